@@ -1,0 +1,23 @@
+# One static library per source tree, its sources found by glob so that a new
+# class needs no edit here.
+function(game_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h)
+  add_library(${name} STATIC ${srcs} ${hdrs})
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+endfunction()
+
+# One test executable per folder under tests/: every *.cpp in it.
+function(game_test_folder dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
+  string(REPLACE "/" "_" name "test_${rel}")
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
+  target_link_libraries(${name} PRIVATE game_all GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,106 @@
+#include "platform/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/World.h"
+
+namespace platform {
+
+namespace {
+struct AssetState {
+  std::map<std::string, Assets::TemplateBuilder> builders;
+  std::map<std::string, Ref<SceneObject>> templates;
+  std::string folder = GAME_CONTENT_DIR;
+  bool hooked = false;
+};
+AssetState& S() {
+  static AssetState s;
+  return s;
+}
+
+// Text assets: a file under the content folder, any extension.
+std::shared_ptr<TextAsset> LoadTextFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.find("..") != std::string::npos) return nullptr;  // stay inside the content folder
+  fs::path base = fs::path(S().folder) / path;
+  std::error_code ec;
+  fs::path dir = base.parent_path();
+  if (!fs::is_directory(dir, ec)) return nullptr;
+  std::string stem = base.filename().string();
+  for (auto& entry : fs::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file()) continue;
+    if (entry.path().stem().string() != stem) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto t = std::make_shared<TextAsset>();
+    t->name = stem;
+    t->text = ss.str();
+    return t;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::map<std::string, std::shared_ptr<void>>& Assets::Store() {
+  static std::map<std::string, std::shared_ptr<void>> store;
+  return store;
+}
+
+std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>& Assets::Loaders() {
+  static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders;
+  return loaders;
+}
+
+std::shared_ptr<void> Assets::Find(const std::type_info& t, const std::string& path) {
+  auto& store = Store();
+  if (auto it = store.find(Key(t, path)); it != store.end()) return it->second;
+  std::shared_ptr<void> made;
+  if (auto it = Loaders().find(std::type_index(t)); it != Loaders().end()) made = it->second(path);
+  if (!made && t == typeid(TextAsset)) made = LoadTextFile(path);
+  if (made) store[Key(t, path)] = made;
+  return made;
+}
+
+void Assets::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+  S().builders[path] = std::move(builder);
+  S().templates.erase(path);
+}
+
+bool Assets::HasTemplate(const std::string& path) { return S().builders.count(path) > 0; }
+
+Ref<SceneObject> Assets::LoadTemplate(const std::string& path) {
+  if (!S().hooked) {
+    S().hooked = true;
+    Engine::AddResetHook([] { S().templates.clear(); });
+  }
+  if (auto it = S().templates.find(path); it != S().templates.end() && it->second) return it->second;
+  auto b = S().builders.find(path);
+  if (b == S().builders.end()) {
+    Log::Errorf("Assets: missing template '{}'", path);
+    return {};
+  }
+  auto slash = path.find_last_of('/');
+  SceneObject& root = World::Get().CreateTemplateRoot(slash == std::string::npos ? path : path.substr(slash + 1));
+  try {
+    b->second(root);
+  } catch (const std::exception& e) {
+    Log::Errorf("Assets: building template '{}' failed: {}", path, e.what());
+  }
+  Ref<SceneObject> ref(root);
+  S().templates[path] = ref;
+  return ref;
+}
+
+std::string Assets::contentFolder() { return S().folder; }
+void Assets::SetContentFolder(const std::string& folder) { S().folder = folder; }
+
+void Assets::Reset() {
+  Store().clear();
+  S().templates.clear();
+}
+
+}  // namespace platform

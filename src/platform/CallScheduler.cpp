@@ -1,0 +1,98 @@
+#include "platform/CallScheduler.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+void CallScheduler::Add(Component& owner, std::string_view name, double delay, double period, bool repeating,
+                        std::function<void()> fn) {
+  entries_.push_back({owner.objectId(), std::string(name), Time::nowPrecise + std::max(0.0, delay),
+                      period, repeating, false, Time::frame, std::move(fn)});
+}
+
+void CallScheduler::AddGlobal(double delay, std::function<void()> fn) {
+  entries_.push_back({{}, {}, Time::nowPrecise + std::max(0.0, delay), 0, false, false, Time::frame, std::move(fn)});
+}
+
+void CallScheduler::Cancel(const Component& owner, std::string_view name) {
+  for (auto& e : entries_)
+    if (e.owner == owner.objectId() && e.name == name && !e.cancelled) {
+      e.cancelled = true;
+      dirty_ = true;
+    }
+}
+
+void CallScheduler::CancelAllOf(const Component& owner) {
+  for (auto& e : entries_)
+    if (e.owner == owner.objectId() && !e.cancelled) {
+      e.cancelled = true;
+      dirty_ = true;
+    }
+}
+
+bool CallScheduler::Has(const Component& owner, std::string_view name) {
+  for (auto& e : entries_)
+    if (!e.cancelled && e.owner == owner.objectId() && e.name == name) return true;
+  return false;
+}
+
+bool CallScheduler::HasAny(const Component& owner) {
+  for (auto& e : entries_)
+    if (!e.cancelled && e.owner == owner.objectId()) return true;
+  return false;
+}
+
+void CallScheduler::RunDue() {
+  // Calls scheduled while this runs wait for a later frame.
+  size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    if (e.cancelled || e.frame >= Time::frame || Time::nowPrecise + Time::kDueSlack < e.due) continue;
+    Object* owner = e.owner ? Registry::Resolve(e.owner) : nullptr;
+    if (e.owner && !owner) {
+      e.cancelled = true;
+      dirty_ = true;
+      continue;
+    }
+    if (e.repeating) {
+      e.due += e.period > 0 ? e.period : 0.0;
+      e.frame = Time::frame;
+    } else {
+      e.cancelled = true;
+      dirty_ = true;
+    }
+    auto fn = e.fn;  // the entry can move while the call runs
+    std::string name = e.name;
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      auto* c = dynamic_cast<Component*>(owner);
+      Log::Errorf("delayed call '{}' on '{}' failed: {}", name, c ? c->name() : std::string("?"), ex.what());
+    } catch (...) {
+      Log::Errorf("delayed call '{}' failed", name);
+    }
+  }
+  if (dirty_) {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
+                   entries_.end());
+    dirty_ = false;
+  }
+}
+
+void CallScheduler::Clear() {
+  entries_.clear();
+  dirty_ = false;
+}
+
+size_t CallScheduler::Count() {
+  size_t n = 0;
+  for (auto& e : entries_)
+    if (!e.cancelled) ++n;
+  return n;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The frame loop. One Step(dt) runs, in this order:
+//   1. time advances (scaled by Time::scale);
+//   2. Input systems;
+//   3. each fixed step that is due: OnPhysicsStep of live components, then the
+//      FixedStep systems (the physics step and its overlap/contact notices);
+//   4. OnStart of components not yet started, then OnUpdate;
+//   5. PostUpdate systems (animation, particles, navigation agents);
+//   6. Tweens systems (tween updates and completions);
+//   7. delayed calls that are due, then routines whose waits are over;
+//   8. OnAfterUpdate;
+//   9. Late systems (cameras, sound output);
+//  10. end of frame: frame-end waits, EndOfFrame systems, destroys, the
+//      scene switch, and a requested quit (quit notices, then the loop ends).
+// A delayed call or routine wait of 0 runs in the next frame.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class FramePhase { Input, FixedStep, PostUpdate, Tweens, Late, EndOfFrame };
+
+class Engine {
+ public:
+  // Destroys every object and template, clears calls and routines, resets
+  // time and runs the reset hooks. Systems stay registered.
+  static void Reset();
+  // Engine-layer services clear their own state here (tweens, physics...).
+  static void AddResetHook(std::function<void()> fn);
+  static void Step(float dt);
+  // A system is engine-layer code run once per frame in its phase, in order
+  // of `order` then of registration. It gets the phase's delta time.
+  static int AddSystem(FramePhase phase, std::string name, std::function<void(float)> fn, int order = 0);
+  static void RemoveSystem(int id);
+
+  static void RequestQuit();
+  static bool quitRequested();
+  // True once the quit notices have run: the runner stops stepping.
+  static bool finished();
+
+  static void SendAppPause(bool paused);
+  static void SendAppFocus(bool focused);
+};
+
+}  // namespace platform

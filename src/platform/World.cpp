@@ -1,0 +1,367 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/CallScheduler.h"
+#include "platform/Log.h"
+#include "platform/RoutineRunner.h"
+
+namespace platform {
+
+World& World::Get() {
+  static World w;
+  return w;
+}
+
+void World::ReportHookError(Component& c, const char* hook, std::exception_ptr e) {
+  std::string what = "unknown exception";
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    what = ex.what();
+  } catch (...) {
+  }
+  std::string name = c.owner_ ? c.owner_->name() : std::string("?");
+  Log::Errorf("{} on '{}' failed: {}", hook, name, what);
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  auto obj = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+  SceneObject& ref = *obj;
+  ref.AssignId(Registry::Register(&ref));
+  owned_.emplace(&ref, std::move(obj));
+  auto t = std::make_unique<Transform>();
+  Transform* tp = t.get();
+  Attach(ref, std::move(t), TraitsOf<Transform>(), &SceneObject::CopyOf<Transform>);
+  ref.transform_ = tp;
+  if (parent) {
+    tp->parent_ = parent;
+    parent->children_.push_back(tp);
+    ref.template_ = false;
+  } else {
+    roots_.push_back(tp);
+  }
+  return ref;
+}
+
+SceneObject& World::CreateTemplateRoot(std::string name) {
+  auto obj = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+  SceneObject& ref = *obj;
+  ref.AssignId(Registry::Register(&ref));
+  ref.template_ = true;
+  owned_.emplace(&ref, std::move(obj));
+  auto t = std::make_unique<Transform>();
+  Transform* tp = t.get();
+  Attach(ref, std::move(t), TraitsOf<Transform>(), &SceneObject::CopyOf<Transform>);
+  ref.transform_ = tp;
+  templates_.push_back(tp);
+  return ref;
+}
+
+void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::Traits traits,
+                   SceneObject::Copier copy) {
+  Component& ref = *c;
+  if (!ref.objectId()) ref.AssignId(Registry::Register(&ref));
+  ref.owner_ = &owner;
+  ref.traits_ = traits;
+  owner.components_.push_back({std::move(c), copy});
+  if (traits.update) updateList_.push_back(&ref);
+  if (traits.afterUpdate) afterList_.push_back(&ref);
+  if (traits.physicsStep) physicsList_.push_back(&ref);
+  allList_.push_back(&ref);
+  if (owner.transform_ && owner.activeInHierarchy()) CreateAndActivate(ref);
+}
+
+void World::CreateAndActivate(Component& c) {
+  if (building_ > 0) {
+    pendingActivation_.push_back(c.owner_->objectId());
+    return;
+  }
+  SceneObject& o = *c.owner_;
+  if (!c.created_) {
+    c.created_ = true;
+    Safe(c, "OnCreate", [&] { c.OnCreate(); });
+  }
+  if (c.enabled_ && !c.live_ && !c.destroying_ && o.activeInHierarchy()) {
+    c.live_ = true;
+    Safe(c, "OnActivate", [&] { c.OnActivate(); });
+  }
+}
+
+void World::ActivateTree(SceneObject& o) {
+  if (building_ > 0) {
+    pendingActivation_.push_back(o.objectId());
+    return;
+  }
+  ObjectId id = o.objectId();
+  // Hooks can destroy or deactivate things, so walk by index and re-check.
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    if (Registry::Resolve(id) != &o || !o.activeInHierarchy()) return;
+    CreateAndActivate(*o.components_[i].component);
+  }
+  auto children = o.transform_->children_;
+  for (Transform* child : children) {
+    if (Registry::Resolve(id) != &o || !o.activeInHierarchy()) return;
+    SceneObject& co = child->object();
+    if (co.activeSelf_) ActivateTree(co);
+  }
+}
+
+void World::DeactivateTree(SceneObject& o) {
+  RoutineRunner::StopAllOfObject(o);
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i].component;
+    if (c.live_) {
+      c.live_ = false;
+      Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
+    }
+  }
+  for (Transform* child : o.transform_->children_) {
+    SceneObject& co = child->object();
+    if (co.activeSelf_) DeactivateTree(co);
+  }
+}
+
+void World::EndBuild() {
+  if (--building_ > 0) return;
+  auto pending = std::move(pendingActivation_);
+  pendingActivation_.clear();
+  std::vector<ObjectId> unique;
+  for (ObjectId id : pending)
+    if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
+  for (ObjectId id : unique) {
+    auto* o = static_cast<SceneObject*>(Registry::Resolve(id));
+    if (o && o->activeInHierarchy()) ActivateTree(*o);
+  }
+}
+
+void World::SetActive(SceneObject& o, bool active) {
+  if (o.activeSelf_ == active) return;
+  bool was = o.activeInHierarchy();
+  o.activeSelf_ = active;
+  bool now = o.activeInHierarchy();
+  if (!was && now) ActivateTree(o);
+  if (was && !now) DeactivateTree(o);
+}
+
+void World::SetEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  if (dynamic_cast<Transform*>(&c)) return;  // a transform is always on
+  c.enabled_ = enabled;
+  if (!c.owner_ || c.destroying_) return;
+  if (enabled) {
+    if (c.owner_->activeInHierarchy()) CreateAndActivate(c);
+  } else if (c.live_) {
+    c.live_ = false;
+    Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
+  }
+}
+
+std::vector<Transform*>& World::RootList(const SceneObject& o) {
+  return o.template_ ? templates_ : roots_;
+}
+
+void World::RemoveFromParentList(Transform& t) {
+  auto& list = t.parent_ ? t.parent_->children_ : RootList(t.object());
+  auto it = std::find(list.begin(), list.end(), &t);
+  if (it != list.end()) list.erase(it);
+}
+
+void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
+  if (parent == t.parent_) return;
+  if (parent && parent->IsChildOf(t)) {
+    Log::Errorf("SetParent: '{}' cannot become a child of its own descendant", t.name());
+    return;
+  }
+  SceneObject& o = t.object();
+  bool was = o.activeInHierarchy();
+  Vec3 wp = t.position();
+  Quat wr = t.rotation();
+  Vec3 ws = t.lossyScale();
+  RemoveFromParentList(t);
+  bool wasTemplate = o.template_;
+  t.parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(&t);
+    o.template_ = false;
+  } else {
+    o.template_ = false;
+    roots_.push_back(&t);
+  }
+  (void)wasTemplate;
+  if (worldPositionStays) {
+    t.SetPosition(wp);
+    t.SetRotation(wr);
+    Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
+    t.localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                     ps.z != 0 ? ws.z / ps.z : ws.z};
+  }
+  bool now = o.activeInHierarchy();
+  if (!was && now) ActivateTree(o);
+  if (was && !now) DeactivateTree(o);
+}
+
+void World::RequestDestroy(Object& o) { pendingDestroy_.push_back(o.objectId()); }
+
+void World::CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (Transform* c : o.transform_->children_) CollectTree(c->object(), out);
+}
+
+void World::Forget(Component& c) {
+  CallScheduler::CancelAllOf(c);
+  RoutineRunner::StopAllOf(c);
+  auto drop = [&](std::vector<Component*>& list) {
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it != list.end()) *it = nullptr;
+  };
+  if (c.traits_.update) drop(updateList_);
+  if (c.traits_.afterUpdate) drop(afterList_);
+  if (c.traits_.physicsStep) drop(physicsList_);
+  drop(allList_);
+  dirty_ = true;
+}
+
+void World::DestroyTree(SceneObject& o) {
+  std::vector<SceneObject*> tree;
+  CollectTree(o, tree);
+  std::vector<ObjectId> ids;
+  for (SceneObject* s : tree) ids.push_back(s->objectId());
+  if (o.activeInHierarchy()) DeactivateTree(o);
+  for (SceneObject* s : tree) s->destroying_ = true;
+  for (size_t k = 0; k < tree.size(); ++k) {
+    if (Registry::Resolve(ids[k]) != tree[k]) continue;
+    SceneObject* s = tree[k];
+    for (size_t i = 0; i < s->components_.size(); ++i) {
+      Component& c = *s->components_[i].component;
+      if (c.destroying_) continue;
+      c.destroying_ = true;
+      if (c.created_) Safe(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+    }
+  }
+  for (SceneObject* s : tree)
+    for (auto& slot : s->components_) Forget(*slot.component);
+  RemoveFromParentList(*o.transform_);
+  o.transform_->parent_ = nullptr;
+  // Free children before their parents.
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) owned_.erase(*it);
+}
+
+void World::DestroyObjectNow(SceneObject& o) {
+  if (o.destroying_) return;
+  DestroyTree(o);
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.destroying_ || !c.owner_) return;
+  if (dynamic_cast<Transform*>(&c)) {
+    Log::Errorf("Destroy: the transform of '{}' cannot be removed; destroy the object", c.name());
+    return;
+  }
+  if (c.live_) {
+    c.live_ = false;
+    Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
+  }
+  c.destroying_ = true;
+  if (c.created_) Safe(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+  Forget(c);
+  auto& comps = c.owner_->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [&](auto& s) { return s.component.get() == &c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void World::FlushDestroys() {
+  // Destroy hooks can request more destroys; run until none are left.
+  while (!pendingDestroy_.empty()) {
+    auto batch = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (ObjectId id : batch) {
+      Object* o = Registry::Resolve(id);
+      if (!o) continue;
+      if (auto* so = dynamic_cast<SceneObject*>(o))
+        DestroyObjectNow(*so);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(*c);
+    }
+  }
+}
+
+void World::UnloadScene() {
+  auto roots = roots_;
+  std::vector<ObjectId> ids;
+  for (Transform* t : roots) ids.push_back(t->object().objectId());
+  for (size_t i = 0; i < roots.size(); ++i) {
+    auto* o = static_cast<SceneObject*>(Registry::Resolve(ids[i]));
+    if (o && !o->kept_) DestroyObjectNow(*o);
+  }
+}
+
+void World::Clear() {
+  for (auto* list : {&roots_, &templates_}) {
+    while (!list->empty()) DestroyObjectNow(list->back()->object());
+  }
+  pendingDestroy_.clear();
+  pendingActivation_.clear();
+  building_ = 0;
+  Compact();
+}
+
+void World::RunStartAndUpdate() {
+  // Starts first, for every live component not yet started, then updates.
+  size_t n = updateList_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    if (c && c->live_ && !c->started_) {
+      c->started_ = true;
+      Safe(*c, "OnStart", [&] { c->OnStart(); });
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    if (c && c->live_ && c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
+  }
+}
+
+void World::RunAfterUpdate() {
+  size_t n = afterList_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = afterList_[i];
+    if (c && c->live_ && c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
+  }
+}
+
+void World::RunPhysicsStep() {
+  size_t n = physicsList_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = physicsList_[i];
+    if (c && c->live_) Safe(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
+  }
+}
+
+void World::Broadcast(const std::function<void(Component&)>& fn) {
+  size_t n = allList_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = allList_[i];
+    if (c && c->live_) Safe(*c, "notice", [&] { fn(*c); });
+  }
+}
+
+void World::Compact() {
+  if (!dirty_) return;
+  for (auto* list : {&updateList_, &afterList_, &physicsList_, &allList_})
+    list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+  dirty_ = false;
+}
+
+static void VisitTree(const SceneObject& o, bool includeInactive, const std::function<void(Component&)>& fn) {
+  if (!includeInactive && !o.activeSelf()) return;
+  for (size_t i = 0; i < o.componentCount(); ++i) fn(o.ComponentAt(i));
+  for (Transform* c : o.transform().children()) VisitTree(c->object(), includeInactive, fn);
+}
+
+void World::VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn) const {
+  auto roots = roots_;
+  for (Transform* t : roots) VisitTree(t->object(), includeInactive, fn);
+}
+
+}  // namespace platform

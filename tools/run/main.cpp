@@ -1,0 +1,122 @@
+// The headless runner: starts the engine, loads the first scene content
+// registers and steps frames for the asked game time.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "platform/App.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+#include "ContentRegistry.h"
+
+namespace {
+struct Options {
+  double seconds = 10.0;
+  double step = 1.0 / 60.0;
+  bool realtime = false;
+  bool json = false;
+  std::string data;
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: game-run [--seconds N] [--step S] [--realtime] [--data DIR] [--json]\n"
+               "  --seconds N  game time to run (default 10)\n"
+               "  --step S     fixed frame step in seconds (default 1/60)\n"
+               "  --realtime   pace frames to the wall clock\n"
+               "  --data DIR   persistent data folder (default: data/ beside the build)\n"
+               "  --json       print the summary as one JSON object\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--seconds") {
+      const char* v = value();
+      if (!v) return false;
+      o.seconds = std::atof(v);
+    } else if (a == "--step") {
+      const char* v = value();
+      if (!v) return false;
+      o.step = std::atof(v);
+      if (o.step <= 0) return false;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (a == "--data") {
+      const char* v = value();
+      if (!v) return false;
+      o.data = v;
+    } else if (a == "--help" || a == "-h") {
+      return false;
+    } else {
+      std::fprintf(stderr, "game-run: unknown option %s\n", a.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!Parse(argc, argv, opt)) {
+    Usage();
+    return 2;
+  }
+  if (opt.data.empty()) opt.data = std::string(GAME_BUILD_DIR) + "/data";
+  platform::App::SetPersistentDataPath(opt.data);
+  platform::Log::SetFile(platform::App::persistentDataPath() + "/game.log");
+
+  content::RegisterAll();
+  std::string first = platform::Scenes::FirstScene();
+  if (first.empty()) {
+    platform::Log::Error("game-run: content registers no scene");
+    return 1;
+  }
+  platform::Scenes::LoadNow(first);
+
+  bool tty = isatty(fileno(stdout));
+  auto wallStart = std::chrono::steady_clock::now();
+  auto lastPrint = wallStart;
+  int64_t frames = 0;
+  while (platform::Time::unscaledNowPrecise + 1e-9 < opt.seconds && !platform::Engine::finished()) {
+    auto frameStart = std::chrono::steady_clock::now();
+    platform::Engine::Step(static_cast<float>(opt.step));
+    ++frames;
+    if (opt.realtime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(opt.step));
+    auto now = std::chrono::steady_clock::now();
+    if (tty && !opt.json && now - lastPrint > std::chrono::milliseconds(200)) {
+      lastPrint = now;
+      double wall = std::chrono::duration<double>(now - wallStart).count();
+      std::printf("\rgame time %8.2f s  frames %8lld  %9.0f fps", platform::Time::unscaledNowPrecise,
+                  static_cast<long long>(frames), wall > 0 ? frames / wall : 0.0);
+      std::fflush(stdout);
+    }
+  }
+  // Leave through the quit path so quit notices (and their saves) run.
+  if (!platform::Engine::finished()) {
+    platform::App::Quit();
+    platform::Engine::Step(0.0f);
+    ++frames;
+  }
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  double fps = wall > 0 ? frames / wall : 0.0;
+  if (tty && !opt.json) std::printf("\n");
+  content::Summary summary = content::Summarize();
+  if (opt.json) {
+    std::printf("%s\n", content::SummaryJson(summary, platform::Time::unscaledNowPrecise, frames, fps).c_str());
+  } else {
+    std::printf("%s", content::SummaryText(summary, platform::Time::unscaledNowPrecise, frames, fps).c_str());
+  }
+  return 0;
+}
