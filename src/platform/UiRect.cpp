@@ -154,6 +154,12 @@ void UiRect::SetPosition(Vec3 world) {
   anchored_.y += inParent.y - now.y;
 }
 
+Vec3 UiRect::ScreenPosition(const std::function<Vec3(Vec3)>& project) const {
+  UiCanvas* c = canvas();
+  if (c && c->rootCanvas().mode() == CanvasMode::WorldSpace) return project ? project(position()) : position();
+  return position();
+}
+
 bool UiRect::ScreenToLocal(Vec2 screen, Vec2& local) const {
   Affine inv;
   if (!ToScreen().Invert(inv)) return false;

@@ -9,6 +9,8 @@
 // position() is the element's world position: the pivot in screen pixels on
 // a screen-space canvas (z = anchored z), or the canvas object's transform
 // applied to the canvas point on a world-space canvas.
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/Rect.h"
 #include "platform/Vec2.h"
@@ -70,6 +72,10 @@ class UiRect : public Component {
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
+  // The element's screen point: on a world-space canvas through `project`
+  // (a camera's world-to-screen map, e.g. Camera::WorldToScreenPoint), on a
+  // screen-space canvas its pivot in pixels. z is the projected depth.
+  Vec3 ScreenPosition(const std::function<Vec3(Vec3)>& project) const;
   bool ContainsScreenPoint(Vec2 screen) const;
   // Screen point -> own space; false when the map cannot be inverted.
   bool ScreenToLocal(Vec2 screen, Vec2& local) const;
