@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -43,6 +43,7 @@ struct TweenData {
   bool unscaled = false;
   bool bound = false;        // target/owner must stay alive
   bool inSequence = false;   // driven by its sequence, not the main loop
+  bool ownerApart = false;   // owner is not simply the target's object
   Kind kind = Kind::Value;
   int8_t axis = -1;          // see Merge
   Ease ease = Ease::Default;
@@ -65,9 +66,31 @@ struct TweenData {
   std::vector<SeqItem> items;               // sequences
 };
 
+// Fixed blocks: references stay valid while callbacks make new tweens, and
+// an index is a shift and a mask away.
+class SlotStore {
+ public:
+  static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
+  SlotStore() { emplace_back(); }  // slot 0 is the null handle
+  TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  size_t size() const { return size_; }
+  void emplace_back() {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
+    (*this)[size_] = TweenData{};
+    ++size_;
+  }
+  template <typename F>
+  void ForEach(F&& fn) {
+    for (size_t i = 0; i < size_; ++i) fn((*this)[i]);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TweenData[]>> blocks_;
+  size_t size_ = 0;
+};
+
 struct State {
-  // A deque keeps references stable while callbacks make new tweens.
-  std::deque<TweenData> slots{TweenData{}};  // slot 0 is the null handle
+  SlotStore slots;
   std::vector<uint32_t> freeList;
   // Released slots stay in `order` until the next compaction; only then can
   // they be reused, so no slot is ever listed twice.
@@ -176,7 +199,8 @@ Color C(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
 bool TargetAlive(const TweenData& d) {
   if (!d.bound) return true;
   if (d.target && !Registry::Resolve(d.target)) return false;
-  if (d.owner && !Registry::Resolve(d.owner)) return false;
+  // A component goes with its object; the object is checked only when bound apart.
+  if (d.ownerApart && d.owner && !Registry::Resolve(d.owner)) return false;
   return true;
 }
 
@@ -212,37 +236,38 @@ Vec4 Read(const TweenData& d) {
   }
 }
 
-void Write(TweenData& d, const Vec4& v) {
+// `target` is d.target resolved (null for value tweens).
+void Write(TweenData& d, const Vec4& v, Object* target) {
   switch (d.kind) {
     case Kind::Position: {
-      auto* t = Resolve<Transform>(d.target);
+      auto* t = static_cast<Transform*>(target);
       t->SetPosition(V3(d.axis == -1 ? v : Merge(d, V(t->position()), v)));
       break;
     }
     case Kind::LocalPosition: {
-      auto* t = Resolve<Transform>(d.target);
+      auto* t = static_cast<Transform*>(target);
       t->SetLocalPosition(V3(d.axis == -1 ? v : Merge(d, V(t->localPosition()), v)));
       break;
     }
-    case Kind::Scale: Resolve<Transform>(d.target)->SetLocalScale(V3(v)); break;
-    case Kind::Euler: Resolve<Transform>(d.target)->SetLocalEulerAngles(V3(v)); break;
-    case Kind::EulerWorld: Resolve<Transform>(d.target)->SetEulerAngles(V3(v)); break;
+    case Kind::Scale: static_cast<Transform*>(target)->SetLocalScale(V3(v)); break;
+    case Kind::Euler: static_cast<Transform*>(target)->SetLocalEulerAngles(V3(v)); break;
+    case Kind::EulerWorld: static_cast<Transform*>(target)->SetEulerAngles(V3(v)); break;
     case Kind::RotateAround:
-      Resolve<Transform>(d.target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
+      static_cast<Transform*>(target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
       break;
     case Kind::Anchored: {
-      auto* r = Resolve<UiRect>(d.target);
+      auto* r = static_cast<UiRect*>(target);
       r->SetAnchoredPosition3D(V3(d.axis == -1 ? v : Merge(d, V(r->anchoredPosition3D()), v)));
       break;
     }
-    case Kind::Size: Resolve<UiRect>(d.target)->SetSizeDelta({v.x, v.y}); break;
-    case Kind::Fill: Resolve<Image>(d.target)->SetFillAmount(v.x); break;
-    case Kind::GroupAlpha: Resolve<UiGroup>(d.target)->SetAlpha(v.x); break;
+    case Kind::Size: static_cast<UiRect*>(target)->SetSizeDelta({v.x, v.y}); break;
+    case Kind::Fill: static_cast<Image*>(target)->SetFillAmount(v.x); break;
+    case Kind::GroupAlpha: static_cast<UiGroup*>(target)->SetAlpha(v.x); break;
     case Kind::Tint:
-      if (auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target))) c->SetColor(C(v));
+      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(C(v));
       break;
     case Kind::Fade:
-      if (auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target))) c->SetColor(c->color().WithAlpha(v.x));
+      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
       break;
     case Kind::TintVia:
       if (d.colorSet) d.colorSet(C(v));
@@ -259,6 +284,10 @@ void Write(TweenData& d, const Vec4& v) {
     case Kind::Delay:
     case Kind::Sequence: break;
   }
+}
+
+bool WritesCallUserCode(Kind k) {
+  return k == Kind::Value || k == Kind::Tint || k == Kind::Fade || k == Kind::TintVia || k == Kind::FadeVia;
 }
 
 void Begin(TweenData& d) {
@@ -330,7 +359,8 @@ void AdvanceSequence(TweenId id, double run) {
 void Advance(TweenId id, double elapsed) {
   TweenData* d = Get(id);
   if (!d) return;
-  if (!TargetAlive(*d)) {
+  Object* target = d->target ? Registry::Resolve(d->target) : nullptr;
+  if (d->bound && ((d->target && !target) || (d->ownerApart && !Registry::Resolve(d->owner)))) {
     Release(id.index);
     return;
   }
@@ -356,9 +386,11 @@ void Advance(TweenId id, double elapsed) {
                                   [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
     last = last && itemsDone;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, run, last));
-    d = Get(id);
-    if (!d) return;
+    Write(*d, Sample(*d, run, last), target);
+    if (WritesCallUserCode(d->kind)) {
+      d = Get(id);
+      if (!d) return;
+    }
   }
   if (d->onUpdate) {
     auto fn = d->onUpdate;
@@ -394,7 +426,7 @@ void End(TweenId id, bool complete) {
     d = Get(id);
     if (!d) return;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, 0, true));
+    Write(*d, Sample(*d, 0, true), Registry::Resolve(d->target));
     d = Get(id);
     if (!d) return;
   }
@@ -490,6 +522,7 @@ Tween& Tween::BindTo(const SceneObject& object) {
   if (TweenData* d = Get(id_)) {
     d->owner = object.objectId();
     d->bound = true;
+    d->ownerApart = true;
   }
   return *this;
 }
@@ -498,6 +531,7 @@ Tween& Tween::BindTo(const Component& component) {
     if (!d->target) d->target = component.objectId();
     d->owner = component.object().objectId();
     d->bound = true;
+    d->ownerApart = d->target != component.objectId();
   }
   return *this;
 }
@@ -766,7 +800,7 @@ void Tweens::Update() {
 
 void Tweens::Clear() {
   State& s = S();
-  for (auto& d : s.slots) {
+  s.slots.ForEach([](TweenData& d) {
     if (d.alive) {
       d.alive = false;
       d.generation++;
@@ -776,7 +810,7 @@ void Tweens::Clear() {
     d.colorGet = nullptr;
     d.colorSet = nullptr;
     d.items.clear();
-  }
+  });
   s.freeList.clear();
   s.pendingFree.clear();
   for (uint32_t i = uint32_t(s.slots.size()) - 1; i >= 1; --i) s.freeList.push_back(i);
