@@ -34,6 +34,7 @@ struct SeqItem {
   std::function<void()> fn;
 };
 
+// Hot fields first: a frame's step reads only the first two cache lines.
 struct TweenData {
   uint32_t generation = 1;
   bool alive = false;
@@ -52,15 +53,16 @@ struct TweenData {
   ObjectId target;           // the component written to
   ObjectId owner;            // its object (or the bound object)
   Vec4 from, to;
-  Vec3 rotAxis;
-  Quat baseRotation;
   double elapsed = 0, delay = 0, duration = 0;
   int64_t createdFrame = 0;
+  std::function<void()> onUpdate;
+  std::function<void(const Vec4&)> setter;  // value tweens
+  std::function<void()> onStart, onComplete;
+  Vec3 rotAxis;
+  Quat baseRotation;
   bool hasIntId = false;
   int32_t intId = 0;
   std::string textId;
-  std::function<void()> onStart, onUpdate, onComplete;
-  std::function<void(const Vec4&)> setter;  // value tweens
   std::function<Color()> colorGet;          // TintVia / FadeVia
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
@@ -514,6 +516,15 @@ Tween& Tween::SetId(std::string id) {
 Tween& Tween::SetFromRaw(Vec4 v) {
   if (TweenData* d = Get(id_)) {
     d->from = v;
+    d->fromSet = true;
+  }
+  return *this;
+}
+Tween& Tween::SetFromScalar(float v) {
+  if (TweenData* d = Get(id_)) {
+    Vec4 from{};
+    (&from.x)[d->axis >= 0 ? d->axis : 0] = v;
+    d->from = from;
     d->fromSet = true;
   }
   return *this;
