@@ -241,3 +241,39 @@ TEST_F(WidgetsTest, SmallWidgetsKeepTheirState) {
   EXPECT_EQ(in.text(), "h\xC3\xA9l");
   EXPECT_EQ(ended, "h\xC3\xA9l");
 }
+
+TEST_F(WidgetsTest, HorizontalRecycledListScrollsUnderAFinger) {
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& view = Element("list", canvas.transform(), {0, 0}, {300, 200});
+  view.object().Add<Image>();  // catches the pointer for the list
+  auto& list = view.object().Add<RecycledList>();
+  list.direction = ListDirection::Horizontal;
+  list.SetSpacing(10);
+  auto& templObj = SceneObject::Create("column", &canvas.object());
+  templObj.Add<UiRect>().SetSizeDelta({1, 200});
+  templObj.SetActive(false);
+  struct Columns : Feed {
+    float GetCellSize(RecycledList&, int32_t) override { return 120; }
+  };
+  auto& feed = canvas.object().Add<Columns>();
+  feed.templ = Ref<RowCell>(&templObj.Add<RowCell>());
+  list.SetDelegate(feed);
+  list.ReloadData();
+  EXPECT_EQ(feed.asked, (std::vector<int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(list.activeCells()[2].object->Get<UiRect>()->anchoredPosition().x, 260.0f + 60.0f);
+  // The view's centre is the screen centre; drag 200 px to the left.
+  Input::PressTouch(0, {700, 375});
+  Engine::Step(1.0f / 60);
+  Input::MoveTouch(0, {600, 375});
+  Engine::Step(1.0f / 60);
+  Input::MoveTouch(0, {500, 375});
+  Engine::Step(1.0f / 60);
+  Input::ReleaseTouch(0);
+  Engine::Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(list.scrollPosition(), 200.0f);
+  std::vector<int32_t> shown;
+  for (auto& a : list.activeCells()) shown.push_back(a.dataIndex);
+  EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(list.content()->anchoredPosition().x, -200.0f);
+  EXPECT_EQ(list.cellsMade(), 5);  // at 100 px cells 0..4 were in use at once
+}
