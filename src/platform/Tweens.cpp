@@ -34,27 +34,32 @@ struct SeqItem {
   std::function<void()> fn;
 };
 
-// Hot fields first: a frame's step reads only the first two cache lines.
-struct TweenData {
+// Hot fields first: the frame's fast step reads the first two cache lines.
+struct alignas(64) TweenData {
+  // Line 1.
   uint32_t generation = 1;
   bool alive = false;
   bool started = false;
   bool paused = false;
-  bool fromSet = false;
   bool unscaled = false;
-  bool bound = false;        // target/owner must stay alive
   bool inSequence = false;   // driven by its sequence, not the main loop
   bool ownerApart = false;   // owner is not simply the target's object
+  bool hasUpdate = false;    // onUpdate is set
+  bool bound = false;        // target/owner must stay alive
   Kind kind = Kind::Value;
   int8_t axis = -1;          // see Merge
   Ease ease = Ease::Default;
   LoopType loopType = LoopType::Restart;
-  int32_t plays = 1;
+  int64_t createdFrame = 0;
   ObjectId target;           // the component written to
   ObjectId owner;            // its object (or the bound object)
+  double elapsed = 0, delay = 0, invDuration = 0;
+  // Line 2.
   Vec4 from, to;
-  double elapsed = 0, delay = 0, duration = 0;
-  int64_t createdFrame = 0;
+  double endRun = 0;         // run time of the last play's end (infinity: endless)
+  int32_t plays = 1;
+  bool fromSet = false;
+  double duration = 0;
   std::function<void()> onUpdate;
   std::function<void(const Vec4&)> setter;  // value tweens
   std::function<void()> onStart, onComplete;
@@ -67,6 +72,10 @@ struct TweenData {
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
 };
+
+void SetEndRun(TweenData& d) {
+  d.endRun = d.plays < 0 ? std::numeric_limits<double>::infinity() : d.duration * std::max(1, d.plays);
+}
 
 // Fixed blocks: references stay valid while callbacks make new tweens, and
 // an index is a shift and a mask away.
@@ -159,6 +168,8 @@ TweenId Alloc(Kind kind, double duration) {
   d.alive = true;
   d.kind = kind;
   d.duration = std::max(0.0, duration);
+  d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0.0;
+  SetEndRun(d);
   d.createdFrame = Time::frame;
   s.order.push_back(index);
   ++s.live;
@@ -239,7 +250,7 @@ Vec4 Read(const TweenData& d) {
 }
 
 // `target` is d.target resolved (null for value tweens).
-void Write(TweenData& d, const Vec4& v, Object* target) {
+[[gnu::always_inline]] inline void Write(TweenData& d, const Vec4& v, Object* target) {
   switch (d.kind) {
     case Kind::Position: {
       auto* t = static_cast<Transform*>(target);
@@ -312,7 +323,7 @@ double TotalLength(const TweenData& d) {
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.
-Vec4 Sample(const TweenData& d, double run, bool last) {
+inline Vec4 Sample(const TweenData& d, double run, bool last) {
   Ease ease = d.ease == Ease::Default ? S().defaultEase : d.ease;
   int32_t plays = std::max(1, d.plays);
   if (last || d.duration <= 0) {
@@ -320,10 +331,11 @@ Vec4 Sample(const TweenData& d, double run, bool last) {
     if (ease == Ease::Punch) return d.from;
     return backwards ? d.from : d.to;
   }
-  double k = std::floor((run + Time::kDueSlack) / d.duration);
-  double local = std::clamp(run - k * d.duration, 0.0, d.duration);
-  float t = float(local / d.duration);
-  if (d.loopType == LoopType::PingPong && std::fmod(k, 2.0) == 1.0) t = 1.0f - t;
+  // Plays done so far and the fraction of the present one.
+  double x = run * d.invDuration;
+  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  float t = float(std::clamp(x - k, 0.0, 1.0));
+  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
   return Vec4::LerpUnclamped(d.from, d.to, Easing::Evaluate(ease, t));
 }
 
@@ -495,6 +507,7 @@ Tween& Tween::SetLoops(int32_t plays, LoopType type) {
   if (TweenData* d = Get(id_)) {
     d->plays = plays < 0 ? kEndless : std::max(1, plays);
     d->loopType = type;
+    SetEndRun(*d);
   }
   return *this;
 }
@@ -551,7 +564,10 @@ Tween& Tween::OnStart(std::function<void()> fn) {
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onUpdate = std::move(fn);
+  if (TweenData* d = Get(id_)) {
+    d->hasUpdate = fn != nullptr;
+    d->onUpdate = std::move(fn);
+  }
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
@@ -803,7 +819,21 @@ void Tweens::Update() {
     TweenData& d = s.slots[index];
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
     double dt = d.unscaled ? double(Time::unscaledDelta) : double(Time::delta);
-    Advance({index, d.generation}, d.elapsed + dt);
+    double elapsed = d.elapsed + dt;
+    // Fast path for the common step: a running engine-target tween with no
+    // callback to run and no end in this frame.
+    if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
+        d.kind != Kind::Sequence && d.target) {
+      double run = elapsed - d.delay;
+      bool last = run + Time::kDueSlack >= d.endRun;
+      Object* target = Registry::Resolve(d.target);
+      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
+        d.elapsed = elapsed;
+        Write(d, Sample(d, run, false), target);
+        continue;
+      }
+    }
+    Advance({index, d.generation}, elapsed);
   }
   s.updating = false;
   Compact();
