@@ -323,8 +323,8 @@ double TotalLength(const TweenData& d) {
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.
-inline Vec4 Sample(const TweenData& d, double run, bool last) {
-  Ease ease = d.ease == Ease::Default ? S().defaultEase : d.ease;
+inline Vec4 Sample(const TweenData& d, double run, bool last, Ease defaultEase) {
+  Ease ease = d.ease == Ease::Default ? defaultEase : d.ease;
   int32_t plays = std::max(1, d.plays);
   if (last || d.duration <= 0) {
     bool backwards = d.loopType == LoopType::PingPong && d.plays > 0 && plays % 2 == 0;
@@ -400,7 +400,7 @@ void Advance(TweenId id, double elapsed) {
                                   [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
     last = last && itemsDone;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, run, last), target);
+    Write(*d, Sample(*d, run, last, S().defaultEase), target);
     if (WritesCallUserCode(d->kind)) {
       d = Get(id);
       if (!d) return;
@@ -440,7 +440,7 @@ void End(TweenId id, bool complete) {
     d = Get(id);
     if (!d) return;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, 0, true), Registry::Resolve(d->target));
+    Write(*d, Sample(*d, 0, true, S().defaultEase), Registry::Resolve(d->target));
     d = Get(id);
     if (!d) return;
   }
@@ -813,13 +813,14 @@ void Tweens::Update() {
   // Tweens made while this runs (by callbacks) are appended and wait for the
   // next frame: their creation frame is this one.
   s.updating = true;
+  const Ease defaultEase = s.defaultEase;
+  const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
   size_t n = s.order.size();
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = s.order[i];
     TweenData& d = s.slots[index];
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
-    double dt = d.unscaled ? double(Time::unscaledDelta) : double(Time::delta);
-    double elapsed = d.elapsed + dt;
+    double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Fast path for the common step: a running engine-target tween with no
     // callback to run and no end in this frame.
     if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
@@ -829,7 +830,7 @@ void Tweens::Update() {
       Object* target = Registry::Resolve(d.target);
       if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
         d.elapsed = elapsed;
-        Write(d, Sample(d, run, false), target);
+        Write(d, Sample(d, run, false, defaultEase), target);
         continue;
       }
     }
