@@ -381,7 +381,9 @@ void Advance(TweenId id, double elapsed) {
   d->elapsed = elapsed;
   if (!d->started) {
     if (d->elapsed + Time::kDueSlack < d->delay) return;
-    Begin(*d);
+    Begin(*d);  // may call a colour getter
+    d = Get(id);
+    if (!d) return;
     if (d->onStart) {
       auto fn = d->onStart;
       RunSafe(fn, "start");

@@ -17,6 +17,7 @@
 #include "platform/Toggle.h"
 #include "platform/Transform.h"
 #include "platform/UiCanvas.h"
+#include "platform/UiEvents.h"
 #include "platform/UiGroup.h"
 #include "platform/UiRect.h"
 
@@ -276,4 +277,24 @@ TEST_F(WidgetsTest, HorizontalRecycledListScrollsUnderAFinger) {
   EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(list.content()->anchoredPosition().x, -200.0f);
   EXPECT_EQ(list.cellsMade(), 5);  // at 100 px cells 0..4 were in use at once
+}
+
+TEST_F(WidgetsTest, WorldSpaceElementScreenPositionThroughAProjection) {
+  auto& canvas = UiCanvas::Create("Nameplate");
+  canvas.SetMode(CanvasMode::WorldSpace);
+  canvas.transform().SetPosition({10, 2, 0});
+  canvas.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  canvas.object().Get<UiRect>()->SetSizeDelta({200, 100});
+  auto& bar = Element("bar", canvas.transform(), {50, 0}, {100, 10});
+  Vec3 world = bar.position();
+  EXPECT_NEAR(world.x, 10.5f, 1e-5);
+  EXPECT_NEAR(world.y, 2.0f, 1e-5);
+  // A stand-in camera: one world unit is 100 pixels, origin at the screen centre.
+  auto project = [](Vec3 p) { return Vec3{667 + p.x * 100, 375 + p.y * 100, 5}; };
+  Vec3 screen = bar.ScreenPosition(project);
+  EXPECT_NEAR(screen.x, 667 + 1050.0f, 1e-2);
+  EXPECT_NEAR(screen.y, 575.0f, 1e-2);
+  // World-space canvases take no pointer events.
+  bar.object().Add<Image>();
+  EXPECT_EQ(UiEvents::PickUi({screen.x, screen.y}), nullptr);
 }
