@@ -34,14 +34,21 @@ EngineState& S() {
 }
 
 void RunPhase(FramePhase phase, float dt) {
-  // Index walk: a system may add another while it runs.
-  for (size_t i = 0; i < S().systems.size(); ++i) {
-    if (S().systems[i].phase != phase) continue;
-    auto fn = S().systems[i].fn;
+  // Walk by id: a system may add or remove systems while it runs.
+  std::vector<int> ids;
+  for (const System& s : S().systems)
+    if (s.phase == phase) ids.push_back(s.id);
+  for (int id : ids) {
+    auto it = std::find_if(S().systems.begin(), S().systems.end(), [id](const System& s) { return s.id == id; });
+    if (it == S().systems.end()) continue;
+    auto fn = it->fn;
+    std::string name = it->name;
     try {
       fn(dt);
     } catch (const std::exception& e) {
-      Log::Errorf("engine system '{}' failed: {}", S().systems[i].name, e.what());
+      Log::Errorf("engine system '{}' failed: {}", name, e.what());
+    } catch (...) {
+      Log::Errorf("engine system '{}' failed", name);
     }
   }
 }
