@@ -6,8 +6,8 @@ namespace game {
 
 namespace {
 
-// The rows as literal tables, fed to one loop per builder. Values are typed as
-// the design lists them; nothing is computed.
+// The rows as literal tables, fed to one loop per builder. Every value is
+// typed out, never computed, so each double is exactly its decimal text.
 
 struct GunRow {
   int64_t id;
@@ -272,10 +272,10 @@ struct DailyRewardRow {
   int32_t id, rewardType, rewardValue;
 };
 constexpr DailyRewardRow kDailyRewardRows[] = {
-    {0, 0, 500},  {1, 0, 2500},  {2, 1, 2},    {3, 1, 2},  {4, 1, 2},    {5, 1, 2},   {6, 3, 3},
-    {7, 0, 5000}, {8, 2, 100},   {9, 1, 3},    {10, 1, 3}, {11, 1, 3},   {12, 1, 3},  {13, 7, 4},
-    {14, 0, 10000}, {15, 2, 250}, {16, 1, 4},  {17, 1, 4}, {18, 1, 4},   {19, 1, 4},  {20, 8, 4},
-    {21, 0, 15000}, {22, 2, 500}, {23, 1, 5},  {24, 1, 5}, {25, 1, 5},   {26, 1, 5},  {27, 6, 4},
+    {0, 0, 500}, {1, 0, 2500}, {2, 1, 2}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}, {6, 3, 3},
+    {7, 0, 5000}, {8, 2, 100}, {9, 1, 3}, {10, 1, 3}, {11, 1, 3}, {12, 1, 3}, {13, 7, 4},
+    {14, 0, 10000}, {15, 2, 250}, {16, 1, 4}, {17, 1, 4}, {18, 1, 4}, {19, 1, 4}, {20, 8, 4},
+    {21, 0, 15000}, {22, 2, 500}, {23, 1, 5}, {24, 1, 5}, {25, 1, 5}, {26, 1, 5}, {27, 6, 4},
 };
 
 struct CaptureDefenderRow {

@@ -1,5 +1,5 @@
 // The city table store: built once, every table complete, keyed from 0 in
-// order, rows as designed, strict lookups naming the table.
+// order, rows value for value, strict lookups naming the table.
 #include <gtest/gtest.h>
 
 #include <functional>

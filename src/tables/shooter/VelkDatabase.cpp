@@ -8,7 +8,8 @@ namespace {
 
 // The rows as literal tables, fed to one loop per builder. Each row lists its
 // columns in the order the builder sets them (the sheets' column order);
-// values are typed as the design lists them, never computed.
+// every value is typed out, never computed, so each double is exactly its
+// decimal text (2.3, not the 2.3000000000000003 that 2.1 + 0.05 * 4 gives).
 
 struct WeaponRow {
   int32_t id, type, gunType, index, unlockLevel;
@@ -161,15 +162,15 @@ struct CareerRow {
   double BaseHp, BaseAtk, BaseDef, BaseAspd;
 };
 constexpr CareerRow kCareerRows[] = {
-    {1, 0.5, 1, 0, 1},    // Mob
-    {2, 1, 1, 0, 1},      // Normal
-    {3, 1, 2, 0, 1},      // Attacker
-    {4, 1.2, 1, 0, 1},    // Defender
+    {1, 0.5, 1, 0, 1},      // Mob
+    {2, 1, 1, 0, 1},        // Normal
+    {3, 1, 2, 0, 1},        // Attacker
+    {4, 1.2, 1, 0, 1},      // Defender
     {5, 1.5, 1.2, 0, 0.8},  // Leader
-    {6, 2, 1.4, 0, 0.6},  // Rare
-    {7, 2.5, 2, 0, 0.5},  // Legend
-    {8, 3, 2, 0, 0.8},    // SuperRider
-    {9, 1, 1, 0, 1},      // HighWayRider
+    {6, 2, 1.4, 0, 0.6},    // Rare
+    {7, 2.5, 2, 0, 0.5},    // Legend
+    {8, 3, 2, 0, 0.8},      // SuperRider
+    {9, 1, 1, 0, 1},        // HighWayRider
 };
 
 struct StageRewardRow {

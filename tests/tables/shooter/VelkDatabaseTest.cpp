@@ -1,5 +1,5 @@
 // The shooter table store: built once, five complete tables walked in builder
-// order, rows as designed, stage group keys, strict lookups naming the table.
+// order, rows value for value, stage group keys, strict lookups naming the table.
 #include <gtest/gtest.h>
 
 #include <functional>
