@@ -45,6 +45,7 @@ HttpRequestSpec SpecFromSettings(std::string method, const std::string& url) {
   spec.readTimeout = Settings::GetDouble(Settings::kHttpReadTimeout, spec.readTimeout);
   int64_t cap = Settings::GetInt(Settings::kHttpMaxReplyBytes, int64_t(spec.maxReplyBytes));
   spec.maxReplyBytes = cap > 0 ? size_t(cap) : spec.maxReplyBytes;
+  spec.caFile = Settings::Get(Settings::kHttpCaFile);
   return spec;
 }
 }  // namespace

@@ -34,6 +34,7 @@ struct HttpRequestSpec {
   double connectTimeout = 5.0;  // seconds
   double readTimeout = 10.0;    // seconds
   size_t maxReplyBytes = 1 << 20;
+  std::string caFile;  // https trust anchors; empty: the system's store
 };
 
 class HttpRequest : public AsyncOperation {

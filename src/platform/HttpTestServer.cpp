@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
 #include <chrono>
 
 #include "platform/HttpForm.h"
@@ -9,7 +13,49 @@
 
 namespace platform {
 
-HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) {
+namespace {
+
+// A P-256 key and a self-signed certificate for 127.0.0.1, valid for a day.
+std::unique_ptr<httplib::Server> MakeTlsServer(std::string& pem) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  bool ok = key && cert;
+  if (ok) {
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1");
+    ok = san && X509_add_ext(cert, san, -1) == 1 && X509_sign(cert, key, EVP_sha256()) > 0;
+    X509_EXTENSION_free(san);
+  }
+  std::unique_ptr<httplib::Server> server;
+  if (ok) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, cert);
+    char* data = nullptr;
+    long len = BIO_get_mem_data(bio, &data);
+    pem.assign(data, size_t(len));
+    BIO_free(bio);
+    server = std::make_unique<httplib::SSLServer>(cert, key);  // takes its own references
+  }
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  if (!server || !server->is_valid()) throw PlatformError("HttpTestServer: cannot set up TLS");
+  return server;
+}
+
+}  // namespace
+
+HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
+  server_ = tls ? MakeTlsServer(certificatePem_) : std::make_unique<httplib::Server>();
   auto serve = [this](const httplib::Request& req, httplib::Response& res) {
     Received in;
     in.method = req.method;
@@ -67,7 +113,7 @@ void HttpTestServer::Stop() {
 }
 
 std::string HttpTestServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
+  return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/" + path;
 }
 
 void HttpTestServer::On(const std::string& path, Reply reply) {

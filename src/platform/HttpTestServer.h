@@ -1,6 +1,7 @@
 #pragma once
 // A loopback HTTP server for tests (cpp-httplib on 127.0.0.1, an ephemeral
-// port). Tests script a reply per path: status, body, a delay before
+// port), plain or TLS with a self-signed certificate for 127.0.0.1 made at
+// start. Tests script a reply per path: status, body, a delay before
 // answering, or a connection cut in the middle of the body. Unscripted paths
 // answer 404. Every request is recorded with its form fields in order.
 //
@@ -41,17 +42,21 @@ class HttpTestServer {
   };
   using Handler = std::function<Reply(const Received&)>;
 
-  HttpTestServer();
+  // With `tls` the server speaks https; clients trust it through
+  // CertificatePem() (e.g. written to a file named by the httpCaFile setting).
+  explicit HttpTestServer(bool tls = false);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
   int port() const { return port_; }
-  // "http://127.0.0.1:<port>/" + path.
+  // "http://127.0.0.1:<port>/" + path ("https://" with TLS).
   std::string Url(const std::string& path = "") const;
 
   void On(const std::string& path, Reply reply);
   void On(const std::string& path, Handler handler);
+
+  const std::string& CertificatePem() const { return certificatePem_; }
 
   std::vector<Received> Requests() const;
   size_t RequestCount() const;
@@ -62,6 +67,8 @@ class HttpTestServer {
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
+  bool tls_ = false;
+  std::string certificatePem_;
   mutable std::mutex mutex_;
   std::condition_variable stopping_;
   bool stopped_ = false;

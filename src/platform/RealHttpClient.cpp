@@ -45,6 +45,10 @@ void RealHttpClient::Perform(HttpRequest& request) {
   SetTimeout(spec.readTimeout, [&](time_t s, time_t us) { client.set_read_timeout(s, us); });
   SetTimeout(spec.readTimeout, [&](time_t s, time_t us) { client.set_write_timeout(s, us); });
   client.set_follow_location(false);
+  if (schemeName == "https") {
+    client.enable_server_certificate_verification(true);
+    if (!spec.caFile.empty()) client.set_ca_cert_path(spec.caFile);
+  }
 
   httplib::Request req;
   req.method = spec.method;

@@ -70,6 +70,7 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kHttpConnectTimeout, "5", false, "HTTP connect time-out in seconds"},
       {kHttpReadTimeout, "10", false, "HTTP read time-out in seconds"},
       {kHttpMaxReplyBytes, "1048576", false, "largest HTTP reply body accepted, in bytes"},
+      {kHttpCaFile, "", false, "PEM file of certificates trusted for https (empty: the system's store)"},
   };
   return known;
 }

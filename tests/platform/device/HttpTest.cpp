@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/AtomicFile.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
 #include "platform/HttpTestServer.h"
@@ -11,6 +12,7 @@
 #include "platform/RealHttpClient.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
+#include "platform/TempFolder.h"
 #include "platform/Time.h"
 
 using namespace platform;
@@ -166,6 +168,27 @@ TEST_F(HttpTest, RoutineAwaitingARequestResumesInTheFrameLoop) {
   EXPECT_EQ(f.reply, "735201");
   EXPECT_GT(f.resumedOnFrame, 1);
   EXPECT_EQ(f.resumedOn, std::this_thread::get_id());
+}
+
+TEST(HttpTls, HttpsWorksWithATrustedCertificateOnly) {
+  Settings::Reset();
+  Http::Use(std::make_shared<RealHttpClient>());
+  HttpTestServer server(true);
+  server.On("/pelmo/ios/version.txt", {.body = "2.0.1"});
+  // Not trusted by the system's store: the certificate check must refuse it.
+  auto untrusted = Http::Get(server.Url("pelmo/ios/version.txt"));
+  WaitFor(untrusted);
+  EXPECT_EQ(untrusted->errorKind(), HttpError::Network) << untrusted->error();
+  EXPECT_EQ(server.RequestCount(), 0u);
+
+  TempFolder dir;
+  ASSERT_TRUE(AtomicFile::Write(dir.File("ca.pem"), std::string_view(server.CertificatePem())));
+  Settings::Set(Settings::kHttpCaFile, dir.File("ca.pem"));
+  auto trusted = Http::Get(server.Url("pelmo/ios/version.txt"));
+  WaitFor(trusted);
+  EXPECT_TRUE(trusted->ok()) << trusted->error();
+  EXPECT_EQ(trusted->text(), "2.0.1");
+  Http::WaitAll();
 }
 
 TEST(HttpOffline, StandInFailsAtOnce) {
