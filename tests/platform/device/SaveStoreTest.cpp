@@ -133,6 +133,11 @@ TEST(SaveStore, MissingFileAndBadAddressFailCleanly) {
   EXPECT_FALSE(SaveStore::Read(Address(dir, "savedGames")));
   EXPECT_FALSE(SaveStore::Write(dir.File("savedGames"), Bytes{1, 2}));
   EXPECT_FALSE(AtomicFile::Exists(dir.File("savedGames")));
+  // A folder where the file should be.
+  std::filesystem::create_directory(dir.File("savedGames"));
+  EXPECT_FALSE(SaveStore::Exists(Address(dir, "savedGames")));
+  EXPECT_FALSE(SaveStore::Read(Address(dir, "savedGames")));
+  EXPECT_FALSE(SaveStore::Write(Address(dir, "savedGames"), Bytes{1}));
 }
 
 TEST(SaveStore, PasswordNeverInLogOrErrorText) {
