@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/CallScheduler.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -16,6 +17,19 @@ const char* AdShowResultName(AdShowResult r) {
   }
   return "?";
 }
+
+namespace {
+// An engine reset drops pending results with the delayed calls; shows
+// counted before it are no longer showing.
+int64_t ResetGeneration() {
+  static int64_t generation = 0;
+  static bool hooked = (Engine::AddResetHook([] { ++generation; }), true);
+  (void)hooked;
+  return generation;
+}
+}  // namespace
+
+bool StandInAds::isShowing() const { return showing_ > 0 && generation_ == ResetGeneration(); }
 
 void StandInAds::Initialize(const std::string& gameId, bool testMode) {
   initialized_ = true;
@@ -46,13 +60,17 @@ void StandInAds::Show(const std::string& placement, std::function<void(AdShowRes
     }
   }
   shown_.push_back(placement);
+  if (generation_ != ResetGeneration()) {
+    generation_ = ResetGeneration();
+    showing_ = 0;
+  }
   ++showing_;
   // The engine clears its delayed calls on reset; `alive` keeps a late call
   // from touching a service that is gone.
   std::weak_ptr<int> alive = alive_;
   CallScheduler::AddGlobal(0.0, [this, alive, result, onResult = std::move(onResult)] {
     if (alive.expired()) return;
-    --showing_;
+    if (showing_ > 0) --showing_;
     if (onResult) onResult(result);
   });
 }

@@ -4,6 +4,7 @@
 // adsResult (finished, skipped or failed). A video that is not ready, or a
 // service not initialised, ends as failed. The result arrives on the next
 // frame through the engine's delayed calls, whatever the time scale.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class StandInAds : public AdsService {
   bool isInitialized() const override { return initialized_; }
   bool IsReady(const std::string& placement) override;
   void Show(const std::string& placement, std::function<void(AdShowResult)> onResult) override;
-  bool isShowing() const override { return showing_ > 0; }
+  bool isShowing() const override;
 
   const std::string& gameId() const { return gameId_; }
   bool testMode() const { return testMode_; }
@@ -30,6 +31,7 @@ class StandInAds : public AdsService {
   std::string gameId_;
   bool testMode_ = false;
   int showing_ = 0;
+  int64_t generation_ = 0;  // engine resets seen when showing_ was counted
   std::vector<std::string> shown_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

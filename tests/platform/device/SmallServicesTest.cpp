@@ -141,6 +141,14 @@ TEST_F(AdsTest, ReadinessPerPlacementAndFailuresFromSettings) {
   Engine::Step(1.0f / 60);
   EXPECT_EQ(got, AdShowResult::Failed);
   EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+  // A reset drops a pending result; the service is not left showing.
+  bool called = false;
+  Ads::Show("rewardedVideo", [&](AdShowResult) { called = true; });
+  EXPECT_TRUE(Ads::isShowing());
+  Engine::Reset();
+  EXPECT_FALSE(Ads::isShowing());
+  Engine::Step(1.0f / 60);
+  EXPECT_FALSE(called);
 }
 
 TEST(Analytics, EventsAppendAsJsonLinesInTheDataFolder) {
