@@ -19,15 +19,11 @@ float SafeDivisor(float v) {
 }
 }  // namespace
 
-void Camera::SetRect(Rect r) {
-  float x0 = Math::Clamp01(r.x), y0 = Math::Clamp01(r.y);
-  float x1 = Math::Clamp01(r.x + r.width), y1 = Math::Clamp01(r.y + r.height);
-  rect_ = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-}
-
 Rect Camera::pixelRect() const {
+  float x0 = Math::Clamp01(rect_.x), y0 = Math::Clamp01(rect_.y);
+  float x1 = Math::Clamp01(rect_.x + rect_.width), y1 = Math::Clamp01(rect_.y + rect_.height);
   float w = float(App::screenWidth), h = float(App::screenHeight);
-  return Rect(rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h);
+  return Rect(x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h);
 }
 
 float Camera::aspect() const {

@@ -35,10 +35,12 @@ class Camera : public Component {
   CameraClear clearFlags = CameraClear::Skybox;
   Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
 
+  // The viewport as set. It is kept as given (a menu may raise y to 0.3
+  // with the height left at 1 and lower it again), and only the part inside
+  // the unit square is used: see pixelRect().
   Rect rect() const { return rect_; }
-  // Clamped into the unit square, as a screen can show no more.
-  void SetRect(Rect r);
-  // The viewport in screen pixels.
+  void SetRect(Rect r) { rect_ = r; }
+  // The used viewport in screen pixels: rect() clipped to the screen.
   Rect pixelRect() const;
   float pixelWidth() const { return pixelRect().width; }
   float pixelHeight() const { return pixelRect().height; }

@@ -51,6 +51,10 @@ int64_t SoundOutput::PlayedCount(std::string_view clip) {
   return it == S().starts.end() ? 0 : it->second;
 }
 
+std::vector<std::pair<std::string, int64_t>> SoundOutput::PlayedCounts() {
+  return {S().starts.begin(), S().starts.end()};
+}
+
 std::vector<SoundEvent> SoundOutput::StartsOf(std::string_view clip) {
   std::vector<SoundEvent> out;
   for (const auto& e : S().events)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,8 @@ struct SoundOutput {
   // Starts since the last reset, in all or of one clip (never dropped).
   static int64_t PlayedCount();
   static int64_t PlayedCount(std::string_view clip);
+  // Starts per clip name, in name order (for the runner's summary).
+  static std::vector<std::pair<std::string, int64_t>> PlayedCounts();
   static std::vector<SoundEvent> StartsOf(std::string_view clip);
   // Clips sounding now, one entry per voice (clip name).
   static std::vector<std::string> Playing();

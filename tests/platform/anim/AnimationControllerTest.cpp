@@ -56,6 +56,9 @@ struct ProgressCase {
   float seconds;
   float speed;
   float expected;
+  friend void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.state << " for " << c.seconds << " s at speed " << c.speed;
+  }
 };
 
 class AnimationProgress : public ::testing::TestWithParam<ProgressCase> {};

@@ -20,6 +20,7 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
 struct Projection {
   const char* name;
   bool orthographic;
+  friend void PrintTo(const Projection& p, std::ostream* os) { *os << p.name; }
 };
 
 class CameraProjection : public ::testing::TestWithParam<Projection> {
@@ -93,6 +94,26 @@ TEST(Camera, PerspectiveEdgesFollowTheFieldOfView) {
   cam.orthographic = true;
   cam.orthographicSize = 5;
   EXPECT_NEAR(cam.WorldToScreenPoint({0, -5, 50}).y, 0, 1e-2f);
+}
+
+TEST(Camera, ViewportRaisedAndLoweredKeepsItsHeight) {
+  Engine::Reset();
+  App::screenWidth = 1334;
+  App::screenHeight = 750;
+  auto& cam = SceneObject::Create("cam").Add<Camera>();
+  Rect r = cam.rect();
+  r.y = 0.3f;  // a menu covers the bottom of the screen
+  cam.SetRect(r);
+  EXPECT_FLOAT_EQ(cam.rect().height, 1.0f);
+  EXPECT_FLOAT_EQ(cam.pixelRect().y, 225.0f);
+  EXPECT_FLOAT_EQ(cam.pixelRect().height, 525.0f);
+  EXPECT_FLOAT_EQ(cam.aspect(), 1334.0f / 525.0f);
+  // The centre of the view is now in the middle of the uncovered part.
+  EXPECT_NEAR(cam.WorldToScreenPoint({0, 0, 10}).y, 225.0f + 262.5f, 1e-2f);
+  r = cam.rect();
+  r.y = 0.0f;
+  cam.SetRect(r);
+  EXPECT_EQ(cam.pixelRect(), Rect(0, 0, 1334, 750));
 }
 
 TEST(Camera, MainIsTheEnabledCameraTaggedMain) {

@@ -95,6 +95,11 @@ TEST(Sound, LoopPlaysOnUntilStoppedAndAPlainClipEnds) {
   sfx.Play();
   EXPECT_FLOAT_EQ(sfx.time(), 0.0f);
   EXPECT_EQ(SoundOutput::PlayedCount("CarEnd"), 3);
+  using Count = std::pair<std::string, int64_t>;
+  EXPECT_EQ(SoundOutput::PlayedCounts(), (std::vector<Count>{{"5000", 1}, {"CarEnd", 3}}));
+  Engine::Reset();
+  EXPECT_EQ(SoundOutput::PlayedCount(), 0);
+  EXPECT_TRUE(SoundOutput::Events().empty());
 }
 
 TEST(Sound, MissingClipIsLoggedOnceAndPlaysNothing) {
