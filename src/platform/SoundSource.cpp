@@ -50,6 +50,12 @@ void SoundSource::WarnNoClip(const char* op) {
   Log::Warningf("SoundSource '{}': {} without a clip plays nothing", name(), op);
 }
 
+void SoundSource::WarnSwitchedOff(const char* op) {
+  if (warnedOff_) return;
+  warnedOff_ = true;
+  Log::Warningf("SoundSource '{}': {} while switched off plays nothing", name(), op);
+}
+
 float SoundSource::heardVolume(float scale) const {
   if (mute) return 0.0f;
   float v = Math::Clamp01(volume) * scale * Math::Clamp01(SoundListener::volume);
@@ -87,10 +93,7 @@ void SoundSource::SetClip(std::shared_ptr<SoundClip> c) {
 
 void SoundSource::Play() {
   if (!clip_) return WarnNoClip("Play");
-  if (!isActiveAndEnabled()) {
-    Log::Warningf("SoundSource '{}': Play while switched off plays nothing", name());
-    return;
-  }
+  if (!isActiveAndEnabled()) return WarnSwitchedOff("Play");
   if (playing_) EndMain("replaced");
   playing_ = true;
   paused_ = false;
@@ -123,10 +126,7 @@ void SoundSource::SetTime(float t) {
 
 void SoundSource::PlayOneShot(std::shared_ptr<SoundClip> c, float volumeScale) {
   if (!c) return WarnNoClip("PlayOneShot");
-  if (!isActiveAndEnabled()) {
-    Log::Warningf("SoundSource '{}': PlayOneShot while switched off plays nothing", name());
-    return;
-  }
+  if (!isActiveAndEnabled()) return WarnSwitchedOff("PlayOneShot");
   float v = volume * volumeScale;
   SoundOutput::Record({.kind = SoundEvent::Kind::Start, .clip = c->name, .source = object().name(), .volume = v,
                        .heardVolume = heardVolume(volumeScale), .oneShot = true});

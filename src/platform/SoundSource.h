@@ -42,7 +42,8 @@ class SoundSource : public Component {
   // Changing the clip stops the one that plays.
   void SetClip(std::shared_ptr<SoundClip> c);
 
-  // Plays the clip from its start. Without a clip it logs once and plays nothing.
+  // Plays the clip from its start. Without a clip, or while switched off, it
+  // logs once and plays nothing.
   void Play();
   // Stops the clip and every one-shot.
   void Stop();
@@ -73,6 +74,7 @@ class SoundSource : public Component {
     double time;
   };
   void WarnNoClip(const char* op);
+  void WarnSwitchedOff(const char* op);
   void EndMain(const char* reason);
 
   std::shared_ptr<SoundClip> clip_;
@@ -80,7 +82,7 @@ class SoundSource : public Component {
   bool paused_ = false;
   double time_ = 0.0;
   std::vector<OneShot> oneShots_;
-  bool warned_ = false;
+  bool warned_ = false, warnedOff_ = false;  // each logged once
 };
 
 }  // namespace platform
