@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AnimationControllerText.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -80,8 +81,19 @@ void AnimationController::SetController(std::shared_ptr<const AnimationControlle
 }
 
 bool AnimationController::SetController(const std::string& path) {
-  auto def = Assets::Load<AnimationControllerDef>(path);
-  if (!def) return false;
+  auto def = Assets::TryLoad<AnimationControllerDef>(path);
+  if (!def) {
+    // A text file of that path under the content folder, parsed once and kept.
+    if (auto text = Assets::TryLoad<TextAsset>(path)) {
+      def = AnimationControllerText::Parse(text->text, path);
+      if (!def) return false;  // the parser said what is wrong
+      Assets::Register<AnimationControllerDef>(path, def);
+    }
+  }
+  if (!def) {
+    Log::Errorf("AnimationController '{}': missing controller '{}'", name(), path);
+    return false;
+  }
   SetController(std::shared_ptr<const AnimationControllerDef>(def));
   return true;
 }

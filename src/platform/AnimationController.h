@@ -48,7 +48,8 @@ class AnimationController : public Component {
   void OnDestroyed() override;
 
   void SetController(std::shared_ptr<const AnimationControllerDef> def);
-  // Loads the definition registered under path; false (logged) when missing.
+  // The definition registered under path, else a text file of that path
+  // (AnimationControllerText); false, logged, when missing or malformed.
   bool SetController(const std::string& path);
   const std::shared_ptr<const AnimationControllerDef>& controller() const { return def_; }
 
