@@ -9,6 +9,7 @@
 #include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
@@ -243,6 +244,26 @@ TEST_F(TweensTest, CompletionRunsBeforeDelayedCallsOfTheSameFrame) {
   Tweens::DelayedCall(0.5f, [&] { order.push_back("tween"); });
   Frames(5, 0.1f);
   EXPECT_EQ(order, (std::vector<std::string>{"tween", "call"}));
+}
+
+namespace {
+struct Waiter : Component {
+  std::vector<std::string>* order = nullptr;
+  Routine WaitThenLog(double seconds) {
+    co_await Wait(seconds);
+    order->push_back("routine@" + std::to_string(Time::frame));
+  }
+};
+}  // namespace
+
+TEST_F(TweensTest, CompletionRunsBeforeRoutinesResumeInTheSameFrame) {
+  auto& w = SceneObject::Create("w").Add<Waiter>();
+  std::vector<std::string> order;
+  w.order = &order;
+  w.StartRoutine(w.WaitThenLog(0.5));
+  Tweens::Value(0.0f, 1.0f, 0.5f, nullptr).OnComplete([&] { order.push_back("tween@" + std::to_string(Time::frame)); });
+  Frames(10, 0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"tween@5", "routine@5"}));
 }
 
 TEST_F(TweensTest, UnscaledTweensIgnoreTimeScaleAndPauseHolds) {
