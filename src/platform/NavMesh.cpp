@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/NavGeometry.h"
 #include "platform/NavQuery.h"
+#include "platform/Quat.h"
 #include "platform/SceneObject.h"
 
 namespace platform {
@@ -42,6 +43,7 @@ State& S() {
 
 // Recast's allocations, freed on every way out of Build.
 namespace {
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 struct RecastBuild {
   rcHeightfield* hf = nullptr;
   rcCompactHeightfield* chf = nullptr;
@@ -57,6 +59,68 @@ struct RecastBuild {
   }
 };
 constexpr int kMaxGridCells = 4096 * 4096;
+
+// A box fills every column it covers from its underside to its top; the top
+// is walkable when the box is walkable and its top face flat enough.
+bool RasterizeBox(rcContext* ctx, const NavGeometry& g, unsigned char area, const rcConfig& cfg, rcHeightfield& hf) {
+  const Transform& t = g.transform();
+  const NavGeometry::Def& d = g.def();
+  Vec3 lo = d.center - Abs(d.size) * 0.5f, hi = d.center + Abs(d.size) * 0.5f;
+  // World to local is affine: one point and three axis images.
+  Vec3 l0 = t.InverseTransformPoint({0, 0, 0});
+  Vec3 lx = t.InverseTransformPoint({1, 0, 0}) - l0;
+  Vec3 ly = t.InverseTransformPoint({0, 1, 0}) - l0;
+  Vec3 lz = t.InverseTransformPoint({0, 0, 1}) - l0;
+  if (area != RC_NULL_AREA) {
+    Quat q = t.rotation();
+    float best = 0;
+    for (Vec3 axis : {Vec3::right(), Vec3::up(), Vec3::forward()}) best = std::max(best, std::fabs((q * axis).y));
+    if (std::acos(std::min(best, 1.0f)) * 57.29578f > cfg.walkableSlopeAngle + 1e-3f) area = RC_NULL_AREA;
+  }
+  float wmin[3] = {1e30f, 1e30f, 1e30f}, wmax[3] = {-1e30f, -1e30f, -1e30f};
+  for (int i = 0; i < 8; ++i) {
+    Vec3 w = t.TransformPoint({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+    for (int k = 0; k < 3; ++k) {
+      wmin[k] = std::min(wmin[k], w[k]);
+      wmax[k] = std::max(wmax[k], w[k]);
+    }
+  }
+  int x0 = std::max(0, static_cast<int>(std::floor((wmin[0] - cfg.bmin[0]) / cfg.cs)));
+  int x1 = std::min(cfg.width - 1, static_cast<int>(std::floor((wmax[0] - cfg.bmin[0]) / cfg.cs)));
+  int z0 = std::max(0, static_cast<int>(std::floor((wmin[2] - cfg.bmin[2]) / cfg.cs)));
+  int z1 = std::min(cfg.height - 1, static_cast<int>(std::floor((wmax[2] - cfg.bmin[2]) / cfg.cs)));
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      float wx = cfg.bmin[0] + (x + 0.5f) * cfg.cs, wz = cfg.bmin[2] + (z + 0.5f) * cfg.cs;
+      // The vertical line through the cell centre, in local space: base + ly * y.
+      Vec3 base = l0 + lx * wx + lz * wz;
+      float ymin = -1e30f, ymax = 1e30f;
+      bool inside = true;
+      for (int k = 0; k < 3 && inside; ++k) {
+        if (std::fabs(ly[k]) < 1e-9f) {
+          inside = base[k] >= lo[k] && base[k] <= hi[k];
+          continue;
+        }
+        float a = (lo[k] - base[k]) / ly[k], b = (hi[k] - base[k]) / ly[k];
+        if (a > b) std::swap(a, b);
+        ymin = std::max(ymin, a);
+        ymax = std::min(ymax, b);
+        inside = ymin <= ymax;
+      }
+      if (!inside) continue;
+      // Slack for rounding, so a top on a whole cell height stays on it; and one
+      // cell over the top, as Recast's own triangle rasteriser leaves it.
+      int smin = static_cast<int>(std::floor((ymin - cfg.bmin[1]) / cfg.ch + 1e-3f));
+      int smax = static_cast<int>(std::ceil((ymax - cfg.bmin[1]) / cfg.ch - 1e-3f)) + 1;
+      smin = std::clamp(smin, 0, RC_SPAN_MAX_HEIGHT);
+      smax = std::clamp(smax, smin + 1, RC_SPAN_MAX_HEIGHT);
+      if (!rcAddSpan(ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax), area,
+                     cfg.walkableClimb))
+        return false;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 bool NavMesh::Build(const NavBuildSettings& in) {
@@ -68,21 +132,22 @@ bool NavMesh::Build(const NavBuildSettings& in) {
   s.maxSlope = std::clamp(s.maxSlope, 0.0f, 89.0f);
   s.stepHeight = std::max(s.stepHeight, 0.0f);
   if (!(s.cellSize > 0)) s.cellSize = std::max(s.agentRadius * 0.5f, 0.05f);
-  if (!(s.cellHeight > 0)) s.cellHeight = std::max(s.cellSize * 0.5f, 0.02f);
+  if (!(s.cellHeight > 0)) s.cellHeight = 0.05f;
   st.settings = s;
 
-  // Source triangles with their Recast areas (0 = solid, not walkable).
+  // Meshes go in as triangles; boxes as solid columns (their insides are not floors).
   std::vector<float> verts;
   std::vector<int> tris;
   std::vector<unsigned char> areas;
+  std::vector<float> boxCorners;
+  struct Box {
+    NavGeometry* g;
+    unsigned char area;
+  };
+  std::vector<Box> boxes;
   int sources = 0;
   for (NavGeometry* g : FindAll<NavGeometry>()) {
     if (!g->enabled()) continue;
-    size_t before = tris.size();
-    g->AppendTriangles(verts, tris);
-    size_t added = (tris.size() - before) / 3;
-    if (added == 0) continue;
-    ++sources;
     unsigned char area = 0;
     if (g->role() == NavRole::Walkable) {
       int32_t a = g->area();
@@ -92,6 +157,18 @@ bool NavMesh::Build(const NavBuildSettings& in) {
       }
       area = static_cast<unsigned char>(a + 1);
     }
+    if (!g->def().mesh) {
+      std::vector<int> unused;
+      g->AppendTriangles(boxCorners, unused);  // its corners, for the bounds
+      boxes.push_back({g, area});
+      ++sources;
+      continue;
+    }
+    size_t before = tris.size();
+    g->AppendTriangles(verts, tris);
+    size_t added = (tris.size() - before) / 3;
+    if (added == 0) continue;
+    ++sources;
     areas.insert(areas.end(), added, area);
   }
   if (sources == 0) {
@@ -115,7 +192,11 @@ bool NavMesh::Build(const NavBuildSettings& in) {
   cfg.maxVertsPerPoly = 6;
   cfg.detailSampleDist = cfg.cs * 6.0f;
   cfg.detailSampleMaxError = cfg.ch * 1.0f;
-  rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
+  {
+    std::vector<float> all = verts;
+    all.insert(all.end(), boxCorners.begin(), boxCorners.end());
+    rcCalcBounds(all.data(), static_cast<int>(all.size() / 3), cfg.bmin, cfg.bmax);
+  }
   // Heights on whole multiples of the cell height (floors at 0, 0.5, 1...) come out exact.
   cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch;
   cfg.bmax[1] += s.agentHeight;
@@ -130,16 +211,23 @@ bool NavMesh::Build(const NavBuildSettings& in) {
   RecastBuild rb;
   // Walkable sources keep their area only where they are flat enough.
   std::vector<unsigned char> slopeOk(ntris, 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, slopeOk.data());
+  if (ntris > 0)
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, slopeOk.data());
   for (int i = 0; i < ntris; ++i)
     if (slopeOk[i] == 0) areas[i] = RC_NULL_AREA;
 
   rb.hf = rcAllocHeightfield();
   if (!rb.hf || !rcCreateHeightfield(&ctx, *rb.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
-      !rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *rb.hf, cfg.walkableClimb)) {
+      (ntris > 0 &&
+       !rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *rb.hf, cfg.walkableClimb))) {
     Log::Error("NavMesh: Recast could not rasterise the geometry");
     return false;
   }
+  for (const Box& b : boxes)
+    if (!RasterizeBox(&ctx, *b.g, b.area, cfg, *rb.hf)) {
+      Log::Error("NavMesh: Recast could not rasterise the geometry");
+      return false;
+    }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *rb.hf);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *rb.hf);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *rb.hf);

@@ -20,7 +20,9 @@ struct NavBuildSettings {
   float maxSlope = 45.0f;    // degrees
   float stepHeight = 0.4f;   // ledges this high are climbed
   float cellSize = 0.0f;     // voxel size across; 0 picks agentRadius / 2
-  float cellHeight = 0.0f;   // voxel size up; 0 picks cellSize / 2
+  // Voxel size up; 0 picks 0.05. Mesh heights are exact for floors at whole
+  // multiples of it and otherwise up to two of it above the floor.
+  float cellHeight = 0.0f;
   float minRegionArea = 2.0f;  // square metres: smaller islands are dropped
 };
 

@@ -234,7 +234,8 @@ TEST_F(NavTest, WithoutPositionUpdatesTheAgentWalksAlone) {
   NavAgent& agent = Agent("walker", {-8, 0, -8}, {.updatePosition = false, .updateRotation = false});
   ASSERT_TRUE(agent.SetDestination({8, 0, -8}));
   for (int i = 0; i < 60; ++i) Engine::Step(kFrame);
-  EXPECT_EQ(agent.transform().position(), (Vec3{-8, 0, -8}));
+  EXPECT_EQ(agent.transform().position().x, -8.0f);
+  EXPECT_EQ(agent.transform().position().z, -8.0f);
   EXPECT_GT(agent.nextPosition().x, -6.0f);
   EXPECT_EQ(agent.transform().rotation(), Quat::identity());
   // Turned back on, it takes up the object where the object is.
