@@ -46,6 +46,8 @@ struct PhysicsWorld::Impl {
   struct ColliderRec {
     bool used = false;
     Collider* c = nullptr;  // valid while registered: removal runs before the component dies
+    const Transform* t = nullptr;  // c's transform and object, cached for the per-query sync
+    const SceneObject* o = nullptr;
     uint32_t serial = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
@@ -510,17 +512,14 @@ struct PhysicsWorld::Impl {
         world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
       }
     }
+    // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
     std::vector<int32_t> compoundsChanged;
     for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
       ColliderRec& r = colliders[i];
       if (!r.used) continue;
-      Vec3 p, s;
-      Quat q;
-      ReadPose(*r.c, p, q, s);
-      if (!Near(s, r.builtScale)) {
-        structureDirty = true;  // rebuilt at the next step
-      }
-      int layer = r.c->object().layer();
+      Vec3 p = r.t->position();
+      Quat q = r.t->rotation();
+      int layer = r.o->layer();
       bool moved = !Near(p, r.pos) || !Near(q, r.rot);
       r.pos = p;
       r.rot = q;
@@ -1020,6 +1019,8 @@ void PhysicsWorld::Add(Collider& c) {
   r = Impl::ColliderRec{};
   r.used = true;
   r.c = &c;
+  r.t = &c.transform();
+  r.o = &c.object();
   if (c.serial_ == 0) c.serial_ = NextSerial();
   r.serial = c.serial_;
   c.slot_ = slot;
@@ -1172,6 +1173,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     ignore_[b] &= ~(1u << a);
   }
   // Pairs already found are tested again: re-add everything to the broadphase.
+  if (impl_->structureDirty) impl_->SyncStructure();
   for (auto& r : impl_->colliders)
     if (r.used && r.object && r.inWorld) {
       impl_->world->removeCollisionObject(r.object.get());

@@ -341,6 +341,40 @@ TEST_F(PhysicsTest, KinematicCarHitsDynamicBoxWithItsVelocity) {
   EXPECT_NEAR(car.transform().position().x, -6 + speed * kStep * 60, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ChildCollidersMoveWithTheParentsBodyAndTellIt) {
+  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  auto& zone = Box("zone", {10, 1, 0}, {2, 2, 2}, true);
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& car = SceneObject::Create("car");
+  car.transform().SetPosition({0, 1, 0});
+  auto& carBody = Physics::AddBody(car, {.isKinematic = true});
+  auto& carProbe = car.Add<Probe>();
+  auto& hull = SceneObject::Create("hull", &car);
+  Physics::AddBox(hull, {.size = {2, 1, 4}});
+  auto& sensor = SceneObject::Create("CarEnterColl", &car);
+  sensor.transform().SetLocalPosition({0, 0, 3});
+  Physics::AddBox(sensor, {.size = {1, 1, 1}, .isTrigger = true});
+  Steps(1);
+  EXPECT_EQ(hull.Get<Collider>()->attachedBody(), &carBody);
+  auto hit = Physics::RayCast({0, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "hull");
+  EXPECT_EQ(hit->body.get(), &carBody);
+  // The sensor at the front reaches the zone first; the car's own object hears it.
+  car.transform().SetPosition({6, 1, 0});
+  car.transform().SetEulerAngles({0, 90, 0});
+  Steps(1);
+  EXPECT_EQ(carProbe.Count("overlapBegin zone"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin CarEnterColl"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin hull"), 0);
+  hit = Physics::RayCast({6, 5, 1.5f}, {0, -1, 0}, 10);  // turned, the hull is only 2 wide along z
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "ground");
+  hit = Physics::RayCast({7.5f, 5, 0}, {0, -1, 0}, 10, {.includeTriggers = false});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "hull");
+}
+
 TEST_F(PhysicsTest, LayerMatrixLetsABodyFallThroughIgnoredGround) {
   Physics::SetLayerName(8, "Ghost");
   EXPECT_EQ(Physics::NameToLayer("Ghost"), 8);
