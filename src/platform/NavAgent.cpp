@@ -42,6 +42,8 @@ void RunAgents(float dt) {
   std::erase(r.agents, nullptr);
 }
 
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // A transform moved farther than this from the agent is a teleport, not a step.
 constexpr float kTeleportDistance = 1.0f;
 // Walking that ends this far short of where it was headed means something is in the way.
@@ -112,6 +114,10 @@ bool NavAgent::Plan(Vec3 target) {
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
+  if (!Finite(target)) {
+    Log::Warningf("NavAgent on '{}': SetDestination to a point that is not a number is ignored", object().name());
+    return false;
+  }
   if (!registered_) {
     Log::Warningf("NavAgent on '{}': SetDestination on a disabled agent is ignored", object().name());
     return false;
@@ -170,7 +176,7 @@ void NavAgent::SetVelocity(Vec3 v) {
 }
 
 bool NavAgent::Warp(Vec3 position) {
-  if (!registered_ || !NavQuery::ready()) return false;
+  if (!registered_ || !NavQuery::ready() || !Finite(position)) return false;
   NavLocation loc = NavQuery::Nearest(position, SearchExtents(), def_.areaMask);
   if (!loc) return false;
   location_ = loc;

@@ -310,7 +310,9 @@ int NavMesh::polygonCount() { return NavQuery::polygonCount(); }
 
 NavPoint NavMesh::NearestPoint(Vec3 point, float maxDistance, int32_t areaMask) {
   NavPoint out;
-  if (!built() || !(maxDistance >= 0)) return out;
+  if (!built() || !(maxDistance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+      !std::isfinite(point.z))
+    return out;
   float d = std::min(maxDistance, 1e5f);
   NavLocation loc = NavQuery::Nearest(point, {d, d, d}, areaMask);
   if (!loc) return out;
@@ -325,7 +327,8 @@ NavPoint NavMesh::NearestPoint(Vec3 point, float maxDistance, int32_t areaMask) 
 
 bool NavMesh::FindPath(Vec3 from, Vec3 to, int32_t areaMask, NavPath& path) {
   path.Clear();
-  if (!built()) return false;
+  auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  if (!built() || !finite(from) || !finite(to)) return false;
   const NavBuildSettings& s = S().settings;
   Vec3 ext{std::max(2 * s.agentRadius, 1.0f), std::max(s.agentHeight, 2.0f), std::max(2 * s.agentRadius, 1.0f)};
   NavLocation a = NavQuery::Nearest(from, ext, areaMask);

@@ -24,6 +24,7 @@ btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat FromBt(const btQuaternion& q) { return Quat(q.x(), q.y(), q.z(), q.w()).normalized(); }
 btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // What a Bullet object stands for (its user index 2).
 enum Kind : int { kNone = 0, kColliderObject = 1, kBodyObject = 2 };
@@ -892,6 +893,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<RayHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter, bool closest) {
     std::vector<RayHit> out;
+    if (!Finite(origin) || !Finite(direction)) return out;
     Vec3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return out;
     maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
@@ -943,6 +945,7 @@ struct PhysicsWorld::Impl {
   };
 
   std::optional<RayHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance, QueryFilter filter) {
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(radius)) return std::nullopt;
     Vec3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0) || !(radius > 0)) return std::nullopt;
     maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
@@ -1116,7 +1119,7 @@ std::optional<RayHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 d
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
   if (Physics::autoSyncTransforms) SyncPoses();
-  if (!(radius > 0)) return {};
+  if (!(radius > 0) || !std::isfinite(radius) || !Finite(center)) return {};
   btSphereShape sphere(radius);
   return impl_->Overlap(sphere, Pose(center, Quat::identity()), filter);
 }
@@ -1124,7 +1127,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, Qu
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, QueryFilter filter) {
   if (Physics::autoSyncTransforms) SyncPoses();
   Vec3 h = Abs(halfExtents);
-  if (h.x <= 0 || h.y <= 0 || h.z <= 0) return {};
+  if (!Finite(center) || !Finite(h) || !(h.x > 0 && h.y > 0 && h.z > 0)) return {};
   btBoxShape box(ToBt(h));
   box.setMargin(std::min({h.x, h.y, h.z, 0.04f}));
   return impl_->Overlap(box, Pose(center, orientation.normalized()), filter);

@@ -151,6 +151,23 @@ TEST_F(NavTest, AgentWalksAroundTheWallAndRemainingDistanceFallsToZero) {
   EXPECT_EQ(agent.velocity(), Vec3{});
 }
 
+TEST_F(NavTest, AgentTurnsItsObjectAtItsAngularSpeed) {
+  BuildWalledFloor();
+  NavAgent& agent = Agent("walker", {-8, 0, -8}, {.angularSpeed = 90});
+  ASSERT_TRUE(agent.SetDestination({8, 0, -8}));  // along +x, a quarter turn from facing +z
+  for (int i = 0; i < 30; ++i) Engine::Step(kFrame);
+  float yaw = agent.transform().eulerAngles().y;
+  EXPECT_NEAR(yaw, 45.0f, 1.0f);  // half a second at 90 degrees per second
+  for (int i = 0; i < 60; ++i) Engine::Step(kFrame);
+  EXPECT_NEAR(agent.transform().eulerAngles().y, 90.0f, 0.5f);
+  // Its own turning off: the object keeps its rotation.
+  agent.SetUpdateRotation(false);
+  ASSERT_TRUE(agent.SetDestination({-8, 0, -8}));
+  for (int i = 0; i < 30; ++i) Engine::Step(kFrame);
+  EXPECT_NEAR(agent.transform().eulerAngles().y, 90.0f, 0.5f);
+  EXPECT_LT(agent.velocity().x, 0.0f);
+}
+
 TEST_F(NavTest, StoppingDistanceEndsShortAndKeepsThePath) {
   BuildWalledFloor();
   NavAgent& agent = Agent("walker", {-8, 0, -8}, {.stoppingDistance = 2});

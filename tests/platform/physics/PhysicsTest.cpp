@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/Contact.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -72,6 +74,12 @@ TEST_F(PhysicsTest, RayCastAllReturnsEveryBoxInDistanceOrderWithDistances) {
   auto nearest = Physics::RayCast({0, 0, 0}, {0, 0, 2}, 100);
   ASSERT_TRUE(nearest);
   EXPECT_EQ(nearest->object()->name(), "near");
+  // Rays that are not rays find nothing.
+  const float nan = std::nanf("");
+  EXPECT_TRUE(Physics::RayCastAll({nan, 0, 0}, {0, 0, 1}, 100).empty());
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 0}, 100));
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, -5));
+  EXPECT_EQ(Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, Math::Infinity).size(), 3u);
   // Too short to reach the second box.
   EXPECT_EQ(Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 9.0f).size(), 1u);
 }
@@ -171,6 +179,11 @@ TEST_F(PhysicsTest, MeshColliderIsHitOnItsTriangles) {
 // How a kinematic ball's overlap with a trigger zone comes to an end.
 enum class Ending { Leaves, ZoneDisabled, BallDestroyed, ZoneObjectDeactivated };
 
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static const char* const names[] = {"Leaves", "ZoneDisabled", "BallDestroyed", "ZoneObjectDeactivated"};
+  return names[int(info.param)];
+}
+
 class TriggerZoneTest : public PhysicsTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(TriggerZoneTest, BeginOnceThenStayThenOneEnd) {
@@ -219,7 +232,8 @@ TEST_P(TriggerZoneTest, BeginOnceThenStayThenOneEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, TriggerZoneTest,
                          ::testing::Values(Ending::Leaves, Ending::ZoneDisabled, Ending::BallDestroyed,
-                                           Ending::ZoneObjectDeactivated));
+                                           Ending::ZoneObjectDeactivated),
+                         EndingName);
 
 TEST_F(PhysicsTest, TriggerWithoutAnyBodyHearsNothing) {
   auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
