@@ -74,6 +74,10 @@ TEST_F(PhysicsTest, RayCastAllReturnsEveryBoxInDistanceOrderWithDistances) {
   auto nearest = Physics::RayCast({0, 0, 0}, {0, 0, 2}, 100);
   ASSERT_TRUE(nearest);
   EXPECT_EQ(nearest->object()->name(), "near");
+  auto along = Physics::RayCastAll(Ray({0, 0, 20}, {0, 0, -3}), 100);
+  ASSERT_EQ(along.size(), 3u);
+  EXPECT_EQ(along[0].object()->name(), "far");
+  EXPECT_NEAR(along[0].distance, 4.5f, 1e-3f);
   // Rays that are not rays find nothing.
   const float nan = std::nanf("");
   EXPECT_TRUE(Physics::RayCastAll({nan, 0, 0}, {0, 0, 1}, 100).empty());
