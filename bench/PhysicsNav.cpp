@@ -12,6 +12,7 @@
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
 
 using namespace platform;
 
@@ -100,14 +101,43 @@ void BM_RayCastAll_1000Colliders_NoAutoSync(benchmark::State& state) {
 }
 BENCHMARK(BM_RayCastAll_1000Colliders_NoAutoSync)->Unit(benchmark::kMicrosecond);
 
-// A 120 x 120 m town block with a grid of houses; agents walk between far corners.
-void BM_100AgentsOneFrame(benchmark::State& state) {
+// One fixed step of the 1,000-collider scene with 50 crates falling onto a floor.
+void BM_PhysicsStep_1000Colliders_50Bodies(benchmark::State& state) {
+  BuildColliderScene();
+  auto& floor = SceneObject::Create("floor");
+  floor.transform().SetPosition({0, -0.5f, 0});
+  Physics::AddBox(floor, {.size = {200, 1, 200}});
+  Lcg r;
+  for (int i = 0; i < 50; ++i) {
+    auto& o = SceneObject::Create("crate");
+    o.transform().SetPosition({r.Next() * 100 - 50, 12 + r.Next() * 5, r.Next() * 100 - 50});
+    Physics::AddBox(o, {.size = {0.5f, 0.5f, 0.5f}});
+    Physics::AddBody(o);
+  }
+  for (auto _ : state) Engine::Step(Time::fixedStep);
+}
+BENCHMARK(BM_PhysicsStep_1000Colliders_50Bodies)->Unit(benchmark::kMicrosecond);
+
+// A 120 x 120 m town block with a grid of houses.
+void BuildTownBlock() {
   Engine::Reset();
   auto* root = &SceneObject::Create("map").transform();
   MapGeometry::Ground(root, {.name = "ground", .size = {120, 1, 120}});
   for (int x = -2; x <= 2; ++x)
     for (int z = -2; z <= 2; ++z)
       MapGeometry::Obstacle(root, {.name = "house_block", .position = {x * 22.0f, 0, z * 22.0f}, .size = {10, 6, 10}});
+}
+
+// Building the mesh once per map (default settings: 0.25 m cells).
+void BM_NavMeshBuild_TownBlock(benchmark::State& state) {
+  BuildTownBlock();
+  for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Build());
+}
+BENCHMARK(BM_NavMeshBuild_TownBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Agents walk between random points of the block, each frame.
+void BM_100AgentsOneFrame(benchmark::State& state) {
+  BuildTownBlock();
   NavMesh::Build();
   Lcg r;
   std::vector<NavAgent*> agents;
