@@ -639,7 +639,7 @@ struct PhysicsWorld::Impl {
       br.stepStartPos = br.writtenPos;
       br.stepStartRot = br.writtenRot;
     }
-    std::vector<Event> events = Gather(dt);
+    std::vector<Event> events = Gather();
     Deliver(events);
   }
 
@@ -661,8 +661,7 @@ struct PhysicsWorld::Impl {
     return -1;
   }
 
-  std::vector<Event> Gather(float dt) {
-    (void)dt;
+  std::vector<Event> Gather() {
     std::map<uint64_t, Pair> current;
     int n = dispatcher->getNumManifolds();
     for (int m = 0; m < n; ++m) {
