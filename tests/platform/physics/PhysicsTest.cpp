@@ -319,6 +319,15 @@ TEST_F(PhysicsTest, FallingBodyLandsOnTheGroundAndRests) {
   EXPECT_GT(c.points.front().normal.y, 0.9f);  // from the ground up towards the crate
   EXPECT_GT(c.relativeVelocity.y, 3.0f);  // the ground (still) minus the falling crate
   EXPECT_FALSE(c.body);
+  EXPECT_GT(probe.Count("contactStay ground"), 100);
+
+  // Lifted by game code: a teleport, the contact ends once and the crate falls again.
+  crate.transform().SetPosition({0, 5, 0});
+  Steps(2);
+  EXPECT_EQ(probe.Count("contactEnd ground"), 1);
+  EXPECT_EQ(groundProbe.Count("contactEnd crate"), 1);
+  EXPECT_FALSE(body.IsSleeping());
+  EXPECT_LT(crate.transform().position().y, 5.0f);
 }
 
 TEST_F(PhysicsTest, KinematicCarHitsDynamicBoxWithItsVelocity) {
