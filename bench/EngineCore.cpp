@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 
 using namespace platform;
 
@@ -95,5 +96,25 @@ void BM_FrameWithDisabledComponents(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(BM_FrameWithDisabledComponents)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+
+}  // namespace
+
+namespace {
+
+// Unloading a scene of kCount objects, each with a routine and a delayed call.
+void BM_UnloadSceneWithRoutinesAndCalls(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<Idle*> idle = MakeIdle(kCount);
+    for (Idle* c : idle) {
+      c->StartRoutine(c->Sleep());
+      c->Schedule("Later", 100.0f, [] {});
+    }
+    state.ResumeTiming();
+    World::Get().UnloadScene();
+  }
+  Engine::Reset();
+}
+BENCHMARK(BM_UnloadSceneWithRoutinesAndCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -47,6 +47,7 @@ uint64_t RoutineRunner::Launch(ObjectId owner, ObjectId object, Routine routine,
   if (!h) return 0;
   uint64_t id = nextId_++;
   h.promise().id = id;
+  if (auto* c = static_cast<Component*>(Registry::Resolve(owner))) c->routineIds_.push_back(id);
   records_.push_back({id, owner, object, h, parent, false, false, false});
   ResumeAt(records_.size() - 1);
   return id;
@@ -64,6 +65,7 @@ void RoutineRunner::Finish(Record& r) {
   if (r.finished) return;
   r.finished = true;
   dirty_ = true;
+  if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
   if (!r.running && r.handle) {
     r.handle.destroy();
     r.handle = {};
@@ -177,13 +179,15 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 }
 
 void RoutineRunner::StopAllOf(const Component& owner) {
-  for (auto& r : records_)
-    if (r.owner == owner.objectId() && !r.finished) Finish(r);
+  if (owner.routineIds_.empty()) return;
+  std::vector<uint64_t> ids = owner.routineIds_;
+  for (uint64_t id : ids)
+    if (Record* r = Find(id)) Finish(*r);
 }
 
 void RoutineRunner::StopAllOfObject(const SceneObject& object) {
-  for (auto& r : records_)
-    if (r.object == object.objectId() && !r.finished) Finish(r);
+  // Every routine belongs to a component of its object.
+  for (size_t i = 0; i < object.componentCount(); ++i) StopAllOf(object.ComponentAt(i));
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) {
@@ -192,8 +196,11 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) {
 }
 
 void RoutineRunner::Clear() {
-  for (auto& r : records_)
+  for (auto& r : records_) {
+    if (!r.finished)
+      if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
     if (r.handle && !r.running) r.handle.destroy();
+  }
   records_.clear();
   dirty_ = false;
 }

@@ -223,7 +223,7 @@ void World::CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
 }
 
 void World::Forget(Component& c) {
-  CallScheduler::CancelAllOf(c);
+  CallScheduler::ForgetOwner(c);
   RoutineRunner::StopAllOf(c);
   bool in[kListCount] = {c.traits_.update, c.traits_.afterUpdate, c.traits_.physicsStep, true};
   for (int k = 0; k < kListCount; ++k) {
