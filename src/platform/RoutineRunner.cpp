@@ -66,15 +66,17 @@ void RoutineRunner::Finish(Record& r) {
   r.finished = true;
   dirty_ = true;
   if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
-  if (!r.running && r.handle) {
-    r.handle.destroy();
-    r.handle = {};
-  }
-  // Nested routines end with their caller.
-  if (!r.hasChildren) return;
   uint64_t id = r.id;
-  for (auto& c : records_)
-    if (c.parent == id && !c.finished) Finish(c);
+  bool hasChildren = r.hasChildren;
+  Routine::Handle frame;
+  if (!r.running) frame = std::exchange(r.handle, {});
+  // Nested routines end with their caller (by index: records can grow).
+  if (hasChildren)
+    for (size_t i = 0; i < records_.size(); ++i)
+      if (records_[i].parent == id && !records_[i].finished) Finish(records_[i]);
+  // Last: destroying the frame runs its locals' destructors, which may
+  // start or stop routines.
+  if (frame) frame.destroy();
 }
 
 void RoutineRunner::ResumeAt(size_t index) {
@@ -148,7 +150,7 @@ void RoutineRunner::ResumeDue() {
       ready = Ready(r.handle.promise().wait);
     } catch (const std::exception& e) {
       Log::Errorf("routine wait condition failed: {}", e.what());
-      Finish(r);
+      Finish(records_[i]);  // the condition may have started routines
       continue;
     }
     if (ready) ResumeAt(i);

@@ -71,7 +71,7 @@ void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::
     ref.listIndex_[k] = static_cast<uint32_t>(lists_[k].size());
     lists_[k].push_back(&ref);
   }
-  if (owner.transform_ && owner.activeInHierarchy()) CreateAndActivate(ref);
+  if (owner.transform_ && !owner.destroying_ && owner.activeInHierarchy()) CreateAndActivate(ref);
 }
 
 void World::CreateAndActivate(Component& c) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Engine.h"
@@ -363,6 +364,23 @@ TEST(Lifecycle, FindersSkipInactiveUnlessAsked) {
   EXPECT_EQ(root.GetAllInChildren<Counter>(true).size(), 2u);
   EXPECT_EQ(hidden.GetInParent<Counter>(), nullptr);
   EXPECT_EQ(hidden.GetInParent<Counter>(true), hidden.Get<Counter>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lifecycle, BrokenFrameTimesDoNotBreakTheClock) {
+  Engine::Reset();
+  Engine::Step(std::numeric_limits<float>::quiet_NaN());
+  Engine::Step(-1.0f);
+  Engine::Step(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Time::frame, 3);
+  EXPECT_EQ(Time::now, 0.0f);
+  Time::scale = -2.0f;  // no running backwards
+  Engine::Step(kStep);
+  EXPECT_EQ(Time::now, 0.0f);
+  EXPECT_FLOAT_EQ(Time::realtime, kStep);
 }
 
 }  // namespace
