@@ -43,6 +43,7 @@ class SceneObject : public Object {
   template <typename T>
   T& Add() {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(!std::is_same_v<T, Transform>, "every object has exactly one Transform");
     auto c = std::make_unique<T>();
     T& ref = *c;
     Attach(std::move(c), TraitsOf<T>(), &CopyOf<T>);
