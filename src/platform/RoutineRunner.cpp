@@ -104,10 +104,15 @@ void RoutineRunner::ResumeAt(size_t index) {
     return;
   }
   if (r->finished) {  // stopped from inside itself
-    h.destroy();
     r->handle = {};
+    h.destroy();
     return;
   }
+  const WaitState& w = promise.wait;
+  r->kind = w.kind;
+  r->due = w.due;
+  r->frame = w.frame;
+  if (w.kind == WaitKind::FrameEnd) frameEndWaits_ = true;
   if (h.done()) {
     uint64_t parent = r->parent;
     Finish(*r);
@@ -119,6 +124,16 @@ void RoutineRunner::ResumeAt(size_t index) {
         ResumeAt(static_cast<size_t>(p - records_.data()));
       }
     }
+  }
+}
+
+bool RoutineRunner::Ready(const Record& r) {
+  switch (r.kind) {
+    case WaitKind::Scaled: return r.frame < Time::frame && Time::nowPrecise + Time::kDueSlack >= r.due;
+    case WaitKind::Realtime: return r.frame < Time::frame && Time::realtimePrecise + Time::kDueSlack >= r.due;
+    case WaitKind::NextFrame: return r.frame < Time::frame;
+    case WaitKind::FrameEnd: return false;
+    default: return Ready(r.handle.promise().wait);
   }
 }
 
@@ -147,7 +162,7 @@ void RoutineRunner::ResumeDue() {
     if (r.finished || r.running || !r.handle) continue;
     bool ready;
     try {
-      ready = Ready(r.handle.promise().wait);
+      ready = Ready(r);
     } catch (const std::exception& e) {
       Log::Errorf("routine wait condition failed: {}", e.what());
       Finish(records_[i]);  // the condition may have started routines
@@ -159,11 +174,13 @@ void RoutineRunner::ResumeDue() {
 }
 
 void RoutineRunner::ResumeFrameEnd() {
+  if (!frameEndWaits_) return;
+  frameEndWaits_ = false;  // set again by routines that wait for a later frame end
   size_t n = records_.size();
   for (size_t i = 0; i < n; ++i) {
     Record& r = records_[i];
     if (r.finished || r.running || !r.handle) continue;
-    if (r.handle.promise().wait.kind == WaitKind::FrameEnd) ResumeAt(i);
+    if (r.kind == WaitKind::FrameEnd) ResumeAt(i);
   }
   Sweep();
 }
@@ -205,6 +222,7 @@ void RoutineRunner::Clear() {
   }
   records_.clear();
   dirty_ = false;
+  frameEndWaits_ = false;
 }
 
 size_t RoutineRunner::Count() {

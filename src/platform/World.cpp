@@ -177,8 +177,13 @@ std::vector<Transform*>& World::RootList(const SceneObject& o) {
 
 void World::RemoveFromParentList(Transform& t) {
   auto& list = t.parent_ ? t.parent_->children_ : RootList(t.object());
-  auto it = std::find(list.begin(), list.end(), &t);
-  if (it != list.end()) list.erase(it);
+  // Scene unloads remove from the front, Clear from the back: both are quick.
+  if (!list.empty() && list.front() == &t) {
+    list.erase(list.begin());
+    return;
+  }
+  auto it = std::find(list.rbegin(), list.rend(), &t);
+  if (it != list.rend()) list.erase(std::next(it).base());
 }
 
 void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {

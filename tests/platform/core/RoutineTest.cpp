@@ -115,6 +115,39 @@ TEST_F(RoutineFixture, WaitZeroResumesNextFrame) {
   EXPECT_EQ(TakeJournal(), Lines{"scaled@2"});
 }
 
+class Named : public Component {
+ public:
+  Routine After(double s, std::string label) {
+    co_await Wait(s);
+    Note(At(label.c_str()));
+  }
+  Routine EndOfFrameFromAfterUpdate() {
+    co_await FrameEnd();
+    Note(At("frame end"));
+  }
+  bool lateStart = false;
+  void OnAfterUpdate() override {
+    if (lateStart && Time::frame == 2) StartRoutine(EndOfFrameFromAfterUpdate());
+  }
+};
+
+TEST_F(RoutineFixture, DueRoutinesResumeInStartOrder) {
+  auto& a = SceneObject::Create("a").Add<Named>();
+  auto& b = SceneObject::Create("b").Add<Named>();
+  b.StartRoutine(b.After(0.05, "b-first"));
+  a.StartRoutine(a.After(0.05, "a-second"));
+  b.StartRoutine(b.After(0.04, "b-third"));
+  Steps(3);
+  // All three are due in frame 3: they go in the order they were started.
+  EXPECT_EQ(TakeJournal(), (Lines{"b-first@3", "a-second@3", "b-third@3"}));
+}
+
+TEST_F(RoutineFixture, FrameEndWaitBegunLateInFrameEndsThatFrame) {
+  SceneObject::Create("late").Add<Named>().lateStart = true;
+  Steps(3);
+  EXPECT_EQ(TakeJournal(), Lines{"frame end@2"});
+}
+
 TEST_F(RoutineFixture, StopsOnDeactivationAndStaysStopped) {
   RoutineHandle h = runner->StartRoutine(runner->Forever());
   Steps(2);
