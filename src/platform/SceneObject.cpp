@@ -181,6 +181,23 @@ namespace detail {
 void VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn) {
   World::Get().VisitComponents(includeInactive, fn);
 }
+
+namespace {
+Component* FindInTree(const SceneObject& o, bool includeInactive, const std::function<bool(Component&)>& fn) {
+  if (!includeInactive && !o.activeSelf()) return nullptr;
+  for (size_t i = 0; i < o.componentCount(); ++i)
+    if (fn(o.ComponentAt(i))) return &o.ComponentAt(i);
+  for (Transform* c : o.transform().children())
+    if (Component* f = FindInTree(c->object(), includeInactive, fn)) return f;
+  return nullptr;
+}
+}  // namespace
+
+Component* FindComponent(bool includeInactive, const std::function<bool(Component&)>& fn) {
+  for (Transform* t : World::Get().roots())
+    if (Component* f = FindInTree(t->object(), includeInactive, fn)) return f;
+  return nullptr;
+}
 }  // namespace detail
 
 namespace {

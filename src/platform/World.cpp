@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/CallScheduler.h"
 #include "platform/Log.h"
@@ -141,9 +142,11 @@ void World::EndBuild() {
   if (--building_ > 0) return;
   auto pending = std::move(pendingActivation_);
   pendingActivation_.clear();
+  // One entry per object, in the order they were first asked for.
   std::vector<ObjectId> unique;
+  std::unordered_set<uint64_t> seen;
   for (ObjectId id : pending)
-    if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
+    if (seen.insert(CloneRemap::Key(id)).second) unique.push_back(id);
   for (ObjectId id : unique) {
     auto* o = static_cast<SceneObject*>(Registry::Resolve(id));
     if (o && o->activeInHierarchy()) ActivateTree(*o);
