@@ -119,7 +119,13 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
       if (i == 0) rootCopy = &o;
     }
   } catch (...) {
+    // A component's copy failed: leave no half copy and no dangling handles.
     CloneRemap::active = previous;
+    if (auto it = made.find(src[0]); it != made.end()) DestroyObjectNow(*it->second);
+    for (size_t i = 0; i < src.size(); ++i) {
+      Registry::Unregister(objectIds[i]);
+      for (ObjectId cid : componentIds[i]) Registry::Unregister(cid);
+    }
     throw;
   }
   CloneRemap::active = previous;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/PlatformError.h"
@@ -200,6 +202,28 @@ TEST(Clone, TemplateClonesAreActiveAndRunHooksOnce) {
   Engine::Step(kStep);
   EXPECT_EQ(TakeJournal(), (Lines{"Drone:OnCreate", "Drone:OnActivate", "rotor:OnCreate", "rotor:OnActivate",
                                   "Drone:OnStart", "rotor:OnStart"}));
+}
+
+}  // namespace
+
+namespace {
+
+class CopyFails : public Component {
+ public:
+  CopyFails() = default;
+  CopyFails(const CopyFails& o) : Component(o) { throw std::runtime_error("no copies"); }
+};
+
+TEST(Clone, FailedComponentCopyLeavesNoHalfCopy) {
+  Engine::Reset();
+  auto& o = SceneObject::Create("orig");
+  SceneObject::Create("child", &o).Add<CopyFails>();
+  size_t roots = RootObjects().size();
+  size_t live = Registry::LiveCount();
+  EXPECT_THROW(Clone(o), std::runtime_error);
+  EXPECT_EQ(RootObjects().size(), roots);
+  EXPECT_EQ(Registry::LiveCount(), live);
+  Engine::Step(kStep);
 }
 
 }  // namespace
