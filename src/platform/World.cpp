@@ -251,13 +251,22 @@ void World::DestroyTree(SceneObject& o) {
   if (o.activeInHierarchy()) DeactivateTree(o);
   if (Registry::Resolve(rootId) != &o) return;
 
-  // Deactivation hooks may have moved objects into or out of the tree.
+  // Deactivation hooks may have moved objects into or out of the tree; those
+  // moved out live on (and come live again where they now are).
+  std::vector<ObjectId> movedOut;
+  // (Marked objects cannot be freed by hooks, so the old list stays valid.)
   auto recollect = [&] {
     std::vector<SceneObject*> now;
     CollectTree(o, now);
-    for (SceneObject* s : tree)
-      if (std::find(now.begin(), now.end(), s) == now.end()) s->destroying_ = false;
-    for (SceneObject* s : now) s->destroying_ = true;
+    if (now != tree) {
+      std::unordered_set<SceneObject*> inside(now.begin(), now.end());
+      for (SceneObject* s : tree)
+        if (!inside.count(s)) {
+          s->destroying_ = false;
+          movedOut.push_back(s->objectId());
+        }
+      for (SceneObject* s : now) s->destroying_ = true;
+    }
     tree = std::move(now);
   };
   recollect();
@@ -280,6 +289,8 @@ void World::DestroyTree(SceneObject& o) {
   o.transform_->parent_ = nullptr;
   // Free children before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) owned_.erase(*it);
+  for (ObjectId id : movedOut)
+    if (auto* m = static_cast<SceneObject*>(Registry::Resolve(id)); m && m->activeInHierarchy()) ActivateTree(*m);
 }
 
 void World::DestroyObjectNow(SceneObject& o) {

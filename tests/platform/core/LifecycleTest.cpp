@@ -344,6 +344,31 @@ TEST(Lifecycle, DestroyFromInsideDestroyHooksIsSafe) {
   EXPECT_FALSE(loneRef);
 }
 
+// Detaches its object before the parent goes (a trail left behind).
+class Detacher : public Component {
+ public:
+  void OnDeactivate() override {
+    if (object().transform().parent()) transform().SetParent(nullptr);
+  }
+};
+
+TEST(Lifecycle, ChildDetachedDuringParentDestroySurvivesAndRuns) {
+  Engine::Reset();
+  auto& parent = SceneObject::Create("ship");
+  auto& trail = SceneObject::Create("trail", &parent);
+  trail.Add<Detacher>();
+  auto& counter = trail.Add<Counter>();
+  Ref<SceneObject> trailRef(trail);
+  Destroy(parent);
+  Engine::Step(kStep);
+  ASSERT_TRUE(trailRef);
+  EXPECT_EQ(trailRef->transform().parent(), nullptr);
+  EXPECT_TRUE(counter.isActiveAndEnabled());
+  int before = counter.updates;
+  Engine::Step(kStep);
+  EXPECT_EQ(counter.updates, before + 1);
+}
+
 TEST(Lifecycle, FindersSkipInactiveUnlessAsked) {
   Engine::Reset();
   auto& root = SceneObject::Create("root");
