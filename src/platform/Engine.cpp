@@ -54,6 +54,8 @@ void RunPhase(FramePhase phase, float dt) {
       fn(dt);
     } catch (const std::exception& e) {
       Log::Errorf("engine system '{}' failed: {}", name, e.what());
+    } catch (...) {
+      Log::Errorf("engine system '{}' failed", name);
     }
   }
 }
