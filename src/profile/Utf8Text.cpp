@@ -1,6 +1,7 @@
 #include "profile/Utf8Text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace game {
 namespace {
@@ -38,7 +39,14 @@ int SequenceAt(std::string_view text, size_t i) {
 }  // namespace
 
 bool Utf8Text::IsValid(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
+  // Most texts are ASCII: skip it eight bytes at a time.
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (i < text.size()) {
     int n = SequenceAt(text, i);
     if (n < 0) return false;
     i += n;
