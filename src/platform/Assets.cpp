@@ -1,5 +1,6 @@
 #include "platform/Assets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,27 +22,37 @@ AssetState& S() {
   return s;
 }
 
-// Text assets: a file under the content folder, any extension.
+// Text assets: a file under the content folder, any extension (the first
+// by file name when several share the stem).
 std::shared_ptr<TextAsset> LoadTextFile(const std::string& path) {
   namespace fs = std::filesystem;
-  if (path.find("..") != std::string::npos) return nullptr;  // stay inside the content folder
+  // Stay inside the content folder.
+  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/' || path.front() == '\\')
+    return nullptr;
   fs::path base = fs::path(S().folder) / path;
   std::error_code ec;
   fs::path dir = base.parent_path();
   if (!fs::is_directory(dir, ec)) return nullptr;
   std::string stem = base.filename().string();
-  for (auto& entry : fs::directory_iterator(dir, ec)) {
-    if (!entry.is_regular_file()) continue;
-    if (entry.path().stem().string() != stem) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto t = std::make_shared<TextAsset>();
-    t->name = stem;
-    t->text = ss.str();
-    return t;
+  std::vector<fs::path> matches;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().stem().string() == stem) matches.push_back(it->path());
   }
-  return nullptr;
+  if (matches.empty()) return nullptr;
+  std::sort(matches.begin(), matches.end());
+  std::ifstream in(matches.front(), std::ios::binary);
+  if (!in) {
+    Log::Errorf("Assets: cannot read '{}'", matches.front().string());
+    return nullptr;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto t = std::make_shared<TextAsset>();
+  t->name = stem;
+  t->text = ss.str();
+  // A byte-order mark is not part of the text.
+  if (t->text.rfind("\xEF\xBB\xBF", 0) == 0) t->text.erase(0, 3);
+  return t;
 }
 }  // namespace
 
@@ -89,6 +100,8 @@ Ref<SceneObject> Assets::LoadTemplate(const std::string& path) {
     b->second(root);
   } catch (const std::exception& e) {
     Log::Errorf("Assets: building template '{}' failed: {}", path, e.what());
+  } catch (...) {
+    Log::Errorf("Assets: building template '{}' failed", path);
   }
   Ref<SceneObject> ref(root);
   S().templates[path] = ref;

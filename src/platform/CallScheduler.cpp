@@ -67,13 +67,20 @@ void CallScheduler::RunDue() {
     }
     auto fn = e.fn;  // the entry can move while the call runs
     std::string name = e.name;
+    ObjectId ownerId = e.owner;
     try {
       fn();
-    } catch (const std::exception& ex) {
-      auto* c = dynamic_cast<Component*>(owner);
-      Log::Errorf("delayed call '{}' on '{}' failed: {}", name, c ? c->name() : std::string("?"), ex.what());
     } catch (...) {
-      Log::Errorf("delayed call '{}' failed", name);
+      // The call may have destroyed its owner: look it up again.
+      auto* c = dynamic_cast<Component*>(ownerId ? Registry::Resolve(ownerId) : nullptr);
+      std::string what = "unknown exception";
+      try {
+        throw;
+      } catch (const std::exception& ex) {
+        what = ex.what();
+      } catch (...) {
+      }
+      Log::Errorf("delayed call '{}' on '{}' failed: {}", name, c ? c->name() : std::string("?"), what);
     }
   }
   if (dirty_) {

@@ -86,6 +86,8 @@ class Component : public Object {
   bool started_ = false;   // OnStart has run
   bool destroying_ = false;
   Traits traits_;
+  // Where this component sits in the world's per-hook lists (see World).
+  uint32_t listIndex_[4] = {0, 0, 0, 0};
 };
 
 template <typename T>

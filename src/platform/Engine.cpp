@@ -34,14 +34,27 @@ EngineState& S() {
 }
 
 void RunPhase(FramePhase phase, float dt) {
-  // Index walk: a system may add another while it runs.
-  for (size_t i = 0; i < S().systems.size(); ++i) {
-    if (S().systems[i].phase != phase) continue;
-    auto fn = S().systems[i].fn;
+  // By id: a system added while another runs (say a service installed from a
+  // tween's completion) lands anywhere in the sorted list, so an index walk
+  // would run a system twice or skip one.
+  std::vector<int> ran;
+  for (;;) {
+    const System* next = nullptr;
+    for (const System& s : S().systems)
+      if (s.phase == phase && std::find(ran.begin(), ran.end(), s.id) == ran.end()) {
+        next = &s;
+        break;
+      }
+    if (!next) break;
+    ran.push_back(next->id);
+    auto fn = next->fn;
+    std::string name = next->name;
     try {
       fn(dt);
     } catch (const std::exception& e) {
-      Log::Errorf("engine system '{}' failed: {}", S().systems[i].name, e.what());
+      Log::Errorf("engine system '{}' failed: {}", name, e.what());
+    } catch (...) {
+      Log::Errorf("engine system '{}' failed", name);
     }
   }
 }

@@ -26,7 +26,13 @@ class Event {
     for (auto& e : entries_)
       if (e.owner == owner.objectId()) e.removed = true;
   }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    if (raising_ > 0) {
+      for (auto& e : entries_) e.removed = true;
+    } else {
+      entries_.clear();
+    }
+  }
   size_t Count() const {
     size_t n = 0;
     for (auto& e : entries_)
@@ -36,7 +42,15 @@ class Event {
 
   void Raise(Args... args) {
     size_t n = entries_.size();
+    // Removed entries are swept by the outermost raise, even when a listener throws.
+    struct Guard {
+      Event& e;
+      ~Guard() {
+        if (--e.raising_ == 0) std::erase_if(e.entries_, [](const Entry& x) { return x.removed; });
+      }
+    };
     ++raising_;
+    Guard guard{*this};
     for (size_t i = 0; i < n; ++i) {
       if (entries_[i].removed) continue;
       if (entries_[i].owner && !Registry::Resolve(entries_[i].owner)) {
@@ -46,8 +60,6 @@ class Event {
       Listener fn = entries_[i].fn;  // the list can grow while it runs
       fn(args...);
     }
-    if (--raising_ == 0)
-      std::erase_if(entries_, [](const Entry& e) { return e.removed; });
   }
 
  private:

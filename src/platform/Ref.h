@@ -36,7 +36,7 @@ class Ref {
   Ref(T& p) : id_(static_cast<const Object&>(p).objectId()) {}
   Ref(const Ref& o) : id_(CloneRemap::Map(o.id_)) {}
   Ref& operator=(const Ref& o) {
-    id_ = o.id_;
+    id_ = CloneRemap::Map(o.id_);
     return *this;
   }
   template <typename U>

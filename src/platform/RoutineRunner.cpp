@@ -23,7 +23,11 @@ double RealNow() { return Time::realtimePrecise; }
 bool StartChild(Routine child, uint64_t parent, uint64_t& childId) {
   auto* p = RoutineRunner::Find(parent);
   if (!p) return false;
+  p->hasChildren = true;
   childId = RoutineRunner::Launch(p->owner, p->object, std::move(child), parent);
+  // A caller stopped while its child ran suspends for good (it is freed).
+  p = RoutineRunner::Find(parent);
+  if (!p || p->finished) return true;
   auto* c = RoutineRunner::Find(childId);
   return c && !c->finished;
 }
@@ -43,13 +47,13 @@ uint64_t RoutineRunner::Launch(ObjectId owner, ObjectId object, Routine routine,
   if (!h) return 0;
   uint64_t id = nextId_++;
   h.promise().id = id;
-  records_.push_back({id, owner, object, h, parent, false, false});
+  records_.push_back({id, owner, object, h, parent, false, false, false});
   ResumeAt(records_.size() - 1);
   return id;
 }
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
-  if (!owner.object().activeInHierarchy()) {
+  if (!owner.object().activeInHierarchy() || owner.object().destroying()) {
     Log::Errorf("StartRoutine: '{}' is inactive; the routine does not run", owner.name());
     return {};
   }
@@ -65,6 +69,7 @@ void RoutineRunner::Finish(Record& r) {
     r.handle = {};
   }
   // Nested routines end with their caller.
+  if (!r.hasChildren) return;
   uint64_t id = r.id;
   for (auto& c : records_)
     if (c.parent == id && !c.finished) Finish(c);

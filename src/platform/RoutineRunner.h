@@ -35,6 +35,14 @@ class RoutineRunner {
     uint64_t parent;
     bool running;
     bool finished;
+    bool hasChildren;
+  };
+  // Frees the frames of routines still waiting when the process ends.
+  struct Records : std::vector<Record> {
+    ~Records() {
+      for (auto& r : *this)
+        if (r.handle && !r.running) r.handle.destroy();
+    }
   };
   static uint64_t Launch(ObjectId owner, ObjectId object, Routine routine, uint64_t parent);
   static Record* Find(uint64_t id);
@@ -43,7 +51,7 @@ class RoutineRunner {
   static void Finish(Record& r);
   static void Sweep();
 
-  inline static std::vector<Record> records_;
+  inline static Records records_;
   inline static uint64_t nextId_ = 1;
   inline static bool dirty_ = false;
 };

@@ -65,6 +65,8 @@ void Scenes::LoadNow(const std::string& name) {
       builder();
     } catch (const std::exception& e) {
       Log::Errorf("Scenes: building '{}' failed: {}", name, e.what());
+    } catch (...) {
+      Log::Errorf("Scenes: building '{}' failed", name);
     }
   }
   S().loaded.Raise(name);
@@ -95,8 +97,10 @@ void Scenes::EndOfFrame() {
       finishing.push_back(op);
     }
   }
-  if (!S().pending.empty()) {
-    if (toLoad.empty()) toLoad = S().pending;
+  // An asynchronous load that completes takes this frame; a plain Load
+  // asked for as well waits for the next one.
+  if (!S().pending.empty() && toLoad.empty()) {
+    toLoad = S().pending;
     S().pending.clear();
   }
   if (toLoad.empty()) return;

@@ -65,10 +65,12 @@ void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::
   ref.owner_ = &owner;
   ref.traits_ = traits;
   owner.components_.push_back({std::move(c), copy});
-  if (traits.update) updateList_.push_back(&ref);
-  if (traits.afterUpdate) afterList_.push_back(&ref);
-  if (traits.physicsStep) physicsList_.push_back(&ref);
-  allList_.push_back(&ref);
+  bool in[kListCount] = {traits.update, traits.afterUpdate, traits.physicsStep, true};
+  for (int k = 0; k < kListCount; ++k) {
+    if (!in[k]) continue;
+    ref.listIndex_[k] = static_cast<uint32_t>(lists_[k].size());
+    lists_[k].push_back(&ref);
+  }
   if (owner.transform_ && owner.activeInHierarchy()) CreateAndActivate(ref);
 }
 
@@ -83,9 +85,20 @@ void World::CreateAndActivate(Component& c) {
     Safe(c, "OnCreate", [&] { c.OnCreate(); });
   }
   if (c.enabled_ && !c.live_ && !c.destroying_ && o.activeInHierarchy()) {
-    c.live_ = true;
+    GoLive(c);
     Safe(c, "OnActivate", [&] { c.OnActivate(); });
   }
+}
+
+void World::GoLive(Component& c) {
+  c.live_ = true;
+  if (!c.started_ && (c.traits_.update || c.traits_.afterUpdate)) startQueue_.push_back(c.objectId());
+}
+
+void World::Deactivate(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
 }
 
 void World::ActivateTree(SceneObject& o) {
@@ -108,17 +121,19 @@ void World::ActivateTree(SceneObject& o) {
 }
 
 void World::DeactivateTree(SceneObject& o) {
+  ObjectId id = o.objectId();
   RoutineRunner::StopAllOfObject(o);
+  // Hooks can destroy, add or move things: walk by index and handle, re-check.
   for (size_t i = 0; i < o.components_.size(); ++i) {
-    Component& c = *o.components_[i].component;
-    if (c.live_) {
-      c.live_ = false;
-      Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
-    }
+    Deactivate(*o.components_[i].component);
+    if (Registry::Resolve(id) != &o) return;
   }
-  for (Transform* child : o.transform_->children_) {
-    SceneObject& co = child->object();
-    if (co.activeSelf_) DeactivateTree(co);
+  std::vector<ObjectId> children;
+  for (Transform* child : o.transform_->children_) children.push_back(child->object().objectId());
+  for (ObjectId cid : children) {
+    if (Registry::Resolve(id) != &o) return;
+    auto* co = static_cast<SceneObject*>(Registry::Resolve(cid));
+    if (co && co->activeSelf_ && co->transform_->parent_ == o.transform_) DeactivateTree(*co);
   }
 }
 
@@ -151,9 +166,8 @@ void World::SetEnabled(Component& c, bool enabled) {
   if (!c.owner_ || c.destroying_) return;
   if (enabled) {
     if (c.owner_->activeInHierarchy()) CreateAndActivate(c);
-  } else if (c.live_) {
-    c.live_ = false;
-    Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
+  } else {
+    Deactivate(c);
   }
 }
 
@@ -211,24 +225,36 @@ void World::CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
 void World::Forget(Component& c) {
   CallScheduler::CancelAllOf(c);
   RoutineRunner::StopAllOf(c);
-  auto drop = [&](std::vector<Component*>& list) {
-    auto it = std::find(list.begin(), list.end(), &c);
-    if (it != list.end()) *it = nullptr;
-  };
-  if (c.traits_.update) drop(updateList_);
-  if (c.traits_.afterUpdate) drop(afterList_);
-  if (c.traits_.physicsStep) drop(physicsList_);
-  drop(allList_);
+  bool in[kListCount] = {c.traits_.update, c.traits_.afterUpdate, c.traits_.physicsStep, true};
+  for (int k = 0; k < kListCount; ++k) {
+    if (!in[k]) continue;
+    uint32_t i = c.listIndex_[k];
+    if (i < lists_[k].size() && lists_[k][i] == &c) lists_[k][i] = nullptr;
+  }
   dirty_ = true;
 }
 
 void World::DestroyTree(SceneObject& o) {
+  // Marked first: a hook that destroys something of this tree again is a no-op.
   std::vector<SceneObject*> tree;
   CollectTree(o, tree);
+  for (SceneObject* s : tree) s->destroying_ = true;
+  ObjectId rootId = o.objectId();
+  if (o.activeInHierarchy()) DeactivateTree(o);
+  if (Registry::Resolve(rootId) != &o) return;
+
+  // Deactivation hooks may have moved objects into or out of the tree.
+  auto recollect = [&] {
+    std::vector<SceneObject*> now;
+    CollectTree(o, now);
+    for (SceneObject* s : tree)
+      if (std::find(now.begin(), now.end(), s) == now.end()) s->destroying_ = false;
+    for (SceneObject* s : now) s->destroying_ = true;
+    tree = std::move(now);
+  };
+  recollect();
   std::vector<ObjectId> ids;
   for (SceneObject* s : tree) ids.push_back(s->objectId());
-  if (o.activeInHierarchy()) DeactivateTree(o);
-  for (SceneObject* s : tree) s->destroying_ = true;
   for (size_t k = 0; k < tree.size(); ++k) {
     if (Registry::Resolve(ids[k]) != tree[k]) continue;
     SceneObject* s = tree[k];
@@ -239,6 +265,7 @@ void World::DestroyTree(SceneObject& o) {
       if (c.created_) Safe(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     }
   }
+  recollect();
   for (SceneObject* s : tree)
     for (auto& slot : s->components_) Forget(*slot.component);
   RemoveFromParentList(*o.transform_);
@@ -258,12 +285,12 @@ void World::DestroyComponentNow(Component& c) {
     Log::Errorf("Destroy: the transform of '{}' cannot be removed; destroy the object", c.name());
     return;
   }
-  if (c.live_) {
-    c.live_ = false;
-    Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
-  }
+  ObjectId id = c.objectId();
+  Deactivate(c);
+  if (Registry::Resolve(id) != &c || c.destroying_) return;  // its hook destroyed it
   c.destroying_ = true;
   if (c.created_) Safe(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+  if (Registry::Resolve(id) != &c) return;
   Forget(c);
   auto& comps = c.owner_->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& s) { return s.component.get() == &c; });
@@ -298,58 +325,81 @@ void World::UnloadScene() {
 
 void World::Clear() {
   for (auto* list : {&roots_, &templates_}) {
-    while (!list->empty()) DestroyObjectNow(list->back()->object());
+    while (!list->empty()) {
+      size_t before = list->size();
+      DestroyObjectNow(list->back()->object());
+      if (list->size() == before) list->pop_back();  // mid-destroy already
+    }
   }
   pendingDestroy_.clear();
   pendingActivation_.clear();
+  startQueue_.clear();
   building_ = 0;
   Compact();
 }
 
 void World::RunStartAndUpdate() {
-  // Starts first, for every live component not yet started, then updates.
-  size_t n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->live_ && !c->started_) {
-      c->started_ = true;
-      Safe(*c, "OnStart", [&] { c->OnStart(); });
+  // Components that came live before this phase start first (in the order
+  // they came live), then every started one updates. Those that come live
+  // during this phase start next frame.
+  auto& list = lists_[kUpdate];
+  size_t n = list.size();
+  if (!startQueue_.empty()) {
+    std::vector<ObjectId> queue;
+    queue.swap(startQueue_);
+    for (ObjectId id : queue) {
+      auto* c = static_cast<Component*>(Registry::Resolve(id));
+      if (c && c->live_ && !c->started_) {
+        c->started_ = true;
+        Safe(*c, "OnStart", [&] { c->OnStart(); });
+      }
     }
   }
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
+    Component* c = list[i];
     if (c && c->live_ && c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
   }
 }
 
 void World::RunAfterUpdate() {
-  size_t n = afterList_.size();
+  auto& list = lists_[kAfter];
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = afterList_[i];
+    Component* c = list[i];
     if (c && c->live_ && c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
   }
 }
 
 void World::RunPhysicsStep() {
-  size_t n = physicsList_.size();
+  auto& list = lists_[kPhysics];
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = physicsList_[i];
+    Component* c = list[i];
     if (c && c->live_) Safe(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
   }
 }
 
 void World::Broadcast(const std::function<void(Component&)>& fn) {
-  size_t n = allList_.size();
+  auto& list = lists_[kAll];
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = allList_[i];
+    Component* c = list[i];
     if (c && c->live_) Safe(*c, "notice", [&] { fn(*c); });
   }
 }
 
 void World::Compact() {
   if (!dirty_) return;
-  for (auto* list : {&updateList_, &afterList_, &physicsList_, &allList_})
-    list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+  for (int k = 0; k < kListCount; ++k) {
+    auto& list = lists_[k];
+    size_t out = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->listIndex_[k] = static_cast<uint32_t>(out);
+      list[out++] = c;
+    }
+    list.resize(out);
+  }
   dirty_ = false;
 }
 

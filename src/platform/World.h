@@ -74,11 +74,19 @@ class World {
   void CollectTree(SceneObject& o, std::vector<SceneObject*>& out);
   void Forget(Component& c);
   void RemoveFromParentList(Transform& t);
+  // Marks a component live and queues its OnStart when it has not started.
+  void GoLive(Component& c);
+  void Deactivate(Component& c);
 
   std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
   std::vector<Transform*> roots_;
   std::vector<Transform*> templates_;
-  std::vector<Component*> updateList_, afterList_, physicsList_, allList_;
+  // Per-hook lists the frame walks; a destroyed component's entry is nulled
+  // (through Component::listIndex_) and squeezed out by Compact.
+  enum List { kUpdate, kAfter, kPhysics, kAll, kListCount };
+  std::vector<Component*> lists_[kListCount];
+  // Components that went live and still wait for OnStart.
+  std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> pendingDestroy_;
   std::vector<ObjectId> pendingActivation_;
   int building_ = 0;
