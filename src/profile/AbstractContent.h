@@ -77,8 +77,9 @@ class AbstractContent : public IContent {
   int64_t topicId_ = 0;
   int64_t eventId_ = 0;
   int32_t commandId_ = 0;
-  bool compressed_ = false;
   std::optional<std::string> passwordForEncryption_;
+  // Kept last, next to the record's own fields that a save reads with them.
+  bool compressed_ = false;
   // Set by every envelope setter: records never touched skip the envelope test.
   bool envelopeTouched_ = false;
 };
