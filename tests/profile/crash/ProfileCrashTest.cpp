@@ -2,6 +2,8 @@
 // every time, the next start loads a complete profile that is no older than
 // the one loaded before.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,7 +47,9 @@ int32_t CompleteMark(const UserProfile& p) {
   return whole ? n : -1;
 }
 
-[[noreturn]] void Saver(int32_t start) {
+// Saves in a loop; after every finished write it reports the run number that
+// the file now holds (or a newer one) on `report`.
+[[noreturn]] void Saver(int32_t start, int report) {
   platform::Engine::Reset();
   platform::SceneObject::Create("SaveDataManager").Add<SaveDataManager>();
   auto p = testing::PopulatedProfile();
@@ -54,9 +58,21 @@ int32_t CompleteMark(const UserProfile& p) {
   for (int32_t n = start; std::chrono::steady_clock::now() < deadline; ++n) {
     Mark(*p, n);
     StaticHelper::SaveUserProfile_Locally();
-    if (n % 4 == 0) SaveDataManager::WaitForWriters();
+    if (n % 4 == 0) {
+      SaveDataManager::WaitForWriters();
+      if (write(report, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(4);
+    }
   }
   _exit(3);  // never reached in the test: the parent kills it first
+}
+
+// The newest run number the child reported, waiting up to `wait` for the first.
+int32_t ReadReports(int fd, std::chrono::milliseconds wait, int32_t last) {
+  pollfd p{fd, POLLIN, 0};
+  if (poll(&p, 1, static_cast<int>(wait.count())) <= 0) return last;
+  int32_t n;
+  while (read(fd, &n, sizeof n) == static_cast<ssize_t>(sizeof n)) last = n;
+  return last;
 }
 
 TEST(ProfileCrash, AKilledSaverAlwaysLeavesACompleteProfile) {
@@ -64,33 +80,39 @@ TEST(ProfileCrash, AKilledSaverAlwaysLeavesACompleteProfile) {
   platform::Settings::Reset();
   platform::App::SetPersistentDataPath(folder.path());
   std::mt19937 rng(7);
-  std::uniform_int_distribution<int> killAfterMs(100, 1000);
+  std::uniform_int_distribution<int> killAfterMs(0, 250);
   int32_t newest = -1;
-  int loadedRounds = 0;
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < 5; ++round) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) Saver(newest + 1);
+    if (child == 0) {
+      close(pipeFds[0]);
+      Saver(newest + 1, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    // Kill at a random moment once the child is really saving (its first
+    // write done, the key derived), however loaded the machine is.
+    int32_t reported = ReadReports(pipeFds[0], std::chrono::seconds(60), -1);
     std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(rng)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+    reported = ReadReports(pipeFds[0], std::chrono::milliseconds(0), reported);
+    close(pipeFds[0]);
+    ASSERT_GE(reported, 0) << "round " << round << ": the saver never finished a write";
 
     StaticHelper::staticDataDictionary.clear();
-    bool loaded = StaticHelper::LoadUserProfile_Locally();
-    // Before the first write ever finished there may be no file yet.
-    if (!loaded) {
-      ASSERT_EQ(newest, -1) << "round " << round << ": a saved profile was lost";
-      continue;
-    }
-    ++loadedRounds;
+    ASSERT_TRUE(StaticHelper::LoadUserProfile_Locally()) << "round " << round;
     int32_t mark = CompleteMark(*StaticHelper::GetUserProfile());
     ASSERT_GE(mark, 0) << "round " << round << ": an incomplete profile";
-    ASSERT_GE(mark, newest) << "round " << round << ": the file went back to an older snapshot";
+    ASSERT_GE(mark, reported) << "round " << round << ": a finished save was lost";
+    ASSERT_GT(mark, newest) << "round " << round << ": the file went back to an older snapshot";
     newest = mark;
   }
-  EXPECT_GE(loadedRounds, 3);
 }
 
 }  // namespace
