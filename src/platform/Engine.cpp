@@ -34,15 +34,21 @@ EngineState& S() {
 }
 
 void RunPhase(FramePhase phase, float dt) {
-  // Walk by id: a system may add or remove systems while it runs.
-  std::vector<int> ids;
-  for (const System& s : S().systems)
-    if (s.phase == phase) ids.push_back(s.id);
-  for (int id : ids) {
-    auto it = std::find_if(S().systems.begin(), S().systems.end(), [id](const System& s) { return s.id == id; });
-    if (it == S().systems.end()) continue;
-    auto fn = it->fn;
-    std::string name = it->name;
+  // By id: a system added while another runs (say a service installed from a
+  // tween's completion) lands anywhere in the sorted list, so an index walk
+  // would run a system twice or skip one.
+  std::vector<int> ran;
+  for (;;) {
+    const System* next = nullptr;
+    for (const System& s : S().systems)
+      if (s.phase == phase && std::find(ran.begin(), ran.end(), s.id) == ran.end()) {
+        next = &s;
+        break;
+      }
+    if (!next) break;
+    ran.push_back(next->id);
+    auto fn = next->fn;
+    std::string name = next->name;
     try {
       fn(dt);
     } catch (const std::exception& e) {

@@ -11,8 +11,11 @@
 
 #include "platform/App.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/SaveWriters.h"
 #include "platform/Scenes.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "ContentRegistry.h"
 
@@ -27,12 +30,13 @@ struct Options {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: game-run [--seconds N] [--step S] [--realtime] [--data DIR] [--json]\n"
+               "usage: game-run [--seconds N] [--step S] [--realtime] [--data DIR] [--json] [--set key=value]...\n"
                "  --seconds N  game time to run (default 10)\n"
                "  --step S     fixed frame step in seconds (default 1/60)\n"
                "  --realtime   pace frames to the wall clock\n"
                "  --data DIR   persistent data folder (default: data/ beside the build)\n"
-               "  --json       print the summary as one JSON object\n");
+               "  --json       print the summary as one JSON object\n"
+               "  --set K=V    override a setting (see README)\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -56,6 +60,9 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value();
       if (!v) return false;
       o.data = v;
+    } else if (a == "--set") {
+      if (!value()) return false;  // read by Settings::Load
+    } else if (a.rfind("--set=", 0) == 0) {
     } else if (a == "--help" || a == "-h") {
       return false;
     } else {
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
   if (opt.data.empty()) opt.data = std::string(GAME_BUILD_DIR) + "/data";
   platform::App::SetPersistentDataPath(opt.data);
   platform::Log::SetFile(platform::App::persistentDataPath() + "/game.log");
+  platform::Settings::Load(argc, argv);
 
   content::RegisterAll();
   std::string first = platform::Scenes::FirstScene();
@@ -109,6 +117,9 @@ int main(int argc, char** argv) {
     platform::Engine::Step(0.0f);
     ++frames;
   }
+  // No started save or request is cut off by the process ending.
+  platform::SaveWriters::JoinAll();
+  platform::Http::WaitAll();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   double fps = wall > 0 ? frames / wall : 0.0;
   if (tty && !opt.json) std::printf("\n");
