@@ -118,6 +118,10 @@ void LoadLocked(Store& s) {
   s.path = (std::filesystem::path(App::persistentDataPath()) / Preferences::kFileName).string();
   std::error_code ec;
   if (!std::filesystem::exists(s.path, ec)) return;  // first run
+  if (!std::filesystem::is_regular_file(s.path, ec)) {
+    Log::Errorf("Preferences: '{}' is not a readable file; starting empty", s.path);
+    return;
+  }
   std::ifstream in(s.path, std::ios::binary);
   std::stringstream buffer;
   if (in) buffer << in.rdbuf();
@@ -153,8 +157,8 @@ void LoadLocked(Store& s) {
   }
   if (lineNo == 0) ok = false;
   if (!ok) {
-    Log::Errorf("Preferences: '{}' is malformed (line {}); starting empty, the file is kept as {}.corrupt",
-                s.path, lineNo, Preferences::kFileName);
+    Log::Errorf("Preferences: '{}' is malformed ({}); starting empty, the file is kept as {}.corrupt", s.path,
+                lineNo == 0 ? std::string("empty") : fmt::format("line {}", lineNo), Preferences::kFileName);
     in.close();
     SetAside(s.path);
     return;

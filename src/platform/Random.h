@@ -41,7 +41,8 @@ struct Random {
 
   // The next raw 32-bit draw.
   static uint32_t NextUInt();
-  // Uniform in [min, max); min when max <= min.
+  // Uniform in [min, max) (the raw draw modulo the span: a bias below
+  // span / 2^32); min when max <= min.
   static int32_t IntRange(int32_t min, int32_t max);
   // Uniform in [0, 1], both ends included (23 bits of resolution).
   static float Unit();

@@ -1,0 +1,157 @@
+#pragma once
+// An owned shooter thing: gun, medicine, bomb, coffee or vehicle. A copy of its
+// weapon table row (same 39 fields in the same order as UserWeaponInfo) plus
+// the player's level (0 = not owned) and amount. Equip slots hold the very
+// records of the owned maps.
+#include <cstdint>
+#include <string>
+
+#include "profile/RecordCodec.h"
+#include "profile/UserSetting.h"
+
+namespace game {
+
+class UserWeapon : public Record<UserWeapon> {
+ public:
+  // The field table, in declaration order: drives codec, copy and text.
+  static constexpr auto Fields() {
+    return std::tuple{
+        &UserWeapon::id_, &UserWeapon::index_, &UserWeapon::type_, &UserWeapon::gunType_,
+        &UserWeapon::level_, &UserWeapon::quality_, &UserWeapon::amount_,
+        &UserWeapon::unlockLevel_, &UserWeapon::spreadCoolDown_, &UserWeapon::spreadSpeed_,
+        &UserWeapon::spreadMaxEffect_, &UserWeapon::shotInterval_, &UserWeapon::damageBase_,
+        &UserWeapon::damageFactor_, &UserWeapon::maxBullet_, &UserWeapon::carryBullet_,
+        &UserWeapon::shotRange_, &UserWeapon::unlockBlue_, &UserWeapon::currnetBlue_,
+        &UserWeapon::upgradeStatus_, &UserWeapon::finishTime_, &UserWeapon::currenyType_,
+        &UserWeapon::reloadTime_, &UserWeapon::ability1_, &UserWeapon::ability1Factor_,
+        &UserWeapon::ability2_, &UserWeapon::ability2Factor_, &UserWeapon::unlockCost_,
+        &UserWeapon::upgradeCost_, &UserWeapon::upgradeIns_, &UserWeapon::upgradeFactor_,
+        &UserWeapon::price_, &UserWeapon::currencyPrice_, &UserWeapon::upTimeBase_,
+        &UserWeapon::upTimeIns_, &UserWeapon::upTimeFactor_, &UserWeapon::isAppear_,
+        &UserWeapon::isNewItem_, &UserWeapon::WeaponSetting_
+    };
+  }
+
+  int32_t getId() const { return id_; }
+  void setId(int32_t value) { id_ = value; }
+  int32_t getIndex() const { return index_; }
+  void setIndex(int32_t value) { index_ = value; }
+  int32_t getType() const { return type_; }
+  void setType(int32_t value) { type_ = value; }
+  int32_t getGunType() const { return gunType_; }
+  void setGunType(int32_t value) { gunType_ = value; }
+  int32_t getLevel() const { return level_; }
+  void setLevel(int32_t value) { level_ = value; }
+  int32_t getQuality() const { return quality_; }
+  void setQuality(int32_t value) { quality_ = value; }
+  int32_t getAmount() const { return amount_; }
+  void setAmount(int32_t value) { amount_ = value; }
+  int32_t getUnlockLevel() const { return unlockLevel_; }
+  void setUnlockLevel(int32_t value) { unlockLevel_ = value; }
+  double getSpreadCoolDown() const { return spreadCoolDown_; }
+  void setSpreadCoolDown(double value) { spreadCoolDown_ = value; }
+  double getSpreadSpeed() const { return spreadSpeed_; }
+  void setSpreadSpeed(double value) { spreadSpeed_ = value; }
+  double getSpreadMaxEffect() const { return spreadMaxEffect_; }
+  void setSpreadMaxEffect(double value) { spreadMaxEffect_ = value; }
+  double getShotInterval() const { return shotInterval_; }
+  void setShotInterval(double value) { shotInterval_ = value; }
+  double getDamageBase() const { return damageBase_; }
+  void setDamageBase(double value) { damageBase_ = value; }
+  double getDamageFactor() const { return damageFactor_; }
+  void setDamageFactor(double value) { damageFactor_ = value; }
+  int32_t getMaxBullet() const { return maxBullet_; }
+  void setMaxBullet(int32_t value) { maxBullet_ = value; }
+  int32_t getCarryBullet() const { return carryBullet_; }
+  void setCarryBullet(int32_t value) { carryBullet_ = value; }
+  double getShotRange() const { return shotRange_; }
+  void setShotRange(double value) { shotRange_ = value; }
+  int32_t getUnlockBlue() const { return unlockBlue_; }
+  void setUnlockBlue(int32_t value) { unlockBlue_ = value; }
+  int32_t getCurrnetBlue() const { return currnetBlue_; }
+  void setCurrnetBlue(int32_t value) { currnetBlue_ = value; }
+  int32_t getUpgradeStatus() const { return upgradeStatus_; }
+  void setUpgradeStatus(int32_t value) { upgradeStatus_ = value; }
+  double getFinishTime() const { return finishTime_; }
+  void setFinishTime(double value) { finishTime_ = value; }
+  int32_t getCurrenyType() const { return currenyType_; }
+  void setCurrenyType(int32_t value) { currenyType_ = value; }
+  double getReloadTime() const { return reloadTime_; }
+  void setReloadTime(double value) { reloadTime_ = value; }
+  int32_t getAbility1() const { return ability1_; }
+  void setAbility1(int32_t value) { ability1_ = value; }
+  double getAbility1Factor() const { return ability1Factor_; }
+  void setAbility1Factor(double value) { ability1Factor_ = value; }
+  int32_t getAbility2() const { return ability2_; }
+  void setAbility2(int32_t value) { ability2_ = value; }
+  double getAbility2Factor() const { return ability2Factor_; }
+  void setAbility2Factor(double value) { ability2Factor_ = value; }
+  double getUnlockCost() const { return unlockCost_; }
+  void setUnlockCost(double value) { unlockCost_ = value; }
+  double getUpgradeCost() const { return upgradeCost_; }
+  void setUpgradeCost(double value) { upgradeCost_ = value; }
+  double getUpgradeIns() const { return upgradeIns_; }
+  void setUpgradeIns(double value) { upgradeIns_ = value; }
+  double getUpgradeFactor() const { return upgradeFactor_; }
+  void setUpgradeFactor(double value) { upgradeFactor_ = value; }
+  double getPrice() const { return price_; }
+  void setPrice(double value) { price_ = value; }
+  double getCurrencyPrice() const { return currencyPrice_; }
+  void setCurrencyPrice(double value) { currencyPrice_ = value; }
+  double getUpTimeBase() const { return upTimeBase_; }
+  void setUpTimeBase(double value) { upTimeBase_ = value; }
+  double getUpTimeIns() const { return upTimeIns_; }
+  void setUpTimeIns(double value) { upTimeIns_ = value; }
+  double getUpTimeFactor() const { return upTimeFactor_; }
+  void setUpTimeFactor(double value) { upTimeFactor_ = value; }
+  bool getIsAppear() const { return isAppear_; }
+  void setIsAppear(bool value) { isAppear_ = value; }
+  bool getIsNewItem() const { return isNewItem_; }
+  void setIsNewItem(bool value) { isNewItem_ = value; }
+  const std::shared_ptr<IntMap<UserSetting>>& getWeaponSetting() const { return WeaponSetting_; }
+  // Stores that very map; an empty pointer stands for a new empty map.
+  void setWeaponSetting(std::shared_ptr<IntMap<UserSetting>> value) { WeaponSetting_ = value ? std::move(value) : NewIntMap<UserSetting>(); }
+
+ private:
+  int32_t id_ = 0;
+  int32_t index_ = 0;
+  int32_t type_ = 0;
+  int32_t gunType_ = 0;
+  int32_t level_ = 0;
+  int32_t quality_ = 0;
+  int32_t amount_ = 0;
+  int32_t unlockLevel_ = 0;
+  double spreadCoolDown_ = 0.0;
+  double spreadSpeed_ = 0.0;
+  double spreadMaxEffect_ = 0.0;
+  double shotInterval_ = 0.0;
+  double damageBase_ = 0.0;
+  double damageFactor_ = 0.0;
+  int32_t maxBullet_ = 0;
+  int32_t carryBullet_ = 0;
+  double shotRange_ = 0.0;
+  int32_t unlockBlue_ = 0;
+  int32_t currnetBlue_ = 0;
+  int32_t upgradeStatus_ = 0;
+  double finishTime_ = 0.0;
+  int32_t currenyType_ = 0;
+  double reloadTime_ = 0.0;
+  int32_t ability1_ = 0;
+  double ability1Factor_ = 0.0;
+  int32_t ability2_ = 0;
+  double ability2Factor_ = 0.0;
+  double unlockCost_ = 0.0;
+  double upgradeCost_ = 0.0;
+  double upgradeIns_ = 0.0;
+  double upgradeFactor_ = 0.0;
+  double price_ = 0.0;
+  double currencyPrice_ = 0.0;
+  double upTimeBase_ = 0.0;
+  double upTimeIns_ = 0.0;
+  double upTimeFactor_ = 0.0;
+  bool isAppear_ = false;
+  bool isNewItem_ = true;
+  std::shared_ptr<IntMap<UserSetting>> WeaponSetting_ = NewIntMap<UserSetting>();
+};
+
+}  // namespace game
