@@ -221,7 +221,7 @@ int32_t VelkFormula::GetSKilPointLeft() {
   const UserProfile& p = Profile();
   const auto& settings = *p.getUserSettingMap();
   int64_t spent = 0;
-  for (int32_t id = UserKey::Skill_HG_ID; id <= UserKey::Skill_ETC_ID + 98; ++id) {
+  for (int32_t id = UserKey::Skill_HG_ID; id <= UserKey::Skill::Skill_ETC_ID + 98; ++id) {
     auto it = settings.find(id);
     if (it != settings.end()) spent += static_cast<int64_t>(it->second->getDoubleValue());
   }
@@ -238,9 +238,9 @@ float VelkFormula::GetSKillFactor(int32_t _i) {
   int32_t k = _i % 100;
   int32_t gunClass = -1;
   if (group == UserKey::Skill_HG_ID) gunClass = 0;
-  if (group == UserKey::Skill_SMG_ID) gunClass = 1;
-  if (group == UserKey::Skill_SNI_ID) gunClass = 2;
-  if (group == UserKey::Skill_SG_ID) gunClass = 3;
+  if (group == UserKey::Skill::Skill_SMG_ID) gunClass = 1;
+  if (group == UserKey::Skill::Skill_SNI_ID) gunClass = 2;
+  if (group == UserKey::Skill::Skill_SG_ID) gunClass = 3;
   if (gunClass >= 0) {
     switch (k) {
       case 1: return static_cast<float>(StaticHelper::GetSkillAmmoPlus(gunClass));

@@ -265,9 +265,9 @@ TEST_F(VelkFormulaTest, LevelFuelAndSkillPoints) {
 }
 
 TEST_F(VelkFormulaTest, SkillFactorPicksGetterById) {
-  SetSkill(UserKey::Skill_SNI_ID + 5, 4);  // SNI AIM
-  SetSkill(UserKey::Skill_ETC_ID + 5, 2);  // AMMO_PENE
-  SetSkill(UserKey::Skill_ETC_ID + 12, 3);  // CQB_EVAD
+  SetSkill(UserKey::Skill::Skill_SNI_ID + 5, 4);  // SNI AIM
+  SetSkill(UserKey::Skill::Skill_ETC_ID + 5, 2);  // AMMO_PENE
+  SetSkill(UserKey::Skill::Skill_ETC_ID + 12, 3);  // CQB_EVAD
   EXPECT_FLOAT_EQ(VelkFormula::GetSKillFactor(1005), float(StaticHelper::GetSkillAim(2)));
   EXPECT_FLOAT_EQ(VelkFormula::GetSKillFactor(1005), 4 * 0.05f);
   EXPECT_FLOAT_EQ(VelkFormula::GetSKillFactor(1205), float(StaticHelper::GetSkillAmmoPene()));
