@@ -122,14 +122,15 @@ IoStatus AtomicFile::Write(const std::string& path, std::string_view text) {
 }
 
 BytesResult AtomicFile::Read(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return BytesResult::Fail("no file '" + path + "'");
+  uintmax_t size = fs::file_size(path, ec);
+  if (ec) return BytesResult::Fail("cannot read '" + path + "': " + ec.message());
+  if (size > kMaxReadBytes) return BytesResult::Fail("'" + path + "' is too large to read");
   std::ifstream in(path, std::ios::binary);
   if (!in) return BytesResult::Fail("cannot open '" + path + "'");
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 0) return BytesResult::Fail("cannot read '" + path + "'");
-  in.seekg(0, std::ios::beg);
   Bytes bytes(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
     return BytesResult::Fail("cannot read '" + path + "'");
   return BytesResult::Ok(std::move(bytes));
 }

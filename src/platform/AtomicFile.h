@@ -14,6 +14,9 @@ namespace platform {
 
 class AtomicFile {
  public:
+  // Reads refuse larger files rather than exhaust memory on a bad one.
+  static constexpr uintmax_t kMaxReadBytes = uintmax_t(1) << 30;
+
   static IoStatus Write(const std::string& path, std::span<const uint8_t> bytes);
   static IoStatus Write(const std::string& path, std::string_view text);
   static BytesResult Read(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/CallScheduler.h"
@@ -34,15 +35,21 @@ EngineState& S() {
 }
 
 void RunPhase(FramePhase phase, float dt) {
-  // Walk by id: a system may add or remove systems while it runs.
-  std::vector<int> ids;
-  for (const System& s : S().systems)
-    if (s.phase == phase) ids.push_back(s.id);
-  for (int id : ids) {
-    auto it = std::find_if(S().systems.begin(), S().systems.end(), [id](const System& s) { return s.id == id; });
-    if (it == S().systems.end()) continue;
-    auto fn = it->fn;
-    std::string name = it->name;
+  // By id: a system added while another runs (say a service installed from a
+  // tween's completion) lands anywhere in the sorted list, so an index walk
+  // would run a system twice or skip one.
+  std::vector<int> ran;
+  for (;;) {
+    const System* next = nullptr;
+    for (const System& s : S().systems)
+      if (s.phase == phase && std::find(ran.begin(), ran.end(), s.id) == ran.end()) {
+        next = &s;
+        break;
+      }
+    if (!next) break;
+    ran.push_back(next->id);
+    auto fn = next->fn;
+    std::string name = next->name;
     try {
       fn(dt);
     } catch (const std::exception& e) {
@@ -63,6 +70,7 @@ void Engine::Reset() {
   Time::delta = Time::unscaledDelta = Time::now = Time::unscaledNow = Time::realtime = 0.0f;
   Time::nowPrecise = Time::unscaledNowPrecise = Time::realtimePrecise = 0.0;
   Time::scale = 1.0f;
+  Time::fixedStep = 0.02f;
   Time::frame = 0;
   S().quitRequested = S().finished = false;
   S().fixedAccumulator = 0.0;
@@ -99,13 +107,13 @@ void Engine::SendAppFocus(bool focused) {
 
 void Engine::Step(float dt) {
   if (S().finished) return;
-  if (dt < 0) dt = 0;
+  if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // a broken clock never breaks time
   World& world = World::Get();
 
   // 1. Time.
   Time::frame++;
   Time::unscaledDelta = dt;
-  Time::delta = dt * Time::scale;
+  Time::delta = dt * (Time::scale > 0 ? Time::scale : 0.0f);
   Time::nowPrecise += double(Time::delta);
   Time::unscaledNowPrecise += double(dt);
   Time::realtimePrecise += double(dt);

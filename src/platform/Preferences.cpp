@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include "platform/AtomicFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -166,17 +168,6 @@ void LoadLocked(Store& s) {
   s.values = std::move(values);
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 bool SaveLocked(Store& s) {
   std::string text(kHeader);
@@ -203,30 +194,10 @@ bool SaveLocked(Store& s) {
     text += '\n';
   }
 
-  std::filesystem::path target(s.path);
-  std::filesystem::path folder = target.parent_path();
-  std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::string temp = s.path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Errorf("Preferences: cannot write '{}': {}", temp, std::strerror(errno));
+  IoStatus written = AtomicFile::Write(s.path, std::string_view(text));
+  if (!written) {
+    Log::Errorf("Preferences: cannot save '{}': {}", s.path, written.error);
     return false;
-  }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) ok = false, err = errno;
-  if (ok && std::rename(temp.c_str(), s.path.c_str()) != 0) ok = false, err = errno;
-  if (!ok) {
-    Log::Errorf("Preferences: cannot save '{}': {}", s.path, std::strerror(err));
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The rename itself is durable only once the folder is synced.
-  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   s.dirty = false;
   return true;

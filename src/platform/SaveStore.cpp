@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -97,15 +98,25 @@ std::string DescribePath(const std::string& path) { return "'" + path + "'"; }
 
 SaveAddress SaveStore::ParseAddress(std::string_view address) {
   SaveAddress out;
-  size_t slash = address.find_last_of('/');
-  size_t q = address.find('?', slash == std::string_view::npos ? 0 : slash);
+  // The query is the first "?" that opens a known parameter, so a password
+  // may hold "/" or "?" and a folder name may hold "?".
+  size_t q = std::string_view::npos;
+  for (size_t at = address.find('?'); at != std::string_view::npos; at = address.find('?', at + 1)) {
+    std::string_view rest = address.substr(at + 1);
+    if (rest.rfind("encrypt=", 0) == 0 || rest.rfind("password=", 0) == 0) {
+      q = at;
+      break;
+    }
+  }
+  if (q == std::string_view::npos) {
+    // Name only what comes before anything that could be password text.
+    std::string_view shown = address.substr(0, std::min(address.find('?'), address.find("password=")));
+    out.error = "save address of " + DescribePath(std::string(shown)) + " asks for no encryption";
+    return out;
+  }
   out.path = std::string(address.substr(0, q));
   if (out.path.empty() || out.path.back() == '/') {
     out.error = "save address has no file name";
-    return out;
-  }
-  if (q == std::string_view::npos) {
-    out.error = "save address of " + DescribePath(out.path) + " asks for no encryption";
     return out;
   }
   std::string_view query = address.substr(q + 1);

@@ -45,9 +45,9 @@ class SaveStore {
   static constexpr size_t kTagSize = 16;
 
   // Splits an address into the file path and the password. The query begins
-  // at the first "?" after the last "/"; "encrypt=true" is required, and the
-  // "password=" parameter runs to the end of the address, so a password may
-  // hold any character.
+  // at the first "?" followed by "encrypt=" or "password="; "encrypt=true" is
+  // required, and the "password=" parameter runs to the end of the address,
+  // so a password may hold any character.
   static SaveAddress ParseAddress(std::string_view address);
 
   static IoStatus Write(std::string_view address, std::span<const uint8_t> bytes);

@@ -45,7 +45,8 @@ bool SplitPair(std::string_view text, std::string_view& key, std::string_view& v
 }
 
 void SetFrom(std::string_view key, std::string_view value, std::string_view where) {
-  if (!Find(key)) Log::Warningf("Settings: unknown setting '{}' from {}", key, where);
+  // "known.suffix" refines a known setting (e.g. adsVideoReady.rewardedVideo).
+  if (!Find(key) && !Find(key.substr(0, key.find('.')))) Log::Warningf("Settings: unknown setting '{}' from {}", key, where);
   Settings::Set(key, value);
 }
 
@@ -69,6 +70,7 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kHttpConnectTimeout, "5", false, "HTTP connect time-out in seconds"},
       {kHttpReadTimeout, "10", false, "HTTP read time-out in seconds"},
       {kHttpMaxReplyBytes, "1048576", false, "largest HTTP reply body accepted, in bytes"},
+      {kHttpCaFile, "", false, "PEM file of certificates trusted for https (empty: the system's store)"},
   };
   return known;
 }

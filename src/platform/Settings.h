@@ -34,6 +34,7 @@ class Settings {
   static constexpr std::string_view kHttpConnectTimeout = "httpConnectTimeout";  // seconds
   static constexpr std::string_view kHttpReadTimeout = "httpReadTimeout";        // seconds
   static constexpr std::string_view kHttpMaxReplyBytes = "httpMaxReplyBytes";    // larger replies fail
+  static constexpr std::string_view kHttpCaFile = "httpCaFile";  // PEM trust anchors; empty: the system's
 
   struct Entry {
     std::string_view key;

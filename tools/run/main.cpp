@@ -1,6 +1,7 @@
 // The headless runner: starts the engine, loads the first scene content
 // registers and steps frames for the asked game time.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,8 +12,11 @@
 
 #include "platform/App.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/SaveWriters.h"
 #include "platform/Scenes.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "ContentRegistry.h"
 
@@ -27,12 +31,23 @@ struct Options {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: game-run [--seconds N] [--step S] [--realtime] [--data DIR] [--json]\n"
+               "usage: game-run [--seconds N] [--step S] [--realtime] [--data DIR] [--json] [--set key=value]...\n"
                "  --seconds N  game time to run (default 10)\n"
                "  --step S     fixed frame step in seconds (default 1/60)\n"
                "  --realtime   pace frames to the wall clock\n"
                "  --data DIR   persistent data folder (default: data/ beside the build)\n"
-               "  --json       print the summary as one JSON object\n");
+               "  --json       print the summary as one JSON object\n"
+               "  --set K=V    override a setting (see README)\n");
+}
+
+// A finite number > 0 (or >= 0 when zero is allowed), the whole text.
+bool ParseSeconds(const char* text, bool allowZero, double& out) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  double v = std::strtod(text, &end);
+  if (*end != '\0' || !std::isfinite(v) || v < 0 || (!allowZero && v == 0)) return false;
+  out = v;
+  return true;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -41,13 +56,16 @@ bool Parse(int argc, char** argv, Options& o) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "--seconds") {
       const char* v = value();
-      if (!v) return false;
-      o.seconds = std::atof(v);
+      if (!ParseSeconds(v, true, o.seconds)) {
+        std::fprintf(stderr, "game-run: --seconds needs a number of seconds, got '%s'\n", v ? v : "");
+        return false;
+      }
     } else if (a == "--step") {
       const char* v = value();
-      if (!v) return false;
-      o.step = std::atof(v);
-      if (o.step <= 0) return false;
+      if (!ParseSeconds(v, false, o.step)) {
+        std::fprintf(stderr, "game-run: --step needs a positive number of seconds, got '%s'\n", v ? v : "");
+        return false;
+      }
     } else if (a == "--realtime") {
       o.realtime = true;
     } else if (a == "--json") {
@@ -56,6 +74,9 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value();
       if (!v) return false;
       o.data = v;
+    } else if (a == "--set") {
+      if (!value()) return false;  // read by Settings::Load
+    } else if (a.rfind("--set=", 0) == 0) {
     } else if (a == "--help" || a == "-h") {
       return false;
     } else {
@@ -76,6 +97,7 @@ int main(int argc, char** argv) {
   if (opt.data.empty()) opt.data = std::string(GAME_BUILD_DIR) + "/data";
   platform::App::SetPersistentDataPath(opt.data);
   platform::Log::SetFile(platform::App::persistentDataPath() + "/game.log");
+  platform::Settings::Load(argc, argv);
 
   content::RegisterAll();
   std::string first = platform::Scenes::FirstScene();
@@ -85,22 +107,29 @@ int main(int argc, char** argv) {
   }
   platform::Scenes::LoadNow(first);
 
+  // On a terminal the progress line is redrawn in place; into a file or a
+  // pipe it is written as plain lines, less often.
   bool tty = isatty(fileno(stdout));
   auto wallStart = std::chrono::steady_clock::now();
   auto lastPrint = wallStart;
+  auto printEvery = tty ? std::chrono::milliseconds(200) : std::chrono::milliseconds(5000);
   int64_t frames = 0;
+  auto progress = [&](std::chrono::steady_clock::time_point now) {
+    double wall = std::chrono::duration<double>(now - wallStart).count();
+    std::printf("%sgame time %8.2f s  frames %8lld  %9.0f fps%s", tty ? "\r" : "",
+                platform::Time::unscaledNowPrecise, static_cast<long long>(frames), wall > 0 ? frames / wall : 0.0,
+                tty ? "" : "\n");
+    std::fflush(stdout);
+  };
   while (platform::Time::unscaledNowPrecise + 1e-9 < opt.seconds && !platform::Engine::finished()) {
     auto frameStart = std::chrono::steady_clock::now();
     platform::Engine::Step(static_cast<float>(opt.step));
     ++frames;
     if (opt.realtime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(opt.step));
     auto now = std::chrono::steady_clock::now();
-    if (tty && !opt.json && now - lastPrint > std::chrono::milliseconds(200)) {
+    if (!opt.json && now - lastPrint > printEvery) {
       lastPrint = now;
-      double wall = std::chrono::duration<double>(now - wallStart).count();
-      std::printf("\rgame time %8.2f s  frames %8lld  %9.0f fps", platform::Time::unscaledNowPrecise,
-                  static_cast<long long>(frames), wall > 0 ? frames / wall : 0.0);
-      std::fflush(stdout);
+      progress(now);
     }
   }
   // Leave through the quit path so quit notices (and their saves) run.
@@ -109,9 +138,15 @@ int main(int argc, char** argv) {
     platform::Engine::Step(0.0f);
     ++frames;
   }
+  // No started save or request is cut off by the process ending.
+  platform::SaveWriters::JoinAll();
+  platform::Http::WaitAll();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   double fps = wall > 0 ? frames / wall : 0.0;
-  if (tty && !opt.json) std::printf("\n");
+  if (!opt.json) {
+    progress(std::chrono::steady_clock::now());
+    if (tty) std::printf("\n");
+  }
   content::Summary summary = content::Summarize();
   if (opt.json) {
     std::printf("%s\n", content::SummaryJson(summary, platform::Time::unscaledNowPrecise, frames, fps).c_str());

@@ -51,6 +51,7 @@ TEST(SaveStoreAddress, ParsesPathAndPassword) {
       {"/data/savedGamesBackup?encrypt=true&password=" + kPassword, true, "/data/savedGamesBackup", kPassword},
       // The password runs to the end, whatever it holds.
       {"/d/s?encrypt=true&password=a&b=c?d", true, "/d/s", "a&b=c?d"},
+      {"/d/s?encrypt=true&password=ab/c?encrypt=x", true, "/d/s", "ab/c?encrypt=x"},
       // A "?" in a folder name is not the query.
       {"/odd?dir/savedGames?encrypt=true&password=x", true, "/odd?dir/savedGames", "x"},
       {"/data/savedGames", false, "/data/savedGames", ""},
@@ -133,6 +134,11 @@ TEST(SaveStore, MissingFileAndBadAddressFailCleanly) {
   EXPECT_FALSE(SaveStore::Read(Address(dir, "savedGames")));
   EXPECT_FALSE(SaveStore::Write(dir.File("savedGames"), Bytes{1, 2}));
   EXPECT_FALSE(AtomicFile::Exists(dir.File("savedGames")));
+  // A folder where the file should be.
+  std::filesystem::create_directory(dir.File("savedGames"));
+  EXPECT_FALSE(SaveStore::Exists(Address(dir, "savedGames")));
+  EXPECT_FALSE(SaveStore::Read(Address(dir, "savedGames")));
+  EXPECT_FALSE(SaveStore::Write(Address(dir, "savedGames"), Bytes{1}));
 }
 
 TEST(SaveStore, PasswordNeverInLogOrErrorText) {
@@ -145,6 +151,9 @@ TEST(SaveStore, PasswordNeverInLogOrErrorText) {
   errors.push_back(SaveStore::Write(dir.path() + "/blocker/savedGames?encrypt=true&password=" + secret, Bytes{1}).error);
   errors.push_back(SaveStore::Write(dir.path() + "/savedGames?password=" + secret, Bytes{1}).error);
   errors.push_back(SaveStore::Write(dir.path() + "/savedGames?" + secret + "&encrypt=true", Bytes{1}).error);
+  errors.push_back(SaveStore::Write(dir.path() + "/savedGames&password=" + secret, Bytes{1}).error);
+  errors.push_back(SaveStore::Write(dir.path() + "/savedGames?encrypt=true&pass=" + secret, Bytes{1}).error);
+  errors.push_back(SaveStore::Write(dir.path() + "/?encrypt=true&password=" + secret, Bytes{1}).error);
   ASSERT_TRUE(SaveStore::Write(Address(dir, "savedGames", secret), Bytes{1, 2, 3}));
   errors.push_back(SaveStore::Read(Address(dir, "savedGames", secret + "x")).error);
   errors.push_back(SaveStore::Read(dir.path() + "/nothing?encrypt=true&password=" + secret).error);

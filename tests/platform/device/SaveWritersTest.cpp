@@ -31,7 +31,7 @@ TEST(SaveWriters, AFailingJobIsLoggedAndStaysOnItsThread) {
   ASSERT_TRUE(SaveWriters::Start("SaveDataManager", [&finished] { finished++; }));
   SaveWriters::JoinAll();
   EXPECT_EQ(finished.load(), 1);
-  EXPECT_TRUE(Log::Contains("SaveDataManager: writer failed: disk full"));
+  EXPECT_TRUE(Log::Contains("SaveDataManager: failed: disk full"));
 }
 
 TEST(SaveWriters, WritersStartedWhileJoiningAreWaitedFor) {

@@ -1,0 +1,19 @@
+#include "platform/StorePage.h"
+
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+namespace platform {
+
+std::string StorePage::Url() { return Settings::Get(Settings::kStorePageUrl); }
+
+void StorePage::Open() { Open(Url()); }
+
+void StorePage::Open(const std::string& url) {
+  ++opened_;
+  Log::Infof("StorePage: would open {}", url);
+  App::lastOpenedUrl = url;
+}
+
+}  // namespace platform

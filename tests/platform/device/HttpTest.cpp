@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/AtomicFile.h"
+#include "platform/Engine.h"
+#include "platform/Http.h"
+#include "platform/HttpTestServer.h"
+#include "platform/Log.h"
+#include "platform/OfflineHttpClient.h"
+#include "platform/RealHttpClient.h"
+#include "platform/SceneObject.h"
+#include "platform/Settings.h"
+#include "platform/TempFolder.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+
+// Waits for real I/O to finish; bounded so a fault fails instead of hanging.
+void WaitFor(const std::shared_ptr<HttpRequest>& r, double seconds = 5.0) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!r->IsDone() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Settings::Reset();
+    Http::Use(std::make_shared<RealHttpClient>());
+  }
+  void TearDown() override { Http::WaitAll(); }
+  HttpTestServer server;
+};
+
+}  // namespace
+
+TEST_F(HttpTest, GetReturnsTheReplyText) {
+  server.On("/pelmo/android/version.txt", {.body = "1.2.10\n"});
+  auto r = Http::Get(server.Url("pelmo/android/version.txt"));
+  WaitFor(r);
+  ASSERT_TRUE(r->IsDone());
+  EXPECT_TRUE(r->ok()) << r->error();
+  EXPECT_EQ(r->status(), 200);
+  EXPECT_EQ(r->text(), "1.2.10\n");
+  EXPECT_EQ(r->errorKind(), HttpError::None);
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests()[0].method, "GET");
+}
+
+TEST_F(HttpTest, FormPostSendsEncodedFieldsInOrder) {
+  server.On("/pelmo/citylevel_submit.php", {.body = "ok"});
+  HttpForm form;
+  form.AddField("id", int64_t(638400000000000000));
+  form.AddField("score", int32_t(-42));
+  form.AddField("name", "Ann & Bob=1+1 ?%;,");
+  form.AddField("ceoid", std::string("\xE5\xBC\x80"));  // UTF-8 text
+  EXPECT_EQ(form.Encode(), "id=638400000000000000&score=-42&name=Ann+%26+Bob%3D1%2B1+%3F%25%3B%2C&ceoid=%E5%BC%80");
+  auto r = Http::Post(server.Url("pelmo/citylevel_submit.php?"), form);
+  WaitFor(r);
+  EXPECT_TRUE(r->ok()) << r->error();
+  EXPECT_EQ(r->text(), "ok");
+  auto got = server.Requests();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].method, "POST");
+  EXPECT_EQ(got[0].path, "/pelmo/citylevel_submit.php");
+  EXPECT_EQ(got[0].fields, form.fields());
+}
+
+TEST_F(HttpTest, FailuresAreResults) {
+  Settings::Set(Settings::kHttpReadTimeout, "0.3");
+  Settings::Set(Settings::kHttpMaxReplyBytes, "1000");
+  server.On("/slow", {.body = "late", .delaySeconds = 3.0});
+  server.On("/boom", {.status = 500, .body = "server fault"});
+  server.On("/big", {.body = std::string(5000, 'x')});
+  server.On("/cut", {.body = std::string(800, 'y'), .cutBody = true});
+  server.On("/fits", {.body = std::string(1000, 'z')});
+
+  HttpTestServer closed;
+  std::string refusedUrl = closed.Url("pelmo/networkcheck_get.php?");
+  closed.Stop();
+
+  struct Case {
+    std::shared_ptr<HttpRequest> request;
+    HttpError kind;
+    int status;
+    std::string text;
+  };
+  std::vector<Case> cases = {
+      {Http::Get(server.Url("slow")), HttpError::Timeout, 0, ""},
+      {Http::Get(server.Url("boom")), HttpError::Status, 500, "server fault"},
+      {Http::Get(server.Url("big")), HttpError::TooLarge, 0, ""},
+      {Http::Get(server.Url("cut")), HttpError::Network, 0, ""},
+      {Http::Get(server.Url("missing")), HttpError::Status, 404, "not found"},
+      {Http::Get(refusedUrl), HttpError::Refused, 0, ""},
+      {Http::Get("ftp://127.0.0.1/x"), HttpError::BadAddress, 0, ""},
+      {Http::Get("nonsense"), HttpError::BadAddress, 0, ""},
+      {Http::Get(server.Url("fits")), HttpError::None, 200, std::string(1000, 'z')},
+  };
+  for (auto& c : cases) {
+    WaitFor(c.request);
+    ASSERT_TRUE(c.request->IsDone()) << c.request->spec().url;
+    EXPECT_EQ(c.request->errorKind(), c.kind) << c.request->spec().url << ": " << c.request->error();
+    EXPECT_EQ(c.request->ok(), c.kind == HttpError::None);
+    EXPECT_EQ(c.request->status(), c.status) << c.request->spec().url;
+    EXPECT_EQ(c.request->text(), c.text) << c.request->spec().url;
+    EXPECT_EQ(c.request->error().empty(), c.kind == HttpError::None);
+  }
+}
+
+TEST_F(HttpTest, ErrorTextsAndLogNeverNameTheServer) {
+  HttpTestServer closed;
+  std::string url = closed.Url("pelmo/gambler_get.php?");
+  closed.Stop();
+  Log::Clear();
+  auto r = Http::Post(url, HttpForm());
+  WaitFor(r);
+  Http::WaitAll();
+  EXPECT_EQ(r->errorKind(), HttpError::Refused);
+  EXPECT_NE(r->error().find("gambler_get.php"), std::string::npos);
+  const std::string host = "127.0.0.1:" + std::to_string(closed.port());
+  EXPECT_EQ(r->error().find(host), std::string::npos);
+  EXPECT_TRUE(Log::Contains("gambler_get.php"));
+  for (const auto& e : Log::Entries()) EXPECT_EQ(e.text.find(host), std::string::npos) << e.text;
+}
+
+TEST_F(HttpTest, MainThreadIsNotBlockedWhileARequestRuns) {
+  server.On("/slow", {.body = "done", .delaySeconds = 0.4});
+  auto start = std::chrono::steady_clock::now();
+  auto r = Http::Get(server.Url("slow"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_FALSE(r->IsDone());
+  EXPECT_EQ(r->text(), "");  // nothing to read before it is done
+  WaitFor(r);
+  EXPECT_EQ(r->text(), "done");
+}
+
+namespace {
+class Fetcher : public Component {
+ public:
+  std::string url;
+  std::string reply;
+  int64_t resumedOnFrame = -1;
+  std::thread::id resumedOn;
+  Routine Fetch(std::string address) {
+    auto request = Http::Get(address);
+    co_await request;
+    reply = request->ok() ? request->text() : "error: " + request->error();
+    resumedOnFrame = Time::frame;
+    resumedOn = std::this_thread::get_id();
+  }
+};
+}  // namespace
+
+TEST_F(HttpTest, RoutineAwaitingARequestResumesInTheFrameLoop) {
+  Engine::Reset();
+  server.On("/pelmo/networkcheck_get.php", {.body = "735201", .delaySeconds = 0.05});
+  auto& obj = SceneObject::Create("fetcher");
+  auto& f = obj.Add<Fetcher>();
+  f.StartRoutine(f.Fetch(server.Url("pelmo/networkcheck_get.php?")));
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (f.resumedOnFrame < 0 && std::chrono::steady_clock::now() < end) {
+    Engine::Step(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(f.reply, "735201");
+  EXPECT_GT(f.resumedOnFrame, 1);
+  EXPECT_EQ(f.resumedOn, std::this_thread::get_id());
+}
+
+TEST(HttpTls, HttpsWorksWithATrustedCertificateOnly) {
+  Settings::Reset();
+  Http::Use(std::make_shared<RealHttpClient>());
+  HttpTestServer server(true);
+  server.On("/pelmo/ios/version.txt", {.body = "2.0.1"});
+  // Not trusted by the system's store: the certificate check must refuse it.
+  auto untrusted = Http::Get(server.Url("pelmo/ios/version.txt"));
+  WaitFor(untrusted);
+  EXPECT_EQ(untrusted->errorKind(), HttpError::Network) << untrusted->error();
+  EXPECT_EQ(server.RequestCount(), 0u);
+
+  TempFolder dir;
+  ASSERT_TRUE(AtomicFile::Write(dir.File("ca.pem"), std::string_view(server.CertificatePem())));
+  Settings::Set(Settings::kHttpCaFile, dir.File("ca.pem"));
+  auto trusted = Http::Get(server.Url("pelmo/ios/version.txt"));
+  WaitFor(trusted);
+  EXPECT_TRUE(trusted->ok()) << trusted->error();
+  EXPECT_EQ(trusted->text(), "2.0.1");
+  Http::WaitAll();
+}
+
+TEST(HttpOffline, StandInFailsAtOnce) {
+  Http::Use(std::make_shared<OfflineHttpClient>());
+  auto r = Http::Get("http://127.0.0.1:1/pelmo/android/version.txt");
+  ASSERT_TRUE(r->IsDone());
+  EXPECT_EQ(r->errorKind(), HttpError::Network);
+  EXPECT_EQ(r->error(), "version.txt: offline");
+}
+
+TEST(HttpForm, DecodesWhatItEncodes) {
+  HttpForm form;
+  form.AddField("a b", "c&d=e");
+  form.AddField("empty", "");
+  form.AddField("pct", "100%");
+  EXPECT_EQ(HttpForm::Decode(form.Encode()), form.fields());
+  EXPECT_EQ(HttpForm::UrlDecode("%zz%4"), "%zz%4");
+}
