@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -34,40 +34,74 @@ struct SeqItem {
   std::function<void()> fn;
 };
 
-struct TweenData {
+// Hot fields first: the frame's fast step reads the first two cache lines.
+struct alignas(64) TweenData {
+  // Line 1.
   uint32_t generation = 1;
   bool alive = false;
   bool started = false;
   bool paused = false;
-  bool fromSet = false;
   bool unscaled = false;
-  bool bound = false;        // target/owner must stay alive
   bool inSequence = false;   // driven by its sequence, not the main loop
+  bool ownerApart = false;   // owner is not simply the target's object
+  bool hasUpdate = false;    // onUpdate is set
+  bool bound = false;        // target/owner must stay alive
   Kind kind = Kind::Value;
   int8_t axis = -1;          // see Merge
   Ease ease = Ease::Default;
   LoopType loopType = LoopType::Restart;
-  int32_t plays = 1;
+  int64_t createdFrame = 0;
   ObjectId target;           // the component written to
   ObjectId owner;            // its object (or the bound object)
+  double elapsed = 0, delay = 0, invDuration = 0;
+  // Line 2.
   Vec4 from, to;
+  double endRun = 0;         // run time of the last play's end (infinity: endless)
+  int32_t plays = 1;
+  bool fromSet = false;
+  double duration = 0;
+  std::function<void()> onUpdate;
+  std::function<void(const Vec4&)> setter;  // value tweens
+  std::function<void()> onStart, onComplete;
   Vec3 rotAxis;
   Quat baseRotation;
-  double elapsed = 0, delay = 0, duration = 0;
-  int64_t createdFrame = 0;
   bool hasIntId = false;
   int32_t intId = 0;
   std::string textId;
-  std::function<void()> onStart, onUpdate, onComplete;
-  std::function<void(const Vec4&)> setter;  // value tweens
   std::function<Color()> colorGet;          // TintVia / FadeVia
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
 };
 
+void SetEndRun(TweenData& d) {
+  d.endRun = d.plays < 0 ? std::numeric_limits<double>::infinity() : d.duration * std::max(1, d.plays);
+}
+
+// Fixed blocks: references stay valid while callbacks make new tweens, and
+// an index is a shift and a mask away.
+class SlotStore {
+ public:
+  static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
+  SlotStore() { emplace_back(); }  // slot 0 is the null handle
+  TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  size_t size() const { return size_; }
+  void emplace_back() {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
+    (*this)[size_] = TweenData{};
+    ++size_;
+  }
+  template <typename F>
+  void ForEach(F&& fn) {
+    for (size_t i = 0; i < size_; ++i) fn((*this)[i]);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TweenData[]>> blocks_;
+  size_t size_ = 0;
+};
+
 struct State {
-  // A deque keeps references stable while callbacks make new tweens.
-  std::deque<TweenData> slots{TweenData{}};  // slot 0 is the null handle
+  SlotStore slots;
   std::vector<uint32_t> freeList;
   // Released slots stay in `order` until the next compaction; only then can
   // they be reused, so no slot is ever listed twice.
@@ -134,6 +168,8 @@ TweenId Alloc(Kind kind, double duration) {
   d.alive = true;
   d.kind = kind;
   d.duration = std::max(0.0, duration);
+  d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0.0;
+  SetEndRun(d);
   d.createdFrame = Time::frame;
   s.order.push_back(index);
   ++s.live;
@@ -176,7 +212,8 @@ Color C(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
 bool TargetAlive(const TweenData& d) {
   if (!d.bound) return true;
   if (d.target && !Registry::Resolve(d.target)) return false;
-  if (d.owner && !Registry::Resolve(d.owner)) return false;
+  // A component goes with its object; the object is checked only when bound apart.
+  if (d.ownerApart && d.owner && !Registry::Resolve(d.owner)) return false;
   return true;
 }
 
@@ -212,37 +249,38 @@ Vec4 Read(const TweenData& d) {
   }
 }
 
-void Write(TweenData& d, const Vec4& v) {
+// `target` is d.target resolved (null for value tweens).
+[[gnu::always_inline]] inline void Write(TweenData& d, const Vec4& v, Object* target) {
   switch (d.kind) {
     case Kind::Position: {
-      auto* t = Resolve<Transform>(d.target);
+      auto* t = static_cast<Transform*>(target);
       t->SetPosition(V3(d.axis == -1 ? v : Merge(d, V(t->position()), v)));
       break;
     }
     case Kind::LocalPosition: {
-      auto* t = Resolve<Transform>(d.target);
+      auto* t = static_cast<Transform*>(target);
       t->SetLocalPosition(V3(d.axis == -1 ? v : Merge(d, V(t->localPosition()), v)));
       break;
     }
-    case Kind::Scale: Resolve<Transform>(d.target)->SetLocalScale(V3(v)); break;
-    case Kind::Euler: Resolve<Transform>(d.target)->SetLocalEulerAngles(V3(v)); break;
-    case Kind::EulerWorld: Resolve<Transform>(d.target)->SetEulerAngles(V3(v)); break;
+    case Kind::Scale: static_cast<Transform*>(target)->SetLocalScale(V3(v)); break;
+    case Kind::Euler: static_cast<Transform*>(target)->SetLocalEulerAngles(V3(v)); break;
+    case Kind::EulerWorld: static_cast<Transform*>(target)->SetEulerAngles(V3(v)); break;
     case Kind::RotateAround:
-      Resolve<Transform>(d.target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
+      static_cast<Transform*>(target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
       break;
     case Kind::Anchored: {
-      auto* r = Resolve<UiRect>(d.target);
+      auto* r = static_cast<UiRect*>(target);
       r->SetAnchoredPosition3D(V3(d.axis == -1 ? v : Merge(d, V(r->anchoredPosition3D()), v)));
       break;
     }
-    case Kind::Size: Resolve<UiRect>(d.target)->SetSizeDelta({v.x, v.y}); break;
-    case Kind::Fill: Resolve<Image>(d.target)->SetFillAmount(v.x); break;
-    case Kind::GroupAlpha: Resolve<UiGroup>(d.target)->SetAlpha(v.x); break;
+    case Kind::Size: static_cast<UiRect*>(target)->SetSizeDelta({v.x, v.y}); break;
+    case Kind::Fill: static_cast<Image*>(target)->SetFillAmount(v.x); break;
+    case Kind::GroupAlpha: static_cast<UiGroup*>(target)->SetAlpha(v.x); break;
     case Kind::Tint:
-      if (auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target))) c->SetColor(C(v));
+      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(C(v));
       break;
     case Kind::Fade:
-      if (auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target))) c->SetColor(c->color().WithAlpha(v.x));
+      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
       break;
     case Kind::TintVia:
       if (d.colorSet) d.colorSet(C(v));
@@ -259,6 +297,10 @@ void Write(TweenData& d, const Vec4& v) {
     case Kind::Delay:
     case Kind::Sequence: break;
   }
+}
+
+bool WritesCallUserCode(Kind k) {
+  return k == Kind::Value || k == Kind::Tint || k == Kind::Fade || k == Kind::TintVia || k == Kind::FadeVia;
 }
 
 void Begin(TweenData& d) {
@@ -281,18 +323,19 @@ double TotalLength(const TweenData& d) {
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.
-Vec4 Sample(const TweenData& d, double run, bool last) {
-  Ease ease = d.ease == Ease::Default ? S().defaultEase : d.ease;
+inline Vec4 Sample(const TweenData& d, double run, bool last, Ease defaultEase) {
+  Ease ease = d.ease == Ease::Default ? defaultEase : d.ease;
   int32_t plays = std::max(1, d.plays);
   if (last || d.duration <= 0) {
     bool backwards = d.loopType == LoopType::PingPong && d.plays > 0 && plays % 2 == 0;
     if (ease == Ease::Punch) return d.from;
     return backwards ? d.from : d.to;
   }
-  double k = std::floor((run + Time::kDueSlack) / d.duration);
-  double local = std::clamp(run - k * d.duration, 0.0, d.duration);
-  float t = float(local / d.duration);
-  if (d.loopType == LoopType::PingPong && std::fmod(k, 2.0) == 1.0) t = 1.0f - t;
+  // Plays done so far and the fraction of the present one.
+  double x = run * d.invDuration;
+  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  float t = float(std::clamp(x - k, 0.0, 1.0));
+  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
   return Vec4::LerpUnclamped(d.from, d.to, Easing::Evaluate(ease, t));
 }
 
@@ -330,14 +373,17 @@ void AdvanceSequence(TweenId id, double run) {
 void Advance(TweenId id, double elapsed) {
   TweenData* d = Get(id);
   if (!d) return;
-  if (!TargetAlive(*d)) {
+  Object* target = d->target ? Registry::Resolve(d->target) : nullptr;
+  if (d->bound && ((d->target && !target) || (d->ownerApart && !Registry::Resolve(d->owner)))) {
     Release(id.index);
     return;
   }
   d->elapsed = elapsed;
   if (!d->started) {
     if (d->elapsed + Time::kDueSlack < d->delay) return;
-    Begin(*d);
+    Begin(*d);  // may call a colour getter
+    d = Get(id);
+    if (!d) return;
     if (d->onStart) {
       auto fn = d->onStart;
       RunSafe(fn, "start");
@@ -356,9 +402,11 @@ void Advance(TweenId id, double elapsed) {
                                   [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
     last = last && itemsDone;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, run, last));
-    d = Get(id);
-    if (!d) return;
+    Write(*d, Sample(*d, run, last, S().defaultEase), target);
+    if (WritesCallUserCode(d->kind)) {
+      d = Get(id);
+      if (!d) return;
+    }
   }
   if (d->onUpdate) {
     auto fn = d->onUpdate;
@@ -394,7 +442,7 @@ void End(TweenId id, bool complete) {
     d = Get(id);
     if (!d) return;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, 0, true));
+    Write(*d, Sample(*d, 0, true, S().defaultEase), Registry::Resolve(d->target));
     d = Get(id);
     if (!d) return;
   }
@@ -461,6 +509,7 @@ Tween& Tween::SetLoops(int32_t plays, LoopType type) {
   if (TweenData* d = Get(id_)) {
     d->plays = plays < 0 ? kEndless : std::max(1, plays);
     d->loopType = type;
+    SetEndRun(*d);
   }
   return *this;
 }
@@ -486,10 +535,20 @@ Tween& Tween::SetFromRaw(Vec4 v) {
   }
   return *this;
 }
+Tween& Tween::SetFromScalar(float v) {
+  if (TweenData* d = Get(id_)) {
+    Vec4 from{};
+    (&from.x)[d->axis >= 0 ? d->axis : 0] = v;
+    d->from = from;
+    d->fromSet = true;
+  }
+  return *this;
+}
 Tween& Tween::BindTo(const SceneObject& object) {
   if (TweenData* d = Get(id_)) {
     d->owner = object.objectId();
     d->bound = true;
+    d->ownerApart = true;
   }
   return *this;
 }
@@ -498,6 +557,7 @@ Tween& Tween::BindTo(const Component& component) {
     if (!d->target) d->target = component.objectId();
     d->owner = component.object().objectId();
     d->bound = true;
+    d->ownerApart = d->target != component.objectId();
   }
   return *this;
 }
@@ -506,7 +566,10 @@ Tween& Tween::OnStart(std::function<void()> fn) {
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onUpdate = std::move(fn);
+  if (TweenData* d = Get(id_)) {
+    d->hasUpdate = fn != nullptr;
+    d->onUpdate = std::move(fn);
+  }
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
@@ -752,13 +815,28 @@ void Tweens::Update() {
   // Tweens made while this runs (by callbacks) are appended and wait for the
   // next frame: their creation frame is this one.
   s.updating = true;
+  const Ease defaultEase = s.defaultEase;
+  const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
   size_t n = s.order.size();
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = s.order[i];
     TweenData& d = s.slots[index];
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
-    double dt = d.unscaled ? double(Time::unscaledDelta) : double(Time::delta);
-    Advance({index, d.generation}, d.elapsed + dt);
+    double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
+    // Fast path for the common step: a running engine-target tween with no
+    // callback to run and no end in this frame.
+    if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
+        d.kind != Kind::Sequence && d.target) {
+      double run = elapsed - d.delay;
+      bool last = run + Time::kDueSlack >= d.endRun;
+      Object* target = Registry::Resolve(d.target);
+      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
+        d.elapsed = elapsed;
+        Write(d, Sample(d, run, false, defaultEase), target);
+        continue;
+      }
+    }
+    Advance({index, d.generation}, elapsed);
   }
   s.updating = false;
   Compact();
@@ -766,7 +844,7 @@ void Tweens::Update() {
 
 void Tweens::Clear() {
   State& s = S();
-  for (auto& d : s.slots) {
+  s.slots.ForEach([](TweenData& d) {
     if (d.alive) {
       d.alive = false;
       d.generation++;
@@ -776,7 +854,7 @@ void Tweens::Clear() {
     d.colorGet = nullptr;
     d.colorSet = nullptr;
     d.items.clear();
-  }
+  });
   s.freeList.clear();
   s.pendingFree.clear();
   for (uint32_t i = uint32_t(s.slots.size()) - 1; i >= 1; --i) s.freeList.push_back(i);

@@ -97,7 +97,9 @@ UiRect::Affine UiRect::ToParent() const {
 }
 
 UiRect::Affine UiRect::ToCanvas() const {
-  if (IsScreenRoot(*this)) return {};
+  // A root canvas's own space is the canvas space (a world-space canvas's
+  // pose and scale come in through its Transform in position()).
+  if (auto* c = object().Get<UiCanvas>(); c && c->isRoot()) return {};
   UiRect* p = parentRect();
   if (!p) return ToParent();
   return p->ToCanvas() * ToParent();

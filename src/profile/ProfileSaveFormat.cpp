@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -19,21 +20,36 @@ constexpr size_t kMinEntryBytes = 5;
 template <class R>
 constexpr bool kById = std::is_same_v<R, UserWeapon>;
 
-bool HasEnvelope(const AbstractContent& r) {
-  return r.getUUID() != ContentUuid{} || r.getTopicId() != 0 || r.getEventId() != 0 || r.getCommandId() != 0 ||
-         r.getPassword().has_value();
-}
-
 class GraphWriter {
  public:
-  explicit GraphWriter(size_t reserve) : w_(reserve) {}
+  explicit GraphWriter(size_t reserve) : w_(reserve) { ids_.reserve(128); }
 
   template <class R>
   void Record(const R& r) {
-    bool envelope = HasEnvelope(r);
-    w_.WriteByte(static_cast<uint8_t>((r.getCompressed() ? kHeadCompressed : 0) | (envelope ? kHeadEnvelope : 0)));
-    if (envelope) Envelope(r);
-    std::apply([&](auto... field) { (Field(r.*field), ...); }, R::Fields());
+    Entry<R, false>(0, r);
+  }
+
+  // A record, after its map key when WithKey. Plain fields go through a local
+  // cursor with one bounds check per run; texts and maps write themselves and
+  // the run starts again after them.
+  template <class R, bool WithKey>
+  void Entry(int32_t key, const R& r) {
+    constexpr size_t fixed = FixedBytes<R>();
+    uint8_t* p = w_.Reserve(fixed + 5);
+    if constexpr (WithKey) {
+      std::memcpy(p, &key, sizeof key);
+      p += sizeof key;
+    }
+    if (r.hasEnvelope()) {
+      *p++ = static_cast<uint8_t>((r.getCompressed() ? kHeadCompressed : 0) | kHeadEnvelope);
+      w_.Commit(p);
+      Envelope(r);
+      p = w_.Reserve(fixed);
+    } else {
+      *p++ = r.getCompressed() ? kHeadCompressed : 0;
+    }
+    std::apply([&](auto... field) { (Put(p, r.*field, fixed), ...); }, R::Fields());
+    w_.Commit(p);
   }
 
   ByteWriter& out() { return w_; }
@@ -45,27 +61,76 @@ class GraphWriter {
     w_.WriteInt64(r.getTopicId());
     w_.WriteInt64(r.getEventId());
     w_.WriteInt32(r.getCommandId());
-    auto password = r.getPassword();
+    const auto& password = r.password();
     w_.WriteBool(password.has_value());
     if (password) AbstractContent::putString(*password, w_);
   }
 
+  // Bytes a field takes in the local run: plain values whole, texts and maps
+  // their count.
   template <class V>
-  void Field(const V& v) {
-    codec::Write(v, w_);
+  static constexpr size_t RunBytes() {
+    if constexpr (std::is_same_v<V, bool>) {
+      return 1;
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      return sizeof(V);
+    } else {
+      return 4;
+    }
+  }
+  template <class R>
+  static constexpr size_t FixedBytes() {
+    return std::apply(
+        [](auto... field) {
+          return (size_t{0} + ... + RunBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>());
+        },
+        R::Fields());
+  }
+
+  template <class V>
+  void Put(uint8_t*& p, const V& v, size_t fixed) {
+    if constexpr (std::is_same_v<V, bool>) {
+      *p++ = v ? 1 : 0;
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      std::memcpy(p, &v, sizeof v);
+      p += sizeof v;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+      if (!Utf8Text::IsValid(v)) {
+        w_.Commit(p);
+        AbstractContent::putString(v, w_);
+        p = w_.Reserve(fixed);
+        return;
+      }
+      auto length = static_cast<int32_t>(v.size());
+      std::memcpy(p, &length, sizeof length);
+      p += sizeof length;
+      if (!v.empty()) {
+        w_.Commit(p);
+        w_.WriteBytes(v.data(), v.size());
+        p = w_.Reserve(fixed);
+      }
+    } else {
+      auto count = static_cast<int32_t>(v->size());
+      std::memcpy(p, &count, sizeof count);
+      p += sizeof count;
+      if (count != 0) {
+        w_.Commit(p);
+        Entries(*v);
+        p = w_.Reserve(fixed);
+      }
+    }
   }
 
   template <class R>
-  void Field(const std::shared_ptr<IntMap<R>>& map) {
-    w_.WriteInt32(static_cast<int32_t>(map->size()));
-    for (const auto& [key, record] : *map) {
-      w_.WriteInt32(key);
+  void Entries(const IntMap<R>& map) {
+    for (const auto& [key, record] : map) {
       if constexpr (kById<R>) {
+        w_.WriteInt32(key);
         Shared(record);
       } else if (record) {
-        Record(*record);
+        Entry<R, true>(key, *record);
       } else {
-        Record(R());
+        Entry<R, true>(key, R());
       }
     }
   }

@@ -295,6 +295,19 @@ TEST_F(TweensTest, UiTargetsReachTheirValues) {
   EXPECT_EQ(img.color(), Color(1, 0, 0, 1));
 }
 
+TEST_F(TweensTest, OneAxisTweenFromAGivenStart) {
+  auto& o = SceneObject::Create("flyText");
+  auto& r = o.Add<UiRect>();
+  r.SetAnchoredPosition3D({5, 0, 3});
+  Tweens::MoveAnchoredY(r, 40.0f, 0.6f).SetFrom(-20.0f);
+  Frames(3, 0.1f);
+  EXPECT_EQ(r.anchoredPosition3D().x, 5.0f);
+  EXPECT_NEAR(r.anchoredPosition3D().y, 10.0f, 1e-4);
+  EXPECT_EQ(r.anchoredPosition3D().z, 3.0f);
+  Frames(3, 0.1f);
+  EXPECT_EQ(r.anchoredPosition3D(), (Vec3{5, 40, 3}));
+}
+
 TEST_F(TweensTest, TintViaDrivesAnyColourSetter) {
   auto& owner = SceneObject::Create("material owner");
   Color material = Color::white();
