@@ -11,6 +11,7 @@
 #include "profile/UserItemEquipment.h"
 #include "profile/UserItemEquipmentType.h"
 #include "rules/EquipmentGeneratorManager.h"
+#include "rules/EquipmentValueClass.h"
 
 namespace game {
 namespace {
@@ -253,6 +254,19 @@ TEST_F(EquipmentGenerator, BasicItemIsPlainAndAddedNowhere) {
   EXPECT_FALSE(a->getIsNewItem());
   EXPECT_EQ(b->getType(), 2);
   EXPECT_EQ(GameData::localGunMap->size(), guns);
+}
+
+TEST_F(EquipmentGenerator, EffectsSumIntoTheFieldOfTheirId) {
+  EquipmentValueClass v;
+  for (int32_t id = 0; id < 10; ++id) v.Add(id, id + 1);
+  v.Add(4, 100);
+  v.Add(10, 7);  // no such effect
+  const int32_t fields[] = {v.attackBonus, v.defenseBonus,   v.talentBonus, v.dodgeRate,   v.criticalRate,
+                            v.criticalDamage, v.coinBonus, v.extraHp,     v.extraAttack, v.extraDefense};
+  const int32_t expected[] = {1, 2, 3, 4, 105, 6, 7, 8, 9, 10};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(fields[i], expected[i]) << i;
+  v.Clear();
+  EXPECT_EQ(v.criticalRate, 0);
 }
 
 }  // namespace
