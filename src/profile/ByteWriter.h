@@ -16,6 +16,13 @@ class ByteWriter {
  public:
   ByteWriter() = default;
   explicit ByteWriter(size_t reserve) { Grow(reserve); }
+  // Writes into `storage` (its old content is overwritten): a recycled
+  // buffer spares the allocation and the zero fill.
+  ByteWriter(std::vector<uint8_t>&& storage, size_t reserve) : bytes_(std::move(storage)) {
+    if (bytes_.size() < reserve) bytes_.resize(reserve);  // within the old capacity: no new allocation
+    cur_ = bytes_.data();
+    end_ = bytes_.data() + bytes_.size();
+  }
   ByteWriter(const ByteWriter&) = delete;
   ByteWriter& operator=(const ByteWriter&) = delete;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 
 #include "profile/UserProfile.h"
 #include "profile/Utf8Text.h"
@@ -22,7 +22,7 @@ constexpr bool kById = std::is_same_v<R, UserWeapon>;
 
 class GraphWriter {
  public:
-  explicit GraphWriter(size_t reserve) : w_(reserve) { ids_.reserve(128); }
+  GraphWriter(std::vector<uint8_t>&& storage, size_t reserve) : w_(std::move(storage), reserve) {}
 
   template <class R>
   void Record(const R& r) {
@@ -138,13 +138,52 @@ class GraphWriter {
   void Shared(const std::shared_ptr<UserWeapon>& record) {
     static const UserWeapon kEmpty;
     const UserWeapon* key = record ? record.get() : &kEmpty;
-    auto [it, fresh] = ids_.emplace(key, static_cast<int32_t>(ids_.size()));
-    w_.WriteInt32(it->second);
+    auto [id, fresh] = ids_.Find(key);
+    w_.WriteInt32(id);
     if (fresh) Record(*key);
   }
 
+  // Object ids of the records written so far: a small open-addressing table
+  // (a save holds a few dozen owned weapons), no allocation per record.
+  class ObjectIds {
+   public:
+    ObjectIds() : slots_(256) {}
+    // The record's id and whether it is new (then it gets the next id).
+    std::pair<int32_t, bool> Find(const void* record) {
+      if ((static_cast<size_t>(count_) + 1) * 2 > slots_.size()) Rehash(slots_.size() * 2);
+      size_t mask = slots_.size() - 1;
+      for (size_t i = Hash(record) & mask;; i = (i + 1) & mask) {
+        if (slots_[i].record == record) return {slots_[i].id, false};
+        if (slots_[i].record == nullptr) {
+          slots_[i] = {record, count_};
+          return {count_++, true};
+        }
+      }
+    }
+
+   private:
+    struct Slot {
+      const void* record = nullptr;
+      int32_t id = 0;
+    };
+    static size_t Hash(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 20; }
+    void Rehash(size_t size) {
+      std::vector<Slot> old = std::move(slots_);
+      slots_.assign(size, Slot{});
+      size_t mask = size - 1;
+      for (const Slot& s : old) {
+        if (s.record == nullptr) continue;
+        size_t i = Hash(s.record) & mask;
+        while (slots_[i].record != nullptr) i = (i + 1) & mask;
+        slots_[i] = s;
+      }
+    }
+    std::vector<Slot> slots_;
+    int32_t count_ = 0;
+  };
+
   ByteWriter w_;
-  std::unordered_map<const UserWeapon*, int32_t> ids_;
+  ObjectIds ids_;
 };
 
 class GraphReader {
@@ -230,13 +269,21 @@ class GraphReader {
   std::vector<std::shared_ptr<UserWeapon>> ids_;
 };
 
-// Saves repeat: start each buffer at the size of the last one.
+// Saves repeat: start each buffer at the size of the last one, in the buffer
+// of an earlier snapshot when its writer has handed it back.
 std::atomic<size_t> lastSize{4096};
+std::mutex spareMutex;
+std::vector<uint8_t> spare;
 
 }  // namespace
 
 std::vector<uint8_t> ProfileSaveFormat::Write(const UserProfile& profile) {
-  GraphWriter g(lastSize.load(std::memory_order_relaxed) + 256);
+  std::vector<uint8_t> storage;
+  {
+    std::lock_guard lock(spareMutex);
+    storage.swap(spare);
+  }
+  GraphWriter g(std::move(storage), lastSize.load(std::memory_order_relaxed) + 256);
   ByteWriter& w = g.out();
   w.WriteBytes(kMagic, sizeof kMagic);
   w.WriteInt32(static_cast<int32_t>(kVersion));
@@ -244,6 +291,11 @@ std::vector<uint8_t> ProfileSaveFormat::Write(const UserProfile& profile) {
   g.Record(profile);
   lastSize.store(w.Size(), std::memory_order_relaxed);
   return w.Take();
+}
+
+void ProfileSaveFormat::Recycle(std::vector<uint8_t> buffer) {
+  std::lock_guard lock(spareMutex);
+  if (buffer.capacity() > spare.capacity()) spare.swap(buffer);
 }
 
 std::shared_ptr<UserProfile> ProfileSaveFormat::Read(std::span<const uint8_t> bytes) {
