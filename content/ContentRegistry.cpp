@@ -43,7 +43,10 @@ Summary Summarize() {
 
 std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, double fps) {
   std::string scenes;
-  for (auto& n : s.scenesLoaded) scenes += (scenes.empty() ? "" : ", ") + n;
+  for (auto& n : s.scenesLoaded) {
+    if (!scenes.empty()) scenes += ", ";
+    scenes += n;
+  }
   return fmt::format(
       "game-run summary\n"
       "  scenes loaded   {}\n"
@@ -57,7 +60,10 @@ std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, do
 
 std::string SummaryJson(const Summary& s, double gameSeconds, int64_t frames, double fps) {
   std::string scenes;
-  for (auto& n : s.scenesLoaded) scenes += (scenes.empty() ? "" : ",") + JsonString(n);
+  for (auto& n : s.scenesLoaded) {
+    if (!scenes.empty()) scenes += ',';
+    scenes += JsonString(n);
+  }
   return fmt::format(
       "{{\"scenesLoaded\":[{}],\"errorsLogged\":{},\"warningsLogged\":{},\"gameSeconds\":{:.3f},"
       "\"frames\":{},\"framesPerSecond\":{:.1f}}}",

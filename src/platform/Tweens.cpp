@@ -10,8 +10,11 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/Material.h"
 #include "platform/Quat.h"
+#include "platform/Renderer.h"
 #include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UiGroup.h"
@@ -690,6 +693,37 @@ Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
   if (!c) return TintVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
   return Make(Kind::Tint, *c, V(to), seconds);
+}
+Tween Tweens::Tint(SpriteRenderer& sprite, Color to, float seconds) {
+  Ref<SpriteRenderer> r(&sprite);
+  return TintVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
+      .BindTo(sprite);
+}
+Tween Tweens::Fade(SpriteRenderer& sprite, float to, float seconds) {
+  Ref<SpriteRenderer> r(&sprite);
+  return FadeVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
+      .BindTo(sprite);
+}
+namespace {
+std::function<Color()> MaterialGet(Ref<Renderer> r, std::string prop) {
+  return [r, prop] {
+    auto m = r ? r->material() : nullptr;
+    return m ? m->GetColor(prop) : Color{};
+  };
+}
+std::function<void(Color)> MaterialSet(Ref<Renderer> r, std::string prop) {
+  return [r, prop](Color c) {
+    if (auto m = r ? r->material() : nullptr) m->SetColor(prop, c);
+  };
+}
+}  // namespace
+Tween Tweens::TintMaterial(Renderer& renderer, Color to, float seconds, std::string property) {
+  Ref<Renderer> r(&renderer);
+  return TintVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
+}
+Tween Tweens::FadeMaterial(Renderer& renderer, float to, float seconds, std::string property) {
+  Ref<Renderer> r(&renderer);
+  return FadeVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
 }
 Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
   TweenId id = Alloc(Kind::TintVia, seconds);

@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
 #include "platform/GridLayout.h"
@@ -294,6 +295,13 @@ TEST_F(WidgetsTest, WorldSpaceElementScreenPositionThroughAProjection) {
   Vec3 screen = bar.ScreenPosition(project);
   EXPECT_NEAR(screen.x, 667 + 1050.0f, 1e-2);
   EXPECT_NEAR(screen.y, 575.0f, 1e-2);
+  // Through a real camera: 10 units ahead of it is the screen centre.
+  auto& cam = SceneObject::Create("cam").Add<Camera>();
+  cam.transform().SetPosition({10.5f, 2, -10});
+  Vec3 onScreen = bar.ScreenPosition(cam);
+  EXPECT_NEAR(onScreen.x, 667.0f, 1e-2);
+  EXPECT_NEAR(onScreen.y, 375.0f, 1e-2);
+  EXPECT_NEAR(onScreen.z, 10.0f, 1e-4);
   // World-space canvases take no pointer events.
   bar.object().Add<Image>();
   EXPECT_EQ(UiEvents::PickUi({screen.x, screen.y}), nullptr);
