@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/TextFormat.h"
 #include "profile/IntMap.h"
+#include "profile/GameData.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -40,7 +41,8 @@ std::shared_ptr<UserProfile> CurrentProfile() {
 // Setting 502 is added by the shooter profile builder before any load runs;
 // a profile without it is the caller's error.
 const std::shared_ptr<UserSetting>& LanguageSetting() {
-  return At(CurrentProfile()->getUserSettingMap(), UserKey::LanguageStatus, "userSettingMap");
+  CurrentProfile();
+  return StaticHelper::GetUserSetting(UserKey::LanguageStatus);
 }
 
 }  // namespace
@@ -127,8 +129,8 @@ void GameLanguageManager::DetectAndSetupLanguage() {
   } else if (system == "Chinese" || system == "ChineseSimplified") {
     language = preference = 2;
   }
-  auto profile = CurrentProfile();
-  profile->setUserGameLanguage(language);  // GameData.localGameLanguage
+  CurrentProfile();
+  GameData::setLocalGameLanguage(language);
   LanguageSetting()->setDoubleValue(language);
   platform::Preferences::SetInt(UserKey::Lang_Perf, preference);
 }
