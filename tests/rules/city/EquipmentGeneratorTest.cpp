@@ -201,6 +201,11 @@ TEST_F(EquipmentGenerator, NewItemLevelsFollowTheBestOwnedItem) {
   EXPECT_EQ(EquipmentGeneratorManager::RandomCustomEquipment(3, 0, EquipmentType::Mask)->getLevel(), 200);
   EXPECT_EQ(EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType::Mask, 9), 302);
   EXPECT_EQ(EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType::Item, 3), 2);
+  // Without an owned map of the kind the level is 1.
+  auto masks = GameData::localMaskMap;
+  GameData::localMaskMap = nullptr;
+  EXPECT_EQ(EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType::Mask, 3), 1);
+  GameData::localMaskMap = masks;
 
   auto plain = EquipmentGeneratorManager::RandomCustomEquipment(0, 1, EquipmentType::Bag);
   EXPECT_TRUE(plain->getSpecialEffectMap()->empty());
