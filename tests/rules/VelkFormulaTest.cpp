@@ -220,7 +220,7 @@ TEST_F(VelkFormulaTest, ShopSlotsCostsAndSkips) {
   struct Case {
     double left;
     float gems;
-  } gems[] = {{59, 1}, {60, 2}, {3600, 61}, {-30, 1}, {-90, 0}, {-600, 0}};
+  } gems[] = {{59, 1}, {60, 2}, {3600, 61}, {-30, 1}, {-60, 0}, {-90, 0}, {-119, 0}, {-600, 0}};
   for (const auto& c : gems) {
     finishIn(c.left);
     EXPECT_EQ(VelkFormula::GetShopGemToSkip(*shop), c.gems) << c.left;

@@ -110,6 +110,11 @@ TEST_F(EquipmentGenerator, EffectDrawsSkipChosenOnceOnlyEffects) {
   std::set<int32_t> drawn;
   for (int i = 0; i < 3000; ++i) drawn.insert(EquipmentGeneratorManager::RandSpecialEffect({}));
   EXPECT_EQ(drawn.size(), 10u);
+  // With every effect chosen once, only dodge rate and critical rate are out.
+  std::set<int32_t> again;
+  for (int i = 0; i < 3000; ++i)
+    again.insert(EquipmentGeneratorManager::RandSpecialEffect({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(again, (std::set<int32_t>{0, 1, 2, 5, 6, 7, 8, 9}));
   // Nothing to draw from: effect 0.
   auto saved = GameDatabase::equirpmentSpecialEffectMap;
   GameDatabase::equirpmentSpecialEffectMap.clear();
