@@ -98,8 +98,9 @@ int32_t EquipmentGeneratorManager::RandMaxValue(int32_t maxValue, int32_t qualit
 }
 
 int32_t EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType type, int32_t quality) {
-  auto map = OwnedMap(type);
-  if (!map) map = NewIntMap<UserItemEquipment>();
+  bool owned = type == EquipmentType::Gun || type == EquipmentType::Mask || type == EquipmentType::Bag;
+  auto map = owned ? OwnedMap(type) : NewIntMap<UserItemEquipment>();
+  if (!map) return 1;  // no owned map of that kind loaded
   int32_t best = 0;
   for (const auto& [id, item] : *map) best = std::max(best, item->getLevel());
   return std::min(best + 2, Formula::getEquipmentMaxLevel(quality));

@@ -8,12 +8,14 @@
 namespace game {
 
 namespace {
-// The digits before the point of |v| in the general 15-digit text. From
-// 10^15 on that text would switch to exponent form, so those amounts are
-// written in fixed-point form instead.
+// The digits before the point of |v| in the general 15-digit text. Where
+// that text switches to exponent form (from 10^15 on, and just below it where
+// 15 digits round up to 1E+15) the amount is written in fixed-point form
+// instead; tiny fractions in exponent form have no whole part.
 std::string IntegerDigits(double v) {
   double m = std::fabs(v);
-  std::string t = m >= 1e15 ? platform::TextFormat::ToText(m, "F0") : platform::TextFormat::ToText(m);
+  std::string t = platform::TextFormat::ToText(m);
+  if (t.find('E') != std::string::npos) t = m >= 1.0 ? platform::TextFormat::ToText(m, "F0") : "0";
   size_t dot = t.find('.');
   return dot == std::string::npos ? t : t.substr(0, dot);
 }

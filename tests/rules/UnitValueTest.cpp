@@ -64,6 +64,13 @@ TEST(UnitValue, HugeAmountsStayInFixedPointForm) {
   // 10^15 and above would print in exponent form; the texts keep digits.
   EXPECT_EQ(UnitValue(1e15).FullValue(), "1,000,000,000,000,000");
   EXPECT_EQ(UnitValue(2.5e16).value(), Short("25,000.00", "T"));
+  // Just below 10^15 fifteen digits already round up to 1E+15.
+  EXPECT_EQ(UnitValue(999999999999999.9).value(), Short("1,000.00", "T"));
+  EXPECT_EQ(UnitValue(999999999999999.9).FullValue(), "1,000,000,000,000,000");
+  EXPECT_EQ(UnitValue(999999999999999.4).FullValue(), "999,999,999,999,999");
+  // Fractions small enough for exponent form have no whole part either.
+  EXPECT_EQ(UnitValue(0.00001).value(), Short("0", ""));
+  EXPECT_EQ(UnitValue(-0.00001234).FullValue(), "-0");
 }
 
 TEST(UnitValue, ArithmeticWithEachOperandKind) {

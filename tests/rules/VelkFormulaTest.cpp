@@ -79,7 +79,7 @@ TEST_F(VelkFormulaTest, EnemyHpFollowsStageGroupAndDifficulty) {
   struct Case {
     int32_t stage;
     int32_t groupKey;
-  } cases[] = {{0, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {173, 58}};
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {173, 58}};
   for (const auto& k : cases) {
     StageDramaScript::scenarioStage = k.stage;
     const auto& r = *VelkDatabase::GetStageFactor(k.groupKey);
@@ -111,8 +111,8 @@ TEST_F(VelkFormulaTest, MissChanceSteps) {
   struct Case {
     int32_t stage;
     float expected;
-  } cases[] = {{0, 45.0f}, {20, 42.0588f}, {21, 36.9118f}, {60, 29.1765f},
-               {61, 26.0294f}, {170, 10.0f}, {238, 0.0f}};
+  } cases[] = {{0, 45.0f},      {20, 42.0588f}, {21, 36.9118f}, {40, 34.1176f}, {41, 31.9706f},
+               {60, 29.1765f}, {61, 26.0294f}, {170, 10.0f},   {238, 0.0f}};
   for (const auto& c : cases) {
     StageDramaScript::scenarioStage = c.stage;
     EXPECT_NEAR(VelkFormula::GetEnemyMissChance(), c.expected, 1e-4f) << c.stage;
@@ -122,9 +122,11 @@ TEST_F(VelkFormulaTest, MissChanceSteps) {
 }
 
 TEST_F(VelkFormulaTest, VehiclesAndVillagers) {
-  StageDramaScript::scenarioStage = 16;  // group row 6
-  EXPECT_EQ(VelkFormula::GetVillHP(), 15.0f);
-  EXPECT_EQ(VelkFormula::GetVillCarHP(), 75.0f);
+  for (int32_t stage : {15, 16, 17}) {  // group row 6
+    StageDramaScript::scenarioStage = stage;
+    EXPECT_EQ(VelkFormula::GetVillHP(), 15.0f) << stage;
+    EXPECT_EQ(VelkFormula::GetVillCarHP(), 75.0f) << stage;
+  }
   for (int32_t d : {0, 1}) {
     StageDramaScript::worldMapDifficulty = d;
     EXPECT_EQ(VelkFormula::GetEnemyVehDef(nullptr, 0), 0.0f);
@@ -218,7 +220,7 @@ TEST_F(VelkFormulaTest, ShopSlotsCostsAndSkips) {
   struct Case {
     double left;
     float gems;
-  } gems[] = {{59, 1}, {60, 2}, {3600, 61}, {-30, 1}, {-90, 0}, {-600, 0}};
+  } gems[] = {{59, 1}, {60, 2}, {3600, 61}, {-30, 1}, {-60, 0}, {-90, 0}, {-119, 0}, {-600, 0}};
   for (const auto& c : gems) {
     finishIn(c.left);
     EXPECT_EQ(VelkFormula::GetShopGemToSkip(*shop), c.gems) << c.left;
@@ -249,6 +251,7 @@ TEST_F(VelkFormulaTest, NextUnlockListsOwnedItemsOfTheNextShopLevel) {
 }
 
 TEST_F(VelkFormulaTest, LevelFuelAndSkillPoints) {
+  EXPECT_EQ(VelkFormula::GetSKilPointLeft(), 0);  // level 1, nothing spent
   profile->setUserLevel(10);
   const auto& row = *VelkDatabase::GetPlayerInfo(10);
   EXPECT_EQ(VelkFormula::GetPlayerNextLevelExp(), static_cast<int32_t>(row.getBaseHp()));

@@ -110,6 +110,11 @@ TEST_F(EquipmentGenerator, EffectDrawsSkipChosenOnceOnlyEffects) {
   std::set<int32_t> drawn;
   for (int i = 0; i < 3000; ++i) drawn.insert(EquipmentGeneratorManager::RandSpecialEffect({}));
   EXPECT_EQ(drawn.size(), 10u);
+  // With every effect chosen once, only dodge rate and critical rate are out.
+  std::set<int32_t> again;
+  for (int i = 0; i < 3000; ++i)
+    again.insert(EquipmentGeneratorManager::RandSpecialEffect({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(again, (std::set<int32_t>{0, 1, 2, 5, 6, 7, 8, 9}));
   // Nothing to draw from: effect 0.
   auto saved = GameDatabase::equirpmentSpecialEffectMap;
   GameDatabase::equirpmentSpecialEffectMap.clear();
@@ -201,6 +206,11 @@ TEST_F(EquipmentGenerator, NewItemLevelsFollowTheBestOwnedItem) {
   EXPECT_EQ(EquipmentGeneratorManager::RandomCustomEquipment(3, 0, EquipmentType::Mask)->getLevel(), 200);
   EXPECT_EQ(EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType::Mask, 9), 302);
   EXPECT_EQ(EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType::Item, 3), 2);
+  // Without an owned map of the kind the level is 1.
+  auto masks = GameData::localMaskMap;
+  GameData::localMaskMap = nullptr;
+  EXPECT_EQ(EquipmentGeneratorManager::getEquipmentMaxLevel(EquipmentType::Mask, 3), 1);
+  GameData::localMaskMap = masks;
 
   auto plain = EquipmentGeneratorManager::RandomCustomEquipment(0, 1, EquipmentType::Bag);
   EXPECT_TRUE(plain->getSpecialEffectMap()->empty());

@@ -248,6 +248,12 @@ TEST_F(FormulaTest, CaptureBossAndScores) {
   GameData::AddCaptureBossLevel(24);  // level 25: dp round(75^1.3) = 274
   EXPECT_EQ(GameData::TotalCaptureTeamDp(), 274);
   EXPECT_EQ(Formula::getCaptureAttackScoreByDP(false, 0), -3);
+  // A team of exactly 250: boss level 1 (dp 4) and defender 0 at level 82 (3 each).
+  GameData::AddCaptureBossLevel(1 - GameData::captureBossLevel());
+  GameData::localCaptureDefenderTeamMap->begin()->second->setAssignId(0);
+  GameData::localCaptureDefenderMap->at(0)->setLevel(82);
+  ASSERT_EQ(GameData::TotalCaptureTeamDp(), 250);
+  EXPECT_EQ(Formula::getCaptureAttackScoreByDP(false, 250), -3);  // ceil(2.5)
   EXPECT_EQ(Formula::getCaptureRewardTime(), 21600);
   EXPECT_EQ(Formula::getCaptureAttackTime(), 3600);
 }
@@ -280,6 +286,8 @@ TEST_F(FormulaTest, CaptureDefenders) {
   EXPECT_EQ(Formula::getCaptureDefenderAttack(0, 3), row.getBaseAttack() * 2.0);
   EXPECT_EQ(Formula::getCaptureDefenderAttack(0, 2),
             static_cast<double>(row.getBaseAttack() + row.getBaseAttack() * 0.5f));
+  GameDatabase::captureDefenderMap.at(1)->setBaseHp(40);
+  EXPECT_EQ(Formula::getCaptureDefenderHp(1, 3), 120.0);
   for (int32_t level : {1, 3, 20}) {
     EXPECT_EQ(Formula::getCaptureDefenderHp(-5, level), 100.0);
     EXPECT_EQ(Formula::getCaptureDefenderAttack(9999, level), 10.0);

@@ -173,6 +173,20 @@ TEST_F(TimeAway, FirstMeasurementGoesToTheCityStart) {
   EXPECT_EQ(Room(2).getCount(), 900);
 }
 
+TEST_F(TimeAway, CountdownsStopAtZero) {
+  SetCountdowns();
+  LeftAgo(250);
+  Clock().Init();
+  EXPECT_EQ(controller->offlineTime, 250);
+  EXPECT_EQ(Potion(0).getIntValue(), 0);
+  EXPECT_EQ(Potion(1).getIntValue(), 0);  // 100 - 250
+  EXPECT_EQ(Potion(2).getIntValue(), 4750);
+  EXPECT_EQ(Location(0).getNextAttackTime(), 0);
+  EXPECT_EQ(Location(0).getRewardTime(), 0);
+  EXPECT_EQ(GameData::localDailyRewardTime(), 0);
+  EXPECT_EQ(Room(0).getCount(), 650);
+}
+
 TEST_F(TimeAway, ANeverLeftProfileStoresNowAndCountsNoTime) {
   SetCountdowns();
   ASSERT_TRUE(Profile().getUserLastLogoutTime().empty());
