@@ -93,9 +93,11 @@ class Component : public Object {
 template <typename T>
 constexpr Component::Traits TraitsOf() {
   Component::Traits t;
-  t.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ||
-             !std::is_same_v<decltype(&T::OnStart), void (Component::*)()>;
   t.afterUpdate = !std::is_same_v<decltype(&T::OnAfterUpdate), void (Component::*)()>;
+  // OnAfterUpdate runs only once started, and starting happens in the update
+  // walk: a component with only OnAfterUpdate must join it.
+  t.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ||
+             !std::is_same_v<decltype(&T::OnStart), void (Component::*)()> || t.afterUpdate;
   t.physicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
   return t;
 }

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/Easing.h"
+
+using platform::Ease;
+using platform::Easing;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+double OutBounce(double t) {
+  const double n1 = 7.5625, d1 = 2.75;
+  if (t < 1 / d1) return n1 * t * t;
+  if (t < 2 / d1) return n1 * (t - 1.5 / d1) * (t - 1.5 / d1) + 0.75;
+  if (t < 2.5 / d1) return n1 * (t - 2.25 / d1) * (t - 2.25 / d1) + 0.9375;
+  return n1 * (t - 2.625 / d1) * (t - 2.625 / d1) + 0.984375;
+}
+
+struct Case {
+  Ease ease;
+  std::function<double(double)> formula;
+};
+
+// The standard formulas, written independently in double.
+const Case kCases[] = {
+    {Ease::Linear, [](double t) { return t; }},
+    {Ease::InQuad, [](double t) { return t * t; }},
+    {Ease::OutQuad, [](double t) { return t * (2 - t); }},
+    {Ease::InOutQuad, [](double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }},
+    {Ease::InCubic, [](double t) { return t * t * t; }},
+    {Ease::OutCubic, [](double t) { return (t - 1) * (t - 1) * (t - 1) + 1; }},
+    {Ease::InOutCubic, [](double t) { return t < 0.5 ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1; }},
+    {Ease::InQuart, [](double t) { return t * t * t * t; }},
+    {Ease::OutQuart, [](double t) { return 1 - std::pow(t - 1, 4); }},
+    {Ease::InOutQuart, [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - 8 * std::pow(t - 1, 4); }},
+    {Ease::InQuint, [](double t) { return std::pow(t, 5); }},
+    {Ease::OutQuint, [](double t) { return 1 + std::pow(t - 1, 5); }},
+    {Ease::InOutQuint, [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 1 + 16 * std::pow(t - 1, 5); }},
+    {Ease::InSine, [](double t) { return 1 - std::cos(t * kPi / 2); }},
+    {Ease::OutSine, [](double t) { return std::sin(t * kPi / 2); }},
+    {Ease::InOutSine, [](double t) { return 0.5 * (1 - std::cos(kPi * t)); }},
+    {Ease::InExpo, [](double t) { return t == 0 ? 0 : std::pow(2, 10 * (t - 1)); }},
+    {Ease::OutExpo, [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }},
+    {Ease::InOutExpo,
+     [](double t) {
+       if (t == 0 || t == 1) return t;
+       return t < 0.5 ? 0.5 * std::pow(2, 20 * t - 10) : 1 - 0.5 * std::pow(2, -20 * t + 10);
+     }},
+    {Ease::InCirc, [](double t) { return 1 - std::sqrt(1 - t * t); }},
+    {Ease::OutCirc, [](double t) { return std::sqrt(1 - (t - 1) * (t - 1)); }},
+    {Ease::InOutCirc,
+     [](double t) {
+       return t < 0.5 ? 0.5 * (1 - std::sqrt(1 - 4 * t * t)) : 0.5 * (std::sqrt(1 - std::pow(2 * t - 2, 2)) + 1);
+     }},
+    {Ease::InBack, [](double t) { return t * t * (2.70158 * t - 1.70158); }},
+    {Ease::OutBack, [](double t) { return 1 + std::pow(t - 1, 2) * (2.70158 * (t - 1) + 1.70158); }},
+    {Ease::InOutBack,
+     [](double t) {
+       const double s = 1.70158 * 1.525;
+       return t < 0.5 ? 0.5 * (4 * t * t * ((s + 1) * 2 * t - s))
+                      : 0.5 * (std::pow(2 * t - 2, 2) * ((s + 1) * (2 * t - 2) + s) + 2);
+     }},
+    {Ease::InElastic,
+     [](double t) {
+       if (t == 0 || t == 1) return t;
+       return -std::pow(2, 10 * t - 10) * std::sin((10 * t - 10.75) * 2 * kPi / 3);
+     }},
+    {Ease::OutElastic,
+     [](double t) {
+       if (t == 0 || t == 1) return t;
+       return std::pow(2, -10 * t) * std::sin((10 * t - 0.75) * 2 * kPi / 3) + 1;
+     }},
+    {Ease::InOutElastic,
+     [](double t) {
+       if (t == 0 || t == 1) return t;
+       double c5 = 2 * kPi / 4.5;
+       return t < 0.5 ? -0.5 * std::pow(2, 20 * t - 10) * std::sin((20 * t - 11.125) * c5)
+                      : 0.5 * std::pow(2, -20 * t + 10) * std::sin((20 * t - 11.125) * c5) + 1;
+     }},
+    {Ease::InBounce, [](double t) { return 1 - OutBounce(1 - t); }},
+    {Ease::OutBounce, [](double t) { return OutBounce(t); }},
+    {Ease::InOutBounce,
+     [](double t) { return t < 0.5 ? 0.5 * (1 - OutBounce(1 - 2 * t)) : 0.5 * (1 + OutBounce(2 * t - 1)); }},
+};
+}  // namespace
+
+TEST(Easing, MatchesStandardFormulasAtFixedPoints) {
+  for (const Case& c : kCases) {
+    for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      EXPECT_NEAR(Easing::Evaluate(c.ease, float(t)), c.formula(t), 2e-5)
+          << Easing::Name(c.ease) << " at " << t;
+    }
+  }
+}
+
+TEST(Easing, PunchStartsAndEndsAtRestWithCrestOne) {
+  EXPECT_EQ(Easing::Evaluate(Ease::Punch, 0.0f), 0.0f);
+  EXPECT_EQ(Easing::Evaluate(Ease::Punch, 1.0f), 0.0f);
+  EXPECT_NEAR(Easing::Evaluate(Ease::Punch, 0.1f), 1.0f, 1e-5);
+  EXPECT_LT(Easing::Evaluate(Ease::Punch, 0.3f), 0.0f);  // wobbles back past rest
+}

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/Tweens.h"
+#include "platform/UiGroup.h"
+#include "platform/UiRect.h"
+
+using namespace platform;
+
+namespace {
+class TweensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    Log::Clear();
+  }
+  static void Frames(int n, float dt = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) Engine::Step(dt);
+  }
+};
+
+// Records the frame of a callback.
+struct Probe : Component {
+  std::vector<std::string>* log = nullptr;
+};
+}  // namespace
+
+TEST_F(TweensTest, CompletesExactlyInTheFrameItsDurationElapses) {
+  struct Case {
+    float duration, dt;
+    int frames;
+  };
+  for (Case c : {Case{0.5f, 1.0f / 60, 30}, Case{0.3f, 0.1f, 3}, Case{1.0f, 1.0f / 30, 30}, Case{0.0f, 0.1f, 1}}) {
+    Engine::Reset();
+    auto& o = SceneObject::Create("mover");
+    int64_t doneFrame = -1;
+    int64_t startFrame = Time::frame;
+    Tweens::MoveLocalX(o.transform(), 10.0f, c.duration).OnComplete([&] {
+      doneFrame = Time::frame;
+      EXPECT_EQ(o.transform().localPosition().x, 10.0f);
+    });
+    for (int i = 1; i < c.frames; ++i) {
+      Engine::Step(c.dt);
+      EXPECT_LT(o.transform().localPosition().x, 10.0f) << "duration " << c.duration << " frame " << i;
+    }
+    Engine::Step(c.dt);
+    EXPECT_EQ(doneFrame, startFrame + c.frames) << "duration " << c.duration;
+    EXPECT_EQ(o.transform().localPosition().x, 10.0f);
+  }
+}
+
+TEST_F(TweensTest, LinearByDefaultAndMidwayValues) {
+  auto& o = SceneObject::Create("mover");
+  Tweens::MoveLocal(o.transform(), {60, -30, 0}, 1.0f);
+  Frames(30);
+  EXPECT_NEAR(o.transform().localPosition().x, 30.0f, 1e-3);
+  EXPECT_NEAR(o.transform().localPosition().y, -15.0f, 1e-3);
+  Tweens::SetDefaultEase(Ease::InQuad);
+  auto& p = SceneObject::Create("eased");
+  Tweens::MoveLocalX(p.transform(), 100, 1.0f);
+  Frames(30);
+  EXPECT_NEAR(p.transform().localPosition().x, 25.0f, 1e-3);
+}
+
+TEST_F(TweensTest, PingPongLoopPositionsOverTime) {
+  std::vector<float> seen;
+  int completions = 0;
+  Tweens::Value(0.0f, 10.0f, 1.0f, [&](float v) { seen.push_back(v); })
+      .SetLoops(4, LoopType::PingPong)
+      .OnComplete([&] { ++completions; });
+  Frames(20, 0.25f);
+  const std::vector<float> expected = {2.5f, 5, 7.5f, 10, 7.5f, 5, 2.5f, 0, 2.5f, 5, 7.5f, 10, 7.5f, 5, 2.5f, 0};
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-5) << "frame " << i + 1;
+  EXPECT_EQ(seen.back(), 0.0f);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweensTest, EndlessRestartLoopJumpsBackToStart) {
+  auto& o = SceneObject::Create("spinner");
+  std::vector<float> xs;
+  Tweens::MoveLocalX(o.transform(), 4.0f, 1.0f).SetLoops(Tween::kEndless).OnUpdate([&] {
+    xs.push_back(o.transform().localPosition().x);
+  });
+  Frames(9, 0.25f);
+  const std::vector<float> expected = {1, 2, 3, 0, 1, 2, 3, 0, 1};
+  ASSERT_EQ(xs.size(), expected.size());
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-5);
+  EXPECT_EQ(Tweens::activeCount(), 1);
+}
+
+TEST_F(TweensTest, KillByIdInsideACallback) {
+  int aUpdates = 0, bUpdates = 0, completions = 0;
+  Tweens::Value(0.0f, 1.0f, 1.0f, [&](float) {
+    // The first update kills every tween of id 7, this one included.
+    if (++aUpdates == 2) Tweens::Kill(7);
+  })
+      .SetId(7)
+      .OnComplete([&] { ++completions; });
+  Tweens::Value(0.0f, 1.0f, 1.0f, [&](float) { ++bUpdates; }).SetId(7).OnComplete([&] { ++completions; });
+  Frames(100);
+  EXPECT_EQ(aUpdates, 2);
+  EXPECT_EQ(bUpdates, 1);  // killed in the same frame, before its own update
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(Tweens::IsTweening(7));
+
+  // A completion may kill by id and start a new tween under the same id.
+  int restarted = 0;
+  Tween first = Tweens::DelayedCall(0.1f, [&] {
+    Tweens::Kill(9);
+    Tweens::DelayedCall(0.1f, [&] { ++restarted; }).SetId(9);
+  });
+  first.SetId(9);
+  Frames(30);
+  EXPECT_EQ(restarted, 1);
+}
+
+TEST_F(TweensTest, KillWithCompleteJumpsToEndAndRunsCompletion) {
+  auto& o = SceneObject::Create("o");
+  bool done = false;
+  Tweens::MoveLocalY(o.transform(), 8.0f, 2.0f).SetId("fly").OnComplete([&] { done = true; });
+  Frames(10);
+  Tweens::Kill("fly", true);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(o.transform().localPosition().y, 8.0f);
+  EXPECT_FALSE(Tweens::IsTweening("fly"));
+}
+
+TEST_F(TweensTest, DestroyedTargetEndsQuietly) {
+  auto& o = SceneObject::Create("doomed");
+  auto& canvas = SceneObject::Create("ui");
+  canvas.Add<UiRect>();
+  auto& img = canvas.Add<Image>();
+  int updates = 0, completions = 0;
+  Tweens::MoveLocalX(o.transform(), 5.0f, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completions; });
+  Tweens::Value(0.0f, 1.0f, 1.0f, [&](float) { ++updates; }).BindTo(o).OnComplete([&] { ++completions; });
+  Tweens::Fill(img, 0.0f, 1.0f).OnComplete([&] { ++completions; });
+  Frames(5);
+  EXPECT_TRUE(Tweens::IsTweening(o));
+  Destroy(o);  // at the end of this frame
+  DestroyNow(canvas);
+  Frames(1);
+  int before = updates;
+  Frames(120);
+  EXPECT_EQ(updates, before);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(TweensTest, EulerTweenPastThreeSixtyTurnsFullCircles) {
+  auto& o = SceneObject::Create("wheel");
+  Tweens::RotateEuler(o.transform(), {0, 1080, 0}, 3.0f);
+  float turned = 0;
+  float last = o.transform().localEulerAngles().y;
+  for (int i = 0; i < 60; ++i) {
+    Engine::Step(0.05f);  // 18 degrees a frame
+    float now = o.transform().localEulerAngles().y;
+    turned += Math::DeltaAngle(last, now);
+    last = now;
+    if (i == 9) {  // 0.5 s: 180 degrees, facing back
+      Vec3 f = o.transform().forward();
+      EXPECT_NEAR(f.z, -1.0f, 1e-4);
+    }
+    if (i == 14) {  // 0.75 s: 270 degrees
+      Vec3 f = o.transform().forward();
+      EXPECT_NEAR(f.x, -1.0f, 1e-4);
+    }
+  }
+  EXPECT_NEAR(turned, 1080.0f, 0.05f);
+  EXPECT_FALSE(Tweens::IsTweening(o));
+}
+
+TEST_F(TweensTest, RotateAroundLocalAxis) {
+  auto& o = SceneObject::Create("o");
+  o.transform().SetLocalEulerAngles({0, 90, 0});
+  Tweens::RotateAround(o.transform(), {0, 0, 1}, 359.9f, 1.0f);
+  Frames(30);
+  Quat expected = Quat::Euler(0, 90, 0) * Quat::AngleAxis(359.9f * 0.5f, {0, 0, 1});
+  EXPECT_TRUE(o.transform().localRotation() == expected);
+}
+
+TEST_F(TweensTest, DelayedCallWithId) {
+  std::vector<int64_t> ran;
+  int64_t start = Time::frame;
+  Tweens::DelayedCall(1.0f, [&] { ran.push_back(Time::frame); }).SetId(5);
+  Tweens::DelayedCall(1.0f, [&] { ran.push_back(-1); }).SetId(6);
+  EXPECT_TRUE(Tweens::IsTweening(5));
+  Frames(5, 0.1f);
+  Tweens::Kill(6);
+  Frames(4, 0.1f);
+  EXPECT_TRUE(ran.empty());
+  EXPECT_TRUE(Tweens::IsTweening(5));
+  Frames(1, 0.1f);
+  EXPECT_EQ(ran, std::vector<int64_t>{start + 10});
+  EXPECT_FALSE(Tweens::IsTweening(5));
+  Frames(20, 0.1f);
+  EXPECT_EQ(ran.size(), 1u);
+}
+
+TEST_F(TweensTest, DelayDefersStartAndStartValue) {
+  auto& o = SceneObject::Create("o");
+  bool started = false;
+  Tweens::MoveLocalX(o.transform(), 10.0f, 1.0f).SetDelay(0.5f).OnStart([&] { started = true; });
+  Frames(9, 0.05f);
+  EXPECT_FALSE(started);
+  o.transform().SetLocalPosition({2, 0, 0});  // moved while the tween waits
+  Frames(1, 0.05f);                            // 0.5 s: it starts from 2
+  EXPECT_TRUE(started);
+  Frames(10, 0.05f);
+  EXPECT_NEAR(o.transform().localPosition().x, 6.0f, 1e-3);
+}
+
+TEST_F(TweensTest, CallbacksMayChainNewTweensThatStartNextFrame) {
+  auto& o = SceneObject::Create("o");
+  std::vector<int64_t> frames;
+  Tweens::MoveLocalX(o.transform(), 1.0f, 0.1f).OnComplete([&] {
+    frames.push_back(Time::frame);
+    Tweens::MoveLocalX(o.transform(), 2.0f, 0.1f).OnComplete([&] { frames.push_back(Time::frame); });
+  });
+  Frames(5, 0.1f);
+  EXPECT_EQ(frames, (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(o.transform().localPosition().x, 2.0f);
+}
+
+TEST_F(TweensTest, CompletionRunsBeforeDelayedCallsOfTheSameFrame) {
+  struct Sched : Component {};
+  auto& o = SceneObject::Create("o");
+  auto& c = o.Add<Sched>();
+  std::vector<std::string> order;
+  c.Schedule("Later", 0.5f, [&] { order.push_back("call"); });
+  Tweens::DelayedCall(0.5f, [&] { order.push_back("tween"); });
+  Frames(5, 0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"tween", "call"}));
+}
+
+TEST_F(TweensTest, UnscaledTweensIgnoreTimeScaleAndPauseHolds) {
+  auto& a = SceneObject::Create("a");
+  auto& b = SceneObject::Create("b");
+  auto& c = SceneObject::Create("c");
+  Tweens::MoveLocalX(a.transform(), 1.0f, 1.0f);
+  Tweens::MoveLocalX(b.transform(), 1.0f, 1.0f).SetUnscaled();
+  Tweens::MoveLocalX(c.transform(), 1.0f, 1.0f).SetUnscaled().SetId(3);
+  Tweens::Pause(3);
+  Time::scale = 0.0f;
+  Frames(30);
+  EXPECT_EQ(a.transform().localPosition().x, 0.0f);
+  EXPECT_NEAR(b.transform().localPosition().x, 0.5f, 1e-4);
+  EXPECT_EQ(c.transform().localPosition().x, 0.0f);
+  Tweens::Resume(3);
+  Frames(30);
+  EXPECT_NEAR(c.transform().localPosition().x, 0.5f, 1e-4);
+}
+
+TEST_F(TweensTest, KillTargetAndIsTweeningByObject) {
+  auto& o = SceneObject::Create("o");
+  o.Add<UiRect>();
+  auto& g = o.Add<UiGroup>();
+  auto& other = SceneObject::Create("other");
+  Tweens::Fade(g, 0.0f, 1.0f);
+  Tweens::MoveAnchoredY(*o.Get<UiRect>(), 40.0f, 1.0f);
+  Tweens::Scale(other.transform(), 2.0f, 1.0f);
+  EXPECT_TRUE(Tweens::IsTweening(o));
+  Tweens::KillTarget(o);
+  EXPECT_FALSE(Tweens::IsTweening(o));
+  EXPECT_TRUE(Tweens::IsTweening(other));
+  Frames(60);
+  EXPECT_EQ(g.alpha(), 1.0f);
+  EXPECT_EQ(other.transform().localScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(TweensTest, UiTargetsReachTheirValues) {
+  auto& o = SceneObject::Create("bar");
+  auto& r = o.Add<UiRect>();
+  auto& img = o.Add<Image>();
+  r.SetAnchoredPosition3D({1, 2, 7});
+  img.SetFillAmount(0.2f);
+  Tweens::MoveAnchored(r, {100, -20}, 0.3f);
+  Tweens::Resize(r, {0, 500}, 0.1f);
+  Tweens::Fill(img, 0.8f, 0.3f);
+  Tweens::Fade(img, 0.0f, 0.3f);
+  Tweens::Tint(img, Color(1, 0, 0, 1), 0.3f).SetDelay(0.3f);
+  Frames(9, 0.1f);
+  EXPECT_EQ(r.anchoredPosition3D(), (Vec3{100, -20, 7}));
+  EXPECT_EQ(r.sizeDelta(), (Vec2{0, 500}));
+  EXPECT_EQ(img.fillAmount(), 0.8f);
+  EXPECT_EQ(img.color(), Color(1, 0, 0, 1));
+}
+
+TEST_F(TweensTest, TintViaDrivesAnyColourSetter) {
+  auto& owner = SceneObject::Create("material owner");
+  Color material = Color::white();
+  Tweens::FadeVia([&] { return material; }, [&](Color c) { material = c; }, 0.0f, 0.5f).BindTo(owner);
+  Frames(30);
+  EXPECT_EQ(material, Color(1, 1, 1, 0));
+}
+
+TEST_F(TweensTest, PunchSwellsAndSettlesBack) {
+  auto& o = SceneObject::Create("text");
+  float peak = 1.0f;
+  Tweens::Scale(o.transform(), 0.5f, 0.8f).SetEase(Ease::Punch).OnUpdate([&] {
+    peak = std::max(peak, o.transform().localScale().x);
+  });
+  Frames(60);
+  EXPECT_GT(peak, 1.4f);
+  EXPECT_EQ(o.transform().localScale(), (Vec3{1, 1, 1}));
+}
+
+TEST_F(TweensTest, IntAndVectorValues) {
+  std::vector<int32_t> ints;
+  Vec3 last;
+  Tweens::Value(0, 3, 0.3f, [&](int32_t v) { ints.push_back(v); });
+  Tweens::Value(Vec3{0, 0, 0}, Vec3{3, 6, 9}, 0.3f, [&](Vec3 v) { last = v; });
+  Frames(3, 0.1f);
+  EXPECT_EQ(ints, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(last, (Vec3{3, 6, 9}));
+}
+
+TEST_F(TweensTest, SequenceRunsItemsInOrderAndCallbacksAtTheirTimes) {
+  auto& o = SceneObject::Create("o");
+  std::vector<std::string> log;
+  TweenSequence seq = Tweens::NewSequence();
+  seq.Append(Tweens::MoveLocalX(o.transform(), 1.0f, 0.2f))
+      .AppendCallback([&] { log.push_back("mid@" + std::to_string(Time::frame)); })
+      .AppendInterval(0.1f)
+      .Append(Tweens::MoveLocalY(o.transform(), 1.0f, 0.2f))
+      .InsertCallback(0.1f, [&] { log.push_back("early@" + std::to_string(Time::frame)); });
+  seq.tween().OnComplete([&] { log.push_back("done@" + std::to_string(Time::frame)); });
+  EXPECT_NEAR(seq.duration(), 0.5, 1e-6);
+  Frames(2, 0.1f);
+  EXPECT_EQ(o.transform().localPosition(), (Vec3{1, 0, 0}));
+  Frames(2, 0.1f);
+  EXPECT_NEAR(o.transform().localPosition().y, 0.5f, 1e-4);
+  Frames(3, 0.1f);
+  EXPECT_EQ(o.transform().localPosition(), (Vec3{1, 1, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"early@1", "mid@2", "done@5"}));
+  EXPECT_FALSE(seq.active());
+}
+
+TEST_F(TweensTest, FullPoolGrowsWithOneWarning) {
+  Tweens::SetCapacity(4);
+  int done = 0;
+  for (int i = 0; i < 20; ++i) Tweens::DelayedCall(0.1f, [&] { ++done; });
+  EXPECT_EQ(Tweens::activeCount(), 20);
+  EXPECT_GE(Tweens::capacity(), 20);
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+  Frames(10, 0.1f);
+  EXPECT_EQ(done, 20);
+}

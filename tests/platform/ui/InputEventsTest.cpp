@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/ScrollView.h"
+#include "platform/Transform.h"
+#include "platform/UiCanvas.h"
+#include "platform/UiEvents.h"
+#include "platform/UiRect.h"
+
+using namespace platform;
+
+namespace {
+struct DragProbe : Component, IBeginDragHandler, IDragHandler, IEndDragHandler, IPointerDownHandler, IPointerUpHandler {
+  std::vector<std::string> log;
+  std::vector<Vec2> deltas;
+  void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
+  void OnPointerUp(PointerEventData&) override { log.push_back("up"); }
+  void OnBeginDrag(PointerEventData& e) override {
+    log.push_back("begin");
+    EXPECT_EQ(e.pressPosition, (Vec2{100, 100}));
+  }
+  void OnDrag(PointerEventData& e) override {
+    log.push_back("drag");
+    deltas.push_back(e.delta);
+  }
+  void OnEndDrag(PointerEventData& e) override {
+    log.push_back("end");
+    EXPECT_EQ(e.position, (Vec2{120, 100}));
+  }
+};
+
+void Step() { Engine::Step(1.0f / 60); }
+
+UiRect& Panel(UiCanvas& canvas, Vec2 pos, Vec2 size) {
+  auto& o = SceneObject::Create("panel", &canvas.object());
+  auto& r = o.Add<UiRect>();
+  r.SetAnchors({0, 0}, {0, 0});
+  r.SetPivot({0, 0});
+  r.SetAnchoredPosition(pos);
+  r.SetSizeDelta(size);
+  o.Add<Image>();
+  return r;
+}
+}  // namespace
+
+TEST(InputEvents, DragOverAWidgetGivesBeginDragEndWithDeltas) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& panel = Panel(canvas, {0, 0}, {400, 400});
+  auto& probe = panel.object().Add<DragProbe>();
+  Input::PressTouch(3, {100, 100});
+  Step();
+  for (int i = 1; i <= 5; ++i) {
+    Input::MoveTouch(3, {100.0f + 4 * i, 100});
+    Step();
+  }
+  Input::ReleaseTouch(3);
+  Step();
+  // 4 and 8 pixels stay under the threshold of 10; the drag begins at 12.
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin", "drag", "drag", "drag", "up", "end"}));
+  EXPECT_EQ(probe.deltas, (std::vector<Vec2>{{4, 0}, {4, 0}, {4, 0}}));
+}
+
+TEST(InputEvents, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& view = Panel(canvas, {0, 0}, {400, 400});
+  auto& scroll = view.object().Add<ScrollView>();
+  scroll.horizontal = false;
+  auto& contentObj = SceneObject::Create("content", &view.object());
+  auto& content = contentObj.Add<UiRect>();
+  content.SetAnchors({0, 1}, {0, 1});
+  content.SetPivot({0, 1});
+  content.SetSizeDelta({400, 1000});
+  scroll.content = Ref<UiRect>(&content);
+  auto& item = SceneObject::Create("item", &contentObj);
+  auto& itemRect = item.Add<UiRect>();
+  itemRect.SetStretch();
+  item.Add<Image>();
+  int clicks = 0;
+  item.Add<Button>().onClick.Subscribe([&] { ++clicks; });
+
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+  Input::PressTouch(0, {200, 200});
+  Step();
+  Input::MoveTouch(0, {200, 260});
+  Step();
+  Input::MoveTouch(0, {200, 500});
+  Step();
+  EXPECT_FLOAT_EQ(content.anchoredPosition().y, 300.0f);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.5f, 1e-5);
+  Input::ReleaseTouch(0);
+  Step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(content.anchoredPosition().y, 300.0f);  // coasting from the release on
+  // Inertia carries it on, then the bottom edge stops it.
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_FLOAT_EQ(content.anchoredPosition().y, 600.0f);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.0f);
+}
+
+TEST(InputEvents, PinchWithTwoTouches) {
+  Engine::Reset();
+  Input::PressTouch(0, {600, 375});
+  Input::PressTouch(1, {700, 375});
+  Step();
+  ASSERT_EQ(Input::touchCount(), 2);
+  float startDistance = (Input::GetTouch(0).position - Input::GetTouch(1).position).magnitude();
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+  for (int i = 1; i <= 5; ++i) {
+    Input::MoveTouch(0, {600.0f - 10 * i, 375});
+    Input::MoveTouch(1, {700.0f + 10 * i, 375});
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{-10, 0}));
+    EXPECT_EQ(Input::GetTouch(1).deltaPosition, (Vec2{10, 0}));
+  }
+  float distance = (Input::GetTouch(0).position - Input::GetTouch(1).position).magnitude();
+  EXPECT_FLOAT_EQ(startDistance / distance, 0.5f);  // a camera size halves
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  Input::ReleaseTouch(1);
+  Step();
+  EXPECT_TRUE(Input::AnyPointerReleased());
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_FALSE(Input::AnyPointerReleased());
+}
+
+TEST(InputEvents, PressAndReleaseInOneFrameSpreadOverTwoFrames) {
+  Engine::Reset();
+  Input::PressMouse(0, {10, 20});
+  Input::ReleaseMouse(0);
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::PrimaryHeld());
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::AnyPointerReleased());
+  EXPECT_EQ(Input::mousePosition(), (Vec2{10, 20}));
+  Step();
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::AnyPointerReleased());
+  Input::SetAxis("Horizontal", -1);
+  EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+}
+
+TEST(InputEvents, WorldPickerGetsWhatNoUiElementCatches) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  Panel(canvas, {0, 0}, {100, 100});
+  auto& thing = SceneObject::Create("thing");
+  int clicks = 0;
+  thing.Add<Button>().onClick.Subscribe([&] { ++clicks; });
+  std::vector<Vec2> asked;
+  UiEvents::SetWorldPicker([&](Vec2 p) -> SceneObject* {
+    asked.push_back(p);
+    return &thing;
+  });
+  EXPECT_EQ(UiEvents::Pick({50, 50})->name(), "panel");
+  Input::PressMouse(0, {500, 500});
+  Input::ReleaseMouse(0);
+  Step();
+  Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(asked.back(), (Vec2{500, 500}));
+}

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Engine.h"
+#include "platform/GridLayout.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RecycledList.h"
+#include "platform/SceneObject.h"
+#include "platform/Slider.h"
+#include "platform/TextInput.h"
+#include "platform/Toggle.h"
+#include "platform/Transform.h"
+#include "platform/UiCanvas.h"
+#include "platform/UiGroup.h"
+#include "platform/UiRect.h"
+
+using namespace platform;
+
+namespace {
+class WidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    App::screenWidth = 1334;
+    App::screenHeight = 750;
+  }
+  static UiRect& Element(std::string name, Transform& parent, Vec2 pos, Vec2 size) {
+    auto& o = SceneObject::Create(std::move(name), &parent);
+    auto& r = o.Add<UiRect>();
+    r.SetAnchoredPosition(pos);
+    r.SetSizeDelta(size);
+    return r;
+  }
+  static void Tap(Vec2 p) {
+    Input::PressTouch(0, p);
+    Input::ReleaseTouch(0);
+    Engine::Step(1.0f / 60);
+    Engine::Step(1.0f / 60);
+  }
+};
+}  // namespace
+
+TEST_F(WidgetsTest, ButtonPressRunsListenersInOrderOnlyWhenInteractable) {
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& r = Element("button", canvas.transform(), {0, 0}, {200, 80});
+  r.object().Add<Image>();
+  auto& b = r.object().Add<Button>();
+  std::vector<int> calls;
+  b.onClick.Subscribe([&] { calls.push_back(1); });
+  b.onClick.Subscribe([&] { calls.push_back(2); });
+  EXPECT_TRUE(b.Press());
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+
+  b.interactable = false;
+  EXPECT_FALSE(b.Press());
+  b.interactable = true;
+  auto& group = canvas.object().Add<UiGroup>();
+  group.interactable = false;
+  EXPECT_FALSE(b.Press());
+  Tap({667, 375});
+  EXPECT_EQ(calls.size(), 2u);
+  group.interactable = true;
+  Tap({667, 375});  // the canvas centre is the button's centre
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 1, 2}));
+  Tap({667 + 101, 375});  // just outside
+  EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(WidgetsTest, ABlockingGroupAboveStopsThePress) {
+  auto& hud = UiCanvas::Create("HUD", 0);
+  auto& r = Element("button", hud.transform(), {0, 0}, {200, 80});
+  r.object().Add<Image>();
+  int clicks = 0;
+  r.object().Add<Button>().onClick.Subscribe([&] { ++clicks; });
+  auto& popup = UiCanvas::Create("Popup", 10);
+  auto& cover = Element("cover", popup.transform(), {0, 0}, {0, 0});
+  cover.SetStretch();
+  cover.object().Add<Image>().SetColor(Color(0, 0, 0, 0.5f));
+  auto& g = cover.object().Add<UiGroup>();
+  Tap({667, 375});
+  EXPECT_EQ(clicks, 0);
+  g.blocksPointer = false;  // the cover lets the pointer through
+  Tap({667, 375});
+  EXPECT_EQ(clicks, 1);
+  g.blocksPointer = true;
+  popup.SetSortOrder(-1);  // now below the HUD
+  Tap({667, 375});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, ScalerMapsTheReferenceFrameToTheScreen) {
+  App::screenWidth = 2668;
+  App::screenHeight = 1500;
+  auto& canvas = UiCanvas::Create("HUD");
+  EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2.0f);
+  EXPECT_EQ(canvas.object().Get<UiRect>()->size(), (Vec2{1334, 750}));
+  auto& r = Element("corner", canvas.transform(), {20, -10}, {40, 40});
+  r.SetAnchors({0, 1}, {0, 1});
+  Vec3 p = r.position();
+  EXPECT_FLOAT_EQ(p.x, 40.0f);
+  EXPECT_FLOAT_EQ(p.y, 1500.0f - 20.0f);
+  r.SetPosition({1334, 750, 0});
+  EXPECT_EQ(r.anchoredPosition(), (Vec2{667, -375}));
+}
+
+TEST_F(WidgetsTest, GridLayoutPlacesCells) {
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& grid = Element("grid", canvas.transform(), {0, 0}, {400, 400});
+  auto& layout = grid.object().Add<GridLayout>();
+  for (int i = 0; i < 7; ++i) Element("cell" + std::to_string(i), grid.transform(), {999, 999}, {1, 1});
+  layout.SetPadding({3, 0, 4, 0});
+  layout.SetSpacing({10, 5});
+  layout.SetCellSize({100, 50});
+  layout.SetColumnCount(3);
+  for (int i = 0; i < 7; ++i) {
+    auto* r = grid.transform().GetChild(i).object().Get<UiRect>();
+    int col = i % 3, row = i / 3;
+    EXPECT_EQ(r->sizeDelta(), (Vec2{100, 50}));
+    EXPECT_EQ(r->anchoredPosition(), (Vec2{3 + col * 110.0f + 50, -(4 + row * 55.0f) - 25})) << "cell " << i;
+  }
+  // Flexible columns follow the width: (400 - 3 + 10) / 110 = 3.7 -> 3; at 500 -> 4.
+  layout.SetColumnCount(0);
+  EXPECT_EQ(layout.ColumnsInUse(), 3);
+  grid.SetSizeDelta({500, 400});
+  EXPECT_EQ(layout.ColumnsInUse(), 4);
+  // A new child is placed after the frame's update.
+  Element("late", grid.transform(), {999, 999}, {1, 1});
+  Engine::Step(1.0f / 60);
+  EXPECT_EQ(grid.transform().GetChild(7).object().Get<UiRect>()->anchoredPosition(),
+            (Vec2{3 + 3 * 110.0f + 50, -(4 + 55.0f) - 25}));
+}
+
+namespace {
+struct RowCell : Component {
+  int32_t dataIndex = -1;
+};
+
+struct Feed : Component, IRecycledListDelegate {
+  Ref<RowCell> templ;
+  std::vector<int32_t> asked;
+  int32_t count = 20;
+  int32_t GetCellCount(RecycledList&) override { return count; }
+  float GetCellSize(RecycledList&, int32_t) override { return 100; }
+  Component& GetCell(RecycledList& list, int32_t dataIndex, int32_t) override {
+    RowCell& c = list.MakeCell(*templ);
+    c.dataIndex = dataIndex;
+    asked.push_back(dataIndex);
+    return c;
+  }
+};
+}  // namespace
+
+TEST_F(WidgetsTest, RecycledListMakesCellsInViewAndRecyclesOnScroll) {
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& view = Element("list", canvas.transform(), {0, 0}, {300, 300});
+  auto& list = view.object().Add<RecycledList>();
+  auto& templObj = SceneObject::Create("cellTemplate", &canvas.object());
+  templObj.Add<UiRect>().SetSizeDelta({300, 10});
+  auto& feed = canvas.object().Add<Feed>();
+  feed.templ = Ref<RowCell>(&templObj.Add<RowCell>());
+  list.SetDelegate(feed);
+  list.ReloadData();
+  // Three cells fit, plus one.
+  EXPECT_EQ(feed.asked, (std::vector<int32_t>{0, 1, 2, 3}));
+  ASSERT_EQ(list.activeCells().size(), 4u);
+  EXPECT_EQ(list.cellsMade(), 4);
+  Ref<SceneObject> first = list.activeCells()[0].object;
+  EXPECT_EQ(first->Get<UiRect>()->anchoredPosition().y, -50.0f);
+  EXPECT_EQ(list.activeCells()[3].object->Get<UiRect>()->anchoredPosition().y, -350.0f);
+  EXPECT_FLOAT_EQ(list.scrollSize(), 1700.0f);
+
+  feed.asked.clear();
+  list.SetScrollPosition(150);
+  // In view: 1..4; plus one: 5. Cell 0's copy is reused for 4.
+  EXPECT_EQ(feed.asked, (std::vector<int32_t>{4, 5}));
+  std::vector<int32_t> shown;
+  for (auto& a : list.activeCells()) shown.push_back(a.dataIndex);
+  EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(list.cellsMade(), 5);
+  EXPECT_EQ(list.activeCells()[3].object, first);
+  EXPECT_EQ(first->Get<RowCell>()->dataIndex, 4);
+  EXPECT_EQ(first->Get<UiRect>()->anchoredPosition().y, -450.0f);
+  EXPECT_EQ(list.content()->anchoredPosition().y, 150.0f);
+
+  // Far down and back: never more copies than the view needs.
+  list.SetScrollPosition(5000);
+  EXPECT_FLOAT_EQ(list.scrollPosition(), 1700.0f);
+  EXPECT_EQ(list.activeCells().front().dataIndex, 17);
+  list.ReloadData();
+  EXPECT_EQ(list.activeCells().front().dataIndex, 0);
+  EXPECT_EQ(list.cellsMade(), 5);
+}
+
+TEST_F(WidgetsTest, SmallWidgetsKeepTheirState) {
+  auto& o = SceneObject::Create("widgets");
+  auto& groupObj = SceneObject::Create("group");
+  auto& t1 = SceneObject::Create("t1").Add<Toggle>();
+  auto& t2 = SceneObject::Create("t2").Add<Toggle>();
+  t1.SetGroup(Ref<SceneObject>(&groupObj));
+  t2.SetGroup(Ref<SceneObject>(&groupObj));
+  std::vector<bool> changes;
+  t1.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+  t1.Press();
+  t2.Press();
+  EXPECT_FALSE(t1.isOn());
+  EXPECT_TRUE(t2.isOn());
+  t2.Press();  // the one that is on stays on in a group
+  EXPECT_TRUE(t2.isOn());
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+
+  auto& s = o.Add<Slider>();
+  s.minValue = 0;
+  s.maxValue = 10;
+  s.wholeNumbers = true;
+  s.SetValue(3.6f);
+  EXPECT_EQ(s.value(), 4.0f);
+  s.SetValue(42);
+  EXPECT_EQ(s.value(), 10.0f);
+
+  auto& d = o.Add<Dropdown>();
+  auto& caption = SceneObject::Create("caption").Add<Label>();
+  d.captionText = Ref<Label>(&caption);
+  d.SetOptions({"Low", "High"});
+  d.SetValue(5);
+  EXPECT_EQ(d.value(), 1);
+  EXPECT_EQ(caption.text(), "High");
+
+  auto& in = o.Add<TextInput>();
+  in.SetCharacterLimit(3);
+  std::string ended;
+  in.onEndEdit.Subscribe([&](const std::string& t) { ended = t; });
+  in.Focus();
+  in.Type("h\xC3\xA9llo");  // "héllo": the limit counts characters, not bytes
+  in.EndEdit();
+  EXPECT_EQ(in.text(), "h\xC3\xA9l");
+  EXPECT_EQ(ended, "h\xC3\xA9l");
+}
