@@ -32,6 +32,9 @@ class AbstractContent : public IContent {
   void setCommandId(int32_t value) { commandId_ = value; }
 
   bool getCompressed() const { return compressed_; }
+  // For the profile's save, which keeps every field of every record.
+  void setCompressed(bool value) { compressed_ = value; }
+  void setPassword(std::optional<std::string> value) { passwordForEncryption_ = std::move(value); }
 
   // Writes a text field: its UTF-8 byte count as an int, then the bytes.
   static void putString(std::string_view text, ByteWriter& writer);

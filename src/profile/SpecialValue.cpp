@@ -1,0 +1,109 @@
+#include "profile/SpecialValue.h"
+
+#include <charconv>
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+#include "app/Debug.h"
+#include "profile/StaticHelper.h"
+#include "profile/UserProfile.h"
+
+namespace game {
+namespace {
+
+std::string CurrentKey() {
+  auto profile = StaticHelper::GetUserProfile();
+  if (!profile) throw std::runtime_error("SpecialValue: no current profile");
+  return profile->getUserValueKey();
+}
+
+// Key digit at a position. The rules ask for keys of at least 19 digits; a
+// shorter (damaged) key repeats from its start and a non-digit counts as 0,
+// so no position ever falls outside the table.
+int KeyDigit(std::string_view key, size_t position) {
+  if (key.empty()) return 0;
+  char c = key[position % key.size()];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+std::vector<std::string> AlphabetList(std::string_view key) {
+  std::vector<std::string> list;
+  list.reserve(key.size());
+  for (size_t j = 0; j < key.size(); ++j) {
+    list.emplace_back(SpecialValue::kSubstitutionTable[static_cast<size_t>(KeyDigit(key, j))]);
+  }
+  return list;
+}
+
+const std::string& AlphabetAt(const std::vector<std::string>& list, std::string_view key, size_t position) {
+  static const std::string kFirst(SpecialValue::kSubstitutionTable[0]);
+  if (list.empty()) return kFirst;
+  return list[static_cast<size_t>(KeyDigit(key, position)) % list.size()];
+}
+
+std::string Digits(std::string_view text) {
+  std::string key = CurrentKey();
+  std::vector<std::string> list = AlphabetList(key);
+  std::string digits;
+  digits.reserve(text.size());
+  size_t position = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside one UTF-8 character
+    digits.push_back(static_cast<char>('0' + SpecialValue::getSpecialValue(AlphabetAt(list, key, position), c)));
+    ++position;
+  }
+  return digits;
+}
+
+template <class T>
+T Parse(std::string_view text) {
+  std::string digits = Digits(text);
+  T value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    Debug::LogError("SpecialValue: a stored value is not a number of its width; read as 0");
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string SpecialValue::CreateKey() {
+  static std::mt19937 engine{std::random_device{}()};
+  std::uniform_int_distribution<int> digit(0, 8);
+  std::string key;
+  for (int i = 0; i < 30; ++i) key += std::to_string(digit(engine));
+  return key;
+}
+
+std::vector<std::string> SpecialValue::getSpecialKey() { return AlphabetList(CurrentKey()); }
+
+int32_t SpecialValue::getSpecialValue(std::string_view alphabet, char character) {
+  size_t at = alphabet.find(character);
+  return at == std::string_view::npos ? 0 : static_cast<int32_t>(at);
+}
+
+std::string SpecialValue::getStringValue(std::string_view digits) {
+  std::string key = CurrentKey();
+  std::vector<std::string> list = AlphabetList(key);
+  std::string out;
+  out.reserve(digits.size());
+  for (size_t i = 0; i < digits.size(); ++i) {
+    char c = digits[i];
+    int d = c >= '0' && c <= '9' ? c - '0' : 0;
+    out.push_back(AlphabetAt(list, key, i)[static_cast<size_t>(d)]);
+  }
+  return out;
+}
+
+std::string SpecialValue::IntValueToString(int32_t value) { return getStringValue(std::to_string(value < 0 ? 0 : value)); }
+
+std::string SpecialValue::LongValueToString(int64_t value) { return getStringValue(std::to_string(value < 0 ? 0 : value)); }
+
+int32_t SpecialValue::getIntValue(std::string_view text) { return Parse<int32_t>(text); }
+
+int64_t SpecialValue::getLongValue(std::string_view text) { return Parse<int64_t>(text); }
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "profile/StaticHelper.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/Debug.h"
+#include "platform/App.h"
+#include "platform/SaveStore.h"
+#include "platform/Settings.h"
+#include "profile/GameKey.h"
+#include "profile/ProfileSaveFormat.h"
+#include "profile/SaveDataManager.h"
+#include "profile/UserProfile.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kProfileKey = GameKey::GameSettingKey::StaticHelper_UserProfile;
+
+// Reads and decodes one save file; nothing on any failure (no log: an
+// unreadable save counts as no profile).
+std::shared_ptr<UserProfile> LoadFrom(const std::string& address) {
+  try {
+    if (!platform::SaveStore::Exists(address)) return nullptr;
+    platform::BytesResult read = platform::SaveStore::Read(address);
+    if (!read) return nullptr;
+    return StaticHelper::ByteArrayToUserProfile(read.bytes);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+// Keeps an unreadable save under a name of its own in the same folder, so the
+// new profile's first save cannot overwrite what may still be recovered.
+void MoveAside(const std::string& address) {
+  platform::SaveAddress parsed = platform::SaveStore::ParseAddress(address);
+  if (!parsed.ok) return;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path from(parsed.path);
+  for (int n = 1; n < 10000; ++n) {
+    fs::path to = from;
+    to += ".unreadable-" + std::to_string(n);
+    if (fs::exists(to, ec)) continue;
+    fs::rename(from, to, ec);
+    if (ec) {
+      Debug::LogError("The save file " + from.filename().string() +
+                      " cannot be read, and it could not be kept aside: " + ec.message());
+    } else {
+      Debug::LogError("The save file " + from.filename().string() +
+                      " cannot be read and no backup replaces it; it is kept as " + to.filename().string() +
+                      " and a new profile starts.");
+    }
+    return;
+  }
+  Debug::LogError("The save file " + from.filename().string() + " cannot be read, and no free name was left to keep it");
+}
+
+}  // namespace
+
+void StaticHelper::PutValue(std::shared_ptr<IContent> value, std::string_view key) {
+  auto it = staticDataDictionary.find(key);
+  if (it != staticDataDictionary.end()) staticDataDictionary.erase(it);
+  staticDataDictionary.emplace(std::string(key), std::move(value));
+}
+
+std::shared_ptr<IContent> StaticHelper::GetValue(std::string_view key) {
+  auto it = staticDataDictionary.find(key);
+  return it == staticDataDictionary.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<UserProfile> StaticHelper::GetUserProfile() {
+  return std::dynamic_pointer_cast<UserProfile>(GetValue(kProfileKey));
+}
+
+void StaticHelper::UpdateUserProfile(std::shared_ptr<UserProfile> profile) { PutValue(std::move(profile), kProfileKey); }
+
+std::shared_ptr<UserProfile> StaticHelper::CreateNewProfile() {
+  auto profile = std::make_shared<UserProfile>();
+  UpdateUserProfile(profile);
+  SaveUserProfile_Locally();
+  return profile;
+}
+
+std::vector<uint8_t> StaticHelper::UserProfileToByteArray() {
+  auto profile = GetUserProfile();
+  if (!profile) throw std::runtime_error("no current profile to save");
+  return ProfileSaveFormat::Write(*profile);
+}
+
+std::shared_ptr<UserProfile> StaticHelper::ByteArrayToUserProfile(std::span<const uint8_t> arrBytes) {
+  try {
+    return ProfileSaveFormat::Read(arrBytes);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+std::string StaticHelper::SaveFilePath() {
+  // Every platform saves in the persistent data folder: the folder shipped
+  // with the application may be read-only.
+  return platform::App::persistentDataPath() + "/";
+}
+
+std::string StaticHelper::SaveAddress(std::string_view folder, std::string_view file, std::string_view password) {
+  std::string address;
+  address.reserve(folder.size() + file.size() + kPasswordParameters.size() + password.size());
+  address.append(folder).append(file).append(kPasswordParameters).append(password);
+  return address;
+}
+
+void StaticHelper::SaveUserProfile_Locally() {
+  try {
+    SaveDataManager::SaveGame_Now();
+  } catch (const std::exception& e) {
+    Debug::LogError(e);
+  } catch (...) {
+    Debug::LogError("saving the profile failed");
+  }
+}
+
+bool StaticHelper::LoadUserProfile_Locally() {
+  const std::string password = platform::Settings::saveGameKey();
+  const std::string folder = SaveFilePath();
+  const std::string main = SaveAddress(folder, kMainSaveFile, password);
+  if (auto profile = LoadFrom(main)) {
+    UpdateUserProfile(profile);
+    return true;
+  }
+  if (auto profile = LoadFrom(SaveAddress(folder, kBackupSaveFile, password))) {
+    UpdateUserProfile(profile);
+    return true;
+  }
+  bool mainExists = false;
+  try {
+    mainExists = platform::SaveStore::Exists(main);
+  } catch (...) {
+  }
+  if (mainExists) MoveAside(main);
+  return false;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+// The game's logger writes errors only.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/Debug.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
+namespace game {
+namespace {
+
+TEST(Debug, OnlyLogErrorWrites) {
+  platform::Engine::Reset();
+  platform::Log::Clear();
+  auto& obj = platform::SceneObject::Create("Vehicle");
+  Debug::Log("a");
+  Debug::Log(3, &obj);
+  Debug::LogFormat("{0}", 1);
+  Debug::LogFormat(&obj, "{0}", 1);
+  Debug::LogWarning("w");
+  Debug::LogWarningFormat("{0}", 2);
+  Debug::LogErrorFormat("{0}", 3);
+  Debug::LogErrorFormat(&obj, "{0}", 3);
+  Debug::LogException(std::runtime_error("boom"));
+  Debug::DrawLine({0, 0, 0}, {1, 1, 1});
+  Debug::DrawRay({0, 0, 0}, {1, 0, 0}, platform::Color{1, 0, 0, 1}, 2.0f, false);
+  EXPECT_TRUE(platform::Log::Entries().empty());
+
+  Debug::LogError("The Car is Full");
+  Debug::LogError(std::string(" Ad isReady : ") + Debug::TextOf(false));
+  Debug::LogError(std::runtime_error("disk full"));
+  Debug::LogError("missing image", &obj);
+  auto entries = platform::Log::Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  for (const auto& e : entries) EXPECT_EQ(e.level, platform::LogLevel::Error);
+  EXPECT_EQ(entries[0].text, "The Car is Full");
+  EXPECT_EQ(entries[1].text, " Ad isReady : False");
+  EXPECT_EQ(entries[2].text, "disk full");
+  EXPECT_NE(entries[3].text.find("missing image"), std::string::npos);
+  EXPECT_NE(entries[3].text.find("Vehicle"), std::string::npos);
+  EXPECT_EQ(Debug::TextOf(42), "42");
+}
+
+}  // namespace
+}  // namespace game

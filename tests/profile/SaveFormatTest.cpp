@@ -1,0 +1,99 @@
+// The save file's graph format: every field kept, shared records shared, and
+// bad data refused without a crash or an allocation from a bad length.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "profile/PopulatedProfile.h"  // tests/profile
+#include "profile/ProfileSaveFormat.h"
+#include "profile/StaticHelper.h"
+
+namespace game {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Codec(const UserProfile& p) {
+  ByteWriter w;
+  p.serialize(w);
+  return w.Take();
+}
+
+TEST(SaveFormat, KeepsEveryFieldTheEnvelopeAndSharing) {
+  auto p = testing::PopulatedProfile();
+  p->setCompressed(true);
+  p->getUserSettingMap()->at(100)->setCommandId(7);
+  p->getUserSettingMap()->at(100)->setPassword("envelope");
+  Bytes saved = ProfileSaveFormat::Write(*p);
+  auto back = ProfileSaveFormat::Read(saved);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(ProfileSaveFormat::Write(*back), saved);
+  EXPECT_EQ(Codec(*back), Codec(*p));
+  EXPECT_TRUE(back->getCompressed());
+  EXPECT_EQ(back->getUserSettingMap()->at(100)->getCommandId(), 7);
+  EXPECT_EQ(back->getUserSettingMap()->at(100)->getPassword(), "envelope");
+  EXPECT_EQ(back->getUserEquiped()->at(2), back->getUserWeaponMap()->at(104));
+  EXPECT_EQ(back->getUserEquiped()->at(100), back->getUserVehicleMap()->at(4003));
+  // Unshared records stay separate.
+  EXPECT_NE(back->getUserWeaponMap()->at(1), back->getUserWeaponMap()->at(2));
+}
+
+TEST(SaveFormat, EveryCutOfTheDataIsRefused) {
+  auto p = testing::PopulatedProfile();
+  Bytes saved = ProfileSaveFormat::Write(*p);
+  // Every length near the start, then about 150 spread over the rest.
+  const size_t step = std::max<size_t>(1, saved.size() / 150);
+  for (size_t length = 0; length < saved.size(); length += length < 64 ? 1 : step) {
+    EXPECT_EQ(StaticHelper::ByteArrayToUserProfile(std::span(saved.data(), length)), nullptr) << length;
+  }
+  Bytes longer = saved;
+  longer.push_back(0);
+  EXPECT_EQ(StaticHelper::ByteArrayToUserProfile(longer), nullptr);
+}
+
+TEST(SaveFormat, BadHeadersCountsAndIdsAreRefused) {
+  UserProfile p;
+  auto w = std::make_shared<UserWeapon>();
+  p.getUserWeaponMap()->emplace(1, w);
+  p.getUserEquiped()->emplace(1, w);
+  Bytes good = ProfileSaveFormat::Write(p);
+  ASSERT_NE(StaticHelper::ByteArrayToUserProfile(good), nullptr);
+
+  // A root of another kind is no profile.
+  Bytes otherRoot = good;
+  otherRoot[8] = 2;
+  EXPECT_EQ(ProfileSaveFormat::Read(otherRoot), nullptr);
+
+  struct Case {
+    const char* what;
+    size_t at;
+    std::vector<uint8_t> bytes;
+  };
+  const size_t body = 9;                     // magic, version, root kind
+  const size_t keyLength = body + 1 + 8;     // head, userGameID
+  const size_t valueMapCount = keyLength + 4 + 20;
+  std::vector<Case> cases = {
+      {"magic", 0, {'X'}},
+      {"version", 4, {2, 0, 0, 0}},
+      {"record head", body, {0x80}},
+      {"negative text length", keyLength, {0xFF, 0xFF, 0xFF, 0xFF}},
+      {"text longer than the data", keyLength, {0x00, 0x00, 0x00, 0x10}},
+      {"huge map count", valueMapCount, {0xFF, 0xFF, 0xFF, 0x7F}},
+      {"negative map count", valueMapCount, {0xFF, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const auto& c : cases) {
+    Bytes bad = good;
+    std::copy(c.bytes.begin(), c.bytes.end(), bad.begin() + static_cast<long>(c.at));
+    EXPECT_EQ(StaticHelper::ByteArrayToUserProfile(bad), nullptr) << c.what;
+  }
+
+  // The equip slot's id points forward, past every record read so far.
+  Bytes forward = good;
+  size_t slotId = forward.size() - 4 * 2 - 4;  // userShopMap, userCityMap counts, then the slot's id
+  ASSERT_EQ(forward[slotId], 0);
+  forward[slotId] = 5;
+  EXPECT_EQ(StaticHelper::ByteArrayToUserProfile(forward), nullptr);
+}
+
+}  // namespace
+}  // namespace game
