@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Scenes.h"
+#include "SpriteContent.h"
 
 namespace content {
 
@@ -29,6 +30,7 @@ std::string JsonString(const std::string& s) {
 void RegisterAll() {
   // The cover scene comes first: the game starts there.
   platform::Scenes::Register(kCoverScene, [] {});
+  RegisterSprites();
 }
 
 Summary Summarize() {

@@ -1,0 +1,39 @@
+#include "city/screens/MenuManager.h"
+
+#include "profile/GameData.h"
+#include "profile/StaticHelper.h"
+#include "profile/UserProfile.h"
+#include "profile/UserItemEquipment.h"
+#include "rules/Formula.h"
+
+namespace game {
+namespace {
+
+// A missing current row (an older profile before its basic items) shows no tip.
+bool CanLevelUp(const IntMap<UserItemEquipment>& owned, int32_t currentId) {
+  auto it = owned.find(currentId);
+  if (it == owned.end()) return false;
+  const UserItemEquipment& item = *it->second;
+  return item.getLevel() < Formula::getEquipmentMaxLevel(item.getQuality()) &&
+         GameData::HasEnoughCoin(Formula::getUpEquipmentLevelCoinCount(item.getLevel()));
+}
+
+}  // namespace
+
+void MenuManager::CheckEnoughToLevelUpEquipment() {
+  int32_t step = GameData::localTutorialIndex();
+  const UserProfile& up = *StaticHelper::GetUserProfile();
+  if (gunLevelUpTips) {
+    gunLevelUpTips->SetActive(CanLevelUp(*GameData::localGunMap, up.getUserCurrentGun()));
+  }
+  if (maskLevelUpTips) {
+    maskLevelUpTips->SetActive(step >= 9 && CanLevelUp(*GameData::localMaskMap,
+                                                       up.getUserCurrentMask()));
+  }
+  if (bagLevelUpTips) {
+    bagLevelUpTips->SetActive(step >= 11 &&
+                              CanLevelUp(*GameData::localBagMap, up.getUserCurrentBag()));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The city world's effect manager. For now: the level-up effect.
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+namespace game {
+
+class VisualEffectManager : public platform::Component {
+ public:
+  inline static platform::Ref<VisualEffectManager> instance;
+
+  void OnCreate() override { instance = platform::Ref<VisualEffectManager>(this); }
+
+  // Plays the level-up particles and punches the level-up text; the
+  // particles are hidden again 1.2 s later. Changes no game state.
+  void LevelUpPSEffect();
+
+  platform::Ref<platform::SceneObject> levelUpParticle;
+  platform::Ref<platform::SceneObject> levelUpText;
+};
+
+}  // namespace game

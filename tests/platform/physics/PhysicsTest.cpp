@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Contact.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// Records the physics notices its object receives.
+struct Probe : Component {
+  std::vector<std::string> log;
+  std::vector<Contact> contacts;
+  void OnOverlapBegin(Collider& o) override { log.push_back("overlapBegin " + o.object().name()); }
+  void OnOverlapStay(Collider& o) override { log.push_back("overlapStay " + o.object().name()); }
+  void OnOverlapEnd(Collider& o) override { log.push_back("overlapEnd " + o.object().name()); }
+  void OnContactBegin(const Contact& c) override {
+    log.push_back("contactBegin " + c.object()->name());
+    contacts.push_back(c);
+  }
+  void OnContactStay(const Contact& c) override { log.push_back("contactStay " + c.object()->name()); }
+  void OnContactEnd(const Contact& c) override { log.push_back("contactEnd " + c.object()->name()); }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (auto& l : log) n += l == what;
+    return n;
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    Time::fixedStep = kStep;
+  }
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) Engine::Step(kStep);
+  }
+  static SceneObject& Box(const std::string& name, Vec3 at, Vec3 size = {1, 1, 1}, bool trigger = false) {
+    auto& o = SceneObject::Create(name);
+    o.transform().SetPosition(at);
+    Physics::AddBox(o, {.size = size, .isTrigger = trigger});
+    return o;
+  }
+};
+
+TEST_F(PhysicsTest, RayCastAllReturnsEveryBoxInDistanceOrderWithDistances) {
+  // Created far to near, so the order must come from the distances.
+  Box("far", {0, 0, 15});
+  Box("mid", {0, 0, 10});
+  Box("near", {0, 0, 5});
+  auto hits = Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_EQ(hits.size(), 3u);
+  const char* names[] = {"near", "mid", "far"};
+  const float dist[] = {4.5f, 9.5f, 14.5f};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(hits[i].object()->name(), names[i]);
+    EXPECT_NEAR(hits[i].distance, dist[i], 1e-3f);
+    EXPECT_NEAR(hits[i].point.z, dist[i], 1e-3f);
+    EXPECT_NEAR(hits[i].normal.z, -1.0f, 1e-3f);
+    EXPECT_FALSE(hits[i].body);
+  }
+  auto nearest = Physics::RayCast({0, 0, 0}, {0, 0, 2}, 100);
+  ASSERT_TRUE(nearest);
+  EXPECT_EQ(nearest->object()->name(), "near");
+  // Too short to reach the second box.
+  EXPECT_EQ(Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 9.0f).size(), 1u);
+}
+
+TEST_F(PhysicsTest, RayCastAllBreaksDistanceTiesByColliderId) {
+  auto& a = Box("first", {0, 0, 5});
+  auto& b = Box("second", {0, 0, 5});
+  auto hits = Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider.get(), a.Get<Collider>());
+  EXPECT_EQ(hits[1].collider.get(), b.Get<Collider>());
+}
+
+TEST_F(PhysicsTest, LayerMaskAndTriggerOptionFilterHits) {
+  Box("near", {0, 0, 5});
+  Box("mid", {0, 0, 10}).SetLayer(3);
+  Box("zone", {0, 0, 15}, {1, 1, 1}, true);
+  auto all = Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_EQ(all.size(), 3u);  // triggers are included by default
+  auto masked = Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 100, {.layerMask = ~(1u << 3)});
+  ASSERT_EQ(masked.size(), 2u);
+  EXPECT_EQ(masked[0].object()->name(), "near");
+  EXPECT_EQ(masked[1].object()->name(), "zone");
+  auto solids = Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 100, {.includeTriggers = false});
+  ASSERT_EQ(solids.size(), 2u);
+  EXPECT_EQ(solids[1].object()->name(), "mid");
+  // The nearest hit skips what the mask excludes.
+  auto nearest = Physics::RayCast({0, 0, 20}, {0, 0, -1}, 100, {.includeTriggers = false});
+  ASSERT_TRUE(nearest);
+  EXPECT_EQ(nearest->object()->name(), "mid");
+}
+
+TEST_F(PhysicsTest, QueriesSeeAMoveAtOnceAndSkipDisabledColliders) {
+  auto& box = Box("box", {0, 0, 5});
+  box.transform().SetPosition({0, 0, 20});
+  auto hit = Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 19.5f, 1e-3f);
+  box.Get<Collider>()->SetEnabled(false);
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100));
+  box.Get<Collider>()->SetEnabled(true);
+  EXPECT_TRUE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100));
+  box.SetActive(false);
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100));
+}
+
+TEST_F(PhysicsTest, ShapeQueriesFindTouchingColliders) {
+  auto& a = Box("a", {0, 0, 0});
+  auto& b = SceneObject::Create("b");
+  b.transform().SetPosition({3, 0, 0});
+  Physics::AddSphere(b, {.radius = 0.5f});
+  auto& c = SceneObject::Create("c");
+  c.transform().SetPosition({0, 0, 6});
+  c.transform().SetLocalScale({2, 2, 2});
+  Physics::AddCapsule(c, {.radius = 0.5f, .height = 2});
+
+  auto around = Physics::OverlapSphere({1.5f, 0, 0}, 1.2f);
+  ASSERT_EQ(around.size(), 2u);
+  EXPECT_EQ(&around[0]->object(), &a);
+  EXPECT_EQ(&around[1]->object(), &b);
+  EXPECT_TRUE(Physics::OverlapSphere({1.5f, 0, 0}, 0.9f).empty());
+  // The capsule is scaled to radius 1: a box 0.9 from its surface misses.
+  EXPECT_EQ(Physics::OverlapBox({0, 0, 4.5f}, {0.5f, 0.5f, 0.6f}).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapBox({0, 0, 3.5f}, {0.5f, 0.5f, 0.4f}).empty());
+
+  auto cast = Physics::SphereCast({-5, 0, 0}, 0.5f, {1, 0, 0}, 20);
+  ASSERT_TRUE(cast);
+  EXPECT_EQ(cast->object(), &a);
+  EXPECT_NEAR(cast->distance, 4.0f, 1e-2f);
+  EXPECT_NEAR(a.Get<Collider>()->bounds().max().x, 0.5f, 1e-5f);
+  EXPECT_TRUE(c.Get<Collider>()->bounds().Contains({0, 1.9f, 6}));
+}
+
+TEST_F(PhysicsTest, MeshColliderIsHitOnItsTriangles) {
+  auto mesh = std::make_shared<TriangleMesh>();
+  mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+  mesh->indices = {0, 2, 1, 0, 3, 2};
+  auto& ground = SceneObject::Create("ground");
+  ground.transform().SetPosition({0, -1, 0});
+  Physics::AddMesh(ground, {.mesh = mesh});
+  auto hit = Physics::RayCast({2, 5, 2}, {0, -1, 0}, 50);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 6.0f, 1e-3f);
+  EXPECT_NEAR(std::fabs(hit->normal.y), 1.0f, 1e-3f);
+  EXPECT_FALSE(Physics::RayCast({20, 5, 2}, {0, -1, 0}, 50));
+
+  // A broken mesh is reported and collides with nothing.
+  auto bad = std::make_shared<TriangleMesh>();
+  bad->vertices = {{0, 0, 0}};
+  bad->indices = {0, 1, 2};
+  auto& broken = SceneObject::Create("broken");
+  Physics::AddMesh(broken, {.mesh = bad});
+  EXPECT_TRUE(Physics::RayCast({2, 5, 2}, {0, -1, 0}, 50));
+  EXPECT_TRUE(Log::Contains("MeshCollider on 'broken'"));
+}
+
+// How a kinematic ball's overlap with a trigger zone comes to an end.
+enum class Ending { Leaves, ZoneDisabled, BallDestroyed, ZoneObjectDeactivated };
+
+class TriggerZoneTest : public PhysicsTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(TriggerZoneTest, BeginOnceThenStayThenOneEnd) {
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& ball = SceneObject::Create("ball");
+  ball.transform().SetPosition({-10, 0, 0});
+  Physics::AddSphere(ball, {.radius = 0.5f});
+  Physics::AddBody(ball, {.isKinematic = true});
+  auto& ballProbe = ball.Add<Probe>();
+  Steps(2);
+  EXPECT_TRUE(zoneProbe.log.empty());
+
+  ball.transform().SetPosition({0, 0, 0});
+  Steps(5);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin ball"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapStay ball"), 4);
+  EXPECT_EQ(ballProbe.Count("overlapBegin zone"), 1);
+  EXPECT_EQ(zoneProbe.log.front(), "overlapBegin ball");
+
+  switch (GetParam()) {
+    case Ending::Leaves: ball.transform().SetPosition({10, 0, 0}); break;
+    case Ending::ZoneDisabled: zone.Get<Collider>()->SetEnabled(false); break;
+    case Ending::BallDestroyed: Destroy(ball); break;
+    case Ending::ZoneObjectDeactivated: zone.SetActive(false); break;
+  }
+  Steps(3);
+  // An inactive object hears nothing, its own end included.
+  if (GetParam() != Ending::ZoneObjectDeactivated) {
+    EXPECT_EQ(zoneProbe.Count("overlapEnd ball"), 1);
+    EXPECT_EQ(zoneProbe.log.back(), "overlapEnd ball");
+  } else {
+    EXPECT_EQ(zoneProbe.Count("overlapEnd ball"), 0);
+  }
+  if (GetParam() != Ending::BallDestroyed) {
+    EXPECT_EQ(ballProbe.Count("overlapEnd zone"), 1);
+    EXPECT_EQ(ballProbe.log.back(), "overlapEnd zone");
+  }
+  // Coming back after a disable starts a new overlap with a new begin.
+  if (GetParam() == Ending::ZoneDisabled) {
+    zone.Get<Collider>()->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(zoneProbe.Count("overlapBegin ball"), 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TriggerZoneTest,
+                         ::testing::Values(Ending::Leaves, Ending::ZoneDisabled, Ending::BallDestroyed,
+                                           Ending::ZoneObjectDeactivated));
+
+TEST_F(PhysicsTest, TriggerWithoutAnyBodyHearsNothing) {
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto& probe = zone.Add<Probe>();
+  Box("wall", {0, 0, 0});
+  Steps(3);
+  EXPECT_TRUE(probe.log.empty());
+}
+
+// Removes a sibling probe and deactivates its own object in the first notice.
+struct Destroyer : Component {
+  Ref<Component> victim;
+  int begins = 0;
+  void OnOverlapBegin(Collider&) override {
+    ++begins;
+    if (Component* v = victim.get()) DestroyNow(*v);
+  }
+};
+
+TEST_F(PhysicsTest, ComponentDestroyedDuringANoticeHearsNoMore) {
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto& destroyer = zone.Add<Destroyer>();
+  auto& victim = zone.Add<Probe>();
+  destroyer.victim = Ref<Component>(&victim);
+  auto& ball = SceneObject::Create("ball");
+  Physics::AddSphere(ball, {.radius = 0.5f});
+  Physics::AddBody(ball, {.isKinematic = true});
+  Ref<Probe> victimRef(&victim);
+  Steps(3);
+  EXPECT_EQ(destroyer.begins, 1);
+  EXPECT_FALSE(victimRef);
+}
+
+// Destroys the other side's object during its begin notice.
+struct Killer : Component {
+  std::vector<std::string> log;
+  void OnOverlapBegin(Collider& o) override {
+    log.push_back("begin " + o.object().name());
+    DestroyNow(o.object());
+  }
+  void OnOverlapEnd(Collider& o) override { log.push_back("end " + o.object().name()); }
+  void OnOverlapStay(Collider& o) override { log.push_back("stay " + o.object().name()); }
+};
+
+TEST_F(PhysicsTest, DestroyingTheOtherSideDuringBeginEndsThePairOnce) {
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto& killer = zone.Add<Killer>();
+  for (const char* name : {"coinA", "coinB"}) {
+    auto& coin = SceneObject::Create(name);
+    Physics::AddSphere(coin, {.radius = 0.2f});
+    Physics::AddBody(coin, {.isKinematic = true});
+  }
+  Steps(3);
+  EXPECT_EQ(killer.log, (std::vector<std::string>{"begin coinA", "end coinA", "begin coinB", "end coinB"}));
+}
+
+TEST_F(PhysicsTest, FallingBodyLandsOnTheGroundAndRests) {
+  auto& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({0, 5, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  auto& body = Physics::AddBody(crate, {.mass = 2});
+  auto& probe = crate.Add<Probe>();
+  auto& groundProbe = ground.Add<Probe>();
+  Steps(20);
+  EXPECT_LT(crate.transform().position().y, 4.5f);
+  EXPECT_LT(body.velocity().y, -3.0f);
+  Steps(230);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(crate.transform().position().x, 0.0f, 0.01f);
+  EXPECT_LT(body.velocity().magnitude(), 0.05f);
+  EXPECT_TRUE(body.IsSleeping());
+  EXPECT_EQ(probe.Count("contactBegin ground"), 1);
+  EXPECT_EQ(groundProbe.Count("contactBegin crate"), 1);
+  EXPECT_EQ(probe.Count("contactEnd ground"), 0);
+  ASSERT_FALSE(probe.contacts.empty());
+  const Contact& c = probe.contacts.front();
+  ASSERT_FALSE(c.points.empty());
+  EXPECT_GT(c.points.front().normal.y, 0.9f);  // from the ground up towards the crate
+  EXPECT_GT(c.relativeVelocity.y, 3.0f);  // the ground (still) minus the falling crate
+  EXPECT_FALSE(c.body);
+}
+
+TEST_F(PhysicsTest, KinematicCarHitsDynamicBoxWithItsVelocity) {
+  Box("ground", {0, -0.5f, 0}, {100, 1, 100});
+  auto& car = SceneObject::Create("car");
+  car.transform().SetPosition({-6, 0.75f, 0});
+  Physics::AddBox(car, {.size = {2, 1.5f, 1}});
+  auto& carBody = Physics::AddBody(car, {.isKinematic = true});
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({0, 0.5f, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  auto& crateBody = Physics::AddBody(crate, {.mass = 1});
+  auto& probe = crate.Add<Probe>();
+  auto& carProbe = car.Add<Probe>();
+  Steps(10);  // the crate settles
+  probe.log.clear();
+  probe.contacts.clear();
+  const float speed = 10.0f;
+  for (int i = 0; i < 60; ++i) {
+    car.transform().SetPosition(car.transform().position() + Vec3{speed * kStep, 0, 0});
+    Engine::Step(kStep);
+  }
+  EXPECT_NEAR(carBody.velocity().x, speed, 1e-3f);
+  ASSERT_EQ(probe.Count("contactBegin car"), 1);
+  const Contact* hit = nullptr;
+  for (auto& c : probe.contacts)
+    if (c.object()->name() == "car") hit = &c;
+  ASSERT_NE(hit, nullptr);
+  EXPECT_NEAR(hit->relativeVelocity.x, speed, 0.05f);
+  EXPECT_NEAR(hit->relativeVelocity.z, 0.0f, 0.05f);
+  EXPECT_EQ(hit->body.get(), &carBody);
+  ASSERT_FALSE(hit->points.empty());
+  EXPECT_GT(hit->points.front().normal.x, 0.9f);  // pushing the crate along +x
+  EXPECT_GT(crate.transform().position().x, 3.0f);
+  EXPECT_GT(crateBody.velocity().x, 1.0f);
+  EXPECT_EQ(carProbe.Count("contactBegin crate"), 1);
+  // The car stays where it was driven: the crate does not push it.
+  EXPECT_NEAR(car.transform().position().x, -6 + speed * kStep * 60, 1e-3f);
+}
+
+TEST_F(PhysicsTest, LayerMatrixLetsABodyFallThroughIgnoredGround) {
+  Physics::SetLayerName(8, "Ghost");
+  EXPECT_EQ(Physics::NameToLayer("Ghost"), 8);
+  EXPECT_EQ(Physics::GetMask({"Ghost", "nope"}), 1u << 8);
+  Physics::IgnoreLayerCollision(8, 0);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8));
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& ghost = SceneObject::Create("ghost");
+  ghost.SetLayer(8);
+  ghost.transform().SetPosition({0, 2, 0});
+  Physics::AddSphere(ghost, {.radius = 0.5f});
+  Physics::AddBody(ghost);
+  auto& solid = SceneObject::Create("solid");
+  solid.transform().SetPosition({5, 2, 0});
+  Physics::AddSphere(solid, {.radius = 0.5f});
+  Physics::AddBody(solid);
+  Steps(100);
+  EXPECT_LT(ghost.transform().position().y, -5.0f);
+  EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
+  Physics::SetGravity({0, 0, 0});
+  auto make = [](const char* name, Body::Def def) -> Body& {
+    auto& o = SceneObject::Create(name);
+    Physics::AddSphere(o, {.radius = 0.5f});
+    return Physics::AddBody(o, def);
+  };
+  Body& free = make("free", {});
+  free.transform().SetPosition({0, 0, 0});
+  Body& frozen = make("frozen", {.constraints = BodyConstraints::FreezePositionX});
+  frozen.transform().SetPosition({0, 10, 0});
+  Body& draggy = make("draggy", {.drag = 5});
+  draggy.transform().SetPosition({0, 20, 0});
+  for (Body* b : {&free, &frozen, &draggy}) b->AddForce({2, 0, 3}, ForceMode::VelocityChange);
+  Steps(50);  // one second
+  EXPECT_NEAR(free.transform().position().x, 2.0f, 0.01f);
+  EXPECT_NEAR(free.transform().position().z, 3.0f, 0.01f);
+  EXPECT_NEAR(frozen.transform().position().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(frozen.transform().position().z, 3.0f, 0.01f);
+  EXPECT_LT(draggy.velocity().magnitude(), 0.1f);
+
+  // A steady force accelerates by force / mass; an explosion pushes away.
+  free.SetVelocity({});
+  free.SetMass(2);
+  Vec3 start = free.transform().position();
+  for (int i = 0; i < 50; ++i) {
+    free.AddForce({4, 0, 0});
+    Engine::Step(kStep);
+  }
+  EXPECT_NEAR(free.velocity().x, 2.0f, 0.01f);
+  EXPECT_NEAR(free.transform().position().x - start.x, 1.0f, 0.05f);
+  draggy.SetDrag(0);
+  draggy.SetVelocity({});
+  draggy.AddExplosionForce(10, draggy.transform().position() + Vec3{-1, 0, 0}, 4, 0, ForceMode::VelocityChange);
+  EXPECT_NEAR(draggy.velocity().x, 7.5f, 1e-4f);
+}
+
+}  // namespace

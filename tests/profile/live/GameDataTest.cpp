@@ -1,0 +1,441 @@
+// The city world's live state: the build over a new and a stored profile,
+// the encoded numbers, the experience and level roads and derived values.
+#include <gtest/gtest.h>
+
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/NoticeManager.h"
+#include "city/world/BattleManager.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/SceneObject.h"
+#include "platform/Tweens.h"
+#include "profile/SpecialValue.h"
+#include "LiveFixture.h"
+
+namespace game {
+namespace {
+
+using testing::LiveState;
+
+class GameDataBuild : public LiveState {};
+
+TEST_F(GameDataBuild, NewPlayerGetsEveryDefaultRow) {
+  UserProfile& up = NewPlayer();
+  EXPECT_EQ(GameData::level(), 1);
+  EXPECT_EQ(GameData::currentFloor(), 1);
+  EXPECT_EQ(GameData::captureBossLevel(), 1);
+  EXPECT_EQ(GameData::captureBossMaxLevel(), 10);
+  EXPECT_EQ(GameData::coin(), 0);
+  EXPECT_EQ(GameData::exp(), 0);
+  EXPECT_EQ(GameData::displayCoin, 0);
+  EXPECT_EQ(GameData::localValueMap->size(), 14u);
+
+  ASSERT_EQ(GameData::localCarMap->size(), GameDatabase::carMap.size());
+  for (const auto& [id, car] : *GameData::localCarMap) {
+    EXPECT_EQ(car->getHasUnlocked(), id == 0) << id;
+    EXPECT_EQ(car->getIsNew(), id != 0) << id;
+  }
+  ASSERT_EQ(GameData::localBuddyMap->size(), 20u);
+  for (const auto& [id, b] : *GameData::localBuddyMap) {
+    EXPECT_EQ(b->getLevel(), 1);
+    EXPECT_FALSE(b->getHasUnlocked());
+    EXPECT_TRUE(b->getIsNew());
+  }
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(GameData::localCurrentTeammateMap->at(seat)->getIntValue(), -1);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(GameData::localCurrentTalentIndexMap->at(slot)->getIntValue(), slot);
+  ASSERT_EQ(GameData::localTalentMap->size(), GameDatabase::talentMap.size());
+  for (const auto& [id, t] : *GameData::localTalentMap) EXPECT_EQ(t->getIsNew(), id > 2) << id;
+
+  ASSERT_EQ(GameData::localUndergroundMap->size(), 100u);
+  const auto& floor0 = *GameData::localUndergroundMap->at(0);
+  EXPECT_EQ(floor0.getUserRoomMap()->at(0)->getItemId(), -2);
+  EXPECT_TRUE(floor0.getUserRoomMap()->at(0)->getHasUnlocked());
+  EXPECT_EQ(floor0.getUserRoomMap()->at(1)->getItemId(), -1);
+  EXPECT_EQ(GameData::localCurrentUndergroundMaxFloor(), 2);
+  EXPECT_EQ(GameData::localCurrentTowerMaxFloor(), 1);
+  EXPECT_EQ(GameData::UnlockedTowerCount(), 0);
+  EXPECT_EQ(GameData::localStockMap->at(0)->getCurrentValue(), 20);
+  EXPECT_EQ(GameData::localStockMap->at(1)->getCurrentValue(), 40);
+
+  auto offer0 = GameData::localShopAdsItemMap->at(0);
+  auto offer1 = GameData::localShopAdsItemMap->at(1);
+  EXPECT_GE(offer0->getItemId(), 0);
+  EXPECT_LE(offer0->getItemId(), 2);
+  EXPECT_GE(offer1->getItemId(), 3);
+  EXPECT_LE(offer1->getItemId(), 6);
+  EXPECT_TRUE(offer0->getHasUnlocked() && offer1->getHasUnlocked());
+
+  EXPECT_EQ(GameData::localCountingMap->size(), 10u);
+  EXPECT_EQ(GameData::localBonusPotionTimeMap->size(), 5u);
+  EXPECT_TRUE(GameData::localCaptureDefenderMap->at(0)->getHasUnlocked());
+  int unlockedDefenders = 0;
+  for (const auto& [id, d] : *GameData::localCaptureDefenderMap) unlockedDefenders += d->getHasUnlocked();
+  EXPECT_EQ(unlockedDefenders, 1);
+  EXPECT_EQ(GameData::getCaptureTeamIndex(0), 0);
+  EXPECT_EQ(GameData::getCaptureTeamIndex(1), -1);
+  EXPECT_EQ(GameData::getCaptureTeamIndex(9), -1);
+  EXPECT_EQ(GameData::TotalCaptureTeamDp(), 7);
+  EXPECT_EQ(GameData::localCaptureLocation->at(3)->getPlayerName(), "name");
+  EXPECT_EQ(GameData::localCaptureLocation->at(3)->getDefensePower(), 3);
+  EXPECT_TRUE(GameData::localUserBattleLogMap->empty());
+
+  // A basic gun, mask and bag, owned and current, with the first three ids.
+  EXPECT_EQ(GameData::localGunMap->size(), 1u);
+  EXPECT_EQ(GameData::localMaskMap->size(), 1u);
+  EXPECT_EQ(GameData::localBagMap->size(), 1u);
+  EXPECT_EQ(GameData::localCurrentGun()->getId(), 1);
+  EXPECT_EQ(GameData::localCurrentMask()->getType(), static_cast<int>(EquipmentType::Mask));
+  EXPECT_EQ(GameData::localCurrentBag()->getLevel(), 1);
+  EXPECT_FALSE(GameData::localCurrentBag()->getIsNewItem());
+  EXPECT_EQ(up.getUserAssetEquipmentUID(), 3);
+
+  ASSERT_FALSE(analytics->events.empty());
+  EXPECT_EQ(analytics->events.front().first, "BasicDataEvent");
+}
+
+TEST_F(GameDataBuild, EveryMapIsTheProfilesOwnMap) {
+  UserProfile& up = NewPlayer();
+  EXPECT_EQ(GameData::localValueMap, up.getUserValue());
+  EXPECT_EQ(GameData::localGunMap, up.getUserGunMap());
+  EXPECT_EQ(GameData::localMaskMap, up.getUserMaskMap());
+  EXPECT_EQ(GameData::localBagMap, up.getUserBagMap());
+  EXPECT_EQ(GameData::localBuddyMap, up.getUserBuddyMap());
+  EXPECT_EQ(GameData::localCurrentTeammateMap, up.getUserCurrentTeammateMap());
+  EXPECT_EQ(GameData::localCarMap, up.getUserCarMap());
+  EXPECT_EQ(GameData::localCurrentTalentIndexMap, up.getUserCurrentTalentIndexMap());
+  EXPECT_EQ(GameData::localUndergroundMap, up.getUserUndergroundMap());
+  EXPECT_EQ(GameData::localBonusPotionTimeMap, up.getUserBonusPotionTime());
+  EXPECT_EQ(GameData::localShopAdsItemMap, up.getUserShopAdsOfferItems());
+  EXPECT_EQ(GameData::localStockMap, up.getUserStockMap());
+  EXPECT_EQ(GameData::localTowerMap, up.getUserTowerMap());
+  EXPECT_EQ(GameData::localCountingMap, up.getUserCountingMap());
+  EXPECT_EQ(GameData::localPlayerInfoMap, up.getUserPlayerInfoMap());
+  EXPECT_EQ(GameData::localCaptureDefenderMap, up.getUserCaptureDefenderMap());
+  EXPECT_EQ(GameData::localCaptureDefenderTeamMap, up.getUserCaptureDefenderTeamIds());
+  EXPECT_EQ(GameData::localCaptureLocation, up.getUserCaptureMap());
+  EXPECT_EQ(GameData::localUserBattleLogMap, up.getUserBattleLogMap());
+  EXPECT_EQ(GameData::localTalentMap, up.getUserTalentMap());
+
+  // A change through GameData is a change of the profile, and of its bytes.
+  auto before = StaticHelper::UserProfileToByteArray();
+  GameData::AddCoin(250);
+  EXPECT_NE(StaticHelper::UserProfileToByteArray(), before);
+  EXPECT_EQ(SpecialValue::getLongValue(up.getUserValue()->at(1)->getStringValue()), 250);
+}
+
+TEST_F(GameDataBuild, StoredRowsOverlayOnlyTheirListedFields) {
+  UserProfile& up = FilledProfile();
+  auto car = std::make_shared<UserUnlockItem>();
+  car->setId(2);
+  car->setItemId(5);
+  car->setAssignId(3);
+  car->setHasUnlocked(true);
+  car->setLevel(4);
+  up.getUserCarMap()->emplace(2, car);
+  auto talent = std::make_shared<UserUnlockItem>();
+  talent->setId(5);
+  talent->setHasUnlocked(true);
+  talent->setIsNew(false);
+  up.getUserTalentMap()->emplace(5, talent);
+  auto offer = std::make_shared<UserUnlockItem>();
+  offer->setId(1);
+  offer->setItemId(6);
+  offer->setCount(9);
+  offer->setLevel(3);
+  offer->setHasUnlocked(false);
+  offer->setAssignId(7);
+  offer->setIsNew(false);
+  up.getUserShopAdsOfferItems()->emplace(1, offer);
+  auto coins = std::make_shared<UserValue>();
+  coins->setId(1);
+  coins->setStringValue(SpecialValue::LongValueToString(12345));
+  up.getUserValue()->emplace(1, coins);
+  auto gun = std::make_shared<UserItemEquipment>();
+  gun->setId(40);
+  gun->setLevel(7);
+  auto effect = std::make_shared<UserItemEquipmentType>();
+  effect->setSpecialValue(3);
+  gun->getSpecialEffectMap()->emplace(0, effect);
+  up.getUserGunMap()->emplace(40, gun);
+  up.setUserCurrentGun(40);
+  auto stray = std::make_shared<UserSetting>();
+  stray->setId(77);
+  stray->setIntValue(5);
+  up.getUserCurrentTeammateMap()->emplace(77, stray);
+  auto logs = up.getUserBattleLogMap();
+  logs->emplace(3, std::make_shared<UserBattleLog>());
+
+  GameData::LoadSave();
+
+  auto builtCar = GameData::localCarMap->at(2);
+  EXPECT_NE(builtCar, car);
+  EXPECT_EQ(builtCar->getItemId(), 0);
+  EXPECT_EQ(builtCar->getAssignId(), -1);
+  EXPECT_TRUE(builtCar->getHasUnlocked());
+  EXPECT_EQ(builtCar->getLevel(), 4);
+  EXPECT_FALSE(GameData::localTalentMap->at(5)->getHasUnlocked());
+  EXPECT_FALSE(GameData::localTalentMap->at(5)->getIsNew());
+  auto builtOffer = GameData::localShopAdsItemMap->at(1);
+  EXPECT_EQ(builtOffer->getItemId(), 6);
+  EXPECT_EQ(builtOffer->getCount(), 9);
+  EXPECT_EQ(builtOffer->getLevel(), 3);
+  EXPECT_FALSE(builtOffer->getHasUnlocked());
+  EXPECT_EQ(builtOffer->getAssignId(), -1);
+  EXPECT_TRUE(builtOffer->getIsNew());
+  EXPECT_EQ(GameData::coin(), 12345);
+  EXPECT_EQ(GameData::displayCoin, 12345);
+
+  // The stored gun is copied, and the copy shares its effect map.
+  auto builtGun = GameData::localCurrentGun();
+  EXPECT_NE(builtGun, gun);
+  EXPECT_EQ(builtGun->getLevel(), 7);
+  EXPECT_EQ(builtGun->getSpecialEffectMap(), gun->getSpecialEffectMap());
+  builtGun->getSpecialEffectMap()->at(0)->setSpecialValue(9);
+  EXPECT_EQ(effect->getSpecialValue(), 9);
+  // Only the missing kinds got basic items.
+  EXPECT_EQ(GameData::localGunMap->size(), 1u);
+  EXPECT_EQ(GameData::localMaskMap->size(), 1u);
+
+  EXPECT_EQ(GameData::localUserBattleLogMap, logs);
+  EXPECT_FALSE(GameData::localCurrentTeammateMap->contains(77));
+  EXPECT_EQ(GameData::localCurrentTeammateMap->size(), 4u);
+  EXPECT_TRUE(LoggedError("userCurrentTeammateMap"));
+}
+
+TEST_F(GameDataBuild, AStoredProfileKeepsItsEquipmentAndAGapFindsTheFirstOwned) {
+  UserProfile& up = FilledProfile();
+  for (int id : {11, 12}) {
+    auto mask = std::make_shared<UserItemEquipment>();
+    mask->setId(id);
+    mask->setType(1);
+    up.getUserMaskMap()->emplace(id, mask);
+  }
+  up.setUserCurrentMask(99);
+  up.setUserAssetEquipmentUID(12);
+  GameData::LoadSave();
+  EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Mask), 11);
+  EXPECT_EQ(GameData::localCurrentGun()->getId(), 13);
+  EXPECT_EQ(GameData::localCurrentBag()->getId(), 14);
+}
+
+class GameDataNumbers : public LiveState {
+ protected:
+  void SetUp() override {
+    LiveState::SetUp();
+    NewPlayer();
+  }
+};
+
+TEST_F(GameDataNumbers, SumsAndChecks) {
+  GameData::AddDiamond(4);
+  GameData::AddDiamond(-10);
+  EXPECT_EQ(GameData::diamond(), 0);
+
+  GameData::AddCoin(150);
+  GameData::displayCoin = 80;
+  EXPECT_FALSE(GameData::HasEnoughCoin(100));
+  GameData::AddCoin(-50);
+  GameData::displayCoin = 100;
+  EXPECT_TRUE(GameData::HasEnoughCoin(100));
+  EXPECT_TRUE(GameData::HasEnoughCoin(int64_t{100}));
+  GameData::ResetCoinToZero();
+  EXPECT_EQ(GameData::coin(), 0);
+  EXPECT_EQ(GameData::displayCoin, 0);
+
+  GameData::AddCaptureBossMaxLevel(987);
+  EXPECT_EQ(GameData::captureBossMaxLevel(), 997);
+  GameData::AddCaptureBossMaxLevel(5);
+  EXPECT_EQ(GameData::captureBossMaxLevel(), 999);
+  GameData::AddCaptureBossMaxLevel(5);
+  EXPECT_EQ(GameData::captureBossMaxLevel(), 999);
+
+  GameData::AddConsumeItemValue(ConsumeItemType::TalentBonusPotion, 3);
+  EXPECT_EQ(GameData::getConsumeItemValue(4), 3);
+  GameData::AddConsumeItemValue(7, 3);
+  EXPECT_EQ(GameData::getConsumeItemValue(7), 0);
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(GameData::getConsumeItemValue(t), 0);
+
+  GameData::SetCountingData(CountingDataType::MaximunDamage, 800);
+  GameData::SetCountingData(CountingDataType::MaximunDamage, 500);
+  EXPECT_EQ(GameData::getCountingData(CountingDataType::MaximunDamage), 800);
+  GameData::SetCountingData(CountingDataType::TotalKilledEnemies, 9);
+  GameData::SetCountingData(CountingDataType::TotalKilledEnemies, 3);
+  EXPECT_EQ(GameData::getCountingData(CountingDataType::TotalKilledEnemies), 3);
+  GameData::AddCountingData(CountingDataType::TotalKilledEnemies, 2);
+  EXPECT_EQ(GameData::getCountingData(CountingDataType::TotalKilledEnemies), 5);
+}
+
+TEST_F(GameDataNumbers, EquipmentIdsAndOffers) {
+  EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Item), -1);
+  GameData::setLocalEquipmentId(EquipmentType::Item, 5);
+  GameData::setLocalEquipmentId(1, 44);
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCurrentMask(), 44);
+  StaticHelper::GetUserProfile()->setUserAssetEquipmentUID(7);
+  EXPECT_EQ(GameData::localAssetEquipmentUID(), 8);
+  EXPECT_EQ(GameData::localAssetEquipmentUID(), 9);
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserAssetEquipmentUID(), 9);
+
+  GameData::SetCurrentFloor(10);
+  auto state = platform::Random::GetState();
+  auto coinOffer = GameData::RandomShopAdsItem(2);
+  EXPECT_EQ(coinOffer->getItemId(), 0);
+  EXPECT_EQ(coinOffer->getCount(), 1350);
+  EXPECT_EQ(platform::Random::GetState(), state);
+}
+
+TEST_F(GameDataNumbers, TowerFloorsCountFromTheGroundWithoutAGap) {
+  GameData::localTowerMap->at(0)->setHasUnlocked(true);
+  GameData::localTowerMap->at(2)->setHasUnlocked(true);
+  EXPECT_EQ(GameData::localCurrentTowerMaxFloor(), 2);
+  EXPECT_EQ(GameData::UnlockedTowerCount(), 2);
+  GameData::localUndergroundMap->at(1)->getUserRoomMap()->at(2)->setItemId(4);
+  GameData::localUndergroundMap->at(5)->getUserRoomMap()->at(0)->setItemId(4);
+  EXPECT_EQ(GameData::getUndergroundBonusTypeTotalCount(4), 1);
+}
+
+TEST_F(GameDataNumbers, BonusesComeFromTheBattlePlayerOrAreZero) {
+  EXPECT_EQ(GameData::localCoinBonus(), 0.0f);
+  auto& obj = platform::SceneObject::Create("Battle");
+  auto& battle = obj.Add<BattleManager>();
+  auto& player = obj.Add<HumanController>();
+  battle.player = platform::Ref<HumanController>(player);
+  player.abilityData.currnetCoinBonus = 0.5f;
+  player.abilityData.currentExpBonus = 0.25f;
+  EXPECT_EQ(GameData::localCoinBonus(), 0.5f);
+  EXPECT_EQ(GameData::localExpBonus(), 0.25f);
+  GameData::SetCurrentFloor(10);
+  EXPECT_EQ(Formula::getFinishedShopTargetCoin(), 25);
+}
+
+// The city HUD, notice bar and effect manager the roads talk to.
+class GameDataRoads : public GameDataNumbers {
+ protected:
+  void SetUp() override {
+    GameDataNumbers::SetUp();
+    auto& hudObj = platform::SceneObject::Create("HUD");
+    hud = &hudObj.Add<InterfaceManager>();
+    bar = &platform::SceneObject::Create("ExpBar", &hudObj).Add<platform::Image>();
+    bar->SetFillAmount(0);
+    text = &platform::SceneObject::Create("ExpText", &hudObj).Add<platform::Label>();
+    levelLabel = &platform::SceneObject::Create("LevelText", &hudObj).Add<platform::Label>();
+    hud->expBar = bar;
+    hud->expText = text;
+    hud->levelText = levelLabel;
+    notices = &platform::SceneObject::Create("Notices").Add<NoticeManager>();
+    auto& fxObj = platform::SceneObject::Create("Effects");
+    effects = &fxObj.Add<VisualEffectManager>();
+    particles = &platform::SceneObject::Create("LevelUpPS", &fxObj);
+    particles->SetActive(false);
+    effects->levelUpParticle = particles;
+  }
+  int CountNotices(NoticeType type) const {
+    int n = 0;
+    for (const auto& n2 : notices->noticeQueue) n += n2.type == type;
+    return n;
+  }
+
+  InterfaceManager* hud = nullptr;
+  platform::Image* bar = nullptr;
+  platform::Label* text = nullptr;
+  platform::Label* levelLabel = nullptr;
+  NoticeManager* notices = nullptr;
+  VisualEffectManager* effects = nullptr;
+  platform::SceneObject* particles = nullptr;
+};
+
+TEST_F(GameDataRoads, ExperienceBelowTheNextLevelFillsTheBar) {
+  GameData::AddExp(3);
+  EXPECT_EQ(GameData::exp(), 3);
+  StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
+  EXPECT_EQ(text->text(), "50 %");
+  EXPECT_EQ(GameData::displayExp, 50);
+  EXPECT_EQ(GameData::level(), 1);
+}
+
+TEST_F(GameDataRoads, ReachingTheNextLevelLevelsUpWhenTheBarIsFull) {
+  GameData::AddExp(10);
+  EXPECT_EQ(GameData::exp(), 10);
+  StepSeconds(0.25f);
+  EXPECT_EQ(GameData::level(), 1);  // still animating
+  StepSeconds(0.1f);
+  EXPECT_EQ(GameData::level(), 2);
+  EXPECT_EQ(GameData::exp(), 0);
+  EXPECT_EQ(text->text(), "0 %");
+  EXPECT_EQ(levelLabel->text(), "2");
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  EXPECT_TRUE(particles->activeSelf());
+  ASSERT_EQ(CountNotices(NoticeType::Levelup), 1);
+  EXPECT_EQ(notices->noticeQueue.front().value, 2);
+  StepSeconds(1.3f);
+  EXPECT_FALSE(particles->activeSelf());
+}
+
+TEST_F(GameDataRoads, TwoAddsDuringTheFullBarGiveOneLevel) {
+  GameData::AddExp(6);
+  StepSeconds(0.1f);
+  GameData::AddExp(6);
+  StepSeconds(1.0f);
+  EXPECT_EQ(GameData::level(), 2);
+  EXPECT_EQ(GameData::exp(), 0);
+  EXPECT_EQ(CountNotices(NoticeType::Levelup), 1);
+}
+
+TEST_F(GameDataRoads, TheCapStopsExperienceAndLevels) {
+  GameData::TestAddLevel(119);
+  GameData::AddExp(1000);
+  EXPECT_EQ(GameData::exp(), 0);
+  EXPECT_FALSE(platform::Tweens::IsTweening(*text));
+
+  struct Case {
+    int start, add, expected, notices;
+  } cases[] = {{119, 1, 120, 1}, {120, 1, 120, 0}, {118, 5, 118, 0}};
+  for (const Case& c : cases) {
+    GameData::TestAddLevel(c.start - GameData::level());
+    notices->noticeQueue.clear();
+    GameData::AddLevel(c.add);
+    EXPECT_EQ(GameData::level(), c.expected) << c.start << "+" << c.add;
+    EXPECT_EQ(CountNotices(NoticeType::Levelup), c.notices) << c.start << "+" << c.add;
+  }
+}
+
+TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
+  // The first car that opens above level 1, and what else opens there.
+  int carLevel = 0, carId = -1;
+  for (const auto& [id, car] : GameDatabase::carMap) {
+    if (car->getUnlockLevel() > 1) {
+      carLevel = car->getUnlockLevel();
+      carId = id;
+      break;
+    }
+  }
+  ASSERT_GT(carLevel, 1);
+  auto tips = &platform::SceneObject::Create("CarTips");
+  tips->SetActive(false);
+  hud->carButtonTips = tips;
+
+  GameData::setLocalTutorialIndex(14);
+  GameData::TestAddLevel(carLevel - 2);
+  GameData::AddLevel(1);
+  EXPECT_EQ(CountNotices(NoticeType::Levelup), 1);
+  EXPECT_EQ(CountNotices(NoticeType::NewCar), 0);
+  EXPECT_FALSE(tips->activeSelf());
+
+  GameData::setLocalTutorialIndex(15);
+  GameData::TestAddLevel(-1);
+  GameData::AddLevel(1);
+  ASSERT_EQ(CountNotices(NoticeType::NewCar), 1);
+  bool found = false;
+  for (const auto& n : notices->noticeQueue) found |= n.type == NoticeType::NewCar && n.value == carId;
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(tips->activeSelf());
+}
+
+TEST_F(GameDataRoads, WithoutTheHudTheLevelRisesAtOnce) {
+  platform::DestroyNow(hud->object());
+  GameData::AddExp(10);
+  EXPECT_EQ(GameData::level(), 2);
+  EXPECT_EQ(GameData::exp(), 0);
+}
+
+}  // namespace
+}  // namespace game
