@@ -4,6 +4,8 @@
 #include "platform/App.h"
 #include "platform/SceneObject.h"
 #include "platform/Tweens.h"
+#include "profile/FPSData.h"
+#include "profile/GameData.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "tables/GameDatabase.h"
@@ -24,13 +26,17 @@ void GameStartUpManager::OnCreate() {
 
   if (StaticHelper::LoadUserProfile_Locally()) {
     profileSource = ProfileSource::Loaded;
+    FPSData::RefreshProfile();
+    GameData::LoadSave();  // sends "BasicDataEvent" and saves
   } else {
     profileSource = ProfileSource::Created;
     // Made current without a save: a profile is saved only once it is
-    // complete, so an interrupted first start never leaves a bare one.
+    // complete (GameData::LoadSave saves it), so an interrupted first start
+    // never leaves a bare profile on disk.
     StaticHelper::UpdateUserProfile(std::make_shared<UserProfile>());
+    FPSData::OpenNewProfile();
     GameLanguageManager::DetectAndSetupLanguage();
-    StaticHelper::SaveUserProfile_Locally();
+    GameData::LoadSave();
   }
 }
 

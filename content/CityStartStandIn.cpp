@@ -1,0 +1,9 @@
+#include "CityStartStandIn.h"
+
+#include "fx/SoundHandler.h"
+
+namespace content {
+
+void CityStartStandIn::OnStart() { game::SoundHandler::CityBackgroundMusic(); }
+
+}  // namespace content
