@@ -78,7 +78,6 @@ void StaticHelper::UpdateUserProfile(std::shared_ptr<UserProfile> profile) { Put
 std::shared_ptr<UserProfile> StaticHelper::CreateNewProfile() {
   auto profile = std::make_shared<UserProfile>();
   UpdateUserProfile(profile);
-  SaveUserProfile_Locally();
   return profile;
 }
 

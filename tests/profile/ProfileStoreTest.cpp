@@ -71,12 +71,15 @@ class ProfileStore : public ::testing::Test {
   platform::TempFolder folder{"profile"};
 };
 
-TEST_F(ProfileStore, FirstLaunchHasNoProfileAndTheNewOneIsSavedAtOnce) {
+TEST_F(ProfileStore, FirstLaunchHasNoProfileAndTheNewOneIsSavedOnlyWhenAsked) {
   EXPECT_FALSE(StaticHelper::LoadUserProfile_Locally());
   EXPECT_EQ(StaticHelper::GetUserProfile(), nullptr);
   MakeManager();
   auto created = StaticHelper::CreateNewProfile();
   EXPECT_EQ(StaticHelper::GetUserProfile(), created);
+  SaveDataManager::WaitForWriters();
+  EXPECT_FALSE(fs::exists(folder.File("savedGames")));
+  StaticHelper::SaveUserProfile_Locally();
   SaveDataManager::WaitForWriters();
   auto onFile = MainFileProfile();
   ASSERT_NE(onFile, nullptr);

@@ -1,10 +1,13 @@
 #pragma once
-// The town map's scene singleton. For now only what the text lookups read:
-// the current town id; the town map itself joins later.
+// The town map's scene singleton. For now: the current town id and the
+// level locks of the current map's four edges; the town map itself joins later.
+#include <array>
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Label.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 
 namespace game {
 
@@ -19,6 +22,20 @@ class BigMapCenter : public platform::Component {
   // The town shown, 1 to 10.
   int32_t CurrentCityId = 1;
   int32_t GetCurrentCityId() const { return CurrentCityId; }
+
+  // Each edge (north, south, east, west) without a town gets an empty
+  // label; one leading to a town is locked and
+  // blocked, labelled "Lv." and the town's unlock level over the locked
+  // text, while the player's level is below it; otherwise open and labelled
+  // with the town's name.
+  void CheckCityUnlockLv();
+
+  // The town each edge of the current map leads to; 0 for none.
+  std::array<int32_t, 4> edgeCityIds{};
+  std::array<platform::Ref<platform::Label>, 4> edgeLabels;
+  std::array<platform::Ref<platform::SceneObject>, 4> edgeBlocks;
+  // The id of the locked text.
+  inline static constexpr int32_t kLockedTextId = 10000055;
 };
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#include "shooter/run/BattleUIManager.h"
+
+#include "platform/TextFormat.h"
+#include "profile/StaticHelper.h"
+#include "profile/UserProfile.h"
+
+namespace game {
+
+void BattleUIManager::SetCurrentCoin() {
+  currentCoin = StaticHelper::GetUserProfile()->getUserCoins();
+  if (auto* t = coinText.get()) t->SetText(platform::TextFormat::Format("{0}", {currentCoin}));
+}
+
+}  // namespace game

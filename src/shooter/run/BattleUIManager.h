@@ -1,0 +1,26 @@
+#pragma once
+// The shooter stage HUD. For now: its coin counter.
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+
+namespace game {
+
+class BattleUIManager : public platform::Component {
+ public:
+  inline static platform::Ref<BattleUIManager> instance;
+  // Null while no stage HUD exists.
+  static platform::Ref<BattleUIManager> GetInstance() { return instance; }
+
+  void OnCreate() override { instance = *this; }
+
+  // Sets the coin counter to the profile's coins at once, without counting up.
+  void SetCurrentCoin();
+
+  int64_t currentCoin = 0;
+  platform::Ref<platform::Label> coinText;
+};
+
+}  // namespace game

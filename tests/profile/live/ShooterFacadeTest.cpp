@@ -1,0 +1,218 @@
+// The shooter world's facade: truncations, the level-up, refreshes and
+// saves, owned things, skills, stage rows, towns and time.
+#include <gtest/gtest.h>
+
+#include "LiveFixture.h"
+#include "platform/DateTime.h"
+#include "platform/SceneObject.h"
+#include "profile/UserKey.h"
+#include "rules/VelkFormula.h"
+#include "shooter/base/UpperInfoScript.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/town/LvUpUnlockScript.h"
+
+namespace game {
+namespace {
+
+class ShooterFacade : public testing::LiveState {
+ protected:
+  void SetUp() override {
+    LiveState::SetUp();
+    up = &FilledProfile();
+  }
+  void SetSkill(int32_t id, double level) { up->getUserSettingMap()->at(id)->setDoubleValue(level); }
+  UserProfile* up = nullptr;
+};
+
+TEST_F(ShooterFacade, AmountsAreCutTowardZero) {
+  StaticHelper::AddCoinValue(2.9);
+  EXPECT_EQ(up->getUserCoins(), 62);
+  StaticHelper::AddCoinValue(-2.9);
+  EXPECT_EQ(up->getUserCoins(), 60);
+  StaticHelper::AddCoinValue_NoSave(0.99);
+  StaticHelper::AddCoinValue_NoDisplay(-1.5);
+  EXPECT_EQ(up->getUserCoins(), 59);
+  StaticHelper::AddDiamondValue(7.7);
+  StaticHelper::AddDiamondValue(-3.2);
+  EXPECT_EQ(up->getUserDiamond(), 4);
+  StaticHelper::AddPlayerFuel(-3);
+  EXPECT_EQ(StaticHelper::GetPlayerFuel(), 7);
+  up->getUserSettingMap()->at(UserKey::LanguageStatus)->setDoubleValue(2.7);
+  EXPECT_EQ(StaticHelper::GetLanguageId(), 2);
+}
+
+TEST_F(ShooterFacade, CoinsRefreshTheHeaderAndTheStageHud) {
+  auto& obj = platform::SceneObject::Create("Header");
+  auto& header = obj.Add<UpperInfoScript>();
+  auto& coins = platform::SceneObject::Create("Coins", &obj).Add<platform::Label>();
+  auto& fuel = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
+  header.coinText = coins;
+  header.fuelText = fuel;
+  auto& hud = platform::SceneObject::Create("StageHud").Add<BattleUIManager>();
+  StaticHelper::AddCoinValue(40);
+  EXPECT_EQ(coins.text(), "100");
+  EXPECT_EQ(fuel.text(), "10/" + std::to_string(VelkFormula::GetPlayerMaxFuel()));
+  EXPECT_EQ(hud.currentCoin, 100);
+  StaticHelper::AddCoinValue_NoDisplay(5);
+  EXPECT_EQ(hud.currentCoin, 100);
+  EXPECT_EQ(coins.text(), "100");
+}
+
+TEST_F(ShooterFacade, ExperienceRaisesOneLevelAtMost) {
+  int32_t threshold = static_cast<int32_t>(VelkFormula::GetNextLevelUpExp());
+  StaticHelper::AddExpValue(threshold);
+  EXPECT_EQ(up->getUserLevel(), 1);
+  EXPECT_EQ(up->getUserExp(), threshold);
+
+  auto& popup = platform::SceneObject::Create("LvUp").Add<LvUpUnlockScript>();
+  StaticHelper::AddExpValue(1000000.7);
+  EXPECT_EQ(up->getUserLevel(), 2);
+  EXPECT_EQ(up->getUserExp(), 0);
+  for (int32_t id : popup.unlockedWeaponIds) EXPECT_EQ(VelkDatabase::GetWeaponInfo(id)->getUnlockLevel(), 2);
+
+  up->setUserLevel(99);
+  StaticHelper::AddExpValue(1e7);
+  EXPECT_EQ(up->getUserLevel(), 100);
+  StaticHelper::AddExpValue(1e7);
+  EXPECT_EQ(up->getUserLevel(), 100);
+  EXPECT_EQ(up->getUserExp(), 0);
+}
+
+TEST_F(ShooterFacade, ALevelUpRaisesLowFuelToTheNewMaximumOnly) {
+  struct Case {
+    int32_t fuelBefore, fuelAfter;
+  };
+  int32_t max2 = static_cast<int32_t>(VelkDatabase::GetPlayerInfo(2)->getBaseAtk());
+  for (Case c : {Case{3, max2}, Case{max2, max2}, Case{max2 + 5, max2 + 5}}) {
+    up->setUserLevel(1);
+    up->setUserExp(0);
+    StaticHelper::SetPlayerFuel(c.fuelBefore);
+    StaticHelper::AddExpValue(1e6);
+    EXPECT_EQ(StaticHelper::GetPlayerFuel(), c.fuelAfter) << c.fuelBefore;
+  }
+}
+
+TEST_F(ShooterFacade, BoostsRunUntilTheirEndDate) {
+  auto now = platform::Clock::Now();
+  EXPECT_FALSE(StaticHelper::CheckMoneyBonus());
+  SetSkill(UserKey::MoneyBoost, now.ToOADate());
+  EXPECT_FALSE(StaticHelper::CheckMoneyBonus());
+  SetSkill(UserKey::HealthBoost, now.AddTicks(platform::Duration::kTicksPerMinute).ToOADate());
+  EXPECT_TRUE(StaticHelper::CheckHealthBonus());
+  EXPECT_FALSE(StaticHelper::CheckSpeedBonus());
+}
+
+TEST_F(ShooterFacade, OwnedThingsAndAutoHeal) {
+  auto& equipped = *up->getUserEquiped();
+  auto medkit = [](int32_t amount, int32_t index) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setType(UserKey::ItemType::Medicine);
+    w->setIndex(index);
+    w->setAmount(amount);
+    return w;
+  };
+  equipped.erase(5);
+  equipped[3] = medkit(2, 4);
+  equipped[5] = medkit(1, 4);
+  EXPECT_EQ(StaticHelper::CheckHaveAutoHeal(), 5);
+  equipped[5] = medkit(0, 4);
+  EXPECT_EQ(StaticHelper::CheckHaveAutoHeal(), 3);
+  equipped[3] = medkit(3, 2);
+  EXPECT_EQ(StaticHelper::CheckHaveAutoHeal(), -1);
+
+  const UserWeapon& car = *up->getUserVehicleMap()->at(4002);
+  StaticHelper::AddWeaponLv(car, 2);
+  EXPECT_EQ(up->getUserVehicleMap()->at(4002)->getLevel(), 2);
+  EXPECT_EQ(up->getUserWeaponMap()->at(4002)->getLevel(), 1);
+  StaticHelper::AddWeaponAmount(*up->getUserWeaponMap()->at(2001), 3);
+  EXPECT_EQ(up->getUserWeaponMap()->at(2001)->getAmount(), 3);
+  ASSERT_EQ(analytics->events.size(), 2u);
+  EXPECT_EQ(analytics->events[0].first, "CarBuy_DataEvent");
+  EXPECT_EQ(analytics->events[1].first, "BombUpgrade_DataEvent");
+
+  auto other = up->getUserVehicleMap()->at(4003);
+  StaticHelper::SetUserCar(other);
+  EXPECT_EQ(StaticHelper::GetUserCurentCar(), other);
+
+  const UserWeapon& gun = *up->getUserWeaponMap()->at(1);
+  EXPECT_FLOAT_EQ(StaticHelper::GetDamage(gun), static_cast<float>(VelkDatabase::GetWeaponInfo(1)->getDamageBase()));
+}
+
+TEST_F(ShooterFacade, SkillBonusesFromTheirLevels) {
+  EXPECT_FLOAT_EQ(StaticHelper::GetSkillCriRate(0), 0.05f);
+  EXPECT_FLOAT_EQ(StaticHelper::GetSkillCriDmg(3), 0.2f);
+  EXPECT_FALSE(StaticHelper::GetSkillAmmoPene_Will());
+  EXPECT_EQ(StaticHelper::GetMaxHp(1), 100);
+  SetSkill(UserKey::Skill::Skill_ETC_CQB_DMG, 3.9);
+  EXPECT_FLOAT_EQ(StaticHelper::GetSkillCQBDmg(), 24);
+  SetSkill(UserKey::Skill::Skill_SMG_DMG, 2);
+  EXPECT_FLOAT_EQ(StaticHelper::GetSkillDmgPlus(1), 2 * 0.05f);
+  EXPECT_FLOAT_EQ(StaticHelper::GetSkillDmgPlus(0), 0);
+  SetSkill(UserKey::Skill::Skill_ETC_HEALTH, 3);
+  EXPECT_EQ(StaticHelper::GetCurrentMaxHp(), 1 + 99 + 6);
+  EXPECT_THROW(StaticHelper::skillLvIdentifier(0, "NOPE"), std::out_of_range);
+}
+
+TEST_F(ShooterFacade, StagesReadTheirGroupRow) {
+  struct Case {
+    int32_t stage, row;
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}};
+  for (const Case& c : cases) {
+    const StageReward& row = *VelkDatabase::GetStageReward(c.row);
+    EXPECT_EQ(StaticHelper::GetStageFuelCost(c.stage), static_cast<int32_t>(row.getFuelCost())) << c.stage;
+    EXPECT_EQ(StaticHelper::GetStageExp(c.stage), static_cast<int32_t>(row.getBaseExp())) << c.stage;
+  }
+  const StageReward& r2 = *VelkDatabase::GetStageReward(2);
+  for (int diff : {0, 4}) EXPECT_FLOAT_EQ(StaticHelper::GetStageCoin(3, diff), static_cast<float>(r2.getBaseCoin()));
+  EXPECT_FLOAT_EQ(StaticHelper::GetStageCoin(3, 3), static_cast<float>(r2.getBaseCoin() * r2.getDiffHard()));
+  EXPECT_EQ(StaticHelper::GetStageBaseCoin_T(3), static_cast<int32_t>(VelkDatabase::GetStageReward(3)->getBaseCoin()));
+}
+
+TEST_F(ShooterFacade, TownsCountOwnedBuildingsMissionsAndTheClock) {
+  EXPECT_EQ(StaticHelper::GetTotalIncomePerHour(), 0.0f);
+  EXPECT_EQ(StaticHelper::GetTotalMissionAmount(), 1);
+  StaticHelper::GetCityBuilding(2, 1)->setLevel(1);
+  StaticHelper::GetCityBuilding(3, 1)->setLevel(2);
+  EXPECT_EQ(StaticHelper::GetTotalIncomePerHour(), 170.0f);
+  EXPECT_EQ(StaticHelper::GetTotalHotel(), 2);
+  EXPECT_EQ(StaticHelper::getOwnBuildingNum(3), 1.0f);
+  up->getUserCityMap()->at(4)->getWaitMissionMap()->emplace(0, std::make_shared<UserSetting>());
+  EXPECT_EQ(StaticHelper::GetTotalMissionAmount(), 2);
+
+  struct Case {
+    double count;
+    int32_t hour;
+    bool day;
+  } cases[] = {{49.5, 1, false}, {7, 7, true}, {17.9, 17, true}, {6.9, 6, false}, {42, 18, false}};
+  for (const Case& c : cases) {
+    SetSkill(UserKey::Time_HourGone, c.count);
+    EXPECT_EQ(StaticHelper::GetCurrentCityTime(), c.hour) << c.count;
+    EXPECT_EQ(StaticHelper::GetIsDayTime(), c.day) << c.count;
+  }
+}
+
+TEST_F(ShooterFacade, EpochMillisecondsRoundTripThroughCalendarTimes) {
+  for (int64_t ms : {int64_t{0}, int64_t{1}, int64_t{1766750000123}}) {
+    EXPECT_EQ(StaticHelper::getTimeInEpochLong(StaticHelper::getTimeFromEpochLong(ms)), ms);
+  }
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(0).Hour(), 8);
+}
+
+class Owner : public platform::Component {};
+
+TEST_F(ShooterFacade, ADelayedRunRunsOnceAfterItsWaitUnlessItsOwnerEnds) {
+  auto& kept = platform::SceneObject::Create("Kept").Add<Owner>();
+  auto& gone = platform::SceneObject::Create("Gone").Add<Owner>();
+  int keptRuns = 0, goneRuns = 0;
+  StaticHelper::DispatchAfter(kept, [&] { ++keptRuns; }, 0.5f);
+  StaticHelper::DispatchAfter(gone, [&] { ++goneRuns; }, 0.5f);
+  StepSeconds(0.3f);
+  EXPECT_EQ(keptRuns, 0);
+  platform::DestroyNow(gone.object());
+  StepSeconds(1.0f);
+  EXPECT_EQ(keptRuns, 1);
+  EXPECT_EQ(goneRuns, 0);
+}
+
+}  // namespace
+}  // namespace game
