@@ -7,7 +7,6 @@
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/StaticHelper.h"
-#include "profile/UserProfile.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 #include "tables/texts/GameLanguageManager.h"
@@ -30,10 +29,9 @@ void GameStartUpManager::OnCreate() {
     GameData::LoadSave();  // sends "BasicDataEvent" and saves
   } else {
     profileSource = ProfileSource::Created;
-    // Made current without a save: a profile is saved only once it is
-    // complete (GameData::LoadSave saves it), so an interrupted first start
-    // never leaves a bare profile on disk.
-    StaticHelper::UpdateUserProfile(std::make_shared<UserProfile>());
+    // Not saved yet: its first save comes from GameData::LoadSave, once the
+    // profile is complete.
+    StaticHelper::CreateNewProfile();
     FPSData::OpenNewProfile();
     GameLanguageManager::DetectAndSetupLanguage();
     GameData::LoadSave();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fx/SoundSwitches.h"
+#include "profile/StaticHelper.h"
 #include "platform/App.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -104,10 +104,10 @@ SoundSource* SoundHandler::NewPoolSource(platform::SceneObject& on) {
 }
 
 void SoundHandler::PlayClip(const std::shared_ptr<SoundClip>& clip, std::string_view key, float scale) {
-  if (!SoundSwitches::haveSound()) return;
+  if (!StaticHelper::haveSound()) return;
   if (!clip) return;  // a missing clip is silent and leaves no guard record
   if (!CheckSoundData(key)) return;
-  const float volume = SoundSwitches::SoundVolume() * scale;
+  const float volume = StaticHelper::SoundVolume() * scale;
   for (auto& ref : audioSource) {
     SoundSource* s = ref.get();
     if (!s || s->isPlaying()) continue;
@@ -155,7 +155,7 @@ void SoundHandler::Play(int32_t id) {
 void SoundHandler::Play(int32_t id, float scale) { PlayClip(GetAudioClip(id), IdKey(id), scale); }
 
 void SoundHandler::PlayBackgroundMusic(int32_t id, float scale) {
-  if (!SoundSwitches::haveMusic()) return;
+  if (!StaticHelper::haveMusic()) return;
   auto clip = GetAudioClip(id);
   if (!clip) return;
   if (!CheckSoundData(id)) return;
@@ -163,20 +163,20 @@ void SoundHandler::PlayBackgroundMusic(int32_t id, float scale) {
   if (!music) return;
   music->SetClip(clip);
   tempMaxMusic = scale;
-  music->volume = SoundSwitches::MusicVolume() * scale;
+  music->volume = StaticHelper::MusicVolume() * scale;
   music->loop = true;
   music->Play();
 }
 
 void SoundHandler::PlayBackgroundMusic(int32_t id) {
-  if (!SoundSwitches::haveMusic()) return;
+  if (!StaticHelper::haveMusic()) return;
   auto clip = GetAudioClip(id);
   if (!clip) return;
   SoundSource* music = backgourdMusic.get();
   if (!music) return;
   tempMaxMusic = 1.0f;
   music->SetClip(clip);
-  music->volume = SoundSwitches::MusicVolume();
+  music->volume = StaticHelper::MusicVolume();
   music->loop = true;
   music->Play();
 }
@@ -190,12 +190,12 @@ void SoundHandler::StopBackgroundMusic() {
 }
 
 void SoundHandler::Play3D(int32_t id, platform::SceneObject& target) {
-  if (!SoundSwitches::haveSound()) return;
+  if (!StaticHelper::haveSound()) return;
   auto clip = GetAudioClip(id);
   if (!clip || !CheckSoundData(id)) return;
   SoundSource* s = NewPoolSource(target);
   s->SetClip(clip);
-  s->volume = SoundSwitches::SoundVolume();
+  s->volume = StaticHelper::SoundVolume();
   s->spatialBlend = 1.0f;
   s->rolloff = platform::SoundRolloff::Linear;
   s->maxDistance = 200.0f;
