@@ -82,7 +82,7 @@ void UIButtonII::OnPointerDown(platform::PointerEventData&) {
 
 void UIButtonII::OnPointerUp(platform::PointerEventData& e) {
   pressed_ = false;
-  platform::SceneObject* over = e.pointerEnter.get();
+  platform::SceneObject* over = e.hit.get();
   bool overThis = false;
   for (platform::Transform* t = over ? &over->transform() : nullptr; t; t = t->parent())
     if (&t->object() == &object()) overThis = true;
