@@ -2,6 +2,8 @@
 // interpolation written as a plain loop over the same transforms.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Easing.h"
@@ -52,7 +54,7 @@ static void BM_PlainLoop1200(benchmark::State& state) {
       e += 1.0 / 60;
       double k = std::floor(e);
       float t = float(e - k);
-      if (std::fmod(k, 2.0) == 1.0) t = 1 - t;
+      if (int64_t(k) & 1) t = 1 - t;
       objects[size_t(i)]->SetLocalPosition(
           Vec3::LerpUnclamped(from[size_t(i)], to[size_t(i)], Easing::Evaluate(Ease::OutQuad, t)));
     }

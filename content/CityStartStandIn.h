@@ -1,6 +1,7 @@
 #pragma once
-// Stands in for the city world's controller until it exists: when "Game"
-// first runs it starts the city music, as the city world's start does.
+// Stands in for the city world's start until the city controller does it:
+// when "Game" first runs it starts the game clock (time away) and the city
+// music.
 #include "platform/Component.h"
 
 namespace content {

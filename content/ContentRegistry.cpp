@@ -80,7 +80,10 @@ Summary Summarize() {
 
 std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, double fps) {
   std::string scenes;
-  for (auto& n : s.scenesLoaded) scenes += (scenes.empty() ? "" : ", ") + n;
+  for (auto& n : s.scenesLoaded) {
+    if (!scenes.empty()) scenes += ", ";
+    scenes += n;
+  }
   std::string clips;
   for (auto& [clip, n] : s.soundsByClip) clips += fmt::format("{}{} x{}", clips.empty() ? "" : ", ", clip, n);
   return fmt::format(
@@ -102,7 +105,10 @@ std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, do
 
 std::string SummaryJson(const Summary& s, double gameSeconds, int64_t frames, double fps) {
   std::string scenes;
-  for (auto& n : s.scenesLoaded) scenes += (scenes.empty() ? "" : ",") + JsonString(n);
+  for (auto& n : s.scenesLoaded) {
+    if (!scenes.empty()) scenes += ',';
+    scenes += JsonString(n);
+  }
   std::string clips;
   for (auto& [clip, n] : s.soundsByClip) clips += fmt::format("{}{}:{}", clips.empty() ? "" : ",", JsonString(clip), n);
   return fmt::format(

@@ -4,6 +4,7 @@
 #include "GameSceneParts.h"
 #include "SpriteContent.h"
 #include "app/AchievementManager.h"
+#include "city/world/GameController.h"
 #include "platform/Assets.h"
 #include "platform/SceneObject.h"
 
@@ -13,7 +14,9 @@ void BuildGameScene() {
   AddSceneServices();
   if (auto sprites = platform::Assets::LoadTemplate(kSpriteDataBaseTemplate)) platform::Clone(*sprites);
   platform::SceneObject::Create("AchievementManager").Add<game::AchievementManager>();
-  platform::SceneObject::Create("GameController").Add<CityStartStandIn>();
+  platform::SceneObject& city = platform::SceneObject::Create("GameController");
+  city.Add<game::GameController>();
+  city.Add<CityStartStandIn>();
 }
 
 }  // namespace content

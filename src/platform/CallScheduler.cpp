@@ -8,8 +8,17 @@
 
 namespace platform {
 
+void CallScheduler::Drop(Entry& e) {
+  if (e.cancelled) return;
+  e.cancelled = true;
+  dirty_ = true;
+  if (!e.owner) return;
+  if (auto* c = static_cast<Component*>(Registry::Resolve(e.owner)); c && c->callCount_ > 0) --c->callCount_;
+}
+
 void CallScheduler::Add(Component& owner, std::string_view name, double delay, double period, bool repeating,
                         std::function<void()> fn) {
+  ++owner.callCount_;
   entries_.push_back({owner.objectId(), std::string(name), Time::nowPrecise + std::max(0.0, delay),
                       period, repeating, false, Time::frame, std::move(fn)});
 }
@@ -19,34 +28,41 @@ void CallScheduler::AddGlobal(double delay, std::function<void()> fn) {
 }
 
 void CallScheduler::Cancel(const Component& owner, std::string_view name) {
+  if (owner.callCount_ == 0) return;
   for (auto& e : entries_)
-    if (e.owner == owner.objectId() && e.name == name && !e.cancelled) {
-      e.cancelled = true;
-      dirty_ = true;
-    }
+    if (e.owner == owner.objectId() && e.name == name) Drop(e);
 }
 
 void CallScheduler::CancelAllOf(const Component& owner) {
+  if (owner.callCount_ == 0) return;
   for (auto& e : entries_)
-    if (e.owner == owner.objectId() && !e.cancelled) {
-      e.cancelled = true;
-      dirty_ = true;
-    }
+    if (e.owner == owner.objectId()) Drop(e);
 }
 
 bool CallScheduler::Has(const Component& owner, std::string_view name) {
+  if (owner.callCount_ == 0) return false;
   for (auto& e : entries_)
     if (!e.cancelled && e.owner == owner.objectId() && e.name == name) return true;
   return false;
 }
 
-bool CallScheduler::HasAny(const Component& owner) {
-  for (auto& e : entries_)
-    if (!e.cancelled && e.owner == owner.objectId()) return true;
-  return false;
+bool CallScheduler::HasAny(const Component& owner) { return owner.callCount_ > 0; }
+
+void CallScheduler::ForgetOwner(Component& owner) {
+  if (owner.callCount_ == 0) return;
+  owner.callCount_ = 0;
+  ownersDied_ = true;
 }
 
 void CallScheduler::RunDue() {
+  if (ownersDied_) {
+    ownersDied_ = false;
+    for (auto& e : entries_)
+      if (!e.cancelled && e.owner && !Registry::Resolve(e.owner)) {
+        e.cancelled = true;
+        dirty_ = true;
+      }
+  }
   // Calls scheduled while this runs wait for a later frame.
   size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -62,8 +78,7 @@ void CallScheduler::RunDue() {
       e.due += e.period > 0 ? e.period : 0.0;
       e.frame = Time::frame;
     } else {
-      e.cancelled = true;
-      dirty_ = true;
+      Drop(e);
     }
     auto fn = e.fn;  // the entry can move while the call runs
     std::string name = e.name;
@@ -91,14 +106,16 @@ void CallScheduler::RunDue() {
 }
 
 void CallScheduler::Clear() {
+  for (auto& e : entries_) Drop(e);
   entries_.clear();
   dirty_ = false;
+  ownersDied_ = false;
 }
 
 size_t CallScheduler::Count() {
   size_t n = 0;
   for (auto& e : entries_)
-    if (!e.cancelled) ++n;
+    if (!e.cancelled && (!e.owner || Registry::Resolve(e.owner))) ++n;
   return n;
 }
 

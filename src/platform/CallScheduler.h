@@ -22,6 +22,9 @@ class CallScheduler {
   static void AddGlobal(double delay, std::function<void()> fn);
   static void Cancel(const Component& owner, std::string_view name);
   static void CancelAllOf(const Component& owner);
+  // The owner is being destroyed: its calls are dropped in the next call
+  // phase without a walk now (they can never run: the owner is gone).
+  static void ForgetOwner(Component& owner);
   static bool Has(const Component& owner, std::string_view name);
   static bool HasAny(const Component& owner);
   static void RunDue();
@@ -39,8 +42,11 @@ class CallScheduler {
     int64_t frame;
     std::function<void()> fn;
   };
+  // Marks an entry done and keeps its owner's count of pending calls.
+  static void Drop(Entry& e);
   inline static std::vector<Entry> entries_;
   inline static bool dirty_ = false;
+  inline static bool ownersDied_ = false;
 };
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 // contacts; triggers only report overlaps. Its layer is its object's layer.
 //
 // A collider belongs to the nearest enabled Body on its object or above it;
-// without one it is static. Its pose and scale follow the transform at every
-// fixed step and before every query. Disabling a collider, deactivating or
+// without one it is static. Its pose follows the transform at every fixed
+// step and before every query; its scale and shape settings at every step. Disabling a collider, deactivating or
 // destroying its object ends its overlaps and contacts at once (end notices
 // to both sides).
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/Ref.h"
@@ -79,6 +80,8 @@ class Component : public Object {
   friend class SceneObject;
   friend class World;
   friend class Engine;
+  friend class CallScheduler;
+  friend class RoutineRunner;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;   // OnCreate has run
@@ -88,6 +91,10 @@ class Component : public Object {
   Traits traits_;
   // Where this component sits in the world's per-hook lists (see World).
   uint32_t listIndex_[4] = {0, 0, 0, 0};
+  // Pending delayed calls and running routines it owns, so that stopping
+  // them does not walk every call and routine of the world.
+  uint32_t callCount_ = 0;
+  std::vector<uint64_t> routineIds_;
 };
 
 template <typename T>

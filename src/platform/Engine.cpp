@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/CallScheduler.h"
@@ -69,6 +70,7 @@ void Engine::Reset() {
   Time::delta = Time::unscaledDelta = Time::now = Time::unscaledNow = Time::realtime = 0.0f;
   Time::nowPrecise = Time::unscaledNowPrecise = Time::realtimePrecise = 0.0;
   Time::scale = 1.0f;
+  Time::fixedStep = 0.02f;
   Time::frame = 0;
   S().quitRequested = S().finished = false;
   S().fixedAccumulator = 0.0;
@@ -105,13 +107,13 @@ void Engine::SendAppFocus(bool focused) {
 
 void Engine::Step(float dt) {
   if (S().finished) return;
-  if (dt < 0) dt = 0;
+  if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // a broken clock never breaks time
   World& world = World::Get();
 
   // 1. Time.
   Time::frame++;
   Time::unscaledDelta = dt;
-  Time::delta = dt * Time::scale;
+  Time::delta = dt * (Time::scale > 0 ? Time::scale : 0.0f);
   Time::nowPrecise += double(Time::delta);
   Time::unscaledNowPrecise += double(dt);
   Time::realtimePrecise += double(dt);

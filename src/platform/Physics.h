@@ -13,8 +13,14 @@
 // world (disabled, deactivated, destroyed: those ends are delivered at once).
 //
 // Queries see every collider in the world, posed from its transform at the
-// moment of the query (see autoSyncTransforms). Triggers are included unless
+// moment of the query (see autoSyncTransforms); a changed scale or shape
+// setting takes effect at the next fixed step. Triggers are included unless
 // the filter says otherwise.
+//
+// Notices reach the components of active objects, disabled components
+// included. Solid pairs need a dynamic body on one side (kinematic against
+// static or kinematic reports nothing); the solid colliders of one body
+// collide by the layer of the body's object.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -27,6 +33,7 @@
 #include "platform/CapsuleCollider.h"
 #include "platform/MeshCollider.h"
 #include "platform/Quat.h"
+#include "platform/Ray.h"
 #include "platform/RayHit.h"
 #include "platform/SphereCollider.h"
 #include "platform/Vec3.h"
@@ -74,6 +81,18 @@ struct Physics {
   // already overlapping the sphere at the start are not reported.
   static std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction,
                                           float maxDistance = kMaxRayDistance, QueryFilter filter = {});
+  // The same casts along a Ray (a camera's, for instance).
+  static std::optional<RayHit> RayCast(const Ray& ray, float maxDistance = kMaxRayDistance, QueryFilter filter = {}) {
+    return RayCast(ray.origin, ray.direction, maxDistance, filter);
+  }
+  static std::vector<RayHit> RayCastAll(const Ray& ray, float maxDistance = kMaxRayDistance,
+                                        QueryFilter filter = {}) {
+    return RayCastAll(ray.origin, ray.direction, maxDistance, filter);
+  }
+  static std::optional<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance = kMaxRayDistance,
+                                          QueryFilter filter = {}) {
+    return SphereCast(ray.origin, radius, ray.direction, maxDistance, filter);
+  }
   // Colliders touching the volume, ordered by collider id.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
   static std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation = Quat::identity(),

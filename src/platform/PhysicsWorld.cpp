@@ -24,6 +24,7 @@ btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat FromBt(const btQuaternion& q) { return Quat(q.x(), q.y(), q.z(), q.w()).normalized(); }
 btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // What a Bullet object stands for (its user index 2).
 enum Kind : int { kNone = 0, kColliderObject = 1, kBodyObject = 2 };
@@ -46,6 +47,8 @@ struct PhysicsWorld::Impl {
   struct ColliderRec {
     bool used = false;
     Collider* c = nullptr;  // valid while registered: removal runs before the component dies
+    const Transform* t = nullptr;  // c's transform and object, cached for the per-query sync
+    const SceneObject* o = nullptr;
     uint32_t serial = 0;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
@@ -510,17 +513,14 @@ struct PhysicsWorld::Impl {
         world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
       }
     }
+    // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
     std::vector<int32_t> compoundsChanged;
     for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
       ColliderRec& r = colliders[i];
       if (!r.used) continue;
-      Vec3 p, s;
-      Quat q;
-      ReadPose(*r.c, p, q, s);
-      if (!Near(s, r.builtScale)) {
-        structureDirty = true;  // rebuilt at the next step
-      }
-      int layer = r.c->object().layer();
+      Vec3 p = r.t->position();
+      Quat q = r.t->rotation();
+      int layer = r.o->layer();
       bool moved = !Near(p, r.pos) || !Near(q, r.rot);
       r.pos = p;
       r.rot = q;
@@ -639,7 +639,7 @@ struct PhysicsWorld::Impl {
       br.stepStartPos = br.writtenPos;
       br.stepStartRot = br.writtenRot;
     }
-    std::vector<Event> events = Gather(dt);
+    std::vector<Event> events = Gather();
     Deliver(events);
   }
 
@@ -661,8 +661,7 @@ struct PhysicsWorld::Impl {
     return -1;
   }
 
-  std::vector<Event> Gather(float dt) {
-    (void)dt;
+  std::vector<Event> Gather() {
     std::map<uint64_t, Pair> current;
     int n = dispatcher->getNumManifolds();
     for (int m = 0; m < n; ++m) {
@@ -893,6 +892,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<RayHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter, bool closest) {
     std::vector<RayHit> out;
+    if (!Finite(origin) || !Finite(direction)) return out;
     Vec3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return out;
     maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
@@ -944,6 +944,7 @@ struct PhysicsWorld::Impl {
   };
 
   std::optional<RayHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance, QueryFilter filter) {
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(radius)) return std::nullopt;
     Vec3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0) || !(radius > 0)) return std::nullopt;
     maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
@@ -1020,6 +1021,8 @@ void PhysicsWorld::Add(Collider& c) {
   r = Impl::ColliderRec{};
   r.used = true;
   r.c = &c;
+  r.t = &c.transform();
+  r.o = &c.object();
   if (c.serial_ == 0) c.serial_ = NextSerial();
   r.serial = c.serial_;
   c.slot_ = slot;
@@ -1115,7 +1118,7 @@ std::optional<RayHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 d
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
   if (Physics::autoSyncTransforms) SyncPoses();
-  if (!(radius > 0)) return {};
+  if (!(radius > 0) || !std::isfinite(radius) || !Finite(center)) return {};
   btSphereShape sphere(radius);
   return impl_->Overlap(sphere, Pose(center, Quat::identity()), filter);
 }
@@ -1123,7 +1126,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, Qu
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, QueryFilter filter) {
   if (Physics::autoSyncTransforms) SyncPoses();
   Vec3 h = Abs(halfExtents);
-  if (h.x <= 0 || h.y <= 0 || h.z <= 0) return {};
+  if (!Finite(center) || !Finite(h) || !(h.x > 0 && h.y > 0 && h.z > 0)) return {};
   btBoxShape box(ToBt(h));
   box.setMargin(std::min({h.x, h.y, h.z, 0.04f}));
   return impl_->Overlap(box, Pose(center, orientation.normalized()), filter);
@@ -1172,6 +1175,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     ignore_[b] &= ~(1u << a);
   }
   // Pairs already found are tested again: re-add everything to the broadphase.
+  if (impl_->structureDirty) impl_->SyncStructure();
   for (auto& r : impl_->colliders)
     if (r.used && r.object && r.inWorld) {
       impl_->world->removeCollisionObject(r.object.get());

@@ -47,6 +47,7 @@ uint64_t RoutineRunner::Launch(ObjectId owner, ObjectId object, Routine routine,
   if (!h) return 0;
   uint64_t id = nextId_++;
   h.promise().id = id;
+  if (auto* c = static_cast<Component*>(Registry::Resolve(owner))) c->routineIds_.push_back(id);
   records_.push_back({id, owner, object, h, parent, false, false, false});
   ResumeAt(records_.size() - 1);
   return id;
@@ -64,15 +65,18 @@ void RoutineRunner::Finish(Record& r) {
   if (r.finished) return;
   r.finished = true;
   dirty_ = true;
-  if (!r.running && r.handle) {
-    r.handle.destroy();
-    r.handle = {};
-  }
-  // Nested routines end with their caller.
-  if (!r.hasChildren) return;
+  if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
   uint64_t id = r.id;
-  for (auto& c : records_)
-    if (c.parent == id && !c.finished) Finish(c);
+  bool hasChildren = r.hasChildren;
+  Routine::Handle frame;
+  if (!r.running) frame = std::exchange(r.handle, {});
+  // Nested routines end with their caller (by index: records can grow).
+  if (hasChildren)
+    for (size_t i = 0; i < records_.size(); ++i)
+      if (records_[i].parent == id && !records_[i].finished) Finish(records_[i]);
+  // Last: destroying the frame runs its locals' destructors, which may
+  // start or stop routines.
+  if (frame) frame.destroy();
 }
 
 void RoutineRunner::ResumeAt(size_t index) {
@@ -100,10 +104,15 @@ void RoutineRunner::ResumeAt(size_t index) {
     return;
   }
   if (r->finished) {  // stopped from inside itself
-    h.destroy();
     r->handle = {};
+    h.destroy();
     return;
   }
+  const WaitState& w = promise.wait;
+  r->kind = w.kind;
+  r->due = w.due;
+  r->frame = w.frame;
+  if (w.kind == WaitKind::FrameEnd) frameEndWaits_ = true;
   if (h.done()) {
     uint64_t parent = r->parent;
     Finish(*r);
@@ -115,6 +124,16 @@ void RoutineRunner::ResumeAt(size_t index) {
         ResumeAt(static_cast<size_t>(p - records_.data()));
       }
     }
+  }
+}
+
+bool RoutineRunner::Ready(const Record& r) {
+  switch (r.kind) {
+    case WaitKind::Scaled: return r.frame < Time::frame && Time::nowPrecise + Time::kDueSlack >= r.due;
+    case WaitKind::Realtime: return r.frame < Time::frame && Time::realtimePrecise + Time::kDueSlack >= r.due;
+    case WaitKind::NextFrame: return r.frame < Time::frame;
+    case WaitKind::FrameEnd: return false;
+    default: return Ready(r.handle.promise().wait);
   }
 }
 
@@ -143,10 +162,10 @@ void RoutineRunner::ResumeDue() {
     if (r.finished || r.running || !r.handle) continue;
     bool ready;
     try {
-      ready = Ready(r.handle.promise().wait);
+      ready = Ready(r);
     } catch (const std::exception& e) {
       Log::Errorf("routine wait condition failed: {}", e.what());
-      Finish(r);
+      Finish(records_[i]);  // the condition may have started routines
       continue;
     }
     if (ready) ResumeAt(i);
@@ -155,11 +174,13 @@ void RoutineRunner::ResumeDue() {
 }
 
 void RoutineRunner::ResumeFrameEnd() {
+  if (!frameEndWaits_) return;
+  frameEndWaits_ = false;  // set again by routines that wait for a later frame end
   size_t n = records_.size();
   for (size_t i = 0; i < n; ++i) {
     Record& r = records_[i];
     if (r.finished || r.running || !r.handle) continue;
-    if (r.handle.promise().wait.kind == WaitKind::FrameEnd) ResumeAt(i);
+    if (r.kind == WaitKind::FrameEnd) ResumeAt(i);
   }
   Sweep();
 }
@@ -177,13 +198,15 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 }
 
 void RoutineRunner::StopAllOf(const Component& owner) {
-  for (auto& r : records_)
-    if (r.owner == owner.objectId() && !r.finished) Finish(r);
+  if (owner.routineIds_.empty()) return;
+  std::vector<uint64_t> ids = owner.routineIds_;
+  for (uint64_t id : ids)
+    if (Record* r = Find(id)) Finish(*r);
 }
 
 void RoutineRunner::StopAllOfObject(const SceneObject& object) {
-  for (auto& r : records_)
-    if (r.object == object.objectId() && !r.finished) Finish(r);
+  // Every routine belongs to a component of its object.
+  for (size_t i = 0; i < object.componentCount(); ++i) StopAllOf(object.ComponentAt(i));
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) {
@@ -192,10 +215,14 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) {
 }
 
 void RoutineRunner::Clear() {
-  for (auto& r : records_)
+  for (auto& r : records_) {
+    if (!r.finished)
+      if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
     if (r.handle && !r.running) r.handle.destroy();
+  }
   records_.clear();
   dirty_ = false;
+  frameEndWaits_ = false;
 }
 
 size_t RoutineRunner::Count() {

@@ -36,6 +36,11 @@ class RoutineRunner {
     bool running;
     bool finished;
     bool hasChildren;
+    // Copy of the routine's current wait, so the per-frame walk reads the
+    // common waits without touching every coroutine frame.
+    WaitKind kind = WaitKind::None;
+    double due = 0.0;
+    int64_t frame = 0;
   };
   // Frees the frames of routines still waiting when the process ends.
   struct Records : std::vector<Record> {
@@ -47,6 +52,7 @@ class RoutineRunner {
   static uint64_t Launch(ObjectId owner, ObjectId object, Routine routine, uint64_t parent);
   static Record* Find(uint64_t id);
   static bool Ready(const WaitState& w);
+  static bool Ready(const Record& r);
   static void ResumeAt(size_t index);
   static void Finish(Record& r);
   static void Sweep();
@@ -54,6 +60,7 @@ class RoutineRunner {
   inline static Records records_;
   inline static uint64_t nextId_ = 1;
   inline static bool dirty_ = false;
+  inline static bool frameEndWaits_ = false;  // some routine waits for the frame end
 };
 
 }  // namespace platform

@@ -119,7 +119,13 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
       if (i == 0) rootCopy = &o;
     }
   } catch (...) {
+    // A component's copy failed: leave no half copy and no dangling handles.
     CloneRemap::active = previous;
+    if (auto it = made.find(src[0]); it != made.end()) DestroyObjectNow(*it->second);
+    for (size_t i = 0; i < src.size(); ++i) {
+      Registry::Unregister(objectIds[i]);
+      for (ObjectId cid : componentIds[i]) Registry::Unregister(cid);
+    }
     throw;
   }
   CloneRemap::active = previous;
@@ -180,6 +186,23 @@ void KeepAcrossScenes(SceneObject& object) {
 namespace detail {
 void VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn) {
   World::Get().VisitComponents(includeInactive, fn);
+}
+
+namespace {
+Component* FindInTree(const SceneObject& o, bool includeInactive, const std::function<bool(Component&)>& fn) {
+  if (!includeInactive && !o.activeSelf()) return nullptr;
+  for (size_t i = 0; i < o.componentCount(); ++i)
+    if (fn(o.ComponentAt(i))) return &o.ComponentAt(i);
+  for (Transform* c : o.transform().children())
+    if (Component* f = FindInTree(c->object(), includeInactive, fn)) return f;
+  return nullptr;
+}
+}  // namespace
+
+Component* FindComponent(bool includeInactive, const std::function<bool(Component&)>& fn) {
+  for (Transform* t : World::Get().roots())
+    if (Component* f = FindInTree(t->object(), includeInactive, fn)) return f;
+  return nullptr;
 }
 }  // namespace detail
 

@@ -43,6 +43,7 @@ class SceneObject : public Object {
   template <typename T>
   T& Add() {
     static_assert(std::is_base_of_v<Component, T>);
+    static_assert(!std::is_same_v<T, Transform>, "every object has exactly one Transform");
     auto c = std::make_unique<T>();
     T& ref = *c;
     Attach(std::move(c), TraitsOf<T>(), &CopyOf<T>);
@@ -169,15 +170,14 @@ std::vector<SceneObject*> RootObjects();
 
 namespace detail {
 void VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn);
-}
+// Stops at the first component for which fn returns true.
+Component* FindComponent(bool includeInactive, const std::function<bool(Component&)>& fn);
+}  // namespace detail
 
 template <typename T>
 T* FindFirst(bool includeInactive = false) {
-  T* found = nullptr;
-  detail::VisitComponents(includeInactive, [&](Component& c) {
-    if (!found) found = dynamic_cast<T*>(&c);
-  });
-  return found;
+  return dynamic_cast<T*>(
+      detail::FindComponent(includeInactive, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
 }
 template <typename T>
 std::vector<T*> FindAll(bool includeInactive = false) {

@@ -51,7 +51,8 @@ class Tween {
   Tween& SetId(int32_t id);
   Tween& SetId(std::string id);
   // A fixed start value instead of the target's value at start.
-  Tween& SetFrom(float v) { return SetFromRaw({v, 0, 0, 0}); }
+  // On a one-axis tween the number is that axis's start.
+  Tween& SetFrom(float v) { return SetFromScalar(v); }
   Tween& SetFrom(Vec2 v) { return SetFromRaw({v.x, v.y, 0, 0}); }
   Tween& SetFrom(Vec3 v) { return SetFromRaw({v.x, v.y, v.z, 0}); }
   Tween& SetFrom(Color c) { return SetFromRaw({c.r, c.g, c.b, c.a}); }
@@ -72,6 +73,7 @@ class Tween {
 
  private:
   Tween& SetFromRaw(Vec4 v);
+  Tween& SetFromScalar(float v);
   TweenId id_;
 };
 

@@ -4,6 +4,7 @@
 // start at a given time from the sequence's start. A tween added to a
 // sequence no longer runs on its own: the sequence drives it (its own delay
 // and loops count inside its slot). Killing the sequence kills its items.
+// A sequence plays once; pausing it holds all of its items.
 #include <functional>
 
 #include "platform/Tween.h"

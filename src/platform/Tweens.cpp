@@ -10,8 +10,11 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/Material.h"
 #include "platform/Quat.h"
+#include "platform/Renderer.h"
 #include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UiGroup.h"
@@ -34,37 +37,48 @@ struct SeqItem {
   std::function<void()> fn;
 };
 
-struct TweenData {
+// Hot fields first: the frame's fast step reads the first two cache lines.
+struct alignas(64) TweenData {
+  // Line 1.
   uint32_t generation = 1;
   bool alive = false;
   bool started = false;
   bool paused = false;
-  bool fromSet = false;
   bool unscaled = false;
-  bool bound = false;        // target/owner must stay alive
   bool inSequence = false;   // driven by its sequence, not the main loop
   bool ownerApart = false;   // owner is not simply the target's object
+  bool hasUpdate = false;    // onUpdate is set
+  bool bound = false;        // target/owner must stay alive
   Kind kind = Kind::Value;
   int8_t axis = -1;          // see Merge
   Ease ease = Ease::Default;
   LoopType loopType = LoopType::Restart;
-  int32_t plays = 1;
+  int64_t createdFrame = 0;
   ObjectId target;           // the component written to
   ObjectId owner;            // its object (or the bound object)
+  double elapsed = 0, delay = 0, invDuration = 0;
+  // Line 2.
   Vec4 from, to;
+  double endRun = 0;         // run time of the last play's end (infinity: endless)
+  int32_t plays = 1;
+  bool fromSet = false;
+  double duration = 0;
+  std::function<void()> onUpdate;
+  std::function<void(const Vec4&)> setter;  // value tweens
+  std::function<void()> onStart, onComplete;
   Vec3 rotAxis;
   Quat baseRotation;
-  double elapsed = 0, delay = 0, duration = 0;
-  int64_t createdFrame = 0;
   bool hasIntId = false;
   int32_t intId = 0;
   std::string textId;
-  std::function<void()> onStart, onUpdate, onComplete;
-  std::function<void(const Vec4&)> setter;  // value tweens
   std::function<Color()> colorGet;          // TintVia / FadeVia
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
 };
+
+void SetEndRun(TweenData& d) {
+  d.endRun = d.plays < 0 ? std::numeric_limits<double>::infinity() : d.duration * std::max(1, d.plays);
+}
 
 // Fixed blocks: references stay valid while callbacks make new tweens, and
 // an index is a shift and a mask away.
@@ -157,6 +171,8 @@ TweenId Alloc(Kind kind, double duration) {
   d.alive = true;
   d.kind = kind;
   d.duration = std::max(0.0, duration);
+  d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0.0;
+  SetEndRun(d);
   d.createdFrame = Time::frame;
   s.order.push_back(index);
   ++s.live;
@@ -237,7 +253,7 @@ Vec4 Read(const TweenData& d) {
 }
 
 // `target` is d.target resolved (null for value tweens).
-void Write(TweenData& d, const Vec4& v, Object* target) {
+[[gnu::always_inline]] inline void Write(TweenData& d, const Vec4& v, Object* target) {
   switch (d.kind) {
     case Kind::Position: {
       auto* t = static_cast<Transform*>(target);
@@ -310,18 +326,19 @@ double TotalLength(const TweenData& d) {
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.
-Vec4 Sample(const TweenData& d, double run, bool last) {
-  Ease ease = d.ease == Ease::Default ? S().defaultEase : d.ease;
+inline Vec4 Sample(const TweenData& d, double run, bool last, Ease defaultEase) {
+  Ease ease = d.ease == Ease::Default ? defaultEase : d.ease;
   int32_t plays = std::max(1, d.plays);
   if (last || d.duration <= 0) {
     bool backwards = d.loopType == LoopType::PingPong && d.plays > 0 && plays % 2 == 0;
     if (ease == Ease::Punch) return d.from;
     return backwards ? d.from : d.to;
   }
-  double k = std::floor((run + Time::kDueSlack) / d.duration);
-  double local = std::clamp(run - k * d.duration, 0.0, d.duration);
-  float t = float(local / d.duration);
-  if (d.loopType == LoopType::PingPong && std::fmod(k, 2.0) == 1.0) t = 1.0f - t;
+  // Plays done so far and the fraction of the present one.
+  double x = run * d.invDuration;
+  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  float t = float(std::clamp(x - k, 0.0, 1.0));
+  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
   return Vec4::LerpUnclamped(d.from, d.to, Easing::Evaluate(ease, t));
 }
 
@@ -367,7 +384,9 @@ void Advance(TweenId id, double elapsed) {
   d->elapsed = elapsed;
   if (!d->started) {
     if (d->elapsed + Time::kDueSlack < d->delay) return;
-    Begin(*d);
+    Begin(*d);  // may call a colour getter
+    d = Get(id);
+    if (!d) return;
     if (d->onStart) {
       auto fn = d->onStart;
       RunSafe(fn, "start");
@@ -386,7 +405,7 @@ void Advance(TweenId id, double elapsed) {
                                   [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
     last = last && itemsDone;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, run, last), target);
+    Write(*d, Sample(*d, run, last, S().defaultEase), target);
     if (WritesCallUserCode(d->kind)) {
       d = Get(id);
       if (!d) return;
@@ -426,7 +445,7 @@ void End(TweenId id, bool complete) {
     d = Get(id);
     if (!d) return;
   } else if (d->kind != Kind::Delay) {
-    Write(*d, Sample(*d, 0, true), Registry::Resolve(d->target));
+    Write(*d, Sample(*d, 0, true, S().defaultEase), Registry::Resolve(d->target));
     d = Get(id);
     if (!d) return;
   }
@@ -493,6 +512,7 @@ Tween& Tween::SetLoops(int32_t plays, LoopType type) {
   if (TweenData* d = Get(id_)) {
     d->plays = plays < 0 ? kEndless : std::max(1, plays);
     d->loopType = type;
+    SetEndRun(*d);
   }
   return *this;
 }
@@ -514,6 +534,15 @@ Tween& Tween::SetId(std::string id) {
 Tween& Tween::SetFromRaw(Vec4 v) {
   if (TweenData* d = Get(id_)) {
     d->from = v;
+    d->fromSet = true;
+  }
+  return *this;
+}
+Tween& Tween::SetFromScalar(float v) {
+  if (TweenData* d = Get(id_)) {
+    Vec4 from{};
+    (&from.x)[d->axis >= 0 ? d->axis : 0] = v;
+    d->from = from;
     d->fromSet = true;
   }
   return *this;
@@ -540,7 +569,10 @@ Tween& Tween::OnStart(std::function<void()> fn) {
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onUpdate = std::move(fn);
+  if (TweenData* d = Get(id_)) {
+    d->hasUpdate = fn != nullptr;
+    d->onUpdate = std::move(fn);
+  }
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
@@ -661,6 +693,37 @@ Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
   if (!c) return TintVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
   return Make(Kind::Tint, *c, V(to), seconds);
+}
+Tween Tweens::Tint(SpriteRenderer& sprite, Color to, float seconds) {
+  Ref<SpriteRenderer> r(&sprite);
+  return TintVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
+      .BindTo(sprite);
+}
+Tween Tweens::Fade(SpriteRenderer& sprite, float to, float seconds) {
+  Ref<SpriteRenderer> r(&sprite);
+  return FadeVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
+      .BindTo(sprite);
+}
+namespace {
+std::function<Color()> MaterialGet(Ref<Renderer> r, std::string prop) {
+  return [r, prop] {
+    auto m = r ? r->material() : nullptr;
+    return m ? m->GetColor(prop) : Color{};
+  };
+}
+std::function<void(Color)> MaterialSet(Ref<Renderer> r, std::string prop) {
+  return [r, prop](Color c) {
+    if (auto m = r ? r->material() : nullptr) m->SetColor(prop, c);
+  };
+}
+}  // namespace
+Tween Tweens::TintMaterial(Renderer& renderer, Color to, float seconds, std::string property) {
+  Ref<Renderer> r(&renderer);
+  return TintVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
+}
+Tween Tweens::FadeMaterial(Renderer& renderer, float to, float seconds, std::string property) {
+  Ref<Renderer> r(&renderer);
+  return FadeVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
 }
 Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
   TweenId id = Alloc(Kind::TintVia, seconds);
@@ -786,13 +849,28 @@ void Tweens::Update() {
   // Tweens made while this runs (by callbacks) are appended and wait for the
   // next frame: their creation frame is this one.
   s.updating = true;
+  const Ease defaultEase = s.defaultEase;
+  const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
   size_t n = s.order.size();
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = s.order[i];
     TweenData& d = s.slots[index];
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
-    double dt = d.unscaled ? double(Time::unscaledDelta) : double(Time::delta);
-    Advance({index, d.generation}, d.elapsed + dt);
+    double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
+    // Fast path for the common step: a running engine-target tween with no
+    // callback to run and no end in this frame.
+    if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
+        d.kind != Kind::Sequence && d.target) {
+      double run = elapsed - d.delay;
+      bool last = run + Time::kDueSlack >= d.endRun;
+      Object* target = Registry::Resolve(d.target);
+      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
+        d.elapsed = elapsed;
+        Write(d, Sample(d, run, false, defaultEase), target);
+        continue;
+      }
+    }
+    Advance({index, d.generation}, elapsed);
   }
   s.updating = false;
   Compact();

@@ -20,9 +20,10 @@
 // Punch: with Ease::Punch the end value is an amplitude: the value swings
 // from its start towards start + amplitude and settles back to the start.
 //
-// Colour targets: any component deriving from IColorTarget (Image, Label,
-// and the rendering layer's renderers when they derive from it), or any
-// getter/setter pair through TintVia/FadeVia (a material's colour).
+// Colour targets: Image and Label (any IColorTarget), sprite renderers, a
+// renderer's own material colour (TintMaterial: the renderer's material()
+// copy, so a shared material is never tinted), or any getter/setter pair
+// through TintVia/FadeVia.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +41,9 @@ namespace platform {
 
 class Component;
 class Image;
+class Renderer;
 class SceneObject;
+class SpriteRenderer;
 class Transform;
 class UiGroup;
 class UiRect;
@@ -83,7 +86,11 @@ class Tweens {
   static Tween Fade(UiGroup& group, float toAlpha, float seconds);
   static Tween Fade(IColorTarget& target, float toAlpha, float seconds);
   static Tween Tint(IColorTarget& target, Color to, float seconds);
-  // Colour through a getter and a setter (materials, outline effects). Bind
+  static Tween Tint(SpriteRenderer& sprite, Color to, float seconds);
+  static Tween Fade(SpriteRenderer& sprite, float toAlpha, float seconds);
+  static Tween TintMaterial(Renderer& renderer, Color to, float seconds, std::string property = "_Color");
+  static Tween FadeMaterial(Renderer& renderer, float toAlpha, float seconds, std::string property = "_Color");
+  // Colour through a getter and a setter (outline effects and the like). Bind
   // it to the owning object with BindTo so it ends with it.
   static Tween TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds);
   static Tween FadeVia(std::function<Color()> get, std::function<void(Color)> set, float toAlpha, float seconds);

@@ -192,6 +192,7 @@ void UiEvents::Update() {
     PointerEventData& e = s.pointers[t.fingerId];
     if (pressed) e = PointerEventData{};
     e.pointerId = t.fingerId;
+    if (t.phase == TouchPhase::Canceled) e.eligibleForClick = false;  // the system took the touch
     Process(e, pressed, released, t.position);
     if (released) s.pointers.erase(t.fingerId);
   }

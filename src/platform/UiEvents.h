@@ -13,7 +13,8 @@
 // -> OnBeginDrag then OnDrag each frame it moves (a press on another object
 // than the drag's then gets OnPointerUp and no click); up -> OnPointerUp,
 // OnPointerClick when still over the pressed object, OnEndDrag when
-// dragging. Enter/exit follow the element under a pressed pointer.
+// dragging; a cancelled touch gets no click. Enter/exit follow the element
+// under a pressed pointer.
 #include <cstdint>
 #include <functional>
 

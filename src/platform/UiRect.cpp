@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/App.h"
+#include "platform/Camera.h"
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -97,7 +98,9 @@ UiRect::Affine UiRect::ToParent() const {
 }
 
 UiRect::Affine UiRect::ToCanvas() const {
-  if (IsScreenRoot(*this)) return {};
+  // A root canvas's own space is the canvas space (a world-space canvas's
+  // pose and scale come in through its Transform in position()).
+  if (auto* c = object().Get<UiCanvas>(); c && c->isRoot()) return {};
   UiRect* p = parentRect();
   if (!p) return ToParent();
   return p->ToCanvas() * ToParent();
@@ -158,6 +161,10 @@ Vec3 UiRect::ScreenPosition(const std::function<Vec3(Vec3)>& project) const {
   UiCanvas* c = canvas();
   if (c && c->rootCanvas().mode() == CanvasMode::WorldSpace) return project ? project(position()) : position();
   return position();
+}
+
+Vec3 UiRect::ScreenPosition(const Camera& camera) const {
+  return ScreenPosition([&camera](Vec3 p) { return camera.WorldToScreenPoint(p); });
 }
 
 bool UiRect::ScreenToLocal(Vec2 screen, Vec2& local) const {

@@ -18,6 +18,7 @@
 
 namespace platform {
 
+class Camera;
 class UiCanvas;
 
 class UiRect : public Component {
@@ -76,6 +77,7 @@ class UiRect : public Component {
   // (a camera's world-to-screen map, e.g. Camera::WorldToScreenPoint), on a
   // screen-space canvas its pivot in pixels. z is the projected depth.
   Vec3 ScreenPosition(const std::function<Vec3(Vec3)>& project) const;
+  Vec3 ScreenPosition(const Camera& camera) const;
   bool ContainsScreenPoint(Vec2 screen) const;
   // Screen point -> own space; false when the map cannot be inverted.
   bool ScreenToLocal(Vec2 screen, Vec2& local) const;

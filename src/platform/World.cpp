@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/CallScheduler.h"
 #include "platform/Log.h"
@@ -71,7 +72,7 @@ void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::
     ref.listIndex_[k] = static_cast<uint32_t>(lists_[k].size());
     lists_[k].push_back(&ref);
   }
-  if (owner.transform_ && owner.activeInHierarchy()) CreateAndActivate(ref);
+  if (owner.transform_ && !owner.destroying_ && owner.activeInHierarchy()) CreateAndActivate(ref);
 }
 
 void World::CreateAndActivate(Component& c) {
@@ -141,9 +142,11 @@ void World::EndBuild() {
   if (--building_ > 0) return;
   auto pending = std::move(pendingActivation_);
   pendingActivation_.clear();
+  // One entry per object, in the order they were first asked for.
   std::vector<ObjectId> unique;
+  std::unordered_set<uint64_t> seen;
   for (ObjectId id : pending)
-    if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
+    if (seen.insert(CloneRemap::Key(id)).second) unique.push_back(id);
   for (ObjectId id : unique) {
     auto* o = static_cast<SceneObject*>(Registry::Resolve(id));
     if (o && o->activeInHierarchy()) ActivateTree(*o);
@@ -177,8 +180,13 @@ std::vector<Transform*>& World::RootList(const SceneObject& o) {
 
 void World::RemoveFromParentList(Transform& t) {
   auto& list = t.parent_ ? t.parent_->children_ : RootList(t.object());
-  auto it = std::find(list.begin(), list.end(), &t);
-  if (it != list.end()) list.erase(it);
+  // Scene unloads remove from the front, Clear from the back: both are quick.
+  if (!list.empty() && list.front() == &t) {
+    list.erase(list.begin());
+    return;
+  }
+  auto it = std::find(list.rbegin(), list.rend(), &t);
+  if (it != list.rend()) list.erase(std::next(it).base());
 }
 
 void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
@@ -223,7 +231,7 @@ void World::CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
 }
 
 void World::Forget(Component& c) {
-  CallScheduler::CancelAllOf(c);
+  CallScheduler::ForgetOwner(c);
   RoutineRunner::StopAllOf(c);
   bool in[kListCount] = {c.traits_.update, c.traits_.afterUpdate, c.traits_.physicsStep, true};
   for (int k = 0; k < kListCount; ++k) {
@@ -243,13 +251,22 @@ void World::DestroyTree(SceneObject& o) {
   if (o.activeInHierarchy()) DeactivateTree(o);
   if (Registry::Resolve(rootId) != &o) return;
 
-  // Deactivation hooks may have moved objects into or out of the tree.
+  // Deactivation hooks may have moved objects into or out of the tree; those
+  // moved out live on (and come live again where they now are).
+  std::vector<ObjectId> movedOut;
+  // (Marked objects cannot be freed by hooks, so the old list stays valid.)
   auto recollect = [&] {
     std::vector<SceneObject*> now;
     CollectTree(o, now);
-    for (SceneObject* s : tree)
-      if (std::find(now.begin(), now.end(), s) == now.end()) s->destroying_ = false;
-    for (SceneObject* s : now) s->destroying_ = true;
+    if (now != tree) {
+      std::unordered_set<SceneObject*> inside(now.begin(), now.end());
+      for (SceneObject* s : tree)
+        if (!inside.count(s)) {
+          s->destroying_ = false;
+          movedOut.push_back(s->objectId());
+        }
+      for (SceneObject* s : now) s->destroying_ = true;
+    }
     tree = std::move(now);
   };
   recollect();
@@ -272,6 +289,8 @@ void World::DestroyTree(SceneObject& o) {
   o.transform_->parent_ = nullptr;
   // Free children before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) owned_.erase(*it);
+  for (ObjectId id : movedOut)
+    if (auto* m = static_cast<SceneObject*>(Registry::Resolve(id)); m && m->activeInHierarchy()) ActivateTree(*m);
 }
 
 void World::DestroyObjectNow(SceneObject& o) {

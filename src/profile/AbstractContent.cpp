@@ -27,6 +27,7 @@ void AbstractContent::copyFrom(const IContent* source) {
   if (source == nullptr) return;
   copyConnection(*source);
   passwordForEncryption_ = source->getPassword();
+  envelopeTouched_ = true;
 }
 
 void AbstractContent::copyConnection(const IContent& source) {
@@ -34,6 +35,7 @@ void AbstractContent::copyConnection(const IContent& source) {
   topicId_ = source.getTopicId();
   eventId_ = source.getEventId();
   commandId_ = source.getCommandId();
+  envelopeTouched_ = true;
 }
 
 void AbstractContent::putString(std::string_view text, ByteWriter& writer) {

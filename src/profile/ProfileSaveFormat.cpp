@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 
 #include "profile/UserProfile.h"
 #include "profile/Utf8Text.h"
@@ -19,21 +20,36 @@ constexpr size_t kMinEntryBytes = 5;
 template <class R>
 constexpr bool kById = std::is_same_v<R, UserWeapon>;
 
-bool HasEnvelope(const AbstractContent& r) {
-  return r.getUUID() != ContentUuid{} || r.getTopicId() != 0 || r.getEventId() != 0 || r.getCommandId() != 0 ||
-         r.getPassword().has_value();
-}
-
 class GraphWriter {
  public:
-  explicit GraphWriter(size_t reserve) : w_(reserve) {}
+  GraphWriter(std::vector<uint8_t>&& storage, size_t reserve) : w_(std::move(storage), reserve) {}
 
   template <class R>
   void Record(const R& r) {
-    bool envelope = HasEnvelope(r);
-    w_.WriteByte(static_cast<uint8_t>((r.getCompressed() ? kHeadCompressed : 0) | (envelope ? kHeadEnvelope : 0)));
-    if (envelope) Envelope(r);
-    std::apply([&](auto... field) { (Field(r.*field), ...); }, R::Fields());
+    Entry<R, false>(0, r);
+  }
+
+  // A record, after its map key when WithKey. Plain fields go through a local
+  // cursor with one bounds check per run; texts and maps write themselves and
+  // the run starts again after them.
+  template <class R, bool WithKey>
+  void Entry(int32_t key, const R& r) {
+    constexpr size_t fixed = FixedBytes<R>();
+    uint8_t* p = w_.Reserve(fixed + 5);
+    if constexpr (WithKey) {
+      std::memcpy(p, &key, sizeof key);
+      p += sizeof key;
+    }
+    if (r.hasEnvelope()) {
+      *p++ = static_cast<uint8_t>((r.getCompressed() ? kHeadCompressed : 0) | kHeadEnvelope);
+      w_.Commit(p);
+      Envelope(r);
+      p = w_.Reserve(fixed);
+    } else {
+      *p++ = r.getCompressed() ? kHeadCompressed : 0;
+    }
+    std::apply([&](auto... field) { (Put(p, r.*field, fixed), ...); }, R::Fields());
+    w_.Commit(p);
   }
 
   ByteWriter& out() { return w_; }
@@ -45,27 +61,76 @@ class GraphWriter {
     w_.WriteInt64(r.getTopicId());
     w_.WriteInt64(r.getEventId());
     w_.WriteInt32(r.getCommandId());
-    auto password = r.getPassword();
+    const auto& password = r.password();
     w_.WriteBool(password.has_value());
     if (password) AbstractContent::putString(*password, w_);
   }
 
+  // Bytes a field takes in the local run: plain values whole, texts and maps
+  // their count.
   template <class V>
-  void Field(const V& v) {
-    codec::Write(v, w_);
+  static constexpr size_t RunBytes() {
+    if constexpr (std::is_same_v<V, bool>) {
+      return 1;
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      return sizeof(V);
+    } else {
+      return 4;
+    }
+  }
+  template <class R>
+  static constexpr size_t FixedBytes() {
+    return std::apply(
+        [](auto... field) {
+          return (size_t{0} + ... + RunBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>());
+        },
+        R::Fields());
+  }
+
+  template <class V>
+  void Put(uint8_t*& p, const V& v, size_t fixed) {
+    if constexpr (std::is_same_v<V, bool>) {
+      *p++ = v ? 1 : 0;
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      std::memcpy(p, &v, sizeof v);
+      p += sizeof v;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+      if (!Utf8Text::IsValid(v)) {
+        w_.Commit(p);
+        AbstractContent::putString(v, w_);
+        p = w_.Reserve(fixed);
+        return;
+      }
+      auto length = static_cast<int32_t>(v.size());
+      std::memcpy(p, &length, sizeof length);
+      p += sizeof length;
+      if (!v.empty()) {
+        w_.Commit(p);
+        w_.WriteBytes(v.data(), v.size());
+        p = w_.Reserve(fixed);
+      }
+    } else {
+      auto count = static_cast<int32_t>(v->size());
+      std::memcpy(p, &count, sizeof count);
+      p += sizeof count;
+      if (count != 0) {
+        w_.Commit(p);
+        Entries(*v);
+        p = w_.Reserve(fixed);
+      }
+    }
   }
 
   template <class R>
-  void Field(const std::shared_ptr<IntMap<R>>& map) {
-    w_.WriteInt32(static_cast<int32_t>(map->size()));
-    for (const auto& [key, record] : *map) {
-      w_.WriteInt32(key);
+  void Entries(const IntMap<R>& map) {
+    for (const auto& [key, record] : map) {
       if constexpr (kById<R>) {
+        w_.WriteInt32(key);
         Shared(record);
       } else if (record) {
-        Record(*record);
+        Entry<R, true>(key, *record);
       } else {
-        Record(R());
+        Entry<R, true>(key, R());
       }
     }
   }
@@ -73,13 +138,52 @@ class GraphWriter {
   void Shared(const std::shared_ptr<UserWeapon>& record) {
     static const UserWeapon kEmpty;
     const UserWeapon* key = record ? record.get() : &kEmpty;
-    auto [it, fresh] = ids_.emplace(key, static_cast<int32_t>(ids_.size()));
-    w_.WriteInt32(it->second);
+    auto [id, fresh] = ids_.Find(key);
+    w_.WriteInt32(id);
     if (fresh) Record(*key);
   }
 
+  // Object ids of the records written so far: a small open-addressing table
+  // (a save holds a few dozen owned weapons), no allocation per record.
+  class ObjectIds {
+   public:
+    ObjectIds() : slots_(256) {}
+    // The record's id and whether it is new (then it gets the next id).
+    std::pair<int32_t, bool> Find(const void* record) {
+      if ((static_cast<size_t>(count_) + 1) * 2 > slots_.size()) Rehash(slots_.size() * 2);
+      size_t mask = slots_.size() - 1;
+      for (size_t i = Hash(record) & mask;; i = (i + 1) & mask) {
+        if (slots_[i].record == record) return {slots_[i].id, false};
+        if (slots_[i].record == nullptr) {
+          slots_[i] = {record, count_};
+          return {count_++, true};
+        }
+      }
+    }
+
+   private:
+    struct Slot {
+      const void* record = nullptr;
+      int32_t id = 0;
+    };
+    static size_t Hash(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 20; }
+    void Rehash(size_t size) {
+      std::vector<Slot> old = std::move(slots_);
+      slots_.assign(size, Slot{});
+      size_t mask = size - 1;
+      for (const Slot& s : old) {
+        if (s.record == nullptr) continue;
+        size_t i = Hash(s.record) & mask;
+        while (slots_[i].record != nullptr) i = (i + 1) & mask;
+        slots_[i] = s;
+      }
+    }
+    std::vector<Slot> slots_;
+    int32_t count_ = 0;
+  };
+
   ByteWriter w_;
-  std::unordered_map<const UserWeapon*, int32_t> ids_;
+  ObjectIds ids_;
 };
 
 class GraphReader {
@@ -165,13 +269,21 @@ class GraphReader {
   std::vector<std::shared_ptr<UserWeapon>> ids_;
 };
 
-// Saves repeat: start each buffer at the size of the last one.
+// Saves repeat: start each buffer at the size of the last one, in the buffer
+// of an earlier snapshot when its writer has handed it back.
 std::atomic<size_t> lastSize{4096};
+std::mutex spareMutex;
+std::vector<uint8_t> spare;
 
 }  // namespace
 
 std::vector<uint8_t> ProfileSaveFormat::Write(const UserProfile& profile) {
-  GraphWriter g(lastSize.load(std::memory_order_relaxed) + 256);
+  std::vector<uint8_t> storage;
+  {
+    std::lock_guard lock(spareMutex);
+    storage.swap(spare);
+  }
+  GraphWriter g(std::move(storage), lastSize.load(std::memory_order_relaxed) + 256);
   ByteWriter& w = g.out();
   w.WriteBytes(kMagic, sizeof kMagic);
   w.WriteInt32(static_cast<int32_t>(kVersion));
@@ -179,6 +291,11 @@ std::vector<uint8_t> ProfileSaveFormat::Write(const UserProfile& profile) {
   g.Record(profile);
   lastSize.store(w.Size(), std::memory_order_relaxed);
   return w.Take();
+}
+
+void ProfileSaveFormat::Recycle(std::vector<uint8_t> buffer) {
+  std::lock_guard lock(spareMutex);
+  if (buffer.capacity() > spare.capacity()) spare.swap(buffer);
 }
 
 std::shared_ptr<UserProfile> ProfileSaveFormat::Read(std::span<const uint8_t> bytes) {

@@ -38,6 +38,8 @@ class ProfileSaveFormat {
   static constexpr uint8_t kRootProfile = 1;
 
   static std::vector<uint8_t> Write(const UserProfile& profile);
+  // Hands back a snapshot's buffer once it is written, for the next snapshot.
+  static void Recycle(std::vector<uint8_t> buffer);
   // The profile, or nothing when the root is not a profile. Bad data (another
   // format or version, a cut or inconsistent graph) throws SaveFormatError or
   // one of the codec's read errors.

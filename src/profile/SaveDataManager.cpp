@@ -7,6 +7,7 @@
 #include "platform/SaveStore.h"
 #include "platform/SaveWriters.h"
 #include "platform/Settings.h"
+#include "profile/ProfileSaveFormat.h"
 #include "profile/StaticHelper.h"
 
 namespace game {
@@ -47,7 +48,10 @@ void SaveDataManager::SaveGame_Locally(bool isbackup) {
     auto lock = locker;
     platform::SaveWriters::Start(
         "SaveDataManager", [bytes = std::move(bytes), password = std::move(password), folder = std::move(folder),
-                            isbackup, snapshot, lock] { SaveInternal(bytes, password, folder, isbackup, snapshot, lock); });
+                            isbackup, snapshot, lock]() mutable {
+          SaveInternal(bytes, password, folder, isbackup, snapshot, lock);
+          ProfileSaveFormat::Recycle(std::move(bytes));
+        });
   } catch (const std::exception& e) {
     Debug::LogError(e);
   } catch (...) {

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 #include "app/Debug.h"
+#include "platform/Random.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 
@@ -71,10 +71,8 @@ T Parse(std::string_view text) {
 }  // namespace
 
 std::string SpecialValue::CreateKey() {
-  static std::mt19937 engine{std::random_device{}()};
-  std::uniform_int_distribution<int> digit(0, 8);
   std::string key;
-  for (int i = 0; i < 30; ++i) key += std::to_string(digit(engine));
+  for (int i = 0; i < 30; ++i) key += std::to_string(platform::Random::IntRange(0, 9));
   return key;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 checks for the record codec: texts go out and come back as valid
-// UTF-8, each ill-formed sequence replaced by U+FFFD.
+// UTF-8 checks on the record codec's hot path: texts go out and come back as
+// valid UTF-8, each ill-formed subpart replaced by U+FFFD (platform::Utf8),
+// with a fast pass over the ASCII that most texts are.
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,6 @@ namespace game {
 
 struct Utf8Text {
   static bool IsValid(std::string_view text);
-  // Each maximal ill-formed subpart becomes one U+FFFD.
   static std::string Sanitize(std::string_view text);
 };
 

@@ -343,3 +343,23 @@ TEST(UserWeaponRecord, FieldOrderAndRoundTrip) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(IntMapLookup, StrictLookupNamesTheMapAndKey) {
+  auto map = NewIntMap<UserSetting>();
+  auto row = std::make_shared<UserSetting>();
+  map->emplace(101, row);
+  EXPECT_EQ(At(map, 101, "userSettingMap"), row);
+  try {
+    At(map, 7, "userSettingMap");
+    FAIL() << "no throw";
+  } catch (const std::out_of_range& e) {
+    EXPECT_NE(std::string(e.what()).find("userSettingMap"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("7"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -97,3 +97,25 @@ TEST(SaveFormat, BadHeadersCountsAndIdsAreRefused) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SaveFormat, ManySharedRecordsStayShared) {
+  UserProfile p;
+  for (int id = 1; id <= 400; ++id) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setId(id);
+    p.getUserWeaponMap()->emplace(id, w);
+    p.getUserEquiped()->emplace(1000 - id, w);
+  }
+  auto back = ProfileSaveFormat::Read(ProfileSaveFormat::Write(p));
+  ASSERT_NE(back, nullptr);
+  for (int id = 1; id <= 400; ++id) {
+    ASSERT_EQ(back->getUserEquiped()->at(1000 - id), back->getUserWeaponMap()->at(id)) << id;
+    ASSERT_EQ(back->getUserWeaponMap()->at(id)->getId(), id);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -2,6 +2,7 @@
 // input system as a player would, lets "Game" load behind the progress bar,
 // runs it for the asked game time and leaves through the quit path.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,19 +42,32 @@ void Usage() {
                "  --set K=V    override a setting (see README)\n");
 }
 
+// A finite number > 0 (or >= 0 when zero is allowed), the whole text.
+bool ParseSeconds(const char* text, bool allowZero, double& out) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  double v = std::strtod(text, &end);
+  if (*end != '\0' || !std::isfinite(v) || v < 0 || (!allowZero && v == 0)) return false;
+  out = v;
+  return true;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "--seconds") {
       const char* v = value();
-      if (!v) return false;
-      o.seconds = std::atof(v);
+      if (!ParseSeconds(v, true, o.seconds)) {
+        std::fprintf(stderr, "game-run: --seconds needs a number of seconds, got '%s'\n", v ? v : "");
+        return false;
+      }
     } else if (a == "--step") {
       const char* v = value();
-      if (!v) return false;
-      o.step = std::atof(v);
-      if (o.step <= 0) return false;
+      if (!ParseSeconds(v, false, o.step)) {
+        std::fprintf(stderr, "game-run: --step needs a positive number of seconds, got '%s'\n", v ? v : "");
+        return false;
+      }
     } else if (a == "--realtime") {
       o.realtime = true;
     } else if (a == "--json") {
@@ -99,11 +113,21 @@ int main(int argc, char** argv) {
   // The cover gets this long to bring up "Game" before the run gives up.
   constexpr double kCoverLimit = 60.0;
   content::ScriptedPlayer player;
+  // On a terminal the progress line is redrawn in place; into a file or a
+  // pipe it is written as plain lines, less often.
   bool tty = isatty(fileno(stdout));
   auto wallStart = std::chrono::steady_clock::now();
   auto lastPrint = wallStart;
+  auto printEvery = tty ? std::chrono::milliseconds(200) : std::chrono::milliseconds(5000);
   int64_t frames = 0;
   int exitCode = 0;
+  auto progress = [&](std::chrono::steady_clock::time_point now) {
+    double wall = std::chrono::duration<double>(now - wallStart).count();
+    std::printf("%sgame time %8.2f s  frames %8lld  %9.0f fps%s", tty ? "\r" : "",
+                platform::Time::unscaledNowPrecise, static_cast<long long>(frames), wall > 0 ? frames / wall : 0.0,
+                tty ? "" : "\n");
+    std::fflush(stdout);
+  };
   auto due = [&] {
     if (player.gameStartedAt() < 0) return platform::Time::unscaledNowPrecise + 1e-9 < kCoverLimit;
     return platform::Time::unscaledNowPrecise + 1e-9 < player.gameStartedAt() + opt.seconds;
@@ -116,12 +140,9 @@ int main(int argc, char** argv) {
     ++frames;
     if (opt.realtime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(opt.step));
     auto now = std::chrono::steady_clock::now();
-    if (tty && !opt.json && now - lastPrint > std::chrono::milliseconds(200)) {
+    if (!opt.json && now - lastPrint > printEvery) {
       lastPrint = now;
-      double wall = std::chrono::duration<double>(now - wallStart).count();
-      std::printf("\rgame time %8.2f s  frames %8lld  %9.0f fps", platform::Time::unscaledNowPrecise,
-                  static_cast<long long>(frames), wall > 0 ? frames / wall : 0.0);
-      std::fflush(stdout);
+      progress(now);
     }
   }
   if (player.gameStartedAt() < 0) {
@@ -140,7 +161,10 @@ int main(int argc, char** argv) {
   platform::Http::WaitAll();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   double fps = wall > 0 ? frames / wall : 0.0;
-  if (tty && !opt.json) std::printf("\n");
+  if (!opt.json) {
+    progress(std::chrono::steady_clock::now());
+    if (tty) std::printf("\n");
+  }
   content::Summary summary = content::Summarize();
   if (opt.json) {
     std::printf("%s\n", content::SummaryJson(summary, platform::Time::unscaledNowPrecise, frames, fps).c_str());

@@ -36,4 +36,10 @@ void MenuManager::CheckEnoughToLevelUpEquipment() {
   }
 }
 
+void MenuManager::SetupNewItemTips(int32_t tab) {
+  if (newTip) newTip->SetActive(true);
+  if (tab < 0 || tab >= static_cast<int32_t>(viewNewTips.size())) return;
+  if (const auto& tip = viewNewTips[static_cast<size_t>(tab)]) tip->SetActive(true);
+}
+
 }  // namespace game

@@ -1,8 +1,13 @@
 #pragma once
-// The city equipment menu. For now: the level-up tips of the equipped items.
+// The city equipment menu. For now: the level-up tips of the equipped items
+// and the new-item tips.
+#include <cstdint>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "rules/Formula.h"
 
 namespace game {
 
@@ -16,6 +21,17 @@ class MenuManager : public platform::Component {
   // player's coins cover its next level: the gun always, the mask from
   // tutorial step 9, the bag from step 11.
   void CheckEnoughToLevelUpEquipment();
+
+  // Rebuilds the item list of the open tab. The list comes with the menu
+  // screen; until then there is nothing to rebuild.
+  void RefreshScrollRect() {}
+  // Shows the menu button's new-item tip and the tip of that tab (tabs are
+  // EquipmentType values) when the tab has one.
+  void SetupNewItemTips(int32_t tab);
+  void SetupNewItemTips(EquipmentType type) { SetupNewItemTips(static_cast<int32_t>(type)); }
+
+  platform::Ref<platform::SceneObject> newTip;
+  std::vector<platform::Ref<platform::SceneObject>> viewNewTips;
 
   platform::Ref<platform::SceneObject> gunLevelUpTips;
   platform::Ref<platform::SceneObject> maskLevelUpTips;

@@ -34,6 +34,10 @@ class GameLanguageManager : public platform::Component {
   // Raised after each successful load that has listeners.
   platform::Event<> OnRefreshLanguage;
 
+  GameLanguageManager() = default;
+  // A copy starts with no listeners of its own.
+  GameLanguageManager(const GameLanguageManager& o) : Component(o) {}
+
   void OnCreate() override;
   void OnStart() override;
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/Contact.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -72,6 +74,16 @@ TEST_F(PhysicsTest, RayCastAllReturnsEveryBoxInDistanceOrderWithDistances) {
   auto nearest = Physics::RayCast({0, 0, 0}, {0, 0, 2}, 100);
   ASSERT_TRUE(nearest);
   EXPECT_EQ(nearest->object()->name(), "near");
+  auto along = Physics::RayCastAll(Ray({0, 0, 20}, {0, 0, -3}), 100);
+  ASSERT_EQ(along.size(), 3u);
+  EXPECT_EQ(along[0].object()->name(), "far");
+  EXPECT_NEAR(along[0].distance, 4.5f, 1e-3f);
+  // Rays that are not rays find nothing.
+  const float nan = std::nanf("");
+  EXPECT_TRUE(Physics::RayCastAll({nan, 0, 0}, {0, 0, 1}, 100).empty());
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 0}, 100));
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, -5));
+  EXPECT_EQ(Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, Math::Infinity).size(), 3u);
   // Too short to reach the second box.
   EXPECT_EQ(Physics::RayCastAll({0, 0, 0}, {0, 0, 1}, 9.0f).size(), 1u);
 }
@@ -171,6 +183,11 @@ TEST_F(PhysicsTest, MeshColliderIsHitOnItsTriangles) {
 // How a kinematic ball's overlap with a trigger zone comes to an end.
 enum class Ending { Leaves, ZoneDisabled, BallDestroyed, ZoneObjectDeactivated };
 
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static const char* const names[] = {"Leaves", "ZoneDisabled", "BallDestroyed", "ZoneObjectDeactivated"};
+  return names[int(info.param)];
+}
+
 class TriggerZoneTest : public PhysicsTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(TriggerZoneTest, BeginOnceThenStayThenOneEnd) {
@@ -219,7 +236,8 @@ TEST_P(TriggerZoneTest, BeginOnceThenStayThenOneEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, TriggerZoneTest,
                          ::testing::Values(Ending::Leaves, Ending::ZoneDisabled, Ending::BallDestroyed,
-                                           Ending::ZoneObjectDeactivated));
+                                           Ending::ZoneObjectDeactivated),
+                         EndingName);
 
 TEST_F(PhysicsTest, TriggerWithoutAnyBodyHearsNothing) {
   auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
@@ -301,6 +319,15 @@ TEST_F(PhysicsTest, FallingBodyLandsOnTheGroundAndRests) {
   EXPECT_GT(c.points.front().normal.y, 0.9f);  // from the ground up towards the crate
   EXPECT_GT(c.relativeVelocity.y, 3.0f);  // the ground (still) minus the falling crate
   EXPECT_FALSE(c.body);
+  EXPECT_GT(probe.Count("contactStay ground"), 100);
+
+  // Lifted by game code: a teleport, the contact ends once and the crate falls again.
+  crate.transform().SetPosition({0, 5, 0});
+  Steps(2);
+  EXPECT_EQ(probe.Count("contactEnd ground"), 1);
+  EXPECT_EQ(groundProbe.Count("contactEnd crate"), 1);
+  EXPECT_FALSE(body.IsSleeping());
+  EXPECT_LT(crate.transform().position().y, 5.0f);
 }
 
 TEST_F(PhysicsTest, KinematicCarHitsDynamicBoxWithItsVelocity) {
@@ -339,6 +366,40 @@ TEST_F(PhysicsTest, KinematicCarHitsDynamicBoxWithItsVelocity) {
   EXPECT_EQ(carProbe.Count("contactBegin crate"), 1);
   // The car stays where it was driven: the crate does not push it.
   EXPECT_NEAR(car.transform().position().x, -6 + speed * kStep * 60, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ChildCollidersMoveWithTheParentsBodyAndTellIt) {
+  Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+  auto& zone = Box("zone", {10, 1, 0}, {2, 2, 2}, true);
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& car = SceneObject::Create("car");
+  car.transform().SetPosition({0, 1, 0});
+  auto& carBody = Physics::AddBody(car, {.isKinematic = true});
+  auto& carProbe = car.Add<Probe>();
+  auto& hull = SceneObject::Create("hull", &car);
+  Physics::AddBox(hull, {.size = {2, 1, 4}});
+  auto& sensor = SceneObject::Create("CarEnterColl", &car);
+  sensor.transform().SetLocalPosition({0, 0, 3});
+  Physics::AddBox(sensor, {.size = {1, 1, 1}, .isTrigger = true});
+  Steps(1);
+  EXPECT_EQ(hull.Get<Collider>()->attachedBody(), &carBody);
+  auto hit = Physics::RayCast({0, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "hull");
+  EXPECT_EQ(hit->body.get(), &carBody);
+  // The sensor at the front reaches the zone first; the car's own object hears it.
+  car.transform().SetPosition({6, 1, 0});
+  car.transform().SetEulerAngles({0, 90, 0});
+  Steps(1);
+  EXPECT_EQ(carProbe.Count("overlapBegin zone"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin CarEnterColl"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin hull"), 0);
+  hit = Physics::RayCast({6, 5, 1.5f}, {0, -1, 0}, 10);  // turned, the hull is only 2 wide along z
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "ground");
+  hit = Physics::RayCast({7.5f, 5, 0}, {0, -1, 0}, 10, {.includeTriggers = false});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "hull");
 }
 
 TEST_F(PhysicsTest, LayerMatrixLetsABodyFallThroughIgnoredGround) {

@@ -6,8 +6,12 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Material.h"
 #include "platform/Math.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
@@ -242,6 +246,26 @@ TEST_F(TweensTest, CompletionRunsBeforeDelayedCallsOfTheSameFrame) {
   EXPECT_EQ(order, (std::vector<std::string>{"tween", "call"}));
 }
 
+namespace {
+struct Waiter : Component {
+  std::vector<std::string>* order = nullptr;
+  Routine WaitThenLog(double seconds) {
+    co_await Wait(seconds);
+    order->push_back("routine@" + std::to_string(Time::frame));
+  }
+};
+}  // namespace
+
+TEST_F(TweensTest, CompletionRunsBeforeRoutinesResumeInTheSameFrame) {
+  auto& w = SceneObject::Create("w").Add<Waiter>();
+  std::vector<std::string> order;
+  w.order = &order;
+  w.StartRoutine(w.WaitThenLog(0.5));
+  Tweens::Value(0.0f, 1.0f, 0.5f, nullptr).OnComplete([&] { order.push_back("tween@" + std::to_string(Time::frame)); });
+  Frames(10, 0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"tween@5", "routine@5"}));
+}
+
 TEST_F(TweensTest, UnscaledTweensIgnoreTimeScaleAndPauseHolds) {
   auto& a = SceneObject::Create("a");
   auto& b = SceneObject::Create("b");
@@ -295,12 +319,44 @@ TEST_F(TweensTest, UiTargetsReachTheirValues) {
   EXPECT_EQ(img.color(), Color(1, 0, 0, 1));
 }
 
+TEST_F(TweensTest, OneAxisTweenFromAGivenStart) {
+  auto& o = SceneObject::Create("flyText");
+  auto& r = o.Add<UiRect>();
+  r.SetAnchoredPosition3D({5, 0, 3});
+  Tweens::MoveAnchoredY(r, 40.0f, 0.6f).SetFrom(-20.0f);
+  Frames(3, 0.1f);
+  EXPECT_EQ(r.anchoredPosition3D().x, 5.0f);
+  EXPECT_NEAR(r.anchoredPosition3D().y, 10.0f, 1e-4);
+  EXPECT_EQ(r.anchoredPosition3D().z, 3.0f);
+  Frames(3, 0.1f);
+  EXPECT_EQ(r.anchoredPosition3D(), (Vec3{5, 40, 3}));
+}
+
 TEST_F(TweensTest, TintViaDrivesAnyColourSetter) {
   auto& owner = SceneObject::Create("material owner");
   Color material = Color::white();
   Tweens::FadeVia([&] { return material; }, [&](Color c) { material = c; }, 0.0f, 0.5f).BindTo(owner);
   Frames(30);
   EXPECT_EQ(material, Color(1, 1, 1, 0));
+}
+
+TEST_F(TweensTest, SpriteAndOwnMaterialColours) {
+  auto& a = SceneObject::Create("a");
+  auto& sprite = a.Add<SpriteRenderer>();
+  Tweens::Fade(sprite, 0.0f, 0.5f);
+  auto shared = std::make_shared<Material>();
+  shared->SetColor(Color::white());
+  auto& b = SceneObject::Create("b");
+  auto& mesh = b.Add<MeshRenderer>();
+  mesh.SetSharedMaterial(shared);
+  auto& c = SceneObject::Create("c");
+  c.Add<MeshRenderer>().SetSharedMaterial(shared);
+  Tweens::TintMaterial(mesh, Color::red(), 0.5f);
+  EXPECT_TRUE(Tweens::IsTweening(mesh));
+  Frames(30);
+  EXPECT_EQ(sprite.color(), Color(1, 1, 1, 0));
+  EXPECT_EQ(mesh.material()->color(), Color::red());
+  EXPECT_EQ(shared->color(), Color::white());  // the other renderer keeps its look
 }
 
 TEST_F(TweensTest, PunchSwellsAndSettlesBack) {

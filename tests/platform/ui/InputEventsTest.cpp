@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/Mask.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
 #include "platform/Transform.h"
@@ -174,4 +175,51 @@ TEST(InputEvents, WorldPickerGetsWhatNoUiElementCatches) {
   Step();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(asked.back(), (Vec2{500, 500}));
+}
+
+namespace {
+struct HoverProbe : Component, IPointerEnterHandler, IPointerExitHandler, IPointerClickHandler {
+  std::vector<std::string>* log = nullptr;
+  void OnPointerEnter(PointerEventData&) override { log->push_back(name() + ":enter"); }
+  void OnPointerExit(PointerEventData&) override { log->push_back(name() + ":exit"); }
+  void OnPointerClick(PointerEventData&) override { log->push_back(name() + ":click"); }
+};
+}  // namespace
+
+TEST(InputEvents, TopmostByHierarchyAndMaskClipping) {
+  Engine::Reset();
+  std::vector<std::string> log;
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& back = Panel(canvas, {0, 0}, {300, 300});
+  back.object().SetName("back");
+  back.object().Add<HoverProbe>().log = &log;
+  auto& front = Panel(canvas, {100, 0}, {300, 300});  // a later sibling is on top
+  front.object().SetName("front");
+  front.object().Add<HoverProbe>().log = &log;
+  // A child sticking out of a masked parent is only hit inside the mask.
+  auto& clipped = SceneObject::Create("clipped", &back.object());
+  auto& cr = clipped.Add<UiRect>();
+  cr.SetAnchors({0, 0}, {0, 0});
+  cr.SetPivot({0, 0});
+  cr.SetAnchoredPosition({0, 250});
+  cr.SetSizeDelta({50, 200});
+  clipped.Add<Image>();
+  back.object().Add<Mask>();
+
+  EXPECT_EQ(UiEvents::Pick({50, 50})->name(), "back");
+  EXPECT_EQ(UiEvents::Pick({150, 50})->name(), "front");
+  EXPECT_EQ(UiEvents::Pick({20, 280})->name(), "clipped");
+  EXPECT_EQ(UiEvents::Pick({20, 320}), nullptr);  // outside the mask
+
+  // A finger pressed on one panel and slid to the other: enter/exit follow,
+  // and no click because it was lifted over another object.
+  Input::PressTouch(0, {50, 50});
+  Step();
+  Input::MoveTouch(0, {55, 50});
+  Step();
+  Input::MoveTouch(0, {150, 50});
+  Step();
+  Input::ReleaseTouch(0);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"back:enter", "back:exit", "front:enter", "front:exit"}));
 }

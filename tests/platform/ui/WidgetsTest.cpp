@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Dropdown.h"
 #include "platform/Engine.h"
 #include "platform/GridLayout.h"
@@ -17,6 +18,7 @@
 #include "platform/Toggle.h"
 #include "platform/Transform.h"
 #include "platform/UiCanvas.h"
+#include "platform/UiEvents.h"
 #include "platform/UiGroup.h"
 #include "platform/UiRect.h"
 
@@ -240,4 +242,67 @@ TEST_F(WidgetsTest, SmallWidgetsKeepTheirState) {
   in.EndEdit();
   EXPECT_EQ(in.text(), "h\xC3\xA9l");
   EXPECT_EQ(ended, "h\xC3\xA9l");
+}
+
+TEST_F(WidgetsTest, HorizontalRecycledListScrollsUnderAFinger) {
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& view = Element("list", canvas.transform(), {0, 0}, {300, 200});
+  view.object().Add<Image>();  // catches the pointer for the list
+  auto& list = view.object().Add<RecycledList>();
+  list.direction = ListDirection::Horizontal;
+  list.SetSpacing(10);
+  auto& templObj = SceneObject::Create("column", &canvas.object());
+  templObj.Add<UiRect>().SetSizeDelta({1, 200});
+  templObj.SetActive(false);
+  struct Columns : Feed {
+    float GetCellSize(RecycledList&, int32_t) override { return 120; }
+  };
+  auto& feed = canvas.object().Add<Columns>();
+  feed.templ = Ref<RowCell>(&templObj.Add<RowCell>());
+  list.SetDelegate(feed);
+  list.ReloadData();
+  EXPECT_EQ(feed.asked, (std::vector<int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(list.activeCells()[2].object->Get<UiRect>()->anchoredPosition().x, 260.0f + 60.0f);
+  // The view's centre is the screen centre; drag 200 px to the left.
+  Input::PressTouch(0, {700, 375});
+  Engine::Step(1.0f / 60);
+  Input::MoveTouch(0, {600, 375});
+  Engine::Step(1.0f / 60);
+  Input::MoveTouch(0, {500, 375});
+  Engine::Step(1.0f / 60);
+  Input::ReleaseTouch(0);
+  Engine::Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(list.scrollPosition(), 200.0f);
+  std::vector<int32_t> shown;
+  for (auto& a : list.activeCells()) shown.push_back(a.dataIndex);
+  EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(list.content()->anchoredPosition().x, -200.0f);
+  EXPECT_EQ(list.cellsMade(), 5);  // at 100 px cells 0..4 were in use at once
+}
+
+TEST_F(WidgetsTest, WorldSpaceElementScreenPositionThroughAProjection) {
+  auto& canvas = UiCanvas::Create("Nameplate");
+  canvas.SetMode(CanvasMode::WorldSpace);
+  canvas.transform().SetPosition({10, 2, 0});
+  canvas.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  canvas.object().Get<UiRect>()->SetSizeDelta({200, 100});
+  auto& bar = Element("bar", canvas.transform(), {50, 0}, {100, 10});
+  Vec3 world = bar.position();
+  EXPECT_NEAR(world.x, 10.5f, 1e-5);
+  EXPECT_NEAR(world.y, 2.0f, 1e-5);
+  // A stand-in camera: one world unit is 100 pixels, origin at the screen centre.
+  auto project = [](Vec3 p) { return Vec3{667 + p.x * 100, 375 + p.y * 100, 5}; };
+  Vec3 screen = bar.ScreenPosition(project);
+  EXPECT_NEAR(screen.x, 667 + 1050.0f, 1e-2);
+  EXPECT_NEAR(screen.y, 575.0f, 1e-2);
+  // Through a real camera: 10 units ahead of it is the screen centre.
+  auto& cam = SceneObject::Create("cam").Add<Camera>();
+  cam.transform().SetPosition({10.5f, 2, -10});
+  Vec3 onScreen = bar.ScreenPosition(cam);
+  EXPECT_NEAR(onScreen.x, 667.0f, 1e-2);
+  EXPECT_NEAR(onScreen.y, 375.0f, 1e-2);
+  EXPECT_NEAR(onScreen.z, 10.0f, 1e-4);
+  // World-space canvases take no pointer events.
+  bar.object().Add<Image>();
+  EXPECT_EQ(UiEvents::PickUi({screen.x, screen.y}), nullptr);
 }

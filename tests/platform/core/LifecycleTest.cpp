@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/core/Probe.h"
+
+using namespace platform;
+using coretest::Journal;
+using coretest::Note;
+using coretest::Probe;
+using coretest::TakeJournal;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+using Lines = std::vector<std::string>;
+
+struct HookCase {
+  const char* name;
+  std::function<void()> act;
+  Lines expected;
+};
+
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
+
+class HookOrder : public ::testing::TestWithParam<HookCase> {};
+
+TEST_P(HookOrder, RecordsExactHooks) {
+  Engine::Reset();
+  TakeJournal();
+  GetParam().act();
+  EXPECT_EQ(TakeJournal(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HookOrder,
+    ::testing::Values(
+        HookCase{"CreatedActive",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   o.Add<Probe>().recordFrames = true;
+                   Note("--");
+                   Engine::Step(kStep);
+                   Note("--");
+                   Engine::Step(kStep);
+                 },
+                 {"a:OnCreate", "a:OnActivate", "--", "a:OnStart", "a:OnUpdate", "a:OnAfterUpdate", "--",
+                  "a:OnUpdate", "a:OnAfterUpdate"}},
+        HookCase{"CreatedInactiveThenActivated",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   o.SetActive(false);
+                   o.Add<Probe>();
+                   Engine::Step(kStep);
+                   Note("--");
+                   o.SetActive(true);
+                   Engine::Step(kStep);
+                 },
+                 {"--", "a:OnCreate", "a:OnActivate", "a:OnStart"}},
+        HookCase{"DisabledAtCreationGetsOnCreateOnly",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   {
+                     BuildScope scope;
+                     o.Add<Probe>().SetEnabled(false);
+                   }
+                   Engine::Step(kStep);
+                   Note("--");
+                   o.Get<Probe>()->SetEnabled(true);
+                   Engine::Step(kStep);
+                 },
+                 {"a:OnCreate", "--", "a:OnActivate", "a:OnStart"}},
+        HookCase{"DeactivatingParentReachesChildren",
+                 [] {
+                   auto& parent = SceneObject::Create("parent");
+                   auto& child = SceneObject::Create("child", &parent);
+                   auto& grandchild = SceneObject::Create("grandchild", &child);
+                   parent.Add<Probe>();
+                   child.Add<Probe>();
+                   grandchild.Add<Probe>();
+                   Engine::Step(kStep);
+                   TakeJournal();
+                   parent.SetActive(false);
+                   EXPECT_TRUE(child.activeSelf());
+                   EXPECT_FALSE(grandchild.activeInHierarchy());
+                   Note("--");
+                   parent.SetActive(true);
+                 },
+                 {"parent:OnDeactivate", "child:OnDeactivate", "grandchild:OnDeactivate", "--",
+                  "parent:OnActivate", "child:OnActivate", "grandchild:OnActivate"}},
+        HookCase{"InactiveChildStaysOutOfParentActivation",
+                 [] {
+                   auto& parent = SceneObject::Create("parent");
+                   auto& child = SceneObject::Create("child", &parent);
+                   child.SetActive(false);
+                   parent.Add<Probe>();
+                   child.Add<Probe>();
+                   parent.SetActive(false);
+                   parent.SetActive(true);
+                 },
+                 {"parent:OnCreate", "parent:OnActivate", "parent:OnDeactivate", "parent:OnActivate"}},
+        HookCase{"DestroyActiveAtEndOfFrame",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   o.Add<Probe>().recordFrames = true;
+                   Engine::Step(kStep);
+                   TakeJournal();
+                   Destroy(o);
+                   Note("requested");
+                   Engine::Step(kStep);
+                 },
+                 // Still updated in the frame of the request.
+                 {"requested", "a:OnUpdate", "a:OnAfterUpdate", "a:OnDeactivate", "a:OnDestroyed"}},
+        HookCase{"DestroyInactiveOnlyOnDestroyed",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   o.Add<Probe>();
+                   o.SetActive(false);
+                   TakeJournal();
+                   Destroy(o);
+                   Engine::Step(kStep);
+                 },
+                 {"a:OnDestroyed"}},
+        HookCase{"DestroyNeverActivatedRunsNoHooks",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   o.SetActive(false);
+                   o.Add<Probe>();
+                   DestroyNow(o);
+                 },
+                 {}},
+        HookCase{"DestroyChildWithParent",
+                 [] {
+                   auto& parent = SceneObject::Create("parent");
+                   auto& child = SceneObject::Create("child", &parent);
+                   parent.Add<Probe>();
+                   child.Add<Probe>();
+                   TakeJournal();
+                   Destroy(parent);
+                   Engine::Step(kStep);
+                 },
+                 {"parent:OnStart", "child:OnStart", "parent:OnDeactivate", "child:OnDeactivate",
+                  "parent:OnDestroyed", "child:OnDestroyed"}},
+        HookCase{"DestroyComponentLeavesObject",
+                 [] {
+                   auto& o = SceneObject::Create("a");
+                   auto& p = o.Add<Probe>();
+                   TakeJournal();
+                   Destroy(p);
+                   Engine::Step(kStep);
+                   EXPECT_EQ(o.Get<Probe>(), nullptr);
+                   EXPECT_EQ(o.componentCount(), 1u);  // the transform
+                 },
+                 {"a:OnStart", "a:OnDeactivate", "a:OnDestroyed"}},
+        HookCase{"BuildScopeDefersUntilItEnds",
+                 [] {
+                   BuildScope scope;
+                   auto& root = SceneObject::Create("root");
+                   root.Add<Probe>();
+                   auto& child = SceneObject::Create("child", &root);
+                   child.Add<Probe>();
+                   Note("built");
+                 },
+                 {"built", "root:OnCreate", "root:OnActivate", "child:OnCreate", "child:OnActivate"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fields set inside a build scope are visible in OnCreate.
+class Configured : public Component {
+ public:
+  int speed = 0;
+  int speedSeenAtCreate = -1;
+  void OnCreate() override { speedSeenAtCreate = speed; }
+};
+
+TEST(Lifecycle, BuildScopeLetsBuilderConfigureBeforeOnCreate) {
+  Engine::Reset();
+  auto& o = SceneObject::Create("a");
+  Configured* c = nullptr;
+  {
+    BuildScope scope;
+    c = &o.Add<Configured>();
+    c->speed = 7;
+    EXPECT_EQ(c->speedSeenAtCreate, -1);
+  }
+  EXPECT_EQ(c->speedSeenAtCreate, 7);
+  EXPECT_TRUE(c->isActiveAndEnabled());
+}
+
+// A component that only overrides OnAfterUpdate still gets it (after OnStart).
+class AfterOnly : public Component {
+ public:
+  int calls = 0;
+  void OnAfterUpdate() override { ++calls; }
+};
+
+TEST(Lifecycle, AfterUpdateOnlyComponentRuns) {
+  Engine::Reset();
+  auto& a = SceneObject::Create("a").Add<AfterOnly>();
+  Engine::Step(kStep);
+  Engine::Step(kStep);
+  EXPECT_EQ(a.calls, 2);
+}
+
+// Records one frame's phases in order.
+class FrameProbe : public Component {
+ public:
+  void OnCreate() override { Schedule("call", 0.0f, [] { Note("delayed call"); }); }
+  void OnActivate() override { StartRoutine(Run()); }
+  void OnPhysicsStep() override { Note("OnPhysicsStep"); }
+  void OnStart() override { Note("OnStart"); }
+  void OnUpdate() override {
+    Note("OnUpdate");
+    Destroy(object());
+  }
+  void OnAfterUpdate() override { Note("OnAfterUpdate"); }
+  void OnDeactivate() override { Note("OnDeactivate"); }
+  void OnDestroyed() override { Note("OnDestroyed"); }
+
+ private:
+  Routine Run() {
+    co_await NextFrame();
+    Note("routine");
+    co_await FrameEnd();
+    Note("frame-end wait");
+  }
+};
+
+TEST(Lifecycle, FrameRunsPhasesInDocumentedOrder) {
+  Engine::Reset();
+  Time::fixedStep = kStep;
+  std::vector<int> systems = {
+      Engine::AddSystem(FramePhase::Late, "late", [](float) { Note("Late system"); }),
+      Engine::AddSystem(FramePhase::Tweens, "tweens", [](float) { Note("Tweens system"); }),
+      Engine::AddSystem(FramePhase::PostUpdate, "post", [](float) { Note("PostUpdate system"); }),
+      Engine::AddSystem(FramePhase::Input, "input", [](float) { Note("Input system"); }),
+      Engine::AddSystem(FramePhase::FixedStep, "physics", [](float) { Note("FixedStep system"); }),
+      Engine::AddSystem(FramePhase::EndOfFrame, "end", [](float) { Note("EndOfFrame system"); }),
+  };
+  SceneObject::Create("probe").Add<FrameProbe>();
+  TakeJournal();
+  Engine::Step(kStep);
+  for (int id : systems) Engine::RemoveSystem(id);
+  EXPECT_EQ(TakeJournal(), (Lines{"Input system", "OnPhysicsStep", "FixedStep system", "OnStart", "OnUpdate",
+                                  "PostUpdate system", "Tweens system", "delayed call", "routine", "OnAfterUpdate",
+                                  "Late system", "frame-end wait", "EndOfFrame system", "OnDeactivate",
+                                  "OnDestroyed"}));
+}
+
+TEST(Lifecycle, SystemsRunByOrderThenRegistration) {
+  Engine::Reset();
+  int b = Engine::AddSystem(FramePhase::Late, "b", [](float) { Note("b"); }, 5);
+  int a = Engine::AddSystem(FramePhase::Late, "a", [](float) { Note("a"); }, -1);
+  int c = Engine::AddSystem(FramePhase::Late, "c", [](float) { Note("c"); }, 5);
+  TakeJournal();
+  Engine::Step(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"a", "b", "c"}));
+  Engine::RemoveSystem(c);
+  Engine::Step(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"a", "b"}));
+  Engine::RemoveSystem(a);
+  Engine::RemoveSystem(b);
+}
+
+class Broken : public Component {
+ public:
+  void OnUpdate() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public Component {
+ public:
+  int updates = 0;
+  void OnUpdate() override { ++updates; }
+};
+
+TEST(Lifecycle, ThrowingHookIsLoggedAndOthersStillUpdate) {
+  Engine::Reset();
+  Log::Clear();
+  auto& before = SceneObject::Create("before").Add<Counter>();
+  SceneObject::Create("broken turret").Add<Broken>();
+  auto& after = SceneObject::Create("after").Add<Counter>();
+  Engine::Step(kStep);
+  Engine::Step(kStep);
+  EXPECT_EQ(before.updates, 2);
+  EXPECT_EQ(after.updates, 2);
+  EXPECT_EQ(Log::Count(LogLevel::Error), 2);
+  EXPECT_TRUE(Log::Contains("OnUpdate on 'broken turret' failed: boom"));
+}
+
+class QuitListener : public Component {
+ public:
+  void OnAppPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+  void OnAppQuit() override { Note("quit"); }
+};
+
+TEST(Lifecycle, AppNoticesReachLiveComponentsAndQuitEndsLoop) {
+  Engine::Reset();
+  SceneObject::Create("a").Add<QuitListener>();
+  auto& off = SceneObject::Create("off");
+  off.Add<QuitListener>();
+  off.SetActive(false);
+  TakeJournal();
+  Engine::SendAppPause(true);
+  Engine::SendAppPause(false);
+  Engine::RequestQuit();
+  EXPECT_FALSE(Engine::finished());
+  Engine::Step(kStep);
+  EXPECT_TRUE(Engine::finished());
+  int64_t frame = Time::frame;
+  Engine::Step(kStep);
+  EXPECT_EQ(Time::frame, frame);  // the loop has ended
+  EXPECT_EQ(TakeJournal(), (Lines{"paused", "resumed", "quit"}));
+}
+
+// A hook that destroys its own object immediately must not crash the walk.
+class SelfDestroyer : public Component {
+ public:
+  void OnDeactivate() override { DestroyNow(object()); }
+};
+
+TEST(Lifecycle, DestroyFromInsideDestroyHooksIsSafe) {
+  Engine::Reset();
+  auto& parent = SceneObject::Create("parent");
+  auto& child = SceneObject::Create("child", &parent);
+  child.Add<SelfDestroyer>();
+  child.Add<Probe>();
+  Ref<SceneObject> childRef(child);
+  TakeJournal();
+  DestroyNow(parent);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(TakeJournal(), (Lines{"child:OnDeactivate", "child:OnDestroyed"}));
+
+  // Deactivating (not destroying) the object from its own hook: the object goes.
+  auto& lone = SceneObject::Create("lone");
+  lone.Add<SelfDestroyer>();
+  Ref<SceneObject> loneRef(lone);
+  lone.SetActive(false);
+  EXPECT_FALSE(loneRef);
+}
+
+// Detaches its object before the parent goes (a trail left behind).
+class Detacher : public Component {
+ public:
+  void OnDeactivate() override {
+    if (object().transform().parent()) transform().SetParent(nullptr);
+  }
+};
+
+TEST(Lifecycle, ChildDetachedDuringParentDestroySurvivesAndRuns) {
+  Engine::Reset();
+  auto& parent = SceneObject::Create("ship");
+  auto& trail = SceneObject::Create("trail", &parent);
+  trail.Add<Detacher>();
+  auto& counter = trail.Add<Counter>();
+  Ref<SceneObject> trailRef(trail);
+  Destroy(parent);
+  Engine::Step(kStep);
+  ASSERT_TRUE(trailRef);
+  EXPECT_EQ(trailRef->transform().parent(), nullptr);
+  EXPECT_TRUE(counter.isActiveAndEnabled());
+  int before = counter.updates;
+  Engine::Step(kStep);
+  EXPECT_EQ(counter.updates, before + 1);
+}
+
+TEST(Lifecycle, FindersSkipInactiveUnlessAsked) {
+  Engine::Reset();
+  auto& root = SceneObject::Create("root");
+  auto& hidden = SceneObject::Create("hidden", &root);
+  hidden.SetTag("Enemy");
+  hidden.Add<Counter>();
+  hidden.SetActive(false);
+  auto& shown = SceneObject::Create("shown", &root);
+  shown.SetTag("Enemy");
+  auto& counter = shown.Add<Counter>();
+  EXPECT_EQ(FindFirst<Counter>(), &counter);
+  EXPECT_EQ(FindAll<Counter>().size(), 1u);
+  EXPECT_EQ(FindAll<Counter>(true).size(), 2u);
+  EXPECT_EQ(FindByName("hidden"), nullptr);
+  EXPECT_EQ(FindByName("shown"), &shown);
+  EXPECT_EQ(FindAllByTag("Enemy"), std::vector<SceneObject*>{&shown});
+  EXPECT_EQ(root.GetInChildren<Counter>(), &counter);
+  EXPECT_EQ(root.GetAllInChildren<Counter>(true).size(), 2u);
+  EXPECT_EQ(hidden.GetInParent<Counter>(), nullptr);
+  EXPECT_EQ(hidden.GetInParent<Counter>(true), hidden.Get<Counter>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lifecycle, BrokenFrameTimesDoNotBreakTheClock) {
+  Engine::Reset();
+  Engine::Step(std::numeric_limits<float>::quiet_NaN());
+  Engine::Step(-1.0f);
+  Engine::Step(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Time::frame, 3);
+  EXPECT_EQ(Time::now, 0.0f);
+  Time::scale = -2.0f;  // no running backwards
+  Engine::Step(kStep);
+  EXPECT_EQ(Time::now, 0.0f);
+  EXPECT_FLOAT_EQ(Time::realtime, kStep);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/SceneObject.h"
+
+using namespace platform;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// Angles compared on the circle, so 359.9999 matches 0.
+void ExpectSameAngles(Vec3 a, Vec3 b, float eps = 1e-2f) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(Math::DeltaAngle(a[i], b[i]), 0.0f, eps) << "axis " << i;
+}
+
+struct Rig : ::testing::Test {
+  void SetUp() override {
+    Engine::Reset();
+    parent = &SceneObject::Create("parent").transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quat::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    child = &SceneObject::Create("child", parent).transform();
+    child->SetLocalPosition({1, 0, 0});
+  }
+  Transform* parent = nullptr;
+  Transform* child = nullptr;
+};
+
+TEST_F(Rig, WorldPoseFollowsParentRotationAndScale) {
+  // A quarter turn about up takes +x to -z; the scale doubles the offset.
+  ExpectNear(child->position(), {10, 0, -2});
+  ExpectNear(child->forward(), {1, 0, 0});
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  ExpectNear(parent->InverseTransformPoint(child->position()), {1, 0, 0});
+  ExpectNear(parent->TransformDirection({0, 0, 1}), {1, 0, 0});
+  child->SetPosition({10, 4, 0});
+  ExpectNear(child->localPosition(), {0, 2, 0});
+  child->SetRotation(Quat::identity());
+  ExpectSameAngles(child->localEulerAngles(), {0, 270, 0});
+  ExpectNear(child->forward(), {0, 0, 1});
+}
+
+TEST_F(Rig, SetParentKeepsWorldPoseOrLocalPose) {
+  auto& other = SceneObject::Create("other").transform();
+  other.SetLocalPosition({0, 5, 0});
+  Vec3 world = child->position();
+  Quat rot = child->rotation();
+  child->SetParent(&other);  // keeps the world pose
+  ExpectNear(child->position(), world);
+  EXPECT_TRUE(child->rotation() == rot);
+  ExpectNear(child->localPosition(), world - Vec3(0, 5, 0));
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  EXPECT_EQ(parent->childCount(), 0);
+  EXPECT_EQ(&other.GetChild(0), child);
+
+  child->SetParent(parent, false);  // keeps the local pose
+  ExpectNear(child->localPosition(), world - Vec3(0, 5, 0));
+  EXPECT_EQ(child->parent(), parent);
+  // A child cannot take its own descendant as parent.
+  parent->SetParent(child);
+  EXPECT_EQ(parent->parent(), nullptr);
+}
+
+TEST_F(Rig, ReparentingUnderInactiveParentDeactivates) {
+  auto& hidden = SceneObject::Create("hidden");
+  hidden.SetActive(false);
+  child->SetParent(&hidden.transform());
+  EXPECT_FALSE(child->object().activeInHierarchy());
+  child->SetParent(nullptr);
+  EXPECT_TRUE(child->object().activeInHierarchy());
+  EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST_F(Rig, SiblingIndexAndFindByPath) {
+  auto& b = SceneObject::Create("b", parent).transform();
+  auto& c = SceneObject::Create("c", parent).transform();
+  SceneObject::Create("tip", &c);
+  EXPECT_EQ(child->GetSiblingIndex(), 0);
+  EXPECT_EQ(c.GetSiblingIndex(), 2);
+  c.SetAsFirstSibling();
+  EXPECT_EQ(&parent->GetChild(0), &c);
+  EXPECT_EQ(&parent->GetChild(1), child);
+  EXPECT_EQ(&parent->GetChild(2), &b);
+  b.SetSiblingIndex(1);
+  EXPECT_EQ(b.GetSiblingIndex(), 1);
+  EXPECT_EQ(child->GetSiblingIndex(), 2);
+  child->SetSiblingIndex(99);
+  EXPECT_EQ(child->GetSiblingIndex(), 2);
+  EXPECT_THROW(parent->GetChild(3), PlatformError);
+
+  EXPECT_EQ(parent->Find("b"), &b);
+  ASSERT_NE(parent->Find("c/tip"), nullptr);
+  EXPECT_EQ(parent->Find("c/tip")->name(), "tip");
+  EXPECT_EQ(parent->Find("c/none"), nullptr);
+  EXPECT_EQ(parent->Find("tip"), nullptr);  // direct children only
+  EXPECT_TRUE(parent->Find("c/tip")->IsChildOf(*parent));
+  EXPECT_EQ(&parent->Find("c/tip")->root(), parent);
+}
+
+TEST(Transform, LookAtFacesTarget) {
+  Engine::Reset();
+  auto& t = SceneObject::Create("turret").transform();
+  t.SetPosition({1, 0, 1});
+  t.LookAt(Vec3(6, 0, 1));
+  ExpectNear(t.forward(), {1, 0, 0});
+  ExpectSameAngles(t.eulerAngles(), {0, 90, 0});
+  t.LookAt(Vec3(1, 5, 6));  // up and ahead: pitched up by 45 degrees
+  ExpectNear(t.forward(), Vec3(0, 1, 1).normalized());
+  ExpectSameAngles(t.eulerAngles(), {315, 0, 0});
+  ExpectNear(t.up(), Vec3(0, 1, -1).normalized());
+  Quat before = t.rotation();
+  t.LookAt(t.position());  // no direction: unchanged
+  EXPECT_TRUE(t.rotation() == before);
+}
+
+struct EulerCase {
+  Vec3 euler;
+  Vec3 forwardImage;  // where the rotation takes +z
+};
+
+class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerRoundTrip, EulerAndEulerAnglesAgree) {
+  EulerCase c = GetParam();
+  Quat q = Quat::Euler(c.euler);
+  ExpectSameAngles(q.eulerAngles(), c.euler);
+  ExpectNear(q * Vec3::forward(), c.forwardImage);
+  // Euler angles apply z, then x, then y.
+  Quat composed = Quat::AngleAxis(c.euler.y, Vec3::up()) * Quat::AngleAxis(c.euler.x, Vec3::right()) *
+                  Quat::AngleAxis(c.euler.z, Vec3::forward());
+  EXPECT_TRUE(q == composed);
+  ExpectSameAngles(Quat::Euler(q.eulerAngles()).eulerAngles(), c.euler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EulerRoundTrip,
+    ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}}, EulerCase{{0, 90, 0}, {1, 0, 0}},
+                      EulerCase{{90 - 1e-3f, 0, 0}, {0, -1, 0}}, EulerCase{{30, 0, 0}, {0, -0.5f, 0.8660254f}},
+                      EulerCase{{0, 0, 45}, {0, 0, 1}}, EulerCase{{10, 200, 30}, {-0.3368241f, -0.1736482f, -0.9254166f}},
+                      EulerCase{{300, 45, 270}, {0.3535534f, 0.8660254f, 0.3535534f}}));
+
+TEST(Transform, QuatHelpers) {
+  Quat a = Quat::Euler(0, 0, 0), b = Quat::Euler(0, 90, 0);
+  EXPECT_NEAR(Quat::Angle(a, b), 90.0f, 1e-3f);
+  ExpectSameAngles(Quat::Slerp(a, b, 0.5f).eulerAngles(), {0, 45, 0});
+  ExpectSameAngles(Quat::RotateTowards(a, b, 30).eulerAngles(), {0, 30, 0});
+  EXPECT_TRUE(Quat::RotateTowards(a, b, 200) == b);
+  ExpectNear(Quat::FromToRotation({1, 0, 0}, {0, 1, 0}) * Vec3(1, 0, 0), {0, 1, 0});
+  ExpectNear(Quat::AngleAxis(90, {0, 0, 1}) * Vec3(1, 0, 0), {0, 1, 0});
+  ExpectNear(Quat::Inverse(b) * (b * Vec3(1, 2, 3)), {1, 2, 3});
+  ExpectNear(Quat::LookRotation({0, 1, 0}) * Vec3::forward(), {0, 1, 0});  // forward parallel to up
+}
+
+}  // namespace
