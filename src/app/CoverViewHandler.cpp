@@ -14,6 +14,7 @@
 #include "platform/Settings.h"
 #include "platform/StorePage.h"
 #include "platform/Tweens.h"
+#include "profile/GameData.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -96,7 +97,7 @@ void CoverViewHandler::ChangeLanguage(platform::Dropdown& in_menu) {
     Debug::LogError("CoverViewHandler: no profile to set the language in");
     return;
   }
-  profile->setUserGameLanguage(language);  // GameData.localGameLanguage
+  GameData::setLocalGameLanguage(language);
   auto& settings = *profile->getUserSettingMap();
   if (auto it = settings.find(UserKey::LanguageStatus); it != settings.end())
     it->second->setDoubleValue(language);
