@@ -407,6 +407,14 @@ void BuildTalents(UserProfile& up) {
   up.setUserTalentMap(map);
 }
 
+const char* KindName(EquipmentType type) {
+  switch (type) {
+    case EquipmentType::Gun: return "gun";
+    case EquipmentType::Mask: return "mask";
+    default: return "bag";
+  }
+}
+
 // The city screens read the current gun, mask and bag from the first frame,
 // and nothing else gives a new player any: each kind whose current id has no
 // row gets the first owned item, or a new basic item when none is owned.
@@ -427,6 +435,8 @@ void EnsureCurrentEquipment(UserProfile& up) {
     IntMap<UserItemEquipment>& owned = **k.map;
     if (owned.contains((up.*k.get)())) continue;
     if (!owned.empty()) {
+      Debug::LogError("GameData: the current " + std::string(KindName(k.type)) + " " +
+                      std::to_string((up.*k.get)()) + " is not owned; the first owned one becomes current");
       (up.*k.set)(owned.begin()->first);
       continue;
     }

@@ -213,6 +213,7 @@ TEST_F(GameDataBuild, AStoredProfileKeepsItsEquipmentAndAGapFindsTheFirstOwned) 
   up.setUserAssetEquipmentUID(12);
   GameData::LoadSave();
   EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Mask), 11);
+  EXPECT_TRUE(LoggedError("current mask 99"));
   EXPECT_EQ(GameData::localCurrentGun()->getId(), 13);
   EXPECT_EQ(GameData::localCurrentBag()->getId(), 14);
 }

@@ -1,0 +1,113 @@
+// What the live state's coin and level changes ask of the city screens and
+// the town map: level-up tips by tutorial step and coins, top-button tips,
+// and the town map's edge locks.
+#include <gtest/gtest.h>
+
+#include "LiveFixture.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/TeammateViewHandler.h"
+#include "platform/SceneObject.h"
+#include "profile/UserKey.h"
+#include "shooter/town/BigMapCenter.h"
+#include "tables/texts/GameLanguageManager.h"
+
+namespace game {
+namespace {
+
+class CityTips : public testing::LiveState {
+ protected:
+  void SetUp() override {
+    LiveState::SetUp();
+    NewPlayer();
+  }
+  static platform::SceneObject* Tip(const char* name) {
+    auto* tip = &platform::SceneObject::Create(name);
+    tip->SetActive(false);
+    return tip;
+  }
+  static void Coins(int64_t coins) {
+    GameData::displayCoin = coins;
+    GameData::AddCoin(coins - GameData::coin());
+  }
+};
+
+TEST_F(CityTips, MenuTipsFollowCoinsCapsAndTutorialSteps) {
+  auto& menu = platform::SceneObject::Create("Menu").Add<MenuManager>();
+  auto* gun = Tip("GunTip");
+  auto* mask = Tip("MaskTip");
+  auto* bag = Tip("BagTip");
+  menu.gunLevelUpTips = gun;
+  menu.maskLevelUpTips = mask;
+  menu.bagLevelUpTips = bag;
+
+  // A level-1 item costs 3 coins to raise.
+  Coins(2);
+  menu.CheckEnoughToLevelUpEquipment();
+  EXPECT_FALSE(gun->activeSelf());
+  GameData::setLocalTutorialIndex(10);
+  Coins(3);  // AddCoin rechecks by itself
+  EXPECT_TRUE(gun->activeSelf());
+  EXPECT_TRUE(mask->activeSelf());
+  EXPECT_FALSE(bag->activeSelf());
+  GameData::setLocalTutorialIndex(11);
+  menu.CheckEnoughToLevelUpEquipment();
+  EXPECT_TRUE(bag->activeSelf());
+  GameData::localCurrentGun()->setLevel(50);  // quality 0 tops out at 50
+  Coins(100000);
+  EXPECT_FALSE(gun->activeSelf());
+}
+
+TEST_F(CityTips, TeammateTipsFromStepFifteenForSeatedBuddiesBelowOneHundred) {
+  auto& screen = platform::SceneObject::Create("Teammates").Add<TeammateViewHandler>();
+  for (int seat = 0; seat < 4; ++seat) screen.levelUpTips[seat] = Tip("SeatTip");
+  GameData::localCurrentTeammateMap->at(1)->setIntValue(3);
+  GameData::localCurrentTeammateMap->at(2)->setIntValue(4);
+  GameData::localBuddyMap->at(4)->setLevel(100);
+  GameData::setLocalTutorialIndex(14);
+  Coins(5);  // a level-1 buddy costs 5
+  EXPECT_FALSE(screen.levelUpTips[1]->activeSelf());
+  GameData::setLocalTutorialIndex(15);
+  screen.CheckEnoughToLevelUpEquipment();
+  EXPECT_FALSE(screen.levelUpTips[0]->activeSelf());
+  EXPECT_TRUE(screen.levelUpTips[1]->activeSelf());
+  EXPECT_FALSE(screen.levelUpTips[2]->activeSelf());
+  Coins(4);
+  EXPECT_FALSE(screen.levelUpTips[1]->activeSelf());
+}
+
+TEST_F(CityTips, TopButtonTipsShowFromStepTwelve) {
+  auto& hud = platform::SceneObject::Create("HUD").Add<InterfaceManager>();
+  auto* shop = Tip("ShopTip");
+  hud.shopButtonTips = shop;
+  GameData::setLocalTutorialIndex(11);
+  hud.EnableTopButtonTips(TopUIViewType::Shop);
+  EXPECT_FALSE(shop->activeSelf());
+  GameData::setLocalTutorialIndex(12);
+  hud.EnableTopButtonTips(TopUIViewType::Map);
+  EXPECT_FALSE(shop->activeSelf());
+  hud.EnableTopButtonTips(TopUIViewType::Shop);
+  EXPECT_TRUE(shop->activeSelf());
+}
+
+TEST_F(CityTips, TownMapEdgesLockByThePlayersLevel) {
+  auto& obj = platform::SceneObject::Create("Town");
+  auto& map = obj.Add<BigMapCenter>();
+  map.edgeCityIds = {2, 0, 7, 0};
+  for (int e = 0; e < 4; ++e) {
+    map.edgeLabels[e] = platform::SceneObject::Create("Label", &obj).Add<platform::Label>();
+    map.edgeBlocks[e] = Tip("Block");
+  }
+  map.edgeLabels[1]->SetText("old");
+  GameLanguageManager::languageMap = {{50002, "Town2"}, {50007, "Town7"}, {10000055, "Locked"}};
+  StaticHelper::GetUserProfile()->setUserLevel(4);
+  map.CheckCityUnlockLv();
+  EXPECT_FALSE(map.edgeBlocks[0]->activeSelf());
+  EXPECT_EQ(map.edgeLabels[0]->text(), "Town2");
+  EXPECT_TRUE(map.edgeBlocks[2]->activeSelf());
+  EXPECT_EQ(map.edgeLabels[2]->text(), "Lv.30\nLocked");
+  EXPECT_EQ(map.edgeLabels[1]->text(), "");
+}
+
+}  // namespace
+}  // namespace game
