@@ -2,9 +2,21 @@
 
 #include <fmt/format.h>
 
-#include "platform/Log.h"
-#include "platform/Scenes.h"
+#include "CoverScene.h"
+#include "GameScene.h"
+#include "SoundContent.h"
 #include "SpriteContent.h"
+#include "app/GameStartUpManager.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "platform/SaveWriters.h"
+#include "platform/Scenes.h"
+#include "platform/Settings.h"
+#include "platform/SoundOutput.h"
+#include "profile/StaticHelper.h"
+#include "profile/UserProfile.h"
+#include "tables/texts/GameLanguageManager.h"
 
 namespace content {
 
@@ -25,17 +37,42 @@ std::string JsonString(const std::string& s) {
   }
   return out + "\"";
 }
+
+// Whether the main save file held a readable profile when the run began.
+bool mainReadableAtStart = false;
 }  // namespace
 
 void RegisterAll() {
   // The cover scene comes first: the game starts there.
-  platform::Scenes::Register(kCoverScene, [] {});
+  platform::Scenes::Register(kCoverScene, BuildCoverScene);
+  platform::Scenes::Register(kGameScene, BuildGameScene);
   RegisterSprites();
+  RegisterSounds();
+  RegisterCoverResources();
+}
+
+void NoteSaveFilesAtStart() {
+  using game::StaticHelper;
+  std::string main = StaticHelper::SaveAddress(StaticHelper::SaveFilePath(), StaticHelper::kMainSaveFile,
+                                               platform::Settings::saveGameKey());
+  mainReadableAtStart = false;
+  if (!platform::SaveStore::Exists(main)) return;
+  platform::BytesResult read = platform::SaveStore::Read(main);
+  mainReadableAtStart = read && StaticHelper::ByteArrayToUserProfile(read.bytes) != nullptr;
 }
 
 Summary Summarize() {
   Summary s;
   s.scenesLoaded = platform::Scenes::loadedHistory();
+  if (auto* startUp = game::GameStartUpManager::instance.get()) {
+    using Source = game::GameStartUpManager::ProfileSource;
+    if (startUp->profileSource == Source::Created) s.profile = "new";
+    if (startUp->profileSource == Source::Loaded) s.profile = mainReadableAtStart ? "loaded" : "restored from backup";
+  }
+  if (game::StaticHelper::GetUserProfile()) s.language = game::GameLanguageManager::getLanuageName();
+  s.savesWritten = static_cast<int64_t>(platform::SaveWriters::Started());
+  s.soundsPlayed = platform::SoundOutput::PlayedCount();
+  s.soundsByClip = platform::SoundOutput::PlayedCounts();
   s.errorsLogged = platform::Log::Count(platform::LogLevel::Error);
   s.warningsLogged = platform::Log::Count(platform::LogLevel::Warning);
   return s;
@@ -47,15 +84,23 @@ std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, do
     if (!scenes.empty()) scenes += ", ";
     scenes += n;
   }
+  std::string clips;
+  for (auto& [clip, n] : s.soundsByClip) clips += fmt::format("{}{} x{}", clips.empty() ? "" : ", ", clip, n);
   return fmt::format(
       "game-run summary\n"
+      "  profile         {}\n"
+      "  language        {}\n"
       "  scenes loaded   {}\n"
+      "  saves written   {}\n"
+      "  sounds played   {}{}\n"
       "  errors logged   {}\n"
       "  warnings logged {}\n"
       "  game time       {:.2f} s\n"
       "  frames          {}\n"
       "  frames/second   {:.0f}\n",
-      scenes.empty() ? "(none)" : scenes, s.errorsLogged, s.warningsLogged, gameSeconds, frames, fps);
+      s.profile, s.language.empty() ? "(none)" : s.language, scenes.empty() ? "(none)" : scenes, s.savesWritten,
+      s.soundsPlayed, clips.empty() ? "" : " (" + clips + ")", s.errorsLogged, s.warningsLogged, gameSeconds, frames,
+      fps);
 }
 
 std::string SummaryJson(const Summary& s, double gameSeconds, int64_t frames, double fps) {
@@ -64,10 +109,14 @@ std::string SummaryJson(const Summary& s, double gameSeconds, int64_t frames, do
     if (!scenes.empty()) scenes += ',';
     scenes += JsonString(n);
   }
+  std::string clips;
+  for (auto& [clip, n] : s.soundsByClip) clips += fmt::format("{}{}:{}", clips.empty() ? "" : ",", JsonString(clip), n);
   return fmt::format(
-      "{{\"scenesLoaded\":[{}],\"errorsLogged\":{},\"warningsLogged\":{},\"gameSeconds\":{:.3f},"
+      "{{\"profile\":{},\"language\":{},\"scenesLoaded\":[{}],\"savesWritten\":{},\"soundsPlayed\":{},"
+      "\"soundsByClip\":{{{}}},\"errorsLogged\":{},\"warningsLogged\":{},\"gameSeconds\":{:.3f},"
       "\"frames\":{},\"framesPerSecond\":{:.1f}}}",
-      scenes, s.errorsLogged, s.warningsLogged, gameSeconds, frames, fps);
+      JsonString(s.profile), JsonString(s.language), scenes, s.savesWritten, s.soundsPlayed, clips, s.errorsLogged,
+      s.warningsLogged, gameSeconds, frames, fps);
 }
 
 }  // namespace content

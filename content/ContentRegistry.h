@@ -3,20 +3,33 @@
 // resources registered under the names and paths the game asks for.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "app/AppKeys.h"
 
 namespace content {
 
-// Scene names, in one place.
-inline constexpr const char* kCoverScene = "Cover";
-inline constexpr const char* kGameScene = "Game";
+// Scene names, in one place (the game's own).
+inline constexpr const char* kCoverScene = game::AppKeys::CoverScene.data();
+inline constexpr const char* kGameScene = game::AppKeys::GameScene.data();
 
 // Registers every scene, template and resource. The first scene registered
 // is where the runner starts.
 void RegisterAll();
 
+// Looks at the save files before the game starts, so the summary can tell a
+// profile loaded from the main file from one restored from the backup.
+void NoteSaveFilesAtStart();
+
 struct Summary {
   std::vector<std::string> scenesLoaded;
+  // "new", "loaded", "restored from backup", or "none" before start-up ran.
+  std::string profile = "none";
+  std::string language;
+  int64_t savesWritten = 0;
+  int64_t soundsPlayed = 0;
+  std::vector<std::pair<std::string, int64_t>> soundsByClip;
   int64_t errorsLogged = 0;
   int64_t warningsLogged = 0;
 };

@@ -1,5 +1,6 @@
-// The headless runner: starts the engine, loads the first scene content
-// registers and steps frames for the asked game time.
+// The headless runner: starts in the cover scene, taps start through the
+// input system as a player would, lets "Game" load behind the progress bar,
+// runs it for the asked game time and leaves through the quit path.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "ContentRegistry.h"
+#include "ScriptedPlayer.h"
 
 namespace {
 struct Options {
@@ -32,7 +34,7 @@ struct Options {
 void Usage() {
   std::fprintf(stderr,
                "usage: game-run [--seconds N] [--step S] [--realtime] [--data DIR] [--json] [--set key=value]...\n"
-               "  --seconds N  game time to run (default 10)\n"
+               "  --seconds N  game time to run \"Game\" for (default 10)\n"
                "  --step S     fixed frame step in seconds (default 1/60)\n"
                "  --realtime   pace frames to the wall clock\n"
                "  --data DIR   persistent data folder (default: data/ beside the build)\n"
@@ -105,8 +107,12 @@ int main(int argc, char** argv) {
     platform::Log::Error("game-run: content registers no scene");
     return 1;
   }
+  content::NoteSaveFilesAtStart();
   platform::Scenes::LoadNow(first);
 
+  // The cover gets this long to bring up "Game" before the run gives up.
+  constexpr double kCoverLimit = 60.0;
+  content::ScriptedPlayer player;
   // On a terminal the progress line is redrawn in place; into a file or a
   // pipe it is written as plain lines, less often.
   bool tty = isatty(fileno(stdout));
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
   auto lastPrint = wallStart;
   auto printEvery = tty ? std::chrono::milliseconds(200) : std::chrono::milliseconds(5000);
   int64_t frames = 0;
+  int exitCode = 0;
   auto progress = [&](std::chrono::steady_clock::time_point now) {
     double wall = std::chrono::duration<double>(now - wallStart).count();
     std::printf("%sgame time %8.2f s  frames %8lld  %9.0f fps%s", tty ? "\r" : "",
@@ -121,9 +128,15 @@ int main(int argc, char** argv) {
                 tty ? "" : "\n");
     std::fflush(stdout);
   };
-  while (platform::Time::unscaledNowPrecise + 1e-9 < opt.seconds && !platform::Engine::finished()) {
+  auto due = [&] {
+    if (player.gameStartedAt() < 0) return platform::Time::unscaledNowPrecise + 1e-9 < kCoverLimit;
+    return platform::Time::unscaledNowPrecise + 1e-9 < player.gameStartedAt() + opt.seconds;
+  };
+  while (due() && !platform::Engine::finished()) {
     auto frameStart = std::chrono::steady_clock::now();
+    player.BeforeFrame();
     platform::Engine::Step(static_cast<float>(opt.step));
+    player.AfterFrame();
     ++frames;
     if (opt.realtime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(opt.step));
     auto now = std::chrono::steady_clock::now();
@@ -131,6 +144,11 @@ int main(int argc, char** argv) {
       lastPrint = now;
       progress(now);
     }
+  }
+  if (player.gameStartedAt() < 0) {
+    platform::Log::Errorf("game-run: \"{}\" did not come up within {} s of the cover", content::kGameScene,
+                          kCoverLimit);
+    exitCode = 1;
   }
   // Leave through the quit path so quit notices (and their saves) run.
   if (!platform::Engine::finished()) {
@@ -153,5 +171,5 @@ int main(int argc, char** argv) {
   } else {
     std::printf("%s", content::SummaryText(summary, platform::Time::unscaledNowPrecise, frames, fps).c_str());
   }
-  return 0;
+  return exitCode;
 }

@@ -1,0 +1,24 @@
+#include "GameSceneParts.h"
+
+#include "fx/SoundHandler.h"
+#include "platform/SceneObject.h"
+#include "platform/SoundListener.h"
+#include "platform/SoundSource.h"
+#include "tables/texts/GameLanguageManager.h"
+
+namespace content {
+
+void AddSceneServices() {
+  platform::SceneObject& sound = platform::SceneObject::Create(kSoundHandlerObject);
+  auto& music = sound.Add<platform::SoundSource>();
+  music.playOnCreate = false;
+  music.loop = true;
+  music.volume = 0.5f;
+  auto& facade = sound.Add<game::SoundHandler>();
+  facade.audioBgm = music;
+  sound.Add<platform::SoundListener>();
+
+  platform::SceneObject::Create(kTextManagerObject).Add<game::GameLanguageManager>();
+}
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#pragma once
+// A pulsing highlight ring behind a button: while its object is enabled the
+// ring grows to scaleSize and its group fades out (after a 1 s wait), both
+// over scaleSpeed seconds, again and again. With callByCode it runs only
+// when told.
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/UiGroup.h"
+
+namespace game {
+
+class ButtonEffect : public platform::Component {
+ public:
+  float scaleSize = 1.4f;
+  float scaleSpeed = 1.3f;
+  bool callByCode = false;
+  platform::Ref<platform::Image> effectImage;
+  platform::Ref<platform::UiGroup> effectCanvasGroup;
+
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  bool Check() const { return effectImage && effectCanvasGroup; }
+  void EnableEffect();
+  void DisableEffect();
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "fx/DropdownLayer.h"
+
+#include "platform/SceneObject.h"
+#include "platform/UiCanvas.h"
+
+namespace game {
+
+void DropdownLayer::OnCreate() {
+  auto* canvas = object().Get<platform::UiCanvas>();
+  if (!canvas) return;
+  appliedLayer = layerName;
+  canvas->SetSortOrder(sortingOrder);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// Animates its renderer's own material: a flip-book over uvX x uvY tiles
+// while its particle system plays (optionally holding the last frame), or a
+// vertical scroll of the main texture.
+#include <cstdint>
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Material.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/Ref.h"
+#include "platform/Vec2.h"
+
+namespace game {
+
+class MeshAnime : public platform::Component {
+ public:
+  bool onceFlg = false;
+  bool offsetAnimeYFlg = false;
+  std::shared_ptr<platform::Material> thisMaterial;
+  float offsetSpd = 1.0f;
+  float animeSpeed = 30.0f;  // frames a second
+  int32_t uvX = 1;
+  int32_t uvY = 1;
+  platform::Vec2 initOffset;
+  float delay = 0.0f;
+  float delayBck = 0.0f;
+  float timer = 0.0f;
+  platform::Ref<platform::ParticleEmitter> thisPS;
+
+  void OnStart() override;
+  void OnUpdate() override;
+};
+
+}  // namespace game

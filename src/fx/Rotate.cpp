@@ -1,0 +1,15 @@
+#include "fx/Rotate.h"
+
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace game {
+
+void Rotate::OnStart() { angle = transform().eulerAngles(); }
+
+void Rotate::OnUpdate() {
+  angle.y += 100.0f * platform::Time::delta;
+  transform().SetEulerAngles(angle);
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "fx/RotateObject.h"
+
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace game {
+
+void RotateObject::OnUpdate() {
+  if (rotate) transform().Rotate(platform::Vec3::up(), 7.0f * platform::Time::delta, platform::Space::Self);
+}
+
+}  // namespace game

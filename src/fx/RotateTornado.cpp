@@ -1,0 +1,10 @@
+#include "fx/RotateTornado.h"
+
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace game {
+
+void RotateTornado::OnUpdate() { transform().RotateAround(pivot, platform::Vec3::up(), speed * platform::Time::delta); }
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "fx/SelfFlashingCust.h"
+
+#include "platform/SceneObject.h"
+#include "platform/Tweens.h"
+#include "platform/Material.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/UiRect.h"
+
+namespace game {
+
+using platform::LoopType;
+using platform::Tween;
+using platform::Tweens;
+
+void SelfFlashingCust::OnStart() {
+  auto* renderer = object().Get<platform::SpriteRenderer>();
+  if (!renderer) return;
+  platform::Ref<platform::SpriteRenderer> target(renderer);
+  Tweens::Value(0.0f, 0.4f, 0.5f,
+                [target](float v) {
+                  if (auto* r = target.get())
+                    if (auto m = r->material()) m->SetFloat(kFlashAmount, v);
+                })
+      .BindTo(*renderer)
+      .SetLoops(Tween::kEndless, LoopType::PingPong);
+}
+
+}  // namespace game

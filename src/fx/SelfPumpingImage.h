@@ -1,0 +1,17 @@
+#pragma once
+// Bobs its rectangle down by Move_Y with an elastic ease and back, every 0.8 s,
+// after delay_Call seconds.
+#include "platform/Component.h"
+
+namespace game {
+
+class SelfPumpingImage : public platform::Component {
+ public:
+  float delay_Call = 0.0f;
+  float Move_Y = 9.0f;
+  void OnStart() override;
+  // Cancels every tween of the object.
+  void Stop();
+};
+
+}  // namespace game

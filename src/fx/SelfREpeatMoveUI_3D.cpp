@@ -1,0 +1,20 @@
+#include "fx/SelfREpeatMoveUI_3D.h"
+
+#include "platform/SceneObject.h"
+#include "platform/Tweens.h"
+#include "platform/UiRect.h"
+
+namespace game {
+
+using platform::LoopType;
+using platform::Tween;
+using platform::Tweens;
+
+void SelfREpeatMoveUI_3D::OnStart() {
+  platform::Vec3 p = transform().localPosition();
+  Tweens::MoveLocal(transform(), {p.x + max_X, p.y + max_Y, p.z}, interval)
+      .SetDelay(delayTime)
+      .SetLoops(Tween::kEndless, LoopType::PingPong);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "fx/SelfRepeatMoveUI.h"
+
+#include "platform/SceneObject.h"
+#include "platform/Tweens.h"
+#include "platform/UiRect.h"
+
+namespace game {
+
+using platform::LoopType;
+using platform::Tween;
+using platform::Tweens;
+
+void SelfRepeatMoveUI::OnStart() {
+  auto* rect = object().Get<platform::UiRect>();
+  if (!rect) return;
+  platform::Vec2 p = rect->anchoredPosition();
+  Tweens::MoveAnchored(*rect, {p.x + max_X, p.y + max_Y}, interval)
+      .SetDelay(delayTime)
+      .SetLoops(Tween::kEndless, LoopType::PingPong);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// Turns about its z axis through 359.9 degrees in interval seconds, again and
+// again, after delayTime seconds.
+#include "platform/Component.h"
+
+namespace game {
+
+class SelfRotatingImage : public platform::Component {
+ public:
+  float interval = 0.7f;
+  float delayTime = 0.0f;
+  void OnStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Keeps a child particle system's particles at least `offset` slower than
+// its parent's, raising the child's start speed in whole steps of 1.
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/Ref.h"
+
+namespace game {
+
+class ShotSpeedSync : public platform::Component {
+ public:
+  int32_t offset = 10;
+  platform::Ref<platform::ParticleEmitter> parentParticle;
+  void OnStart() override;
+};
+
+}  // namespace game

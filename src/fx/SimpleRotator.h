@@ -1,0 +1,13 @@
+#pragma once
+// Turns its object about the world's vertical axis, speed degrees a second.
+#include "platform/Component.h"
+
+namespace game {
+
+class SimpleRotator : public platform::Component {
+ public:
+  float speed = 10.0f;
+  void OnUpdate() override;
+};
+
+}  // namespace game

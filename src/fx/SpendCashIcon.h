@@ -1,0 +1,21 @@
+#pragma once
+// A floating label for money spent: shows "-" and the amount, fades and
+// shrinks away in 0.7 s, then removes its whole object.
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Label.h"
+#include "platform/Ref.h"
+#include "platform/UiGroup.h"
+
+namespace game {
+
+class SpendCashIcon : public platform::Component {
+ public:
+  platform::Ref<platform::UiGroup> cashCanvas;
+  platform::Ref<platform::Label> textCanvas;
+
+  void ShowSpendInfo(int32_t cashValue);
+};
+
+}  // namespace game

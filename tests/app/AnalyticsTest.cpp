@@ -1,0 +1,101 @@
+// Analytics events of the shooter world, the city world's silent hooks, and
+// the achievement flags.
+#include <memory>
+
+#include "AppFixture.h"
+#include "app/AchievementManager.h"
+#include "app/AnalyticsManager.h"
+#include "app/StageAnalyticsManager.h"
+#include "platform/SceneObject.h"
+#include "profile/UserWeapon.h"
+
+namespace game {
+namespace {
+
+class Analytics : public testing::AppTest {
+ protected:
+  static std::shared_ptr<UserWeapon> Weapon(int32_t id, int32_t type, int32_t level) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setId(id);
+    w->setType(type);
+    w->setLevel(level);
+    return w;
+  }
+  std::string Only(const char* event) const {
+    for (auto& [name, data] : analytics->events)
+      if (name == event && data.size() == 1) return data[0].first + "=" + std::to_string(data[0].second.integer);
+    return "";
+  }
+};
+
+TEST_F(Analytics, BuildingBoughtSendsItsOneKey) {
+  StageAnalyticsManager::BuyBuildingEvent(3, 12);
+  EXPECT_EQ(Only("CityBuildingDataEvent"), "CityB:3 - 12=1");
+}
+
+TEST_F(Analytics, LevelRisesAndAmountsRouteByType) {
+  struct Case {
+    int32_t type;
+    const char* levelEvent;  // null: nothing sent
+    const char* amountEvent;
+  } cases[] = {
+      {0, "GunBuy_DataEvent", nullptr},      {1, "MedicBuy_DataEvent", "MedicUpgrade_DataEvent"},
+      {2, "BombBuy_DataEvent", "BombUpgrade_DataEvent"}, {3, nullptr, nullptr},
+      {4, nullptr, nullptr},                 {5, "CarBuy_DataEvent", nullptr},
+  };
+  for (const Case& c : cases) {
+    analytics->events.clear();
+    auto w = Weapon(4001, c.type, 3);
+    StageAnalyticsManager::UpgradeWeaponEvent(*w);
+    ASSERT_EQ(analytics->events.size(), c.levelEvent ? 1u : 0u) << c.type;
+    if (c.levelEvent) {
+      EXPECT_EQ(analytics->events[0].first, c.levelEvent);
+      EXPECT_EQ(analytics->events[0].second[0].second.integer, 3);  // the level
+    }
+    analytics->events.clear();
+    StageAnalyticsManager::BuyWeaponEvent(*w);
+    ASSERT_EQ(analytics->events.size(), c.amountEvent ? 1u : 0u) << c.type;
+    if (c.amountEvent) {
+      EXPECT_EQ(analytics->events[0].first, c.amountEvent);
+      EXPECT_EQ(analytics->events[0].second[0].second.integer, 1);
+    }
+  }
+  analytics->events.clear();
+  StageAnalyticsManager::UpgradeWeaponEvent(*Weapon(4002, 5, 2));
+  EXPECT_EQ(Only("CarBuy_DataEvent"), "Car_4002=2");
+  analytics->events.clear();
+  StageAnalyticsManager::BuyWeaponEvent(*Weapon(1005, 1, 4));
+  EXPECT_EQ(Only("MedicUpgrade_DataEvent"), "Med_1005=1");
+}
+
+TEST_F(Analytics, VideoAndTutorialEventsUseTheMemberNames) {
+  StageAnalyticsManager::AdvertisementEvent(AdsAnDataType::MissionAds);
+  StageAnalyticsManager::TutorEvent(TutorStageAnDataType::BussinessTutor);
+  EXPECT_EQ(Only("Adv_DataEvent"), "MissionAds=1");
+  EXPECT_EQ(Only("Tutor_DataEvent"), "BussinessTutor=1");
+}
+
+TEST_F(Analytics, CityHooksSendNothing) {
+  AnalyticsManager::UserBasicDataEvent();
+  AnalyticsManager::UserBoughtBuddyDataEvent(3);
+  AnalyticsManager::UserBoughtCarDataEvent(2);
+  AnalyticsManager::UserVideoOfferDataEvent(UserVideoOfferDataEventType::Chip);
+  AnalyticsManager::UserUseDiamondDataEvent(UserUseDiamondDataEventType::SpinWheel);
+  AnalyticsManager::UserSpinWheelDataEvent(UserSpinWheelDataEventType::SundayJackpot);
+  EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(Analytics, AchievementFlagsAreClearedAtLogin) {
+  auto& a = platform::SceneObject::Create("AchievementManager").Add<AchievementManager>();
+  EXPECT_EQ(AchievementManager::instance.get(), &a);
+  EXPECT_EQ(a._superKillerAchievementID.size(), 18u);
+  a._hasUnlockRichMan = a._hasUnlockSuperKiller = true;
+  a.LoginCheckAchievement();
+  EXPECT_FALSE(a._hasUnlockRichMan);
+  EXPECT_FALSE(a._hasUnlockSuperKiller);
+  platform::Settings::Set(AchievementManager::IdSetting("richMan"), "CgkIabcdefghijklmn");
+  EXPECT_EQ(AchievementManager()._richManAchievementID, "CgkIabcdefghijklmn");
+}
+
+}  // namespace
+}  // namespace game

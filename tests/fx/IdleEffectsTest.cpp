@@ -1,0 +1,234 @@
+// Idle UI effects, rotators and the small scene components.
+#include <cmath>
+
+#include "FxFixture.h"
+#include "fx/AutoDisable.h"
+#include "fx/ButtonEffect.h"
+#include "fx/DropdownLayer.h"
+#include "fx/Rotate.h"
+#include "fx/SelfFadingScaleImage.h"
+#include "fx/SelfRepeatMoveUI.h"
+#include "fx/ShinningOutline.h"
+#include "fx/SimpleRotator.h"
+#include "fx/SpendCashIcon.h"
+#include "fx/WallSquare.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/SceneObject.h"
+#include "platform/TextOutline.h"
+#include "platform/Time.h"
+#include "platform/Tweens.h"
+#include "platform/UiCanvas.h"
+#include "platform/UiGroup.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+
+namespace game {
+namespace {
+
+using platform::SceneObject;
+
+class Idle : public testing::FxTest {};
+
+TEST_F(Idle, FadingScalePulsesFromTheScaleItHas) {
+  SceneObject& o = SceneObject::Create("Glow");
+  o.Add<platform::UiRect>().SetLocalScale({2, 2, 1});
+  auto& image = o.Add<platform::Image>();
+  o.Add<SelfFadingScaleImage>();
+  Frames(48);  // just before the end of the first 0.8 s
+  platform::Vec3 s = o.transform().localScale();
+  EXPECT_NEAR(s.x, 2.2f, 0.01f);
+  EXPECT_NEAR(s.y, 2.2f, 0.01f);
+  EXPECT_NEAR(s.z, 1.1f, 0.01f);
+  EXPECT_NEAR(image.color().a, 0.0f, 0.03f);
+  Frames(2);  // restarted
+  EXPECT_LT(o.transform().localScale().x, 2.05f);
+  EXPECT_GT(image.color().a, 0.9f);
+}
+
+TEST_F(Idle, RepeatMoveWithDefaultsStaysButRuns) {
+  SceneObject& o = SceneObject::Create("Arrow");
+  auto& rect = o.Add<platform::UiRect>();
+  rect.SetAnchoredPosition({5, 6});
+  o.Add<SelfRepeatMoveUI>();
+  Frames(20);
+  EXPECT_TRUE(platform::Tweens::IsTweening(o));
+  EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 5.0f);
+  EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 6.0f);
+}
+
+class Ring : public testing::FxTest {
+ protected:
+  void SetUp() override {
+    FxTest::SetUp();
+    button = &SceneObject::Create("Button");
+    SceneObject& ring = SceneObject::Create("Ring", button);
+    ring.Add<platform::UiRect>();
+    image = &ring.Add<platform::Image>();
+    group = &ring.Add<platform::UiGroup>();
+  }
+  ButtonEffect& Add(bool withGroup) {
+    platform::BuildScope scope;
+    auto& e = button->Add<ButtonEffect>();
+    e.effectImage = *image;
+    if (withGroup) e.effectCanvasGroup = *group;
+    return e;
+  }
+  SceneObject* button = nullptr;
+  platform::Image* image = nullptr;
+  platform::UiGroup* group = nullptr;
+};
+
+TEST_F(Ring, PulsesAndRestartsFromRestWhenEnabledAgain) {
+  Add(true);
+  Frames(61);  // 1 s: grown, alpha fade just starting
+  EXPECT_GT(image->transform().localScale().x, 1.2f);
+  EXPECT_NEAR(group->alpha(), 1.0f, 0.02f);
+  Frames(40);
+  EXPECT_LT(group->alpha(), 0.6f);
+  button->SetActive(false);
+  EXPECT_FALSE(image->object().activeSelf());
+  button->SetActive(true);
+  EXPECT_TRUE(image->object().activeSelf());
+  EXPECT_FLOAT_EQ(image->transform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  Frames(50);  // the fade waits its second again
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+}
+
+TEST_F(Ring, WithoutItsGroupItDoesNothing) {
+  image->object().SetActive(false);
+  Add(false);
+  Frames(30);
+  EXPECT_FALSE(image->object().activeSelf());
+  EXPECT_FALSE(platform::Tweens::IsTweening(image->object()));
+}
+
+TEST_F(Idle, SpentCashShowsTheMagnitudeAndGoesAway) {
+  for (int value : {-250, 250}) {
+    SceneObject& o = SceneObject::Create("Spent");
+    o.Add<platform::UiRect>();
+    auto& group = o.Add<platform::UiGroup>();
+    auto& label = o.Add<platform::Label>();
+    auto& icon = o.Add<SpendCashIcon>();
+    icon.cashCanvas = group;
+    icon.textCanvas = label;
+    icon.ShowSpendInfo(value);
+    EXPECT_EQ(label.text(), "-250");
+    platform::Ref<SceneObject> ref(o);
+    Frames(43);
+    EXPECT_FALSE(ref);
+  }
+}
+
+TEST_F(Idle, RotatorsFollowFrameTimeAndStandStillWhenPaused) {
+  SceneObject& a = SceneObject::Create("Fan");
+  a.Add<SimpleRotator>().speed = 30.0f;
+  SceneObject& b = SceneObject::Create("Coin");
+  b.transform().SetEulerAngles({10, 0, 0});
+  b.Add<Rotate>();
+  Frames(30);  // half a second
+  EXPECT_NEAR(a.transform().eulerAngles().y, 15.0f, 0.1f);
+  EXPECT_NEAR(b.transform().eulerAngles().y, 50.0f, 0.1f);
+  EXPECT_NEAR(b.transform().eulerAngles().x, 10.0f, 0.1f);
+  platform::Time::scale = 0.0f;
+  const float ya = a.transform().eulerAngles().y;
+  Frames(30);
+  EXPECT_FLOAT_EQ(a.transform().eulerAngles().y, ya);
+  platform::Time::scale = 1.0f;
+}
+
+TEST_F(Idle, AutoDisableHidesAfterItsTimeAndCountsAgainOnEnable) {
+  auto make = [](const char* name, float time) -> SceneObject& {
+    platform::BuildScope scope;  // the delay is set before the object is enabled
+    SceneObject& o = SceneObject::Create(name);
+    o.Add<AutoDisable>().time = time;
+    return o;
+  };
+  SceneObject& o = make("Banner", 0.5f);
+  Frames(20);
+  o.SetActive(false);
+  o.SetActive(true);  // starts the count again
+  Frames(25);
+  EXPECT_TRUE(o.activeSelf());
+  Frames(6);
+  EXPECT_FALSE(o.activeSelf());
+
+  SceneObject& now = make("Flash", 0.0f);
+  Frames(1);
+  EXPECT_FALSE(now.activeSelf());
+}
+
+TEST_F(Idle, DropdownLayerOrdersItsCanvas) {
+  platform::UiCanvas* made = nullptr;
+  DropdownLayer* added = nullptr;
+  {
+    platform::BuildScope scope;  // the order is set before the layer is created
+    made = &platform::UiCanvas::Create("List");
+    added = &made->object().Add<DropdownLayer>();
+    added->sortingOrder = 30000;
+  }
+  platform::UiCanvas& canvas = *made;
+  DropdownLayer& layer = *added;
+  EXPECT_EQ(canvas.sortOrder(), 30000);
+  EXPECT_EQ(layer.appliedLayer, "UI");
+}
+
+TEST_F(Idle, OutlineRunsThroughItsColoursAndFreezesOnStop) {
+  SceneObject& o = SceneObject::Create("Title");
+  o.Add<platform::Label>();
+  auto& outline = o.Add<platform::TextOutline>();
+  auto& shine = o.Add<ShinningOutline>();
+  shine.Color = {platform::Color::red(), platform::Color::green(), platform::Color::blue()};
+  shine.period = 0.5f;
+  shine.Play();
+  Frames(15);
+  EXPECT_NEAR(outline.effectColor.r, 0.5f, 0.05f);
+  EXPECT_NEAR(outline.effectColor.g, 0.5f, 0.05f);
+  Frames(30);
+  EXPECT_NEAR(outline.effectColor.g, 0.5f, 0.05f);
+  EXPECT_NEAR(outline.effectColor.b, 0.5f, 0.05f);
+  Frames(17);  // past 1 s: started again from the first colour
+  EXPECT_GT(outline.effectColor.r, 0.9f);
+  shine.Stop();
+  platform::Color frozen = outline.effectColor;
+  Frames(30);
+  EXPECT_FLOAT_EQ(outline.effectColor.r, frozen.r);
+  EXPECT_FLOAT_EQ(outline.effectColor.g, frozen.g);
+  EXPECT_TRUE(shine.tweenIds.empty());
+}
+
+TEST_F(Idle, WallSquareDefaultsPlaceTheWallsAtThree) {
+  SceneObject& area = SceneObject::Create("Area");
+  auto& walls = area.Add<WallSquare>();
+  SceneObject* w[4];
+  const char* names[] = {"X1", "X2", "Y1", "Y2"};
+  for (int i = 0; i < 4; ++i) {
+    w[i] = &SceneObject::Create(names[i], &area);
+    w[i]->Add<platform::ParticleEmitter>();
+  }
+  walls.Wall_X1 = *w[0];
+  walls.Wall_X2 = *w[1];
+  walls.Wall_Y1 = *w[2];
+  walls.Wall_Y2 = *w[3];
+  walls.OnValidate();
+  EXPECT_FLOAT_EQ(w[0]->transform().localPosition().z, 3.0f);
+  EXPECT_FLOAT_EQ(w[1]->transform().localPosition().z, -3.0f);
+  EXPECT_FLOAT_EQ(w[2]->transform().localPosition().x, 3.0f);
+  EXPECT_FLOAT_EQ(w[3]->transform().localPosition().x, -3.0f);
+  for (SceneObject* x : w) {
+    EXPECT_FLOAT_EQ(x->transform().localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(x->transform().localScale().x, 1.0f);
+    EXPECT_NEAR(x->Get<platform::ParticleEmitter>()->startColor.max.g, 55.0f / 255.0f, 1e-6f);
+  }
+  walls.height = 20.0f;
+  walls.widthX = 5.0f;
+  walls.OnValidate();
+  EXPECT_FLOAT_EQ(w[0]->transform().localPosition().y, 3.0f);
+  EXPECT_FLOAT_EQ(w[0]->transform().localScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(w[2]->transform().localPosition().x, 1.5f);
+}
+
+}  // namespace
+}  // namespace game
