@@ -105,9 +105,9 @@ class IntMap : public tsl::ordered_map<int32_t, std::shared_ptr<T>> {
  private:
   template <class V>
   std::pair<iterator, bool> Add(int32_t key, V&& value) {
+    if (freed_.empty()) return Base::try_emplace(key, std::forward<V>(value));
     auto it = Base::find(key);
     if (it != Base::end()) return {it, false};
-    if (freed_.empty()) return Base::try_emplace(key, std::forward<V>(value));
     int32_t place = freed_.back();
     freed_.pop_back();
     auto at = std::lower_bound(places_.begin(), places_.end(), place);
