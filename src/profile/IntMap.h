@@ -4,16 +4,125 @@
 // through At(), which names the map and the key in its error.
 #include <tsl/ordered_map.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game {
 
+// Entries are walked in the order their keys were added, except that a key
+// added after a removal takes the place of the most recently removed entry
+// (freed places are reused last-freed first). The codec writes maps in this
+// order, so every way of adding or removing goes through the place rules.
 template <class T>
-using IntMap = tsl::ordered_map<int32_t, std::shared_ptr<T>>;
+class IntMap : public tsl::ordered_map<int32_t, std::shared_ptr<T>> {
+  using Base = tsl::ordered_map<int32_t, std::shared_ptr<T>>;
+
+ public:
+  using typename Base::const_iterator;
+  using typename Base::iterator;
+  using typename Base::size_type;
+  using typename Base::value_type;
+  using Base::Base;
+
+  template <class V>
+  std::pair<iterator, bool> emplace(int32_t key, V&& value) {
+    return Add(key, std::forward<V>(value));
+  }
+  std::pair<iterator, bool> emplace(value_type entry) { return Add(entry.first, std::move(entry.second)); }
+  std::pair<iterator, bool> insert(value_type entry) { return Add(entry.first, std::move(entry.second)); }
+  template <class V>
+  std::pair<iterator, bool> try_emplace(int32_t key, V&& value) {
+    return Add(key, std::forward<V>(value));
+  }
+  template <class V>
+  std::pair<iterator, bool> insert_or_assign(int32_t key, V&& value) {
+    auto it = Base::find(key);
+    if (it != Base::end()) {
+      it.value() = std::forward<V>(value);
+      return {it, false};
+    }
+    return Add(key, std::forward<V>(value));
+  }
+  std::shared_ptr<T>& operator[](int32_t key) {
+    auto it = Base::find(key);
+    if (it == Base::end()) it = Add(key, std::shared_ptr<T>()).first;
+    return it.value();
+  }
+
+  size_type erase(int32_t key) {
+    auto it = Base::find(key);
+    if (it == Base::end()) return 0;
+    erase(it);
+    return 1;
+  }
+  iterator erase(const_iterator pos) {
+    size_t index = static_cast<size_t>(pos - Base::cbegin());
+    if (freed_.empty()) {
+      // Every place up to size() is taken: the places are the positions.
+      places_.resize(Base::size());
+      for (size_t i = 0; i < places_.size(); ++i) places_[i] = static_cast<int32_t>(i);
+    }
+    freed_.push_back(places_[index]);
+    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(index));
+    return Base::erase(pos);
+  }
+  iterator erase(iterator pos) { return erase(const_iterator(pos)); }
+  iterator erase(const_iterator first, const_iterator last) {
+    size_t index = static_cast<size_t>(first - Base::cbegin());
+    for (auto n = last - first; n > 0; --n) erase(Base::cbegin() + static_cast<std::ptrdiff_t>(index));
+    return Base::begin() + static_cast<std::ptrdiff_t>(index);
+  }
+  void clear() noexcept {
+    Base::clear();
+    places_.clear();
+    freed_.clear();
+  }
+  void swap(IntMap& other) {
+    Base::swap(other);
+    places_.swap(other.places_);
+    freed_.swap(other.freed_);
+  }
+
+  // These would bypass the place rules.
+  template <class... A>
+  void unordered_erase(A&&...) = delete;
+  void pop_back() = delete;
+  template <class... A>
+  void insert_at_position(A&&...) = delete;
+  template <class... A>
+  void emplace_at_position(A&&...) = delete;
+  template <class... A>
+  void try_emplace_at_position(A&&...) = delete;
+  template <class... A>
+  void emplace_hint(A&&...) = delete;
+
+ private:
+  template <class V>
+  std::pair<iterator, bool> Add(int32_t key, V&& value) {
+    if (freed_.empty()) return Base::try_emplace(key, std::forward<V>(value));
+    auto it = Base::find(key);
+    if (it != Base::end()) return {it, false};
+    int32_t place = freed_.back();
+    freed_.pop_back();
+    auto at = std::lower_bound(places_.begin(), places_.end(), place);
+    auto index = at - places_.begin();
+    auto result = Base::try_emplace_at_position(Base::cbegin() + index, key, std::forward<V>(value));
+    places_.insert(at, place);
+    if (freed_.empty()) places_.clear();  // no holes left: places are positions again
+    return result;
+  }
+
+  // While places are free: the place of each entry, in walk order, and the
+  // freed places, last freed at the back. Both empty otherwise.
+  std::vector<int32_t> places_;
+  std::vector<int32_t> freed_;
+};
 
 // A key that occurs twice where a map is filled from data or copied.
 class DuplicateKeyError : public std::invalid_argument {

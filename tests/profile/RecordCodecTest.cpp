@@ -156,6 +156,50 @@ TEST(RecordCodec, ReadingReplacesMapContentInTheSameMapObject) {
   EXPECT_NE(target.rows_->at(3), t);
 }
 
+// A key added after a removal takes the place of the most recently removed
+// entry, and the codec writes that order.
+TEST(RecordCodec, MapReusesThePlaceOfTheLastRemovedEntry) {
+  auto keys = [](const IntMap<OneBool>& map) {
+    std::vector<int32_t> out;
+    for (const auto& [key, record] : map) out.push_back(key);
+    return out;
+  };
+  auto row = [] { return std::make_shared<OneBool>(); };
+  IntMap<OneBool> map;
+  for (int32_t k : {10, 20, 30, 40}) map.emplace(k, row());
+  map.erase(20);
+  map.erase(40);
+  map.emplace(50, row());  // the place of 40, freed last
+  EXPECT_EQ(keys(map), (std::vector<int32_t>{10, 30, 50}));
+  map[60] = row();  // then the place of 20
+  EXPECT_EQ(keys(map), (std::vector<int32_t>{10, 60, 30, 50}));
+  map.insert_or_assign(70, row());  // no place free: at the end
+  EXPECT_EQ(keys(map), (std::vector<int32_t>{10, 60, 30, 50, 70}));
+
+  // Taking a slot out and putting it back keeps its place.
+  map.erase(map.find(10));
+  map.insert_or_assign(10, row());
+  EXPECT_EQ(keys(map), (std::vector<int32_t>{10, 60, 30, 50, 70}));
+
+  // An existing key changes no place; clearing forgets the freed places.
+  map.erase(30);
+  EXPECT_FALSE(map.emplace(10, row()).second);
+  map.clear();
+  map.emplace(1, row());
+  map.emplace(2, row());
+  EXPECT_EQ(keys(map), (std::vector<int32_t>{1, 2}));
+
+  Holder h;
+  for (int32_t k : {1, 2, 3}) h.rows_->emplace(k, row());
+  h.rows_->erase(1);
+  h.rows_->emplace(4, row());
+  EXPECT_EQ(Write(h), Concat({{0, 3, 0, 0, 0},
+                              {4, 0, 0, 0, 0, 0},
+                              {2, 0, 0, 0, 0, 0},
+                              {3, 0, 0, 0, 0, 0},
+                              Bytes(20, 0)}));
+}
+
 TEST(RecordCodec, ReadFailures) {
   // An int cut short: end of data, the fields before it stay.
   Holder h;
