@@ -38,8 +38,6 @@ std::string JsonString(const std::string& s) {
   return out + "\"";
 }
 
-// Whether the main save file held a readable profile when the run began.
-bool mainReadableAtStart = false;
 }  // namespace
 
 void RegisterAll() {
@@ -51,23 +49,16 @@ void RegisterAll() {
   RegisterCoverResources();
 }
 
-void NoteSaveFilesAtStart() {
-  using game::StaticHelper;
-  std::string main = StaticHelper::SaveAddress(StaticHelper::SaveFilePath(), StaticHelper::kMainSaveFile,
-                                               platform::Settings::saveGameKey());
-  mainReadableAtStart = false;
-  if (!platform::SaveStore::Exists(main)) return;
-  platform::BytesResult read = platform::SaveStore::Read(main);
-  mainReadableAtStart = read && StaticHelper::ByteArrayToUserProfile(read.bytes) != nullptr;
-}
-
 Summary Summarize() {
   Summary s;
   s.scenesLoaded = platform::Scenes::loadedHistory();
   if (auto* startUp = game::GameStartUpManager::instance.get()) {
     using Source = game::GameStartUpManager::ProfileSource;
     if (startUp->profileSource == Source::Created) s.profile = "new";
-    if (startUp->profileSource == Source::Loaded) s.profile = mainReadableAtStart ? "loaded" : "restored from backup";
+    if (startUp->profileSource == Source::Loaded)
+      s.profile = game::StaticHelper::lastLoadSource == game::StaticHelper::LoadSource::BackupFile
+                      ? "restored from backup"
+                      : "loaded";
   }
   if (game::StaticHelper::GetUserProfile()) s.language = game::GameLanguageManager::getLanuageName();
   s.savesWritten = static_cast<int64_t>(platform::SaveWriters::Started());

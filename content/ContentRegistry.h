@@ -18,10 +18,6 @@ inline constexpr const char* kGameScene = game::AppKeys::GameScene.data();
 // is where the runner starts.
 void RegisterAll();
 
-// Looks at the save files before the game starts, so the summary can tell a
-// profile loaded from the main file from one restored from the backup.
-void NoteSaveFilesAtStart();
-
 struct Summary {
   std::vector<std::string> scenesLoaded;
   // "new", "loaded", "restored from backup", or "none" before start-up ran.

@@ -122,12 +122,15 @@ bool StaticHelper::LoadUserProfile_Locally() {
   const std::string password = platform::Settings::saveGameKey();
   const std::string folder = SaveFilePath();
   const std::string main = SaveAddress(folder, kMainSaveFile, password);
+  lastLoadSource = LoadSource::None;
   if (auto profile = LoadFrom(main)) {
     UpdateUserProfile(profile);
+    lastLoadSource = LoadSource::MainFile;
     return true;
   }
   if (auto profile = LoadFrom(SaveAddress(folder, kBackupSaveFile, password))) {
     UpdateUserProfile(profile);
+    lastLoadSource = LoadSource::BackupFile;
     return true;
   }
   bool mainExists = false;

@@ -60,6 +60,9 @@ struct StaticHelper {
   static void SaveUserProfile_Locally();
   // The main file, else the backup; true when a profile was loaded and made current.
   static bool LoadUserProfile_Locally();
+  // Which file the last LoadUserProfile_Locally took the profile from.
+  enum class LoadSource { None, MainFile, BackupFile };
+  inline static LoadSource lastLoadSource = LoadSource::None;
 
   // ---- the shooter world's facade over the profile ---------------------------
   // Amounts of coins and diamonds arrive as doubles and are cut toward zero.

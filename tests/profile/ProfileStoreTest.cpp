@@ -73,6 +73,7 @@ class ProfileStore : public ::testing::Test {
 
 TEST_F(ProfileStore, FirstLaunchHasNoProfileAndTheNewOneIsSavedOnlyWhenAsked) {
   EXPECT_FALSE(StaticHelper::LoadUserProfile_Locally());
+  EXPECT_EQ(StaticHelper::lastLoadSource, StaticHelper::LoadSource::None);
   EXPECT_EQ(StaticHelper::GetUserProfile(), nullptr);
   MakeManager();
   auto created = StaticHelper::CreateNewProfile();
@@ -99,6 +100,7 @@ TEST_F(ProfileStore, AGoodFileLoadsEveryFieldAndKeepsSharedRecordsShared) {
 
   StaticHelper::staticDataDictionary.clear();
   ASSERT_TRUE(StaticHelper::LoadUserProfile_Locally());
+  EXPECT_EQ(StaticHelper::lastLoadSource, StaticHelper::LoadSource::MainFile);
   auto loaded = StaticHelper::GetUserProfile();
   ASSERT_NE(loaded, nullptr);
   EXPECT_NE(loaded, p);
@@ -125,6 +127,7 @@ TEST_F(ProfileStore, AnUndecodableMainFileFallsBackToTheBackup) {
 
   StaticHelper::staticDataDictionary.clear();
   ASSERT_TRUE(StaticHelper::LoadUserProfile_Locally());
+  EXPECT_EQ(StaticHelper::lastLoadSource, StaticHelper::LoadSource::BackupFile);
   EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCoins(), 55);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 

@@ -107,7 +107,6 @@ int main(int argc, char** argv) {
     platform::Log::Error("game-run: content registers no scene");
     return 1;
   }
-  content::NoteSaveFilesAtStart();
   platform::Scenes::LoadNow(first);
 
   // The cover gets this long to bring up "Game" before the run gives up.
