@@ -32,15 +32,7 @@ void Collider::SetBounciness(float b) {
 int Collider::layer() const { return object().layer(); }
 
 Bounds Collider::bounds() const {
-  Bounds local = LocalBounds();
-  Vec3 mn = local.min(), mx = local.max();
-  const Transform& t = transform();
-  Bounds out(t.TransformPoint(mn), Vec3{});
-  for (int i = 1; i < 8; ++i) {
-    Vec3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
-    out.Encapsulate(t.TransformPoint(corner));
-  }
-  return out;
+  return transform().TransformBounds(LocalBounds());
 }
 
 Body* Collider::attachedBody() const { return PhysicsWorld::Get().BodyOf(*this); }

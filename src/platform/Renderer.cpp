@@ -58,15 +58,7 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
 }
 
 Bounds Renderer::bounds() const {
-  Bounds local = localBounds();
-  Vec3 mn = local.min(), mx = local.max();
-  const Transform& t = transform();
-  Bounds out(t.TransformPoint(mn), Vec3{});
-  for (int i = 1; i < 8; ++i) {
-    Vec3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
-    out.Encapsulate(t.TransformPoint(corner));
-  }
-  return out;
+  return transform().TransformBounds(localBounds());
 }
 
 Color Renderer::drawColor() const {

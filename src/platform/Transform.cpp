@@ -49,6 +49,16 @@ Vec3 Transform::TransformVector(Vec3 v) const {
   return parent_ ? parent_->TransformVector(local) : local;
 }
 
+Bounds Transform::TransformBounds(const Bounds& local) const {
+  Vec3 mn = local.min(), mx = local.max();
+  Bounds out(TransformPoint(mn), Vec3{});
+  for (int i = 1; i < 8; ++i) {
+    Vec3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
+    out.Encapsulate(TransformPoint(corner));
+  }
+  return out;
+}
+
 Vec3 Transform::InverseTransformVector(Vec3 v) const {
   Vec3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
   return SafeDivide(Quat::Inverse(localRotation_) * inParent, localScale_);

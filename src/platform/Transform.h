@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Bounds.h"
 #include "platform/Component.h"
 #include "platform/Quat.h"
 #include "platform/Vec3.h"
@@ -51,6 +52,8 @@ class Transform : public Component {
   Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
   Vec3 InverseTransformDirection(Vec3 d) const { return Quat::Inverse(rotation()) * d; }
   Vec3 TransformVector(Vec3 v) const;
+  // The world box around a local box (all eight corners transformed).
+  Bounds TransformBounds(const Bounds& local) const;
   Vec3 InverseTransformVector(Vec3 v) const;
 
   void Translate(Vec3 d, Space space = Space::Self);
