@@ -150,6 +150,25 @@ TEST_F(Effects, FlipBookFramesRunAlongTheTopRowFirst) {
   EXPECT_FLOAT_EQ(m.GetTextureScale(platform::Material::kMainTex).x, 0.0f);
 }
 
+TEST_F(Effects, FlipBookTilesLeftUnsetCountAsOne) {
+  auto& anime = Make<MeshAnime>("Spark", [](SceneObject& o, MeshAnime&) {
+    o.Add<platform::MeshRenderer>().SetSharedMaterial(std::make_shared<platform::Material>());
+    o.Add<platform::ParticleEmitter>();
+  });
+  EXPECT_EQ(anime.uvX, 0);
+  EXPECT_EQ(anime.uvY, 0);
+  EXPECT_FLOAT_EQ(anime.offsetSpd, 1.0f);
+  EXPECT_FLOAT_EQ(anime.animeSpeed, 30.0f);
+  Frames(1);
+  anime.object().Get<platform::ParticleEmitter>()->Play();
+  Frames(5);
+  platform::Material& m = *anime.thisMaterial;
+  EXPECT_FLOAT_EQ(m.GetTextureOffset(platform::Material::kMainTex).x, 0.0f);
+  EXPECT_FLOAT_EQ(m.GetTextureOffset(platform::Material::kMainTex).y, 0.0f);
+  EXPECT_FLOAT_EQ(m.GetTextureScale(platform::Material::kMainTex).x, 1.0f);
+  EXPECT_FLOAT_EQ(m.GetTextureScale(platform::Material::kMainTex).y, 1.0f);
+}
+
 TEST_F(Effects, ChildParticlesStartAtLeastTheOffsetSlower) {
   struct Case {
     float parent, own, expected;

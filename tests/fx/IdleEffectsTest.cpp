@@ -175,6 +175,14 @@ TEST_F(Idle, DropdownLayerOrdersItsCanvas) {
   EXPECT_EQ(layer.appliedLayer, "UI");
 }
 
+TEST_F(Idle, OutlineStartsWithoutAPeriodAndAsleep) {
+  SceneObject& o = SceneObject::Create("Title");
+  auto& shine = o.Add<ShinningOutline>();
+  EXPECT_FLOAT_EQ(shine.period, 0.0f);  // the scene sets it
+  EXPECT_FALSE(shine.IsAwake);
+  EXPECT_TRUE(shine.tweenIds.empty());
+}
+
 TEST_F(Idle, OutlineRunsThroughItsColoursAndFreezesOnStop) {
   SceneObject& o = SceneObject::Create("Title");
   o.Add<platform::Label>();
