@@ -6,6 +6,7 @@
 #include "fx/ButtonEffect.h"
 #include "fx/DropdownLayer.h"
 #include "fx/Rotate.h"
+#include "fx/RotateObject.h"
 #include "fx/SelfFadingScaleImage.h"
 #include "fx/SelfRepeatMoveUI.h"
 #include "fx/ShinningOutline.h"
@@ -103,6 +104,14 @@ TEST_F(Ring, WithoutItsGroupItDoesNothing) {
   Frames(30);
   EXPECT_FALSE(image->object().activeSelf());
   EXPECT_FALSE(platform::Tweens::IsTweening(image->object()));
+  image->object().SetActive(true);
+  image->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
+  button->SetActive(false);  // disable leaves it as the scene left it too
+  button->SetActive(true);
+  Frames(30);
+  EXPECT_TRUE(image->object().activeSelf());
+  EXPECT_FLOAT_EQ(image->transform().localScale().x, 1.3f);
+  EXPECT_FALSE(platform::Tweens::IsTweening(image->object()));
 }
 
 TEST_F(Idle, SpentCashShowsTheMagnitudeAndGoesAway) {
@@ -136,6 +145,36 @@ TEST_F(Idle, RotatorsFollowFrameTimeAndStandStillWhenPaused) {
   const float ya = a.transform().eulerAngles().y;
   Frames(30);
   EXPECT_FLOAT_EQ(a.transform().eulerAngles().y, ya);
+  platform::Time::scale = 1.0f;
+}
+
+TEST_F(Idle, EveryRotatorStandsStillWhenPaused) {
+  SceneObject& a = SceneObject::Create("Fan");
+  a.Add<SimpleRotator>();  // 10 a second
+  SceneObject& b = SceneObject::Create("Coin");
+  b.Add<Rotate>();
+  SceneObject& c = SceneObject::Create("Gem");
+  c.transform().SetEulerAngles({90, 0, 0});  // own up is the world's z
+  auto& spin = c.Add<RotateObject>();
+  spin.rotate = false;                       // set again when it first runs
+  Frames(60);
+  EXPECT_TRUE(spin.rotate);
+  EXPECT_NEAR(a.transform().eulerAngles().y, 10.0f, 0.1f);
+  EXPECT_NEAR(b.transform().eulerAngles().y, 100.0f, 0.1f);
+  const platform::Vec3 up = c.transform().up();
+  const platform::Vec3 forward = c.transform().forward();
+  EXPECT_NEAR(up.z, 1.0f, 1e-4f);  // turned about its own up, which stays
+  EXPECT_NEAR(std::atan2(forward.x, -forward.y) * 180.0f / 3.14159265f, 7.0f, 0.1f);
+  platform::Time::scale = 0.0f;
+  const platform::Quat ra = a.transform().rotation(), rb = b.transform().rotation(), rc = c.transform().rotation();
+  Frames(60);
+  for (auto [o, r] : {std::pair{&a, ra}, std::pair{&b, rb}, std::pair{&c, rc}}) {
+    const platform::Quat now = o->transform().rotation();
+    EXPECT_FLOAT_EQ(now.x, r.x) << o->name();
+    EXPECT_FLOAT_EQ(now.y, r.y) << o->name();
+    EXPECT_FLOAT_EQ(now.z, r.z) << o->name();
+    EXPECT_FLOAT_EQ(now.w, r.w) << o->name();
+  }
   platform::Time::scale = 1.0f;
 }
 

@@ -168,14 +168,22 @@ TEST_F(Travel, ReachesAStillTargetAtHalfSizeAndHidesShortlyAfter) {
 }
 
 TEST_F(Travel, MiddleOfTheFlightSwingsByTheBendOnXOnly) {
-  travel->StartAnimation({0, 0, 0}, target->transform(), 1.0f);
-  travel->_bending = {2, 0, 0};
-  target->transform().SetPosition({0, 10, 0});
-  Frames(30);
-  platform::Vec3 p = box->transform().position();
-  EXPECT_NEAR(p.x, 2.0f, 1e-3f);
-  EXPECT_NEAR(p.y, 5.0f, 1e-3f);
-  EXPECT_NEAR(p.z, 0.0f, 1e-6f);
+  for (float bend : {2.0f, 0.0f, -1.0f}) {  // 0: a straight line
+    travel->StartAnimation({0, 0, 0}, target->transform(), 1.0f);
+    travel->_bending = {bend, 0, 0};
+    target->transform().SetPosition({0, 10, 0});
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      if (bend == 0.0f) {
+        EXPECT_FLOAT_EQ(box->transform().position().x, 0.0f) << i;
+      }
+    }
+    platform::Vec3 p = box->transform().position();
+    EXPECT_NEAR(p.x, bend, 1e-3f) << bend;
+    EXPECT_NEAR(p.y, 5.0f, 1e-3f) << bend;
+    EXPECT_NEAR(p.z, 0.0f, 1e-6f) << bend;
+    travel->Reset();
+  }
 }
 
 TEST_F(Travel, TargetMovingAwayKeepsTheFlightGoingAndShrinking) {
