@@ -15,6 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SoundOutput.h"
 #include "platform/SoundSource.h"
+#include "platform/Time.h"
 #include "platform/World.h"
 
 namespace game {
@@ -58,16 +59,20 @@ TEST_F(Effects, SequencePlaysEachClipAfterItsGap) {
 }
 
 TEST_F(Effects, LoopRepeatsTheFirstClipUntilItsEnd) {
-  Make<AudioCon>("Siren", [](SceneObject& o, AudioCon& a) {
+  auto& siren = Make<AudioCon>("Siren", [](SceneObject& o, AudioCon& a) {
     o.Add<platform::SoundSource>().playOnCreate = false;
     a.seGroup = {Clip("Wail")};
     a.timeing = {1.0f};
     a.loopFlg = true;
     a.loopEndTime = 2.5f;
   });
+  Frames(1);  // first run: the first sound at once
+  const double start = platform::Time::now;
   Frames(60 * 4);
   auto wails = platform::SoundOutput::StartsOf("Wail");
   ASSERT_EQ(wails.size(), 3u);
+  EXPECT_NEAR(wails[0].time, start, 1e-6);
+  EXPECT_FALSE(siren.loopFlg);
   EXPECT_NEAR(wails[1].time - wails[0].time, 1.0, 1e-3);
   EXPECT_NEAR(wails[2].time - wails[0].time, 2.0, 1e-3);
 }
