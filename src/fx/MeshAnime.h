@@ -20,8 +20,8 @@ class MeshAnime : public platform::Component {
   std::shared_ptr<platform::Material> thisMaterial;
   float offsetSpd = 1.0f;
   float animeSpeed = 30.0f;  // frames a second
-  int32_t uvX = 1;
-  int32_t uvY = 1;
+  int32_t uvX = 0;  // tiles across and down, set in the scene
+  int32_t uvY = 0;
   platform::Vec2 initOffset;
   float delay = 0.0f;
   float delayBck = 0.0f;

@@ -17,7 +17,7 @@ class ShinningOutline : public platform::Component {
   platform::Ref<platform::TextOutline> outline;
   platform::Ref<platform::Label> text;
   std::vector<platform::Color> Color;
-  float period = 0.5f;
+  float period = 0.0f;
   bool IsAwake = false;
   std::vector<platform::TweenId> tweenIds;
 

@@ -29,13 +29,15 @@ void TextCounter::OnCreate() {
 float TextCounter::ReadShownValue() const {
   platform::Label* label = targetText.get();
   std::string_view text = label ? std::string_view(label->text()) : std::string_view();
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most: from_chars takes a '-' but no '+'.
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
   int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+  if (text.empty() || (plus && text.front() == '-') || ec != std::errc() || end != text.data() + text.size())
     throw std::invalid_argument("TextCounter: '" + (label ? label->text() : std::string()) +
                                 "' is not a whole number");
   return static_cast<float>(value);

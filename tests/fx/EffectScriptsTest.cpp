@@ -15,6 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SoundOutput.h"
 #include "platform/SoundSource.h"
+#include "platform/Time.h"
 #include "platform/World.h"
 
 namespace game {
@@ -58,16 +59,20 @@ TEST_F(Effects, SequencePlaysEachClipAfterItsGap) {
 }
 
 TEST_F(Effects, LoopRepeatsTheFirstClipUntilItsEnd) {
-  Make<AudioCon>("Siren", [](SceneObject& o, AudioCon& a) {
+  auto& siren = Make<AudioCon>("Siren", [](SceneObject& o, AudioCon& a) {
     o.Add<platform::SoundSource>().playOnCreate = false;
     a.seGroup = {Clip("Wail")};
     a.timeing = {1.0f};
     a.loopFlg = true;
     a.loopEndTime = 2.5f;
   });
+  Frames(1);  // first run: the first sound at once
+  const double start = platform::Time::now;
   Frames(60 * 4);
   auto wails = platform::SoundOutput::StartsOf("Wail");
   ASSERT_EQ(wails.size(), 3u);
+  EXPECT_NEAR(wails[0].time, start, 1e-6);
+  EXPECT_FALSE(siren.loopFlg);
   EXPECT_NEAR(wails[1].time - wails[0].time, 1.0, 1e-3);
   EXPECT_NEAR(wails[2].time - wails[0].time, 2.0, 1e-3);
 }
@@ -148,6 +153,25 @@ TEST_F(Effects, FlipBookFramesRunAlongTheTopRowFirst) {
   Frames(1);
   EXPECT_FLOAT_EQ(anime.timer, 0.0f);
   EXPECT_FLOAT_EQ(m.GetTextureScale(platform::Material::kMainTex).x, 0.0f);
+}
+
+TEST_F(Effects, FlipBookTilesLeftUnsetCountAsOne) {
+  auto& anime = Make<MeshAnime>("Spark", [](SceneObject& o, MeshAnime&) {
+    o.Add<platform::MeshRenderer>().SetSharedMaterial(std::make_shared<platform::Material>());
+    o.Add<platform::ParticleEmitter>();
+  });
+  EXPECT_EQ(anime.uvX, 0);
+  EXPECT_EQ(anime.uvY, 0);
+  EXPECT_FLOAT_EQ(anime.offsetSpd, 1.0f);
+  EXPECT_FLOAT_EQ(anime.animeSpeed, 30.0f);
+  Frames(1);
+  anime.object().Get<platform::ParticleEmitter>()->Play();
+  Frames(5);
+  platform::Material& m = *anime.thisMaterial;
+  EXPECT_FLOAT_EQ(m.GetTextureOffset(platform::Material::kMainTex).x, 0.0f);
+  EXPECT_FLOAT_EQ(m.GetTextureOffset(platform::Material::kMainTex).y, 0.0f);
+  EXPECT_FLOAT_EQ(m.GetTextureScale(platform::Material::kMainTex).x, 1.0f);
+  EXPECT_FLOAT_EQ(m.GetTextureScale(platform::Material::kMainTex).y, 1.0f);
 }
 
 TEST_F(Effects, ChildParticlesStartAtLeastTheOffsetSlower) {

@@ -6,8 +6,15 @@
 #include "fx/ButtonEffect.h"
 #include "fx/DropdownLayer.h"
 #include "fx/Rotate.h"
+#include "fx/RotateObject.h"
 #include "fx/SelfFadingScaleImage.h"
 #include "fx/SelfRepeatMoveUI.h"
+#include "fx/SelfFlashingCust.h"
+#include "fx/SelfFlashingItemLight.h"
+#include "fx/SelfPumpingImage.h"
+#include "fx/SelfREpeatMoveUI_3D.h"
+#include "fx/SelfRotatingImage.h"
+#include "fx/SelfScalingImage.h"
 #include "fx/ShinningOutline.h"
 #include "fx/SimpleRotator.h"
 #include "fx/SpendCashIcon.h"
@@ -15,6 +22,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/SceneObject.h"
 #include "platform/TextOutline.h"
 #include "platform/Time.h"
@@ -56,6 +64,106 @@ TEST_F(Idle, RepeatMoveWithDefaultsStaysButRuns) {
   EXPECT_TRUE(platform::Tweens::IsTweening(o));
   EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 5.0f);
   EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 6.0f);
+}
+
+// Each idle tween's target, time, delay and loop: what it reads after a
+// number of frames (the tween starts in the frame after the first run).
+TEST_F(Idle, IdleTweensRunTheirTimesAndLoops) {
+  struct Sample {
+    int frame;
+    float value;
+    float tolerance = 0.02f;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::function<float()>(SceneObject&)> make;
+    std::vector<Sample> samples;
+  };
+  const Case cases[] = {
+      {"ItemLight",
+       [](SceneObject& o) {
+         o.Add<platform::UiRect>();
+         o.Add<platform::Image>();
+         o.Add<SelfFlashingItemLight>();
+         return [&o] { return o.transform().localScale().y; };
+       },
+       {{25, 1.2f}, {49, 1.4f}, {73, 1.2f}, {97, 1.0f}}},
+      {"Scaling",
+       [](SceneObject& o) {
+         o.Add<platform::UiRect>();
+         auto& e = o.Add<SelfScalingImage>();
+         EXPECT_FLOAT_EQ(e.scale, 1.1f);
+         EXPECT_FLOAT_EQ(e.interval, 1.0f);
+         e.scale = 1.5f;
+         e.interval = 0.5f;
+         return [&o] { return o.transform().localScale().z; };
+       },
+       {{31, 1.5f}, {61, 1.0f}}},
+      {"Flashing",
+       [](SceneObject& o) {
+         o.Add<platform::SpriteRenderer>().SetSharedMaterial(std::make_shared<platform::Material>());
+         o.Add<SelfFlashingCust>();
+         return [&o] { return o.Get<platform::SpriteRenderer>()->material()->GetFloat("_FlashAmount"); };
+       },
+       {{16, 0.2f}, {31, 0.4f}, {61, 0.0f}}},
+      {"Rotating",
+       [](SceneObject& o) {
+         o.Add<platform::UiRect>();
+         auto& e = o.Add<SelfRotatingImage>();
+         EXPECT_FLOAT_EQ(e.interval, 0.7f);
+         e.interval = 1.0f;
+         e.delayTime = 0.5f;
+         return [&o] { return o.transform().eulerAngles().z; };
+       },
+       {{31, 0.0f}, {61, 179.95f}, {76, 269.925f}, {106, 89.975f}}},  // restarted at 1.5 s
+      {"MoveUI",
+       [](SceneObject& o) {
+         auto& r = o.Add<platform::UiRect>();
+         r.SetAnchoredPosition({5, 6});
+         auto& e = o.Add<SelfRepeatMoveUI>();
+         e.max_X = 10.0f;
+         e.max_Y = -6.0f;
+         e.delayTime = 0.5f;
+         return [&r] { return r.anchoredPosition().x + 100.0f * r.anchoredPosition().y; };
+       },
+       {{31, 605.0f}, {31 + 42, 15.0f}, {31 + 84, 605.0f}}},
+      {"MoveUI_3D",
+       [](SceneObject& o) {
+         o.transform().SetLocalPosition({1, 1, 1});
+         auto& e = o.Add<SelfREpeatMoveUI_3D>();
+         EXPECT_FLOAT_EQ(e.interval, 0.7f);
+         e.max_X = 4.0f;
+         e.max_Y = 2.0f;
+         e.interval = 0.5f;
+         return [&o] {
+           platform::Vec3 p = o.transform().localPosition();
+           return p.x + 10.0f * p.y + 100.0f * p.z;
+         };
+       },
+       {{31, 135.0f}, {61, 111.0f}}},
+      {"Pumping",
+       [](SceneObject& o) {
+         auto& r = o.Add<platform::UiRect>();
+         r.SetAnchoredPosition({0, 20});
+         auto& e = o.Add<SelfPumpingImage>();
+         EXPECT_FLOAT_EQ(e.Move_Y, 9.0f);
+         e.delay_Call = 0.5f;
+         return [&r] { return r.anchoredPosition().y; };
+       },
+       // An elastic ease-in barely leaves its start before the end.
+       {{31, 20.0f}, {31 + 24, 20.0f, 0.4f}, {31 + 48, 11.0f}}},
+  };
+  for (const Case& c : cases) {
+    platform::Engine::Reset();
+    SceneObject& o = SceneObject::Create(c.name);
+    auto read = c.make(o);
+    int at = 0;
+    for (const Sample& s : c.samples) {
+      Frames(s.frame - at);
+      at = s.frame;
+      EXPECT_NEAR(read(), s.value, s.tolerance) << c.name << " at frame " << s.frame;
+    }
+  }
 }
 
 class Ring : public testing::FxTest {
@@ -103,6 +211,14 @@ TEST_F(Ring, WithoutItsGroupItDoesNothing) {
   Frames(30);
   EXPECT_FALSE(image->object().activeSelf());
   EXPECT_FALSE(platform::Tweens::IsTweening(image->object()));
+  image->object().SetActive(true);
+  image->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
+  button->SetActive(false);  // disable leaves it as the scene left it too
+  button->SetActive(true);
+  Frames(30);
+  EXPECT_TRUE(image->object().activeSelf());
+  EXPECT_FLOAT_EQ(image->transform().localScale().x, 1.3f);
+  EXPECT_FALSE(platform::Tweens::IsTweening(image->object()));
 }
 
 TEST_F(Idle, SpentCashShowsTheMagnitudeAndGoesAway) {
@@ -136,6 +252,36 @@ TEST_F(Idle, RotatorsFollowFrameTimeAndStandStillWhenPaused) {
   const float ya = a.transform().eulerAngles().y;
   Frames(30);
   EXPECT_FLOAT_EQ(a.transform().eulerAngles().y, ya);
+  platform::Time::scale = 1.0f;
+}
+
+TEST_F(Idle, EveryRotatorStandsStillWhenPaused) {
+  SceneObject& a = SceneObject::Create("Fan");
+  a.Add<SimpleRotator>();  // 10 a second
+  SceneObject& b = SceneObject::Create("Coin");
+  b.Add<Rotate>();
+  SceneObject& c = SceneObject::Create("Gem");
+  c.transform().SetEulerAngles({90, 0, 0});  // own up is the world's z
+  auto& spin = c.Add<RotateObject>();
+  spin.rotate = false;                       // set again when it first runs
+  Frames(60);
+  EXPECT_TRUE(spin.rotate);
+  EXPECT_NEAR(a.transform().eulerAngles().y, 10.0f, 0.1f);
+  EXPECT_NEAR(b.transform().eulerAngles().y, 100.0f, 0.1f);
+  const platform::Vec3 up = c.transform().up();
+  const platform::Vec3 forward = c.transform().forward();
+  EXPECT_NEAR(up.z, 1.0f, 1e-4f);  // turned about its own up, which stays
+  EXPECT_NEAR(std::atan2(forward.x, -forward.y) * 180.0f / 3.14159265f, 7.0f, 0.1f);
+  platform::Time::scale = 0.0f;
+  const platform::Quat ra = a.transform().rotation(), rb = b.transform().rotation(), rc = c.transform().rotation();
+  Frames(60);
+  for (auto [o, r] : {std::pair{&a, ra}, std::pair{&b, rb}, std::pair{&c, rc}}) {
+    const platform::Quat now = o->transform().rotation();
+    EXPECT_FLOAT_EQ(now.x, r.x) << o->name();
+    EXPECT_FLOAT_EQ(now.y, r.y) << o->name();
+    EXPECT_FLOAT_EQ(now.z, r.z) << o->name();
+    EXPECT_FLOAT_EQ(now.w, r.w) << o->name();
+  }
   platform::Time::scale = 1.0f;
 }
 
@@ -173,6 +319,14 @@ TEST_F(Idle, DropdownLayerOrdersItsCanvas) {
   DropdownLayer& layer = *added;
   EXPECT_EQ(canvas.sortOrder(), 30000);
   EXPECT_EQ(layer.appliedLayer, "UI");
+}
+
+TEST_F(Idle, OutlineStartsWithoutAPeriodAndAsleep) {
+  SceneObject& o = SceneObject::Create("Title");
+  auto& shine = o.Add<ShinningOutline>();
+  EXPECT_FLOAT_EQ(shine.period, 0.0f);  // the scene sets it
+  EXPECT_FALSE(shine.IsAwake);
+  EXPECT_TRUE(shine.tweenIds.empty());
 }
 
 TEST_F(Idle, OutlineRunsThroughItsColoursAndFreezesOnStop) {

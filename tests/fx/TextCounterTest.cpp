@@ -81,6 +81,33 @@ TEST_F(Counter, TextThatIsNoNumberStartsNothing) {
   EXPECT_EQ(label->text(), "$120");
 }
 
+TEST_F(Counter, StartValueIsReadAsAPlainSignedInteger) {
+  struct Case {
+    const char* text;
+    bool reads;
+  } cases[] = {{"120", true},   {" 120 ", true},  {"+120", true}, {"-120", true}, {"\v120\f", true},
+               {"+-120", false}, {"--120", false}, {"1 20", false}, {"12.0", false}, {"", false},
+               {"+", false},     {"99999999999999999999", false}};
+  for (const Case& c : cases) {
+    TextCounter& counter = Make(c.text);
+    if (c.reads)
+      EXPECT_NO_THROW(counter.CountTo(0, 0.5f)) << c.text;
+    else
+      EXPECT_THROW(counter.CountTo(0, 0.5f), std::invalid_argument) << c.text;
+  }
+}
+
+TEST_F(Counter, AfterAPrefixedCountOnlyAnExplicitStartCounts) {
+  TextCounter& counter = Make("0");
+  counter.CountTo(10, "Lv.", "", 0.0f);
+  Frames(1);
+  EXPECT_EQ(label->text(), "Lv.10");
+  EXPECT_THROW(counter.CountTo(20, 0.5f), std::invalid_argument);
+  counter.CountTo(20, 10, 0.0f);
+  Frames(1);
+  EXPECT_EQ(label->text(), "20");
+}
+
 TEST_F(Counter, SetTextWithoutACountWritesTheBareNumber) {
   TextCounter& counter = Make("");
   counter.SetText(42.9f);
@@ -141,14 +168,22 @@ TEST_F(Travel, ReachesAStillTargetAtHalfSizeAndHidesShortlyAfter) {
 }
 
 TEST_F(Travel, MiddleOfTheFlightSwingsByTheBendOnXOnly) {
-  travel->StartAnimation({0, 0, 0}, target->transform(), 1.0f);
-  travel->_bending = {2, 0, 0};
-  target->transform().SetPosition({0, 10, 0});
-  Frames(30);
-  platform::Vec3 p = box->transform().position();
-  EXPECT_NEAR(p.x, 2.0f, 1e-3f);
-  EXPECT_NEAR(p.y, 5.0f, 1e-3f);
-  EXPECT_NEAR(p.z, 0.0f, 1e-6f);
+  for (float bend : {2.0f, 0.0f, -1.0f}) {  // 0: a straight line
+    travel->StartAnimation({0, 0, 0}, target->transform(), 1.0f);
+    travel->_bending = {bend, 0, 0};
+    target->transform().SetPosition({0, 10, 0});
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      if (bend == 0.0f) {
+        EXPECT_FLOAT_EQ(box->transform().position().x, 0.0f) << i;
+      }
+    }
+    platform::Vec3 p = box->transform().position();
+    EXPECT_NEAR(p.x, bend, 1e-3f) << bend;
+    EXPECT_NEAR(p.y, 5.0f, 1e-3f) << bend;
+    EXPECT_NEAR(p.z, 0.0f, 1e-6f) << bend;
+    travel->Reset();
+  }
 }
 
 TEST_F(Travel, TargetMovingAwayKeepsTheFlightGoingAndShrinking) {
