@@ -208,6 +208,30 @@ TEST_F(CoverLabel, UnknownChoiceLeavesTheSceneAsItIs) {
   EXPECT_EQ(chooser->object().Get<platform::Image>()->sprite()->name, content::kCoverTitleSprites[0]);
 }
 
+TEST_F(CoverLabel, EveryChoiceAndDeviceLanguage) {
+  struct Case {
+    int chosen;  // -1: no "Lang_Perf"
+    const char* device;
+    const char* label;
+    int picture;
+  } cases[] = {
+      {0, "ChineseTraditional", "Start", 0},  {1, "English", "開始", 1},       {2, "English", "开始", 2},
+      {-1, "English", "Start", 0},            {-1, "ChineseTraditional", "開始", 1},
+      {-1, "ChineseSimplified", "开始", 2},  {-1, "Chinese", "开始", 2},      {-1, "Japanese", "Start", 0},
+  };
+  for (const Case& c : cases) {
+    if (c.chosen < 0)
+      Preferences::DeleteKey(UserKey::Lang_Perf);
+    else
+      Preferences::SetInt(UserKey::Lang_Perf, c.chosen);
+    platform::App::systemLanguage = c.device;
+    Make();
+    EXPECT_EQ(label->text(), c.label) << c.chosen << " " << c.device;
+    EXPECT_EQ(chooser->object().Get<platform::Image>()->sprite()->name, content::kCoverTitleSprites[c.picture])
+        << c.chosen << " " << c.device;
+  }
+}
+
 TEST_F(CoverLabel, WithoutAChoiceTheDeviceLanguageDecides) {
   Preferences::DeleteKey(UserKey::Lang_Perf);
   platform::App::systemLanguage = "Chinese";
