@@ -30,7 +30,11 @@ int64_t PieceValue(std::string_view piece) {
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
   while (!piece.empty() && isSpace(piece.front())) piece.remove_prefix(1);
   while (!piece.empty() && isSpace(piece.back())) piece.remove_suffix(1);
-  if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+  // One sign at most: from_chars reads '-' itself, so "+-5" must not reach it.
+  if (!piece.empty() && piece.front() == '+') {
+    piece.remove_prefix(1);
+    if (!piece.empty() && piece.front() == '-') return 0;
+  }
   int32_t v = 0;
   auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
   if (ec != std::errc() || end != piece.data() + piece.size() || piece.empty()) return 0;

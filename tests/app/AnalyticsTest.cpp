@@ -1,13 +1,19 @@
 // Analytics events of the shooter world, the city world's silent hooks, and
 // the achievement flags.
 #include <memory>
+#include <string>
 
 #include "AppFixture.h"
 #include "app/AchievementManager.h"
 #include "app/AnalyticsManager.h"
 #include "app/StageAnalyticsManager.h"
 #include "platform/SceneObject.h"
+#include "profile/FPSData.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
+#include "tables/GameDatabase.h"
+#include "tables/shooter/VelkDatabase.h"
 
 namespace game {
 namespace {
@@ -27,6 +33,26 @@ class Analytics : public testing::AppTest {
     return "";
   }
 };
+
+TEST_F(Analytics, BasicDataCarriesTheProfilesNumbersInOrder) {
+  GameDatabase::Init();
+  VelkDatabase::Init();
+  StaticHelper::CreateNewProfile();
+  FPSData::OpenNewProfile();
+  auto profile = StaticHelper::GetUserProfile();
+  profile->setUserLevel(7);
+  profile->setUserCoins(5000000000LL);  // past 32 bits
+  profile->setUserDiamond(42);
+  profile->setUserCurrentFloor(9);
+  At(profile->getUserSettingMap(), UserKey::Profile_Killed, "settings")->setIntValue(311);
+  At(profile->getUserSettingMap(), UserKey::Profile_BossKilled, "settings")->setIntValue(4);
+  StageAnalyticsManager::UserBasicDataEvent();
+  ASSERT_EQ(analytics->events.size(), 1u);
+  EXPECT_EQ(analytics->events[0].first, "BasicDataEvent");
+  std::string sent;
+  for (auto& [key, value] : analytics->events[0].second) sent += key + "=" + std::to_string(value.integer) + ";";
+  EXPECT_EQ(sent, "Level=7;Coin=5000000000;Gems=42;Floor=9;EmenyKilled=311;BossKilled=4;");
+}
 
 TEST_F(Analytics, BuildingBoughtSendsItsOneKey) {
   StageAnalyticsManager::BuyBuildingEvent(3, 12);
@@ -89,10 +115,24 @@ TEST_F(Analytics, AchievementFlagsAreClearedAtLogin) {
   auto& a = platform::SceneObject::Create("AchievementManager").Add<AchievementManager>();
   EXPECT_EQ(AchievementManager::instance.get(), &a);
   EXPECT_EQ(a._superKillerAchievementID.size(), 18u);
-  a._hasUnlockRichMan = a._hasUnlockSuperKiller = true;
+  bool* flags[] = {&a._hasUnlockJuniorLooter,  &a._hasUnlockJuniorLooter2,  &a._hasUnlockSeniorLooter,
+                   &a._hasUnlockSeniorLooter2, &a._hasUnlockMasterLooter,   &a._hasUnlockMasterLooter2,
+                   &a._hasUnlockMasterLooter3, &a._hasUnlockILoveBuddy,     &a._hasUnlockCarCollector,
+                   &a._hasUnlockRichMan,       &a._hasUnlockTowerBuilder,   &a._hasUnlockSuperGambler,
+                   &a._hasUnlockStockMaster,   &a._hasUnlockSicBoMaster,    &a._hasUnlockTraveler,
+                   &a._hasUnlockSlotMachineMaster, &a._hasUnlockSuperKiller};
+  for (bool* f : flags) EXPECT_FALSE(*f);
+  for (bool* f : flags) *f = true;
   a.LoginCheckAchievement();
-  EXPECT_FALSE(a._hasUnlockRichMan);
-  EXPECT_FALSE(a._hasUnlockSuperKiller);
+  for (bool* f : flags) EXPECT_FALSE(*f);
+  for (const std::string* id :
+       {&a._juniorLooterAchievementID, &a._juniorLooter2AchievementID, &a._seniorLooterAchievementID,
+        &a._seniorLooter2AchievementID, &a._masterLooterAchievementID, &a._masterLooter2AchievementID,
+        &a._masterLooter3AchievementID, &a._iLoveBuddiesAchievementID, &a._carCollectorAchievementID,
+        &a._richManAchievementID, &a._towerBuilderAchievementID, &a._superGamblerAchievementID,
+        &a._stockMasterAchievementID, &a._sicBoMasterAchievementID, &a._travelerAchievementID,
+        &a._slotMachineMasterAchievementID, &a._superKillerAchievementID})
+    EXPECT_EQ(id->size(), 18u) << *id;
   platform::Settings::Set(AchievementManager::IdSetting("richMan"), "CgkIabcdefghijklmn");
   EXPECT_EQ(AchievementManager()._richManAchievementID, "CgkIabcdefghijklmn");
 }

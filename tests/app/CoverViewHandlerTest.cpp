@@ -27,6 +27,7 @@ TEST(VersionValue, Cases) {
       {"1.2.10", 1002010}, {"1.2.9", 1002009}, {"1..2.3", 1002003}, {".1.2.3.", 1002003},
       {"1.2", 0},          {"1.2.3.4", 0},     {"", 0},             {"a.2.3", 2003},
       {"10.0.0", 10000000}, {"1.2.x", 1002000}, {"2.0.99999999999", 2000000},
+      {"+1.-2.3", 998003},  {"1.+-2.3", 1000003}, {"1. 2 .3\r", 1002003}, {"1.2.3 4", 1002000},
   };
   for (const Case& c : cases) EXPECT_EQ(CoverViewHandler::VersionValue(c.text), c.value) << c.text;
 }
@@ -205,6 +206,30 @@ TEST_F(CoverLabel, UnknownChoiceLeavesTheSceneAsItIs) {
   Make();
   EXPECT_EQ(label->text(), "Scene label");
   EXPECT_EQ(chooser->object().Get<platform::Image>()->sprite()->name, content::kCoverTitleSprites[0]);
+}
+
+TEST_F(CoverLabel, EveryChoiceAndDeviceLanguage) {
+  struct Case {
+    int chosen;  // -1: no "Lang_Perf"
+    const char* device;
+    const char* label;
+    int picture;
+  } cases[] = {
+      {0, "ChineseTraditional", "Start", 0},  {1, "English", "開始", 1},       {2, "English", "开始", 2},
+      {-1, "English", "Start", 0},            {-1, "ChineseTraditional", "開始", 1},
+      {-1, "ChineseSimplified", "开始", 2},  {-1, "Chinese", "开始", 2},      {-1, "Japanese", "Start", 0},
+  };
+  for (const Case& c : cases) {
+    if (c.chosen < 0)
+      Preferences::DeleteKey(UserKey::Lang_Perf);
+    else
+      Preferences::SetInt(UserKey::Lang_Perf, c.chosen);
+    platform::App::systemLanguage = c.device;
+    Make();
+    EXPECT_EQ(label->text(), c.label) << c.chosen << " " << c.device;
+    EXPECT_EQ(chooser->object().Get<platform::Image>()->sprite()->name, content::kCoverTitleSprites[c.picture])
+        << c.chosen << " " << c.device;
+  }
 }
 
 TEST_F(CoverLabel, WithoutAChoiceTheDeviceLanguageDecides) {

@@ -65,8 +65,17 @@ TEST_F(StartUp, FirstStartCreatesCompletesAndSavesAProfileInTheDeviceLanguage) {
   ASSERT_EQ(basic.size(), 6u);
   const char* keys[] = {"Level", "Coin", "Gems", "Floor", "EmenyKilled", "BossKilled"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(basic[i].first, keys[i]);
-  EXPECT_EQ(basic[1].second.integer, 60);
-  EXPECT_EQ(basic[3].second.integer, 1);
+  const auto& settings = *profile->getUserSettingMap();
+  const int64_t values[] = {profile->getUserLevel(),
+                            60,
+                            profile->getUserDiamond(),
+                            1,
+                            At(settings, UserKey::Profile_Killed, "settings")->getIntValue(),
+                            At(settings, UserKey::Profile_BossKilled, "settings")->getIntValue()};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_TRUE(basic[i].second.whole) << keys[i];
+    EXPECT_EQ(basic[i].second.integer, values[i]) << keys[i];
+  }
 
   SaveDataManager::WaitForWriters();
   EXPECT_TRUE(std::filesystem::exists(File("savedGames")));
@@ -114,14 +123,35 @@ TEST_F(StartUp, BothFilesUnreadableStartsAsNew) {
   Garble(File("savedGamesBackup"));
   GameStartUpManager& startUp = Boot();
   EXPECT_EQ(startUp.profileSource, GameStartUpManager::ProfileSource::Created);
+  const int64_t gameId = StaticHelper::GetUserProfile()->getUserGameID();
   EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCoins(), 60);
   EXPECT_EQ(analytics->Count("BasicDataEvent"), 1);
+  // The new profile's save replaced the unreadable main file.
+  SaveDataManager::WaitForWriters();
+  auto read = platform::SaveStore::Read(
+      StaticHelper::SaveAddress(StaticHelper::SaveFilePath(), StaticHelper::kMainSaveFile,
+                                platform::Settings::saveGameKey()));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(StaticHelper::ByteArrayToUserProfile(read.bytes)->getUserGameID(), gameId);
 }
 
 TEST_F(StartUp, PhonesNeverSleep) {
-  platform::App::platform = platform::RuntimePlatform::Android;
-  Boot();
-  EXPECT_EQ(platform::App::sleepTimeout, platform::SleepTimeout::NeverSleep);
+  struct Case {
+    platform::RuntimePlatform device;
+    int sleepTimeout;
+  } cases[] = {
+      {platform::RuntimePlatform::Android, platform::SleepTimeout::NeverSleep},
+      {platform::RuntimePlatform::IPhonePlayer, platform::SleepTimeout::NeverSleep},
+      {platform::RuntimePlatform::LinuxPlayer, platform::SleepTimeout::SystemSetting},
+  };
+  for (const Case& c : cases) {
+    NewProcess();
+    platform::App::sleepTimeout = platform::SleepTimeout::SystemSetting;
+    platform::App::platform = c.device;
+    Boot();
+    EXPECT_EQ(platform::App::sleepTimeout, c.sleepTimeout) << static_cast<int>(c.device);
+    SaveDataManager::WaitForWriters();
+  }
   platform::App::platform = platform::RuntimePlatform::LinuxPlayer;
 }
 

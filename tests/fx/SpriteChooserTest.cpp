@@ -74,6 +74,7 @@ TEST_F(Sprites, RendererKeepsItsShownSize) {
 }
 
 TEST_F(Sprites, OutOfRangeIdLogsAndChangesNothing) {
+  EXPECT_EQ(SceneObject::Create("Fresh").Add<SpriteChooser>().getLength(), 5);  // five empty slots
   SpriteChooser& chooser = OnImage();
   chooser.item.resize(5);
   EXPECT_EQ(chooser.GetSprite(5), nullptr);
