@@ -76,14 +76,13 @@ int32_t OwnedOfKind(int32_t kind) {
   return n;
 }
 
-float TownIncome(int32_t town) {
-  float sum = 0;
+// Adds the town's owned incomes to a running float sum, one building at a time.
+void AddTownIncome(int32_t town, float& sum) {
   const auto& buildings = *Town(town).getBuildingMap();
   for (int32_t k = 0; k < 5; ++k) {
     const UserShop& b = *At(buildings, k, "BuildingMap");
     if (b.getLevel() > 0) sum += static_cast<float>(b.getFinishTime());
   }
-  return sum;
 }
 
 constexpr platform::DateTime kEpoch = platform::DateTime(621355968000000000);  // 1970-01-01 00:00
@@ -331,10 +330,14 @@ int32_t StaticHelper::GetStageExp_T(int32_t _stage) {
 
 float StaticHelper::GetTotalIncomePerHour() {
   float sum = 0;
-  for (int32_t town = 1; town <= 10; ++town) sum += TownIncome(town);
+  for (int32_t town = 1; town <= 10; ++town) AddTownIncome(town, sum);
   return sum;
 }
-float StaticHelper::GetTotalIncomePerHour(int32_t cityPos) { return TownIncome(cityPos); }
+float StaticHelper::GetTotalIncomePerHour(int32_t cityPos) {
+  float sum = 0;
+  AddTownIncome(cityPos, sum);
+  return sum;
+}
 float StaticHelper::getTotalProfit(int32_t cityPos) {
   return static_cast<float>(Setting(UserKey::Profile_CityTotalProfit + cityPos).getDoubleValue());
 }
