@@ -40,6 +40,13 @@ I Truncate(double v) {
   return static_cast<I>(t);
 }
 
+// A 64-bit sum of two 32-bit values, kept inside the 32-bit range.
+int32_t Saturate(int64_t v) {
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(v);
+}
+
 UserSetting& Setting(int32_t id) { return *At(*Profile().getUserSettingMap(), id, "userSettingMap"); }
 
 bool BoostRunning(int32_t id) {
@@ -114,7 +121,7 @@ void StaticHelper::AddCoinValue_NoSave(double _coin) {
 
 void StaticHelper::AddDiamondValue(double _dia) {
   UserProfile& up = Profile();
-  up.setUserDiamond(up.getUserDiamond() + Truncate<int32_t>(_dia));
+  up.setUserDiamond(Saturate(int64_t{up.getUserDiamond()} + Truncate<int32_t>(_dia)));
   if (auto* header = UpperInfoScript::GetInstance().get()) header->SetupHeader();
   SaveUserProfile_Locally();
 }
@@ -134,7 +141,7 @@ void StaticHelper::SetPlayerFuel(int32_t _value) { Setting(UserKey::CurrentFuel_
 void StaticHelper::AddExpValue(double _exp) {
   UserProfile& up = Profile();
   if (up.getUserLevel() > 99) return;
-  int32_t total = up.getUserExp() + Truncate<int32_t>(_exp);
+  int64_t total = int64_t{up.getUserExp()} + Truncate<int32_t>(_exp);
   float threshold = VelkFormula::GetNextLevelUpExp();
   if (static_cast<float>(total) > threshold) {
     up.setUserLevel(up.getUserLevel() + 1);
@@ -144,7 +151,7 @@ void StaticHelper::AddExpValue(double _exp) {
     if (auto* popup = LvUpUnlockScript::GetInstance().get()) popup->Setup(up.getUserLevel());
     up.setUserExp(0);
   } else {
-    up.setUserExp(total);
+    up.setUserExp(Saturate(total));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "LiveFixture.h"
 #include "platform/SaveStore.h"
@@ -133,6 +134,22 @@ TEST_F(ShooterFacade, ExperienceRaisesOneLevelAtMost) {
   StaticHelper::AddExpValue(1e7);
   EXPECT_EQ(up->getUserLevel(), 100);
   EXPECT_EQ(up->getUserExp(), 0);
+}
+
+// Sums past the 32-bit range neither wrap nor overflow.
+TEST_F(ShooterFacade, HugeAmountsStayInRange) {
+  up->setUserExp(10);
+  StaticHelper::AddExpValue(3e9);
+  EXPECT_EQ(up->getUserLevel(), 2);
+  EXPECT_EQ(up->getUserExp(), 0);
+  up->setUserExp(-10);
+  StaticHelper::AddExpValue(-3e9);
+  EXPECT_EQ(up->getUserExp(), std::numeric_limits<int32_t>::min());
+  up->setUserDiamond(5);
+  StaticHelper::AddDiamondValue(3e9);
+  EXPECT_EQ(up->getUserDiamond(), std::numeric_limits<int32_t>::max());
+  StaticHelper::AddDiamondValue(-1);
+  EXPECT_EQ(up->getUserDiamond(), std::numeric_limits<int32_t>::max() - 1);
 }
 
 TEST_F(ShooterFacade, ALevelUpRaisesLowFuelToTheNewMaximumOnly) {
