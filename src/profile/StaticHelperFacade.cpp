@@ -383,7 +383,8 @@ int64_t StaticHelper::getTimeNowInEpochLong() {
 }
 
 platform::DateTime StaticHelper::getTimeFromEpochLong(int64_t _ms) {
-  return kEpoch.AddTicks(kEightHours).AddTicks(_ms * platform::Duration::kTicksPerMillisecond);
+  // Added as milliseconds: exact within the calendar's range, clamped beyond it.
+  return kEpoch.AddTicks(kEightHours).AddMilliseconds(static_cast<double>(_ms));
 }
 
 platform::DateTime StaticHelper::getTimeNow() { return platform::Clock::UtcNow().AddTicks(kEightHours); }

@@ -394,6 +394,10 @@ TEST_F(ShooterFacade, EpochMillisecondsRoundTripThroughCalendarTimes) {
     EXPECT_EQ(StaticHelper::getTimeInEpochLong(StaticHelper::getTimeFromEpochLong(ms)), ms);
   }
   EXPECT_EQ(StaticHelper::getTimeFromEpochLong(0).Hour(), 8);
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(-8 * 3600000LL), platform::DateTime(1970, 1, 1, 0, 0, 0));
+  // Far beyond the calendar: clamped with an error, no overflow.
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(std::numeric_limits<int64_t>::max()), platform::DateTime::MaxValue());
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(std::numeric_limits<int64_t>::min()), platform::DateTime::MinValue());
 }
 
 class Owner : public platform::Component {};
