@@ -40,6 +40,13 @@ I Truncate(double v) {
   return static_cast<I>(t);
 }
 
+// A 64-bit sum of two 32-bit values, kept inside the 32-bit range.
+int32_t Saturate(int64_t v) {
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(v);
+}
+
 UserSetting& Setting(int32_t id) { return *At(*Profile().getUserSettingMap(), id, "userSettingMap"); }
 
 bool BoostRunning(int32_t id) {
@@ -76,14 +83,13 @@ int32_t OwnedOfKind(int32_t kind) {
   return n;
 }
 
-float TownIncome(int32_t town) {
-  float sum = 0;
+// Adds the town's owned incomes to a running float sum, one building at a time.
+void AddTownIncome(int32_t town, float& sum) {
   const auto& buildings = *Town(town).getBuildingMap();
   for (int32_t k = 0; k < 5; ++k) {
     const UserShop& b = *At(buildings, k, "BuildingMap");
     if (b.getLevel() > 0) sum += static_cast<float>(b.getFinishTime());
   }
-  return sum;
 }
 
 constexpr platform::DateTime kEpoch = platform::DateTime(621355968000000000);  // 1970-01-01 00:00
@@ -115,7 +121,7 @@ void StaticHelper::AddCoinValue_NoSave(double _coin) {
 
 void StaticHelper::AddDiamondValue(double _dia) {
   UserProfile& up = Profile();
-  up.setUserDiamond(up.getUserDiamond() + Truncate<int32_t>(_dia));
+  up.setUserDiamond(Saturate(int64_t{up.getUserDiamond()} + Truncate<int32_t>(_dia)));
   if (auto* header = UpperInfoScript::GetInstance().get()) header->SetupHeader();
   SaveUserProfile_Locally();
 }
@@ -135,7 +141,7 @@ void StaticHelper::SetPlayerFuel(int32_t _value) { Setting(UserKey::CurrentFuel_
 void StaticHelper::AddExpValue(double _exp) {
   UserProfile& up = Profile();
   if (up.getUserLevel() > 99) return;
-  int32_t total = up.getUserExp() + Truncate<int32_t>(_exp);
+  int64_t total = int64_t{up.getUserExp()} + Truncate<int32_t>(_exp);
   float threshold = VelkFormula::GetNextLevelUpExp();
   if (static_cast<float>(total) > threshold) {
     up.setUserLevel(up.getUserLevel() + 1);
@@ -145,7 +151,7 @@ void StaticHelper::AddExpValue(double _exp) {
     if (auto* popup = LvUpUnlockScript::GetInstance().get()) popup->Setup(up.getUserLevel());
     up.setUserExp(0);
   } else {
-    up.setUserExp(total);
+    up.setUserExp(Saturate(total));
   }
 }
 
@@ -331,10 +337,14 @@ int32_t StaticHelper::GetStageExp_T(int32_t _stage) {
 
 float StaticHelper::GetTotalIncomePerHour() {
   float sum = 0;
-  for (int32_t town = 1; town <= 10; ++town) sum += TownIncome(town);
+  for (int32_t town = 1; town <= 10; ++town) AddTownIncome(town, sum);
   return sum;
 }
-float StaticHelper::GetTotalIncomePerHour(int32_t cityPos) { return TownIncome(cityPos); }
+float StaticHelper::GetTotalIncomePerHour(int32_t cityPos) {
+  float sum = 0;
+  AddTownIncome(cityPos, sum);
+  return sum;
+}
 float StaticHelper::getTotalProfit(int32_t cityPos) {
   return static_cast<float>(Setting(UserKey::Profile_CityTotalProfit + cityPos).getDoubleValue());
 }
@@ -373,7 +383,8 @@ int64_t StaticHelper::getTimeNowInEpochLong() {
 }
 
 platform::DateTime StaticHelper::getTimeFromEpochLong(int64_t _ms) {
-  return kEpoch.AddTicks(kEightHours).AddTicks(_ms * platform::Duration::kTicksPerMillisecond);
+  // Added as milliseconds: exact within the calendar's range, clamped beyond it.
+  return kEpoch.AddTicks(kEightHours).AddMilliseconds(static_cast<double>(_ms));
 }
 
 platform::DateTime StaticHelper::getTimeNow() { return platform::Clock::UtcNow().AddTicks(kEightHours); }

@@ -96,6 +96,164 @@ TEST_F(ShooterBuilder, NewProfileHoldsExactlyTheShooterSettingRows) {
   EXPECT_GE(s.at(UserKey::MissionRandFlag)->getIntValue(), 1);
 }
 
+// Every row, in the order the refresh adds them, with its values.
+TEST_F(ShooterBuilder, NewProfileSettingRowsInOrderWithTheirValues) {
+  struct Row {
+    int32_t id, intValue;
+    double doubleValue;
+  };
+  std::vector<Row> expected = {
+      {100, 0, 10}, {101, 0, 0}, {201, 0, 0}, {202, 0, 0}, {203, 0, 0}, {302, 1, 1},   {301, 1, 1}, {303, 0, 0.5},
+      {304, 0, 0},  {401, 0, 0}, {404, 0, 0}, {403, 0, 0}, {402, 0, 0}, {501, 0, 0},   {502, 0, 0}, {503, 0, 0},
+      {504, 0, 0},  {505, 0, 0}, {601, 0, 0}, {602, 0, 0}, {603, 0, 0}, {700, 0, 0},   {701, 0, 0}, {702, 1, 0},
+  };
+  for (int32_t base : {800, 900, 1000, 1100})
+    for (int32_t id = base; id <= base + 7; ++id) expected.push_back({id, id, 0});
+  for (int32_t id = 1200; id <= 1212; ++id) expected.push_back({id, id, 0});
+  for (int32_t id = 610; id <= 620; ++id) expected.push_back({id, id, 0});
+  expected.push_back({511, 1, 0});
+  expected.push_back({512, 1, 0});
+  expected.push_back({513, -1, 0});  // a random draw
+  for (int32_t id : {522, 521, 523}) expected.push_back({id, 0, 0});
+
+  const auto& s = *FilledProfile().getUserSettingMap();
+  ASSERT_EQ(s.size(), expected.size());
+  size_t i = 0;
+  for (const auto& [id, row] : s) {
+    const Row& e = expected[i++];
+    EXPECT_EQ(id, e.id) << i;
+    if (e.intValue >= 0) {
+      EXPECT_EQ(row->getIntValue(), e.intValue) << id;
+    }
+    EXPECT_EQ(row->getDoubleValue(), e.doubleValue) << id;
+    EXPECT_EQ(row->getId(), 0) << id;
+    EXPECT_EQ(row->getStringValue(), "") << id;
+    EXPECT_EQ(row->getLongValue(), 0) << id;
+  }
+  EXPECT_GE(s.at(UserKey::MissionRandFlag)->getIntValue(), 1);
+}
+
+// The ten towns, their buildings and mission slots, the seven shops and the
+// equip slots, field by field and in order.
+TEST_F(ShooterBuilder, NewProfileTownsShopsAndSlotsInOrder) {
+  UserProfile& up = FilledProfile();
+  struct Town {
+    int32_t id, unlockLevel, income;
+  } towns[] = {{1, 0, 50},   {2, 4, 70},   {3, 8, 100},  {4, 12, 120}, {5, 15, 150},
+               {6, 20, 150}, {7, 30, 180}, {8, 25, 200}, {9, 40, 225}, {10, 50, 250}};
+  const auto& cities = *up.getUserCityMap();
+  ASSERT_EQ(cities.size(), 10u);
+  auto it = cities.begin();
+  for (const Town& t : towns) {
+    ASSERT_EQ(it->first, t.id);
+    const UserCity& c = *it->second;
+    ++it;
+    EXPECT_EQ(c.getId(), t.id);
+    EXPECT_EQ(c.getUnlockLevel(), t.unlockLevel) << t.id;
+    EXPECT_EQ(c.getRegionId(), t.id);
+    EXPECT_EQ(c.getBossKilled(), 0);
+    EXPECT_EQ(c.getIndex(), 0);
+    EXPECT_EQ(c.getType(), 0);
+    EXPECT_EQ(c.getLevel(), 0);
+    EXPECT_TRUE(c.getWaitMissionMap()->empty());
+    EXPECT_TRUE(c.getCitySetting()->empty());
+    int32_t k = 0;
+    ASSERT_EQ(c.getBuildingMap()->size(), 5u);
+    for (const auto& [key, b] : *c.getBuildingMap()) {
+      EXPECT_EQ(key, k);
+      EXPECT_EQ(b->getId(), k);
+      EXPECT_EQ(b->getBuildStatus(), k);
+      EXPECT_EQ(b->getPurchased(), t.id);
+      EXPECT_EQ(b->getStoredCoin(), 0);
+      EXPECT_EQ(b->getFinishTime(), t.income) << t.id;
+      EXPECT_EQ(b->getLevel(), k == 0 ? 0 : -2);
+      EXPECT_TRUE(b->getProduceQueue()->empty());
+      ++k;
+    }
+    k = 0;
+    ASSERT_EQ(c.getMissionMap()->size(), 4u);
+    for (const auto& [key, m] : *c.getMissionMap()) {
+      EXPECT_EQ(key, k);
+      EXPECT_EQ(m->getIntValue(), t.id == 1 && k == 0 ? 0 : -999);
+      EXPECT_EQ(m->getStringValue(), std::to_string(t.id) + "_" + std::to_string(k));
+      EXPECT_EQ(m->getId(), 0);
+      EXPECT_EQ(m->getDoubleValue(), 0);
+      EXPECT_EQ(m->getLongValue(), 0);
+      ++k;
+    }
+  }
+
+  int32_t shop = 0;
+  for (const auto& [key, s] : *up.getUserShopMap()) {
+    EXPECT_EQ(key, shop);
+    EXPECT_EQ(s->getId(), shop);
+    EXPECT_EQ(s->getLevel(), 1);
+    EXPECT_EQ(s->getBuildStatus(), 0);
+    EXPECT_EQ(s->getPurchased(), 0);
+    EXPECT_EQ(s->getStoredCoin(), 0);
+    EXPECT_EQ(s->getFinishTime(), 0);
+    EXPECT_TRUE(s->getProduceQueue()->empty());
+    ++shop;
+  }
+  EXPECT_EQ(shop, 7);
+
+  std::vector<int32_t> slots;
+  for (const auto& [key, w] : *up.getUserEquiped()) slots.push_back(key);
+  EXPECT_EQ(slots, (std::vector<int32_t>{1, 5, UserKey::Car_EquipPos_Id}));
+}
+
+// Owned records take sixteen table fields; prices, upgrade costs and times
+// stay at the record's defaults, at the build and at every refresh.
+TEST_F(ShooterBuilder, OwnedRecordsCopyOnlyTheSixteenTableFields) {
+  UserProfile& up = FilledProfile();
+  std::vector<int32_t> tableOrder, ownedOrder, carOrder;
+  for (const auto& [key, row] : VelkDatabase::WeaponInformationMap) {
+    tableOrder.push_back(key);
+    if (key >= 4000 && key <= 4998) carOrder.push_back(key);
+  }
+  for (const auto& [key, w] : *up.getUserWeaponMap()) ownedOrder.push_back(key);
+  EXPECT_EQ(ownedOrder, tableOrder);
+  ownedOrder.clear();
+  for (const auto& [key, w] : *up.getUserVehicleMap()) ownedOrder.push_back(key);
+  EXPECT_EQ(ownedOrder, carOrder);
+
+  up.getUserWeaponMap()->at(1001)->setUnlockCost(-1);
+  FPSData::RefreshProfile();
+  for (const auto* map : {up.getUserWeaponMap().get(), up.getUserVehicleMap().get()}) {
+    for (const auto& [key, w] : *map) {
+      const UserWeaponInfo& row = *VelkDatabase::GetWeaponInfo(key);
+      EXPECT_EQ(w->getId(), row.getId());
+      EXPECT_EQ(w->getType(), row.getType()) << key;
+      EXPECT_EQ(w->getGunType(), row.getGunType()) << key;
+      EXPECT_EQ(w->getIndex(), row.getIndex()) << key;
+      EXPECT_EQ(w->getUnlockLevel(), row.getUnlockLevel()) << key;
+      EXPECT_EQ(w->getSpreadSpeed(), row.getSpreadSpeed()) << key;
+      EXPECT_EQ(w->getSpreadCoolDown(), row.getSpreadCoolDown()) << key;
+      EXPECT_EQ(w->getSpreadMaxEffect(), row.getSpreadMaxEffect()) << key;
+      EXPECT_EQ(w->getMaxBullet(), row.getMaxBullet()) << key;
+      EXPECT_EQ(w->getShotInterval(), row.getShotInterval()) << key;
+      EXPECT_EQ(w->getDamageBase(), row.getDamageBase()) << key;
+      EXPECT_EQ(w->getDamageFactor(), row.getDamageFactor()) << key;
+      EXPECT_EQ(w->getShotRange(), row.getShotRange()) << key;
+      EXPECT_EQ(w->getReloadTime(), row.getReloadTime()) << key;
+      EXPECT_EQ(w->getUnlockCost(), row.getUnlockCost()) << key;
+      EXPECT_EQ(w->getCurrenyType(), row.getCurrenyType()) << key;
+      EXPECT_EQ(w->getUpgradeCost(), 0) << key;
+      EXPECT_EQ(w->getUpgradeIns(), 0) << key;
+      EXPECT_EQ(w->getUpgradeFactor(), 0) << key;
+      EXPECT_EQ(w->getPrice(), 0) << key;
+      EXPECT_EQ(w->getCurrencyPrice(), 0) << key;
+      EXPECT_EQ(w->getUpTimeBase(), 0) << key;
+      EXPECT_EQ(w->getUpTimeIns(), 0) << key;
+      EXPECT_EQ(w->getUpTimeFactor(), 0) << key;
+      EXPECT_EQ(w->getQuality(), 0) << key;
+      EXPECT_TRUE(w->getIsNewItem()) << key;
+      EXPECT_FALSE(w->getIsAppear()) << key;
+    }
+  }
+  EXPECT_NE(VelkDatabase::GetWeaponInfo(1001)->getUpgradeCost(), 0);
+}
+
 TEST_F(ShooterBuilder, RefreshKeepsThePlayersStateAndRecopiesTableStats) {
   UserProfile& up = FilledProfile();
   auto gun = up.getUserWeaponMap()->at(101);

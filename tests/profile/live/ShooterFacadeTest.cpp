@@ -2,7 +2,14 @@
 // saves, owned things, skills, stage rows, towns and time.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+
 #include "LiveFixture.h"
+#include "platform/SaveStore.h"
+#include "profile/ProfileSaveFormat.h"
 #include "platform/DateTime.h"
 #include "platform/SceneObject.h"
 #include "profile/UserKey.h"
@@ -41,6 +48,57 @@ TEST_F(ShooterFacade, AmountsAreCutTowardZero) {
   EXPECT_EQ(StaticHelper::GetLanguageId(), 2);
 }
 
+// Coins, diamonds and fuel additions save at once (also with no header or
+// stage HUD); the other changes wait in memory for the next save.
+TEST_F(ShooterFacade, OnlyTheSavingOperationsWriteTheFile) {
+  platform::SceneObject::Create("SaveDataManager").Add<SaveDataManager>();
+  auto fileBytes = [&] {
+    std::ifstream in(folder.File("savedGames"), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  };
+  StaticHelper::SaveUserProfile_Locally();
+  SaveDataManager::WaitForWriters();
+  struct Case {
+    const char* name;
+    std::function<void()> op;
+    bool saves;
+  } cases[] = {
+      {"AddCoinValue_NoSave", [] { StaticHelper::AddCoinValue_NoSave(4); }, false},
+      {"SetPlayerFuel", [] { StaticHelper::SetPlayerFuel(3); }, false},
+      {"AddUserSettingInt", [] { StaticHelper::AddUserSettingInt(UserKey::Profile_Killed, 2); }, false},
+      {"AddUserSettingDouble", [] { StaticHelper::AddUserSettingDouble(UserKey::Profile_CityTotalProfit + 1, 2.5); }, false},
+      {"AddFloor", [] { StaticHelper::AddFloor(1); }, false},
+      {"SetSound", [] { StaticHelper::SetSound(0.25f); }, false},
+      {"SetMusic", [] { StaticHelper::SetMusic(0.75f); }, false},
+      {"SetMouseSen", [] { StaticHelper::SetMouseSen(0.125f); }, false},
+      {"AddExpValue", [] { StaticHelper::AddExpValue(1e6); }, false},
+      {"AddCoinValue", [] { StaticHelper::AddCoinValue(5.5); }, true},
+      {"AddCoinValue_NoDisplay", [] { StaticHelper::AddCoinValue_NoDisplay(-1); }, true},
+      {"AddDiamondValue", [] { StaticHelper::AddDiamondValue(3); }, true},
+      {"AddPlayerFuel", [] { StaticHelper::AddPlayerFuel(0); }, true},
+  };
+  for (const Case& c : cases) {
+    auto before = fileBytes();
+    c.op();
+    SaveDataManager::WaitForWriters();
+    auto after = fileBytes();
+    if (!c.saves) {
+      EXPECT_EQ(after, before) << c.name;
+      continue;
+    }
+    EXPECT_NE(after, before) << c.name;
+    platform::BytesResult read = platform::SaveStore::Read(StaticHelper::SaveAddress(
+        StaticHelper::SaveFilePath(), StaticHelper::kMainSaveFile, platform::Settings::saveGameKey()));
+    ASSERT_TRUE(read) << c.name;
+    auto saved = StaticHelper::ByteArrayToUserProfile(read.bytes);
+    ASSERT_TRUE(saved) << c.name;
+    EXPECT_EQ(ProfileSaveFormat::Write(*saved), StaticHelper::UserProfileToByteArray()) << c.name;
+  }
+  EXPECT_EQ(up->getUserCoins(), 60 + 4 + 5 - 1);
+  EXPECT_EQ(up->getUserCurrentFloor(), 2);
+  EXPECT_EQ(up->getUserLevel(), 2);
+}
+
 TEST_F(ShooterFacade, CoinsRefreshTheHeaderAndTheStageHud) {
   auto& obj = platform::SceneObject::Create("Header");
   auto& header = obj.Add<UpperInfoScript>();
@@ -76,6 +134,22 @@ TEST_F(ShooterFacade, ExperienceRaisesOneLevelAtMost) {
   StaticHelper::AddExpValue(1e7);
   EXPECT_EQ(up->getUserLevel(), 100);
   EXPECT_EQ(up->getUserExp(), 0);
+}
+
+// Sums past the 32-bit range neither wrap nor overflow.
+TEST_F(ShooterFacade, HugeAmountsStayInRange) {
+  up->setUserExp(10);
+  StaticHelper::AddExpValue(3e9);
+  EXPECT_EQ(up->getUserLevel(), 2);
+  EXPECT_EQ(up->getUserExp(), 0);
+  up->setUserExp(-10);
+  StaticHelper::AddExpValue(-3e9);
+  EXPECT_EQ(up->getUserExp(), std::numeric_limits<int32_t>::min());
+  up->setUserDiamond(5);
+  StaticHelper::AddDiamondValue(3e9);
+  EXPECT_EQ(up->getUserDiamond(), std::numeric_limits<int32_t>::max());
+  StaticHelper::AddDiamondValue(-1);
+  EXPECT_EQ(up->getUserDiamond(), std::numeric_limits<int32_t>::max() - 1);
 }
 
 TEST_F(ShooterFacade, ALevelUpRaisesLowFuelToTheNewMaximumOnly) {
@@ -138,6 +212,105 @@ TEST_F(ShooterFacade, OwnedThingsAndAutoHeal) {
   EXPECT_FLOAT_EQ(StaticHelper::GetDamage(gun), static_cast<float>(VelkDatabase::GetWeaponInfo(1)->getDamageBase()));
 }
 
+TEST_F(ShooterFacade, AutoHealTakesTheLastStockedAutomaticMedkit) {
+  auto item = [](int32_t type, int32_t index, int32_t amount) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setType(type);
+    w->setIndex(index);
+    w->setAmount(amount);
+    return w;
+  };
+  constexpr int32_t Med = UserKey::ItemType::Medicine;
+  struct Slot {
+    int32_t slot, type, index, amount;
+  };
+  struct Case {
+    std::vector<Slot> slots;
+    int32_t expected;
+  } cases[] = {
+      {{{3, Med, 4, 1}, {5, Med, 4, 2}}, 5},
+      {{{3, Med, 4, 1}, {4, Med, 4, 1}}, 4},
+      {{{4, Med, 4, 3}}, 4},
+      {{{5, Med, 4, 0}}, -1},
+      {{{3, Med, 3, 5}}, -1},
+      {{{3, UserKey::ItemType::Bomb, 4, 5}}, -1},
+      {{}, -1},
+  };
+  auto& equipped = *up->getUserEquiped();
+  for (const Case& c : cases) {
+    for (int32_t s : {3, 4, 5}) equipped.erase(s);
+    for (const Slot& s : c.slots) equipped.emplace(s.slot, item(s.type, s.index, s.amount));
+    EXPECT_EQ(StaticHelper::CheckHaveAutoHeal(), c.expected) << c.slots.size();
+  }
+}
+
+TEST_F(ShooterFacade, AmountsAlwaysGoToTheWeaponMapLevelsOfCarsToTheVehicleMap) {
+  const UserWeapon& car = *up->getUserVehicleMap()->at(4002);
+  StaticHelper::AddWeaponAmount(car, 2);
+  EXPECT_EQ(up->getUserWeaponMap()->at(4002)->getAmount(), 2);
+  EXPECT_EQ(up->getUserVehicleMap()->at(4002)->getAmount(), 0);
+  StaticHelper::AddWeaponLv(*up->getUserWeaponMap()->at(1001), 3);
+  EXPECT_EQ(up->getUserWeaponMap()->at(1001)->getLevel(), 4);
+}
+
+// Each bonus reads its own skill row and multiplies by its own factor.
+TEST_F(ShooterFacade, EverySkillBonusAtLevelThree) {
+  using S = UserKey::Skill;
+  struct Case {
+    int32_t row;
+    float (*bonus)();
+    float expected;
+  } general[] = {
+      {S::Skill_ETC_HEALTH, &StaticHelper::GetSkillHealth, 3 * 2.0f},
+      {S::Skill_ETC_SHIELD, &StaticHelper::GetSkillShield, 6.0f},
+      {S::Skill_ETC_MEDPACK_SAVE, &StaticHelper::GetSkillMedSave, 3 * 0.025f},
+      {S::Skill_ETC_MEDPACK_BETTER, &StaticHelper::GetSkillMedBetter, 3 * 0.05f},
+      {S::Skill_ETC_AMMO_PENE, &StaticHelper::GetSkillAmmoPene, 3 * 0.015f},
+      {S::Skill_ETC_AMMO_SAVE, &StaticHelper::GetSkillAmmoSave, 3 * 0.025f},
+      {S::Skill_ETC_BOMB_SAVE, &StaticHelper::GetSkillBombSave, 3 * 0.025f},
+      {S::Skill_ETC_BOMB_AREA, &StaticHelper::GetSkillBombArea, 3 * 0.05f},
+      {S::Skill_ETC_WEAPON_SWITCH, &StaticHelper::GetSkillWeaSwi, 3 * 0.05f},
+      {S::Skill_ETC_CQB_DMG, &StaticHelper::GetSkillCQBDmg, 24.0f},
+      {S::Skill_ETC_CQB_SPEED, &StaticHelper::GetSkillCQBSpeed, 3 * 0.04f},
+      {S::Skill_ETC_CQB_EVAD, &StaticHelper::GetSkillCQBEvad, 3 * 0.04f},
+  };
+  for (const Case& c : general) {
+    EXPECT_EQ(c.bonus(), 0.0f) << c.row;
+    SetSkill(c.row, 3.7);
+    EXPECT_EQ(c.bonus(), c.expected) << c.row;
+    SetSkill(c.row, 0);
+  }
+  struct ClassCase {
+    int32_t offset;
+    float (*bonus)(int32_t);
+    float atZero, atThree;
+  } perClass[] = {
+      {1, &StaticHelper::GetSkillAmmoPlus, 0.0f, 3 * 0.02f},
+      {2, &StaticHelper::GetSkillDmgPlus, 0.0f, 3 * 0.05f},
+      {3, &StaticHelper::GetSkillCriRate, 0.05f, 3 * 0.02f + 0.05f},
+      {4, &StaticHelper::GetSkillCriDmg, 0.2f, 3 * 0.03f + 0.2f},
+      {5, &StaticHelper::GetSkillAim, 0.0f, 3 * 0.05f},
+      {6, &StaticHelper::GetSkillRecoil, 0.0f, 3 * 0.04f},
+      {7, &StaticHelper::GetSkillRange, 0.0f, 3.0f},
+  };
+  const int32_t bases[] = {UserKey::Skill_HG_ID, S::Skill_SMG_ID, S::Skill_SNI_ID, S::Skill_SG_ID};
+  for (int32_t gunType = 0; gunType < 4; ++gunType) {
+    for (const ClassCase& c : perClass) {
+      EXPECT_EQ(c.bonus(gunType), c.atZero) << gunType << "/" << c.offset;
+      SetSkill(bases[gunType] + c.offset, 3);
+      EXPECT_EQ(c.bonus(gunType), c.atThree) << gunType << "/" << c.offset;
+      EXPECT_EQ(c.bonus((gunType + 1) % 4), c.atZero) << gunType << "/" << c.offset;
+      SetSkill(bases[gunType] + c.offset, 0);
+    }
+  }
+}
+
+TEST_F(ShooterFacade, AmmoPenetrationNeverHappensAtLevelZero) {
+  for (int i = 0; i < 200; ++i) EXPECT_FALSE(StaticHelper::GetSkillAmmoPene_Will());
+  SetSkill(UserKey::Skill::Skill_ETC_AMMO_PENE, 70);  // 105 per cent beats every roll
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(StaticHelper::GetSkillAmmoPene_Will());
+}
+
 TEST_F(ShooterFacade, SkillBonusesFromTheirLevels) {
   EXPECT_FLOAT_EQ(StaticHelper::GetSkillCriRate(0), 0.05f);
   EXPECT_FLOAT_EQ(StaticHelper::GetSkillCriDmg(3), 0.2f);
@@ -177,6 +350,11 @@ TEST_F(ShooterFacade, TownsCountOwnedBuildingsMissionsAndTheClock) {
   EXPECT_EQ(StaticHelper::GetTotalHotel(), 2);
   EXPECT_EQ(StaticHelper::getOwnBuildingNum(3), 1.0f);
   up->getUserCityMap()->at(4)->getWaitMissionMap()->emplace(0, std::make_shared<UserSetting>());
+  up->getUserCityMap()->at(4)->getWaitMissionMap()->emplace(1, std::make_shared<UserSetting>());
+  up->getUserCityMap()->at(5)->getMissionMap()->at(3)->setIntValue(7);
+  EXPECT_EQ(StaticHelper::GetTotalMissionAmount(), 4);
+  up->getUserCityMap()->at(4)->getWaitMissionMap()->erase(1);
+  up->getUserCityMap()->at(5)->getMissionMap()->at(3)->setIntValue(-1);
   EXPECT_EQ(StaticHelper::GetTotalMissionAmount(), 2);
 
   struct Case {
@@ -191,11 +369,35 @@ TEST_F(ShooterFacade, TownsCountOwnedBuildingsMissionsAndTheClock) {
   }
 }
 
+// One running float sum over every owned building of the ten towns.
+TEST_F(ShooterFacade, TotalIncomeIsOneRunningFloatSum) {
+  StaticHelper::GetCityBuilding(1, 0)->setLevel(1);
+  StaticHelper::GetCityBuilding(1, 0)->setFinishTime(16777216);  // 2^24: adding 1 is lost
+  for (int32_t k : {1, 2}) {
+    StaticHelper::GetCityBuilding(2, k)->setLevel(1);
+    StaticHelper::GetCityBuilding(2, k)->setFinishTime(1);
+  }
+  EXPECT_EQ(StaticHelper::GetTotalIncomePerHour(2), 2.0f);
+  EXPECT_EQ(StaticHelper::GetTotalIncomePerHour(), 16777216.0f);
+  StaticHelper::GetCityBuilding(3, 4)->setLevel(1);
+  EXPECT_EQ(StaticHelper::GetTotalIncomePerHour(3), 100.0f);
+  EXPECT_EQ(StaticHelper::GetTotalLandscape(), 1);
+  EXPECT_EQ(StaticHelper::GetTotalCasino(), 1);
+  EXPECT_EQ(StaticHelper::GetTotalWeed(), 1);
+  EXPECT_EQ(StaticHelper::GetTotalSalon(), 0);
+  up->getUserSettingMap()->at(UserKey::Profile_CityTotalProfit + 3)->setDoubleValue(1.25);
+  EXPECT_EQ(StaticHelper::getTotalProfit(3), 1.25f);
+}
+
 TEST_F(ShooterFacade, EpochMillisecondsRoundTripThroughCalendarTimes) {
   for (int64_t ms : {int64_t{0}, int64_t{1}, int64_t{1766750000123}}) {
     EXPECT_EQ(StaticHelper::getTimeInEpochLong(StaticHelper::getTimeFromEpochLong(ms)), ms);
   }
   EXPECT_EQ(StaticHelper::getTimeFromEpochLong(0).Hour(), 8);
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(-8 * 3600000LL), platform::DateTime(1970, 1, 1, 0, 0, 0));
+  // Far beyond the calendar: clamped with an error, no overflow.
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(std::numeric_limits<int64_t>::max()), platform::DateTime::MaxValue());
+  EXPECT_EQ(StaticHelper::getTimeFromEpochLong(std::numeric_limits<int64_t>::min()), platform::DateTime::MinValue());
 }
 
 class Owner : public platform::Component {};
