@@ -1,8 +1,8 @@
 #pragma once
 // The profile store: holds the one current player profile for the whole run
 // (main thread only), turns it into save bytes and back, and is the save and
-// load entry point of the whole game. The shooter facade's operations join
-// this struct later.
+// load entry point of the whole game. The shooter facade's operations are
+// declared below too; their code is in StaticHelperFacade.cpp.
 #include <cstdint>
 #include <functional>
 #include <map>
