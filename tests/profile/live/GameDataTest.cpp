@@ -431,11 +431,19 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
   EXPECT_TRUE(tips->activeSelf());
 }
 
-TEST_F(GameDataRoads, WithoutTheHudTheLevelRisesAtOnce) {
+TEST_F(GameDataRoads, WithoutTheHudTheLevelStillRisesWhenTheBarWouldBeFull) {
   platform::DestroyNow(hud->object());
   GameData::AddExp(10);
+  EXPECT_EQ(GameData::exp(), 10);
+  StepSeconds(0.1f);
+  GameData::AddExp(1);  // restarts the wait, still one level
+  StepSeconds(0.25f);
+  EXPECT_EQ(GameData::level(), 1);
+  EXPECT_EQ(GameData::exp(), 11);
+  StepSeconds(0.1f);
   EXPECT_EQ(GameData::level(), 2);
   EXPECT_EQ(GameData::exp(), 0);
+  EXPECT_EQ(CountNotices(NoticeType::Levelup), 1);
 }
 
 }  // namespace
