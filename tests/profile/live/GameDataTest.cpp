@@ -120,6 +120,14 @@ TEST_F(GameDataBuild, EveryMapIsTheProfilesOwnMap) {
   GameData::AddCoin(250);
   EXPECT_NE(StaticHelper::UserProfileToByteArray(), before);
   EXPECT_EQ(SpecialValue::getLongValue(up.getUserValue()->at(1)->getStringValue()), 250);
+
+  // A gun added through GameData is the profile's, and goes with its bytes.
+  auto gun = std::make_shared<UserItemEquipment>();
+  gun->setId(77);
+  before = StaticHelper::UserProfileToByteArray();
+  GameData::localGunMap->emplace(77, gun);
+  EXPECT_EQ(up.getUserGunMap()->at(77), gun);
+  EXPECT_NE(StaticHelper::UserProfileToByteArray(), before);
 }
 
 TEST_F(GameDataBuild, NewPlayerNumbersAndRowsStartAtTheirDefaults) {
@@ -571,6 +579,46 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
   for (const auto& n : notices->noticeQueue) found |= n.type == NoticeType::NewCar && n.value == carId;
   EXPECT_TRUE(found);
   EXPECT_TRUE(tips->activeSelf());
+}
+
+TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
+  struct Tip {
+    TopUIViewType type;
+    platform::Ref<platform::SceneObject> InterfaceManager::*field;
+  } tipFields[] = {{TopUIViewType::Car, &InterfaceManager::carButtonTips},
+                   {TopUIViewType::Buddy, &InterfaceManager::buddyButtonTips},
+                   {TopUIViewType::Talent, &InterfaceManager::talentButtonTips}};
+  for (const Tip& t : tipFields) {
+    auto* tip = &platform::SceneObject::Create("Tip");
+    tip->SetActive(false);
+    hud->*t.field = tip;
+  }
+  GameData::setLocalTutorialIndex(15);
+  std::vector<std::pair<NoticeType, int32_t>> expected;
+  int newCars = 0, newBuddies = 0, newTalents = 0;
+  for (int32_t lv = 2; lv <= 120; ++lv) {
+    expected.emplace_back(NoticeType::Levelup, lv);
+    for (const auto& [id, row] : GameDatabase::carMap) {
+      if (row->getUnlockLevel() == lv) expected.emplace_back(NoticeType::NewCar, row->getId()), ++newCars;
+    }
+    for (const auto& [id, row] : GameDatabase::buddyMap) {
+      if (row->getUnlockLevel() == lv) expected.emplace_back(NoticeType::NewBuddy, row->getId()), ++newBuddies;
+    }
+    for (const auto& [id, row] : GameDatabase::talentMap) {
+      if (row->getUnlockedLevel() == lv) expected.emplace_back(NoticeType::NewTalent, row->getId()), ++newTalents;
+    }
+    GameData::AddLevel(1);
+  }
+  ASSERT_GT(newCars, 0);
+  ASSERT_GT(newBuddies, 0);
+  ASSERT_GT(newTalents, 0);
+  ASSERT_EQ(notices->noticeQueue.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(notices->noticeQueue[i].type, expected[i].first) << i;
+    EXPECT_EQ(notices->noticeQueue[i].value, expected[i].second) << i;
+  }
+  for (const Tip& t : tipFields) EXPECT_TRUE((hud->*t.field)->activeSelf()) << static_cast<int>(t.type);
+  EXPECT_EQ(GameData::level(), 120);
 }
 
 TEST_F(GameDataRoads, WithoutTheHudTheLevelStillRisesWhenTheBarWouldBeFull) {
