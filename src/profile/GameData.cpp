@@ -635,8 +635,9 @@ void GameData::AddSpecialPoint(int32_t value) { AddInt(ValueType::SpecialPoint, 
 
 void GameData::AddExp(int32_t value) {
   if (level() >= Formula::maxCharacterLevel) return;
-  int32_t total = WrapAdd(exp(), value);
-  WriteInt(ValueType::Exp, total);
+  WriteInt(ValueType::Exp, WrapAdd(exp(), value));
+  // The road goes on with the number as stored (a sum below 0 is kept as 0).
+  int32_t total = exp();
 
   InterfaceManager* hud = InterfaceManager::instance.get();
   platform::Image* bar = hud ? hud->expBar.get() : nullptr;

@@ -493,6 +493,25 @@ TEST_F(GameDataRoads, ExperienceBelowTheNextLevelFillsTheBar) {
   EXPECT_EQ(GameData::level(), 1);
 }
 
+TEST_F(GameDataRoads, TheBarFollowsTheStoredExperience) {
+  struct Case {
+    int32_t start, add, stored;
+    float fill;
+    const char* text;
+  } cases[] = {{0, -5, 0, 0.0f, "0 %"}, {4, -3, 1, 1.0f / 6.0f, "16 %"}, {2, 3, 5, 5.0f / 6.0f, "83 %"}};
+  for (const Case& c : cases) {
+    GameData::localValueMap->at(static_cast<int32_t>(ValueType::Exp))
+        ->setStringValue(SpecialValue::IntValueToString(c.start));
+    bar->SetFillAmount(0.5f);
+    GameData::AddExp(c.add);
+    StepSeconds(0.4f);
+    EXPECT_EQ(GameData::exp(), c.stored) << c.start << c.add;
+    EXPECT_FLOAT_EQ(bar->fillAmount(), c.fill) << c.start << c.add;
+    EXPECT_EQ(text->text(), c.text) << c.start << c.add;
+  }
+  EXPECT_EQ(GameData::level(), 1);
+}
+
 TEST_F(GameDataRoads, ReachingTheNextLevelLevelsUpWhenTheBarIsFull) {
   GameData::AddExp(10);
   EXPECT_EQ(GameData::exp(), 10);
