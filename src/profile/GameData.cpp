@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/Debug.h"
 #include "app/StageAnalyticsManager.h"
@@ -26,6 +27,7 @@ namespace game {
 namespace {
 
 constexpr float kExpBarSeconds = 0.3f;
+constexpr std::string_view kHeadlessExpTween = "GameData.AddExp";
 
 UserProfile& Profile() {
   auto profile = StaticHelper::GetUserProfile();
@@ -633,18 +635,23 @@ void GameData::AddSpecialPoint(int32_t value) { AddInt(ValueType::SpecialPoint, 
 
 void GameData::AddExp(int32_t value) {
   if (level() >= Formula::maxCharacterLevel) return;
-  int32_t total = WrapAdd(exp(), value);
-  WriteInt(ValueType::Exp, total);
+  WriteInt(ValueType::Exp, WrapAdd(exp(), value));
+  // The road goes on with the number as stored (a sum below 0 is kept as 0).
+  int32_t total = exp();
 
   InterfaceManager* hud = InterfaceManager::instance.get();
   platform::Image* bar = hud ? hud->expBar.get() : nullptr;
   platform::Label* text = hud ? hud->expText.get() : nullptr;
+  platform::Tweens::Kill(kHeadlessExpTween);
   int32_t next = Formula::getCharacterNextLevelExp();
   if (!bar || !text) {
-    // Without the HUD there is no bar to wait for: the level rises at once.
+    // Without the HUD nothing is drawn, but the level still rises only when
+    // the bar would be full, as it does on screen.
     if (total >= next) {
-      AddLevel(1);
-      WriteInt(ValueType::Exp, 0);
+      platform::Tweens::DelayedCall(kExpBarSeconds, [] {
+        AddLevel(1);
+        WriteInt(ValueType::Exp, 0);
+      }).SetId(std::string(kHeadlessExpTween));
     }
     return;
   }

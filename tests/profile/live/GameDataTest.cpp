@@ -120,6 +120,119 @@ TEST_F(GameDataBuild, EveryMapIsTheProfilesOwnMap) {
   GameData::AddCoin(250);
   EXPECT_NE(StaticHelper::UserProfileToByteArray(), before);
   EXPECT_EQ(SpecialValue::getLongValue(up.getUserValue()->at(1)->getStringValue()), 250);
+
+  // A gun added through GameData is the profile's, and goes with its bytes.
+  auto gun = std::make_shared<UserItemEquipment>();
+  gun->setId(77);
+  before = StaticHelper::UserProfileToByteArray();
+  GameData::localGunMap->emplace(77, gun);
+  EXPECT_EQ(up.getUserGunMap()->at(77), gun);
+  EXPECT_NE(StaticHelper::UserProfileToByteArray(), before);
+}
+
+TEST_F(GameDataBuild, NewPlayerNumbersAndRowsStartAtTheirDefaults) {
+  UserProfile& up = NewPlayer();
+  struct Case {
+    ValueType id;
+    int64_t initial;
+  } cases[] = {
+      {ValueType::Level, 1},          {ValueType::Coin, 0},
+      {ValueType::Diamond, 0},        {ValueType::SpecialPoint, 0},
+      {ValueType::Exp, 0},            {ValueType::RespawningPotion, 0},
+      {ValueType::ExpBonusPotion, 0}, {ValueType::AttackBonusPotion, 0},
+      {ValueType::DefenseBonusPotion, 0}, {ValueType::TalentBonusPotion, 0},
+      {ValueType::CurrentFloor, 1},   {ValueType::CaptureBossLevel, 1},
+      {ValueType::CaptureMaxBossLevel, 10}, {ValueType::CaptureAttackPoint, 0},
+  };
+  int32_t order = 0;
+  for (const auto& [key, row] : *up.getUserValue()) {
+    EXPECT_EQ(key, order++);
+    EXPECT_EQ(row->getId(), key);
+  }
+  for (const Case& c : cases) {
+    const auto& text = up.getUserValue()->at(static_cast<int32_t>(c.id))->getStringValue();
+    EXPECT_EQ(SpecialValue::getLongValue(text), c.initial) << static_cast<int>(c.id);
+  }
+  EXPECT_EQ(GameData::diamond(), 0);
+  EXPECT_EQ(GameData::specialPoint(), 0);
+  EXPECT_EQ(GameData::captureAttackPoint(), 0);
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(GameData::getConsumeItemValue(t), 0);
+  EXPECT_EQ(GameData::displayDiamond, 0);
+  EXPECT_EQ(GameData::displaySpecialPoint, 0);
+  EXPECT_EQ(GameData::displayExp, 0);
+
+  for (const auto& [id, b] : *GameData::localBuddyMap) {
+    EXPECT_EQ(b->getTypeLevel(), 1) << id;
+    EXPECT_EQ(b->getTalentLevel(), 1) << id;
+  }
+  for (const auto& [id, car] : *GameData::localCarMap) {
+    EXPECT_EQ(car->getLevel(), 1) << id;
+    EXPECT_EQ(car->getCount(), 0) << id;
+  }
+  for (int32_t id = 0; id < 10; ++id) {
+    EXPECT_EQ(GameData::getCountingData(static_cast<CountingDataType>(id)), 0) << id;
+  }
+  for (const auto& [id, t] : *GameData::localBonusPotionTimeMap) EXPECT_EQ(t->getIntValue(), 0) << id;
+  for (const auto& [id, d] : *GameData::localCaptureDefenderMap) EXPECT_EQ(d->getLevel(), 1) << id;
+  for (int32_t floor = 0; floor < 100; ++floor) {
+    const auto& f = *GameData::localUndergroundMap->at(floor);
+    EXPECT_EQ(f.getHasUnlocked(), floor <= 1) << floor;
+    ASSERT_EQ(f.getUserRoomMap()->size(), 3u);
+    for (const auto& [r, room] : *f.getUserRoomMap()) {
+      bool market = floor == 0 && r == 0;
+      EXPECT_EQ(room->getItemId(), market ? -2 : -1) << floor << "/" << r;
+      EXPECT_EQ(room->getHasUnlocked(), market) << floor << "/" << r;
+      EXPECT_EQ(room->getLevel(), 1);
+      EXPECT_EQ(room->getCount(), 0);
+    }
+  }
+  for (const auto& [id, t] : *GameData::localTowerMap) {
+    EXPECT_EQ(t->getItemId(), -1) << id;
+    EXPECT_EQ(t->getAssignId(), -1) << id;
+    EXPECT_FALSE(t->getHasUnlocked()) << id;
+  }
+  EXPECT_EQ(GameData::localTowerMap->size(), 20u);
+  for (int32_t slot = 0; slot < 4; ++slot) {
+    EXPECT_EQ(GameData::localCaptureDefenderTeamMap->at(slot)->getAssignId(), slot == 0 ? 0 : -1);
+    const auto& loc = *GameData::localCaptureLocation->at(slot);
+    EXPECT_EQ(loc.getBossLevel(), 1);
+    EXPECT_EQ(loc.getLevel(), 1);
+    EXPECT_EQ(loc.getTeamIds(), "0,-1,-1,-1");
+    EXPECT_EQ(loc.getTeamLevels(), "1,1,1,1");
+    EXPECT_EQ(loc.getEquipmentIds(), "0,0,0,0");
+  }
+  ASSERT_EQ(GameData::localPlayerInfoMap->size(), 1u);
+  EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserLastLoginTick(), 0);
+  for (const auto& [id, offer] : *GameData::localShopAdsItemMap) {
+    EXPECT_EQ(offer->getLevel(), 1);
+    EXPECT_EQ(offer->getCount(), offer->getItemId() == 0 ? Formula::getVideoOfferCoin()
+                                 : offer->getItemId() == 1 ? 2
+                                                           : 1);
+  }
+}
+
+TEST_F(GameDataBuild, DisplayCountersTakeTheStoredNumbers) {
+  UserProfile& up = FilledProfile();
+  struct Case {
+    ValueType id;
+    int32_t stored;
+  } cases[] = {{ValueType::Diamond, 321}, {ValueType::SpecialPoint, 45}, {ValueType::Exp, 4}};
+  for (const Case& c : cases) {
+    auto row = std::make_shared<UserValue>();
+    row->setId(static_cast<int32_t>(c.id));
+    row->setStringValue(SpecialValue::IntValueToString(c.stored));
+    up.getUserValue()->emplace(row->getId(), row);
+  }
+  GameData::LoadSave();
+  EXPECT_EQ(GameData::displayDiamond, 321);
+  EXPECT_EQ(GameData::displaySpecialPoint, 45);
+  EXPECT_EQ(GameData::displayExp, 0);  // the experience text only counts while it animates
+  EXPECT_EQ(GameData::exp(), 4);
+  EXPECT_TRUE(GameData::HasEnoughDiamond(321));
+  EXPECT_FALSE(GameData::HasEnoughDiamond(322));
+  EXPECT_TRUE(GameData::HasEnoughSpecialPoint(45));
+  GameData::displaySpecialPoint = 40;
+  EXPECT_FALSE(GameData::HasEnoughSpecialPoint(45));
 }
 
 TEST_F(GameDataBuild, StoredRowsOverlayOnlyTheirListedFields) {
@@ -265,6 +378,30 @@ TEST_F(GameDataNumbers, SumsAndChecks) {
   EXPECT_EQ(GameData::getCountingData(CountingDataType::TotalKilledEnemies), 5);
 }
 
+TEST_F(GameDataNumbers, StatisticsRiseOnlyWhereTheyShould) {
+  struct Case {
+    CountingDataType type;
+    int64_t stored, set, expected;
+  } cases[] = {
+      {CountingDataType::MaximunDamage, 800, 500, 800},
+      {CountingDataType::MaximunDamage, 500, 500, 500},
+      {CountingDataType::MaximunDamage, 500, 801, 801},
+      {CountingDataType::HighestCityLevel, 12, 3, 12},
+      {CountingDataType::HighestCityLevel, 12, 13, 13},
+      {CountingDataType::TotalKilledEnemies, 9, 3, 3},
+      {CountingDataType::ShopRevenus, 9, 0, 0},
+  };
+  for (const Case& c : cases) {
+    GameData::localCountingMap->at(static_cast<int32_t>(c.type))->setLongValue(c.stored);
+    GameData::SetCountingData(c.type, c.set);
+    EXPECT_EQ(GameData::getCountingData(c.type), c.expected)
+        << static_cast<int>(c.type) << ": " << c.stored << " then " << c.set;
+  }
+  GameData::AddCountingData(CountingDataType::StockRevenue, int64_t{5000000000});
+  GameData::AddCountingData(CountingDataType::StockRevenue, -1);
+  EXPECT_EQ(GameData::getCountingData(CountingDataType::StockRevenue), 4999999999);
+}
+
 TEST_F(GameDataNumbers, EquipmentIdsAndOffers) {
   EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Item), -1);
   GameData::setLocalEquipmentId(EquipmentType::Item, 5);
@@ -346,10 +483,32 @@ class GameDataRoads : public GameDataNumbers {
 TEST_F(GameDataRoads, ExperienceBelowTheNextLevelFillsTheBar) {
   GameData::AddExp(3);
   EXPECT_EQ(GameData::exp(), 3);
-  StepSeconds(0.4f);
+  StepSeconds(0.15f);
+  EXPECT_NEAR(bar->fillAmount(), 0.25f, 0.03f);  // half way through 0.3 s, linear
+  EXPECT_NEAR(GameData::displayExp, 25, 3);
+  StepSeconds(0.25f);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
   EXPECT_EQ(text->text(), "50 %");
   EXPECT_EQ(GameData::displayExp, 50);
+  EXPECT_EQ(GameData::level(), 1);
+}
+
+TEST_F(GameDataRoads, TheBarFollowsTheStoredExperience) {
+  struct Case {
+    int32_t start, add, stored;
+    float fill;
+    const char* text;
+  } cases[] = {{0, -5, 0, 0.0f, "0 %"}, {4, -3, 1, 1.0f / 6.0f, "16 %"}, {2, 3, 5, 5.0f / 6.0f, "83 %"}};
+  for (const Case& c : cases) {
+    GameData::localValueMap->at(static_cast<int32_t>(ValueType::Exp))
+        ->setStringValue(SpecialValue::IntValueToString(c.start));
+    bar->SetFillAmount(0.5f);
+    GameData::AddExp(c.add);
+    StepSeconds(0.4f);
+    EXPECT_EQ(GameData::exp(), c.stored) << c.start << c.add;
+    EXPECT_FLOAT_EQ(bar->fillAmount(), c.fill) << c.start << c.add;
+    EXPECT_EQ(text->text(), c.text) << c.start << c.add;
+  }
   EXPECT_EQ(GameData::level(), 1);
 }
 
@@ -386,16 +545,26 @@ TEST_F(GameDataRoads, TheCapStopsExperienceAndLevels) {
   GameData::AddExp(1000);
   EXPECT_EQ(GameData::exp(), 0);
   EXPECT_FALSE(platform::Tweens::IsTweening(*text));
+  EXPECT_FALSE(platform::Tweens::IsTweening(*bar));
+  StepSeconds(0.5f);
+  EXPECT_EQ(GameData::level(), 120);
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
 
   struct Case {
     int start, add, expected, notices;
-  } cases[] = {{119, 1, 120, 1}, {120, 1, 120, 0}, {118, 5, 118, 0}};
+    bool effect;
+  } cases[] = {{119, 1, 120, 1, true}, {120, 1, 120, 0, false}, {118, 5, 118, 0, false}, {118, 2, 120, 1, true}};
   for (const Case& c : cases) {
     GameData::TestAddLevel(c.start - GameData::level());
     notices->noticeQueue.clear();
+    particles->SetActive(false);
     GameData::AddLevel(c.add);
     EXPECT_EQ(GameData::level(), c.expected) << c.start << "+" << c.add;
     EXPECT_EQ(CountNotices(NoticeType::Levelup), c.notices) << c.start << "+" << c.add;
+    EXPECT_EQ(particles->activeSelf(), c.effect) << c.start << "+" << c.add;
+    if (c.notices == 1) {
+      EXPECT_EQ(notices->noticeQueue.front().value, c.expected);
+    }
   }
 }
 
@@ -431,11 +600,59 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
   EXPECT_TRUE(tips->activeSelf());
 }
 
-TEST_F(GameDataRoads, WithoutTheHudTheLevelRisesAtOnce) {
+TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
+  struct Tip {
+    TopUIViewType type;
+    platform::Ref<platform::SceneObject> InterfaceManager::*field;
+  } tipFields[] = {{TopUIViewType::Car, &InterfaceManager::carButtonTips},
+                   {TopUIViewType::Buddy, &InterfaceManager::buddyButtonTips},
+                   {TopUIViewType::Talent, &InterfaceManager::talentButtonTips}};
+  for (const Tip& t : tipFields) {
+    auto* tip = &platform::SceneObject::Create("Tip");
+    tip->SetActive(false);
+    hud->*t.field = tip;
+  }
+  GameData::setLocalTutorialIndex(15);
+  std::vector<std::pair<NoticeType, int32_t>> expected;
+  int newCars = 0, newBuddies = 0, newTalents = 0;
+  for (int32_t lv = 2; lv <= 120; ++lv) {
+    expected.emplace_back(NoticeType::Levelup, lv);
+    for (const auto& [id, row] : GameDatabase::carMap) {
+      if (row->getUnlockLevel() == lv) expected.emplace_back(NoticeType::NewCar, row->getId()), ++newCars;
+    }
+    for (const auto& [id, row] : GameDatabase::buddyMap) {
+      if (row->getUnlockLevel() == lv) expected.emplace_back(NoticeType::NewBuddy, row->getId()), ++newBuddies;
+    }
+    for (const auto& [id, row] : GameDatabase::talentMap) {
+      if (row->getUnlockedLevel() == lv) expected.emplace_back(NoticeType::NewTalent, row->getId()), ++newTalents;
+    }
+    GameData::AddLevel(1);
+  }
+  ASSERT_GT(newCars, 0);
+  ASSERT_GT(newBuddies, 0);
+  ASSERT_GT(newTalents, 0);
+  ASSERT_EQ(notices->noticeQueue.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(notices->noticeQueue[i].type, expected[i].first) << i;
+    EXPECT_EQ(notices->noticeQueue[i].value, expected[i].second) << i;
+  }
+  for (const Tip& t : tipFields) EXPECT_TRUE((hud->*t.field)->activeSelf()) << static_cast<int>(t.type);
+  EXPECT_EQ(GameData::level(), 120);
+}
+
+TEST_F(GameDataRoads, WithoutTheHudTheLevelStillRisesWhenTheBarWouldBeFull) {
   platform::DestroyNow(hud->object());
   GameData::AddExp(10);
+  EXPECT_EQ(GameData::exp(), 10);
+  StepSeconds(0.1f);
+  GameData::AddExp(1);  // restarts the wait, still one level
+  StepSeconds(0.25f);
+  EXPECT_EQ(GameData::level(), 1);
+  EXPECT_EQ(GameData::exp(), 11);
+  StepSeconds(0.1f);
   EXPECT_EQ(GameData::level(), 2);
   EXPECT_EQ(GameData::exp(), 0);
+  EXPECT_EQ(CountNotices(NoticeType::Levelup), 1);
 }
 
 }  // namespace
