@@ -104,6 +104,14 @@ TEST_F(TextCatalogue, ChangeRaisesOneRefreshAfterTheLoad) {
   setting_->setDoubleValue(2);
   manager.ChangeLanguage();
   EXPECT_EQ(seen, (std::vector<std::string>{"HK_1001", "CN_1001"}));
+  // Listeners run in the order they subscribed.
+  std::vector<int> order;
+  manager.OnRefreshLanguage.Subscribe([&] { order.push_back(2); });
+  manager.OnRefreshLanguage.Subscribe([&] { order.push_back(3); });
+  seen.clear();
+  manager.ChangeLanguage();
+  EXPECT_EQ(seen, (std::vector<std::string>{"CN_1001"}));
+  EXPECT_EQ(order, (std::vector<int>{2, 3}));
 }
 
 TEST_F(TextCatalogue, MissingFileEmptiesTheCatalogueAndRaisesNothing) {
