@@ -95,7 +95,10 @@ TEST_F(TextBinder, StartRepeatCatchesALaterManager) {
   auto& m = SceneObject::Create("LanguageManager").Add<GameLanguageManager>();
   platform::Engine::Step(kStep);  // the manager's first run loads
   EXPECT_EQ(TextOf(a), "before");
-  for (int i = 0; i < 12; ++i) platform::Engine::Step(kStep);
+  // Not before 0.2 s have passed since the label's first run.
+  for (int i = 0; i < 9; ++i) platform::Engine::Step(kStep);
+  EXPECT_EQ(TextOf(a), "before");
+  for (int i = 0; i < 3; ++i) platform::Engine::Step(kStep);
   EXPECT_EQ(TextOf(a), "EN_1042!");
   Change(m, 2);
   EXPECT_EQ(TextOf(a), "CN_1042!");

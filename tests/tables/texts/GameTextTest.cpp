@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TextTestSupport.h"
@@ -116,6 +117,23 @@ TEST_F(ShooterTexts, LookupsAddTheirPrefix) {
       {"gun type of 1107", [] { return GameText::GetGunTypeNameBySkillId(Skill(1107)); }, Id(100004)},
       {"gun type of 1207", [] { return GameText::GetGunTypeNameBySkillId(Skill(1207)); }, Id(100001)},
       {"building twin", [] { return GameText::getCityOwnerName(2, 3); }, Id(16300203)},
+      {"bomb name", [] { return GameText::GetEquipName(2, 0, 4); }, Id(10500004)},
+      {"gun type of 805", [] { return GameText::GetGunTypeNameBySkillId(Skill(805)); }, Id(100001)},
+      {"skill description 1203", [] { return GameText::GetSkillDes(Skill(1203)); }, Id(17601003)},
+      {"getHGName", [] { return GameText::getHGName(2); }, Id(10100002)},
+      {"getSMGGName", [] { return GameText::getSMGGName(2); }, Id(10200002)},
+      {"getSNIName", [] { return GameText::getSNIName(2); }, Id(10300002)},
+      {"getSGName", [] { return GameText::getSGName(2); }, Id(10400002)},
+      {"getBombName", [] { return GameText::getBombName(2); }, Id(10500002)},
+      {"getBombDesName", [] { return GameText::getBombDesName(2); }, Id(10590002)},
+      {"getMedName", [] { return GameText::getMedName(2); }, Id(10600002)},
+      {"getMedDesName", [] { return GameText::getMedDesName(2); }, Id(10690002)},
+      {"getCoffeeName", [] { return GameText::getCoffeeName(2); }, Id(10700002)},
+      {"getCoffeeDesName", [] { return GameText::getCoffeeDesName(2); }, Id(10790002)},
+      {"getCarName", [] { return GameText::getCarName(2); }, Id(10800002)},
+      {"getCarSkillDes", [] { return GameText::getCarSkillDes(2); }, Id(11300002)},
+      {"getCityBuildingName", [] { return GameText::getCityBuildingName(10, 4); }, Id(16101004)},
+      {"getCityMissionName has no boss rule", [] { return GameText::getCityMissionName(20); }, Id(16400020)},
   };
   for (const auto& c : cases) {
     // Cases off the tables' own numbers get their text; a wrong id still reads as another number.
@@ -124,6 +142,29 @@ TEST_F(ShooterTexts, LookupsAddTheirPrefix) {
     EXPECT_NO_THROW(got = c.lookup()) << c.name;
     EXPECT_EQ(got, c.expected) << c.name;
   }
+}
+
+TEST(ShooterTextPrefixes, Values) {
+  const std::vector<std::pair<int32_t, int32_t>> cases = {
+      {GameText::handGun_prefix, 10100000},         {GameText::SMG_prefix, 10200000},
+      {GameText::sniper_prefix, 10300000},          {GameText::shotgun_prefix, 10400000},
+      {GameText::bomb_prefix, 10500000},            {GameText::bombDes_prefix, 10590000},
+      {GameText::med_prefix, 10600000},             {GameText::medDes_prefix, 10690000},
+      {GameText::coffee_prefix, 10700000},          {GameText::coffeeDes_prefix, 10790000},
+      {GameText::car_prefix, 10800000},             {GameText::shopName_prefix, 11100000},
+      {GameText::stageName_prefix, 11200000},       {GameText::carSkill_prefix, 11300000},
+      {GameText::story_prefix, 11400000},           {GameText::win_prefix, 11500000},
+      {GameText::win_repeat_prefix, 11510000},      {GameText::challengeName_prefix, 11600000},
+      {GameText::tutor_prefix, 11800000},           {GameText::new_tutor_prefix, 18000000},
+      {GameText::challengeTarget_prefix, 11900000}, {GameText::cityBuildingType_prefix, 16000000},
+      {GameText::cityBuildingName_prefix, 16100000}, {GameText::cityOwnerName_prefix, 16300000},
+      {GameText::cityName_prefix, 50000},           {GameText::cityMissionName_prefix, 16400000},
+      {GameText::bossName_prefix, 17000000},        {GameText::bossJob_prefix, 17100000},
+      {GameText::bossDes_prefix, 17200000},         {GameText::skillName_prefix, 17500000},
+      {GameText::skillDes_prefix, 17600000},
+  };
+  ASSERT_EQ(cases.size(), 31u);
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "prefix " << i;
 }
 
 TEST_F(ShooterTexts, MissingIdIsAnError) {

@@ -66,6 +66,20 @@ TEST_F(SpriteLookup, RulesPickArrayAndEntry) {
   EXPECT_EQ(Name(Db().GetChallengeSprite(2)), "Challenge_Sp_2");
   EXPECT_EQ(Name(Db().GetRepeatSprite(9)), "RepeatM_Sp_9");
   EXPECT_EQ(Name(Db().GetBuildTypeSprite(4)), "BuildType_Sp_4");
+  EXPECT_EQ(Name(Db().GetEquipSprite(0, 0, 2)), "HandGun_Sp_2");
+  EXPECT_EQ(Name(Db().GetEquipSprite(0, 3, 1)), "ShotGun_Sp_1");
+  EXPECT_EQ(Name(Db().GetEquipSprite(6, 0, 0)), "none");
+  w->setType(5);
+  w->setIndex(3);
+  EXPECT_EQ(Name(Db().GetCarSprite(*w)), "Car_Sp_3");
+  EXPECT_EQ(Name(Db().GetSkillIcon(*Skill(903))), "SkillIcon_SMG_Sp_3");
+  EXPECT_EQ(Name(Db().GetSkillIcon(*Skill(1106))), "SkillIcon_SG_Sp_6");
+  EXPECT_EQ(Name(Db().GetSkillIcon(*Skill(800))), "SkillIcon_HG_Sp_0");
+  EXPECT_EQ(Name(Db().GetSkillIcon(*Skill(1305))), "SkillIcon_ETC_Sp_0");
+  EXPECT_EQ(Name(Db().GetCityViewPic(10, 5)), "CityViewPic_Sp_95");
+  EXPECT_EQ(Name(Db().GetCityViewPic(1, 0)), "CityViewPic_Sp_0");
+  EXPECT_EQ(Name(Db().GetCityIcon(10, true)), "CityIconOff_Sp_10");
+  EXPECT_EQ(Name(Db().getSniperRifleSprite(5)), "SnipreRifle_Sp_5");
   EXPECT_EQ(Db().BossBgColor.size(), 30u);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
@@ -76,6 +90,11 @@ TEST_F(SpriteLookup, RandomTownPictureIsOneOfTheFirstSix) {
   for (int i = 0; i < 300; ++i) seen.insert(Name(Db().GetCityViewPic(1)));
   EXPECT_EQ(seen, (std::set<std::string>{"CityViewPic_Sp_0", "CityViewPic_Sp_1", "CityViewPic_Sp_2",
                                          "CityViewPic_Sp_3", "CityViewPic_Sp_4", "CityViewPic_Sp_5"}));
+  // Town 4's block starts at entry 30.
+  seen.clear();
+  for (int i = 0; i < 300; ++i) seen.insert(Name(Db().GetCityViewPic(4)));
+  EXPECT_EQ(seen, (std::set<std::string>{"CityViewPic_Sp_30", "CityViewPic_Sp_31", "CityViewPic_Sp_32",
+                                         "CityViewPic_Sp_33", "CityViewPic_Sp_34", "CityViewPic_Sp_35"}));
 }
 
 TEST_F(SpriteLookup, IndexOutsideItsArrayGivesNoneAndAnError) {

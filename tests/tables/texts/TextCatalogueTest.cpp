@@ -55,6 +55,12 @@ TEST(TextLines, ParseByTheLineRules) {
       {"first of a repeated id stays", "9#first\n9#second", {{9, "first"}}},
       {"no final line feed", "1#a\n2#b", {{1, "a"}, {2, "b"}}},
       {"UTF-8 text", "3#繁體中文", {{3, "繁體中文"}}},
+      {"double hash", "12##Hello", {{12, "Hello"}}},
+      {"hash first", "#12#Hello", {{12, "Hello"}}},
+      {"a text cannot hold a hash", "12#Hello#World", {{12, "Hello"}}},
+      {"tabs only, tabbed id", "\t\t\n\t8\t#tab", {{8, "tab"}}},
+      {"smallest and largest ids", "-2147483648#lo\n2147483647#hi\n2147483648#out",
+       {{std::numeric_limits<int32_t>::min(), "lo"}, {std::numeric_limits<int32_t>::max(), "hi"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.text), c.expected) << c.name;
 }
@@ -98,6 +104,14 @@ TEST_F(TextCatalogue, ChangeRaisesOneRefreshAfterTheLoad) {
   setting_->setDoubleValue(2);
   manager.ChangeLanguage();
   EXPECT_EQ(seen, (std::vector<std::string>{"HK_1001", "CN_1001"}));
+  // Listeners run in the order they subscribed.
+  std::vector<int> order;
+  manager.OnRefreshLanguage.Subscribe([&] { order.push_back(2); });
+  manager.OnRefreshLanguage.Subscribe([&] { order.push_back(3); });
+  seen.clear();
+  manager.ChangeLanguage();
+  EXPECT_EQ(seen, (std::vector<std::string>{"CN_1001"}));
+  EXPECT_EQ(order, (std::vector<int>{2, 3}));
 }
 
 TEST_F(TextCatalogue, MissingFileEmptiesTheCatalogueAndRaisesNothing) {
@@ -150,15 +164,29 @@ TEST_F(TextCatalogue, DetectionFollowsTheSystemLanguage) {
 }
 
 TEST(LanguageNames, PathsAndNamesByNumber) {
-  EXPECT_EQ(GameLanguageManager::getLanguagePath(0), "TextAsset/TextDatabase_EN");
-  EXPECT_EQ(GameLanguageManager::getLanguagePath(1), "TextAsset/TextDatabase_HK");
-  EXPECT_EQ(GameLanguageManager::getLanguagePath(3), "TextAsset/TextDatabase_JP");
-  EXPECT_EQ(GameLanguageManager::getLanguagePath(6), "TextAsset/TextDatabase_PG");
-  EXPECT_EQ(GameLanguageManager::getLanguagePath(7), "TextAsset/TextDatabase_EN");
-  EXPECT_EQ(GameLanguageManager::getLanguagePath(-1), "TextAsset/TextDatabase_EN");
-  EXPECT_EQ(GameLanguageManager::getLanuageName(LanguageType::ChineseSimplified), "简体中文");
-  EXPECT_EQ(GameLanguageManager::getLanuageName(LanguageType::Portuguese), "Português");
-  EXPECT_EQ(GameLanguageManager::getLanuageName(static_cast<LanguageType>(9)), "9");
+  struct Case {
+    int32_t language;
+    std::string path;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {0, "TextAsset/TextDatabase_EN", "English"}, {1, "TextAsset/TextDatabase_HK", "繁體中文"},
+      {2, "TextAsset/TextDatabase_CN", "简体中文"}, {3, "TextAsset/TextDatabase_JP", "日本語"},
+      {4, "TextAsset/TextDatabase_SP", "Español"}, {5, "TextAsset/TextDatabase_DE", "Deutsch"},
+      {6, "TextAsset/TextDatabase_PG", "Português"}, {7, "TextAsset/TextDatabase_EN", "7"},
+      {-1, "TextAsset/TextDatabase_EN", "-1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GameLanguageManager::getLanguagePath(c.language), c.path) << c.language;
+    EXPECT_EQ(GameLanguageManager::getLanuageName(static_cast<LanguageType>(c.language)), c.name) << c.language;
+  }
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::English), 0);
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::ChineseTraditional), 1);
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::ChineseSimplified), 2);
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::Japanese), 3);
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::Spanish), 4);
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::German), 5);
+  EXPECT_EQ(static_cast<int32_t>(LanguageType::Portuguese), 6);
   texts_test::InstallProfile(0);
   game::StaticHelper::GetUserProfile()->setUserGameLanguage(1);
   EXPECT_EQ(GameLanguageManager::getLanuageName(), "繁體中文");
