@@ -30,33 +30,33 @@ void Http::Use(std::shared_ptr<HttpClient> client) {
   S().client = std::move(client);
 }
 
-std::shared_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {
-  auto request = std::make_shared<HttpRequest>(std::move(spec));
+std::shared_ptr<HttpRequest> Http::Send(HttpRequestDef def) {
+  auto request = std::make_shared<HttpRequest>(std::move(def));
   Client()->Send(request);
   return request;
 }
 
 namespace {
-HttpRequestSpec SpecFromSettings(std::string method, const std::string& url) {
-  HttpRequestSpec spec;
-  spec.method = std::move(method);
-  spec.url = url;
-  spec.connectTimeout = Settings::GetDouble(Settings::kHttpConnectTimeout, spec.connectTimeout);
-  spec.readTimeout = Settings::GetDouble(Settings::kHttpReadTimeout, spec.readTimeout);
-  int64_t cap = Settings::GetInt(Settings::kHttpMaxReplyBytes, int64_t(spec.maxReplyBytes));
-  spec.maxReplyBytes = cap > 0 ? size_t(cap) : spec.maxReplyBytes;
-  spec.caFile = Settings::Get(Settings::kHttpCaFile);
-  return spec;
+HttpRequestDef SpecFromSettings(std::string method, const std::string& url) {
+  HttpRequestDef def;
+  def.method = std::move(method);
+  def.url = url;
+  def.connectTimeout = Settings::GetDouble(Settings::kHttpConnectTimeout, def.connectTimeout);
+  def.readTimeout = Settings::GetDouble(Settings::kHttpReadTimeout, def.readTimeout);
+  int64_t cap = Settings::GetInt(Settings::kHttpMaxReplyBytes, int64_t(def.maxReplyBytes));
+  def.maxReplyBytes = cap > 0 ? size_t(cap) : def.maxReplyBytes;
+  def.caFile = Settings::Get(Settings::kHttpCaFile);
+  return def;
 }
 }  // namespace
 
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url) { return Send(SpecFromSettings("GET", url)); }
 
 std::shared_ptr<HttpRequest> Http::Post(const std::string& url, const HttpForm& form) {
-  HttpRequestSpec spec = SpecFromSettings("POST", url);
-  spec.body = form.Encode();
-  spec.contentType = "application/x-www-form-urlencoded";
-  return Send(std::move(spec));
+  HttpRequestDef def = SpecFromSettings("POST", url);
+  def.body = form.Encode();
+  def.contentType = "application/x-www-form-urlencoded";
+  return Send(std::move(def));
 }
 
 void Http::WaitAll() { Client()->WaitAll(); }

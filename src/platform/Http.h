@@ -23,7 +23,7 @@ class Http {
  public:
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
   static std::shared_ptr<HttpRequest> Post(const std::string& url, const HttpForm& form);
-  static std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+  static std::shared_ptr<HttpRequest> Send(HttpRequestDef def);
 
   // The client behind the calls (the real one unless replaced).
   static void Use(std::shared_ptr<HttpClient> client);

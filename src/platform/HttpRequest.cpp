@@ -21,7 +21,7 @@ const std::string& HttpRequest::Empty() {
 }
 
 std::string HttpRequest::ScriptName() const {
-  std::string_view url = spec_.url;
+  std::string_view url = def_.url;
   size_t scheme = url.find("://");
   if (scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
   size_t slash = url.find('/');

@@ -26,7 +26,7 @@ enum class HttpError {
 
 const char* HttpErrorName(HttpError e);
 
-struct HttpRequestSpec {
+struct HttpRequestDef {
   std::string method = "GET";
   std::string url;
   std::string body;
@@ -39,7 +39,7 @@ struct HttpRequestSpec {
 
 class HttpRequest : public AsyncOperation {
  public:
-  explicit HttpRequest(HttpRequestSpec spec) : spec_(std::move(spec)) {}
+  explicit HttpRequest(HttpRequestDef def) : def_(std::move(def)) {}
 
   bool IsDone() const override { return done_.load(std::memory_order_acquire); }
   bool ok() const { return IsDone() && error_ == HttpError::None; }
@@ -47,7 +47,7 @@ class HttpRequest : public AsyncOperation {
   const std::string& text() const { return IsDone() ? text_ : Empty(); }
   HttpError errorKind() const { return IsDone() ? error_ : HttpError::None; }
   const std::string& error() const { return IsDone() ? errorText_ : Empty(); }
-  const HttpRequestSpec& spec() const { return spec_; }
+  const HttpRequestDef& def() const { return def_; }
   // The last path segment of the address, safe to show in a log line.
   std::string ScriptName() const;
 
@@ -56,7 +56,7 @@ class HttpRequest : public AsyncOperation {
 
  private:
   static const std::string& Empty();
-  HttpRequestSpec spec_;
+  HttpRequestDef def_;
   int status_ = 0;
   std::string text_;
   HttpError error_ = HttpError::None;

@@ -23,14 +23,14 @@ void SetTimeout(double seconds, auto&& setter) {
 }  // namespace
 
 void RealHttpClient::Perform(HttpRequest& request) {
-  const HttpRequestSpec& spec = request.spec();
+  const HttpRequestDef& def = request.def();
   const std::string script = request.ScriptName();
   auto fail = [&](HttpError kind, const std::string& why, int status = 0, std::string text = {}) {
     request.Finish(status, std::move(text), kind, script + ": " + why);
   };
 
   // "scheme://host[:port]" for the client, the rest is the request path.
-  std::string_view url = spec.url;
+  std::string_view url = def.url;
   size_t scheme = url.find("://");
   std::string_view schemeName = scheme == std::string_view::npos ? std::string_view() : url.substr(0, scheme);
   if (schemeName != "http" && schemeName != "https") return fail(HttpError::BadAddress, "not an http or https address");
@@ -41,24 +41,24 @@ void RealHttpClient::Perform(HttpRequest& request) {
 
   httplib::Client client(origin);
   if (!client.is_valid()) return fail(HttpError::BadAddress, "address cannot be used");
-  SetTimeout(spec.connectTimeout, [&](time_t s, time_t us) { client.set_connection_timeout(s, us); });
-  SetTimeout(spec.readTimeout, [&](time_t s, time_t us) { client.set_read_timeout(s, us); });
-  SetTimeout(spec.readTimeout, [&](time_t s, time_t us) { client.set_write_timeout(s, us); });
+  SetTimeout(def.connectTimeout, [&](time_t s, time_t us) { client.set_connection_timeout(s, us); });
+  SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_read_timeout(s, us); });
+  SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_write_timeout(s, us); });
   client.set_follow_location(false);
   if (schemeName == "https") {
     client.enable_server_certificate_verification(true);
-    if (!spec.caFile.empty()) client.set_ca_cert_path(spec.caFile);
+    if (!def.caFile.empty()) client.set_ca_cert_path(def.caFile);
   }
 
   httplib::Request req;
-  req.method = spec.method;
+  req.method = def.method;
   req.path = path;
-  if (!spec.contentType.empty()) req.set_header("Content-Type", spec.contentType);
-  req.body = spec.body;
+  if (!def.contentType.empty()) req.set_header("Content-Type", def.contentType);
+  req.body = def.body;
   std::string text;
   bool tooLarge = false;
   req.content_receiver = [&](const char* data, size_t n, uint64_t, uint64_t) {
-    if (text.size() + n > spec.maxReplyBytes) {
+    if (text.size() + n > def.maxReplyBytes) {
       tooLarge = true;
       return false;
     }
@@ -72,7 +72,7 @@ void RealHttpClient::Perform(HttpRequest& request) {
   bool sent = client.send(req, res, err);
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  if (tooLarge) return fail(HttpError::TooLarge, "reply larger than " + std::to_string(spec.maxReplyBytes) + " bytes");
+  if (tooLarge) return fail(HttpError::TooLarge, "reply larger than " + std::to_string(def.maxReplyBytes) + " bytes");
   if (!sent) {
     switch (err) {
       case httplib::Error::Connection:
@@ -81,7 +81,7 @@ void RealHttpClient::Perform(HttpRequest& request) {
         return fail(HttpError::Timeout, "connect timed out");
       case httplib::Error::Read:
         // A read that ran out its time is a time-out; anything sooner, a cut connection.
-        if (elapsed + 0.05 >= spec.readTimeout) return fail(HttpError::Timeout, "reply timed out");
+        if (elapsed + 0.05 >= def.readTimeout) return fail(HttpError::Timeout, "reply timed out");
         return fail(HttpError::Network, "connection closed before the reply ended");
       default:
         return fail(HttpError::Network, httplib::to_string(err));
@@ -96,7 +96,7 @@ void RealHttpClient::Send(std::shared_ptr<HttpRequest> request) {
   bool started = Workers().Start("http " + request->ScriptName(), [request] {
     try {
       Perform(*request);
-      if (!request->ok()) Log::Warningf("Http: {} {}", request->spec().method, request->error());
+      if (!request->ok()) Log::Warningf("Http: {} {}", request->def().method, request->error());
     } catch (const std::exception& e) {
       request->Finish(0, {}, HttpError::Network, request->ScriptName() + ": " + e.what());
     }

@@ -765,26 +765,26 @@ std::string TextFormat::Format(std::string_view format, std::span<const Arg> arg
       }
       skipSpaces();
     }
-    std::string spec;
+    std::string itemFormat;
     if (pos < format.size() && format[pos] == ':') {
       ++pos;
       while (true) {
         if (pos >= format.size()) return fail("an unclosed '{'");
         char c = format[pos];
         if (c == '}' && pos + 1 < format.size() && format[pos + 1] == '}') {
-          spec += '}';
+          itemFormat += '}';
           pos += 2;
         } else if (c == '}') {
           break;
         } else if (c == '{') {
           if (pos + 1 < format.size() && format[pos + 1] == '{') {
-            spec += '{';
+            itemFormat += '{';
             pos += 2;
           } else {
             return fail("a '{' inside a format item");
           }
         } else {
-          spec += c;
+          itemFormat += c;
           ++pos;
         }
       }
@@ -793,8 +793,8 @@ std::string TextFormat::Format(std::string_view format, std::span<const Arg> arg
     ++pos;
     if (index >= static_cast<int>(args.size()))
       return fail(fmt::format("argument {} of {} missing", index, args.size()));
-    std::optional<std::string> text = FormatArg(args[static_cast<size_t>(index)], spec);
-    if (!text) return fail(fmt::format("format '{}' does not apply to argument {}", spec, index));
+    std::optional<std::string> text = FormatArg(args[static_cast<size_t>(index)], itemFormat);
+    if (!text) return fail(fmt::format("format '{}' does not apply to argument {}", itemFormat, index));
     int pad = width - Utf8::Count(*text);
     if (pad > 0 && !left) out.append(static_cast<size_t>(pad), ' ');
     out += *text;

@@ -101,11 +101,11 @@ TEST_F(HttpTest, FailuresAreResults) {
   };
   for (auto& c : cases) {
     WaitFor(c.request);
-    ASSERT_TRUE(c.request->IsDone()) << c.request->spec().url;
-    EXPECT_EQ(c.request->errorKind(), c.kind) << c.request->spec().url << ": " << c.request->error();
+    ASSERT_TRUE(c.request->IsDone()) << c.request->def().url;
+    EXPECT_EQ(c.request->errorKind(), c.kind) << c.request->def().url << ": " << c.request->error();
     EXPECT_EQ(c.request->ok(), c.kind == HttpError::None);
-    EXPECT_EQ(c.request->status(), c.status) << c.request->spec().url;
-    EXPECT_EQ(c.request->text(), c.text) << c.request->spec().url;
+    EXPECT_EQ(c.request->status(), c.status) << c.request->def().url;
+    EXPECT_EQ(c.request->text(), c.text) << c.request->def().url;
     EXPECT_EQ(c.request->error().empty(), c.kind == HttpError::None);
   }
 }
