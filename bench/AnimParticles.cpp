@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AnimationController.h"
-#include "platform/Engine.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/SceneObject.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/ParticleEmitter.h"
 
 using namespace platform;
 

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/World.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/internal/World.h"
 
 using namespace platform;
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/MapGeometry.h"
-#include "platform/NavAgent.h"
-#include "platform/NavMesh.h"
-#include "platform/Physics.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/nav/MapGeometry.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/physics/Physics.h"
 
 using namespace platform;
 

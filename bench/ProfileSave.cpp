@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "../tests/profile/PopulatedProfile.h"
-#include "platform/SaveStore.h"
-#include "platform/TempFolder.h"
+#include "platform/device/SaveStore.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/StaticHelper.h"
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/SaveStore.h"
-#include "platform/TempFolder.h"
+#include "platform/device/SaveStore.h"
+#include "platform/testing/TempFolder.h"
 
 using namespace platform;
 

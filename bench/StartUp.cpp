@@ -9,13 +9,13 @@
 
 #include <chrono>
 
-#include "platform/App.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Clock.h"
+#include "platform/device/SaveStore.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/StaticHelper.h"

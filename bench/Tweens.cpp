@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Easing.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/tweens/Easing.h"
+#include "platform/tweens/Tweens.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 // Stands in for the city world's start until the city controller does it:
 // when "Game" first runs it starts the game clock (time away) and the city
 // music.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace content {
 

@@ -10,11 +10,11 @@
 #include "app/GameStartUpManager.h"
 #include "fx/SpriteChooser.h"
 #include "fx/UIClickEffect.h"
-#include "platform/Assets.h"
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
-#include "platform/Resources.h"
-#include "platform/UiCanvas.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/UiCanvas.h"
 #include "profile/SaveDataManager.h"
 
 namespace content {

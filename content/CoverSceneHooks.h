@@ -2,8 +2,8 @@
 // What the cover scene binds when it first runs: the language choice shows
 // the profile's language, and the version check starts.
 #include "app/CoverViewHandler.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace content {
 

@@ -5,8 +5,8 @@
 #include "SpriteContent.h"
 #include "app/AchievementManager.h"
 #include "city/world/GameController.h"
-#include "platform/Assets.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Assets.h"
+#include "platform/core/SceneObject.h"
 
 namespace content {
 

@@ -1,9 +1,9 @@
 #include "GameSceneParts.h"
 
 #include "fx/SoundHandler.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundListener.h"
-#include "platform/SoundSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sound/SoundListener.h"
+#include "platform/sound/SoundSource.h"
 #include "tables/texts/GameLanguageManager.h"
 
 namespace content {

@@ -2,11 +2,11 @@
 
 #include "ContentRegistry.h"
 #include "CoverScene.h"
-#include "platform/Input.h"
-#include "platform/Scenes.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiRect.h"
 
 namespace content {
 

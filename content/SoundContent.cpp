@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fx/SoundHandler.h"
-#include "platform/Assets.h"
-#include "platform/Resources.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
 
 namespace content {
 

@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/Assets.h"
-#include "platform/Resources.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "tables/shooter/VelkDatabase.h"
 #include "tables/texts/SpriteDataBase.h"

@@ -3,11 +3,11 @@
 // a parent, placed by its anchored position and size.
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/SceneObject.h"
-#include "platform/UiRect.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "app/AchievementManager.h"
 
-#include "platform/Settings.h"
+#include "platform/device/Settings.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 // anything.
 #include <cstdint>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

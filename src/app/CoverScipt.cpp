@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/AppKeys.h"
-#include "platform/App.h"
-#include "platform/Preferences.h"
+#include "platform/core/App.h"
+#include "platform/device/Preferences.h"
 
 namespace game {
 

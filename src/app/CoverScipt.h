@@ -2,9 +2,9 @@
 // The cover's start-button label and title picture, by the chosen language
 // (the "Lang_Perf" preference) or else by the device's language.
 #include "fx/SpriteChooser.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

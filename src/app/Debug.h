@@ -8,8 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/Color.h"
-#include "platform/Vec3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
 
 namespace platform {
 class Object;

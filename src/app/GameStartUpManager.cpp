@@ -1,9 +1,9 @@
 #include "app/GameStartUpManager.h"
 
 #include "app/AppKeys.h"
-#include "platform/App.h"
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/App.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/StaticHelper.h"

@@ -4,8 +4,8 @@
 // pool, keeps phones awake and loads (or creates) the player profile. It
 // survives the load of "Game" and saves the profile once when the
 // application quits.
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

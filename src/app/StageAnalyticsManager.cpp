@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Analytics.h"
+#include "platform/device/Analytics.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"

@@ -1,8 +1,8 @@
 #include "fx/AudioCon.h"
 
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundSource.h"
+#include "platform/base/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sound/SoundSource.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Resources.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "fx/AutoDisable.h"
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Hides its object `time` seconds of game time after each enable; enabling
 // it again within the delay starts the count again.
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Math.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

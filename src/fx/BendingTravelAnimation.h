@@ -5,10 +5,10 @@
 // followed.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec3.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 namespace game {
 

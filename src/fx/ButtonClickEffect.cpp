@@ -1,8 +1,8 @@
 #include "fx/ButtonClickEffect.h"
 
-#include "platform/EventTrigger.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 // The pointer events come through the object's event trigger (added when
 // missing). With callByCode nothing is hooked.
 #include "fx/PressScaleEffect.h"
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // ring grows to scaleSize and its group fades out (after a 1 s wait), both
 // over scaleSpeed seconds, again and again. With callByCode it runs only
 // when told.
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/UiGroup.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiGroup.h"
 
 namespace game {
 

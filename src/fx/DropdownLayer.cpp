@@ -1,7 +1,7 @@
 #include "fx/DropdownLayer.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UiCanvas.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiCanvas.h"
 
 namespace game {
 

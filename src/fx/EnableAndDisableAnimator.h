@@ -2,9 +2,9 @@
 // Plays an animation state each time its object is enabled.
 #include <string>
 
-#include "platform/AnimationController.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // An effect light: an optional blink off at the start, then a fade by
 // `lighting` a second (its sign flipping at revOnTime), an optional hold, and
 // an optional flicker between minLight and maxLight that can stop later.
-#include "platform/Component.h"
-#include "platform/Light.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/render/Light.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Material.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "fx/NewUIClickEffect.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 // system, always; it hooks no click, so it pops only when PressEffect is
 // called. The button's interactable switch is asked at each press.
 #include "fx/PressScaleEffect.h"
-#include "platform/PointerEvents.h"
-#include "platform/Ref.h"
-#include "platform/UiRect.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

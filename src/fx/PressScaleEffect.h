@@ -2,9 +2,9 @@
 // What the button press effects share: the resting scale, the pressed and
 // popped factors, the target transform, and the per-frame ease back from a
 // pop (0.03 a frame down to 1; a pressed factor below 1 is held).
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 namespace game {
 

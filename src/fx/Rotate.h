@@ -1,8 +1,8 @@
 #pragma once
 // Spins its object about the vertical at 100 degrees a second, holding the
 // x and z angles it started with.
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec3.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

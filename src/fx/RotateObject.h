@@ -1,6 +1,6 @@
 #pragma once
 // Turns its object about its own up axis, 7 degrees a second, while rotate is set.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "fx/RotateTornado.h"
 
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 namespace game {
 

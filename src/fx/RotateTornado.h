@@ -1,8 +1,8 @@
 #pragma once
 // Swings its object around a vertical axis through the world point pivot,
 // speed degrees a second, moving and turning it together.
-#include "platform/Component.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec3.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "fx/SelfFadingScaleImage.h"
 
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
-#include "platform/UiGraphic.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pulses forever: the rectangle grows by ScaleValue and its picture fades out
 // from AlphaFromValue, both in 0.8 s, restarting.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

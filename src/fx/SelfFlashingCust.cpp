@@ -1,10 +1,10 @@
 #include "fx/SelfFlashingCust.h"
 
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
-#include "platform/Material.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

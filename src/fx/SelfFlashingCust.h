@@ -1,7 +1,7 @@
 #pragma once
 // Flashes its sprite: the material float "_FlashAmount" runs 0 to 0.4 and
 // back in 0.5 s, forever.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A highlight that swells to 1.4 and back in 0.8 s, forever.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

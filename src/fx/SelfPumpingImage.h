@@ -1,7 +1,7 @@
 #pragma once
 // Bobs its rectangle down by Move_Y with an elastic ease and back, every 0.8 s,
 // after delay_Call seconds.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

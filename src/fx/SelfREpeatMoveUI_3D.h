@@ -1,7 +1,7 @@
 #pragma once
 // Moves its object locally by (max_X, max_Y) in interval seconds and back,
 // forever, after delayTime seconds.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns about its z axis through 359.9 degrees in interval seconds, again and
 // again, after delayTime seconds.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

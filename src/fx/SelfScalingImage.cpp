@@ -1,8 +1,8 @@
 #include "fx/SelfScalingImage.h"
 
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Swells to scale and back in interval seconds, forever.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

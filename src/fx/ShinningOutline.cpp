@@ -1,7 +1,7 @@
 #include "fx/ShinningOutline.h"
 
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 // starts over from the first colour (the named call "repeat").
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/TextOutline.h"
-#include "platform/Tween.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/tweens/Tween.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextOutline.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 // its parent's, raising the child's start speed in whole steps of 1.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/ParticleEmitter.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 

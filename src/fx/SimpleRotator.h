@@ -1,6 +1,6 @@
 #pragma once
 // Turns its object about the world's vertical axis, speed degrees a second.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/App.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "profile/StaticHelper.h"
-#include "platform/App.h"
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
 
 namespace game {
 

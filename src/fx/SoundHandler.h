@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Resources.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sound/SoundSource.h"
 
 namespace game {
 

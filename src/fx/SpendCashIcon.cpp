@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // shrinks away in 0.7 s, then removes its whole object.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/UiGroup.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/Debug.h"
-#include "platform/SceneObject.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

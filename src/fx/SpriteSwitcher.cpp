@@ -1,7 +1,7 @@
 #include "fx/SpriteSwitcher.h"
 
 #include "fx/SpriteChooser.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 // the sprite's size, and hides or clears that image.
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Resources.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

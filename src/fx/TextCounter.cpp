@@ -6,8 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "fx/TextEffectBoxData.h"
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 // The cell of the effect manager's count-up boxes: its rectangle, icon,
 // number text and travel component, all set in the template.
 #include "fx/BendingTravelAnimation.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/UiRect.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

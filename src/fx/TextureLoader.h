@@ -3,8 +3,8 @@
 // body's main texture when it changes to its second stage.
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Resources.h"
+#include "platform/core/Component.h"
+#include "platform/core/Resources.h"
 
 namespace game {
 

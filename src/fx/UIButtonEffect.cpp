@@ -1,7 +1,7 @@
 #include "fx/UIButtonEffect.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // renderer, else the own rectangle.
 #include "fx/PressScaleEffect.h"
 #include "fx/UIButtonII.h"
-#include "platform/Ref.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Ref.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "fx/UIButtonII.h"
 
-#include "platform/Messages.h"
-#include "platform/Time.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Time.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/PointerEvents.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace game {
 

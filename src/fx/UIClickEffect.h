@@ -3,9 +3,9 @@
 // rectangle, UIClickEffectIII any transform); without an alternative target
 // the own image's rectangle is scaled.
 #include "fx/ButtonClickEffect.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/UiRect.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The press feedback of UIClickEffect on a chosen rectangle.
 #include "fx/ButtonClickEffect.h"
-#include "platform/UiRect.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "fx/VisualEffectManager.h"
 
-#include "platform/Tweens.h"
+#include "platform/tweens/Tweens.h"
 
 namespace game {
 

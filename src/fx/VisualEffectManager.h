@@ -1,8 +1,8 @@
 #pragma once
 // The city world's effect manager. For now: the level-up effect.
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

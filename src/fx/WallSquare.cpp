@@ -1,6 +1,6 @@
 #include "fx/WallSquare.h"
 
-#include "platform/ParticleEmitter.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 

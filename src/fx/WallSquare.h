@@ -2,10 +2,10 @@
 // A scene-authoring helper: sizes and places four particle walls around a
 // square area whenever its values are validated. It does nothing while the
 // game runs.
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "profile/CloudSaveManager.h"
 
 #include "city/screens/LoadingViewHandler.h"
-#include "platform/App.h"
+#include "platform/core/App.h"
 #include "profile/UserProfile.h"
 #include "shooter/worldmap/NewOptionScript.h"
 

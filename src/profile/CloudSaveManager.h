@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "profile/CloudSave_An.h"
 #include "profile/CloudSave_IOS.h"
 

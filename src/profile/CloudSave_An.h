@@ -1,7 +1,7 @@
 #pragma once
 // The Android cloud-save object behind the option screens' cloud button. It
 // moves no data: it only carries its two switches.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

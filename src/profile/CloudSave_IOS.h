@@ -1,9 +1,9 @@
 #pragma once
 // The iPhone cloud-save object. Uploading produces the profile's save bytes
 // and sends them nowhere; loading does nothing.
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Debug.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
+#include "platform/device/Clock.h"
 #include "profile/SpecialValue.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Vec3.h"
+#include "platform/base/Vec3.h"
 
 namespace game {
 

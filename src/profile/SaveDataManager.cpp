@@ -4,9 +4,9 @@
 #include <map>
 
 #include "app/Debug.h"
-#include "platform/SaveStore.h"
-#include "platform/SaveWriters.h"
-#include "platform/Settings.h"
+#include "platform/device/SaveStore.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/StaticHelper.h"
 

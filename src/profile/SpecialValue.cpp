@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/Debug.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "app/Debug.h"
-#include "platform/App.h"
-#include "platform/SaveStore.h"
-#include "platform/Settings.h"
+#include "platform/core/App.h"
+#include "platform/device/SaveStore.h"
+#include "platform/device/Settings.h"
 #include "profile/GameKey.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/SaveDataManager.h"

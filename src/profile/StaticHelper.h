@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/DateTime.h"
-#include "platform/Routine.h"
+#include "platform/core/Routine.h"
+#include "platform/device/DateTime.h"
 #include "profile/IContent.h"
 
 namespace platform {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/StageAnalyticsManager.h"
-#include "platform/Clock.h"
-#include "platform/Component.h"
-#include "platform/Duration.h"
+#include "platform/core/Component.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Duration.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"

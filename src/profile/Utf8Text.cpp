@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace game {
 

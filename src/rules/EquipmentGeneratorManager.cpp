@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "city/screens/MenuManager.h"
-#include "platform/Clock.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
+#include "platform/device/Clock.h"
 #include "profile/GameData.h"
 #include "profile/UserItemEquipment.h"
 #include "profile/UserItemEquipmentType.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
+#include "platform/base/TextFormat.h"
 #include "profile/GameData.h"
 #include "profile/UserBuddy.h"
 #include "tables/GameDatabase.h"

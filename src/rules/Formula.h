@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vec3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
 #include "rules/BuddyClass.h"
 
 namespace game {

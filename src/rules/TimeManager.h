@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/device/DateTime.h"
 #include "rules/RefreshSecEvent.h"
 
 namespace game {

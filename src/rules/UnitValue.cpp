@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/TextFormat.h"
-#include "platform/Utf8.h"
+#include "platform/base/TextFormat.h"
+#include "platform/base/Utf8.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DateTime.h"
 #include "profile/IntMap.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/Clock.h"
-#include "platform/Collider.h"
-#include "platform/DateTime.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DateTime.h"
+#include "platform/physics/Collider.h"
 #include "profile/IntMap.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"

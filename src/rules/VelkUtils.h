@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Vec3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
 
 namespace platform {
 class Collider;

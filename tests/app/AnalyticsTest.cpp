@@ -7,7 +7,7 @@
 #include "app/AchievementManager.h"
 #include "app/AnalyticsManager.h"
 #include "app/StageAnalyticsManager.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "profile/FPSData.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"

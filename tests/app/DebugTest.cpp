@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "AppFixture.h"
 #include "app/GameStartUpManager.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/SaveStore.h"
+#include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
 #include "profile/UserKey.h"

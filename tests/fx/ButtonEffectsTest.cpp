@@ -7,14 +7,14 @@
 #include "fx/UIButtonEffect.h"
 #include "fx/UIButtonII.h"
 #include "fx/UIClickEffect.h"
-#include "platform/Button.h"
-#include "platform/EventTrigger.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Messages.h"
-#include "platform/SceneObject.h"
-#include "platform/UiCanvas.h"
-#include "platform/UiRect.h"
+#include "platform/core/Messages.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "SoundContent.h"
-#include "platform/App.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/TempFolder.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Clock.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"

@@ -6,10 +6,10 @@
 
 #include "FxFixture.h"
 #include "fx/SoundHandler.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundOutput.h"
-#include "platform/SoundSource.h"
-#include "platform/World.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/sound/SoundSource.h"
 
 namespace game {
 namespace {

@@ -5,10 +5,10 @@
 #include "FxFixture.h"
 #include "fx/SpriteChooser.h"
 #include "fx/SpriteSwitcher.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UiRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 #include "fx/BendingTravelAnimation.h"
 #include "fx/TextCounter.h"
 #include "fx/TextEffectBoxData.h"
-#include "platform/Label.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 namespace {

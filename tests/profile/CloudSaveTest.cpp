@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "city/screens/LoadingViewHandler.h"
-#include "platform/App.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
 #include "profile/CloudSaveManager.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/App.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/SaveStore.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/SaveDataManager.h"
 #include "profile/StaticHelper.h"

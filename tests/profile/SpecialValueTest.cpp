@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "profile/SpecialValue.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"

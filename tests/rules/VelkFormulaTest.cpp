@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DateTime.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/SaveStore.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
+#include "platform/core/App.h"
+#include "platform/device/SaveStore.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 

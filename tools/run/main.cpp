@@ -11,16 +11,16 @@
 
 #include <fmt/format.h>
 
-#include "platform/App.h"
-#include "platform/Engine.h"
-#include "platform/Http.h"
-#include "platform/Log.h"
-#include "platform/SaveWriters.h"
-#include "platform/Scenes.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
+#include "platform/device/Http.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
 
 namespace {
 struct Options {

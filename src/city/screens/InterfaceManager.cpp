@@ -1,6 +1,6 @@
 #include "city/screens/InterfaceManager.h"
 
-#include "platform/Tweens.h"
+#include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 // The city HUD. Holds the experience bar and texts that the experience road
 // animates, and the top buttons' tips.
 #include "city/screens/TopUIViewType.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

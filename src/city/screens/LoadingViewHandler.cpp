@@ -1,6 +1,6 @@
 #include "city/screens/LoadingViewHandler.h"
 
-#include "platform/Tweens.h"
+#include "platform/tweens/Tweens.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 // The city's full-screen waiting overlays. For now only hiding the
 // "connecting" overlay; showing it and the loading overlay come with the
 // city screens.
-#include "platform/AnimationController.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "city/screens/NoticeType.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "city/screens/OfflineRewardHandler.h"
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
 

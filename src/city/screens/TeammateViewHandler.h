@@ -2,9 +2,9 @@
 // The teammate screen: the car's four seats. For now: the seats' level-up tips.
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 

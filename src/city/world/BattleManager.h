@@ -2,8 +2,8 @@
 // The city battle director. For now: the player's fighter and the bonus
 // refreshers that GameData's bonus getters call before reading it.
 #include "city/world/HumanController.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

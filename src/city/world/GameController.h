@@ -3,8 +3,8 @@
 // first measurement of the run hands to the city start.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A city battle fighter. For now: its abilities.
 #include "city/world/AbilityData.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace game {
 

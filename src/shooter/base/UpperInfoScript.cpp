@@ -1,6 +1,6 @@
 #include "shooter/base/UpperInfoScript.h"
 
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "rules/VelkFormula.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The base room's header: level, name, coins, diamonds, experience and fuel.
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "shooter/run/BattleUIManager.h"
 
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 

@@ -2,9 +2,9 @@
 // The shooter stage HUD. For now: its coin counter.
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

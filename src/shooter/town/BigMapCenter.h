@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // the rest of the screen comes with the options.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/App.h"
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/Resources.h"
-#include "platform/TextFormat.h"
-#include "profile/IntMap.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
+#include "platform/core/App.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
+#include "platform/device/Preferences.h"
 #include "profile/GameData.h"
+#include "profile/IntMap.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "tables/texts/LanguageType.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 #include "profile/UserKey.h"
 #include "profile/UserSetting.h"
 #include "profile/UserShop.h"

@@ -1,6 +1,6 @@
 #include "tables/texts/GameTextLoader.h"
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "tables/texts/GameLanguageManager.h"
 
 namespace game {

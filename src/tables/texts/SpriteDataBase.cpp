@@ -1,7 +1,7 @@
 #include "tables/texts/SpriteDataBase.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "profile/UserKey.h"
 #include "profile/UserSetting.h"
 #include "profile/UserWeapon.h"

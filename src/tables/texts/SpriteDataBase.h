@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Resources.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
 
 namespace game {
 

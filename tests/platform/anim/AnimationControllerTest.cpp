@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/AnimationController.h"
-#include "platform/Assets.h"
-#include "platform/ClipPlayer.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 using namespace platform;
 

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/AnimationController.h"
-#include "platform/AnimationControllerText.h"
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/anim/AnimationControllerText.h"
+#include "platform/base/Log.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 using namespace platform;
 

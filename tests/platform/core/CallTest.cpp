@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/CallScheduler.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Probe.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/internal/CallScheduler.h"
 
 using namespace platform;
 using coretest::Note;

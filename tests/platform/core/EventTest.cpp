@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/Engine.h"
-#include "platform/Event.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Event.h"
+#include "platform/core/SceneObject.h"
 
 using namespace platform;
 

@@ -4,12 +4,12 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/core/BuildScope.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Probe.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 using namespace platform;
 using coretest::Journal;

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "platform/Bounds.h"
-#include "platform/Math.h"
-#include "platform/Rect.h"
-#include "platform/Rgba8.h"
+#include "platform/base/Bounds.h"
+#include "platform/base/Math.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Rgba8.h"
 
 using namespace platform;
 

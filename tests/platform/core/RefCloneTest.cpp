@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/PlatformError.h"
-#include "platform/SceneObject.h"
+#include "platform/base/PlatformError.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Probe.h"
+#include "platform/core/SceneObject.h"
 
 using namespace platform;
 using coretest::Probe;

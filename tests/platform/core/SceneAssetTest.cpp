@@ -4,12 +4,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scenes.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Probe.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 
 using namespace platform;
 using coretest::Note;

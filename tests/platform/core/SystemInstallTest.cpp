@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Math.h"
-#include "platform/SceneObject.h"
+#include "platform/base/Math.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 using namespace platform;
 

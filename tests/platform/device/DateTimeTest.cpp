@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
-#include "platform/Duration.h"
-#include "platform/Log.h"
-#include "platform/SystemClock.h"
+#include "platform/base/Log.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DateTime.h"
+#include "platform/device/Duration.h"
+#include "platform/device/SystemClock.h"
 
 using namespace platform;
 

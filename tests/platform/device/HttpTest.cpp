@@ -3,17 +3,17 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/AtomicFile.h"
-#include "platform/Engine.h"
-#include "platform/Http.h"
-#include "platform/HttpTestServer.h"
-#include "platform/Log.h"
-#include "platform/OfflineHttpClient.h"
-#include "platform/RealHttpClient.h"
-#include "platform/SceneObject.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/RealHttpClient.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/HttpTestServer.h"
+#include "platform/testing/TempFolder.h"
 
 using namespace platform;
 

@@ -9,10 +9,10 @@
 #include <random>
 #include <thread>
 
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/TempFolder.h"
+#include "platform/base/Log.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/SaveStore.h"
+#include "platform/testing/TempFolder.h"
 
 using namespace platform;
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/Log.h"
-#include "platform/SaveWriters.h"
+#include "platform/base/Log.h"
+#include "platform/device/SaveWriters.h"
 
 using namespace platform;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/App.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 
 using namespace platform;
 

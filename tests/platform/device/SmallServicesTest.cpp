@@ -4,22 +4,22 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/Achievements.h"
-#include "platform/Ads.h"
-#include "platform/Analytics.h"
-#include "platform/App.h"
-#include "platform/Clock.h"
-#include "platform/DataFiles.h"
-#include "platform/Engine.h"
-#include "platform/FileAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Md5Hex.h"
-#include "platform/Png.h"
-#include "platform/Settings.h"
-#include "platform/StandInAds.h"
-#include "platform/StorePage.h"
-#include "platform/TempFolder.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/device/Achievements.h"
+#include "platform/device/Ads.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DataFiles.h"
+#include "platform/device/FileAnalytics.h"
+#include "platform/device/Md5Hex.h"
+#include "platform/device/Png.h"
+#include "platform/device/Settings.h"
+#include "platform/device/StandInAds.h"
+#include "platform/device/StorePage.h"
+#include "platform/testing/TempFolder.h"
 
 using namespace platform;
 

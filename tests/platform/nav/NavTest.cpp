@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NavAgent.h"
-#include "platform/NavGeometry.h"
-#include "platform/NavMesh.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMesh.h"
 
 using namespace platform;
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Contact.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/Physics.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/Physics.h"
 
 using namespace platform;
 

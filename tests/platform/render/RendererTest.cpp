@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/LightMaps.h"
-#include "platform/LineRenderer.h"
-#include "platform/Log.h"
-#include "platform/MeshRenderer.h"
-#include "platform/PostEffects.h"
-#include "platform/SceneObject.h"
-#include "platform/SkinnedMeshRenderer.h"
-#include "platform/SkySettings.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TrailRenderer.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightMaps.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PostEffects.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SkySettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 
 using namespace platform;
 

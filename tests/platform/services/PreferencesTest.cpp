@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Preferences.h"
 
 namespace fs = std::filesystem;
 using platform::Log;

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/Engine.h"
 
 using platform::Random;
 

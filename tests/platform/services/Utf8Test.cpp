@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Utf8.h"
+#include "platform/base/Utf8.h"
 
 using platform::Utf8;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundListener.h"
-#include "platform/SoundOutput.h"
-#include "platform/SoundSource.h"
-#include "platform/Time.h"
+#include "platform/base/Log.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/sound/SoundListener.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/sound/SoundSource.h"
 
 using namespace platform;
 

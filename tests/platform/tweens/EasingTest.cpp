@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/Easing.h"
+#include "platform/tweens/Easing.h"
 
 using platform::Ease;
 using platform::Easing;

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/Math.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Routine.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
-#include "platform/UiGroup.h"
-#include "platform/UiRect.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 
 using namespace platform;
 

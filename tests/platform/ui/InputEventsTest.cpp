@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Mask.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
-#include "platform/Transform.h"
-#include "platform/UiCanvas.h"
-#include "platform/UiEvents.h"
-#include "platform/UiRect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiRect.h"
 
 using namespace platform;
 

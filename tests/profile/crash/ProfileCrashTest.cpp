@@ -12,11 +12,11 @@
 #include <random>
 #include <thread>
 
-#include "platform/App.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/PopulatedProfile.h"
 #include "profile/SaveDataManager.h"
 #include "profile/StaticHelper.h"

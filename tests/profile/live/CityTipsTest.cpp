@@ -7,7 +7,7 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/TeammateViewHandler.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "shooter/town/BigMapCenter.h"
 #include "tables/texts/GameLanguageManager.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "LiveFixture.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/SaveStore.h"
 #include "profile/UserKey.h"
 
 namespace game {

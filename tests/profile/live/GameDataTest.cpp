@@ -2,14 +2,14 @@
 // the encoded numbers, the experience and level roads and derived values.
 #include <gtest/gtest.h>
 
+#include "LiveFixture.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/NoticeManager.h"
 #include "city/world/BattleManager.h"
 #include "fx/VisualEffectManager.h"
-#include "platform/SceneObject.h"
-#include "platform/Tweens.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tweens/Tweens.h"
 #include "profile/SpecialValue.h"
-#include "LiveFixture.h"
 
 namespace game {
 namespace {

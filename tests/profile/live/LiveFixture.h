@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Analytics.h"
-#include "platform/App.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Settings.h"
-#include "platform/TempFolder.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Analytics.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"

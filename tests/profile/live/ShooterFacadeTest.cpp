@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "LiveFixture.h"
-#include "platform/SaveStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/DateTime.h"
+#include "platform/device/SaveStore.h"
 #include "profile/ProfileSaveFormat.h"
-#include "platform/DateTime.h"
-#include "platform/SceneObject.h"
 #include "profile/UserKey.h"
 #include "rules/VelkFormula.h"
 #include "shooter/base/UpperInfoScript.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "TextTestSupport.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "tables/texts/GameLanguageManager.h"
 #include "tables/texts/GameTextLoader.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TextTestSupport.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
 #include "profile/UserSetting.h"
 #include "profile/UserShop.h"
 #include "profile/UserWeapon.h"

@@ -6,8 +6,8 @@
 
 #include "StandInTexts.h"
 #include "TextTestSupport.h"
-#include "platform/Assets.h"
-#include "platform/Resources.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
 #include "profile/UserSetting.h"
 #include "profile/UserShop.h"
 #include "tables/GameDatabase.h"

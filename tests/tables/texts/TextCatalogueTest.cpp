@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "TextTestSupport.h"
-#include "platform/App.h"
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/SceneObject.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Assets.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Preferences.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"

@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Preferences.h"
 #include "profile/StaticHelper.h"
-#include "tables/texts/GameLanguageManager.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserSetting.h"
+#include "tables/texts/GameLanguageManager.h"
 
 namespace texts_test {
 

@@ -1,0 +1,112 @@
+#pragma once
+// Base of every scene component. The engine calls the hooks below; the frame
+// order they run in is written in Engine.h.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Contact;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // Copies keep the component's settings, never its identity or life state.
+  Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  // Life-cycle hooks.
+  virtual void OnCreate() {}
+  virtual void OnActivate() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnAfterUpdate() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnDeactivate() {}
+  virtual void OnDestroyed() {}
+  // Application notices.
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppFocus(bool /*focused*/) {}
+  virtual void OnAppQuit() {}
+  // Physics notices, delivered after the physics step that found them.
+  virtual void OnOverlapBegin(Collider& /*other*/) {}
+  virtual void OnOverlapStay(Collider& /*other*/) {}
+  virtual void OnOverlapEnd(Collider& /*other*/) {}
+  virtual void OnContactBegin(const Contact& /*contact*/) {}
+  virtual void OnContactStay(const Contact& /*contact*/) {}
+  virtual void OnContactEnd(const Contact& /*contact*/) {}
+
+  SceneObject& object() const;
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Named delayed calls in scaled time. They keep running while the object is
+  // inactive or the component disabled and end when the component is destroyed.
+  void Schedule(std::string_view name, float delay, std::function<void()> fn);
+  void ScheduleRepeating(std::string_view name, float delay, float period, std::function<void()> fn);
+  void Unschedule(std::string_view name);
+  void UnscheduleAll();
+  bool IsScheduled(std::string_view name) const;
+  bool IsScheduled() const;
+
+  // Routines: they run until their first wait at once and stop when the
+  // object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Engine bookkeeping.
+  struct Traits {
+    bool update = true, afterUpdate = true, physicsStep = true;
+  };
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  friend class Engine;
+  friend class CallScheduler;
+  friend class RoutineRunner;
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;   // OnCreate has run
+  bool live_ = false;      // between OnActivate and OnDeactivate
+  bool started_ = false;   // OnStart has run
+  bool destroying_ = false;
+  Traits traits_;
+  // Where this component sits in the world's per-hook lists (see World).
+  uint32_t listIndex_[4] = {0, 0, 0, 0};
+  // Pending delayed calls and running routines it owns, so that stopping
+  // them does not walk every call and routine of the world.
+  uint32_t callCount_ = 0;
+  std::vector<uint64_t> routineIds_;
+};
+
+template <typename T>
+constexpr Component::Traits TraitsOf() {
+  Component::Traits t;
+  t.afterUpdate = !std::is_same_v<decltype(&T::OnAfterUpdate), void (Component::*)()>;
+  // OnAfterUpdate runs only once started, and starting happens in the update
+  // walk: a component with only OnAfterUpdate must join it.
+  t.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ||
+             !std::is_same_v<decltype(&T::OnStart), void (Component::*)()> || t.afterUpdate;
+  t.physicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+  return t;
+}
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/internal/World.h"
+
+namespace platform {
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quat q) {
+  localRotation_ = parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
+  return s;
+}
+
+Vec3 Transform::TransformPoint(Vec3 p) const {
+  Vec3 local = localPosition_ + localRotation_ * Vec3::Scale(localScale_, p);
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+static Vec3 SafeDivide(Vec3 v, Vec3 s) {
+  return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 p) const {
+  Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+  return SafeDivide(Quat::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vec3 Transform::TransformVector(Vec3 v) const {
+  Vec3 local = localRotation_ * Vec3::Scale(localScale_, v);
+  return parent_ ? parent_->TransformVector(local) : local;
+}
+
+Bounds Transform::TransformBounds(const Bounds& local) const {
+  Vec3 mn = local.min(), mx = local.max();
+  Bounds out(TransformPoint(mn), Vec3{});
+  for (int i = 1; i < 8; ++i) {
+    Vec3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
+    out.Encapsulate(TransformPoint(corner));
+  }
+  return out;
+}
+
+Vec3 Transform::InverseTransformVector(Vec3 v) const {
+  Vec3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+  return SafeDivide(Quat::Inverse(localRotation_) * inParent, localScale_);
+}
+
+void Transform::Translate(Vec3 d, Space space) {
+  if (space == Space::World)
+    SetPosition(position() + d);
+  else
+    SetPosition(position() + TransformDirection(d));
+}
+
+void Transform::Rotate(Vec3 euler, Space space) {
+  Quat q = Quat::Euler(euler);
+  if (space == Space::Self)
+    localRotation_ = (localRotation_ * q).normalized();
+  else
+    SetRotation(q * rotation());
+}
+
+void Transform::Rotate(Vec3 axis, float degrees, Space space) {
+  if (space == Space::Self)
+    localRotation_ = (localRotation_ * Quat::AngleAxis(degrees, axis)).normalized();
+  else
+    SetRotation(Quat::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+  Quat q = Quat::AngleAxis(degrees, axis);
+  SetPosition(point + q * (position() - point));
+  SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vec3 target, Vec3 worldUp) {
+  Vec3 d = target - position();
+  if (d.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(d, worldUp));
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  World::Get().Reparent(*this, parent, worldPositionStays);
+}
+
+Transform& Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount())
+    throw PlatformError("GetChild: index " + std::to_string(index) + " out of range on " + name());
+  return *children_[index];
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : World::Get().RootList(object());
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : World::Get().RootList(object());
+  auto it = std::find(list.begin(), list.end(), this);
+  if (it == list.end()) return;
+  list.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children_)
+      if (c->name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+void Transform::DetachChildren() {
+  auto copy = children_;
+  for (Transform* c : copy) c->SetParent(nullptr, true);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+// The engine's object world: owns every scene object and template, keeps the
+// per-hook component lists the frame loop walks, and runs the life-cycle
+// hooks in the documented order. Engine-internal; game code uses
+// SceneObject, Component and the free functions of SceneObject.h.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+class World {
+ public:
+  static World& Get();
+
+  SceneObject& CreateObject(std::string name, Transform* parent);
+  SceneObject& CreateTemplateRoot(std::string name);
+  void Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::Traits traits,
+              SceneObject::Copier copy);
+  SceneObject& CloneTree(const SceneObject& original, Transform* parent);
+
+  void SetActive(SceneObject& o, bool active);
+  void SetEnabled(Component& c, bool enabled);
+  void Reparent(Transform& t, Transform* parent, bool worldPositionStays);
+  std::vector<Transform*>& RootList(const SceneObject& o);
+
+  void RequestDestroy(Object& o);
+  void DestroyObjectNow(SceneObject& o);
+  void DestroyComponentNow(Component& c);
+  // Runs the destroys requested so far (end of frame).
+  void FlushDestroys();
+  // Destroys every root that is not kept across scenes (scene switch).
+  void UnloadScene();
+  // Destroys everything, templates included.
+  void Clear();
+
+  // Deferred activation while content builds a tree (see BuildScope).
+  void BeginBuild() { ++building_; }
+  void EndBuild();
+
+  // Frame phases.
+  void RunStartAndUpdate();
+  void RunAfterUpdate();
+  void RunPhysicsStep();
+  void Broadcast(const std::function<void(Component&)>& fn);
+  void Compact();
+
+  const std::vector<Transform*>& roots() const { return roots_; }
+  void VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn) const;
+
+  // Runs one hook; an exception out of it is logged with the object's name
+  // and the frame goes on.
+  template <typename F>
+  static void Safe(Component& c, const char* hook, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      ReportHookError(c, hook, std::current_exception());
+    }
+  }
+  static void ReportHookError(Component& c, const char* hook, std::exception_ptr e);
+
+ private:
+  void CreateAndActivate(Component& c);
+  void ActivateTree(SceneObject& o);
+  void DeactivateTree(SceneObject& o);
+  void DestroyTree(SceneObject& o);
+  void CollectTree(SceneObject& o, std::vector<SceneObject*>& out);
+  void Forget(Component& c);
+  void RemoveFromParentList(Transform& t);
+  // Marks a component live and queues its OnStart when it has not started.
+  void GoLive(Component& c);
+  void Deactivate(Component& c);
+
+  std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
+  std::vector<Transform*> roots_;
+  std::vector<Transform*> templates_;
+  // Per-hook lists the frame walks; a destroyed component's entry is nulled
+  // (through Component::listIndex_) and squeezed out by Compact.
+  enum List { kUpdate, kAfter, kPhysics, kAll, kListCount };
+  std::vector<Component*> lists_[kListCount];
+  // Components that went live and still wait for OnStart.
+  std::vector<ObjectId> startQueue_;
+  std::vector<ObjectId> pendingDestroy_;
+  std::vector<ObjectId> pendingActivation_;
+  int building_ = 0;
+  bool dirty_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/device/FileAnalytics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/device/Clock.h"
+
+namespace platform {
+
+namespace {
+constexpr size_t kKeep = 1000;
+
+void AppendJsonString(std::string& out, std::string_view s) {
+  out += '"';
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20)
+          out += fmt::format("\\u{:04x}", c);
+        else
+          out += char(c);
+    }
+  }
+  out += '"';
+}
+
+void AppendNumber(std::string& out, const AnalyticsNumber& n) {
+  if (n.whole)
+    out += std::to_string(n.integer);
+  else if (std::isfinite(n.real))
+    out += fmt::format("{}", n.real);
+  else
+    out += "null";  // JSON has no NaN or infinity
+}
+}  // namespace
+
+std::string FileAnalytics::ToJsonLine(std::string_view time, std::string_view name, const AnalyticsData& data) {
+  std::string out = "{\"time\":";
+  AppendJsonString(out, time);
+  out += ",\"event\":";
+  AppendJsonString(out, name);
+  out += ",\"data\":{";
+  bool first = true;
+  for (const auto& [key, value] : data) {
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, key);
+    out += ':';
+    AppendNumber(out, value);
+  }
+  out += "}}\n";
+  return out;
+}
+
+std::string FileAnalytics::path() const {
+  std::lock_guard lock(mutex_);
+  return path_.empty() ? App::persistentDataPath() + "/" + std::string(kFileName) : path_;
+}
+
+void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsData& data) {
+  std::string line = ToJsonLine(Clock::UtcNow().Format("yyyy-MM-dd'T'HH:mm:ss"), name, data);
+  std::string file = path();
+  std::lock_guard lock(mutex_);
+  events_.push_back({std::string(name), data});
+  if (events_.size() > kKeep) events_.pop_front();
+  // One write of a whole line with O_APPEND: lines never interleave.
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
+  if (fd >= 0) ::close(fd);
+  if (!ok && !warned_) {
+    warned_ = true;  // once: a broken file must not flood the log
+    Log::Warningf("Analytics: cannot append to '{}'", file);
+  }
+}
+
+std::deque<FileAnalytics::Event> FileAnalytics::events() const {
+  std::lock_guard lock(mutex_);
+  return events_;
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/device/RealHttpClient.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/device/ThreadRegistry.h"
+
+namespace platform {
+
+namespace {
+
+ThreadRegistry& Workers() { return ThreadRegistry::Shared("http requests"); }
+
+void SetTimeout(double seconds, auto&& setter) {
+  if (!(seconds > 0)) seconds = 0.001;
+  double whole = std::floor(seconds);
+  setter(time_t(whole), time_t((seconds - whole) * 1e6));
+}
+
+}  // namespace
+
+void RealHttpClient::Perform(HttpRequest& request) {
+  const HttpRequestDef& def = request.def();
+  const std::string script = request.ScriptName();
+  auto fail = [&](HttpError kind, const std::string& why, int status = 0, std::string text = {}) {
+    request.Finish(status, std::move(text), kind, script + ": " + why);
+  };
+
+  // "scheme://host[:port]" for the client, the rest is the request path.
+  std::string_view url = def.url;
+  size_t scheme = url.find("://");
+  std::string_view schemeName = scheme == std::string_view::npos ? std::string_view() : url.substr(0, scheme);
+  if (schemeName != "http" && schemeName != "https") return fail(HttpError::BadAddress, "not an http or https address");
+  size_t pathAt = url.find('/', scheme + 3);
+  std::string origin(url.substr(0, pathAt));
+  std::string path = pathAt == std::string_view::npos ? "/" : std::string(url.substr(pathAt));
+  if (origin.size() <= scheme + 3) return fail(HttpError::BadAddress, "address has no host");
+
+  httplib::Client client(origin);
+  if (!client.is_valid()) return fail(HttpError::BadAddress, "address cannot be used");
+  SetTimeout(def.connectTimeout, [&](time_t s, time_t us) { client.set_connection_timeout(s, us); });
+  SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_read_timeout(s, us); });
+  SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_write_timeout(s, us); });
+  client.set_follow_location(false);
+  if (schemeName == "https") {
+    client.enable_server_certificate_verification(true);
+    if (!def.caFile.empty()) client.set_ca_cert_path(def.caFile);
+  }
+
+  httplib::Request req;
+  req.method = def.method;
+  req.path = path;
+  if (!def.contentType.empty()) req.set_header("Content-Type", def.contentType);
+  req.body = def.body;
+  std::string text;
+  bool tooLarge = false;
+  req.content_receiver = [&](const char* data, size_t n, uint64_t, uint64_t) {
+    if (text.size() + n > def.maxReplyBytes) {
+      tooLarge = true;
+      return false;
+    }
+    text.append(data, n);
+    return true;
+  };
+
+  httplib::Response res;
+  httplib::Error err = httplib::Error::Success;
+  auto start = std::chrono::steady_clock::now();
+  bool sent = client.send(req, res, err);
+  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  if (tooLarge) return fail(HttpError::TooLarge, "reply larger than " + std::to_string(def.maxReplyBytes) + " bytes");
+  if (!sent) {
+    switch (err) {
+      case httplib::Error::Connection:
+        return fail(HttpError::Refused, "connection refused");
+      case httplib::Error::ConnectionTimeout:
+        return fail(HttpError::Timeout, "connect timed out");
+      case httplib::Error::Read:
+        // A read that ran out its time is a time-out; anything sooner, a cut connection.
+        if (elapsed + 0.05 >= def.readTimeout) return fail(HttpError::Timeout, "reply timed out");
+        return fail(HttpError::Network, "connection closed before the reply ended");
+      default:
+        return fail(HttpError::Network, httplib::to_string(err));
+    }
+  }
+  if (res.status != 200)
+    return fail(HttpError::Status, "status " + std::to_string(res.status), res.status, std::move(text));
+  request.Finish(res.status, std::move(text), HttpError::None, {});
+}
+
+void RealHttpClient::Send(std::shared_ptr<HttpRequest> request) {
+  bool started = Workers().Start("http " + request->ScriptName(), [request] {
+    try {
+      Perform(*request);
+      if (!request->ok()) Log::Warningf("Http: {} {}", request->def().method, request->error());
+    } catch (const std::exception& e) {
+      request->Finish(0, {}, HttpError::Network, request->ScriptName() + ": " + e.what());
+    }
+  });
+  if (!started) request->Finish(0, {}, HttpError::Network, request->ScriptName() + ": no thread for the request");
+}
+
+void RealHttpClient::WaitAll() { Workers().JoinAll(); }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// HTTP and HTTPS through cpp-httplib (HTTPS through OpenSSL, with the
+// system's certificate store), each request on a thread of its own so the
+// frame loop never blocks. Bodies over the request's cap are cut off and
+// reported as TooLarge.
+#include "platform/device/HttpClient.h"
+
+namespace platform {
+
+class RealHttpClient : public HttpClient {
+ public:
+  void Send(std::shared_ptr<HttpRequest> request) override;
+  void WaitAll() override;
+  // Runs one request on the calling thread.
+  static void Perform(HttpRequest& request);
+};
+
+}  // namespace platform

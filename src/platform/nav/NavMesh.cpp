@@ -1,0 +1,360 @@
+#include "platform/nav/NavMesh.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/base/Quat.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavQuery.h"
+
+namespace platform {
+
+namespace {
+
+struct State {
+  NavBuildSettings settings;
+  bool built = false;
+  std::string areaNames[NavMesh::kAreaCount];
+  State() { areaNames[0] = "Walkable"; }
+};
+
+State& S() {
+  static State* s = [] {
+    auto* st = new State();
+    Engine::AddResetHook([] {
+      NavMesh::Clear();
+      S() = State();
+      NavQuery::ResetAreaCosts();
+    });
+    return st;
+  }();
+  return *s;
+}
+
+}  // namespace
+
+// Recast's allocations, freed on every way out of Build.
+namespace {
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+struct RecastBuild {
+  rcHeightfield* hf = nullptr;
+  rcCompactHeightfield* chf = nullptr;
+  rcContourSet* cset = nullptr;
+  rcPolyMesh* pmesh = nullptr;
+  rcPolyMeshDetail* dmesh = nullptr;
+  ~RecastBuild() {
+    rcFreeHeightField(hf);
+    rcFreeCompactHeightfield(chf);
+    rcFreeContourSet(cset);
+    rcFreePolyMesh(pmesh);
+    rcFreePolyMeshDetail(dmesh);
+  }
+};
+constexpr int kMaxGridCells = 4096 * 4096;
+
+// A box fills every column it covers from its underside to its top; the top
+// is walkable when the box is walkable and its top face flat enough.
+bool RasterizeBox(rcContext* ctx, const NavGeometry& g, unsigned char area, const rcConfig& cfg, rcHeightfield& hf) {
+  const Transform& t = g.transform();
+  const NavGeometry::Def& d = g.def();
+  Vec3 lo = d.center - Abs(d.size) * 0.5f, hi = d.center + Abs(d.size) * 0.5f;
+  // World to local is affine: one point and three axis images.
+  Vec3 l0 = t.InverseTransformPoint({0, 0, 0});
+  Vec3 lx = t.InverseTransformPoint({1, 0, 0}) - l0;
+  Vec3 ly = t.InverseTransformPoint({0, 1, 0}) - l0;
+  Vec3 lz = t.InverseTransformPoint({0, 0, 1}) - l0;
+  if (area != RC_NULL_AREA) {
+    Quat q = t.rotation();
+    float best = 0;
+    for (Vec3 axis : {Vec3::right(), Vec3::up(), Vec3::forward()}) best = std::max(best, std::fabs((q * axis).y));
+    if (std::acos(std::min(best, 1.0f)) * 57.29578f > cfg.walkableSlopeAngle + 1e-3f) area = RC_NULL_AREA;
+  }
+  float wmin[3] = {1e30f, 1e30f, 1e30f}, wmax[3] = {-1e30f, -1e30f, -1e30f};
+  for (int i = 0; i < 8; ++i) {
+    Vec3 w = t.TransformPoint({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+    for (int k = 0; k < 3; ++k) {
+      wmin[k] = std::min(wmin[k], w[k]);
+      wmax[k] = std::max(wmax[k], w[k]);
+    }
+  }
+  int x0 = std::max(0, static_cast<int>(std::floor((wmin[0] - cfg.bmin[0]) / cfg.cs)));
+  int x1 = std::min(cfg.width - 1, static_cast<int>(std::floor((wmax[0] - cfg.bmin[0]) / cfg.cs)));
+  int z0 = std::max(0, static_cast<int>(std::floor((wmin[2] - cfg.bmin[2]) / cfg.cs)));
+  int z1 = std::min(cfg.height - 1, static_cast<int>(std::floor((wmax[2] - cfg.bmin[2]) / cfg.cs)));
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1; ++x) {
+      float wx = cfg.bmin[0] + (x + 0.5f) * cfg.cs, wz = cfg.bmin[2] + (z + 0.5f) * cfg.cs;
+      // The vertical line through the cell centre, in local space: base + ly * y.
+      Vec3 base = l0 + lx * wx + lz * wz;
+      float ymin = -1e30f, ymax = 1e30f;
+      bool inside = true;
+      for (int k = 0; k < 3 && inside; ++k) {
+        if (std::fabs(ly[k]) < 1e-9f) {
+          inside = base[k] >= lo[k] && base[k] <= hi[k];
+          continue;
+        }
+        float a = (lo[k] - base[k]) / ly[k], b = (hi[k] - base[k]) / ly[k];
+        if (a > b) std::swap(a, b);
+        ymin = std::max(ymin, a);
+        ymax = std::min(ymax, b);
+        inside = ymin <= ymax;
+      }
+      if (!inside) continue;
+      // Slack for rounding, so a top on a whole cell height stays on it; and one
+      // cell over the top, as Recast's own triangle rasteriser leaves it.
+      int smin = static_cast<int>(std::floor((ymin - cfg.bmin[1]) / cfg.ch + 1e-3f));
+      int smax = static_cast<int>(std::ceil((ymax - cfg.bmin[1]) / cfg.ch - 1e-3f)) + 1;
+      smin = std::clamp(smin, 0, RC_SPAN_MAX_HEIGHT);
+      smax = std::clamp(smax, smin + 1, RC_SPAN_MAX_HEIGHT);
+      if (!rcAddSpan(ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax), area,
+                     cfg.walkableClimb))
+        return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool NavMesh::Build(const NavBuildSettings& in) {
+  State& st = S();
+  Clear();
+  NavBuildSettings s = in;
+  s.agentRadius = std::max(s.agentRadius, 0.0f);
+  s.agentHeight = std::max(s.agentHeight, 0.1f);
+  s.maxSlope = std::clamp(s.maxSlope, 0.0f, 89.0f);
+  s.stepHeight = std::max(s.stepHeight, 0.0f);
+  if (!(s.cellSize > 0)) s.cellSize = std::max(s.agentRadius * 0.5f, 0.05f);
+  if (!(s.cellHeight > 0)) s.cellHeight = 0.05f;
+  st.settings = s;
+
+  // Meshes go in as triangles; boxes as solid columns (their insides are not floors).
+  std::vector<float> verts;
+  std::vector<int> tris;
+  std::vector<unsigned char> areas;
+  std::vector<float> boxCorners;
+  struct Box {
+    NavGeometry* g;
+    unsigned char area;
+  };
+  std::vector<Box> boxes;
+  int sources = 0;
+  for (NavGeometry* g : FindAll<NavGeometry>()) {
+    if (!g->enabled()) continue;
+    unsigned char area = 0;
+    if (g->role() == NavRole::Walkable) {
+      int32_t a = g->area();
+      if (a < 0 || a >= kAreaCount) {
+        Log::Errorf("NavGeometry on '{}': area {} is out of range; using 0", g->object().name(), a);
+        a = 0;
+      }
+      area = static_cast<unsigned char>(a + 1);
+    }
+    if (!g->def().mesh) {
+      std::vector<int> unused;
+      g->AppendTriangles(boxCorners, unused);  // its corners, for the bounds
+      boxes.push_back({g, area});
+      ++sources;
+      continue;
+    }
+    size_t before = tris.size();
+    g->AppendTriangles(verts, tris);
+    size_t added = (tris.size() - before) / 3;
+    if (added == 0) continue;
+    ++sources;
+    areas.insert(areas.end(), added, area);
+  }
+  if (sources == 0) {
+    Log::Error("NavMesh: no navigation geometry in the scene; nothing built");
+    return false;
+  }
+  int nverts = static_cast<int>(verts.size() / 3);
+  int ntris = static_cast<int>(tris.size() / 3);
+
+  rcConfig cfg{};
+  cfg.cs = s.cellSize;
+  cfg.ch = s.cellHeight;
+  cfg.walkableSlopeAngle = s.maxSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.stepHeight / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+  cfg.mergeRegionArea = static_cast<int>(20.0f / (cfg.cs * cfg.cs));
+  cfg.maxVertsPerPoly = 6;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch * 1.0f;
+  {
+    std::vector<float> all = verts;
+    all.insert(all.end(), boxCorners.begin(), boxCorners.end());
+    rcCalcBounds(all.data(), static_cast<int>(all.size() / 3), cfg.bmin, cfg.bmax);
+  }
+  // Heights on whole multiples of the cell height (floors at 0, 0.5, 1...) come out exact.
+  cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch;
+  cfg.bmax[1] += s.agentHeight;
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  if (int64_t(cfg.width) * cfg.height > kMaxGridCells || cfg.width <= 0 || cfg.height <= 0) {
+    Log::Errorf("NavMesh: the map needs a {}x{} grid at cell size {}; raise the cell size", cfg.width, cfg.height,
+                cfg.cs);
+    return false;
+  }
+
+  rcContext ctx(false);
+  RecastBuild rb;
+  // Walkable sources keep their area only where they are flat enough.
+  std::vector<unsigned char> slopeOk(ntris, 0);
+  if (ntris > 0)
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, slopeOk.data());
+  for (int i = 0; i < ntris; ++i)
+    if (slopeOk[i] == 0) areas[i] = RC_NULL_AREA;
+
+  rb.hf = rcAllocHeightfield();
+  if (!rb.hf || !rcCreateHeightfield(&ctx, *rb.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
+      (ntris > 0 &&
+       !rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *rb.hf, cfg.walkableClimb))) {
+    Log::Error("NavMesh: Recast could not rasterise the geometry");
+    return false;
+  }
+  for (const Box& b : boxes)
+    if (!RasterizeBox(&ctx, *b.g, b.area, cfg, *rb.hf)) {
+      Log::Error("NavMesh: Recast could not rasterise the geometry");
+      return false;
+    }
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *rb.hf);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *rb.hf);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *rb.hf);
+  rb.chf = rcAllocCompactHeightfield();
+  if (!rb.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *rb.hf, *rb.chf) ||
+      !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *rb.chf) || !rcBuildDistanceField(&ctx, *rb.chf) ||
+      !rcBuildRegions(&ctx, *rb.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    Log::Error("NavMesh: Recast could not build the walkable regions");
+    return false;
+  }
+  rb.cset = rcAllocContourSet();
+  rb.pmesh = rcAllocPolyMesh();
+  rb.dmesh = rcAllocPolyMeshDetail();
+  if (!rb.cset || !rb.pmesh || !rb.dmesh ||
+      !rcBuildContours(&ctx, *rb.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *rb.cset) ||
+      !rcBuildPolyMesh(&ctx, *rb.cset, cfg.maxVertsPerPoly, *rb.pmesh) ||
+      !rcBuildPolyMeshDetail(&ctx, *rb.pmesh, *rb.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *rb.dmesh)) {
+    Log::Error("NavMesh: Recast could not build the polygons");
+    return false;
+  }
+  if (rb.pmesh->npolys == 0) {
+    Log::Error("NavMesh: no walkable area left (too steep, too narrow for the agent, or all blocked)");
+    return false;
+  }
+  std::vector<unsigned short> flags(rb.pmesh->npolys);
+  for (int i = 0; i < rb.pmesh->npolys; ++i) {
+    int a = rb.pmesh->areas[i] > 0 && rb.pmesh->areas[i] <= kAreaCount ? rb.pmesh->areas[i] - 1 : 0;
+    rb.pmesh->areas[i] = static_cast<unsigned char>(a);
+    flags[i] = static_cast<unsigned short>(1u << a);
+  }
+
+  // Recast puts the surface one cell height above the voxel tops; bring it down onto them.
+  for (int i = 0; i < rb.dmesh->nverts; ++i) rb.dmesh->verts[3 * i + 1] -= cfg.ch;
+  dtNavMeshCreateParams params{};
+  params.verts = rb.pmesh->verts;
+  params.vertCount = rb.pmesh->nverts;
+  params.polys = rb.pmesh->polys;
+  params.polyAreas = rb.pmesh->areas;
+  params.polyFlags = flags.data();
+  params.polyCount = rb.pmesh->npolys;
+  params.nvp = rb.pmesh->nvp;
+  params.detailMeshes = rb.dmesh->meshes;
+  params.detailVerts = rb.dmesh->verts;
+  params.detailVertsCount = rb.dmesh->nverts;
+  params.detailTris = rb.dmesh->tris;
+  params.detailTriCount = rb.dmesh->ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.stepHeight;
+  rcVcopy(params.bmin, rb.pmesh->bmin);
+  rcVcopy(params.bmax, rb.pmesh->bmax);
+  params.bmin[1] -= cfg.ch;
+  params.bmax[1] -= cfg.ch;
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) {
+    Log::Error("NavMesh: Detour could not pack the mesh (too many vertices for one tile?)");
+    return false;
+  }
+  if (!NavQuery::Install(data, size)) {
+    dtFree(data);
+    return false;
+  }
+  st.built = true;
+  Log::Infof("NavMesh: built {} polygons from {} sources ({} triangles)", rb.pmesh->npolys, sources, ntris);
+  return true;
+}
+
+void NavMesh::Clear() {
+  NavQuery::Clear();
+  S().built = false;
+}
+
+bool NavMesh::built() { return S().built && NavQuery::ready(); }
+const NavBuildSettings& NavMesh::settings() { return S().settings; }
+int NavMesh::polygonCount() { return NavQuery::polygonCount(); }
+
+NavPoint NavMesh::NearestPoint(Vec3 point, float maxDistance, int32_t areaMask) {
+  NavPoint out;
+  if (!built() || !(maxDistance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+      !std::isfinite(point.z))
+    return out;
+  float d = std::min(maxDistance, 1e5f);
+  NavLocation loc = NavQuery::Nearest(point, {d, d, d}, areaMask);
+  if (!loc) return out;
+  float dist = Vec3::Distance(point, loc.point);
+  if (dist > maxDistance) return out;
+  out.found = true;
+  out.point = loc.point;
+  out.distance = dist;
+  out.area = NavQuery::AreaOf(loc.poly);
+  return out;
+}
+
+bool NavMesh::FindPath(Vec3 from, Vec3 to, int32_t areaMask, NavPath& path) {
+  path.Clear();
+  auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  if (!built() || !finite(from) || !finite(to)) return false;
+  const NavBuildSettings& s = S().settings;
+  Vec3 ext{std::max(2 * s.agentRadius, 1.0f), std::max(s.agentHeight, 2.0f), std::max(2 * s.agentRadius, 1.0f)};
+  NavLocation a = NavQuery::Nearest(from, ext, areaMask);
+  NavLocation b = NavQuery::Nearest(to, ext, areaMask);
+  if (!a || !b) return false;
+  path.status = NavQuery::FindCorners(a, b, areaMask, path.corners);
+  if (path.status == NavPathStatus::Invalid) path.corners.clear();
+  return path.status != NavPathStatus::Invalid;
+}
+
+void NavMesh::SetAreaCost(int area, float cost) { NavQuery::SetAreaCost(area, cost); }
+float NavMesh::GetAreaCost(int area) { return NavQuery::AreaCost(area); }
+
+void NavMesh::SetAreaName(int area, std::string name) {
+  if (area < 0 || area >= kAreaCount) {
+    Log::Errorf("NavMesh: area {} is out of range 0..{}", area, kAreaCount - 1);
+    return;
+  }
+  S().areaNames[area] = std::move(name);
+}
+
+int NavMesh::GetAreaFromName(std::string_view name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < kAreaCount; ++i)
+    if (S().areaNames[i] == name) return i;
+  return -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,902 @@
+#include "platform/tweens/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <limits>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/base/Quat.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+namespace {
+
+enum class Kind : uint8_t {
+  Position, LocalPosition, Scale, Euler, EulerWorld, RotateAround,
+  Anchored, Size, Fill, GroupAlpha, Tint, Fade, TintVia, FadeVia,
+  Value, Delay, Sequence,
+};
+
+struct SeqItem {
+  TweenId item;           // null for a callback
+  double start = 0;       // seconds from the sequence's start
+  bool called = false;    // callbacks run once
+  std::function<void()> fn;
+};
+
+// Hot fields first: the frame's fast step reads the first two cache lines.
+struct alignas(64) TweenData {
+  // Line 1.
+  uint32_t generation = 1;
+  bool alive = false;
+  bool started = false;
+  bool paused = false;
+  bool unscaled = false;
+  bool inSequence = false;   // driven by its sequence, not the main loop
+  bool ownerApart = false;   // owner is not simply the target's object
+  bool hasUpdate = false;    // onUpdate is set
+  bool bound = false;        // target/owner must stay alive
+  Kind kind = Kind::Value;
+  int8_t axis = -1;          // see Merge
+  Ease ease = Ease::Default;
+  LoopType loopType = LoopType::Restart;
+  int64_t createdFrame = 0;
+  ObjectId target;           // the component written to
+  ObjectId owner;            // its object (or the bound object)
+  double elapsed = 0, delay = 0, invDuration = 0;
+  // Line 2.
+  Vec4 from, to;
+  double endRun = 0;         // run time of the last play's end (infinity: endless)
+  int32_t plays = 1;
+  bool fromSet = false;
+  double duration = 0;
+  std::function<void()> onUpdate;
+  std::function<void(const Vec4&)> setter;  // value tweens
+  std::function<void()> onStart, onComplete;
+  Vec3 rotAxis;
+  Quat baseRotation;
+  bool hasIntId = false;
+  int32_t intId = 0;
+  std::string textId;
+  std::function<Color()> colorGet;          // TintVia / FadeVia
+  std::function<void(Color)> colorSet;
+  std::vector<SeqItem> items;               // sequences
+};
+
+void SetEndRun(TweenData& d) {
+  d.endRun = d.plays < 0 ? std::numeric_limits<double>::infinity() : d.duration * std::max(1, d.plays);
+}
+
+// Fixed blocks: references stay valid while callbacks make new tweens, and
+// an index is a shift and a mask away.
+class SlotStore {
+ public:
+  static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
+  SlotStore() { emplace_back(); }  // slot 0 is the null handle
+  TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  size_t size() const { return size_; }
+  void emplace_back() {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
+    (*this)[size_] = TweenData{};
+    ++size_;
+  }
+  template <typename F>
+  void ForEach(F&& fn) {
+    for (size_t i = 0; i < size_; ++i) fn((*this)[i]);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TweenData[]>> blocks_;
+  size_t size_ = 0;
+};
+
+struct State {
+  SlotStore slots;
+  std::vector<uint32_t> freeList;
+  // Released slots stay in `order` until the next compaction; only then can
+  // they be reused, so no slot is ever listed twice.
+  std::vector<uint32_t> pendingFree;
+  bool updating = false;
+  std::vector<uint32_t> order;                // live slots in creation order
+  int32_t capacity = 0;
+  int32_t live = 0;
+  Ease defaultEase = Ease::Linear;
+  bool warnedFull = false;
+  bool installed = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void Install() {
+  State& s = S();
+  if (s.installed) return;
+  s.installed = true;
+  Engine::AddSystem(FramePhase::Tweens, "Tweens", [](float) { Tweens::Update(); });
+  Engine::AddResetHook([] { Tweens::Clear(); });
+}
+
+TweenData* Get(TweenId id) {
+  State& s = S();
+  if (!id || id.index >= s.slots.size()) return nullptr;
+  TweenData& d = s.slots[id.index];
+  return d.alive && d.generation == id.generation ? &d : nullptr;
+}
+
+void Compact() {
+  State& s = S();
+  if (s.pendingFree.empty()) return;
+  std::erase_if(s.order, [&s](uint32_t index) { return !s.slots[index].alive; });
+  s.freeList.insert(s.freeList.end(), s.pendingFree.rbegin(), s.pendingFree.rend());
+  s.pendingFree.clear();
+}
+
+TweenId Alloc(Kind kind, double duration) {
+  Install();
+  State& s = S();
+  if (s.capacity > 0 && s.live >= s.capacity) {
+    int32_t grown = s.capacity * 2;
+    if (!s.warnedFull) {
+      s.warnedFull = true;
+      Log::Warningf("Tweens: pool of {} tweens is full; growing to {}", s.capacity, grown);
+    }
+    s.capacity = grown;
+  }
+  if (s.freeList.empty() && !s.updating) Compact();
+  if (s.freeList.empty()) {
+    s.slots.emplace_back();
+    s.freeList.push_back(uint32_t(s.slots.size() - 1));
+  }
+  uint32_t index = s.freeList.back();
+  s.freeList.pop_back();
+  TweenData& d = s.slots[index];
+  uint32_t gen = d.generation;
+  d = TweenData{};
+  d.generation = gen;
+  d.alive = true;
+  d.kind = kind;
+  d.duration = std::max(0.0, duration);
+  d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0.0;
+  SetEndRun(d);
+  d.createdFrame = Time::frame;
+  s.order.push_back(index);
+  ++s.live;
+  return {index, gen};
+}
+
+// Marks the slot free; callbacks the caller saved may still run.
+void Release(uint32_t index) {
+  State& s = S();
+  TweenData& d = s.slots[index];
+  if (!d.alive) return;
+  d.alive = false;
+  d.generation++;
+  if (d.generation == 0) d.generation = 1;
+  d.onStart = d.onUpdate = d.onComplete = nullptr;
+  d.setter = nullptr;
+  d.colorGet = nullptr;
+  d.colorSet = nullptr;
+  std::vector<SeqItem> items = std::move(d.items);
+  d.items.clear();
+  s.pendingFree.push_back(index);
+  --s.live;
+  // A sequence takes its items with it.
+  for (auto& it : items)
+    if (Get(it.item)) Release(it.item.index);
+}
+
+template <typename T>
+T* Resolve(ObjectId id) {
+  Object* o = Registry::Resolve(id);
+  return o ? static_cast<T*>(o) : nullptr;
+}
+
+Vec4 V(Vec3 v) { return {v.x, v.y, v.z, 0}; }
+Vec4 V(Vec2 v) { return {v.x, v.y, 0, 0}; }
+Vec4 V(Color c) { return {c.r, c.g, c.b, c.a}; }
+Vec3 V3(const Vec4& v) { return {v.x, v.y, v.z}; }
+Color C(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+bool TargetAlive(const TweenData& d) {
+  if (!d.bound) return true;
+  if (d.target && !Registry::Resolve(d.target)) return false;
+  // A component goes with its object; the object is checked only when bound apart.
+  if (d.ownerApart && d.owner && !Registry::Resolve(d.owner)) return false;
+  return true;
+}
+
+// axis -1: every component; -2: x and y (z kept); 0..2: that one axis.
+Vec4 Merge(const TweenData& d, Vec4 current, Vec4 v) {
+  if (d.axis == -1) return v;
+  if (d.axis == -2) return {v.x, v.y, current.z, current.w};
+  float* c = &current.x;
+  c[d.axis] = (&v.x)[d.axis];
+  return current;
+}
+
+// The target's present value (start values).
+Vec4 Read(const TweenData& d) {
+  switch (d.kind) {
+    case Kind::Position: return V(Resolve<Transform>(d.target)->position());
+    case Kind::LocalPosition: return V(Resolve<Transform>(d.target)->localPosition());
+    case Kind::Scale: return V(Resolve<Transform>(d.target)->localScale());
+    case Kind::Euler: return V(Resolve<Transform>(d.target)->localEulerAngles());
+    case Kind::EulerWorld: return V(Resolve<Transform>(d.target)->eulerAngles());
+    case Kind::Anchored: return V(Resolve<UiRect>(d.target)->anchoredPosition3D());
+    case Kind::Size: return V(Resolve<UiRect>(d.target)->sizeDelta());
+    case Kind::Fill: return {Resolve<Image>(d.target)->fillAmount(), 0, 0, 0};
+    case Kind::GroupAlpha: return {Resolve<UiGroup>(d.target)->alpha(), 0, 0, 0};
+    case Kind::Tint:
+    case Kind::Fade: {
+      auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target));
+      return c ? V(c->color()) : Vec4{};
+    }
+    case Kind::TintVia:
+    case Kind::FadeVia: return d.colorGet ? V(d.colorGet()) : Vec4{};
+    default: return d.from;
+  }
+}
+
+// `target` is d.target resolved (null for value tweens).
+[[gnu::always_inline]] inline void Write(TweenData& d, const Vec4& v, Object* target) {
+  switch (d.kind) {
+    case Kind::Position: {
+      auto* t = static_cast<Transform*>(target);
+      t->SetPosition(V3(d.axis == -1 ? v : Merge(d, V(t->position()), v)));
+      break;
+    }
+    case Kind::LocalPosition: {
+      auto* t = static_cast<Transform*>(target);
+      t->SetLocalPosition(V3(d.axis == -1 ? v : Merge(d, V(t->localPosition()), v)));
+      break;
+    }
+    case Kind::Scale: static_cast<Transform*>(target)->SetLocalScale(V3(v)); break;
+    case Kind::Euler: static_cast<Transform*>(target)->SetLocalEulerAngles(V3(v)); break;
+    case Kind::EulerWorld: static_cast<Transform*>(target)->SetEulerAngles(V3(v)); break;
+    case Kind::RotateAround:
+      static_cast<Transform*>(target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
+      break;
+    case Kind::Anchored: {
+      auto* r = static_cast<UiRect*>(target);
+      r->SetAnchoredPosition3D(V3(d.axis == -1 ? v : Merge(d, V(r->anchoredPosition3D()), v)));
+      break;
+    }
+    case Kind::Size: static_cast<UiRect*>(target)->SetSizeDelta({v.x, v.y}); break;
+    case Kind::Fill: static_cast<Image*>(target)->SetFillAmount(v.x); break;
+    case Kind::GroupAlpha: static_cast<UiGroup*>(target)->SetAlpha(v.x); break;
+    case Kind::Tint:
+      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(C(v));
+      break;
+    case Kind::Fade:
+      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
+      break;
+    case Kind::TintVia:
+      if (d.colorSet) d.colorSet(C(v));
+      break;
+    case Kind::FadeVia:
+      if (d.colorSet && d.colorGet) d.colorSet(d.colorGet().WithAlpha(v.x));
+      break;
+    case Kind::Value:
+      if (d.setter) {
+        auto fn = d.setter;  // the setter may kill this tween
+        fn(v);
+      }
+      break;
+    case Kind::Delay:
+    case Kind::Sequence: break;
+  }
+}
+
+bool WritesCallUserCode(Kind k) {
+  return k == Kind::Value || k == Kind::Tint || k == Kind::Fade || k == Kind::TintVia || k == Kind::FadeVia;
+}
+
+void Begin(TweenData& d) {
+  d.started = true;
+  if (d.kind == Kind::RotateAround) {
+    d.baseRotation = Resolve<Transform>(d.target)->localRotation();
+    return;
+  }
+  if (d.kind == Kind::Fade || d.kind == Kind::FadeVia) {
+    if (!d.fromSet) d.from = {Read(d).w, 0, 0, 0};
+  } else if (!d.fromSet) {
+    d.from = Read(d);
+  }
+  if (d.ease == Ease::Punch) d.to = d.from + d.to;
+}
+
+double TotalLength(const TweenData& d) {
+  if (d.plays < 0) return std::numeric_limits<double>::infinity();
+  return d.delay + d.duration * std::max(1, d.plays);
+}
+
+// The value at `run` seconds after the start; `last` is the end of the final play.
+inline Vec4 Sample(const TweenData& d, double run, bool last, Ease defaultEase) {
+  Ease ease = d.ease == Ease::Default ? defaultEase : d.ease;
+  int32_t plays = std::max(1, d.plays);
+  if (last || d.duration <= 0) {
+    bool backwards = d.loopType == LoopType::PingPong && d.plays > 0 && plays % 2 == 0;
+    if (ease == Ease::Punch) return d.from;
+    return backwards ? d.from : d.to;
+  }
+  // Plays done so far and the fraction of the present one.
+  double x = run * d.invDuration;
+  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  float t = float(std::clamp(x - k, 0.0, 1.0));
+  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
+  return Vec4::LerpUnclamped(d.from, d.to, Easing::Evaluate(ease, t));
+}
+
+void RunSafe(const std::function<void()>& fn, const char* what) {
+  if (!fn) return;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Errorf("tween {} callback failed: {}", what, e.what());
+  }
+}
+
+void Advance(TweenId id, double elapsed);
+
+void AdvanceSequence(TweenId id, double run) {
+  // Items are looked up again after each callback: callbacks may change things.
+  for (size_t i = 0;; ++i) {
+    TweenData* d = Get(id);
+    if (!d || i >= d->items.size()) return;
+    SeqItem& it = d->items[i];
+    double local = run - it.start;
+    if (local + Time::kDueSlack < 0) continue;
+    if (!it.item) {
+      if (it.called) continue;
+      it.called = true;
+      auto fn = it.fn;
+      RunSafe(fn, "sequence");
+      continue;
+    }
+    if (Get(it.item)) Advance(it.item, local);
+  }
+}
+
+// Brings one tween to `elapsed` seconds since it was made and applies it.
+void Advance(TweenId id, double elapsed) {
+  TweenData* d = Get(id);
+  if (!d) return;
+  Object* target = d->target ? Registry::Resolve(d->target) : nullptr;
+  if (d->bound && ((d->target && !target) || (d->ownerApart && !Registry::Resolve(d->owner)))) {
+    Release(id.index);
+    return;
+  }
+  d->elapsed = elapsed;
+  if (!d->started) {
+    if (d->elapsed + Time::kDueSlack < d->delay) return;
+    Begin(*d);  // may call a colour getter
+    d = Get(id);
+    if (!d) return;
+    if (d->onStart) {
+      auto fn = d->onStart;
+      RunSafe(fn, "start");
+      d = Get(id);
+      if (!d) return;
+    }
+  }
+  double run = d->elapsed - d->delay;
+  bool last = d->plays >= 0 && run + Time::kDueSlack >= d->duration * std::max(1, d->plays);
+  if (d->kind == Kind::Sequence) {
+    AdvanceSequence(id, run);
+    d = Get(id);
+    if (!d) return;
+    // Ends once its time is up and every item is done.
+    bool itemsDone = std::none_of(d->items.begin(), d->items.end(),
+                                  [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
+    last = last && itemsDone;
+  } else if (d->kind != Kind::Delay) {
+    Write(*d, Sample(*d, run, last, S().defaultEase), target);
+    if (WritesCallUserCode(d->kind)) {
+      d = Get(id);
+      if (!d) return;
+    }
+  }
+  if (d->onUpdate) {
+    auto fn = d->onUpdate;
+    RunSafe(fn, "update");
+    d = Get(id);
+    if (!d) return;
+  }
+  if (last) {
+    auto fn = std::move(d->onComplete);
+    Release(id.index);
+    RunSafe(fn, "complete");
+  }
+}
+
+// Ends a tween: quietly, or at its end value with its completion.
+void End(TweenId id, bool complete) {
+  TweenData* d = Get(id);
+  if (!d) return;
+  if (!complete || !TargetAlive(*d)) {
+    Release(id.index);
+    return;
+  }
+  if (!d->started) Begin(*d);
+  d = Get(id);
+  if (!d) return;
+  if (d->kind == Kind::Sequence) {
+    // Items finish first, in order.
+    std::vector<SeqItem> items = d->items;
+    for (auto& it : items) {
+      if (it.item) End(it.item, true);
+      else if (!it.called) RunSafe(it.fn, "sequence");
+    }
+    d = Get(id);
+    if (!d) return;
+  } else if (d->kind != Kind::Delay) {
+    Write(*d, Sample(*d, 0, true, S().defaultEase), Registry::Resolve(d->target));
+    d = Get(id);
+    if (!d) return;
+  }
+  auto fn = std::move(d->onComplete);
+  Release(id.index);
+  RunSafe(fn, "complete");
+}
+
+template <typename Pred>
+void EndWhere(Pred pred, bool complete) {
+  State& s = S();
+  std::vector<TweenId> hits;
+  for (uint32_t i : s.order) {
+    TweenData& d = s.slots[i];
+    if (d.alive && pred(d)) hits.push_back({i, d.generation});
+  }
+  for (TweenId id : hits) End(id, complete);
+}
+
+template <typename Pred>
+bool AnyWhere(Pred pred) {
+  State& s = S();
+  for (uint32_t i : s.order) {
+    const TweenData& d = s.slots[i];
+    if (d.alive && pred(d)) return true;
+  }
+  return false;
+}
+
+template <typename Pred>
+void PauseWhere(Pred pred, bool paused) {
+  State& s = S();
+  for (uint32_t i : s.order) {
+    TweenData& d = s.slots[i];
+    if (d.alive && pred(d)) d.paused = paused;
+  }
+}
+
+Tween Make(Kind kind, const Component& target, Vec4 to, float seconds) {
+  TweenId id = Alloc(kind, seconds);
+  TweenData& d = S().slots[id.index];
+  d.target = target.objectId();
+  d.owner = target.object().objectId();
+  d.bound = true;
+  d.to = to;
+  return Tween(id);
+}
+
+}  // namespace
+
+// ---- Tween handle ----
+
+bool Tween::active() const { return Get(id_) != nullptr; }
+
+Tween& Tween::SetEase(Ease ease) {
+  if (TweenData* d = Get(id_)) d->ease = ease;
+  return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+  if (TweenData* d = Get(id_)) d->delay = std::max(0.0, double(seconds));
+  return *this;
+}
+Tween& Tween::SetLoops(int32_t plays, LoopType type) {
+  if (TweenData* d = Get(id_)) {
+    d->plays = plays < 0 ? kEndless : std::max(1, plays);
+    d->loopType = type;
+    SetEndRun(*d);
+  }
+  return *this;
+}
+Tween& Tween::SetUnscaled(bool unscaled) {
+  if (TweenData* d = Get(id_)) d->unscaled = unscaled;
+  return *this;
+}
+Tween& Tween::SetId(int32_t id) {
+  if (TweenData* d = Get(id_)) {
+    d->hasIntId = true;
+    d->intId = id;
+  }
+  return *this;
+}
+Tween& Tween::SetId(std::string id) {
+  if (TweenData* d = Get(id_)) d->textId = std::move(id);
+  return *this;
+}
+Tween& Tween::SetFromRaw(Vec4 v) {
+  if (TweenData* d = Get(id_)) {
+    d->from = v;
+    d->fromSet = true;
+  }
+  return *this;
+}
+Tween& Tween::SetFromScalar(float v) {
+  if (TweenData* d = Get(id_)) {
+    Vec4 from{};
+    (&from.x)[d->axis >= 0 ? d->axis : 0] = v;
+    d->from = from;
+    d->fromSet = true;
+  }
+  return *this;
+}
+Tween& Tween::BindTo(const SceneObject& object) {
+  if (TweenData* d = Get(id_)) {
+    d->owner = object.objectId();
+    d->bound = true;
+    d->ownerApart = true;
+  }
+  return *this;
+}
+Tween& Tween::BindTo(const Component& component) {
+  if (TweenData* d = Get(id_)) {
+    if (!d->target) d->target = component.objectId();
+    d->owner = component.object().objectId();
+    d->bound = true;
+    d->ownerApart = d->target != component.objectId();
+  }
+  return *this;
+}
+Tween& Tween::OnStart(std::function<void()> fn) {
+  if (TweenData* d = Get(id_)) d->onStart = std::move(fn);
+  return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+  if (TweenData* d = Get(id_)) {
+    d->hasUpdate = fn != nullptr;
+    d->onUpdate = std::move(fn);
+  }
+  return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> fn) {
+  if (TweenData* d = Get(id_)) d->onComplete = std::move(fn);
+  return *this;
+}
+void Tween::Kill(bool complete) const { End(id_, complete); }
+void Tween::Pause() const {
+  if (TweenData* d = Get(id_)) d->paused = true;
+}
+void Tween::Resume() const {
+  if (TweenData* d = Get(id_)) d->paused = false;
+}
+
+// ---- Sequence ----
+
+namespace {
+TweenSequence& AddItem(TweenSequence& seq, TweenId seqId, double at, Tween item, std::function<void()> fn,
+                       bool append) {
+  TweenData* s = Get(seqId);
+  if (!s) return seq;
+  TweenData* c = item.id() ? Get(item.id()) : nullptr;
+  if (item.id() && (!c || c->inSequence || item.id() == seqId)) return seq;
+  double start = append ? s->duration : std::max(0.0, at);
+  if (c) {
+    c->inSequence = true;
+    double end = start + TotalLength(*c);
+    s->items.push_back({item.id(), start, false, nullptr});
+    s->duration = std::max(s->duration, end);
+  } else {
+    s->items.push_back({{}, start, false, std::move(fn)});
+    s->duration = std::max(s->duration, start);
+  }
+  return seq;
+}
+}  // namespace
+
+TweenSequence& TweenSequence::Append(Tween item) { return AddItem(*this, id_, 0, item, nullptr, true); }
+TweenSequence& TweenSequence::Insert(float at, Tween item) { return AddItem(*this, id_, at, item, nullptr, false); }
+TweenSequence& TweenSequence::AppendInterval(float seconds) {
+  if (TweenData* s = Get(id_)) s->duration += std::max(0.0, double(seconds));
+  return *this;
+}
+TweenSequence& TweenSequence::AppendCallback(std::function<void()> fn) {
+  return AddItem(*this, id_, 0, Tween(), std::move(fn), true);
+}
+TweenSequence& TweenSequence::InsertCallback(float at, std::function<void()> fn) {
+  return AddItem(*this, id_, at, Tween(), std::move(fn), false);
+}
+double TweenSequence::duration() const {
+  TweenData* s = Get(id_);
+  return s ? s->duration : 0.0;
+}
+
+// ---- Service ----
+
+void Tweens::SetCapacity(int32_t capacity) {
+  Install();
+  State& s = S();
+  s.capacity = std::max<int32_t>(1, capacity);
+  s.order.reserve(size_t(s.capacity));
+  s.freeList.reserve(size_t(s.capacity));
+}
+int32_t Tweens::capacity() { return S().capacity; }
+int32_t Tweens::activeCount() { return S().live; }
+void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease == Ease::Default ? Ease::Linear : ease; }
+Ease Tweens::defaultEase() { return S().defaultEase; }
+
+Tween Tweens::Move(Transform& t, Vec3 to, float seconds) { return Make(Kind::Position, t, V(to), seconds); }
+Tween Tweens::MoveLocal(Transform& t, Vec3 to, float seconds) { return Make(Kind::LocalPosition, t, V(to), seconds); }
+Tween Tweens::MoveAxis(Transform& t, int axis, float to, float seconds, bool local) {
+  Vec4 v;
+  (&v.x)[axis] = to;
+  Tween tw = Make(local ? Kind::LocalPosition : Kind::Position, t, v, seconds);
+  S().slots[tw.id().index].axis = int8_t(axis);
+  return tw;
+}
+Tween Tweens::Scale(Transform& t, Vec3 to, float seconds) { return Make(Kind::Scale, t, V(to), seconds); }
+Tween Tweens::RotateEuler(Transform& t, Vec3 to, float seconds) { return Make(Kind::Euler, t, V(to), seconds); }
+Tween Tweens::RotateEulerWorld(Transform& t, Vec3 to, float seconds) {
+  return Make(Kind::EulerWorld, t, V(to), seconds);
+}
+Tween Tweens::RotateAround(Transform& t, Vec3 localAxis, float degrees, float seconds) {
+  Tween tw = Make(Kind::RotateAround, t, {degrees, 0, 0, 0}, seconds);
+  TweenData& d = S().slots[tw.id().index];
+  d.rotAxis = localAxis.normalized();
+  d.from = {};
+  d.fromSet = true;
+  return tw;
+}
+Tween Tweens::MoveAnchored(UiRect& r, Vec2 to, float seconds) {
+  Tween tw = Make(Kind::Anchored, r, V(to), seconds);
+  S().slots[tw.id().index].axis = -2;  // z is left alone
+  return tw;
+}
+Tween Tweens::MoveAnchored3D(UiRect& r, Vec3 to, float seconds) { return Make(Kind::Anchored, r, V(to), seconds); }
+Tween Tweens::MoveAnchoredX(UiRect& r, float to, float seconds) {
+  Tween tw = Make(Kind::Anchored, r, {to, 0, 0, 0}, seconds);
+  S().slots[tw.id().index].axis = 0;
+  return tw;
+}
+Tween Tweens::MoveAnchoredY(UiRect& r, float to, float seconds) {
+  Tween tw = Make(Kind::Anchored, r, {0, to, 0, 0}, seconds);
+  S().slots[tw.id().index].axis = 1;
+  return tw;
+}
+Tween Tweens::Resize(UiRect& r, Vec2 to, float seconds) { return Make(Kind::Size, r, V(to), seconds); }
+Tween Tweens::Fill(Image& image, float to, float seconds) { return Make(Kind::Fill, image, {to, 0, 0, 0}, seconds); }
+Tween Tweens::Fade(UiGroup& group, float to, float seconds) {
+  return Make(Kind::GroupAlpha, group, {to, 0, 0, 0}, seconds);
+}
+Tween Tweens::Fade(IColorTarget& target, float to, float seconds) {
+  auto* c = dynamic_cast<Component*>(&target);
+  if (!c) return FadeVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
+  return Make(Kind::Fade, *c, {to, 0, 0, 0}, seconds);
+}
+Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
+  auto* c = dynamic_cast<Component*>(&target);
+  if (!c) return TintVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
+  return Make(Kind::Tint, *c, V(to), seconds);
+}
+Tween Tweens::Tint(SpriteRenderer& sprite, Color to, float seconds) {
+  Ref<SpriteRenderer> r(&sprite);
+  return TintVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
+      .BindTo(sprite);
+}
+Tween Tweens::Fade(SpriteRenderer& sprite, float to, float seconds) {
+  Ref<SpriteRenderer> r(&sprite);
+  return FadeVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
+      .BindTo(sprite);
+}
+namespace {
+std::function<Color()> MaterialGet(Ref<Renderer> r, std::string prop) {
+  return [r, prop] {
+    auto m = r ? r->material() : nullptr;
+    return m ? m->GetColor(prop) : Color{};
+  };
+}
+std::function<void(Color)> MaterialSet(Ref<Renderer> r, std::string prop) {
+  return [r, prop](Color c) {
+    if (auto m = r ? r->material() : nullptr) m->SetColor(prop, c);
+  };
+}
+}  // namespace
+Tween Tweens::TintMaterial(Renderer& renderer, Color to, float seconds, std::string property) {
+  Ref<Renderer> r(&renderer);
+  return TintVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
+}
+Tween Tweens::FadeMaterial(Renderer& renderer, float to, float seconds, std::string property) {
+  Ref<Renderer> r(&renderer);
+  return FadeVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
+}
+Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
+  TweenId id = Alloc(Kind::TintVia, seconds);
+  TweenData& d = S().slots[id.index];
+  d.colorGet = std::move(get);
+  d.colorSet = std::move(set);
+  d.to = V(to);
+  return Tween(id);
+}
+Tween Tweens::FadeVia(std::function<Color()> get, std::function<void(Color)> set, float to, float seconds) {
+  TweenId id = Alloc(Kind::FadeVia, seconds);
+  TweenData& d = S().slots[id.index];
+  d.colorGet = std::move(get);
+  d.colorSet = std::move(set);
+  d.to = {to, 0, 0, 0};
+  return Tween(id);
+}
+
+namespace {
+Tween MakeValue(Vec4 from, Vec4 to, float seconds, std::function<void(const Vec4&)> setter) {
+  TweenId id = Alloc(Kind::Value, seconds);
+  TweenData& d = S().slots[id.index];
+  d.from = from;
+  d.to = to;
+  d.fromSet = true;
+  d.setter = std::move(setter);
+  return Tween(id);
+}
+}  // namespace
+
+Tween Tweens::Value(float from, float to, float seconds, std::function<void(float)> fn) {
+  return MakeValue({from, 0, 0, 0}, {to, 0, 0, 0}, seconds, [fn = std::move(fn)](const Vec4& v) {
+    if (fn) fn(v.x);
+  });
+}
+Tween Tweens::Value(int32_t from, int32_t to, float seconds, std::function<void(int32_t)> fn) {
+  return MakeValue({float(from), 0, 0, 0}, {float(to), 0, 0, 0}, seconds, [fn = std::move(fn)](const Vec4& v) {
+    if (fn) fn(Math::RoundToInt(v.x));
+  });
+}
+Tween Tweens::Value(Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> fn) {
+  return MakeValue(V(from), V(to), seconds, [fn = std::move(fn)](const Vec4& v) {
+    if (fn) fn({v.x, v.y});
+  });
+}
+Tween Tweens::Value(Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> fn) {
+  return MakeValue(V(from), V(to), seconds, [fn = std::move(fn)](const Vec4& v) {
+    if (fn) fn(V3(v));
+  });
+}
+Tween Tweens::Value(Color from, Color to, float seconds, std::function<void(Color)> fn) {
+  return MakeValue(V(from), V(to), seconds, [fn = std::move(fn)](const Vec4& v) {
+    if (fn) fn(C(v));
+  });
+}
+
+Tween Tweens::DelayedCall(float delay, std::function<void()> fn) {
+  TweenId id = Alloc(Kind::Delay, 0.0);
+  TweenData& d = S().slots[id.index];
+  d.delay = std::max(0.0, double(delay));
+  d.onComplete = std::move(fn);
+  return Tween(id);
+}
+
+TweenSequence Tweens::NewSequence() { return TweenSequence(Alloc(Kind::Sequence, 0.0)); }
+
+void Tweens::Kill(TweenId id, bool complete) { End(id, complete); }
+void Tweens::Kill(int32_t id, bool complete) {
+  EndWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, complete);
+}
+void Tweens::Kill(std::string_view id, bool complete) {
+  EndWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, complete);
+}
+void Tweens::KillTarget(const SceneObject& object, bool complete) {
+  ObjectId o = object.objectId();
+  EndWhere([o](const TweenData& d) { return d.owner == o; }, complete);
+}
+void Tweens::KillTarget(const Component& target, bool complete) {
+  ObjectId o = target.objectId();
+  EndWhere([o](const TweenData& d) { return d.target == o; }, complete);
+}
+void Tweens::KillAll(bool complete) {
+  EndWhere([](const TweenData& d) { return !d.inSequence; }, complete);
+}
+bool Tweens::IsTweening(TweenId id) { return Get(id) != nullptr; }
+bool Tweens::IsTweening(int32_t id) {
+  return AnyWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; });
+}
+bool Tweens::IsTweening(std::string_view id) {
+  return AnyWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; });
+}
+bool Tweens::IsTweening(const SceneObject& object) {
+  ObjectId o = object.objectId();
+  return AnyWhere([o](const TweenData& d) { return d.owner == o && TargetAlive(d); });
+}
+bool Tweens::IsTweening(const Component& target) {
+  ObjectId o = target.objectId();
+  return AnyWhere([o](const TweenData& d) { return d.target == o && TargetAlive(d); });
+}
+void Tweens::Pause(int32_t id) {
+  PauseWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, true);
+}
+void Tweens::Pause(std::string_view id) {
+  PauseWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, true);
+}
+void Tweens::Pause(const SceneObject& object) {
+  ObjectId o = object.objectId();
+  PauseWhere([o](const TweenData& d) { return d.owner == o; }, true);
+}
+void Tweens::Resume(int32_t id) {
+  PauseWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, false);
+}
+void Tweens::Resume(std::string_view id) {
+  PauseWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, false);
+}
+void Tweens::Resume(const SceneObject& object) {
+  ObjectId o = object.objectId();
+  PauseWhere([o](const TweenData& d) { return d.owner == o; }, false);
+}
+
+void Tweens::Update() {
+  State& s = S();
+  // Tweens made while this runs (by callbacks) are appended and wait for the
+  // next frame: their creation frame is this one.
+  s.updating = true;
+  const Ease defaultEase = s.defaultEase;
+  const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
+  size_t n = s.order.size();
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t index = s.order[i];
+    TweenData& d = s.slots[index];
+    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
+    double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
+    // Fast path for the common step: a running engine-target tween with no
+    // callback to run and no end in this frame.
+    if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
+        d.kind != Kind::Sequence && d.target) {
+      double run = elapsed - d.delay;
+      bool last = run + Time::kDueSlack >= d.endRun;
+      Object* target = Registry::Resolve(d.target);
+      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
+        d.elapsed = elapsed;
+        Write(d, Sample(d, run, false, defaultEase), target);
+        continue;
+      }
+    }
+    Advance({index, d.generation}, elapsed);
+  }
+  s.updating = false;
+  Compact();
+}
+
+void Tweens::Clear() {
+  State& s = S();
+  s.slots.ForEach([](TweenData& d) {
+    if (d.alive) {
+      d.alive = false;
+      d.generation++;
+    }
+    d.onStart = d.onUpdate = d.onComplete = nullptr;
+    d.setter = nullptr;
+    d.colorGet = nullptr;
+    d.colorSet = nullptr;
+    d.items.clear();
+  });
+  s.freeList.clear();
+  s.pendingFree.clear();
+  for (uint32_t i = uint32_t(s.slots.size()) - 1; i >= 1; --i) s.freeList.push_back(i);
+  s.order.clear();
+  s.updating = false;
+  s.live = 0;
+  s.warnedFull = false;
+  s.defaultEase = Ease::Linear;
+}
+
+}  // namespace platform

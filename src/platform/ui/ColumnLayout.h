@@ -1,0 +1,19 @@
+#pragma once
+// Children one below the other from the top, `spacing` apart, each at its own size.
+#include "platform/ui/UiLayout.h"
+
+namespace platform {
+
+class ColumnLayout : public UiLayout {
+ public:
+  float spacing() const { return spacing_; }
+  void SetSpacing(float s) { spacing_ = s; Rebuild(); }
+
+ protected:
+  Vec2 Place(const std::vector<UiRect*>& children) override;
+
+ private:
+  float spacing_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// A scroll bar's state: value 0..1, handle size 0..1 and optional steps.
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+namespace platform {
+
+class Scrollbar : public Component {
+ public:
+  bool interactable = true;
+  int32_t numberOfSteps = 0;  // 0 or 1: continuous
+  Event<float> onValueChanged;
+
+  float value() const { return value_; }
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  float size() const { return size_; }
+  void SetSize(float s) { size_ = s < 0 ? 0 : (s > 1 ? 1 : s); }
+
+ private:
+  float Snap(float v) const;
+  float value_ = 0.0f;
+  float size_ = 0.2f;
+};
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+#include "platform/ui/UiEvents.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiGraphic.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+namespace {
+
+struct State {
+  bool installed = false;
+  UiEvents::WorldPicker picker;
+  std::map<int32_t, PointerEventData> pointers;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+struct Best {
+  SceneObject* object = nullptr;
+  int32_t sort = 0;
+  int64_t index = -1;
+};
+
+void Visit(Transform& t, int32_t sort, int64_t& index, Vec2 p, Best& best) {
+  SceneObject& o = t.object();
+  if (!o.activeSelf()) return;
+  if (auto* c = o.Get<UiCanvas>(); c && c->enabled()) sort = c->sortOrder();
+  ++index;
+  for (UiGraphic* g : o.GetAll<UiGraphic>()) {
+    if (!g->enabled() || !g->pointerTarget) continue;
+    auto* r = o.Get<UiRect>();
+    if (!r || !r->ContainsScreenPoint(p)) continue;
+    if (!Mask::Shows(*g, p) || !UiGroup::AllowsPointer(*g)) continue;
+    if (!best.object || sort > best.sort || (sort == best.sort && index > best.index)) {
+      best = {&o, sort, index};
+    }
+    break;
+  }
+  for (Transform* child : t.children()) Visit(*child, sort, index, p, best);
+}
+
+template <typename H>
+SceneObject* FindHandler(SceneObject* o) {
+  for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) {
+    SceneObject& obj = t->object();
+    for (size_t i = 0; i < obj.componentCount(); ++i) {
+      Component& c = obj.ComponentAt(i);
+      if (c.isActiveAndEnabled() && dynamic_cast<H*>(&c)) return &obj;
+    }
+  }
+  return nullptr;
+}
+
+// Calls every live handler H on `target` (no bubbling); handlers may destroy things.
+template <typename H, typename F>
+void Send(SceneObject* target, F&& call) {
+  if (!target) return;
+  std::vector<Ref<Component>> hs;
+  for (size_t i = 0; i < target->componentCount(); ++i) {
+    Component& c = target->ComponentAt(i);
+    if (c.isActiveAndEnabled() && dynamic_cast<H*>(&c)) hs.emplace_back(&c);
+  }
+  for (auto& r : hs) {
+    Component* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    try {
+      call(*dynamic_cast<H*>(c));
+    } catch (const std::exception& e) {
+      Log::Errorf("pointer handler on '{}' failed: {}", c->name(), e.what());
+    }
+  }
+}
+
+void EnterExit(PointerEventData& e, SceneObject* hit) {
+  SceneObject* now = FindHandler<IPointerEnterHandler>(hit);
+  SceneObject* was = e.pointerEnter.get();
+  if (now == was) return;
+  if (was) Send<IPointerExitHandler>(FindHandler<IPointerExitHandler>(was), [&](auto& h) { h.OnPointerExit(e); });
+  e.pointerEnter = Ref<SceneObject>(now);
+  if (now) Send<IPointerEnterHandler>(now, [&](auto& h) { h.OnPointerEnter(e); });
+}
+
+void Process(PointerEventData& e, bool pressed, bool released, Vec2 pos) {
+  e.delta = pressed ? Vec2{} : pos - e.position;
+  e.position = pos;
+  SceneObject* hit = UiEvents::Pick(pos);
+  e.hit = Ref<SceneObject>(hit);
+  EnterExit(e, hit);
+
+  if (pressed) {
+    e.pressPosition = pos;
+    e.pressHit = Ref<SceneObject>(hit);
+    e.pressTime = Time::unscaledNow;
+    e.eligibleForClick = true;
+    e.dragging = false;
+    e.used = false;
+    SceneObject* down = FindHandler<IPointerDownHandler>(hit);
+    Send<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(e); });
+    e.pointerPress = Ref<SceneObject>(down ? down : FindHandler<IPointerClickHandler>(hit));
+    e.pointerDrag = Ref<SceneObject>(FindHandler<IDragHandler>(hit));
+  } else if (SceneObject* drag = e.pointerDrag.get()) {
+    if (!e.dragging && (pos - e.pressPosition).magnitude() >= UiEvents::dragThreshold) {
+      e.dragging = true;
+      Send<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(e); });
+      SceneObject* press = e.pointerPress.get();
+      if (press && press != drag) {
+        Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+        e.pointerPress.Reset();
+      }
+      e.eligibleForClick = false;
+    }
+    if (e.dragging && e.delta.sqrMagnitude() > 0)
+      if (SceneObject* d = e.pointerDrag.get()) Send<IDragHandler>(d, [&](auto& h) { h.OnDrag(e); });
+  }
+
+  if (released) {
+    SceneObject* press = e.pointerPress.get();
+    Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+    SceneObject* click = FindHandler<IPointerClickHandler>(hit);
+    if (press && e.eligibleForClick && click == press) {
+      e.clickCount++;
+      Send<IPointerClickHandler>(click, [&](auto& h) { h.OnPointerClick(e); });
+    }
+    if (e.dragging)
+      if (SceneObject* d = e.pointerDrag.get()) Send<IEndDragHandler>(d, [&](auto& h) { h.OnEndDrag(e); });
+    e.dragging = false;
+    e.pointerPress.Reset();
+    e.pointerDrag.Reset();
+    EnterExit(e, nullptr);
+  }
+}
+
+}  // namespace
+
+void UiEvents::Install() {
+  State& s = S();
+  if (s.installed) return;
+  s.installed = true;
+  Input::Install();
+  Engine::AddSystem(FramePhase::Input, "UiEvents", [](float) { UiEvents::Update(); }, 100);
+  Engine::AddResetHook([] { UiEvents::Clear(); });
+}
+
+void UiEvents::SetWorldPicker(WorldPicker picker) {
+  Install();
+  S().picker = std::move(picker);
+}
+
+SceneObject* UiEvents::PickUi(Vec2 p) {
+  Best best;
+  int64_t index = 0;
+  for (UiCanvas* c : FindAll<UiCanvas>()) {
+    if (!c->isRoot() || c->mode() != CanvasMode::ScreenSpace || !c->enabled()) continue;
+    Visit(c->transform(), c->sortOrder(), index, p, best);
+  }
+  return best.object;
+}
+
+SceneObject* UiEvents::Pick(Vec2 p) {
+  if (SceneObject* ui = PickUi(p)) return ui;
+  if (S().picker) {
+    try {
+      return S().picker(p);
+    } catch (const std::exception& e) {
+      Log::Errorf("world picker failed: {}", e.what());
+    }
+  }
+  return nullptr;
+}
+
+void UiEvents::Update() {
+  if (!enabled) return;
+  State& s = S();
+  for (const Touch& t : Input::touches()) {
+    bool pressed = t.phase == TouchPhase::Began;
+    bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    PointerEventData& e = s.pointers[t.fingerId];
+    if (pressed) e = PointerEventData{};
+    e.pointerId = t.fingerId;
+    if (t.phase == TouchPhase::Canceled) e.eligibleForClick = false;  // the system took the touch
+    Process(e, pressed, released, t.position);
+    if (released) s.pointers.erase(t.fingerId);
+  }
+  for (int32_t b = 0; b < 3; ++b) {
+    bool pressed = Input::GetMouseButtonDown(b), released = Input::GetMouseButtonUp(b);
+    if (!pressed && !released && !Input::GetMouseButton(b)) continue;
+    int32_t id = -1 - b;
+    PointerEventData& e = s.pointers[id];
+    if (pressed) e = PointerEventData{};
+    e.pointerId = id;
+    e.button = PointerButton(b);
+    Process(e, pressed, released, Input::mousePosition());
+    if (released) s.pointers.erase(id);
+  }
+}
+
+void UiEvents::Clear() {
+  State& s = S();
+  s.pointers.clear();
+  s.picker = nullptr;
+  UiEvents::enabled = true;
+  UiEvents::dragThreshold = 10.0f;
+}
+
+}  // namespace platform
