@@ -1,5 +1,7 @@
 #include "platform/device/HttpRequest.h"
 
+#include <algorithm>
+
 namespace platform {
 
 const char* HttpErrorName(HttpError e) {
@@ -18,6 +20,11 @@ const char* HttpErrorName(HttpError e) {
 const std::string& HttpRequest::Empty() {
   static const std::string empty;
   return empty;
+}
+
+double HttpRequest::deadlineSeconds() const {
+  if (def_.deadline > 0) return def_.deadline;
+  return std::max(def_.connectTimeout, 0.0) + std::max(def_.readTimeout, 0.0);
 }
 
 std::string HttpRequest::ScriptName() const {
