@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -108,7 +109,11 @@ std::optional<platform::DateTime> ParseIsoTime(const std::string& text) {
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    // The next argument, unless it is the next option.
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) return nullptr;
+      return argv[++i];
+    };
     auto needs = [&](const char* v, const char* what) {
       if (v) return true;
       std::fprintf(stderr, "game-run: %s needs %s\n", a.c_str(), what);
