@@ -1,6 +1,7 @@
 #include "platform/device/HttpRequest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -23,8 +24,11 @@ const std::string& HttpRequest::Empty() {
 }
 
 double HttpRequest::deadlineSeconds() const {
-  if (def_.deadline > 0) return def_.deadline;
-  return std::max(def_.connectTimeout, 0.0) + std::max(def_.readTimeout, 0.0);
+  // Odd values (negative, not a number, endless) never make a request wait for ever.
+  static constexpr double kLongest = 86400.0;
+  auto usable = [](double v) { return std::isfinite(v) && v > 0 ? std::min(v, kLongest) : 0.0; };
+  if (usable(def_.deadline) > 0) return usable(def_.deadline);
+  return std::min(usable(def_.connectTimeout) + usable(def_.readTimeout), kLongest);
 }
 
 std::string HttpRequest::ScriptName() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/base/Log.h"
@@ -141,6 +142,21 @@ TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
   EXPECT_TRUE(fits->ok()) << fits->error();
   EXPECT_EQ(fits->text(), "abc");
   EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+}
+
+TEST(HttpDeadline, OddTimeOutsNeverMeanWaitingForEver) {
+  struct Case {
+    double connect, read, deadline, expected;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {5, 10, 0, 15},   {5, 10, 2, 2},   {-1, nan, 0, 0},
+      {nan, 3, -4, 3},  {1, 1, 1e300, 86400}, {1e300, 1e300, nan, 86400},
+  };
+  for (const auto& c : cases) {
+    HttpRequest r(HttpRequestDef{.connectTimeout = c.connect, .readTimeout = c.read, .deadline = c.deadline});
+    EXPECT_EQ(r.deadlineSeconds(), c.expected) << c.connect << " " << c.read << " " << c.deadline;
+  }
 }
 
 TEST_F(HttpTest, ErrorTextsAndLogNeverNameTheServer) {
