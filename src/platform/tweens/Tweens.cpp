@@ -13,12 +13,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiGroup.h"
-#include "platform/ui/UiRect.h"
 
 namespace platform {
 
@@ -26,7 +20,7 @@ namespace {
 
 enum class Kind : uint8_t {
   Position, LocalPosition, Scale, Euler, EulerWorld, RotateAround,
-  Anchored, Size, Fill, GroupAlpha, Tint, Fade, TintVia, FadeVia,
+  Adapter, Tint, Fade, TintVia, FadeVia,
   Value, Delay, Sequence,
 };
 
@@ -66,6 +60,7 @@ struct alignas(64) TweenData {
   std::function<void()> onUpdate;
   std::function<void(const Vec4&)> setter;  // value tweens
   std::function<void()> onStart, onComplete;
+  const TweenTarget* adapter = nullptr;     // Kind::Adapter
   Vec3 rotAxis;
   Quat baseRotation;
   bool hasIntId = false;
@@ -237,10 +232,7 @@ Vec4 Read(const TweenData& d) {
     case Kind::Scale: return V(Resolve<Transform>(d.target)->localScale());
     case Kind::Euler: return V(Resolve<Transform>(d.target)->localEulerAngles());
     case Kind::EulerWorld: return V(Resolve<Transform>(d.target)->eulerAngles());
-    case Kind::Anchored: return V(Resolve<UiRect>(d.target)->anchoredPosition3D());
-    case Kind::Size: return V(Resolve<UiRect>(d.target)->sizeDelta());
-    case Kind::Fill: return {Resolve<Image>(d.target)->fillAmount(), 0, 0, 0};
-    case Kind::GroupAlpha: return {Resolve<UiGroup>(d.target)->alpha(), 0, 0, 0};
+    case Kind::Adapter: return d.adapter->read(*Registry::Resolve(d.target));
     case Kind::Tint:
     case Kind::Fade: {
       auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target));
@@ -271,14 +263,9 @@ Vec4 Read(const TweenData& d) {
     case Kind::RotateAround:
       static_cast<Transform*>(target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
       break;
-    case Kind::Anchored: {
-      auto* r = static_cast<UiRect*>(target);
-      r->SetAnchoredPosition3D(V3(d.axis == -1 ? v : Merge(d, V(r->anchoredPosition3D()), v)));
+    case Kind::Adapter:
+      d.adapter->write(*target, d.axis == -1 ? v : Merge(d, d.adapter->read(*target), v));
       break;
-    }
-    case Kind::Size: static_cast<UiRect*>(target)->SetSizeDelta({v.x, v.y}); break;
-    case Kind::Fill: static_cast<Image*>(target)->SetFillAmount(v.x); break;
-    case Kind::GroupAlpha: static_cast<UiGroup*>(target)->SetAlpha(v.x); break;
     case Kind::Tint:
       if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(C(v));
       break;
@@ -663,26 +650,12 @@ Tween Tweens::RotateAround(Transform& t, Vec3 localAxis, float degrees, float se
   d.fromSet = true;
   return tw;
 }
-Tween Tweens::MoveAnchored(UiRect& r, Vec2 to, float seconds) {
-  Tween tw = Make(Kind::Anchored, r, V(to), seconds);
-  S().slots[tw.id().index].axis = -2;  // z is left alone
+Tween Tweens::Drive(Component& target, const TweenTarget& adapter, Vec4 to, float seconds, TweenAxes axes) {
+  Tween tw = Make(Kind::Adapter, target, to, seconds);
+  TweenData& d = S().slots[tw.id().index];
+  d.adapter = &adapter;
+  d.axis = int8_t(axes);
   return tw;
-}
-Tween Tweens::MoveAnchored3D(UiRect& r, Vec3 to, float seconds) { return Make(Kind::Anchored, r, V(to), seconds); }
-Tween Tweens::MoveAnchoredX(UiRect& r, float to, float seconds) {
-  Tween tw = Make(Kind::Anchored, r, {to, 0, 0, 0}, seconds);
-  S().slots[tw.id().index].axis = 0;
-  return tw;
-}
-Tween Tweens::MoveAnchoredY(UiRect& r, float to, float seconds) {
-  Tween tw = Make(Kind::Anchored, r, {0, to, 0, 0}, seconds);
-  S().slots[tw.id().index].axis = 1;
-  return tw;
-}
-Tween Tweens::Resize(UiRect& r, Vec2 to, float seconds) { return Make(Kind::Size, r, V(to), seconds); }
-Tween Tweens::Fill(Image& image, float to, float seconds) { return Make(Kind::Fill, image, {to, 0, 0, 0}, seconds); }
-Tween Tweens::Fade(UiGroup& group, float to, float seconds) {
-  return Make(Kind::GroupAlpha, group, {to, 0, 0, 0}, seconds);
 }
 Tween Tweens::Fade(IColorTarget& target, float to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
@@ -693,37 +666,6 @@ Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
   if (!c) return TintVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
   return Make(Kind::Tint, *c, V(to), seconds);
-}
-Tween Tweens::Tint(SpriteRenderer& sprite, Color to, float seconds) {
-  Ref<SpriteRenderer> r(&sprite);
-  return TintVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
-      .BindTo(sprite);
-}
-Tween Tweens::Fade(SpriteRenderer& sprite, float to, float seconds) {
-  Ref<SpriteRenderer> r(&sprite);
-  return FadeVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
-      .BindTo(sprite);
-}
-namespace {
-std::function<Color()> MaterialGet(Ref<Renderer> r, std::string prop) {
-  return [r, prop] {
-    auto m = r ? r->material() : nullptr;
-    return m ? m->GetColor(prop) : Color{};
-  };
-}
-std::function<void(Color)> MaterialSet(Ref<Renderer> r, std::string prop) {
-  return [r, prop](Color c) {
-    if (auto m = r ? r->material() : nullptr) m->SetColor(prop, c);
-  };
-}
-}  // namespace
-Tween Tweens::TintMaterial(Renderer& renderer, Color to, float seconds, std::string property) {
-  Ref<Renderer> r(&renderer);
-  return TintVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
-}
-Tween Tweens::FadeMaterial(Renderer& renderer, float to, float seconds, std::string property) {
-  Ref<Renderer> r(&renderer);
-  return FadeVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
 }
 Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
   TweenId id = Alloc(Kind::TintVia, seconds);
