@@ -31,9 +31,24 @@ struct SeqItem {
   std::function<void()> fn;
 };
 
-// Hot fields first: the frame's fast step reads the first two cache lines.
-struct alignas(64) TweenData {
-  // Line 1.
+// What only callbacks, ids and sequences use: kept apart so the per-frame
+// records stay small and contiguous. Each slot keeps its own for reuse.
+struct TweenCold {
+  std::function<void()> onUpdate;
+  std::function<void(const Vec4&)> setter;  // value tweens
+  std::function<void()> onStart, onComplete;
+  Vec3 rotAxis;
+  Quat baseRotation;
+  bool hasIntId = false;
+  int32_t intId = 0;
+  std::string textId;
+  std::function<Color()> colorGet;          // TintVia / FadeVia
+  std::function<void(Color)> colorSet;
+  std::vector<SeqItem> items;               // sequences
+};
+
+// The per-frame record, packed: the fast step reads its first 100 bytes.
+struct TweenData {
   uint32_t generation = 1;
   bool alive = false;
   bool started = false;
@@ -47,28 +62,19 @@ struct alignas(64) TweenData {
   int8_t axis = -1;          // see Merge
   Ease ease = Ease::Default;
   LoopType loopType = LoopType::Restart;
+  uint8_t fast = 0;          // the frame's fast step: see PickStep
   int64_t createdFrame = 0;
   ObjectId target;           // the component written to
-  ObjectId owner;            // its object (or the bound object)
   double elapsed = 0, delay = 0, invDuration = 0;
-  // Line 2.
-  Vec4 from, to;
   double endRun = 0;         // run time of the last play's end (infinity: endless)
+  Vec4 from, to;
+  Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
+  ObjectId owner;            // its object (or the bound object)
+  double duration = 0;
   int32_t plays = 1;
   bool fromSet = false;
-  double duration = 0;
-  std::function<void()> onUpdate;
-  std::function<void(const Vec4&)> setter;  // value tweens
-  std::function<void()> onStart, onComplete;
   const TweenTarget* adapter = nullptr;     // Kind::Adapter
-  Vec3 rotAxis;
-  Quat baseRotation;
-  bool hasIntId = false;
-  int32_t intId = 0;
-  std::string textId;
-  std::function<Color()> colorGet;          // TintVia / FadeVia
-  std::function<void(Color)> colorSet;
-  std::vector<SeqItem> items;               // sequences
+  std::unique_ptr<TweenCold> cold;
 };
 
 void SetEndRun(TweenData& d) {
@@ -86,6 +92,7 @@ class SlotStore {
   void emplace_back() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
     (*this)[size_] = TweenData{};
+    (*this)[size_].cold = std::make_unique<TweenCold>();
     ++size_;
   }
   template <typename F>
@@ -161,7 +168,10 @@ TweenId Alloc(Kind kind, double duration) {
   s.freeList.pop_back();
   TweenData& d = s.slots[index];
   uint32_t gen = d.generation;
+  std::unique_ptr<TweenCold> cold = std::move(d.cold);
+  *cold = TweenCold{};
   d = TweenData{};
+  d.cold = std::move(cold);
   d.generation = gen;
   d.alive = true;
   d.kind = kind;
@@ -182,12 +192,12 @@ void Release(uint32_t index) {
   d.alive = false;
   d.generation++;
   if (d.generation == 0) d.generation = 1;
-  d.onStart = d.onUpdate = d.onComplete = nullptr;
-  d.setter = nullptr;
-  d.colorGet = nullptr;
-  d.colorSet = nullptr;
-  std::vector<SeqItem> items = std::move(d.items);
-  d.items.clear();
+  d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;
+  d.cold->setter = nullptr;
+  d.cold->colorGet = nullptr;
+  d.cold->colorSet = nullptr;
+  std::vector<SeqItem> items = std::move(d.cold->items);
+  d.cold->items.clear();
   s.pendingFree.push_back(index);
   --s.live;
   // A sequence takes its items with it.
@@ -239,7 +249,7 @@ Vec4 Read(const TweenData& d) {
       return c ? V(c->color()) : Vec4{};
     }
     case Kind::TintVia:
-    case Kind::FadeVia: return d.colorGet ? V(d.colorGet()) : Vec4{};
+    case Kind::FadeVia: return d.cold->colorGet ? V(d.cold->colorGet()) : Vec4{};
     default: return d.from;
   }
 }
@@ -261,7 +271,7 @@ Vec4 Read(const TweenData& d) {
     case Kind::Euler: static_cast<Transform*>(target)->SetLocalEulerAngles(V3(v)); break;
     case Kind::EulerWorld: static_cast<Transform*>(target)->SetEulerAngles(V3(v)); break;
     case Kind::RotateAround:
-      static_cast<Transform*>(target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
+      static_cast<Transform*>(target)->SetLocalRotation(d.cold->baseRotation * Quat::AngleAxis(v.x, d.cold->rotAxis));
       break;
     case Kind::Adapter:
       d.adapter->write(*target, d.axis == -1 ? v : Merge(d, d.adapter->read(*target), v));
@@ -273,14 +283,14 @@ Vec4 Read(const TweenData& d) {
       if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
       break;
     case Kind::TintVia:
-      if (d.colorSet) d.colorSet(C(v));
+      if (d.cold->colorSet) d.cold->colorSet(C(v));
       break;
     case Kind::FadeVia:
-      if (d.colorSet && d.colorGet) d.colorSet(d.colorGet().WithAlpha(v.x));
+      if (d.cold->colorSet && d.cold->colorGet) d.cold->colorSet(d.cold->colorGet().WithAlpha(v.x));
       break;
     case Kind::Value:
-      if (d.setter) {
-        auto fn = d.setter;  // the setter may kill this tween
+      if (d.cold->setter) {
+        auto fn = d.cold->setter;  // the setter may kill this tween
         fn(v);
       }
       break;
@@ -293,10 +303,34 @@ bool WritesCallUserCode(Kind k) {
   return k == Kind::Value || k == Kind::Tint || k == Kind::Fade || k == Kind::TintVia || k == Kind::FadeVia;
 }
 
+bool WritesCallUserCode(Kind k);
+
+// How the frame steps a tween that runs on and ends in a later frame: 0 the
+// full Advance (callbacks, delays, sequences, user setters), 1 Sample and
+// Write, 2..4 a whole-vector transform move inline (local, world, scale).
+void PickStep(TweenData& d) {
+  if (!d.started || d.hasUpdate || WritesCallUserCode(d.kind) || d.kind == Kind::Delay ||
+      d.kind == Kind::Sequence || !d.target) {
+    d.fast = 0;
+  } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::LocalPosition) {
+    d.fast = 2;
+  } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::Position) {
+    d.fast = 3;
+  } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::Scale) {
+    d.fast = 4;
+  } else {
+    d.fast = 1;
+  }
+}
+
+void PickEase(TweenData& d) { d.easeFn = Easing::Function(d.ease == Ease::Default ? S().defaultEase : d.ease); }
+
 void Begin(TweenData& d) {
   d.started = true;
+  PickEase(d);
+  PickStep(d);
   if (d.kind == Kind::RotateAround) {
-    d.baseRotation = Resolve<Transform>(d.target)->localRotation();
+    d.cold->baseRotation = Resolve<Transform>(d.target)->localRotation();
     return;
   }
   if (d.kind == Kind::Fade || d.kind == Kind::FadeVia) {
@@ -310,6 +344,16 @@ void Begin(TweenData& d) {
 double TotalLength(const TweenData& d) {
   if (d.plays < 0) return std::numeric_limits<double>::infinity();
   return d.delay + d.duration * std::max(1, d.plays);
+}
+
+// The eased fraction of the present play at `run` seconds after the start,
+// for a started tween of positive duration that is not at its end.
+[[gnu::always_inline]] inline float EasedFraction(const TweenData& d, double run) {
+  double x = run * d.invDuration;
+  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  float t = float(std::clamp(x - k, 0.0, 1.0));
+  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
+  return d.easeFn(t);
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.
@@ -326,7 +370,7 @@ inline Vec4 Sample(const TweenData& d, double run, bool last, Ease defaultEase) 
   double k = std::floor(x + Time::kDueSlack * d.invDuration);
   float t = float(std::clamp(x - k, 0.0, 1.0));
   if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
-  return Vec4::LerpUnclamped(d.from, d.to, Easing::Evaluate(ease, t));
+  return Vec4::LerpUnclamped(d.from, d.to, d.easeFn ? d.easeFn(t) : Easing::Evaluate(ease, t));
 }
 
 void RunSafe(const std::function<void()>& fn, const char* what) {
@@ -344,8 +388,8 @@ void AdvanceSequence(TweenId id, double run) {
   // Items are looked up again after each callback: callbacks may change things.
   for (size_t i = 0;; ++i) {
     TweenData* d = Get(id);
-    if (!d || i >= d->items.size()) return;
-    SeqItem& it = d->items[i];
+    if (!d || i >= d->cold->items.size()) return;
+    SeqItem& it = d->cold->items[i];
     double local = run - it.start;
     if (local + Time::kDueSlack < 0) continue;
     if (!it.item) {
@@ -374,8 +418,8 @@ void Advance(TweenId id, double elapsed) {
     Begin(*d);  // may call a colour getter
     d = Get(id);
     if (!d) return;
-    if (d->onStart) {
-      auto fn = d->onStart;
+    if (d->cold->onStart) {
+      auto fn = d->cold->onStart;
       RunSafe(fn, "start");
       d = Get(id);
       if (!d) return;
@@ -388,7 +432,7 @@ void Advance(TweenId id, double elapsed) {
     d = Get(id);
     if (!d) return;
     // Ends once its time is up and every item is done.
-    bool itemsDone = std::none_of(d->items.begin(), d->items.end(),
+    bool itemsDone = std::none_of(d->cold->items.begin(), d->cold->items.end(),
                                   [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
     last = last && itemsDone;
   } else if (d->kind != Kind::Delay) {
@@ -398,14 +442,14 @@ void Advance(TweenId id, double elapsed) {
       if (!d) return;
     }
   }
-  if (d->onUpdate) {
-    auto fn = d->onUpdate;
+  if (d->cold->onUpdate) {
+    auto fn = d->cold->onUpdate;
     RunSafe(fn, "update");
     d = Get(id);
     if (!d) return;
   }
   if (last) {
-    auto fn = std::move(d->onComplete);
+    auto fn = std::move(d->cold->onComplete);
     Release(id.index);
     RunSafe(fn, "complete");
   }
@@ -424,7 +468,7 @@ void End(TweenId id, bool complete) {
   if (!d) return;
   if (d->kind == Kind::Sequence) {
     // Items finish first, in order.
-    std::vector<SeqItem> items = d->items;
+    std::vector<SeqItem> items = d->cold->items;
     for (auto& it : items) {
       if (it.item) End(it.item, true);
       else if (!it.called) RunSafe(it.fn, "sequence");
@@ -436,7 +480,7 @@ void End(TweenId id, bool complete) {
     d = Get(id);
     if (!d) return;
   }
-  auto fn = std::move(d->onComplete);
+  auto fn = std::move(d->cold->onComplete);
   Release(id.index);
   RunSafe(fn, "complete");
 }
@@ -488,7 +532,10 @@ Tween Make(Kind kind, const Component& target, Vec4 to, float seconds) {
 bool Tween::active() const { return Get(id_) != nullptr; }
 
 Tween& Tween::SetEase(Ease ease) {
-  if (TweenData* d = Get(id_)) d->ease = ease;
+  if (TweenData* d = Get(id_)) {
+    d->ease = ease;
+    if (d->started) PickEase(*d);
+  }
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
@@ -509,13 +556,13 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 Tween& Tween::SetId(int32_t id) {
   if (TweenData* d = Get(id_)) {
-    d->hasIntId = true;
-    d->intId = id;
+    d->cold->hasIntId = true;
+    d->cold->intId = id;
   }
   return *this;
 }
 Tween& Tween::SetId(std::string id) {
-  if (TweenData* d = Get(id_)) d->textId = std::move(id);
+  if (TweenData* d = Get(id_)) d->cold->textId = std::move(id);
   return *this;
 }
 Tween& Tween::SetFromRaw(Vec4 v) {
@@ -548,22 +595,24 @@ Tween& Tween::BindTo(const Component& component) {
     d->owner = component.object().objectId();
     d->bound = true;
     d->ownerApart = d->target != component.objectId();
+    if (d->started) PickStep(*d);
   }
   return *this;
 }
 Tween& Tween::OnStart(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onStart = std::move(fn);
+  if (TweenData* d = Get(id_)) d->cold->onStart = std::move(fn);
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
   if (TweenData* d = Get(id_)) {
     d->hasUpdate = fn != nullptr;
-    d->onUpdate = std::move(fn);
+    PickStep(*d);
+    d->cold->onUpdate = std::move(fn);
   }
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onComplete = std::move(fn);
+  if (TweenData* d = Get(id_)) d->cold->onComplete = std::move(fn);
   return *this;
 }
 void Tween::Kill(bool complete) const { End(id_, complete); }
@@ -587,10 +636,10 @@ TweenSequence& AddItem(TweenSequence& seq, TweenId seqId, double at, Tween item,
   if (c) {
     c->inSequence = true;
     double end = start + TotalLength(*c);
-    s->items.push_back({item.id(), start, false, nullptr});
+    s->cold->items.push_back({item.id(), start, false, nullptr});
     s->duration = std::max(s->duration, end);
   } else {
-    s->items.push_back({{}, start, false, std::move(fn)});
+    s->cold->items.push_back({{}, start, false, std::move(fn)});
     s->duration = std::max(s->duration, start);
   }
   return seq;
@@ -625,7 +674,14 @@ void Tweens::SetCapacity(int32_t capacity) {
 }
 int32_t Tweens::capacity() { return S().capacity; }
 int32_t Tweens::activeCount() { return S().live; }
-void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease == Ease::Default ? Ease::Linear : ease; }
+void Tweens::SetDefaultEase(Ease ease) {
+  State& s = S();
+  s.defaultEase = ease == Ease::Default ? Ease::Linear : ease;
+  // Running tweens on the default curve follow the change.
+  s.slots.ForEach([](TweenData& d) {
+    if (d.alive && d.started && d.ease == Ease::Default) PickEase(d);
+  });
+}
 Ease Tweens::defaultEase() { return S().defaultEase; }
 
 Tween Tweens::Move(Transform& t, Vec3 to, float seconds) { return Make(Kind::Position, t, V(to), seconds); }
@@ -645,7 +701,7 @@ Tween Tweens::RotateEulerWorld(Transform& t, Vec3 to, float seconds) {
 Tween Tweens::RotateAround(Transform& t, Vec3 localAxis, float degrees, float seconds) {
   Tween tw = Make(Kind::RotateAround, t, {degrees, 0, 0, 0}, seconds);
   TweenData& d = S().slots[tw.id().index];
-  d.rotAxis = localAxis.normalized();
+  d.cold->rotAxis = localAxis.normalized();
   d.from = {};
   d.fromSet = true;
   return tw;
@@ -670,16 +726,16 @@ Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
 Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
   TweenId id = Alloc(Kind::TintVia, seconds);
   TweenData& d = S().slots[id.index];
-  d.colorGet = std::move(get);
-  d.colorSet = std::move(set);
+  d.cold->colorGet = std::move(get);
+  d.cold->colorSet = std::move(set);
   d.to = V(to);
   return Tween(id);
 }
 Tween Tweens::FadeVia(std::function<Color()> get, std::function<void(Color)> set, float to, float seconds) {
   TweenId id = Alloc(Kind::FadeVia, seconds);
   TweenData& d = S().slots[id.index];
-  d.colorGet = std::move(get);
-  d.colorSet = std::move(set);
+  d.cold->colorGet = std::move(get);
+  d.cold->colorSet = std::move(set);
   d.to = {to, 0, 0, 0};
   return Tween(id);
 }
@@ -691,7 +747,7 @@ Tween MakeValue(Vec4 from, Vec4 to, float seconds, std::function<void(const Vec4
   d.from = from;
   d.to = to;
   d.fromSet = true;
-  d.setter = std::move(setter);
+  d.cold->setter = std::move(setter);
   return Tween(id);
 }
 }  // namespace
@@ -726,7 +782,7 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> fn) {
   TweenId id = Alloc(Kind::Delay, 0.0);
   TweenData& d = S().slots[id.index];
   d.delay = std::max(0.0, double(delay));
-  d.onComplete = std::move(fn);
+  d.cold->onComplete = std::move(fn);
   return Tween(id);
 }
 
@@ -734,10 +790,10 @@ TweenSequence Tweens::NewSequence() { return TweenSequence(Alloc(Kind::Sequence,
 
 void Tweens::Kill(TweenId id, bool complete) { End(id, complete); }
 void Tweens::Kill(int32_t id, bool complete) {
-  EndWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, complete);
+  EndWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; }, complete);
 }
 void Tweens::Kill(std::string_view id, bool complete) {
-  EndWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, complete);
+  EndWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; }, complete);
 }
 void Tweens::KillTarget(const SceneObject& object, bool complete) {
   ObjectId o = object.objectId();
@@ -752,10 +808,10 @@ void Tweens::KillAll(bool complete) {
 }
 bool Tweens::IsTweening(TweenId id) { return Get(id) != nullptr; }
 bool Tweens::IsTweening(int32_t id) {
-  return AnyWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; });
+  return AnyWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; });
 }
 bool Tweens::IsTweening(std::string_view id) {
-  return AnyWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; });
+  return AnyWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; });
 }
 bool Tweens::IsTweening(const SceneObject& object) {
   ObjectId o = object.objectId();
@@ -766,20 +822,20 @@ bool Tweens::IsTweening(const Component& target) {
   return AnyWhere([o](const TweenData& d) { return d.target == o && TargetAlive(d); });
 }
 void Tweens::Pause(int32_t id) {
-  PauseWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, true);
+  PauseWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; }, true);
 }
 void Tweens::Pause(std::string_view id) {
-  PauseWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, true);
+  PauseWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; }, true);
 }
 void Tweens::Pause(const SceneObject& object) {
   ObjectId o = object.objectId();
   PauseWhere([o](const TweenData& d) { return d.owner == o; }, true);
 }
 void Tweens::Resume(int32_t id) {
-  PauseWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, false);
+  PauseWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; }, false);
 }
 void Tweens::Resume(std::string_view id) {
-  PauseWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, false);
+  PauseWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; }, false);
 }
 void Tweens::Resume(const SceneObject& object) {
   ObjectId o = object.objectId();
@@ -793,21 +849,33 @@ void Tweens::Update() {
   s.updating = true;
   const Ease defaultEase = s.defaultEase;
   const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
+  const int64_t frame = Time::frame;
   size_t n = s.order.size();
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = s.order[i];
     TweenData& d = s.slots[index];
-    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
+    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Fast path for the common step: a running engine-target tween with no
     // callback to run and no end in this frame.
-    if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
-        d.kind != Kind::Sequence && d.target) {
+    if (d.fast) {
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
       Object* target = Registry::Resolve(d.target);
       if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
         d.elapsed = elapsed;
+        if (d.fast >= 2) {
+          // Transforms, the bulk of the tweens: the same numbers as Sample
+          // and Write, in registers.
+          float e = EasedFraction(d, run);
+          Vec3 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
+                 d.from.z + (d.to.z - d.from.z) * e};
+          auto* t = static_cast<Transform*>(target);
+          if (d.fast == 2) t->SetLocalPosition(v);
+          else if (d.fast == 3) t->SetPosition(v);
+          else t->SetLocalScale(v);
+          continue;
+        }
         Write(d, Sample(d, run, false, defaultEase), target);
         continue;
       }
@@ -825,11 +893,11 @@ void Tweens::Clear() {
       d.alive = false;
       d.generation++;
     }
-    d.onStart = d.onUpdate = d.onComplete = nullptr;
-    d.setter = nullptr;
-    d.colorGet = nullptr;
-    d.colorSet = nullptr;
-    d.items.clear();
+    d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;
+    d.cold->setter = nullptr;
+    d.cold->colorGet = nullptr;
+    d.cold->colorSet = nullptr;
+    d.cold->items.clear();
   });
   s.freeList.clear();
   s.pendingFree.clear();
