@@ -404,7 +404,7 @@ void AdvanceSequence(TweenId id, double run) {
 }
 
 // Brings one tween to `elapsed` seconds since it was made and applies it.
-void Advance(TweenId id, double elapsed) {
+[[gnu::noinline]] void Advance(TweenId id, double elapsed) {
   TweenData* d = Get(id);
   if (!d) return;
   Object* target = d->target ? Registry::Resolve(d->target) : nullptr;
@@ -858,13 +858,13 @@ void Tweens::Update() {
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Fast path for the common step: a running engine-target tween with no
     // callback to run and no end in this frame.
-    if (d.fast) {
+    if (d.fast) [[likely]] {
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
       Object* target = Registry::Resolve(d.target);
-      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
+      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) [[likely]] {
         d.elapsed = elapsed;
-        if (d.fast >= 2) {
+        if (d.fast >= 2) [[likely]] {
           // Transforms, the bulk of the tweens: the same numbers as Sample
           // and Write, in registers.
           float e = EasedFraction(d, run);

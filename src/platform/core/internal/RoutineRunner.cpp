@@ -63,8 +63,14 @@ RoutineRunner::Record* RoutineRunner::Find(uint64_t id) {
   return it == slotOf_.end() ? nullptr : &records_[it->second];
 }
 
+RoutineRunner::Record* RoutineRunner::At(const Filed& f) {
+  if (f.slot >= records_.size()) return nullptr;
+  Record& r = records_[f.slot];
+  return r.used && r.id == f.id ? &r : nullptr;
+}
+
 bool RoutineRunner::Valid(const Filed& f) {
-  const Record* r = Find(f.id);
+  const Record* r = At(f);
   return r && !r->finished && !r->running && r->handle && r->waitSeq == f.waitSeq;
 }
 
@@ -92,7 +98,7 @@ uint64_t RoutineRunner::Launch(ObjectId owner, ObjectId object, Routine routine,
   r.used = true;
   slotOf_.emplace(id, slot);
   ++live_;
-  ResumeAt(id);
+  ResumeSlot(slot);
   return id;
 }
 
@@ -124,7 +130,7 @@ void RoutineRunner::Finish(Record& r) {
 }
 
 void RoutineRunner::File(Record& r) {
-  Filed f{r.due, r.id, r.waitSeq};
+  Filed f{r.due, r.id, r.waitSeq, uint32_t(&r - records_.data())};
   switch (r.kind) {
     case WaitKind::Scaled: PushHeap(scaled_, f, LaterDue{}); break;
     case WaitKind::Realtime: PushHeap(realtime_, f, LaterDue{}); break;
@@ -142,13 +148,21 @@ void RoutineRunner::File(Record& r) {
 }
 
 void RoutineRunner::ResumeAt(uint64_t id) {
-  Record* r = Find(id);
-  if (!r || r->finished || !r->handle) return;
+  auto it = slotOf_.find(id);
+  if (it != slotOf_.end()) ResumeSlot(it->second);
+}
+
+void RoutineRunner::ResumeSlot(uint32_t slot) {
+  Record* r = &records_[slot];
+  if (!r->used || r->finished || !r->handle) return;
+  uint64_t id = r->id;
   Routine::Handle h = r->handle;
   r->running = true;
   h.resume();
-  r = Find(id);  // records may have grown
-  if (!r) return;
+  // Records may have grown; a running record keeps its slot (never swept),
+  // unless the whole runner was cleared meanwhile.
+  if (slot >= records_.size() || !records_[slot].used || records_[slot].id != id) return;
+  r = &records_[slot];
   r->running = false;
   auto& promise = h.promise();
   if (promise.error) {
@@ -231,20 +245,20 @@ void RoutineRunner::Walk(bool frameEnd) {
     walkAt_ = f.id;
     if (!Valid(f)) continue;
     if (frameEnd) {
-      ResumeAt(f.id);
+      ResumeSlot(f.slot);
       continue;
     }
     bool ready;
     try {
-      ready = Ready(*Find(f.id));
+      ready = Ready(*At(f));
     } catch (const std::exception& e) {
       Log::Errorf("routine wait condition failed: {}", e.what());
-      if (Record* r = Find(f.id)) Finish(*r);  // the condition may have started routines
+      if (Record* r = At(f)) Finish(*r);  // the condition may have started routines
       continue;
     }
     if (ready) {
-      ResumeAt(f.id);
-    } else if (Record* r = Find(f.id); r && r->waitSeq == f.waitSeq) {
+      ResumeSlot(f.slot);
+    } else if (Record* r = At(f); r && r->waitSeq == f.waitSeq) {
       File(*r);  // asked again next frame
     }
   }
@@ -262,7 +276,7 @@ void RoutineRunner::ResumeDue() {
       Filed f = heap.back();
       heap.pop_back();
       if (!Valid(f)) continue;
-      if (Find(f.id)->frame >= Time::frame) hold.push_back(f);
+      if (At(f)->frame >= Time::frame) hold.push_back(f);
       else walk_.push_back(f);
     }
     for (const Filed& f : hold) PushHeap(heap, f, LaterDue{});
@@ -274,7 +288,7 @@ void RoutineRunner::ResumeDue() {
     nextFrame_.clear();
     for (const Filed& f : waiting) {
       if (!Valid(f)) continue;
-      if (Find(f.id)->frame < Time::frame) walk_.push_back(f);
+      if (At(f)->frame < Time::frame) walk_.push_back(f);
       else nextFrame_.push_back(f);
     }
   }

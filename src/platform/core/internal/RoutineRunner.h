@@ -55,6 +55,7 @@ class RoutineRunner {
     double due;
     uint64_t id;
     uint32_t waitSeq;
+    uint32_t slot;  // where the record sits (checked against the id)
   };
   // Frees the frames of routines still waiting when the process ends.
   struct Records : std::vector<Record> {
@@ -68,7 +69,9 @@ class RoutineRunner {
   static bool Ready(const WaitState& w);
   static bool Ready(const Record& r);
   static bool Valid(const Filed& f);
+  static Record* At(const Filed& f);
   static void ResumeAt(uint64_t id);
+  static void ResumeSlot(uint32_t slot);
   static void File(Record& r);
   static void Finish(Record& r);
   static void Sweep();
