@@ -88,6 +88,8 @@ class SlotStore {
   static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
   SlotStore() { emplace_back(); }  // slot 0 is the null handle
   TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  // The blocks, for a walk that knows nothing is added meanwhile.
+  const std::unique_ptr<TweenData[]>* blocks() const { return blocks_.data(); }
   size_t size() const { return size_; }
   void emplace_back() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
@@ -851,9 +853,14 @@ void Tweens::Update() {
   const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
   const int64_t frame = Time::frame;
   size_t n = s.order.size();
+  // Held in locals so writes through the targets do not force reloads; only
+  // Advance (callbacks) can add tweens, so they are read again after it.
+  const uint32_t* order = s.order.data();
+  const std::unique_ptr<TweenData[]>* blocks = s.slots.blocks();
+  constexpr uint32_t kBits = SlotStore::kBlockBits, kMask = SlotStore::kBlock - 1;
   for (size_t i = 0; i < n; ++i) {
-    uint32_t index = s.order[i];
-    TweenData& d = s.slots[index];
+    uint32_t index = order[i];
+    TweenData& d = blocks[index >> kBits][index & kMask];
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Fast path for the common step: a running engine-target tween with no
@@ -881,6 +888,8 @@ void Tweens::Update() {
       }
     }
     Advance({index, d.generation}, elapsed);
+    order = s.order.data();
+    blocks = s.slots.blocks();
   }
   s.updating = false;
   Compact();
