@@ -269,4 +269,25 @@ TEST_F(RoutineFixture, ThrowingRoutineIsLoggedAndEnds) {
   EXPECT_EQ(TakeJournal(), (Lines{"tick@1", "tick@2"}));
 }
 
+TEST_F(RoutineFixture, RoutinesOfEveryWaitKindResumeInStartOrder) {
+  // A next-frame wait, a predicate and two time waits fall due in frame 2:
+  // start order decides, not the kind of wait or the due time.
+  runner->flag = true;
+  auto& other = SceneObject::Create("other").Add<Runner>();
+  other.StartRoutine(other.Scaled(0.03));
+  runner->StartRoutine(runner->Until());
+  Steps(1);  // the predicate is first asked in frame 1
+  EXPECT_EQ(TakeJournal(), Lines{"until@1"});
+  runner->flag = false;
+  runner->StartRoutine(runner->While());
+  other.StartRoutine(other.Realtime(0.001));
+  runner->StartRoutine(runner->Forever());
+  Steps(1);
+  EXPECT_EQ(TakeJournal(), (Lines{"scaled@2", "while@2", "realtime@2", "tick@2"}));
+  runner->StopAllRoutines();
+  Steps(1);
+  EXPECT_EQ(TakeJournal(), Lines{});
+  EXPECT_EQ(RoutineRunner::Count(), 0u);
+}
+
 }  // namespace
