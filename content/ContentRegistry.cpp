@@ -16,7 +16,7 @@
 #include "platform/sound/SoundOutput.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace content {
 

@@ -9,7 +9,7 @@
 #include "profile/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 

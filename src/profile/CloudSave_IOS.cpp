@@ -1,6 +1,6 @@
 #include "profile/CloudSave_IOS.h"
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "profile/StaticHelper.h"
 
 namespace game {

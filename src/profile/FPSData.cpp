@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/Random.h"
 #include "platform/device/Clock.h"
 #include "profile/SpecialValue.h"

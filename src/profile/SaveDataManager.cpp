@@ -3,7 +3,7 @@
 #include <atomic>
 #include <map>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/device/SaveStore.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/Random.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"

@@ -1,9 +1,11 @@
 #include "profile/StaticHelper.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
+#include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/device/SaveStore.h"
 #include "platform/device/Settings.h"
@@ -30,11 +32,12 @@ std::shared_ptr<UserProfile> LoadFrom(const std::string& address) {
   }
 }
 
-// Keeps an unreadable save under a name of its own in the same folder, so the
-// new profile's first save cannot overwrite what may still be recovered.
-void MoveAside(const std::string& address) {
+// Keeps an unreadable save under a name of its own in the same folder, so no
+// later save can overwrite what may still be recovered. Gives the kept name,
+// or nothing when the file could not be moved (that is logged here).
+std::optional<std::string> MoveAside(const std::string& address) {
   platform::SaveAddress parsed = platform::SaveStore::ParseAddress(address);
-  if (!parsed.ok) return;
+  if (!parsed.ok) return std::nullopt;
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path from(parsed.path);
@@ -46,14 +49,12 @@ void MoveAside(const std::string& address) {
     if (ec) {
       Debug::LogError("The save file " + from.filename().string() +
                       " cannot be read, and it could not be kept aside: " + ec.message());
-    } else {
-      Debug::LogError("The save file " + from.filename().string() +
-                      " cannot be read and no backup replaces it; it is kept as " + to.filename().string() +
-                      " and a new profile starts.");
+      return std::nullopt;
     }
-    return;
+    return to.filename().string();
   }
   Debug::LogError("The save file " + from.filename().string() + " cannot be read, and no free name was left to keep it");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -128,17 +129,29 @@ bool StaticHelper::LoadUserProfile_Locally() {
     lastLoadSource = LoadSource::MainFile;
     return true;
   }
-  if (auto profile = LoadFrom(SaveAddress(folder, kBackupSaveFile, password))) {
-    UpdateUserProfile(profile);
-    lastLoadSource = LoadSource::BackupFile;
-    return true;
-  }
+  // An unreadable main file is set aside before anything can be written, so
+  // the next save never replaces it, wherever the profile then comes from.
   bool mainExists = false;
   try {
     mainExists = platform::SaveStore::Exists(main);
   } catch (...) {
   }
-  if (mainExists) MoveAside(main);
+  std::optional<std::string> kept;
+  if (mainExists) kept = MoveAside(main);
+  if (auto profile = LoadFrom(SaveAddress(folder, kBackupSaveFile, password))) {
+    UpdateUserProfile(profile);
+    lastLoadSource = LoadSource::BackupFile;
+    if (kept) {
+      // The game goes on with its backup: a warning, not an error.
+      platform::Log::Warningf("The save file {} cannot be read; it is kept as {} and the backup is loaded.",
+                              kMainSaveFile, *kept);
+    }
+    return true;
+  }
+  if (kept) {
+    Debug::LogError("The save file " + std::string(kMainSaveFile) +
+                    " cannot be read and no backup replaces it; it is kept as " + *kept + " and a new profile starts.");
+  }
   return false;
 }
 

@@ -2,7 +2,8 @@
 // The profile store: holds the one current player profile for the whole run
 // (main thread only), turns it into save bytes and back, and is the save and
 // load entry point of the whole game. The shooter facade's operations are
-// declared below too; their code is in StaticHelperFacade.cpp.
+// declared below too; their code is in rules/StaticHelperFacade.cpp, beside
+// the formulas it uses, so no profile file may call them.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,7 +15,7 @@
 
 #include "platform/core/Routine.h"
 #include "platform/device/DateTime.h"
-#include "profile/IContent.h"
+#include "data/IContent.h"
 
 namespace platform {
 class Component;

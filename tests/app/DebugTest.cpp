@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"

@@ -6,7 +6,7 @@
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 #include "profile/UserWeapon.h"
 #include "rules/VelkFormula.h"

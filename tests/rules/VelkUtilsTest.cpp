@@ -8,7 +8,7 @@
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "rules/VelkUtils.h"
 
 using game::VelkUtils;

@@ -5,7 +5,7 @@
 #include "profile/StaticHelper.h"
 #include "profile/UserCity.h"
 #include "profile/UserProfile.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameText.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "data/UserSetting.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace texts_test {
 

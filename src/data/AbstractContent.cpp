@@ -1,9 +1,9 @@
-#include "profile/AbstractContent.h"
+#include "data/AbstractContent.h"
 
-#include "profile/BinaryReader2.h"
-#include "profile/ByteReader.h"
-#include "profile/ByteWriter.h"
-#include "profile/Utf8Text.h"
+#include "data/BinaryReader2.h"
+#include "data/ByteReader.h"
+#include "data/ByteWriter.h"
+#include "data/Utf8Text.h"
 
 namespace game {
 

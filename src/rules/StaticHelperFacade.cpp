@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/StageAnalyticsManager.h"
+#include "profile/StageAnalyticsManager.h"
 #include "platform/core/Component.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Duration.h"
@@ -14,11 +14,8 @@
 #include "profile/UserProfile.h"
 #include "rules/VelkFormula.h"
 #include "rules/VelkUtils.h"
-#include "shooter/base/UpperInfoScript.h"
-#include "shooter/run/BattleUIManager.h"
-#include "shooter/town/BigMapCenter.h"
-#include "shooter/town/LvUpUnlockScript.h"
 #include "tables/shooter/VelkDatabase.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 namespace {
@@ -102,8 +99,8 @@ constexpr int64_t kEightHours = 8 * platform::Duration::kTicksPerHour;
 void StaticHelper::AddCoinValue(double _coin) {
   UserProfile& up = Profile();
   up.setUserCoins(up.getUserCoins() + Truncate<int64_t>(_coin));
-  if (auto* header = UpperInfoScript::GetInstance().get()) header->SetupHeader();
-  if (auto* hud = BattleUIManager::GetInstance().get()) hud->SetCurrentCoin();
+  ProfileNotices::headerChanged.Raise();
+  ProfileNotices::battleCoinsChanged.Raise();
   SaveUserProfile_Locally();
 }
 
@@ -116,13 +113,13 @@ void StaticHelper::AddCoinValue_NoDisplay(double _coin) {
 void StaticHelper::AddCoinValue_NoSave(double _coin) {
   UserProfile& up = Profile();
   up.setUserCoins(up.getUserCoins() + Truncate<int64_t>(_coin));
-  if (auto* hud = BattleUIManager::GetInstance().get()) hud->SetCurrentCoin();
+  ProfileNotices::battleCoinsChanged.Raise();
 }
 
 void StaticHelper::AddDiamondValue(double _dia) {
   UserProfile& up = Profile();
   up.setUserDiamond(Saturate(int64_t{up.getUserDiamond()} + Truncate<int32_t>(_dia)));
-  if (auto* header = UpperInfoScript::GetInstance().get()) header->SetupHeader();
+  ProfileNotices::headerChanged.Raise();
   SaveUserProfile_Locally();
 }
 
@@ -147,8 +144,7 @@ void StaticHelper::AddExpValue(double _exp) {
     up.setUserLevel(up.getUserLevel() + 1);
     double maxFuel = VelkDatabase::GetPlayerInfo(up.getUserLevel())->getBaseAtk();
     if (GetPlayerFuel() <= maxFuel) SetPlayerFuel(Truncate<int32_t>(maxFuel));
-    if (auto* map = BigMapCenter::GetInstance().get()) map->CheckCityUnlockLv();
-    if (auto* popup = LvUpUnlockScript::GetInstance().get()) popup->Setup(up.getUserLevel());
+    ProfileNotices::shooterLevelReached.Raise(up.getUserLevel());
     up.setUserExp(0);
   } else {
     up.setUserExp(Saturate(total));

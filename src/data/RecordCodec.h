@@ -15,10 +15,10 @@
 #include <tuple>
 #include <type_traits>
 
-#include "profile/AbstractContent.h"
-#include "profile/ByteReader.h"
-#include "profile/ByteWriter.h"
-#include "profile/IntMap.h"
+#include "data/AbstractContent.h"
+#include "data/ByteReader.h"
+#include "data/ByteWriter.h"
+#include "data/IntMap.h"
 
 namespace game {
 

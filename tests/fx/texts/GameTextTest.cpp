@@ -10,12 +10,12 @@
 #include "TextTestSupport.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 #include "profile/UserWeapon.h"
 #include "shooter/town/BigMapCenter.h"
-#include "tables/texts/GameLanguageManager.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "fx/texts/GameText.h"
 
 using game::GameLanguageManager;
 using game::GameText;

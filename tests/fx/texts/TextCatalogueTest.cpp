@@ -15,7 +15,7 @@
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 using game::GameLanguageManager;
 using game::LanguageType;

@@ -8,12 +8,12 @@
 #include "TextTestSupport.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "fx/texts/GameText.h"
 
 using game::GameDatabase;
 using game::GameLanguageManager;

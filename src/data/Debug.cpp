@@ -1,4 +1,4 @@
-#include "app/Debug.h"
+#include "data/Debug.h"
 
 #include <fmt/format.h>
 

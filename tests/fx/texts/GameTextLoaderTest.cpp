@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
-#include "tables/texts/GameLanguageManager.h"
-#include "tables/texts/GameTextLoader.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "fx/texts/GameTextLoader.h"
 
 using game::GameLanguageManager;
 using game::GameTextLoader;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "profile/ByteReader.h"
+#include "data/ByteReader.h"
 
 namespace game {
 

@@ -7,6 +7,8 @@
 // tools that need to know which texts the rules reach.
 #include <cstdint>
 #include <string>
+#include <functional>
+#include <stdexcept>
 
 namespace game {
 
@@ -15,6 +17,12 @@ class UserShop;
 class UserWeapon;
 
 struct GameText {
+  // The town map's current city, filled by the map; until one exists a read
+  // fails as a read of the missing map does.
+  inline static std::function<int32_t()> currentCityId = []() -> int32_t {
+    throw std::logic_error("GameText: no town map holds a current city");
+  };
+
   static constexpr int32_t handGun_prefix = 10100000;
   static constexpr int32_t SMG_prefix = 10200000;
   static constexpr int32_t sniper_prefix = 10300000;

@@ -11,9 +11,9 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserWeapon.h"
-#include "tables/texts/SpriteDataBase.h"
+#include "fx/texts/SpriteDataBase.h"
 
 using game::SpriteDataBase;
 

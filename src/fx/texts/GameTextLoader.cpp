@@ -1,7 +1,7 @@
-#include "tables/texts/GameTextLoader.h"
+#include "fx/texts/GameTextLoader.h"
 
 #include "platform/core/SceneObject.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 

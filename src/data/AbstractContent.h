@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "profile/IContent.h"
+#include "data/IContent.h"
 
 namespace game {
 

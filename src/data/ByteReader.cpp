@@ -1,4 +1,4 @@
-#include "profile/ByteReader.h"
+#include "data/ByteReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "profile/BinaryReader2.h"
+#include "data/BinaryReader2.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "profile/Utf8Text.h"
+#include "data/Utf8Text.h"
 
 #include <cstdint>
 #include <cstring>

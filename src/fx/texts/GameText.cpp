@@ -1,4 +1,4 @@
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameText.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -6,11 +6,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "profile/UserKey.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 #include "profile/UserWeapon.h"
-#include "shooter/town/BigMapCenter.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 
@@ -138,7 +137,7 @@ std::string GameText::GetNewTutorSpeech(int32_t id) { return getNewTutorSpeech(i
 std::string GameText::GetCityName(int32_t id) { return getCityName(id); }
 
 std::string GameText::GetCurrentCityName() {
-  return getCityName(BigMapCenter::GetInstance()->GetCurrentCityId());
+  return getCityName(currentCityId());
 }
 
 // Boss fights are missions above 9999; they share one name.

@@ -1,10 +1,10 @@
-#include "profile/RecordCodec.h"
+#include "data/RecordCodec.h"
 
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-#include "profile/Utf8Text.h"
+#include "data/Utf8Text.h"
 
 namespace game::codec {
 

@@ -1,11 +1,11 @@
-#include "tables/texts/SpriteDataBase.h"
+#include "fx/texts/SpriteDataBase.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "profile/UserKey.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserWeapon.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameText.h"
 
 namespace game {
 

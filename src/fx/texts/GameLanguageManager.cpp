@@ -1,4 +1,4 @@
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,11 +10,11 @@
 #include "platform/core/Resources.h"
 #include "platform/device/Preferences.h"
 #include "profile/GameData.h"
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 
 namespace game {
 

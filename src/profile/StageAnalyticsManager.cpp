@@ -1,4 +1,4 @@
-#include "app/StageAnalyticsManager.h"
+#include "profile/StageAnalyticsManager.h"
 
 #include <array>
 #include <string>

@@ -20,7 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "tables/texts/LanguageType.h"
+#include "fx/texts/LanguageType.h"
 
 namespace game {
 
