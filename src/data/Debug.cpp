@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -27,6 +29,14 @@ void Debug::WriteError(const std::string& text, const platform::Object* context)
   } catch (...) {
     // The logger must never fail its caller.
   }
+}
+
+void Debug::Assert(bool condition, std::string_view what) noexcept {
+  if (condition) return;
+  WriteError("Assertion failed: " + std::string(what), nullptr);
+#ifndef NDEBUG
+  std::abort();
+#endif
 }
 
 }  // namespace game

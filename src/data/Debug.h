@@ -51,6 +51,19 @@ struct Debug {
     WriteError(TextOf(message), context);
   }
 
+  // ---- the two error channels ----
+  // A programmer's mistake (the code broke its own promise): fatal in the
+  // test build, so the fault cannot pass unnoticed; a release build (NDEBUG)
+  // logs it as an error and the caller goes on.
+  static void Assert(bool condition, std::string_view what) noexcept;
+  // Bad data from outside (a save, a text file, a reply): logged as an error,
+  // and the caller goes on with the safe value it names.
+  template <class T>
+  static T BadData(std::string_view what, T safeValue) noexcept {
+    LogError(what);
+    return safeValue;
+  }
+
   template <class... A>
   static void LogErrorFormat(std::string_view, const A&...) {}
   template <class... A>

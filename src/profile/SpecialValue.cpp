@@ -62,8 +62,7 @@ T Parse(std::string_view text) {
   T value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-    Debug::LogError("SpecialValue: a stored value is not a number of its width; read as 0");
-    return 0;
+    return Debug::BadData<T>("SpecialValue: a stored value is not a number of its width; read as 0", 0);
   }
   return value;
 }

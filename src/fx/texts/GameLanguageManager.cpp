@@ -15,12 +15,13 @@
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "data/UserSetting.h"
+#include "data/ResourcePaths.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kTextFolder = "TextAsset/";
+constexpr std::string_view kTextFolder = ResourcePaths::kTextFolder;
 
 struct LanguageInfo {
   std::string_view file;
