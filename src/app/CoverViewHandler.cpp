@@ -15,7 +15,7 @@
 #include "platform/tweens/Easing.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "fx/texts/GameLanguageManager.h"

@@ -8,7 +8,7 @@
 #include "data/IntMap.h"
 #include "profile/GameData.h"
 #include "profile/SpecialValue.h"
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 #include "profile/UserValue.h"
 #include "profile/ValueType.h"
@@ -16,7 +16,7 @@
 namespace game::game_data {
 
 inline UserProfile& Profile() {
-  auto profile = StaticHelper::GetUserProfile();
+  auto profile = ProfileStore::GetUserProfile();
   if (!profile) throw std::runtime_error("GameData: no current profile");
   return *profile;
 }

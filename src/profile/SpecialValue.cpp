@@ -6,14 +6,14 @@
 
 #include "data/Debug.h"
 #include "platform/base/Random.h"
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 
 namespace game {
 namespace {
 
 std::string CurrentKey() {
-  auto profile = StaticHelper::GetUserProfile();
+  auto profile = ProfileStore::GetUserProfile();
   if (!profile) throw std::runtime_error("SpecialValue: no current profile");
   return profile->getUserValueKey();
 }

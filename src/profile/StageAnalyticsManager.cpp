@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/device/Analytics.h"
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -44,7 +44,7 @@ std::string_view NameOf(TutorStageAnDataType t) {
 }
 
 void StageAnalyticsManager::UserBasicDataEvent() {
-  const UserProfile& up = *StaticHelper::GetUserProfile();
+  const UserProfile& up = *ProfileStore::GetUserProfile();
   const auto& settings = *up.getUserSettingMap();
   platform::AnalyticsData data{
       {std::string(NameOf(BasicDataType::Level)), up.getUserLevel()},

@@ -450,7 +450,7 @@ void GameData::LoadSave() {
   localUserBattleLogMap = up.getUserBattleLogMap();
   BuildTalents(up);
   EnsureCurrentEquipment(up);
-  StaticHelper::SaveUserProfile_Locally();
+  ProfileStore::SaveUserProfile_Locally();
 }
 
 std::shared_ptr<UserUnlockItem> GameData::RandomShopAdsItem(int32_t type) {

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Duration.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/VelkFormula.h"

@@ -10,7 +10,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Preferences.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"

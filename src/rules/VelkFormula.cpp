@@ -6,7 +6,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/DateTime.h"
 #include "data/IntMap.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "data/UserSetting.h"

@@ -10,7 +10,7 @@
 #include "platform/device/DateTime.h"
 #include "platform/physics/Collider.h"
 #include "data/IntMap.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "data/UserSetting.h"

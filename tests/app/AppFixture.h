@@ -25,7 +25,7 @@
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
 #include "support/RecordingAnalytics.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 
 namespace game::testing {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DateTime.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "data/UserSetting.h"

@@ -11,7 +11,7 @@
 #include "platform/device/Preferences.h"
 #include "profile/GameData.h"
 #include "data/IntMap.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "data/UserSetting.h"

@@ -12,7 +12,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Preferences.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "fx/texts/GameLanguageManager.h"

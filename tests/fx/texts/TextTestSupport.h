@@ -13,7 +13,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Preferences.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "data/UserSetting.h"

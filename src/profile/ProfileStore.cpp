@@ -1,4 +1,4 @@
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 
 #include <filesystem>
 #include <optional>
@@ -26,7 +26,7 @@ std::shared_ptr<UserProfile> LoadFrom(const std::string& address) {
     if (!platform::SaveStore::Exists(address)) return nullptr;
     platform::BytesResult read = platform::SaveStore::Read(address);
     if (!read) return nullptr;
-    return StaticHelper::ByteArrayToUserProfile(read.bytes);
+    return ProfileStore::ByteArrayToUserProfile(read.bytes);
   } catch (...) {
     return nullptr;
   }
@@ -59,36 +59,36 @@ std::optional<std::string> MoveAside(const std::string& address) {
 
 }  // namespace
 
-void StaticHelper::PutValue(std::shared_ptr<IContent> value, std::string_view key) {
+void ProfileStore::PutValue(std::shared_ptr<IContent> value, std::string_view key) {
   auto it = staticDataDictionary.find(key);
   if (it != staticDataDictionary.end()) staticDataDictionary.erase(it);
   staticDataDictionary.emplace(std::string(key), std::move(value));
 }
 
-std::shared_ptr<IContent> StaticHelper::GetValue(std::string_view key) {
+std::shared_ptr<IContent> ProfileStore::GetValue(std::string_view key) {
   auto it = staticDataDictionary.find(key);
   return it == staticDataDictionary.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<UserProfile> StaticHelper::GetUserProfile() {
+std::shared_ptr<UserProfile> ProfileStore::GetUserProfile() {
   return std::dynamic_pointer_cast<UserProfile>(GetValue(kProfileKey));
 }
 
-void StaticHelper::UpdateUserProfile(std::shared_ptr<UserProfile> profile) { PutValue(std::move(profile), kProfileKey); }
+void ProfileStore::UpdateUserProfile(std::shared_ptr<UserProfile> profile) { PutValue(std::move(profile), kProfileKey); }
 
-std::shared_ptr<UserProfile> StaticHelper::CreateNewProfile() {
+std::shared_ptr<UserProfile> ProfileStore::CreateNewProfile() {
   auto profile = std::make_shared<UserProfile>();
   UpdateUserProfile(profile);
   return profile;
 }
 
-std::vector<uint8_t> StaticHelper::UserProfileToByteArray() {
+std::vector<uint8_t> ProfileStore::UserProfileToByteArray() {
   auto profile = GetUserProfile();
   if (!profile) throw std::runtime_error("no current profile to save");
   return ProfileSaveFormat::Write(*profile);
 }
 
-std::shared_ptr<UserProfile> StaticHelper::ByteArrayToUserProfile(std::span<const uint8_t> arrBytes) {
+std::shared_ptr<UserProfile> ProfileStore::ByteArrayToUserProfile(std::span<const uint8_t> arrBytes) {
   try {
     return ProfileSaveFormat::Read(arrBytes);
   } catch (...) {
@@ -96,20 +96,20 @@ std::shared_ptr<UserProfile> StaticHelper::ByteArrayToUserProfile(std::span<cons
   }
 }
 
-std::string StaticHelper::SaveFilePath() {
+std::string ProfileStore::SaveFilePath() {
   // Every platform saves in the persistent data folder: the folder shipped
   // with the application may be read-only.
   return platform::App::persistentDataPath() + "/";
 }
 
-std::string StaticHelper::SaveAddress(std::string_view folder, std::string_view file, std::string_view password) {
+std::string ProfileStore::SaveAddress(std::string_view folder, std::string_view file, std::string_view password) {
   std::string address;
   address.reserve(folder.size() + file.size() + kPasswordParameters.size() + password.size());
   address.append(folder).append(file).append(kPasswordParameters).append(password);
   return address;
 }
 
-void StaticHelper::SaveUserProfile_Locally() {
+void ProfileStore::SaveUserProfile_Locally() {
   try {
     SaveDataManager::SaveGame_Now();
   } catch (const std::exception& e) {
@@ -119,7 +119,7 @@ void StaticHelper::SaveUserProfile_Locally() {
   }
 }
 
-bool StaticHelper::LoadUserProfile_Locally() {
+bool ProfileStore::LoadUserProfile_Locally() {
   const std::string password = platform::Settings::saveGameKey();
   const std::string folder = SaveFilePath();
   const std::string main = SaveAddress(folder, kMainSaveFile, password);
