@@ -19,8 +19,8 @@
 #include <tuple>
 #include <utility>
 
-#include "profile/IntMap.h"
-#include "profile/RecordCodec.h"
+#include "data/IntMap.h"
+#include "data/RecordCodec.h"
 
 namespace game {
 

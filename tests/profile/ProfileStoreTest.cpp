@@ -16,7 +16,7 @@
 #include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 
 namespace game {
@@ -133,6 +133,48 @@ TEST_F(ProfileStore, AnUndecodableMainFileFallsBackToTheBackup) {
 
   StaticHelper::SaveUserProfile_Locally();
   SaveDataManager::WaitForWriters();
+  auto main = MainFileProfile();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->getUserCoins(), 55);
+}
+
+// A damaged main file beside a good backup: the backup's profile is loaded,
+// and the damaged bytes are kept aside before the next save writes savedGames.
+TEST_F(ProfileStore, ADamagedMainFileIsKeptAsideEvenWhenTheBackupLoads) {
+  MakeManager();
+  StaticHelper::UpdateUserProfile(SharedEquipProfile(55));
+  SaveDataManager::SaveGame_Now(true);
+  SaveDataManager::WaitForWriters();
+  StaticHelper::UpdateUserProfile(SharedEquipProfile(77));
+  StaticHelper::SaveUserProfile_Locally();
+  SaveDataManager::WaitForWriters();
+  // One flipped byte in the middle of the sealed main file.
+  Bytes damaged;
+  {
+    std::ifstream in(folder.File("savedGames"), std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(damaged.size(), 16u);
+  damaged[damaged.size() / 2] ^= 0x5a;
+  std::ofstream(folder.File("savedGames"), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+
+  StaticHelper::staticDataDictionary.clear();
+  ASSERT_TRUE(StaticHelper::LoadUserProfile_Locally());
+  EXPECT_EQ(StaticHelper::lastLoadSource, StaticHelper::LoadSource::BackupFile);
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCoins(), 55);
+  EXPECT_FALSE(fs::exists(folder.File("savedGames")));
+  EXPECT_TRUE(platform::Log::Contains("savedGames.unreadable-1"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+
+  StaticHelper::SaveUserProfile_Locally();
+  SaveDataManager::WaitForWriters();
+  Bytes kept;
+  {
+    std::ifstream in(folder.File("savedGames.unreadable-1"), std::ios::binary);
+    kept.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(kept, damaged);
   auto main = MainFileProfile();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->getUserCoins(), 55);

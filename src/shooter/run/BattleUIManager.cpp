@@ -1,7 +1,7 @@
 #include "shooter/run/BattleUIManager.h"
 
 #include "platform/base/TextFormat.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -14,7 +15,12 @@ class BattleUIManager : public platform::Component {
   // Null while no stage HUD exists.
   static platform::Ref<BattleUIManager> GetInstance() { return instance; }
 
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override {
+    instance = *this;
+    ProfileNotices::battleCoinsChanged.Subscribe(*this, [this] {
+      if (instance.get() == this) SetCurrentCoin();
+    });
+  }
 
   // Sets the coin counter to the profile's coins at once, without counting up.
   void SetCurrentCoin();

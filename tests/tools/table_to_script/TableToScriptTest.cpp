@@ -15,7 +15,7 @@
 #include "SheetError.h"
 #include "ShooterSheets.h"
 #include "TableToScript.h"
-#include "profile/ByteWriter.h"
+#include "data/ByteWriter.h"
 #include "tables/shooter/VelkDatabase.h"
 
 namespace tools {
