@@ -1,6 +1,7 @@
 #include "platform/device/SaveWriters.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -36,9 +37,15 @@ struct Writer {
 
 std::atomic<size_t> started{0};
 std::atomic<Writer*> current{nullptr};
+Writer* forsaken = nullptr;  // a parent's writer, kept reachable in a forked child
 std::mutex creating;
 
 void Loop(Writer* w) {
+  // A batch thread does not preempt the game thread when a save wakes it: it
+  // takes a free core or waits for the game thread's slice to end.
+  sched_param none{};
+  none.sched_priority = 0;
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);  // best effort
   std::unique_lock lock(w->mutex);
   for (;;) {
     w->work.wait(lock, [w] { return !w->queue.empty(); });
@@ -66,7 +73,7 @@ Writer& Get() {
   if (Writer* w = current.load()) return *w;
   SaveWriters::Prepare();
   static const bool guarded = [] {
-    pthread_atfork(nullptr, nullptr, [] { current.store(nullptr); });
+    pthread_atfork(nullptr, nullptr, [] { forsaken = current.exchange(nullptr); });
     std::atexit([] {
       if (!SaveWriters::JoinFor(SaveWriters::kQuitWait)) Log::Error("SaveWriters: writers still running at exit");
     });
@@ -101,7 +108,7 @@ void SaveWriters::Prepare() {
 
 bool SaveWriters::Start(std::string name, std::function<void()> job) {
   Writer& w = Get();
-  std::lock_guard lock(w.mutex);
+  std::unique_lock lock(w.mutex);
   if (!w.running) {
     try {
       std::thread t(Loop, &w);
@@ -116,6 +123,7 @@ bool SaveWriters::Start(std::string name, std::function<void()> job) {
   w.queue.push_back({std::move(name), std::move(job)});
   w.pending++;
   started++;
+  lock.unlock();  // the woken writer does not have to wait for this thread's lock
   w.work.notify_one();
   return true;
 }
