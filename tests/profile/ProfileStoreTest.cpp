@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/SaveStore.h"
+#include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
@@ -267,6 +268,8 @@ class QuitSaver : public platform::Component {
   void OnAppQuit() override { StaticHelper::SaveUserProfile_Locally(); }
 };
 
+constexpr int kWritersLeft = 3;  // a child's exit status
+
 // Waits for a child for at most `limit`; a child still running then is
 // killed and reported as hung.
 std::string AwaitChild(pid_t child, std::chrono::milliseconds limit) {
@@ -284,9 +287,11 @@ std::string AwaitChild(pid_t child, std::chrono::milliseconds limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
-  // The exit status is not checked: when this process ran earlier tests, the
-  // leak checker counts the state a child inherits of threads it lacks.
+  // Other exit statuses are not failures: when this process ran earlier
+  // tests, the leak checker counts the state a child inherits of threads it
+  // lacks and exits with its own status.
   if (!WIFEXITED(status)) return "did not exit";
+  if (WEXITSTATUS(status) == kWritersLeft) return "writers still ran when the quit frame ended";
   return "";
 }
 
@@ -294,7 +299,8 @@ TEST_F(ProfileStore, AFirstLaunchThatQuitsWhileItsFirstSaveRunsEndsWithTheQuitSa
   // The test process never touches the crypto library, so every child starts
   // as a first launch does: the first encryption happens on a writer thread.
   // Each child saves its new profile, lets one frame pass and quits; the quit
-  // notice saves again. The file must hold the quit's save every time.
+  // notice saves again. The quit frame must end with every writer done, and
+  // the file must hold the quit's save every time.
   constexpr int kRounds = 4;
   auto roundFolder = [this](int round) { return folder.path() + "/round" + std::to_string(round); };
   std::vector<std::string> failures;
@@ -311,7 +317,9 @@ TEST_F(ProfileStore, AFirstLaunchThatQuitsWhileItsFirstSaveRunsEndsWithTheQuitSa
       StaticHelper::GetUserProfile()->setUserCoins(5000 + round);
       platform::App::Quit();
       platform::Engine::Step(1.0f / 60);
-      std::exit(0);
+      // The quit frame itself waits for the writers: nothing is left for the
+      // exit handlers, whose order no one controls.
+      std::exit(platform::SaveWriters::Pending() == 0 ? 0 : kWritersLeft);
     }
     std::string how = AwaitChild(child, std::chrono::seconds(20));
     if (!how.empty()) failures.push_back("round " + std::to_string(round) + ": " + how);
