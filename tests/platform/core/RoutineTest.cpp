@@ -291,3 +291,54 @@ TEST_F(RoutineFixture, RoutinesOfEveryWaitKindResumeInStartOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wait that is over at once, begun by a routine started from OnUpdate in
+// frame 3: the routine's due pass comes later in that same frame, and the
+// wait still holds until the next frame.
+enum class ZeroWait { Scaled, Realtime, NextFrame, UntilTrue, WhileFalse };
+
+struct ZeroWaitCase {
+  const char* what;
+  ZeroWait wait;
+};
+
+class StartsFromUpdate : public Component {
+ public:
+  ZeroWait wait = ZeroWait::Scaled;
+  Routine Run() {
+    Note(At("begins"));
+    switch (wait) {
+      case ZeroWait::Scaled: co_await Wait(0); break;
+      case ZeroWait::Realtime: co_await WaitRealtime(0); break;
+      case ZeroWait::NextFrame: co_await NextFrame(); break;
+      case ZeroWait::UntilTrue: co_await WaitUntil([] { return true; }); break;
+      case ZeroWait::WhileFalse: co_await WaitWhile([] { return false; }); break;
+    }
+    Note(At("resumes"));
+  }
+  void OnUpdate() override {
+    if (Time::frame == 3) StartRoutine(Run());
+  }
+};
+
+class ZeroWaitFromUpdate : public ::testing::TestWithParam<ZeroWaitCase> {};
+
+TEST_P(ZeroWaitFromUpdate, ResumesInTheNextFrame) {
+  Engine::Reset();
+  TakeJournal();
+  SceneObject::Create("starter").Add<StartsFromUpdate>().wait = GetParam().wait;
+  Steps(5);
+  EXPECT_EQ(TakeJournal(), (Lines{"begins@3", "resumes@4"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutineFixture, ZeroWaitFromUpdate,
+                         ::testing::Values(ZeroWaitCase{"Wait", ZeroWait::Scaled},
+                                           ZeroWaitCase{"WaitRealtime", ZeroWait::Realtime},
+                                           ZeroWaitCase{"NextFrame", ZeroWait::NextFrame},
+                                           ZeroWaitCase{"WaitUntilTrue", ZeroWait::UntilTrue},
+                                           ZeroWaitCase{"WaitWhileFalse", ZeroWait::WhileFalse}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
