@@ -16,7 +16,7 @@
 #include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 
 namespace {
 
