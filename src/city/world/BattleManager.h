@@ -1,27 +1,125 @@
 #pragma once
-// The city battle director. For now: the player's fighter and the bonus
-// refreshers that GameData's bonus getters call before reading it.
+// The city battle director: the fighter rosters, the battle status every
+// city class reads, the routine that runs a fight to its end, and the pause,
+// stop and respawn handlers.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "city/world/CityCarLink.h"
 #include "city/world/HumanController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
+enum class GameModeStatus : int32_t { Normal_SinglePlayer = 0, CaptureMap_PvpEmemy = 1, CaptureMap_PvpSelf = 2 };
+
 class BattleManager : public platform::Component {
  public:
+  enum class Status : int32_t {
+    NonBattle = 0,
+    StartBattle = 1,
+    EndBattle = 2,
+    InitBossBattle = 3,
+    NonBossBattle = 4,
+    StartBossBattle = 5,
+    EndBossBattle = 6,
+    StopBattle = 7,
+    StopBossBattle = 8,
+    Waiting = 9,
+    WaitForPolice = 10,
+    NonPoliceBattle = 11,
+    StartPoliceBattle = 12,
+    EndPoliceBattle = 13
+  };
+
   inline static platform::Ref<BattleManager> instance;
 
   void OnCreate() override { instance = platform::Ref<BattleManager>(this); }
 
-  // Each recomputes that one bonus of every player-side fighter. The
-  // fighters' bonus records come with the battle code; until then the
-  // abilities keep the values they were given.
-  void RefreshCarBonus() {}
-  void RefreshTowerBonus() {}
-  void RefreshPotionBonus() {}
+  static bool IsFighting(Status s) {
+    return s == Status::StartBattle || s == Status::StartBossBattle || s == Status::StartPoliceBattle;
+  }
 
-  // The first of the player-side fighters.
-  platform::Ref<HumanController> player;
+  // players[0] of the director (the scene has one). Reads as null without
+  // a director or an empty roster.
+  struct FirstPlayer {
+    HumanController* get() const;
+    HumanController* operator()() const { return get(); }
+    HumanController* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+  };
+
+  // ---- queries
+  FirstPlayer player;
+  double playerMaxHp() const;
+  double playerHp() const;
+  double enemyMaxHp() const;
+  double enemyHp() const;
+  int32_t countEnemy() const;
+  double policeMaxHp() const;
+  double policeHp() const;
+  bool playerAllDead() const;
+  bool enemyAllDead() const { return AllDead(enemys); }
+  bool policeAllDead() const { return AllDead(polices); }
+  bool IsBattle() const { return IsFighting(status); }
+  int32_t getRespwaningDiamondCost() const;
+  // The living opponents of a role, in roster order.
+  std::vector<HumanController*> getTargets(RoleType role) const;
+  HumanController* getTarget(RoleType role) const;
+
+  // ---- the fight routine; runs on the object that starts it.
+  platform::Routine StartBattle(bool in_bool);
+
+  // ---- commands
+  void DisableBattle();
+  bool PauseButton();
+  void ResumeButton();
+  bool StopBattleButton();
+  void ContinueBattleButton();
+  // The city stop other screens use to freeze the city.
+  void StopCity();
+  void EndBossBattleAnimation();
+  void ResetDeadCount() { _deadCount = 0; }
+  void PlayerReloadingButton();
+
+  // Each recomputes that one bonus of every player-side fighter.
+  void RefreshCarBonus();
+  void RefreshTowerBonus();
+  void RefreshPotionBonus();
+
+  // A fight-start tutorial hook: gets the floor's tutorial step and starts
+  // it; true only when the step really started. Unset: no hook.
+  std::function<bool(int32_t tutorialType)> startTutorialStep;
+  // Defeat screens (normal, boss, capture); unset: nothing shows.
+  std::function<void()> onDefeat, onBossDefeat, onCaptureDefeat;
+
+  std::vector<platform::Ref<HumanController>> players;
+  std::vector<platform::Ref<HumanController>> enemys;
+  std::vector<platform::Ref<HumanController>> polices;
+  platform::Ref<CityCarLink> car;
+  platform::Ref<platform::SceneObject> cityGroup;
+  platform::Ref<platform::SceneObject> policeExplode;
+  int32_t _deadCount = 0;
+  GameModeStatus gameMode = GameModeStatus::Normal_SinglePlayer;
+  bool _isWin = false;
+  Status status = Status::NonBattle;
+  Status _tempBattleStatus = Status::NonBattle;
+  AIStatus _tempCarStatus = AIStatus::Idle;
+  bool _isPause = false;
+
+ private:
+  static bool AllDead(const std::vector<platform::Ref<HumanController>>& list);
+  void SetCarStatus(AIStatus s) {
+    if (car) car->status = s;
+  }
+  void RunTutorialHook();
+  // The poll shared by the three fights: false once the fight was decided.
+  bool Running(Status fighting, bool police);
+  void MirrorPayouts();
 };
 
 }  // namespace game

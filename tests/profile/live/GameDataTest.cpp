@@ -435,11 +435,12 @@ TEST_F(GameDataNumbers, BonusesComeFromTheBattlePlayerOrAreZero) {
   auto& obj = platform::SceneObject::Create("Battle");
   auto& battle = obj.Add<BattleManager>();
   auto& player = obj.Add<HumanController>();
-  battle.player = platform::Ref<HumanController>(player);
-  player.abilityData.currnetCoinBonus = 0.5f;
-  player.abilityData.currentExpBonus = 0.25f;
+  battle.players = {platform::Ref<HumanController>(player)};
+  player._equipmentBonus.coinBonus = 40;                      // with the first car's 10 per cent
+  GameData::localBonusPotionTimeMap->at(1)->setIntValue(1);  // experience potion: 200 per cent
   EXPECT_EQ(GameData::localCoinBonus(), 0.5f);
-  EXPECT_EQ(GameData::localExpBonus(), 0.25f);
+  EXPECT_EQ(GameData::localExpBonus(), 2.0f);
+  EXPECT_EQ(player.abilityData.currnetCoinBonus, 0.5f);  // the mirror the facade reads
   GameData::SetCurrentFloor(10);
   EXPECT_EQ(Formula::getFinishedShopTargetCoin(), 25);
 }

@@ -1,0 +1,262 @@
+#include "city/world/BattleManager.h"
+
+#include "platform/base/Random.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
+#include "rules/Formula.h"
+
+namespace game {
+namespace {
+
+using Roster = std::vector<platform::Ref<HumanController>>;
+
+bool Active(const platform::Ref<HumanController>& f) { return f && f->object().activeInHierarchy(); }
+bool Standing(const platform::Ref<HumanController>& f) {
+  return Active(f) && f->status == HumanController::Status::Idle;
+}
+
+}  // namespace
+
+HumanController* BattleManager::FirstPlayer::get() const {
+  const BattleManager* battle = instance.get();
+  if (!battle || battle->players.empty()) return nullptr;
+  return battle->players[0].get();
+}
+
+double BattleManager::playerMaxHp() const { return player() ? player()->maxHp() : 0; }
+double BattleManager::playerHp() const { return player() ? player()->currentHp() : 0; }
+
+double BattleManager::enemyMaxHp() const {
+  double sum = 0;
+  for (const auto& e : enemys)
+    if (Active(e)) sum += e->maxHp();
+  return sum;
+}
+
+double BattleManager::enemyHp() const {
+  double sum = 0;
+  for (const auto& e : enemys)
+    if (Standing(e)) sum += e->currentHp();
+  return sum;
+}
+
+int32_t BattleManager::countEnemy() const {
+  int32_t n = 0;
+  for (const auto& e : enemys)
+    if (Active(e)) ++n;
+  return n;
+}
+
+double BattleManager::policeMaxHp() const {
+  double sum = 0;
+  for (const auto& p : polices)
+    if (Active(p)) sum += p->maxHp();
+  return sum;
+}
+
+double BattleManager::policeHp() const {
+  double sum = 0;
+  for (const auto& p : polices)
+    if (Active(p)) sum += p->currentHp();
+  return sum;
+}
+
+bool BattleManager::playerAllDead() const {
+  if (players.empty()) return true;
+  return !Standing(players[0]);
+}
+
+bool BattleManager::AllDead(const Roster& list) {
+  for (const auto& f : list)
+    if (Standing(f)) return false;
+  return true;
+}
+
+int32_t BattleManager::getRespwaningDiamondCost() const { return Formula::getRespawningDiamondCount(_deadCount); }
+
+std::vector<HumanController*> BattleManager::getTargets(RoleType role) const {
+  std::vector<HumanController*> out;
+  const Roster* from = nullptr;
+  if (role == RoleType::Player || role == RoleType::Buddy) {
+    if (status == Status::StartBattle || status == Status::StartBossBattle) from = &enemys;
+    else if (status == Status::StartPoliceBattle) from = &polices;
+  } else {
+    from = &players;
+  }
+  if (!from) return out;
+  for (const auto& f : *from)
+    if (Standing(f) && f->currentHp() > 0) out.push_back(f.get());
+  return out;
+}
+
+HumanController* BattleManager::getTarget(RoleType role) const {
+  auto list = getTargets(role);
+  if (list.empty()) return nullptr;
+  return list[static_cast<size_t>(platform::Random::IntRange(0, static_cast<int32_t>(list.size())))];
+}
+
+void BattleManager::RunTutorialHook() {
+  if (GameData::localTutorialIndex() > 18 || !startTutorialStep) return;
+  const int32_t floor = GameData::currentFloor();
+  const int32_t index = GameData::localTutorialIndex();
+  const int32_t targets = GameData::targetShopCount();
+  int32_t type = -1;
+  if (floor == 1 && index <= 3 && targets <= 1) type = 3;        // OpenUICityLevel
+  else if (floor == 2 && index <= 4) type = 4;                   // OpenTalent_1
+  else if (floor == 9 && index <= 9 && targets <= 1) type = 9;   // OpenTalent_2
+  else if (floor == 12 && index <= 11 && targets <= 1) type = 11;  // OpenTalent_3
+  if (type < 0) return;
+  status = Status::Waiting;
+  // A declined step must not hold the fight for ever.
+  if (!startTutorialStep(type)) status = Status::StartBattle;
+}
+
+bool BattleManager::Running(Status fighting, bool police) {
+  if (status != fighting && status != Status::Waiting) return false;
+  if (playerAllDead()) {
+    _isWin = false;
+    return false;
+  }
+  if (police ? policeAllDead() : enemyAllDead()) {
+    _isWin = true;
+    return false;
+  }
+  return true;
+}
+
+platform::Routine BattleManager::StartBattle(bool in_bool) {
+  if (status == Status::NonBattle) {
+    if (in_bool && gameMode == GameModeStatus::Normal_SinglePlayer) _deadCount = 0;
+    status = Status::StartBattle;
+    SetCarStatus(AIStatus::Attack);
+    RunTutorialHook();
+    while (Running(Status::StartBattle, false)) co_await platform::Wait(0.05);
+    if (_isWin) {
+      status = Status::EndBattle;
+    } else {
+      SetCarStatus(AIStatus::Waiting);
+      status = Status::StopBattle;
+      if (gameMode == GameModeStatus::Normal_SinglePlayer) {
+        if (onDefeat) onDefeat();
+      } else if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
+        ++_deadCount;
+        if (onCaptureDefeat) onCaptureDefeat();
+      }
+    }
+  }
+  if (status == Status::NonBossBattle) {
+    if (in_bool && gameMode == GameModeStatus::Normal_SinglePlayer) _deadCount = 0;
+    status = Status::StartBossBattle;
+    SetCarStatus(AIStatus::AttackBoss);
+    while (Running(Status::StartBossBattle, false)) co_await platform::Wait(0.05);
+    if (_isWin) {
+      status = Status::EndBossBattle;
+    } else {
+      ++_deadCount;
+      SetCarStatus(AIStatus::Waiting);
+      status = Status::StopBossBattle;
+      if (gameMode == GameModeStatus::Normal_SinglePlayer) {
+        if (onBossDefeat) onBossDefeat();
+      } else if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
+        if (onCaptureDefeat) onCaptureDefeat();
+      }
+    }
+  }
+  if (status == Status::NonPoliceBattle) {
+    if (in_bool) _deadCount = 0;
+    status = Status::StartPoliceBattle;
+    SetCarStatus(AIStatus::AttackPolice);
+    while (Running(Status::StartPoliceBattle, true)) co_await platform::Wait(0.05);
+    if (_isWin) {
+      status = Status::EndPoliceBattle;
+    } else {
+      ++_deadCount;
+      SetCarStatus(AIStatus::Waiting);
+      status = Status::StopBattle;
+      if (onDefeat) onDefeat();
+    }
+  }
+}
+
+void BattleManager::DisableBattle() {
+  for (const Roster* list : {&players, &enemys, &polices}) {
+    for (const auto& f : *list) {
+      if (!f) continue;
+      platform::Tweens::KillTarget(f->object());
+      f->object().SetActive(false);
+    }
+  }
+}
+
+bool BattleManager::PauseButton() {
+  if (_isPause || status != Status::NonBattle) return false;
+  if (!car || (car->status != AIStatus::Idle && car->status != AIStatus::Move)) return false;
+  _isPause = true;
+  _tempBattleStatus = status;
+  _tempCarStatus = car->status;
+  status = Status::Waiting;
+  car->status = AIStatus::Waiting;
+  car->SetAgentStopped(true);
+  return true;
+}
+
+void BattleManager::ResumeButton() {
+  if (!_isPause) return;
+  status = _tempBattleStatus;
+  if (car) {
+    car->status = _tempCarStatus;
+    car->SetAgentStopped(false);
+  }
+  _isPause = false;
+}
+
+bool BattleManager::StopBattleButton() {
+  if (!car) return false;
+  const AIStatus s = car->status;
+  return s == AIStatus::Idle || s == AIStatus::Move || s == AIStatus::Attack;
+}
+
+void BattleManager::ContinueBattleButton() {
+  status = Status::NonBattle;
+  if (car) car->ContinueGame();
+}
+
+void BattleManager::StopCity() {
+  StopAllRoutines();
+  DisableBattle();
+  status = Status::StopBattle;
+  if (car) car->StopGame();
+}
+
+void BattleManager::EndBossBattleAnimation() {
+  SetCarStatus(AIStatus::IdleBoss);
+  status = Status::NonBossBattle;
+}
+
+void BattleManager::PlayerReloadingButton() {
+  if (player()) player()->ReloadingButton();
+}
+
+void BattleManager::MirrorPayouts() {
+  if (player()) player()->MirrorPayouts();
+}
+
+void BattleManager::RefreshCarBonus() {
+  for (const auto& f : players)
+    if (f) f->RefreshCarBonus();
+  MirrorPayouts();
+}
+
+void BattleManager::RefreshTowerBonus() {
+  for (const auto& f : players)
+    if (f) f->RefreshTowerBonus();
+  MirrorPayouts();
+}
+
+void BattleManager::RefreshPotionBonus() {
+  for (const auto& f : players)
+    if (f) f->RefreshPotionBonus();
+  MirrorPayouts();
+}
+
+}  // namespace game
