@@ -184,6 +184,8 @@ void BattleManager::DisableBattle() {
       if (!f) continue;
       platform::Tweens::KillTarget(f->object());
       f->object().SetActive(false);
+      f->ResetPreTarget();
+      f->StopBattle();
     }
   }
 }

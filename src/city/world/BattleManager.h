@@ -50,6 +50,7 @@ class BattleManager : public platform::Component {
     HumanController* get() const;
     HumanController* operator()() const { return get(); }
     HumanController* operator->() const { return get(); }
+    HumanController& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
   };
 

@@ -1,6 +1,16 @@
 #include "city/world/HumanController.h"
 
+#include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
+#include "fx/SoundHandler.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/CountingDataType.h"
+#include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "profile/GameData.h"
 #include "profile/UserItemEquipment.h"
@@ -193,6 +203,392 @@ void HumanController::ReloadingButton() {
   if (isReloading) return;
   isReloading = true;
   _reloadingCDTime = getReloadingTime();
+}
+
+// ---- the fight ---------------------------------------------------------------
+
+namespace {
+
+BattleManager::Status BattleStatus() {
+  const BattleManager* b = BattleManager::instance.get();
+  return b ? b->status : BattleManager::Status::NonBattle;
+}
+
+}  // namespace
+
+platform::AnimationController* HumanController::animatorHandler() {
+  if (!_animatorHandler) {
+    auto& t = object().transform();
+    for (int i = 0; i < t.childCount(); ++i)
+      if (auto* a = t.GetChild(i).object().Get<platform::AnimationController>()) _animatorHandler = a;
+  }
+  return _animatorHandler.get();
+}
+
+void HumanController::PlayAnimation(const std::string& state) {
+  auto* a = animatorHandler();
+  if (a && a->HasState(0, state)) a->Play(state);
+}
+
+platform::NavAgent* HumanController::agent() { return object().Get<platform::NavAgent>(); }
+
+void HumanController::OnStart() {
+  RefreshWeapon();
+  if (auto* a = agent()) a->SetUpdateRotation(false);
+}
+
+void HumanController::OnUpdate() {
+  auto& t = object().transform();
+  if ((t.position() - startSpwaningPoint).magnitude() >= 5.0f) t.SetPosition(startSpwaningPoint);
+  const BattleManager::Status s = BattleStatus();
+  const float dt = platform::Time::delta;
+  if (BattleManager::IsFighting(s)) {
+    if (_currentHp <= 0) {
+      if (auto* a = agent()) a->Stop();
+      return;
+    }
+    if (actionType != ActionType::Transformer) {
+      if (s == BattleManager::Status::StartBossBattle && hasSecondStage && _bodyStage == BodyStage::Stage_1 &&
+          actionType == ActionType::Idle &&
+          static_cast<float>(_currentHp) / static_cast<float>(maxHp()) <= 0.8f) {
+        if (auto* a = agent()) a->Stop();
+        actionType = ActionType::Transformer;
+        StartRoutine(StartTransformer());
+      } else if (_moveCDTime > 0) {
+        _moveCDTime -= dt;
+      } else {
+        RandomMove();
+      }
+    }
+    const bool automatic = !isManualShot || isAutoFire;
+    if (automatic) {
+      if (_bulletCount > 0) {
+        if (_hitCDTime > 0) _hitCDTime -= dt;
+        else Volley();
+      } else {
+        ReloadStep(false);
+      }
+    } else if (isReloading) {
+      ReloadStep(true);
+    }
+    return;
+  }
+  if (s == BattleManager::Status::Waiting) return;
+  if (auto* a = agent()) a->SetUpdateRotation(true);
+  if (_currentHp <= 0) {
+    if (auto* a = agent()) a->Stop();
+  } else if (_moveCDTime > 0) {
+    _moveCDTime -= dt * 0.5f;
+  } else {
+    RandomMove();
+  }
+}
+
+void HumanController::ReloadStep(bool manual) {
+  if (_reloadingCDTime == getReloadingTime()) {
+    actionType = ActionType::Reloading;
+    PlayAnimation("reloading");
+    SoundHandler::ReloadingSound();
+  }
+  if (_reloadingCDTime > 0) {
+    _reloadingCDTime -= platform::Time::delta;
+    return;
+  }
+  if (manual) isReloading = false;
+  actionType = ActionType::Idle;
+  const auto* gun = Gun(equipmentData.weaponIndex);
+  _bulletCount = gun ? gun->getBulletCount() : 0;
+  _reloadingCDTime = getReloadingTime();
+}
+
+void HumanController::RandomMove() {
+  if (actionType == ActionType::Idle) PlayAnimation(getStageAnimationName("walk"));
+  _moveCDTime = platform::Random::FloatRange(1.0f, 6.0f);
+  const float a = platform::Random::FloatRange(-1.5f, 1.5f);
+  const float b = platform::Random::FloatRange(-1.5f, 1.5f);
+  auto* nav = agent();
+  if (!nav) return;
+  const platform::Vec3 goal{startSpwaningPoint.x + a, object().transform().position().y, startSpwaningPoint.z + b};
+  const platform::NavPoint p = platform::NavMesh::NearestPoint(goal, 20.0f);
+  if (!p.found) return;
+  nav->SetDestination(p.point);
+  nav->Resume();
+}
+
+void HumanController::StopBattle() {
+  platform::Tweens::KillTarget(object());
+  if (_slowMotionPending) {
+    // The switch-off drops the shrinking; the time scale must still come back.
+    _slowMotionPending = false;
+    platform::Time::scale = GameData::tempTimeScale;
+  }
+}
+
+std::vector<HumanController*> HumanController::TargetList() {
+  std::vector<HumanController*> out;
+  BattleManager* battle = BattleManager::instance.get();
+  if (!battle) return out;
+  const auto* gun = Gun(equipmentData.weaponIndex);
+  const int32_t t = gun ? gun->getTargets() : 1;
+  HumanController* aim = nullptr;
+  if (IsPlayerSide() && AimHandler::instance) aim = AimHandler::instance->target.get();
+  if (t <= 1) {
+    if (aim) out.push_back(aim);
+    else if (_preTarget && _preTarget->status == Status::Idle && _preTarget->object().activeInHierarchy())
+      out.push_back(_preTarget.get());
+    else {
+      HumanController* next = battle->getTarget(roleType);
+      _preTarget = next;
+      out.push_back(next);
+    }
+    return out;
+  }
+  auto c = battle->getTargets(roleType);
+  if (c.empty() && !IsPlayerSide()) return out;  // the enemy side's "none"
+  if (aim) {
+    out.push_back(aim);
+    for (size_t p = 0; p < c.size(); ++p)
+      if (c[p] != aim && static_cast<int32_t>(p) < t - 1) out.push_back(c[p]);
+  } else {
+    for (size_t p = 0; p < c.size() && static_cast<int32_t>(p) < t; ++p) out.push_back(c[p]);
+  }
+  return out;
+}
+
+bool HumanController::Volley() {
+  auto list = TargetList();
+  if (list.empty() || !list[0] || actionType != ActionType::Idle) return false;
+  if (canMessageBox && roleType != RoleType::Boss && platform::Random::IntRange(0, 101) <= 9) {
+    const int32_t n = platform::Random::IntRange(1, 11);
+    lastMessageTextId = IsPlayerSide() ? 800100 + n : (enemyType == EnemyType::Police ? 800200 + n : 800000 + n);
+    SoundHandler::MsgDialogSound();
+    if (roleType == RoleType::Player) SoundHandler::PlayerVoiceSound();
+    canMessageBox = false;
+  }
+  actionType = ActionType::Attack;
+  object().transform().LookAt(list[0]->object().transform().position());
+  if (auto* a = agent()) a->SetUpdateRotation(false);
+  SoundHandler::GunFireSound(equipmentData.weaponIndex);
+  std::vector<platform::Ref<HumanController>> refs(list.begin(), list.end());
+  const platform::Ref<HumanController> self(this);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const bool last = i + 1 == list.size();
+    if (list[i]) {
+      PlayAnimation(getStageAnimationName("shooting"));
+      if (last) {
+        _hitCDTime = getHitTime();
+        platform::Tweens::DelayedCall(0.05f, [self] {
+          if (self) self->DelayCallActionToIdle();
+        }).BindTo(object());
+      }
+      // The bullet's flight: the hit lands 0.25 s later.
+      platform::Tweens::DelayedCall(0.25f, [self, refs, i] {
+        if (self) BulletArrived(*self, refs, i);
+      }).BindTo(object());
+    } else if (last) {
+      --_bulletCount;
+      _hitCDTime = getHitTime();
+      actionType = ActionType::Idle;
+    }
+  }
+  return true;
+}
+
+void HumanController::ScreenDown() {
+  if (GameData::localCurrentGun() && GameData::localCurrentGun()->getGunType() == 1) isAutoFire = true;
+}
+
+void HumanController::ScreenUp() {
+  if (GameData::localCurrentGun() && GameData::localCurrentGun()->getGunType() == 1) isAutoFire = false;
+}
+
+void HumanController::CallToShoot() {
+  if (GameData::localCurrentGun() && GameData::localCurrentGun()->getGunType() == 1) return;
+  if (_bulletCount < 1) {
+    if (isReloading) return;
+    isReloading = true;
+    _reloadingCDTime = 2.5f * getReloadingTime();
+    return;
+  }
+  Volley();
+}
+
+int32_t HumanController::getCounterType(int32_t gunIndex, StrengthType strength) {
+  switch (strength) {
+    case StrengthType::HandGun: return gunIndex == 0 ? -1 : 0;
+    case StrengthType::MachineGun: return gunIndex == 1 ? -1 : 0;
+    case StrengthType::SniperGun: return gunIndex == 2 ? -1 : 0;
+    case StrengthType::ShotGun: return gunIndex == 3 ? -1 : 0;
+    default: return 0;
+  }
+}
+
+platform::Color HumanController::getAttackTextColor(AttackTextColor kind) {
+  switch (kind) {
+    case AttackTextColor::Critical: return platform::Color::yellow();
+    case AttackTextColor::Miss:
+    case AttackTextColor::Weak: return platform::Color::gray();
+    default: return platform::Color::white();
+  }
+}
+
+void HumanController::BulletArrived(HumanController& shooter, const std::vector<platform::Ref<HumanController>>& list,
+                                    size_t index) {
+  const bool last = index + 1 == list.size();
+  HumanController* target = index < list.size() ? list[index].get() : nullptr;
+  if (target) {
+    const float r1 = platform::Random::FloatRange(0.0f, 100.0f);
+    if (r1 >= static_cast<float>(target->currentDodgeRate())) {
+      const int32_t r2 = platform::Random::IntRange(0, 101);
+      const auto* gun = Gun(shooter.equipmentData.weaponIndex);
+      double d = shooter.currentAttack() * (gun ? gun->getDamageRate() : 1.0);
+      const int32_t counter = getCounterType(shooter.equipmentData.weaponIndex, target->strengthType);
+      const bool critical = r2 < shooter.currentCriticalRate();
+      if (index != 0) d = static_cast<double>(platform::Math::CeilToInt(static_cast<float>(d) * 0.4f));
+      HumanController* receiver = target;
+      if (target->roleType == RoleType::Buddy) {
+        if (BattleManager* b = BattleManager::instance.get()) receiver = b->player.get();
+        if (!receiver) receiver = target;
+      }
+      const double defense = receiver->currentDefense();
+      AttackTextColor color;
+      double damage;
+      if (counter < 0) {
+        color = AttackTextColor::Weak;
+        damage = Formula::getRealDamage(d, defense, counter);
+      } else if (critical) {
+        color = AttackTextColor::Critical;
+        if (target->roleType == RoleType::Buddy)
+          damage = Formula::getRealDamage(d, defense, counter);
+        else
+          damage = Formula::getRealDamage(
+              d + d * static_cast<double>(0.01f) * static_cast<double>(shooter.currentCriticalDamage() + 100),
+              target->currentDefense(), counter);
+      } else {
+        color = AttackTextColor::Normal;
+        damage = Formula::getRealDamage(d, defense, counter);
+      }
+      receiver->GetHit(&shooter, color, damage, *target);
+    }
+  }
+  if (last) --shooter._bulletCount;
+}
+
+void HumanController::GetHit(HumanController* sender, AttackTextColor color, double damage) {
+  GetHit(sender, color, damage, *this);
+}
+
+void HumanController::GetHit(HumanController* sender, AttackTextColor /*color*/, double damage,
+                             HumanController& /*shownOver*/) {
+  if (status != Status::Idle || actionType == ActionType::Transformer || !BattleManager::IsFighting(BattleStatus()))
+    return;
+  if (sender && sender->roleType == RoleType::Player)
+    GameData::SetCountingData(CountingDataType::MaximunDamage, static_cast<int64_t>(damage));
+  _currentHp -= damage;
+  if (_currentHp > 0 || roleType == RoleType::Buddy) {
+    if (actionType == ActionType::Idle && (roleType == RoleType::Emeny || roleType == RoleType::Buddy) &&
+        strengthType == StrengthType::None)
+      PlayAnimation("hurt");
+    return;
+  }
+  Kill();
+}
+
+void HumanController::Kill() {
+  status = Status::DeadAnimation;
+  PlayAnimation("dead");
+  platform::Tweens::KillTarget(object());
+  SoundHandler::DyingSound();
+  if (roleType == RoleType::Player) {
+    status = Status::Dead;
+    return;
+  }
+  if (roleType != RoleType::Emeny && roleType != RoleType::Boss) return;
+  BattleManager* battle = BattleManager::instance.get();
+  GameData::AddCountingData(CountingDataType::TotalKilledEnemies, 1);
+  const bool normal = !battle || battle->gameMode == GameModeStatus::Normal_SinglePlayer;
+  if (normal) {
+    const int64_t coin = Formula::getKilledHumanTargetCoin();
+    GameData::AddCoin(coin);
+    GameData::displayCoin += coin;
+  }
+  const BattleManager::Status s = BattleStatus();
+  if (s == BattleManager::Status::StartBattle && normal) ++GameData::policeAttentionValue;
+  const platform::Ref<HumanController> self(this);
+  if (s != BattleManager::Status::StartBossBattle || (battle && battle->countEnemy() >= 2)) {
+    platform::Tweens::DelayedCall(0.5f, [self] {
+      if (self) self->DeadDiable();
+    }).BindTo(object());
+    return;
+  }
+  // The last enemy of a boss battle: slow motion, then the shrinking.
+  GameData::tempTimeScale = platform::Time::scale;
+  platform::Time::scale = 0.3f;
+  _slowMotionPending = true;
+  platform::Tweens::DelayedCall(1.5f, [self] {
+    if (self) self->DeadAnimation();
+  }).BindTo(object());
+}
+
+void HumanController::RegenHp(double amount) {
+  if (status == Status::Dead) return;
+  _currentHp += amount;
+  if (_currentHp > maxHp()) _currentHp = maxHp();
+}
+
+void HumanController::DeadDiable() {
+  status = Status::Dead;
+  object().SetActive(false);
+}
+
+void HumanController::DeadAnimation() {
+  _slowMotionPending = false;
+  platform::Time::scale = GameData::tempTimeScale;
+  status = Status::Dead;
+  const platform::Ref<HumanController> self(this);
+  platform::Tweens::Scale(object().transform(), 0.0f, 0.5f)
+      .SetDelay(0.5f)
+      .SetEase(platform::Ease::InOutQuad)
+      .OnComplete([self] {
+        if (self) self->object().SetActive(false);
+      })
+      .BindTo(object());
+}
+
+platform::Routine HumanController::StartTransformer() {
+  if (onTransformer) co_return;
+  onTransformer = true;
+  if (BattleManager* b = BattleManager::instance.get()) b->status = BattleManager::Status::Waiting;
+  SoundHandler::BossChangeToSecondStageSound();
+  PlayAnimation("transformer_shake");
+  for (int i = 0; i < 10; ++i) co_await platform::Wait(0.2);
+  PlayAnimation("transformer");
+  auto* anim = animatorHandler();
+  const float length = anim ? anim->ClipLength("transformer") : 0.0f;
+  for (int i = 0; i < 40; ++i) co_await platform::Wait(length / 40.0f);
+  _bodyStage = BodyStage::Stage_2;
+  PlayAnimation("idle_2");
+  const auto weapon = changeStageType.find("Weapon_");
+  if (weapon != std::string::npos) {
+    std::string rest = changeStageType;
+    rest.erase(weapon, 7);
+    try {
+      size_t used = 0;
+      const int32_t index = std::stoi(rest, &used);
+      if (used == rest.size() && GameDatabase::gunInformationMap.contains(index)) {
+        equipmentData.weaponIndex = index;
+        RefreshWeapon();
+      }
+    } catch (const std::exception&) {
+      // not a whole number: the gun stays
+    }
+  }
+  if (changeStageType.find("Attack_") != std::string::npos) SetEnemyCarBonus(EquipmentSpecialType::AttackBonus, 25);
+  if (changeStageType.find("Defense_") != std::string::npos) SetEnemyCarBonus(EquipmentSpecialType::DefenseBonus, 25);
+  actionType = ActionType::Idle;
+  if (BattleManager* b = BattleManager::instance.get(); b && b->status == BattleManager::Status::Waiting)
+    b->status = BattleManager::Status::StartBossBattle;
+  onTransformer = false;
 }
 
 void HumanController::MirrorPayouts() {

@@ -5,8 +5,18 @@
 // magazine and timings.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "city/world/AbilityData.h"
+#include "platform/base/Color.h"
+#include "platform/base/Vec3.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+class AnimationController;
+class NavAgent;
+}  // namespace platform
 
 namespace game {
 
@@ -69,6 +79,39 @@ class HumanController : public AbilityData {
   // The HUD's reload button.
   void ReloadingButton();
 
+  // ---- the fight
+  void OnStart() override;
+  void OnUpdate() override;
+  void RandomMove();
+  // Ends the fighter's pending steps (bullets in flight, death scaling).
+  void StopBattle();
+  void ResetPreTarget() { _preTarget = nullptr; }
+  // The targets of the next volley (see the target rules).
+  std::vector<HumanController*> TargetList();
+  // A volley at the current targets; false when it could not start.
+  bool Volley();
+  // Manual fire.
+  void CallToShoot();
+  void ScreenDown();
+  void ScreenUp();
+  // The arrival of bullet `index` of a volley by `shooter` at `list`.
+  static void BulletArrived(HumanController& shooter, const std::vector<platform::Ref<HumanController>>& list,
+                            size_t index);
+  void GetHit(HumanController* sender, AttackTextColor color, double damage);
+  void GetHit(HumanController* sender, AttackTextColor color, double damage, HumanController& shownOver);
+  void RegenHp(double amount);
+  void DeadDiable();
+  // The slow-motion end of a boss battle.
+  void DeadAnimation();
+  platform::Routine StartTransformer();
+  // -1 when the strength names the shooter's gun, else 0.
+  static int32_t getCounterType(int32_t gunIndex, StrengthType strength);
+  static platform::Color getAttackTextColor(AttackTextColor kind);
+  // Plays a state on the fighter's animator, when it has one and the state.
+  void PlayAnimation(const std::string& state);
+  // The last direct child's animation controller (the model's animator).
+  platform::AnimationController* animatorHandler();
+
   // Copies the payout factors into abilityData (see AbilityPayouts).
   void MirrorPayouts();
 
@@ -91,6 +134,13 @@ class HumanController : public AbilityData {
   int32_t _bulletMaxCount = 0;
   int32_t _bulletCount = 0;
   float _moveCDTime = 0;
+  platform::Vec3 startSpwaningPoint{0, 0, 0};
+  platform::Ref<HumanController> _preTarget;
+  // The speech of the last bubble, for the bubble's text (kept for tests too).
+  int32_t lastMessageTextId = 0;
+  // Whether this fighter's slow-motion death is pending (it restores the
+  // time scale also when the battle is switched off first).
+  bool _slowMotionPending = false;
 
   AbilityPayouts abilityData;
 
@@ -99,6 +149,10 @@ class HumanController : public AbilityData {
   void SetUpRole(EnemyType type, int32_t gunIndex, StrengthType strength, bool secondStage,
                  const std::string& changeWords);
   void RefreshWeapon(bool emptyMagazine);
+  void ReloadStep(bool manual);
+  void Kill();
+  platform::NavAgent* agent();
+  platform::Ref<platform::AnimationController> _animatorHandler;
 };
 
 }  // namespace game
