@@ -188,6 +188,7 @@ void BattleManager::DisableBattle() {
       f->StopBattle();
     }
   }
+  if (policeCar) policeCar->status = PoliceCarLink::PoliceCarStatus::None;
 }
 
 bool BattleManager::PauseButton() {
@@ -233,6 +234,15 @@ void BattleManager::StopCity() {
 void BattleManager::EndBossBattleAnimation() {
   SetCarStatus(AIStatus::IdleBoss);
   status = Status::NonBossBattle;
+}
+
+void BattleManager::PoliceBattleButton() {
+  status = Status::WaitForPolice;
+  StopAllRoutines();
+  DisableBattle();
+  if (car) car->InitPoliceStage();
+  if (policeCar) policeCar->StartCar();
+  if (player()) player()->RefreshWeapon();
 }
 
 void BattleManager::PlayerReloadingButton() {

@@ -8,6 +8,7 @@
 
 #include "city/world/CityCarLink.h"
 #include "city/world/HumanController.h"
+#include "city/world/PoliceCarLink.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -84,6 +85,8 @@ class BattleManager : public platform::Component {
   // The city stop other screens use to freeze the city.
   void StopCity();
   void EndBossBattleAnimation();
+  // Calls the police: they drive in, and their arrival starts the fight.
+  void PoliceBattleButton();
   void ResetDeadCount() { _deadCount = 0; }
   void PlayerReloadingButton();
 
@@ -102,6 +105,7 @@ class BattleManager : public platform::Component {
   std::vector<platform::Ref<HumanController>> enemys;
   std::vector<platform::Ref<HumanController>> polices;
   platform::Ref<CityCarLink> car;
+  platform::Ref<PoliceCarLink> policeCar;
   platform::Ref<platform::SceneObject> cityGroup;
   platform::Ref<platform::SceneObject> policeExplode;
   int32_t _deadCount = 0;

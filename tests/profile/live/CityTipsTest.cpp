@@ -79,7 +79,7 @@ TEST_F(CityTips, TeammateTipsFromStepFifteenForSeatedBuddiesBelowOneHundred) {
 TEST_F(CityTips, TopButtonTipsShowFromStepTwelve) {
   auto& hud = platform::SceneObject::Create("HUD").Add<InterfaceManager>();
   auto* shop = Tip("ShopTip");
-  hud.shopButtonTips = shop;
+  hud.topButtonTips[0] = shop;
   GameData::setLocalTutorialIndex(11);
   hud.EnableTopButtonTips(TopUIViewType::Shop);
   EXPECT_FALSE(shop->activeSelf());

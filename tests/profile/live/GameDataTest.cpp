@@ -582,7 +582,7 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
   ASSERT_GT(carLevel, 1);
   auto tips = &platform::SceneObject::Create("CarTips");
   tips->SetActive(false);
-  hud->carButtonTips = tips;
+  hud->topButtonTips[2] = tips;  // the car button's tip
 
   GameData::setLocalTutorialIndex(14);
   GameData::TestAddLevel(carLevel - 2);
@@ -604,14 +604,12 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
 TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
   struct Tip {
     TopUIViewType type;
-    platform::Ref<platform::SceneObject> InterfaceManager::*field;
-  } tipFields[] = {{TopUIViewType::Car, &InterfaceManager::carButtonTips},
-                   {TopUIViewType::Buddy, &InterfaceManager::buddyButtonTips},
-                   {TopUIViewType::Talent, &InterfaceManager::talentButtonTips}};
+    size_t index;
+  } tipFields[] = {{TopUIViewType::Car, 2}, {TopUIViewType::Buddy, 5}, {TopUIViewType::Talent, 1}};
   for (const Tip& t : tipFields) {
     auto* tip = &platform::SceneObject::Create("Tip");
     tip->SetActive(false);
-    hud->*t.field = tip;
+    hud->topButtonTips[t.index] = tip;
   }
   GameData::setLocalTutorialIndex(15);
   std::vector<std::pair<NoticeType, int32_t>> expected;
@@ -637,7 +635,7 @@ TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
     EXPECT_EQ(notices->noticeQueue[i].type, expected[i].first) << i;
     EXPECT_EQ(notices->noticeQueue[i].value, expected[i].second) << i;
   }
-  for (const Tip& t : tipFields) EXPECT_TRUE((hud->*t.field)->activeSelf()) << static_cast<int>(t.type);
+  for (const Tip& t : tipFields) EXPECT_TRUE(hud->topButtonTips[t.index]->activeSelf()) << static_cast<int>(t.type);
   EXPECT_EQ(GameData::level(), 120);
 }
 
