@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "city/screens/InterfaceManager.h"
+#include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Utf8.h"
 #include "platform/core/App.h"
@@ -13,6 +13,7 @@
 #include "profile/UserItemEquipment.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
+#include "tables/texts/GameText.h"
 
 namespace game {
 
@@ -44,6 +45,10 @@ int32_t SetupNewAccountHandler::getCountryIndex(std::string_view in_type) {
   for (const auto& [name, index] : kCountries)
     if (name == in_type) return index;
   return 0;
+}
+
+void SetupNewAccountHandler::Toast(int32_t textId) {
+  if (PopupMessageHandler* popup = PopupMessageHandler::instance.get()) popup->PopupMiniMessage(GameText::LangMap(textId));
 }
 
 std::string SetupNewAccountHandler::Name() const { return nameInputField ? nameInputField->text() : std::string(); }
@@ -133,15 +138,17 @@ void SetupNewAccountHandler::NextButton(int32_t in_index) {
   SoundHandler::SelectButtonSound();
   const int32_t target = currentStep + in_index;
   if (currentStep == 0 && (platform::Utf8::Count(Name()) < 3 || !IsValidName(Name()))) {
-    if (onToast) onToast(5019);
+    Toast(5019);
     return;
   }
   if (target < 0) return;
   if (target >= 3) {
     const platform::Ref<SetupNewAccountHandler> self(this);
-    if (onConfirm) onConfirm(5027, 1014, 1015, [self] {
+    if (PopupMessageHandler* popup = PopupMessageHandler::instance.get()) {
+      popup->ActionMessage(GameText::LangMap(5027), GameText::LangMap(1014), GameText::LangMap(1015), [self] {
         if (self) self->ConfirmButton();
       });
+    }
     return;
   }
   currentStep = target;
@@ -202,7 +209,7 @@ void SetupNewAccountHandler::RefreshUI() {
 void SetupNewAccountHandler::ConfirmButton() {
   const std::string name = Name();
   if (!IsValidName(name)) {
-    if (onToast) onToast(5019);
+    Toast(5019);
     return;
   }
   SoundHandler::CityBackgroundMusic();

@@ -37,10 +37,6 @@ class SetupNewAccountHandler : public platform::Component {
   // The country of a system language (the engine's language names).
   static int32_t getCountryIndex(std::string_view in_type);
 
-  // Until the popup messages come: the toast (a text id) and the yes/no
-  // confirmation (content, yes and no text ids, the yes action).
-  std::function<void(int32_t textId)> onToast;
-  std::function<void(int32_t content, int32_t yes, int32_t no, std::function<void()> action)> onConfirm;
   // Starts the city once the choices are stored (GameController.InitGame).
   std::function<void()> onConfirmed;
 
@@ -71,6 +67,7 @@ class SetupNewAccountHandler : public platform::Component {
 
  private:
   std::string Name() const;
+  static void Toast(int32_t textId);
   void Turn(float secondsPerTurn);
   void FaceFront();
   void SetButtonsInteractable(bool on);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "city/screens/PopupMessageHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "tables/texts/GameLanguageManager.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -42,11 +44,15 @@ class NewAccount : public ::testing::Test {
     screen->stepButtonGroup = platform::SceneObject::Create("steps").Add<platform::UiGroup>();
     screen->maskSlot = &platform::SceneObject::Create("mask");
     screen->rotatePoint = &platform::SceneObject::Create("turn");
-    screen->onToast = [this](int32_t id) { toasts.push_back(id); };
-    screen->onConfirm = [this](int32_t content, int32_t, int32_t, std::function<void()> yes) {
-      confirmContent = content;
-      confirmAction = std::move(yes);
-    };
+    for (int32_t id : {5019, 5027, 1014, 1015}) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+    popup = &platform::SceneObject::Create("popup").Add<PopupMessageHandler>();
+    popup->miniGroup = &platform::SceneObject::Create("mini");
+    popup->frame = platform::SceneObject::Create("frame").Add<platform::UiRect>();
+    popup->messageText = platform::SceneObject::Create("msg").Add<platform::Label>();
+    popup->canvasGroup = platform::SceneObject::Create("cg").Add<platform::UiGroup>();
+    auto& box = platform::SceneObject::Create("box").Add<PopupMessageBoxData>();
+    box.contant = box.object().Add<platform::Label>();
+    popup->actionMessage = box;
     screen->onConfirmed = [this] { ++started; };
   }
   void TearDown() override { SaveDataManager::WaitForWriters(); }
@@ -56,9 +62,12 @@ class NewAccount : public ::testing::Test {
 
   platform::TempFolder folder{"newaccount"};
   SetupNewAccountHandler* screen = nullptr;
-  std::vector<int32_t> toasts;
-  int32_t confirmContent = 0;
-  std::function<void()> confirmAction;
+  PopupMessageHandler* popup = nullptr;
+  // The text the toast shows once it has opened.
+  std::string Toasted() {
+    Seconds(0.25f);
+    return popup->messageText->text();
+  }
   int started = 0;
 };
 
@@ -84,7 +93,7 @@ TEST_F(NewAccount, StepsNeedANameAndWaitForTheirTransitions) {
   screen->nameInputField->SetText("Al");
   screen->NextButton(1);
   EXPECT_EQ(screen->currentStep, 0);
-  EXPECT_EQ(toasts, std::vector<int32_t>{5019});
+  EXPECT_EQ(Toasted(), "t5019");
   screen->nameInputField->SetText("Ali");
   screen->NextButton(1);
   EXPECT_EQ(screen->currentStep, 1);
@@ -97,8 +106,15 @@ TEST_F(NewAccount, StepsNeedANameAndWaitForTheirTransitions) {
   EXPECT_EQ(screen->currentStep, 2);
   EXPECT_TRUE(screen->maskSlot->activeSelf());
   screen->NextButton(1);
-  EXPECT_EQ(confirmContent, 5027);
+  EXPECT_TRUE(popup->IsActionMessageOpen());
+  EXPECT_EQ(popup->actionMessage->contant->text(), "t5027");
   EXPECT_EQ(screen->currentStep, 2);
+  popup->ActionMessageCallBack(false);  // declined: nothing written
+  EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
+  screen->NextButton(1);
+  popup->ActionMessageCallBack(true);
+  EXPECT_FALSE(StaticHelper::GetUserProfile()->getUserNewPlayer());
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserDisplayName(), "Ali");
 }
 
 TEST_F(NewAccount, ChoicesWrapAndConfirmWritesTheProfile) {
@@ -130,7 +146,7 @@ TEST_F(NewAccount, ChoicesWrapAndConfirmWritesTheProfile) {
 TEST_F(NewAccount, AnInvalidNameWritesNothing) {
   screen->nameInputField->SetText("a,b;c");
   screen->ConfirmButton();
-  EXPECT_EQ(toasts, std::vector<int32_t>{5019});
+  EXPECT_EQ(Toasted(), "t5019");
   EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
   EXPECT_EQ(started, 0);
 }
