@@ -1,9 +1,13 @@
 #include "city/world/BattleManager.h"
 
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
+#include "tables/ConsumeItemType.h"
 
 namespace game {
 namespace {
@@ -269,6 +273,79 @@ void BattleManager::RefreshPotionBonus() {
   for (const auto& f : players)
     if (f) f->RefreshPotionBonus();
   MirrorPayouts();
+}
+
+}  // namespace game
+
+namespace game {
+
+void BattleManager::RandomAutoRespwaning() {
+  DisableBattle();
+  if (car) car->WarpToRandomRespawnPoint();
+  if (player()) player()->RegenAllHp();
+  SetCarStatus(AIStatus::Idle);
+  status = Status::NonBattle;
+}
+
+void BattleManager::RespwaningAction() {
+  if (onCloseDefeat) onCloseDefeat();
+  if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
+    if (status == Status::StopBattle) {
+      status = Status::NonBattle;
+      SoundHandler::CityBackgroundMusic();
+    } else if (status == Status::StopBossBattle) {
+      status = Status::NonBossBattle;
+      SoundHandler::BossStageBackgroundMusic();
+    }
+  } else {
+    status = Status::NonBossBattle;
+    SoundHandler::BossStageBackgroundMusic();
+  }
+  // The player stands again for the same enemies.
+  if (player()) player()->RegenAllHp();
+  StartRoutine(StartBattle(false));
+}
+
+void BattleManager::RespwaningButtonByDiamond() {
+  const int32_t cost = getRespwaningDiamondCost();
+  if (!GameData::HasEnoughDiamond(cost)) {
+    if (PopupMessageHandler* popup = PopupMessageHandler::instance.get()) popup->PopupNotEnoughDiamond();
+    return;
+  }
+  GameData::displayDiamond -= cost;
+  GameData::AddDiamond(-cost);
+  RespwaningAction();
+}
+
+void BattleManager::RespwaningButtonByPotion() {
+  if (GameData::getConsumeItemValue(ConsumeItemType::RespawningPotion) < 1) {
+    if (PopupMessageHandler* popup = PopupMessageHandler::instance.get()) popup->PopupNotEnoughItem();
+    return;
+  }
+  GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion, -1);
+  RespwaningAction();
+}
+
+void BattleManager::RespwaningCloseButton() {
+  if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
+    if (onCloseDefeat) onCloseDefeat();
+    if (onCaptureLost) onCaptureLost();
+  } else {
+    SoundHandler::CityBackgroundMusic();
+    if (onCloseDefeat) onCloseDefeat();
+    RandomAutoRespwaning();
+  }
+  if (player()) {
+    player()->RefreshWeapon();
+    player()->RegenAllHp();
+  }
+  GameData::policeAttentionValue = 0;
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) {
+    hud->RefreshPoliceStars();
+    hud->SetAutoCallBoss(false);
+  } else {
+    GameData::isAutoCallBoss = false;
+  }
 }
 
 }  // namespace game

@@ -90,6 +90,16 @@ class BattleManager : public platform::Component {
   void ResetDeadCount() { _deadCount = 0; }
   void PlayerReloadingButton();
 
+  // ---- respawns
+  // The normal defeat screen's end: on from a random respawn point, free.
+  void RandomAutoRespwaning();
+  // The common end of the paid respawns: the same enemies again.
+  void RespwaningAction();
+  void RespwaningButtonByDiamond();
+  void RespwaningButtonByPotion();
+  // Giving up a respawn.
+  void RespwaningCloseButton();
+
   // Each recomputes that one bonus of every player-side fighter.
   void RefreshCarBonus();
   void RefreshTowerBonus();
@@ -100,6 +110,8 @@ class BattleManager : public platform::Component {
   std::function<bool(int32_t tutorialType)> startTutorialStep;
   // Defeat screens (normal, boss, capture); unset: nothing shows.
   std::function<void()> onDefeat, onBossDefeat, onCaptureDefeat;
+  // Closes the defeat screen; and the capture result of a given-up attack.
+  std::function<void()> onCloseDefeat, onCaptureLost;
 
   std::vector<platform::Ref<HumanController>> players;
   std::vector<platform::Ref<HumanController>> enemys;

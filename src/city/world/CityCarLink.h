@@ -31,6 +31,8 @@ class CityCarLink : public platform::Component {
   virtual void InitResetFloor() = 0;
   // Halts or resumes the car's navigation agent (the pause).
   virtual void SetAgentStopped(bool stopped) = 0;
+  // Takes the rotation of a random respawn point of the map and warps there.
+  virtual void WarpToRandomRespawnPoint() = 0;
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ class Car : public CityCarLink {
   void InitPoliceStage() override { status = AIStatus::Waiting; }
   void InitResetFloor() override {}
   void SetAgentStopped(bool) override {}
+  void WarpToRandomRespawnPoint() override {}
 };
 
 class Hud : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CityWorldFixture.h"
+#include "tables/ConsumeItemType.h"
 
 namespace game::testing {
 namespace {
@@ -194,6 +195,88 @@ TEST_F(Fight, CityStopFreezesAndContinueResumes) {
   b.ContinueBattleButton();
   EXPECT_EQ(b.status, Status::NonBattle);
   EXPECT_EQ(car->status, AIStatus::Idle);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+using Status = BattleManager::Status;
+
+class Respawn : public CityWorld {
+ protected:
+  // A lost boss fight with the given number of earlier defeats.
+  BattleManager& LostBoss(int32_t deaths) {
+    auto& b = Battle(1);
+    b._deadCount = deaths;
+    b.status = Status::StopBossBattle;
+    car->status = AIStatus::Waiting;
+    Kill(*b.player);
+    return b;
+  }
+};
+
+TEST_F(Respawn, DiamondsPayTheRisingPriceOrNothingHappens) {
+  auto& b = LostBoss(1);
+  ASSERT_EQ(b.getRespwaningDiamondCost(), 10);
+  GameData::AddDiamond(9 - GameData::diamond());
+  GameData::displayDiamond = 9;
+  b.RespwaningButtonByDiamond();
+  EXPECT_EQ(b.status, Status::StopBossBattle);
+  EXPECT_EQ(GameData::diamond(), 9);
+  GameData::AddDiamond(1);
+  GameData::displayDiamond = 10;
+  int closed = 0;
+  b.onCloseDefeat = [&] { ++closed; };
+  b.RespwaningButtonByDiamond();
+  EXPECT_EQ(GameData::diamond(), 0);
+  EXPECT_EQ(GameData::displayDiamond, 0);
+  EXPECT_EQ(closed, 1);
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartBossBattle);  // the same boss again
+  EXPECT_EQ(b._deadCount, 1);                    // a restart keeps the count
+  EXPECT_EQ(b.player->status, HumanController::Status::Idle);
+}
+
+TEST_F(Respawn, APotionIsUsedOnlyWhenOneIsHeld) {
+  auto& b = LostBoss(0);
+  GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion,
+                                -GameData::getConsumeItemValue(ConsumeItemType::RespawningPotion));
+  b.RespwaningButtonByPotion();
+  EXPECT_EQ(b.status, Status::StopBossBattle);
+  GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion, 2);
+  b.RespwaningButtonByPotion();
+  EXPECT_EQ(GameData::getConsumeItemValue(ConsumeItemType::RespawningPotion), 1);
+  EXPECT_EQ(b.status, Status::StartBossBattle);
+}
+
+TEST_F(Respawn, GivingUpSendsTheCarOnAndResetsThePolice) {
+  auto& b = LostBoss(2);
+  GameData::policeAttentionValue = 17;
+  GameData::isAutoCallBoss = true;
+  b.RespwaningCloseButton();
+  EXPECT_EQ(car->respawns, 1);
+  EXPECT_EQ(b.status, Status::NonBattle);
+  EXPECT_EQ(car->status, AIStatus::Idle);
+  EXPECT_EQ(GameData::policeAttentionValue, 0);
+  EXPECT_FALSE(GameData::isAutoCallBoss);
+  EXPECT_EQ(b.player->currentHp(), b.player->maxHp());
+}
+
+TEST_F(Respawn, CaptureRespawnsReturnToTheFightThatWasLost) {
+  auto& b = Battle(1);
+  b.gameMode = GameModeStatus::CaptureMap_PvpEmemy;
+  b.status = Status::StopBattle;
+  b.RespwaningAction();
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartBattle);
+  b.StopAllRoutines();
+  b.status = Status::StopBossBattle;
+  b.RespwaningAction();
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartBossBattle);
 }
 
 }  // namespace

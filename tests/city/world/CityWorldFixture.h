@@ -33,6 +33,8 @@ class RecordingCar : public CityCarLink {
   void InitPoliceStage() override { status = AIStatus::Waiting; }
   void InitResetFloor() override { status = AIStatus::Waiting; }
   void SetAgentStopped(bool stopped) override { agentStopped = stopped; }
+  void WarpToRandomRespawnPoint() override { ++respawns; }
+  int respawns = 0;
   int stops = 0, continues = 0;
   bool agentStopped = false;
 };
