@@ -3,7 +3,11 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/nav/NavMesh.h"
+#include "profile/UserSetting.h"
+#include "tables/GameDatabase.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
@@ -131,8 +135,10 @@ bool BattleManager::Running(Status fighting, bool police) {
 platform::Routine BattleManager::StartBattle(bool in_bool) {
   if (status == Status::NonBattle) {
     if (in_bool && gameMode == GameModeStatus::Normal_SinglePlayer) _deadCount = 0;
+    if (in_bool) SetPlayersPosition();
     status = Status::StartBattle;
     SetCarStatus(AIStatus::Attack);
+    ActivePlayers();
     RunTutorialHook();
     while (Running(Status::StartBattle, false)) co_await platform::Wait(0.05);
     if (_isWin) {
@@ -150,8 +156,10 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
   }
   if (status == Status::NonBossBattle) {
     if (in_bool && gameMode == GameModeStatus::Normal_SinglePlayer) _deadCount = 0;
+    if (in_bool) SetPlayersPosition();
     status = Status::StartBossBattle;
     SetCarStatus(AIStatus::AttackBoss);
+    ActivePlayers();
     while (Running(Status::StartBossBattle, false)) co_await platform::Wait(0.05);
     if (_isWin) {
       status = Status::EndBossBattle;
@@ -168,8 +176,11 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
   }
   if (status == Status::NonPoliceBattle) {
     if (in_bool) _deadCount = 0;
+    if (in_bool) SetPlayersPosition();
     status = Status::StartPoliceBattle;
     SetCarStatus(AIStatus::AttackPolice);
+    ActivePlayers();
+    SoundHandler::PoliceVoiceSound();
     while (Running(Status::StartPoliceBattle, true)) co_await platform::Wait(0.05);
     if (_isWin) {
       status = Status::EndPoliceBattle;
@@ -301,8 +312,6 @@ void BattleManager::RespwaningAction() {
     status = Status::NonBossBattle;
     SoundHandler::BossStageBackgroundMusic();
   }
-  // The player stands again for the same enemies.
-  if (player()) player()->RegenAllHp();
   StartRoutine(StartBattle(false));
 }
 
@@ -345,6 +354,194 @@ void BattleManager::RespwaningCloseButton() {
     hud->SetAutoCallBoss(false);
   } else {
     GameData::isAutoCallBoss = false;
+  }
+}
+
+}  // namespace game
+
+namespace game {
+
+void BattleManager::Place(HumanController& f, const platform::SceneObject* point) {
+  f.canMessageBox = true;
+  f.object().transform().SetLocalScale({1, 1, 1});
+  if (point) {
+    const platform::Vec3 p = point->transform().position();
+    const platform::NavPoint ground = platform::NavMesh::NearestPoint(Formula::FixVector3YPosition(p, 0), 100.0f);
+    if (ground.found) f.object().transform().SetPosition(ground.point);
+    f.startSpwaningPoint = p;
+  }
+  f.object().SetActive(true);
+  f.RefreshWeapon();
+}
+
+bool BattleManager::ValidateCaptureTeam(CaptureMapPvpData& data) {
+  if (data.teamIds.size() != data.teamLevels.size()) return false;
+  std::vector<int32_t> ids, levels;
+  for (size_t i = 0; i < data.teamIds.size(); ++i) {
+    if (data.teamIds[i] < 0 || data.teamIds[i] > 11) continue;  // empty or unknown entries drop out
+    ids.push_back(data.teamIds[i]);
+    levels.push_back(data.teamLevels[i] < 1 ? 1 : data.teamLevels[i]);
+  }
+  data.teamIds = std::move(ids);
+  data.teamLevels = std::move(levels);
+  data.defenderCount = static_cast<int32_t>(data.teamIds.size());
+  return data.defenderCount > 0;
+}
+
+bool BattleManager::InitBattle() {
+  _isWin = false;
+  const bool toBoss = car && car->status == AIStatus::MoveToBoss;
+  const MapShopInfo* shop = car ? car->currentShop.get() : nullptr;
+  auto pointOf = [&](size_t i) -> const platform::SceneObject* {
+    if (!shop || i >= shop->enemyPoints.size()) return nullptr;
+    return shop->enemyPoints[i].get();
+  };
+  if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
+    auto data = GameData::capturePvpLocationData;
+    if (!data || !ValidateCaptureTeam(*data)) {
+      platform::Log::Error("capture team list is unusable; the attack is refused");
+      return false;
+    }
+    const size_t count = toBoss ? 1 : 5;
+    int32_t k = 0;
+    if (!toBoss) {
+      k = data->defenderCount - GameData::targetShopCount();
+      if (k < 0 || k >= static_cast<int32_t>(data->teamIds.size()) ||
+          data->teamIds.size() != data->teamLevels.size()) {
+        platform::Log::Error("capture team list does not fit the defender count; the attack is refused");
+        return false;
+      }
+    }
+    for (size_t i = 0; i < count && i < enemys.size(); ++i) {
+      if (!enemys[i]) continue;
+      auto& f = *enemys[i];
+      if (toBoss) {
+        f.roleType = RoleType::Boss;
+        f.TestingInitCustomSetting(EnemyType::Boss, 0, StrengthType::None,
+                                   Formula::getCaptureSuperDefenderHp(data->bossLevel),
+                                   Formula::getCaptureSuperDefenderAttack(data->bossLevel), 0, 5, 10);
+      } else {
+        const int32_t id = data->teamIds[static_cast<size_t>(k)];
+        const int32_t level = data->teamLevels[static_cast<size_t>(k)];
+        f.roleType = RoleType::Emeny;
+        f.TestingInitCustomSetting(EnemyType::Staff, 0, StrengthType::None, Formula::getCaptureDefenderHp(id, level),
+                                   Formula::getCaptureDefenderAttack(id, level), 0, 1, 1);
+      }
+      Place(f, pointOf(i));
+    }
+    return true;
+  }
+  if (gameMode != GameModeStatus::Normal_SinglePlayer) return true;
+  size_t count = static_cast<size_t>(Formula::getRandomNumberOfEnemy());
+  platform::Random::IntRange(1, 9);  // the staff model of this fight
+  if (toBoss) {
+    auto row = GameDatabase::cityMap.find(Formula::getDatabaseCurrentFloor());
+    if (row == GameDatabase::cityMap.end()) return false;
+    const auto& city = *row->second;
+    count = static_cast<size_t>(city.getPoliceCount() + 1);
+    for (size_t i = 0; i < count && i < enemys.size(); ++i) {
+      if (!enemys[i]) continue;
+      auto& f = *enemys[i];
+      if (i == 0) {
+        f.roleType = RoleType::Boss;
+        const auto strength = static_cast<StrengthType>(city.getStrengthType());
+        if (city.getBossType().find("Boss") != std::string::npos)
+          f.TestingInitBoss(city.getWeaponType(), strength, city.getHasSecondStage(), city.getStageChange());
+        else
+          f.TestingInitSoldier(city.getWeaponType(), strength);
+      } else {
+        f.roleType = RoleType::Emeny;
+        platform::Random::IntRange(1, 5);  // the police model of this slot
+        f.TestingInitPolice(0, StrengthType::None);
+      }
+      Place(f, pointOf(i));
+    }
+    return true;
+  }
+  for (size_t i = 0; i < count && i < enemys.size(); ++i) {
+    if (!enemys[i]) continue;
+    auto& f = *enemys[i];
+    f.roleType = RoleType::Emeny;
+    f.TestingInitEmeny(0, StrengthType::None);
+    Place(f, pointOf(i));
+  }
+  return true;
+}
+
+void BattleManager::InitPoliceBattle() {
+  _isWin = false;
+  const auto count = static_cast<size_t>(Formula::getRandomNumberOfEnemy());
+  for (size_t i = 0; i < count && i < polices.size(); ++i) {
+    if (!polices[i]) continue;
+    auto& f = *polices[i];
+    f.roleType = RoleType::Emeny;
+    platform::Random::IntRange(1, 5);  // the police model of this slot
+    f.TestingInitPolice(0, StrengthType::None);
+    const platform::SceneObject* point =
+        policeCar && i < policeCar->rightPoints.size() ? policeCar->rightPoints[i].get() : nullptr;
+    Place(f, point);
+  }
+  status = Status::NonPoliceBattle;
+  SetCarStatus(AIStatus::AttackPolice);
+  StartRoutine(StartBattle(true));
+}
+
+platform::Vec3 BattleManager::getPlayerIndexPosition(int32_t index, bool isLeft) const {
+  if (!car) return {};
+  const auto& left = car->leftPoints;
+  const auto& right = car->rightPoints;
+  const std::vector<platform::Ref<platform::SceneObject>>* side = &right;
+  size_t at = static_cast<size_t>(index < 0 ? 0 : index);
+  switch (index) {
+    case 0: side = isLeft ? &left : &right; at = 0; break;
+    case 1: side = isLeft ? &left : &right; at = 3; break;
+    case 2: side = isLeft ? &right : &left; at = 0; break;
+    case 3: side = isLeft ? &right : &left; at = 3; break;
+    default: break;
+  }
+  if (at >= side->size() || !(*side)[at]) return {};
+  return Formula::FixVector3YPosition((*side)[at]->transform().position(), 0);
+}
+
+void BattleManager::SetPlayersPosition() {
+  if (!car) return;
+  bool isLeft = true;
+  const MapShopInfo* shop = car->currentShop.get();
+  if (shop && !car->leftPoints.empty() && !car->rightPoints.empty() && car->leftPoints[0] && car->rightPoints[0]) {
+    const platform::Vec3 s = shop->object().transform().position();
+    const float l = (car->leftPoints[0]->transform().position() - s).magnitude();
+    const float r = (car->rightPoints[0]->transform().position() - s).magnitude();
+    isLeft = l >= r;
+  }
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (!players[i]) continue;
+    const platform::Vec3 p = getPlayerIndexPosition(static_cast<int32_t>(i), isLeft);
+    players[i]->startSpwaningPoint = p;
+    players[i]->object().transform().SetPosition(p);
+  }
+}
+
+void BattleManager::ActivePlayers() {
+  int32_t seats = 0;
+  if (auto row = GameDatabase::carMap.find(GameData::localCurrentCar()); row != GameDatabase::carMap.end())
+    seats = row->second->getSeatSize();
+  for (size_t i = 0; i < players.size() && i <= 3; ++i) {
+    if (!players[i]) continue;
+    int32_t buddyId = -1;
+    if (i > 0) {
+      if (seats < static_cast<int32_t>(i)) continue;
+      auto slot = GameData::localCurrentTeammateMap->find(static_cast<int32_t>(i) - 1);
+      if (slot == GameData::localCurrentTeammateMap->end() || !slot->second || slot->second->getIntValue() == -1)
+        continue;
+      buddyId = slot->second->getIntValue();
+    }
+    auto& f = *players[i];
+    f.canMessageBox = true;
+    if (buddyId >= 0) f.TestingInitBuddy(buddyId);
+    f.RegenAllHp();
+    f.RefreshWeapon();
+    f.object().transform().SetLocalScale({1, 1, 1});
+    f.object().SetActive(true);
   }
 }
 

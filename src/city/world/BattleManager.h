@@ -9,6 +9,8 @@
 #include "city/world/CityCarLink.h"
 #include "city/world/HumanController.h"
 #include "city/world/PoliceCarLink.h"
+#include "city/pvp/CaptureMapPvpData.h"
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -72,6 +74,21 @@ class BattleManager : public platform::Component {
   // The living opponents of a role, in roster order.
   std::vector<HumanController*> getTargets(RoleType role) const;
   HumanController* getTarget(RoleType role) const;
+
+  int32_t getTargetCount(RoleType role) const { return static_cast<int32_t>(getTargets(role).size()); }
+
+  // ---- set-up
+  // Places the enemies of the next shop or boss fight; false when a capture
+  // team list is unusable (the attack is refused, nothing is placed).
+  bool InitBattle();
+  // Places the police and starts their fight on the director's object.
+  void InitPoliceBattle();
+  void SetPlayersPosition();
+  platform::Vec3 getPlayerIndexPosition(int32_t index, bool isLeft) const;
+  void ActivePlayers();
+  // A capture team list as the set-up reads it: equal lengths, ids 0 to 11
+  // first, levels of at least 1; false when no defender is left.
+  static bool ValidateCaptureTeam(CaptureMapPvpData& data);
 
   // ---- the fight routine; runs on the object that starts it.
   platform::Routine StartBattle(bool in_bool);
@@ -137,6 +154,8 @@ class BattleManager : public platform::Component {
   // The poll shared by the three fights: false once the fight was decided.
   bool Running(Status fighting, bool police);
   void MirrorPayouts();
+  // Ground, spawn point and activation of one placed fighter.
+  static void Place(HumanController& f, const platform::SceneObject* point);
 };
 
 }  // namespace game

@@ -3,8 +3,12 @@
 // (CarController) lives with the shooter world's car; it derives from this
 // and answers these calls with its route's own steps.
 #include <cstdint>
+#include <vector>
 
+#include "city/world/MapShopInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
@@ -23,6 +27,11 @@ enum class AIStatus : int32_t {
 class CityCarLink : public platform::Component {
  public:
   AIStatus status = AIStatus::Idle;
+  // The shop being approached or fought at.
+  platform::Ref<MapShopInfo> currentShop;
+  // The car's standing points; 0 and 3 of each side are the player side's.
+  std::vector<platform::Ref<platform::SceneObject>> leftPoints;
+  std::vector<platform::Ref<platform::SceneObject>> rightPoints;
 
   virtual void StopGame() = 0;
   virtual void ContinueGame() = 0;

@@ -3,8 +3,11 @@
 // (PoliceCarController) lives with the shooter world's police; it derives
 // from this.
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
@@ -15,6 +18,8 @@ class PoliceCarLink : public platform::Component {
   PoliceCarStatus status = PoliceCarStatus::None;
   // True while police are on the way; the police stars hold still meanwhile.
   bool hasPolice = false;
+  // Police slot i stands at right point i.
+  std::vector<platform::Ref<platform::SceneObject>> rightPoints;
 
   // Places the police car at a traffic spawn point and sends it to the city car.
   virtual void StartCar() = 0;
