@@ -8,6 +8,7 @@
 #include "fx/SoundHandler.h"
 #include "platform/base/Math.h"
 #include "platform/base/TextFormat.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
@@ -18,6 +19,8 @@
 #include "rules/Formula.h"
 #include "rules/TimeManager.h"
 #include "rules/UnitValue.h"
+#include "tables/texts/GameText.h"
+#include "profile/UserProfile.h"
 
 namespace game {
 namespace {
@@ -205,13 +208,137 @@ void InterfaceManager::FinishedTargetShop() {
   GameData::AddCountingData(CountingDataType::TotalShopRobbery, 1);
   if (!Formula::IsMaxFloor() && GameData::targetShopCount() > 0)
     GameData::setTargetShopCount(GameData::targetShopCount() - 1);
+  RefreshTargetShopInterface();
 }
 
-void InterfaceManager::FinishedBoss(bool /*isRefresh*/) {
+void InterfaceManager::FinishedBoss(bool isRefresh) {
   GameData::AddCountingData(CountingDataType::TotalVisitedCities, 1);
   GameData::SetCountingData(CountingDataType::HighestCityLevel, GameData::currentFloor());
   GameData::setTargetShopCount(Formula::getNextFloorTargetCount());
   GameData::AddCurrentFloor(1);
+  if (isRefresh) RefreshTargetShopInterface();
+}
+
+void InterfaceManager::Mark(size_t i, bool on) {
+  auto* mark = prgressImages[i].get();
+  if (!mark || mark->activeSelf() == on) return;
+  mark->SetActive(on);
+  if (on)
+    if (auto* anim = mark->Get<platform::AnimationController>(); anim && anim->HasState(0, "ProgressSlot"))
+      anim->Play("ProgressSlot");
+}
+
+void InterfaceManager::SetProgress(float v) {
+  if (v > 190.0f) v = 190.0f;
+  if (progressBar) progressBar->SetSizeDelta({v, progressBar->sizeDelta().y});
+  auto shown = [this](size_t i) { return prgressImages[i] && prgressImages[i]->activeSelf(); };
+  if (v >= 190.0f) {
+    if (shown(2)) return;
+    for (size_t i = 0; i < 3; ++i) Mark(i, true);
+  } else if (v >= 125.4f) {
+    Mark(0, true);
+    Mark(1, true);
+    Mark(2, false);
+  } else if (v >= 62.7f) {
+    if (shown(0)) return;
+    Mark(0, true);
+    Mark(1, false);
+    Mark(2, false);
+  }
+}
+
+void InterfaceManager::RefreshTargetShopInterface() {
+  if (Formula::IsMaxFloor()) {
+    if (autoCallBossGroup) autoCallBossGroup->SetActive(false);
+    if (maxFloorComingSoonText) maxFloorComingSoonText->SetActive(true);
+    return;
+  }
+  if (autoCallBossGroup) autoCallBossGroup->SetActive(true);
+  SetAutoCallBoss(GameData::isAutoCallBoss);
+  if (maxFloorComingSoonText) maxFloorComingSoonText->SetActive(false);
+  float total = 3;
+  float ratio = 1;
+  if (topGroupBase) topGroupBase->SetActive(false);
+  if (topGroupPvp) topGroupPvp->SetActive(false);
+  const BattleManager* battle = BattleManager::instance.get();
+  const GameModeStatus mode = battle ? battle->gameMode : GameModeStatus::Normal_SinglePlayer;
+  const int32_t f = GameData::currentFloor();
+  if (mode == GameModeStatus::Normal_SinglePlayer) {
+    for (size_t i = 0; i < floorGroups.size(); ++i) {
+      auto* box = floorGroups[i].get();
+      if (!box) continue;
+      if (f == 1 && i == 0) {
+        box->object().SetActive(false);
+        continue;
+      }
+      box->object().SetActive(true);
+      const int32_t n = f == 1 ? static_cast<int32_t>(i) : f + static_cast<int32_t>(i) - 1;
+      const bool boss = Formula::getIsBossStage(n);
+      if (box->baseImage_2) box->baseImage_2->object().SetActive(boss);
+      if (box->baseText) box->baseText->SetText(boss ? std::string() : platform::TextFormat::ToText(n));
+    }
+    if (floorCountryName)
+      floorCountryName->SetText(GameText::LangMap(51000 + Formula::getDatabaseCurrentFloorIndex(f)) + " - ");
+    if (topGroupBase) topGroupBase->SetActive(true);
+    if (vsText) vsText->SetText("");
+    total = static_cast<float>(Formula::getNextFloorTargetCount());
+    ratio = (total - static_cast<float>(GameData::targetShopCount())) / total;
+  } else if (mode == GameModeStatus::CaptureMap_PvpEmemy) {
+    if (topGroupPvp) topGroupPvp->SetActive(true);
+    if (floorCountryName) floorCountryName->SetText("");
+    const auto& data = GameData::capturePvpLocationData;
+    if (vsText)
+      vsText->SetText(StaticHelper::GetUserProfile()->getUserDisplayName() + " vs " + (data ? data->playerName : ""));
+    total = data ? static_cast<float>(data->defenderCount) : 0.0f;
+    // No defenders at all reads as a finished run rather than 0 / 0.
+    ratio = total > 0 ? (total - static_cast<float>(GameData::targetShopCount())) / total : 1.0f;
+  }
+  if (progressBar) platform::Tweens::KillTarget(progressBar->object());
+  if (progressText) platform::Tweens::KillTarget(progressText->object());
+  if (ratio != 0) {
+    if (progressBar) {
+      const platform::Ref<InterfaceManager> self(this);
+      platform::Tweens::Value(progressBar->sizeDelta().x, ratio * 190.0f, 0.3f,
+                              [self](float v) {
+                                if (self) self->SetProgress(v);
+                              })
+          .BindTo(progressBar->object());
+    }
+  } else {
+    if (progressBar) progressBar->SetSizeDelta({0, progressBar->sizeDelta().y});
+    if (progressText) progressText->SetText(platform::TextFormat::ToText(ratio) + " %");
+    for (size_t i = 0; i < 3; ++i)
+      if (prgressImages[i]) prgressImages[i]->SetActive(false);
+  }
+  if (mode == GameModeStatus::Normal_SinglePlayer) {
+    if (GameData::targetShopCount() >= 1) {
+      if (autoCallBossGroup) autoCallBossGroup->SetActive(true);
+      if (challengeButton) {
+        challengeButton->SetActive(false);
+        platform::Tweens::KillTarget(*challengeButton);
+        challengeButton->transform().SetLocalScale({1, 1, 1});
+      }
+      if (progressGroup) progressGroup->SetActive(true);
+    } else if (Formula::getIsBossStage(f)) {
+      if (autoCallBossGroup) autoCallBossGroup->SetActive(false);
+      if (challengeButton && !challengeButton->activeSelf()) {
+        platform::Tweens::KillTarget(*challengeButton);
+        challengeButton->transform().SetLocalScale({1, 1, 1});
+        platform::Tweens::Scale(challengeButton->transform(), 0.2f, 1.5f)
+            .SetEase(platform::Ease::Punch)
+            .SetLoops(platform::Tween::kEndless)
+            .BindTo(*challengeButton);
+        challengeButton->SetActive(true);
+      }
+    }
+  } else if (mode == GameModeStatus::CaptureMap_PvpEmemy) {
+    if (autoCallBossGroup) autoCallBossGroup->SetActive(false);
+    if (challengeButton) {
+      challengeButton->SetActive(false);
+      platform::Tweens::KillTarget(*challengeButton);
+      challengeButton->transform().SetLocalScale({1, 1, 1});
+    }
+  }
 }
 
 void InterfaceManager::OnRefreshSec() {

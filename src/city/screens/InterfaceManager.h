@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -52,6 +53,11 @@ class InterfaceManager : public platform::Component {
     onVideoOffer = false;
     _autoVideoOffer = sec;
   }
+  // Redraws the floor panel: floor boxes, title, progress bar and marks, the
+  // challenge button and the auto-call switch.
+  void RefreshTargetShopInterface();
+  // One step of the progress bar's tween (the bar is 190 wide when full).
+  void SetProgress(float v);
   // The once-a-second tick (the clock's second event).
   void OnRefreshSec();
 
@@ -76,6 +82,19 @@ class InterfaceManager : public platform::Component {
   std::vector<platform::Ref<platform::Image>> policeStars;
   int32_t _currentStars = 0;
   std::array<platform::Ref<platform::SceneObject>, 6> topButtonTips;
+  platform::Ref<platform::SceneObject> topGroupPvp;
+  platform::Ref<platform::SceneObject> topGroupBase;
+  std::vector<platform::Ref<BaseBoxData>> floorGroups;
+  platform::Ref<platform::Label> floorCountryName;
+  platform::Ref<platform::Label> vsText;
+  platform::Ref<platform::SceneObject> progressGroup;
+  platform::Ref<platform::UiRect> progressBar;
+  platform::Ref<platform::Label> progressText;
+  // The three progress marks (each plays "ProgressSlot" when it lights).
+  std::array<platform::Ref<platform::SceneObject>, 3> prgressImages;
+  platform::Ref<platform::SceneObject> challengeButton;
+  platform::Ref<platform::SceneObject> maxFloorComingSoonText;
+  platform::Ref<platform::SceneObject> autoCallBossGroup;
   platform::Ref<platform::SceneObject> autoCallBossOn;
   platform::Ref<platform::SceneObject> autoCallBossOff;
   bool onVideoOffer = false;
@@ -84,6 +103,7 @@ class InterfaceManager : public platform::Component {
 
  private:
   void Blink(platform::Image& star, int32_t stars);
+  void Mark(size_t i, bool on);
   uint64_t _tickListener = 0;
   bool _subscribed = false;
 };

@@ -292,6 +292,7 @@ namespace game {
 
 void BattleManager::RandomAutoRespwaning() {
   DisableBattle();
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   if (car) car->WarpToRandomRespawnPoint();
   if (player()) player()->RegenAllHp();
   SetCarStatus(AIStatus::Idle);
@@ -343,6 +344,7 @@ void BattleManager::RespwaningCloseButton() {
     SoundHandler::CityBackgroundMusic();
     if (onCloseDefeat) onCloseDefeat();
     RandomAutoRespwaning();
+    if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   }
   if (player()) {
     player()->RefreshWeapon();
