@@ -1,6 +1,8 @@
 #include "city/world/BattleManager.h"
 
+#include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "tables/texts/GameText.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Log.h"
@@ -545,6 +547,39 @@ void BattleManager::ActivePlayers() {
     f.object().transform().SetLocalScale({1, 1, 1});
     f.object().SetActive(true);
   }
+}
+
+}  // namespace game
+
+namespace game {
+
+void BattleManager::BossBattleButton() {
+  HumanController* p = player();
+  if (!p || p->status == HumanController::Status::Dead || p->currentHp() <= 0) return;
+  SoundHandler::SelectButtonSound();
+  if (InterfaceManager* hud = InterfaceManager::instance.get(); hud && hud->challengeButton)
+    hud->challengeButton->SetActive(false);
+  StopAllRoutines();
+  DisableBattle();
+  status = Status::InitBossBattle;
+  if (car) car->InitBossStage();
+  std::string name;
+  if (auto row = GameDatabase::cityMap.find(Formula::getDatabaseCurrentFloor()); row != GameDatabase::cityMap.end())
+    name = GameText::LangMap(row->second->getBossName());
+  if (BossStageAnimationHandler* banner = BossStageAnimationHandler::instance.get()) banner->StartAnimation(name);
+  else EndBossBattleAnimation();  // no banner in this scene: go on at once
+  p->RefreshWeapon();
+  p->RegenAllHp();
+}
+
+void BattleManager::ResetTheFloor() {
+  if (InterfaceManager* hud = InterfaceManager::instance.get(); hud && hud->challengeButton)
+    hud->challengeButton->SetActive(false);
+  StopAllRoutines();
+  DisableBattle();
+  status = Status::NonBattle;
+  if (car) car->InitResetFloor();
+  if (player()) player()->RefreshWeapon();
 }
 
 }  // namespace game

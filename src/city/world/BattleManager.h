@@ -102,6 +102,10 @@ class BattleManager : public platform::Component {
   // The city stop other screens use to freeze the city.
   void StopCity();
   void EndBossBattleAnimation();
+  // Calls the floor's boss: the banner runs, then the car drives to the boss.
+  void BossBattleButton();
+  // The next day on the same map: the fight off, the car halted.
+  void ResetTheFloor();
   // Calls the police: they drive in, and their arrival starts the fight.
   void PoliceBattleButton();
   void ResetDeadCount() { _deadCount = 0; }
