@@ -2,6 +2,7 @@
 
 #include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/LoadingViewHandler.h"
 #include "tables/texts/GameText.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
@@ -233,7 +234,9 @@ void BattleManager::ResumeButton() {
 bool BattleManager::StopBattleButton() {
   if (!car) return false;
   const AIStatus s = car->status;
-  return s == AIStatus::Idle || s == AIStatus::Move || s == AIStatus::Attack;
+  if (s != AIStatus::Idle && s != AIStatus::Move && s != AIStatus::Attack) return false;
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->EnableLoading();
+  return true;
 }
 
 void BattleManager::ContinueBattleButton() {
