@@ -2,6 +2,7 @@
 
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanHpBar.h"
 #include "fx/SoundHandler.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/SceneObject.h"
@@ -57,6 +58,7 @@ void HumanController::SetUpRole(EnemyType type, int32_t gunIndex, StrengthType s
   strengthType = strength;
   changeStageType = changeWords;
   equipmentData.weaponIndex = gunIndex;
+  FillHpBar();
 }
 
 void HumanController::TestingInitEmeny(int32_t gunIndex, StrengthType strength) {
@@ -129,6 +131,7 @@ void HumanController::RefreshPlayerAbility() {
              Formula::getEquipmentValueByLevel(EquipmentType::Bag, GameData::localCurrentBag()->getLevel()), 0, 0, 0,
              0);
   if (_currentHp > maxHp()) _currentHp = maxHp();
+  if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
 }
 
 void HumanController::RefreshBuddyAbility(int32_t buddyIndex) {
@@ -195,6 +198,7 @@ void HumanController::RefreshWeapon(bool emptyMagazine) {
 
 void HumanController::RegenAllHp() {
   ResetCurrentHp();
+  FillHpBar();
   status = Status::Idle;
   actionType = ActionType::Idle;
 }
@@ -230,9 +234,22 @@ void HumanController::PlayAnimation(const std::string& state) {
   if (a && a->HasState(0, state)) a->Play(state);
 }
 
+HumanHpBar* HumanController::hpBar() {
+  if (!_hpBar) {
+    _hpBar = object().Get<HumanHpBar>();
+    if (_hpBar) _hpBar->human = platform::Ref<HumanController>(this);
+  }
+  return _hpBar.get();
+}
+
+void HumanController::FillHpBar() {
+  if (auto* bar = hpBar(); bar && bar->hpBar) bar->hpBar->SetFillAmount(1);
+}
+
 platform::NavAgent* HumanController::agent() { return object().Get<platform::NavAgent>(); }
 
 void HumanController::OnStart() {
+  if (auto* bar = hpBar()) bar->DisableHpBar();
   RefreshWeapon();
   if (auto* a = agent()) a->SetUpdateRotation(false);
 }
@@ -317,6 +334,7 @@ void HumanController::RandomMove() {
 
 void HumanController::StopBattle() {
   platform::Tweens::KillTarget(object());
+  if (auto* bar = hpBar()) bar->DisableHpBar();
   if (_slowMotionPending) {
     // The switch-off drops the shrinking; the time scale must still come back.
     _slowMotionPending = false;
@@ -485,6 +503,7 @@ void HumanController::GetHit(HumanController* sender, AttackTextColor /*color*/,
   if (sender && sender->roleType == RoleType::Player)
     GameData::SetCountingData(CountingDataType::MaximunDamage, static_cast<int64_t>(damage));
   _currentHp -= damage;
+  if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
   if (_currentHp > 0 || roleType == RoleType::Buddy) {
     if (actionType == ActionType::Idle && (roleType == RoleType::Emeny || roleType == RoleType::Buddy) &&
         strengthType == StrengthType::None)
@@ -496,6 +515,7 @@ void HumanController::GetHit(HumanController* sender, AttackTextColor /*color*/,
 
 void HumanController::Kill() {
   status = Status::DeadAnimation;
+  if (auto* bar = hpBar()) bar->DisableHpBar(true);
   PlayAnimation("dead");
   platform::Tweens::KillTarget(object());
   SoundHandler::DyingSound();
@@ -534,6 +554,7 @@ void HumanController::RegenHp(double amount) {
   if (status == Status::Dead) return;
   _currentHp += amount;
   if (_currentHp > maxHp()) _currentHp = maxHp();
+  if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
 }
 
 void HumanController::DeadDiable() {

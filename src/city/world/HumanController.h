@@ -13,6 +13,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+namespace game {
+class HumanHpBar;
+}
+
 namespace platform {
 class AnimationController;
 class NavAgent;
@@ -109,6 +113,8 @@ class HumanController : public AbilityData {
   static platform::Color getAttackTextColor(AttackTextColor kind);
   // Plays a state on the fighter's animator, when it has one and the state.
   void PlayAnimation(const std::string& state);
+  // The fighter's own hp bar, told which fighter it follows on first use.
+  HumanHpBar* hpBar();
   // The last direct child's animation controller (the model's animator).
   platform::AnimationController* animatorHandler();
 
@@ -153,6 +159,8 @@ class HumanController : public AbilityData {
   void Kill();
   platform::NavAgent* agent();
   platform::Ref<platform::AnimationController> _animatorHandler;
+  platform::Ref<HumanHpBar> _hpBar;
+  void FillHpBar();
 };
 
 }  // namespace game
