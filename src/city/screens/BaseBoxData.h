@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ class BaseBoxData : public platform::Component {
   platform::Ref<platform::Image> baseImage_2;
   platform::Ref<platform::Label> baseText;
   platform::Ref<platform::UiGroup> canavsGroup;
+  platform::Ref<platform::UiRect> rect;
 };
 
 }  // namespace game

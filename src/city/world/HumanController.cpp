@@ -4,6 +4,8 @@
 #include "city/world/BattleManager.h"
 #include "city/world/HumanHpBar.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
+#include "rules/UnitValue.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -131,7 +133,6 @@ void HumanController::RefreshPlayerAbility() {
              Formula::getEquipmentValueByLevel(EquipmentType::Bag, GameData::localCurrentBag()->getLevel()), 0, 0, 0,
              0);
   if (_currentHp > maxHp()) _currentHp = maxHp();
-  if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
 }
 
 void HumanController::RefreshBuddyAbility(int32_t buddyIndex) {
@@ -212,6 +213,12 @@ void HumanController::ReloadingButton() {
 // ---- the fight ---------------------------------------------------------------
 
 namespace {
+
+// A hit text over a fighter (its position stands in for its head point).
+void HitText(const HumanController& over, const std::string& text, platform::Color color, float rise) {
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get())
+    fx->AttackEffectText(over.object().transform().position(), text, color, rise);
+}
 
 BattleManager::Status BattleStatus() {
   const BattleManager* b = BattleManager::instance.get();
@@ -456,7 +463,9 @@ void HumanController::BulletArrived(HumanController& shooter, const std::vector<
   HumanController* target = index < list.size() ? list[index].get() : nullptr;
   if (target) {
     const float r1 = platform::Random::FloatRange(0.0f, 100.0f);
-    if (r1 >= static_cast<float>(target->currentDodgeRate())) {
+    if (r1 < static_cast<float>(target->currentDodgeRate())) {
+      HitText(shooter, "Miss", platform::Color::gray(), 0);
+    } else {
       const int32_t r2 = platform::Random::IntRange(0, 101);
       const auto* gun = Gun(shooter.equipmentData.weaponIndex);
       double d = shooter.currentAttack() * (gun ? gun->getDamageRate() : 1.0);
@@ -496,12 +505,15 @@ void HumanController::GetHit(HumanController* sender, AttackTextColor color, dou
   GetHit(sender, color, damage, *this);
 }
 
-void HumanController::GetHit(HumanController* sender, AttackTextColor /*color*/, double damage,
-                             HumanController& /*shownOver*/) {
-  if (status != Status::Idle || actionType == ActionType::Transformer || !BattleManager::IsFighting(BattleStatus()))
+void HumanController::GetHit(HumanController* sender, AttackTextColor color, double damage,
+                             HumanController& shownOver) {
+  if (status != Status::Idle || actionType == ActionType::Transformer || !BattleManager::IsFighting(BattleStatus())) {
+    if (actionType == ActionType::Transformer) HitText(*this, "Miss", platform::Color::gray(), 0);
     return;
+  }
   if (sender && sender->roleType == RoleType::Player)
     GameData::SetCountingData(CountingDataType::MaximunDamage, static_cast<int64_t>(damage));
+  HitText(shownOver, UnitValue(damage).value(), getAttackTextColor(color), 0.6f);
   _currentHp -= damage;
   if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
   if (_currentHp > 0 || roleType == RoleType::Buddy) {
@@ -555,6 +567,7 @@ void HumanController::RegenHp(double amount) {
   _currentHp += amount;
   if (_currentHp > maxHp()) _currentHp = maxHp();
   if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
+  HitText(*this, UnitValue(amount).value(), platform::Color::green(), 0);
 }
 
 void HumanController::DeadDiable() {
