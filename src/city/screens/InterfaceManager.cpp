@@ -73,6 +73,8 @@ void InterfaceManager::OnStart() {
   const float fill = static_cast<float>(GameData::exp()) / static_cast<float>(Formula::getCharacterNextLevelExp());
   if (expBar) expBar->SetFillAmount(fill);
   if (expText) expText->SetText(platform::TextFormat::ToText(platform::Math::FloorToInt(fill * 100.0f)) + " %");
+  if (playerInfo && playerInfo->nameText)
+    playerInfo->nameText->SetText(StaticHelper::GetUserProfile()->getUserDisplayName());
 }
 
 void InterfaceManager::OnUpdate() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "city/screens/BaseBoxData.h"
+#include "city/screens/InterfaceInfoData.h"
 #include "city/screens/TopUIViewType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -82,6 +83,8 @@ class InterfaceManager : public platform::Component {
   std::vector<platform::Ref<platform::Image>> policeStars;
   int32_t _currentStars = 0;
   std::array<platform::Ref<platform::SceneObject>, 6> topButtonTips;
+  platform::Ref<InterfaceInfoData> playerInfo;
+  platform::Ref<InterfaceInfoData> bossInfo;
   platform::Ref<platform::SceneObject> topGroupPvp;
   platform::Ref<platform::SceneObject> topGroupBase;
   std::vector<platform::Ref<BaseBoxData>> floorGroups;

@@ -122,6 +122,10 @@ void BattleManager::RunTutorialHook() {
   if (!startTutorialStep(type)) status = Status::StartBattle;
 }
 
+void BattleManager::StopPlayerInfoAnimation() {
+  if (InterfaceManager* hud = InterfaceManager::instance.get(); hud && hud->playerInfo) hud->playerInfo->StopAnimation();
+}
+
 bool BattleManager::Running(Status fighting, bool police) {
   if (status != fighting && status != Status::Waiting) return false;
   if (playerAllDead()) {
@@ -156,6 +160,7 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
         if (onCaptureDefeat) onCaptureDefeat();
       }
     }
+    StopPlayerInfoAnimation();
   }
   if (status == Status::NonBossBattle) {
     if (in_bool && gameMode == GameModeStatus::Normal_SinglePlayer) _deadCount = 0;
@@ -176,6 +181,7 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
         if (onCaptureDefeat) onCaptureDefeat();
       }
     }
+    StopPlayerInfoAnimation();
   }
   if (status == Status::NonPoliceBattle) {
     if (in_bool) _deadCount = 0;
@@ -193,6 +199,7 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
       status = Status::StopBattle;
       if (onDefeat) onDefeat();
     }
+    StopPlayerInfoAnimation();
   }
 }
 

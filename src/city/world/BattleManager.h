@@ -158,6 +158,7 @@ class BattleManager : public platform::Component {
   // The poll shared by the three fights: false once the fight was decided.
   bool Running(Status fighting, bool police);
   void MirrorPayouts();
+  void StopPlayerInfoAnimation();
   // Ground, spawn point and activation of one placed fighter.
   static void Place(HumanController& f, const platform::SceneObject* point);
 };

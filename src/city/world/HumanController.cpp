@@ -1,6 +1,7 @@
 #include "city/world/HumanController.h"
 
 #include "city/world/AimHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanHpBar.h"
 #include "fx/SoundHandler.h"
@@ -200,6 +201,7 @@ void HumanController::RefreshWeapon(bool emptyMagazine) {
 void HumanController::RegenAllHp() {
   ResetCurrentHp();
   FillHpBar();
+  RefreshInfoBar(1);
   status = Status::Idle;
   actionType = ActionType::Idle;
 }
@@ -247,6 +249,13 @@ HumanHpBar* HumanController::hpBar() {
     if (_hpBar) _hpBar->human = platform::Ref<HumanController>(this);
   }
   return _hpBar.get();
+}
+
+void HumanController::RefreshInfoBar(double ratio) {
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  if (!hud) return;
+  if (roleType == RoleType::Boss && hud->bossInfo) hud->bossInfo->RefreshBar(ratio);
+  else if (roleType == RoleType::Player && hud->playerInfo) hud->playerInfo->RefreshBar(ratio);
 }
 
 void HumanController::FillHpBar() {
@@ -516,6 +525,7 @@ void HumanController::GetHit(HumanController* sender, AttackTextColor color, dou
   HitText(shownOver, UnitValue(damage).value(), getAttackTextColor(color), 0.6f);
   _currentHp -= damage;
   if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
+  RefreshInfoBar(_currentHp / maxHp());
   if (_currentHp > 0 || roleType == RoleType::Buddy) {
     if (actionType == ActionType::Idle && (roleType == RoleType::Emeny || roleType == RoleType::Buddy) &&
         strengthType == StrengthType::None)
@@ -567,6 +577,7 @@ void HumanController::RegenHp(double amount) {
   _currentHp += amount;
   if (_currentHp > maxHp()) _currentHp = maxHp();
   if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
+  RefreshInfoBar(_currentHp / maxHp());
   HitText(*this, UnitValue(amount).value(), platform::Color::green(), 0);
 }
 

@@ -161,6 +161,8 @@ class HumanController : public AbilityData {
   platform::Ref<platform::AnimationController> _animatorHandler;
   platform::Ref<HumanHpBar> _hpBar;
   void FillHpBar();
+  // The HUD's boss or player bar, by role.
+  void RefreshInfoBar(double ratio);
 };
 
 }  // namespace game
