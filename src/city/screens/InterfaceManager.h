@@ -1,15 +1,26 @@
 #pragma once
-// The city HUD. Holds the experience bar and texts that the experience road
-// animates, and the top buttons' tips.
+// The city HUD: currency counters and the level bar, the battle controls,
+// the police stars, the top buttons' tips, and the city's once-a-second tick
+// with the autosave.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "city/screens/InterfaceInfoData.h"
 #include "city/screens/TopUIViewType.h"
+#include "fx/BaseBoxData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "profile/ProfileNotices.h"
 
 namespace game {
+
+enum class InterfaceType : int32_t { Battle = 0, Tower = 1 };
 
 class InterfaceManager : public platform::Component {
  public:
@@ -31,21 +42,89 @@ class InterfaceManager : public platform::Component {
       return w;
     };
   }
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnStart() override;
+  void OnUpdate() override;
 
+  void PunchCoinText();
+  void PunchDiamondText();
+  void PunchSpecialPointText();
+  void PunchExpText();
+  void SwitchInterface(InterfaceType type);
   // From tutorial step 12 on, shows the tip of that top button with a
   // looping punch; types without a tip show nothing.
   void EnableTopButtonTips(TopUIViewType type);
+  void DiableTopButtonTips(int32_t index);
+  // The star row; five stars held with the car driving call the police.
+  void RefreshPoliceStars();
+  void RefreshNumberOfBullet(int32_t total, int32_t current);
+  void RefreshReloadingTime(float total, float current);
+  void PlayerReloadingButton();
+  void AutoCallBossButton();
+  void SetAutoCallBoss(bool value);
+  void FinishedTargetShop();
+  void FinishedBoss(bool isRefresh);
+  void ResetAutoVideoOffer() { ResetAutoVideoOffer(300); }
+  void ResetAutoVideoOffer(int32_t sec) {
+    onVideoOffer = false;
+    _autoVideoOffer = sec;
+  }
+  // Redraws the floor panel: floor boxes, title, progress bar and marks, the
+  // challenge button and the auto-call switch.
+  void RefreshTargetShopInterface();
+  // One step of the progress bar's tween (the bar is 190 wide when full).
+  void SetProgress(float v);
+  // The once-a-second tick (the clock's second event).
+  void OnRefreshSec();
 
+  platform::Ref<platform::Label> levelText;
+  platform::Ref<platform::Label> coinText;
+  platform::Ref<platform::Label> diamondText;
+  platform::Ref<platform::Label> specialPointText;
   platform::Ref<platform::Image> expBar;
   platform::Ref<platform::Label> expText;
-  platform::Ref<platform::Label> levelText;
+  platform::Ref<platform::SceneObject> expGroup;
+  float _lerpScale = 15;
+  int64_t _coin = -1;
+  int32_t _diamond = -1;
+  int32_t _specialPoint = -1;
+  std::vector<platform::Ref<platform::Image>> gunBullets;
+  platform::Ref<platform::Image> reloadingBar;
+  std::vector<platform::Ref<BaseBoxData>> potionBuffBoxes;
+  std::array<bool, 5> _needRefreshPotion{};
+  platform::Ref<platform::SceneObject> uiBattle;
+  platform::Ref<platform::SceneObject> uiTower;
+  int32_t _refreshStockTime = 1;
+  std::vector<platform::Ref<platform::Image>> policeStars;
+  int32_t _currentStars = 0;
+  std::array<platform::Ref<platform::SceneObject>, 6> topButtonTips;
+  platform::Ref<InterfaceInfoData> playerInfo;
+  platform::Ref<InterfaceInfoData> bossInfo;
+  platform::Ref<platform::SceneObject> topGroupPvp;
+  platform::Ref<platform::SceneObject> topGroupBase;
+  std::vector<platform::Ref<BaseBoxData>> floorGroups;
+  platform::Ref<platform::Label> floorCountryName;
+  platform::Ref<platform::Label> vsText;
+  platform::Ref<platform::SceneObject> progressGroup;
+  platform::Ref<platform::UiRect> progressBar;
+  platform::Ref<platform::Label> progressText;
+  // The three progress marks (each plays "ProgressSlot" when it lights).
+  std::array<platform::Ref<platform::SceneObject>, 3> prgressImages;
+  platform::Ref<platform::SceneObject> challengeButton;
+  platform::Ref<platform::SceneObject> maxFloorComingSoonText;
+  platform::Ref<platform::SceneObject> autoCallBossGroup;
+  platform::Ref<platform::SceneObject> autoCallBossOn;
+  platform::Ref<platform::SceneObject> autoCallBossOff;
+  bool onVideoOffer = false;
+  int32_t _autoVideoOffer = 120;
+  int32_t _countSaveTimes = 120;
 
-  platform::Ref<platform::SceneObject> shopButtonTips;
-  platform::Ref<platform::SceneObject> talentButtonTips;
-  platform::Ref<platform::SceneObject> carButtonTips;
-  platform::Ref<platform::SceneObject> settingButtonTips;
-  platform::Ref<platform::SceneObject> towerButtonTips;
-  platform::Ref<platform::SceneObject> buddyButtonTips;
+ private:
+  void Blink(platform::Image& star, int32_t stars);
+  void Mark(size_t i, bool on);
+  uint64_t _tickListener = 0;
+  bool _subscribed = false;
 };
 
 }  // namespace game

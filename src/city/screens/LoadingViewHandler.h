@@ -1,7 +1,8 @@
 #pragma once
-// The city's full-screen waiting overlays. For now only hiding the
-// "connecting" overlay; showing it and the loading overlay come with the
-// city screens.
+// The city's full-screen waiting overlays: the loading overlay around map
+// loads and the tower's opening, and the connecting overlay around
+// score-server requests. Each plays a character animation and a text whose
+// dots grow and shrink.
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -15,6 +16,9 @@ class LoadingViewHandler : public platform::Component {
  public:
   inline static platform::Ref<LoadingViewHandler> instance;
 
+  platform::Ref<platform::SceneObject> loadingGroup;
+  platform::Ref<platform::Label> mainLoadingText;
+  platform::Ref<platform::AnimationController> characterLoadingImage;
   platform::Ref<platform::SceneObject> connectingLoadingGroup;
   platform::Ref<platform::Label> connectingLoadingText;
   platform::Ref<platform::AnimationController> connectingCharacterLoadingImage;
@@ -26,8 +30,15 @@ class LoadingViewHandler : public platform::Component {
     });
   }
 
+  void EnableLoading();
+  void DisableLoading();
+  void EnableConnectingLoading();
   // Switches the character animation off, cancels the text's tween and hides the group.
   void DisableConnectingLoading();
+
+ private:
+  static void Show(platform::SceneObject* group, platform::Label* text, platform::AnimationController* character);
+  static void Hide(platform::SceneObject* group, platform::Label* text, platform::AnimationController* character);
 };
 
 }  // namespace game

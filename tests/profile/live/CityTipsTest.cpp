@@ -7,10 +7,10 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/TeammateViewHandler.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "shooter/town/BigMapCenter.h"
-#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(CityTips, TeammateTipsFromStepFifteenForSeatedBuddiesBelowOneHundred) {
 TEST_F(CityTips, TopButtonTipsShowFromStepTwelve) {
   auto& hud = platform::SceneObject::Create("HUD").Add<InterfaceManager>();
   auto* shop = Tip("ShopTip");
-  hud.shopButtonTips = shop;
+  hud.topButtonTips[0] = shop;
   GameData::setLocalTutorialIndex(11);
   hud.EnableTopButtonTips(TopUIViewType::Shop);
   EXPECT_FALSE(shop->activeSelf());

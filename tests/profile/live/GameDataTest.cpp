@@ -436,11 +436,12 @@ TEST_F(GameDataNumbers, BonusesComeFromTheBattlePlayerOrAreZero) {
   auto& obj = platform::SceneObject::Create("Battle");
   auto& battle = obj.Add<BattleManager>();
   auto& player = obj.Add<HumanController>();
-  battle.player = platform::Ref<HumanController>(player);
-  player.abilityData.currnetCoinBonus = 0.5f;
-  player.abilityData.currentExpBonus = 0.25f;
+  battle.players = {platform::Ref<HumanController>(player)};
+  player._equipmentBonus.coinBonus = 40;                      // with the first car's 10 per cent
+  GameData::localBonusPotionTimeMap->at(1)->setIntValue(1);  // experience potion: 200 per cent
   EXPECT_EQ(GameData::localCoinBonus(), 0.5f);
-  EXPECT_EQ(GameData::localExpBonus(), 0.25f);
+  EXPECT_EQ(GameData::localExpBonus(), 2.0f);
+  EXPECT_EQ(player.abilityData.currnetCoinBonus, 0.5f);  // the mirror the facade reads
   GameData::SetCurrentFloor(10);
   EXPECT_EQ(Formula::getFinishedShopTargetCoin(), 25);
 }
@@ -582,7 +583,7 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
   ASSERT_GT(carLevel, 1);
   auto tips = &platform::SceneObject::Create("CarTips");
   tips->SetActive(false);
-  hud->carButtonTips = tips;
+  hud->topButtonTips[2] = tips;  // the car button's tip
 
   GameData::setLocalTutorialIndex(14);
   GameData::TestAddLevel(carLevel - 2);
@@ -604,14 +605,12 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
 TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
   struct Tip {
     TopUIViewType type;
-    platform::Ref<platform::SceneObject> InterfaceManager::*field;
-  } tipFields[] = {{TopUIViewType::Car, &InterfaceManager::carButtonTips},
-                   {TopUIViewType::Buddy, &InterfaceManager::buddyButtonTips},
-                   {TopUIViewType::Talent, &InterfaceManager::talentButtonTips}};
+    size_t index;
+  } tipFields[] = {{TopUIViewType::Car, 2}, {TopUIViewType::Buddy, 5}, {TopUIViewType::Talent, 1}};
   for (const Tip& t : tipFields) {
     auto* tip = &platform::SceneObject::Create("Tip");
     tip->SetActive(false);
-    hud->*t.field = tip;
+    hud->topButtonTips[t.index] = tip;
   }
   GameData::setLocalTutorialIndex(15);
   std::vector<std::pair<NoticeType, int32_t>> expected;
@@ -637,7 +636,7 @@ TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
     EXPECT_EQ(notices->noticeQueue[i].type, expected[i].first) << i;
     EXPECT_EQ(notices->noticeQueue[i].value, expected[i].second) << i;
   }
-  for (const Tip& t : tipFields) EXPECT_TRUE((hud->*t.field)->activeSelf()) << static_cast<int>(t.type);
+  for (const Tip& t : tipFields) EXPECT_TRUE(hud->topButtonTips[t.index]->activeSelf()) << static_cast<int>(t.type);
   EXPECT_EQ(GameData::level(), 120);
 }
 

@@ -18,8 +18,8 @@
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
-#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 
@@ -50,9 +50,9 @@ class CityState : public ::testing::Test {
   static AbilityData& Bonuses() {
     if (!BattleManager::instance) {
       auto& battle = platform::SceneObject::Create("battle").Add<BattleManager>();
-      battle.player = platform::Ref<HumanController>(platform::SceneObject::Create("player").Add<HumanController>());
+      battle.players = {platform::Ref<HumanController>(platform::SceneObject::Create("player").Add<HumanController>())};
     }
-    return BattleManager::instance->player->abilityData;
+    return *BattleManager::instance->player();
   }
   static bool LoggedError(std::string_view needle) {
     for (const auto& e : platform::Log::Entries())

@@ -133,15 +133,16 @@ TEST_F(FormulaTest, RewardsWithoutABattleAreTheirBases) {
 
 TEST_F(FormulaTest, BonusesRaiseTheRewards) {
   SetFloor(10);
-  Bonuses().currnetCoinBonus = 0.5f;
+  Bonuses()._equipmentBonus.coinBonus = 40;  // with the first car's 10 per cent: 0.5
   EXPECT_EQ(Formula::getFinishedShopTargetCoin(), 25);  // 17 + floor(8.5)
   EXPECT_EQ(Formula::getKilledHumanTargetCoin(), 15);
   EXPECT_EQ(Formula::getVideoOfferCoin(), (25 + 15) * 50);
-  Bonuses().currnetCoinBonus = 0;
-  Bonuses().currentExpBonus = 0.5f;
-  EXPECT_EQ(Formula::getKilledBossExp(), 45);
-  EXPECT_EQ(Formula::getKilledPoliceExp(), 100);  // floor(45 x 1.5) = 67, + floor(33.5)
-  EXPECT_EQ(Formula::getKilledShopExp(), 4);      // 3 + floor(1.5)
+  Bonuses()._equipmentBonus.coinBonus = -10;  // cancels the car's bonus
+  EXPECT_EQ(Formula::getKilledHumanTargetCoin(), 10);
+  GameData::localBonusPotionTimeMap->at(1)->setIntValue(60);  // an experience potion runs: 200 per cent
+  EXPECT_EQ(Formula::getKilledBossExp(), 90);     // 30 + 60
+  EXPECT_EQ(Formula::getKilledPoliceExp(), 405);  // floor(90 x 1.5) = 135, + 270
+  EXPECT_EQ(Formula::getKilledShopExp(), 9);      // 3 + 6
 }
 
 TEST_F(FormulaTest, TravelBackToTheFirstCity) {
@@ -151,9 +152,16 @@ TEST_F(FormulaTest, TravelBackToTheFirstCity) {
     EXPECT_EQ(Formula::getReturnStartCityTravelPoint(), expected) << floor;
   }
   SetFloor(10);
-  Bonuses().currentSpecialPointBonus = 0.5f;
+  // A special-point tower room: level x 10, plus 5 with a buddy assigned.
+  Bonuses();
+  auto& room = *GameData::localTowerMap->begin()->second;
+  room.setHasUnlocked(true);
+  room.setItemId(8);
+  room.setLevel(5);
+  room.setAssignId(-1);
   EXPECT_EQ(Formula::getReturnStartCityTravelPoint(), 28);  // 19 + 9.5, halves to even
-  Bonuses().currentSpecialPointBonus = 0.25f;
+  room.setLevel(2);
+  room.setAssignId(0);
   EXPECT_EQ(Formula::getReturnStartCityTravelPoint(), 24);  // 23.75
 }
 

@@ -1,0 +1,59 @@
+#include "city/CityMapParts.h"
+
+#include <cmath>
+#include <string>
+
+#include "city/world/MapBuildingManager.h"
+#include "city/world/MapShopInfo.h"
+#include "city/world/RespawningPointManager.h"
+
+namespace content {
+namespace {
+
+platform::SceneObject& Node(platform::SceneObject& parent, const std::string& name, platform::Vec3 local) {
+  auto& node = platform::SceneObject::Create(name);
+  node.transform().SetParent(&parent.transform(), false);
+  node.transform().SetLocalPosition(local);
+  return node;
+}
+
+// A shop with its stop point in front and five enemy points in a row behind.
+game::MapShopInfo& Shop(platform::SceneObject& parent, const std::string& name, platform::Vec3 at) {
+  auto& obj = Node(parent, name, at);
+  const platform::Vec3 inward = at.magnitude() > 0 ? at.normalized() * -1.0f : platform::Vec3{0, 0, 1};
+  Node(obj, "locationPoint", inward * 6.0f);
+  for (int i = 0; i < 5; ++i) {
+    const float side = static_cast<float>(i - 2) * 1.5f;
+    Node(obj, "enemyPoint_" + std::to_string(i), platform::Vec3{inward.z * side, 0, -inward.x * side} - inward * 1.0f);
+  }
+  auto& shop = obj.Add<game::MapShopInfo>();
+  shop.Setup();
+  return shop;
+}
+
+platform::Vec3 OnRing(float radius, int32_t i, int32_t n) {
+  const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+  return {radius * std::cos(a), 0, radius * std::sin(a)};
+}
+
+}  // namespace
+
+void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stations) {
+  auto& registry = Node(mapRoot, "MapBuildingManager", {0, 0, 0});
+  auto& buildings = registry.Add<game::MapBuildingManager>();
+  for (int32_t i = 0; i < shops; ++i)
+    buildings.mapShops.emplace_back(Shop(registry, "Shop_" + std::to_string(i), OnRing(60, i, shops)));
+  for (int32_t i = 0; i < stations; ++i)
+    buildings.mapPoliceStation.emplace_back(Shop(registry, "PoliceStation_" + std::to_string(i), OnRing(30, i, stations)));
+  buildings.nextDayEndPosition = &Node(registry, "nextDayEndPosition", {0, 0, 10});
+
+  auto& points = Node(mapRoot, "RespawningPointManager", {0, 0, 0});
+  auto& respawn = points.Add<game::RespawningPointManager>();
+  for (int32_t i = 0; i < 4; ++i) {
+    respawn.respawningPoints.emplace_back(Node(points, "respawnPoint_" + std::to_string(i), OnRing(45, i, 4)));
+    respawn.transportRespawningPoints.emplace_back(
+        Node(points, "transportPoint_" + std::to_string(i), OnRing(80, i, 4)));
+  }
+}
+
+}  // namespace content

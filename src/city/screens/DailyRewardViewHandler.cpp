@@ -1,0 +1,138 @@
+#include "city/screens/DailyRewardViewHandler.h"
+
+#include <cmath>
+#include <string>
+
+#include "fx/SoundHandler.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/TextFormat.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/UiRect.h"
+#include "profile/GameData.h"
+#include "rules/EquipmentGeneratorManager.h"
+#include "rules/Formula.h"
+#include "rules/TimeManager.h"
+#include "tables/GameDatabase.h"
+
+namespace game {
+namespace {
+
+int32_t Rows() { return static_cast<int32_t>(GameDatabase::dailyRewardMap.size()); }
+
+}  // namespace
+
+void DailyRewardViewHandler::OpenButton() {
+  if (GameData::localDailyRewardDay() >= Rows()) {
+    CloseButton();
+    return;
+  }
+  if (group && group->activeSelf()) return;
+  Refresh();
+  RefreshTimeText();
+  SoundHandler::PopupMessageSound();
+  if (group) group->SetActive(true);
+  if (frame) {
+    platform::Tweens::KillTarget(*frame);
+    frame->transform().SetLocalScale({1, 1, 1});
+    platform::Tweens::Scale(frame->transform(), 0.3f, 1.0f).SetEase(platform::Ease::Punch).BindTo(*frame);
+  }
+}
+
+void DailyRewardViewHandler::CloseButton() {
+  SoundHandler::CloseButtonSound();
+  if (group) group->SetActive(false);
+  if (onClosed) onClosed();
+}
+
+void DailyRewardViewHandler::Refresh() {
+  const int32_t day = GameData::localDailyRewardDay();
+  float d = static_cast<float>(day);
+  if (d > 13) d = 13;
+  if (scrollRect && scrollRect->content)
+    scrollRect->content->object().transform().SetPosition({-150, 160.0f * std::floor(d * 0.25f), 0});
+  for (auto& box : boxes)
+    if (box) box->object().SetActive(false);
+  const bool numberFirst = GameData::localGameLanguage() == 1 || GameData::localGameLanguage() == 2;
+  int32_t r = 0;
+  for (const auto& [key, row] : GameDatabase::dailyRewardMap) {
+    if (r >= static_cast<int32_t>(boxes.size())) break;
+    auto* box = boxes[static_cast<size_t>(r)].get();
+    if (box) {
+      const std::string n = platform::TextFormat::ToText(r + 1);
+      if (box->dayText) box->dayText->SetText(numberFirst ? n + " " + GameText::LangMap(1072) : GameText::LangMap(1072) + " " + n);
+      if (box->uiValueGroup) box->uiValueGroup->SetActive(false);
+      if (box->uiItemGroup) box->uiItemGroup->SetActive(false);
+      box->object().SetActive(true);
+      if (box->gotGroup) box->gotGroup->SetActive(r < day);
+      if (box->titleImage) box->titleImage->SetColor((r + 1) % 7 == 0 ? specialDayColor : normalDayColor);
+      const int32_t type = row->getRewardType();
+      const std::string value = platform::TextFormat::ToText(row->getRewardValue());
+      if (type >= 0 && type <= 2) {
+        if (box->uiValueGroup) box->uiValueGroup->SetActive(true);
+        if (box->valueText) box->valueText->SetText((type == 0 ? "$ " : "x ") + value);
+      } else if (type >= 3 && type <= 8) {
+        if (box->uiItemGroup) box->uiItemGroup->SetActive(true);
+      }
+    }
+    ++r;
+  }
+  GetReward();
+}
+
+void DailyRewardViewHandler::GetReward() {
+  if (GameData::localDailyRewardTime() > 0 || GameData::localDailyRewardDay() >= Rows()) return;
+  const int32_t k = GameData::localDailyRewardDay();
+  _dailyRewardDay = k;
+  const platform::Ref<DailyRewardViewHandler> self(this);
+  platform::Tweens::DelayedCall(1.0f, [self] {
+    if (self) self->UnlockAnimation();
+  }).BindTo(object());
+  GameData::setLocalDailyRewardDay(k + 1);
+  GameData::setLocalDailyRewardTime(86400);
+  RefreshTimeText();
+  auto it = GameDatabase::dailyRewardMap.find(k);
+  if (it == GameDatabase::dailyRewardMap.end()) return;
+  const int32_t type = it->second->getRewardType();
+  const int32_t value = it->second->getRewardValue();
+  // Paid at once; the HUD counters follow the shown amounts.
+  switch (type) {
+    case 0:
+      GameData::AddCoin(value);
+      GameData::displayCoin += value;
+      break;
+    case 1:
+      GameData::AddDiamond(value);
+      GameData::displayDiamond += value;
+      break;
+    case 2:
+      GameData::AddSpecialPoint(value);
+      GameData::displaySpecialPoint += value;
+      break;
+    case 3:
+    case 4:
+    case 5:
+    case 6: EquipmentGeneratorManager::RandomCustomEquipment(value, type - 3, EquipmentType::Gun); break;
+    case 7: EquipmentGeneratorManager::RandomCustomEquipment(value, 0, EquipmentType::Mask); break;
+    case 8: EquipmentGeneratorManager::RandomCustomEquipment(value, 0, EquipmentType::Bag); break;
+    default: break;
+  }
+}
+
+void DailyRewardViewHandler::UnlockAnimation() {
+  SoundHandler::SmallSuccessSound();
+  if (_dailyRewardDay < 0 || _dailyRewardDay >= static_cast<int32_t>(boxes.size())) return;
+  auto* box = boxes[static_cast<size_t>(_dailyRewardDay)].get();
+  if (!box) return;
+  if (box->gotGroup) box->gotGroup->SetActive(true);
+  if (box->tickIcon) {
+    platform::Tweens::KillTarget(*box->tickIcon);
+    platform::Tweens::Scale(box->tickIcon->transform(), 0.3f, 2.0f).SetEase(platform::Ease::Punch).BindTo(*box->tickIcon);
+  }
+}
+
+void DailyRewardViewHandler::RefreshTimeText() {
+  if (timeText)
+    timeText->SetText(GameText::LangMap(1074) + ": " + TimeManager::SecToStringTime(GameData::localDailyRewardTime()));
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The daily reward ladder: 28 steps claimed one a day when the screen opens;
+// closing it starts the city run.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "city/screens/DailyRewardBoxData.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+namespace game {
+
+class DailyRewardViewHandler : public platform::Component {
+ public:
+  inline static platform::Ref<DailyRewardViewHandler> instance;
+  void OnCreate() override { instance = platform::Ref<DailyRewardViewHandler>(this); }
+
+  void OpenButton();
+  void CloseButton();
+  void Refresh();
+  void GetReward();
+  void UnlockAnimation();
+  void RefreshTimeText();
+
+  // Starts the city run (GameController.GameStart) when the screen closes.
+  std::function<void()> onClosed;
+
+  std::vector<platform::Ref<DailyRewardBoxData>> boxes;
+  platform::Ref<platform::SceneObject> group;
+  platform::Ref<platform::SceneObject> frame;
+  platform::Ref<platform::Label> timeText;
+  platform::Ref<platform::ScrollView> scrollRect;
+  platform::Color normalDayColor = platform::Color::white();
+  platform::Color specialDayColor = platform::Color::yellow();
+  int32_t _dailyRewardDay = 0;
+};
+
+}  // namespace game

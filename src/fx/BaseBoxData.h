@@ -1,0 +1,21 @@
+#pragma once
+// A box of the city UI: two images, a text and a fade group.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
+
+namespace game {
+
+class BaseBoxData : public platform::Component {
+ public:
+  platform::Ref<platform::Image> baseImage;
+  platform::Ref<platform::Image> baseImage_2;
+  platform::Ref<platform::Label> baseText;
+  platform::Ref<platform::UiGroup> canavsGroup;
+  platform::Ref<platform::UiRect> rect;
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "city/screens/PopupMessageHandler.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "profile/FPSData.h"
+#include "profile/GameData.h"
+#include "profile/SaveDataManager.h"
+#include "profile/UserItemEquipment.h"
+#include "profile/UserPlayerInfo.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "tables/GameDatabase.h"
+#include "tables/shooter/VelkDatabase.h"
+
+namespace game::testing {
+namespace {
+
+class NewAccount : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::App::SetPersistentDataPath(folder.path());
+    platform::Clock::UseManual();
+    StaticHelper::staticDataDictionary.clear();
+    GameDatabase::Init();
+    VelkDatabase::Init();
+    StaticHelper::CreateNewProfile();
+    FPSData::OpenNewProfile();
+    GameData::LoadSave();
+    auto& obj = platform::SceneObject::Create("setup");
+    screen = &obj.Add<SetupNewAccountHandler>();
+    screen->group = &platform::SceneObject::Create("group");
+    screen->nameInputField = platform::SceneObject::Create("name").Add<platform::TextInput>();
+    screen->nextButton = platform::SceneObject::Create("next").Add<platform::Button>();
+    screen->preButton = platform::SceneObject::Create("pre").Add<platform::Button>();
+    screen->stepButtonGroup = platform::SceneObject::Create("steps").Add<platform::UiGroup>();
+    screen->maskSlot = &platform::SceneObject::Create("mask");
+    screen->rotatePoint = &platform::SceneObject::Create("turn");
+    for (int32_t id : {5019, 5027, 1014, 1015}) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+    popup = &platform::SceneObject::Create("popup").Add<PopupMessageHandler>();
+    popup->miniGroup = &platform::SceneObject::Create("mini");
+    popup->frame = platform::SceneObject::Create("frame").Add<platform::UiRect>();
+    popup->messageText = platform::SceneObject::Create("msg").Add<platform::Label>();
+    popup->canvasGroup = platform::SceneObject::Create("cg").Add<platform::UiGroup>();
+    auto& box = platform::SceneObject::Create("box").Add<PopupMessageBoxData>();
+    box.contant = box.object().Add<platform::Label>();
+    popup->actionMessage = box;
+    screen->onConfirmed = [this] { ++started; };
+  }
+  void TearDown() override { SaveDataManager::WaitForWriters(); }
+  static void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f) + 1; ++i) platform::Engine::Step(1.0f / 60.0f);
+  }
+
+  platform::TempFolder folder{"newaccount"};
+  SetupNewAccountHandler* screen = nullptr;
+  PopupMessageHandler* popup = nullptr;
+  // The text the toast shows once it has opened.
+  std::string Toasted() {
+    Seconds(0.25f);
+    return popup->messageText->text();
+  }
+  int started = 0;
+};
+
+TEST_F(NewAccount, CountryByTheSystemLanguage) {
+  const std::pair<const char*, int32_t> cases[] = {{"Chinese", 43}, {"ChineseSimplified", 41},
+                                                   {"ChineseTraditional", 42}, {"English", 10},
+                                                   {"Unknown", 40}, {"Afrikaans", 1},
+                                                   {"Vietnamese", 39}, {"Klingon", 0}};
+  for (auto [language, index] : cases) EXPECT_EQ(SetupNewAccountHandler::getCountryIndex(language), index) << language;
+}
+
+TEST_F(NewAccount, NamesThatWouldBreakTheScoreRowsAreRefused) {
+  const std::pair<const char*, bool> cases[] = {{"Ann", true},         {"Zoë Ü", true},  {"a,b", false},
+                                                {"a;b", false},        {"<b>x", false},  {"tab\there", false},
+                                                {"", false},           {"abcdefghijklmnop", true},
+                                                {"abcdefghijklmnopq", false}};
+  for (auto [name, ok] : cases) EXPECT_EQ(SetupNewAccountHandler::IsValidName(name), ok) << name;
+}
+
+TEST_F(NewAccount, StepsNeedANameAndWaitForTheirTransitions) {
+  screen->StartButton();
+  Seconds(1.1f);
+  screen->nameInputField->SetText("Al");
+  screen->NextButton(1);
+  EXPECT_EQ(screen->currentStep, 0);
+  EXPECT_EQ(Toasted(), "t5019");
+  screen->nameInputField->SetText("Ali");
+  screen->NextButton(1);
+  EXPECT_EQ(screen->currentStep, 1);
+  screen->NextButton(1);  // ignored until the transition ends
+  EXPECT_EQ(screen->currentStep, 1);
+  Seconds(1.1f);
+  EXPECT_FALSE(screen->maskSlot->activeSelf());
+  screen->NextButton(1);
+  Seconds(0.7f);
+  EXPECT_EQ(screen->currentStep, 2);
+  EXPECT_TRUE(screen->maskSlot->activeSelf());
+  screen->NextButton(1);
+  EXPECT_TRUE(popup->IsActionMessageOpen());
+  EXPECT_EQ(popup->actionMessage->contant->text(), "t5027");
+  EXPECT_EQ(screen->currentStep, 2);
+  popup->ActionMessageCallBack(false);  // declined: nothing written
+  EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
+  screen->NextButton(1);
+  popup->ActionMessageCallBack(true);
+  EXPECT_FALSE(StaticHelper::GetUserProfile()->getUserNewPlayer());
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserDisplayName(), "Ali");
+}
+
+TEST_F(NewAccount, ChoicesWrapAndConfirmWritesTheProfile) {
+  screen->nameInputField->SetText("Rider");
+  screen->currentStep = 1;
+  screen->SelectButton(-1);
+  EXPECT_EQ(screen->skinIndex, 3);
+  screen->SelectButton(1);
+  EXPECT_EQ(screen->skinIndex, 0);
+  screen->SelectButton(1);
+  screen->SelectButton(1);
+  EXPECT_EQ(screen->skinTexture, "Texture/Skin/Skin_2");
+  screen->currentStep = 2;
+  screen->SelectButton(1);
+  platform::App::systemLanguage = "German";
+  screen->ConfirmButton();
+  const UserProfile& p = *StaticHelper::GetUserProfile();
+  EXPECT_EQ(p.getUserDisplayName(), "Rider");
+  EXPECT_FALSE(p.getUserNewPlayer());
+  EXPECT_EQ(p.getUserSkinIndex(), 2);
+  EXPECT_EQ(p.getUserMaskIndex(), 1);
+  EXPECT_EQ(GameData::localCurrentMask()->getIndex(), 12);
+  EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserIcon(), 2);
+  EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserCountryIndex(), 15);
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(screen->group->activeSelf());
+}
+
+TEST_F(NewAccount, AnInvalidNameWritesNothing) {
+  screen->nameInputField->SetText("a,b;c");
+  screen->ConfirmButton();
+  EXPECT_EQ(Toasted(), "t5019");
+  EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
+  EXPECT_EQ(started, 0);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "CityWorldFixture.h"
+#include "tables/ConsumeItemType.h"
+
+namespace game::testing {
+namespace {
+
+using Status = BattleManager::Status;
+
+class Fight : public CityWorld {
+ protected:
+  // Starts a shop fight on the car's object, as the car's routine does.
+  void Start(BattleManager& b) {
+    car->StartRoutine(b.StartBattle(true));
+    Frames(1);
+  }
+};
+
+TEST_F(Fight, AllEnemiesDownWinsAtTheNextPoll) {
+  auto& b = Battle(3);
+  Start(b);
+  EXPECT_EQ(b.status, Status::StartBattle);
+  EXPECT_EQ(car->status, AIStatus::Attack);
+  Frames(6);
+  EXPECT_EQ(b.status, Status::StartBattle);
+  for (auto& e : b.enemys) Kill(*e);
+  Frames(4);  // 0.05 s poll
+  EXPECT_EQ(b.status, Status::EndBattle);
+}
+
+TEST_F(Fight, InactiveRosterIsWonAtOnce) {
+  auto& b = Battle(2);
+  for (auto& e : b.enemys) e->object().SetActive(false);
+  Start(b);
+  EXPECT_EQ(b.status, Status::EndBattle);
+}
+
+TEST_F(Fight, DefeatTestComesFirstAndBuddiesDoNotCount) {
+  auto& b = Battle(1);
+  auto& buddy = Fighter("buddy", RoleType::Buddy);
+  buddy.InitEnemy(10, 1, 1, 0, 0, 0, 0);
+  b.players.emplace_back(buddy);
+  int defeats = 0;
+  b.onDefeat = [&] { ++defeats; };
+  Start(b);
+  Kill(*b.player);
+  Kill(*b.enemys[0]);
+  Frames(4);
+  EXPECT_EQ(b.status, Status::StopBattle);
+  EXPECT_EQ(car->status, AIStatus::Waiting);
+  EXPECT_EQ(defeats, 1);
+}
+
+TEST_F(Fight, WaitingHoldsTheFightAndAStatusLeftMeansDefeat) {
+  auto& b = Battle(1);
+  Start(b);
+  b.status = Status::Waiting;
+  Frames(30);
+  EXPECT_EQ(b.status, Status::Waiting);
+  b.status = Status::StartBattle;
+  Frames(3);
+  EXPECT_EQ(b.status, Status::StartBattle);
+  b.status = Status::NonBattle;  // moved away without stopping the routine
+  Frames(4);
+  EXPECT_EQ(b.status, Status::StopBattle);
+}
+
+TEST_F(Fight, TutorialHookHoldsOnlyWhenItsStepStarts) {
+  GameData::SetCurrentFloor(1);
+  GameData::setTargetShopCount(1);
+  ASSERT_LE(GameData::localTutorialIndex(), 3);
+  auto& b = Battle(1);
+  std::vector<int32_t> asked;
+  b.startTutorialStep = [&](int32_t type) {
+    asked.push_back(type);
+    return false;  // declined
+  };
+  Start(b);
+  EXPECT_EQ(asked, std::vector<int32_t>{3});
+  EXPECT_EQ(b.status, Status::StartBattle);  // never frozen by a declined step
+  b.StopAllRoutines();
+  car->StopAllRoutines();
+
+  auto& b2 = *BattleManager::instance;
+  b2.status = Status::NonBattle;
+  b2.startTutorialStep = [](int32_t) { return true; };
+  Start(b2);
+  EXPECT_EQ(b2.status, Status::Waiting);
+  Frames(20);
+  EXPECT_EQ(b2.status, Status::Waiting);
+}
+
+TEST_F(Fight, TwoShopsLeftOrLaterFloorsStartNoHook) {
+  GameData::SetCurrentFloor(1);
+  GameData::setTargetShopCount(2);
+  auto& b = Battle(1);
+  int asked = 0;
+  b.startTutorialStep = [&](int32_t) { ++asked; return true; };
+  Start(b);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(b.status, Status::StartBattle);
+}
+
+TEST_F(Fight, BossDefeatsRaiseTheRespawnPrice) {
+  auto& b = Battle(1);
+  int bossDefeats = 0;
+  b.onBossDefeat = [&] { ++bossDefeats; };
+  const int32_t expected[] = {10, 15, 20};
+  b.status = Status::NonBossBattle;
+  car->StartRoutine(b.StartBattle(true));
+  for (int32_t price : expected) {
+    Frames(1);
+    EXPECT_EQ(b.status, Status::StartBossBattle);
+    Kill(*b.player);
+    Frames(4);
+    EXPECT_EQ(b.status, Status::StopBossBattle);
+    EXPECT_EQ(b.getRespwaningDiamondCost(), price);
+    // a paid respawn fights the same enemies again without resetting the count
+    b.player->RegenAllHp();
+    b.status = Status::NonBossBattle;
+    b.StartRoutine(b.StartBattle(false));
+  }
+  EXPECT_EQ(bossDefeats, 3);
+  b.StopAllRoutines();
+  b.status = Status::NonBossBattle;
+  car->StartRoutine(b.StartBattle(true));  // a new attempt starts from 0
+  Frames(1);
+  Kill(*b.player);
+  Frames(4);
+  EXPECT_EQ(b.getRespwaningDiamondCost(), 10);
+}
+
+TEST_F(Fight, PoliceFightUsesThePoliceRoster) {
+  auto& b = Battle(1);
+  auto& cop = Fighter("cop", RoleType::Emeny);
+  cop.TestingInitPolice(0, StrengthType::None);
+  b.polices.emplace_back(cop);
+  b.status = Status::NonPoliceBattle;
+  b.StartRoutine(b.StartBattle(true));
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartPoliceBattle);
+  EXPECT_EQ(car->status, AIStatus::AttackPolice);
+  auto targets = b.getTargets(RoleType::Player);
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0], &cop);
+  EXPECT_EQ(b.getTargets(RoleType::Emeny).size(), 1u);
+  Kill(cop);
+  Frames(4);
+  EXPECT_EQ(b.status, Status::EndPoliceBattle);
+}
+
+TEST_F(Fight, HpSumsAndTargetsSkipTheFallen) {
+  auto& b = Battle(3);
+  b.enemys[1]->status = HumanController::Status::DeadAnimation;
+  b.enemys[2]->object().SetActive(false);
+  const double one = b.enemys[0]->maxHp();
+  EXPECT_EQ(b.countEnemy(), 2);
+  EXPECT_DOUBLE_EQ(b.enemyMaxHp(), 2 * one);
+  EXPECT_DOUBLE_EQ(b.enemyHp(), one);
+  EXPECT_TRUE(b.getTargets(RoleType::Player).empty());  // no fight running
+  b.status = Status::StartBattle;
+  EXPECT_EQ(b.getTargets(RoleType::Player).size(), 1u);
+}
+
+TEST_F(Fight, PauseOnlyWhileDriving) {
+  auto& b = Battle(1);
+  car->status = AIStatus::Attack;
+  EXPECT_FALSE(b.PauseButton());
+  car->status = AIStatus::Move;
+  ASSERT_TRUE(b.PauseButton());
+  EXPECT_EQ(b.status, Status::Waiting);
+  EXPECT_TRUE(car->agentStopped);
+  EXPECT_FALSE(b.PauseButton());
+  b.ResumeButton();
+  EXPECT_EQ(b.status, Status::NonBattle);
+  EXPECT_EQ(car->status, AIStatus::Move);
+  EXPECT_FALSE(car->agentStopped);
+  Start(b);
+  EXPECT_FALSE(b.PauseButton());  // never during a fight
+}
+
+TEST_F(Fight, CityStopFreezesAndContinueResumes) {
+  auto& b = Battle(2);
+  b.status = Status::NonPoliceBattle;
+  b.StartRoutine(b.StartBattle(true));
+  Frames(1);
+  b.StopCity();
+  EXPECT_EQ(b.status, Status::StopBattle);
+  EXPECT_EQ(car->stops, 1);
+  EXPECT_FALSE(b.player->object().activeSelf());
+  EXPECT_FALSE(b.enemys[0]->object().activeSelf());
+  Frames(10);
+  EXPECT_EQ(b.status, Status::StopBattle);  // the stopped routine reports nothing
+  b.ContinueBattleButton();
+  EXPECT_EQ(b.status, Status::NonBattle);
+  EXPECT_EQ(car->status, AIStatus::Idle);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+using Status = BattleManager::Status;
+
+class Respawn : public CityWorld {
+ protected:
+  // A lost boss fight with the given number of earlier defeats.
+  BattleManager& LostBoss(int32_t deaths) {
+    auto& b = Battle(1);
+    b._deadCount = deaths;
+    b.status = Status::StopBossBattle;
+    car->status = AIStatus::Waiting;
+    Kill(*b.player);
+    return b;
+  }
+};
+
+TEST_F(Respawn, DiamondsPayTheRisingPriceOrNothingHappens) {
+  auto& b = LostBoss(1);
+  ASSERT_EQ(b.getRespwaningDiamondCost(), 10);
+  GameData::AddDiamond(9 - GameData::diamond());
+  GameData::displayDiamond = 9;
+  b.RespwaningButtonByDiamond();
+  EXPECT_EQ(b.status, Status::StopBossBattle);
+  EXPECT_EQ(GameData::diamond(), 9);
+  GameData::AddDiamond(1);
+  GameData::displayDiamond = 10;
+  int closed = 0;
+  b.onCloseDefeat = [&] { ++closed; };
+  b.RespwaningButtonByDiamond();
+  EXPECT_EQ(GameData::diamond(), 0);
+  EXPECT_EQ(GameData::displayDiamond, 0);
+  EXPECT_EQ(closed, 1);
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartBossBattle);  // the same boss again
+  EXPECT_EQ(b._deadCount, 1);                    // a restart keeps the count
+  EXPECT_EQ(b.player->status, HumanController::Status::Idle);
+}
+
+TEST_F(Respawn, APotionIsUsedOnlyWhenOneIsHeld) {
+  auto& b = LostBoss(0);
+  GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion,
+                                -GameData::getConsumeItemValue(ConsumeItemType::RespawningPotion));
+  b.RespwaningButtonByPotion();
+  EXPECT_EQ(b.status, Status::StopBossBattle);
+  GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion, 2);
+  b.RespwaningButtonByPotion();
+  EXPECT_EQ(GameData::getConsumeItemValue(ConsumeItemType::RespawningPotion), 1);
+  EXPECT_EQ(b.status, Status::StartBossBattle);
+}
+
+TEST_F(Respawn, GivingUpSendsTheCarOnAndResetsThePolice) {
+  auto& b = LostBoss(2);
+  GameData::policeAttentionValue = 17;
+  GameData::isAutoCallBoss = true;
+  b.RespwaningCloseButton();
+  EXPECT_EQ(car->respawns, 1);
+  EXPECT_EQ(b.status, Status::NonBattle);
+  EXPECT_EQ(car->status, AIStatus::Idle);
+  EXPECT_EQ(GameData::policeAttentionValue, 0);
+  EXPECT_FALSE(GameData::isAutoCallBoss);
+  EXPECT_EQ(b.player->currentHp(), b.player->maxHp());
+}
+
+TEST_F(Respawn, CaptureRespawnsReturnToTheFightThatWasLost) {
+  auto& b = Battle(1);
+  b.gameMode = GameModeStatus::CaptureMap_PvpEmemy;
+  b.status = Status::StopBattle;
+  b.RespwaningAction();
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartBattle);
+  b.StopAllRoutines();
+  b.status = Status::StopBossBattle;
+  b.RespwaningAction();
+  Frames(1);
+  EXPECT_EQ(b.status, Status::StartBossBattle);
+}
+
+}  // namespace
+}  // namespace game::testing
