@@ -1,0 +1,40 @@
+#include "app/CombineAdsManager.h"
+
+#include <utility>
+
+#include "app/AdsManager.h"
+#include "app/Debug.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "profile/StaticHelper.h"
+#include "tables/texts/GameLanguageManager.h"
+
+namespace game {
+
+bool CombineAdsManager::IsAdsAvailable() {
+  AdsManager* ads = AdsManager::GetInstance().get();
+  return onVideoAds && ads && ads->isAdsReady();
+}
+
+void CombineAdsManager::ShowAdsAndGetReward(std::function<void()> in_action) {
+  FetchAds();
+  AdsManager* ads = AdsManager::GetInstance().get();
+  if (onVideoAds && ads && ads->isAdsReady()) {
+    ads->ShowAds_Reward_Video(std::move(in_action));
+    return;
+  }
+  FetchAds();
+  PopupLimitedAd();
+}
+
+void CombineAdsManager::PopupLimitedAd() {
+  auto it = GameLanguageManager::languageMap.find(kNoVideoTextId);
+  std::string text = it != GameLanguageManager::languageMap.end() ? it->second : std::string();
+  if (auto* popup = PopupMessageHandler::GetInstance().get())
+    popup->PopupMiniMessage(text);
+  else
+    Debug::LogError("CombineAdsManager: no popup message handler for the no-video message");
+}
+
+void CombineAdsManager::FetchAds() { StaticHelper::SaveUserProfile_Locally(); }
+
+}  // namespace game
