@@ -1,14 +1,236 @@
 #include "shooter/run/BattleUIManager.h"
 
 #include "platform/base/TextFormat.h"
+#include "platform/tweens/Tweens.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
+#include "shooter/run/PlayerController.h"
 
 namespace game {
+namespace {
+
+void Show(const platform::Ref<platform::SceneObject>& o, bool on) {
+  if (auto* p = o.get()) p->SetActive(on);
+}
+void Write(const platform::Ref<platform::Label>& l, std::string text) {
+  if (auto* p = l.get()) p->SetText(std::move(text));
+}
+void ScaleTo(platform::SceneObject* o, float s) {
+  if (o) o->transform().SetLocalScale({s, s, s});
+}
+
+}  // namespace
+
+// ---- life cycle ----------------------------------------------------------------
+
+void BattleUIManager::SwitchOn() {
+  object().SetActive(true);
+  platform::Image* black = Black.get();
+  if (!black) {
+    dataInput();
+    return;
+  }
+  black->object().SetActive(true);
+  platform::Ref<BattleUIManager> self(*this);
+  platform::Tweens::Fade(*black, 0.0f, 0.6f).SetFrom(1.0f).OnComplete([self] {
+    if (auto* hud = self.get()) {
+      if (auto* b = hud->Black.get()) b->object().SetActive(false);
+      hud->dataInput();
+    }
+  });
+}
+
+void BattleUIManager::SwitchOff() { object().SetActive(false); }
+
+void BattleUIManager::CloseGame() {
+  platform::Ref<BattleUIManager> self(*this);
+  auto finish = [self] {
+    BattleUIManager* hud = self.get();
+    if (!hud) return;
+    if (auto* player = PlayerController::GetInstance().get()) player->SwitchCamera(0);
+    hud->ClearUI();
+    hud->CloseBossHp();
+    hud->object().SetActive(false);
+  };
+  platform::Image* black = Black.get();
+  if (!black) {
+    finish();
+    return;
+  }
+  black->object().SetActive(true);
+  platform::Tweens::Fade(*black, 1.0f, 1.0f).SetFrom(0.0f).OnComplete(finish);
+}
+
+void BattleUIManager::ClearUI() {
+  Write(Progress, "");
+  SwitchInfoBar(false);
+}
+
+void BattleUIManager::dataInput() { SetCurrentCoin(); }
+
+// ---- fades and messages ----------------------------------------------------------
+
+void BattleUIManager::OpenBlack(std::function<void()> action, float seconds) {
+  platform::Image* black = Black.get();
+  if (!black) {
+    if (action) action();
+    return;
+  }
+  black->object().SetActive(true);
+  platform::Ref<platform::Image> ref(*black);
+  platform::Tweens::Fade(*black, 1.0f, seconds).OnComplete([ref, action, seconds] {
+    if (action) action();
+    if (auto* b = ref.get())
+      platform::Tweens::Fade(*b, 0.0f, seconds).OnComplete([ref] {
+        if (auto* b2 = ref.get()) b2->object().SetActive(false);
+      });
+  });
+}
+
+void BattleUIManager::SetProgress(const std::string& text) { Write(Progress, text); }
+
+void BattleUIManager::SetScore(int32_t score) { Write(Score, platform::TextFormat::Format("{0}", {score})); }
+
+void BattleUIManager::SwitchInfoBar(bool on) { Show(BarInfoBox, on); }
+
+void BattleUIManager::SetInfoBarWord(const std::string& word) { Write(BarWord, word); }
+
+void BattleUIManager::SetBarPercent(float ratio) {
+  if (auto* bar = Bar_bar.get()) bar->SetFillAmount(ratio);
+  int32_t percent = static_cast<int32_t>(ratio * 100.0f);
+  Write(BarPercent, platform::TextFormat::Format("{0}%", {percent}));
+}
+
+void BattleUIManager::SetHealth(const std::string& text) { Write(Health, text); }
+
+void BattleUIManager::SetBullet(int32_t inMagazine, int32_t reserve) {
+  Write(Bullet, platform::TextFormat::Format("{0}/{1}", {inMagazine, reserve}));
+}
+
+// ---- coin bag ----------------------------------------------------------------------
 
 void BattleUIManager::SetCurrentCoin() {
   currentCoin = StaticHelper::GetUserProfile()->getUserCoins();
   if (auto* t = coinText.get()) t->SetText(platform::TextFormat::Format("{0}", {currentCoin}));
+  if (auto* bag = CoinBag.get()) bag->SetText(static_cast<float>(currentCoin));
+}
+
+void BattleUIManager::SetCoin(int32_t n) {
+  if (auto* bag = CoinBag.get()) bag->SetText(static_cast<float>(n));
+}
+
+void BattleUIManager::SetCoin_Count(int32_t n) { SetCoin_Count(n, 0.0f); }
+
+void BattleUIManager::SetCoin_Count(int32_t n, float seconds) {
+  if (auto* bag = CoinBag.get()) bag->CountTo(static_cast<float>(n), seconds);
+}
+
+void BattleUIManager::SetCoin_CountToCurrent(float seconds) {
+  if (auto* bag = CoinBag.get())
+    bag->CountTo(static_cast<float>(StaticHelper::GetUserProfile()->getUserCoins()), seconds);
+}
+
+// ---- covers --------------------------------------------------------------------------
+
+void BattleUIManager::OpenStageCover(const std::string& title, const std::string& goal, int32_t, int32_t,
+                                     int32_t) {
+  Show(StageCover, true);
+  if (auto* bg = StageCover_BG.get()) bg->SetAlpha(1.0f);
+  ScaleTo(StageCover_Scaler.get(), 1.0f);
+  Write(StageCover_StageText, title);
+  Write(StageCover_GoalText, goal);
+}
+
+void BattleUIManager::CloseStageCover() {
+  platform::Ref<platform::SceneObject> cover = StageCover;
+  if (auto* bg = StageCover_BG.get())
+    platform::Tweens::Fade(*bg, 0.0f, 0.6f).OnComplete([cover] { Show(cover, false); });
+  else
+    Show(cover, false);
+  if (auto* s = StageCover_Scaler.get()) platform::Tweens::Scale(s->transform(), 0.0f, 0.6f);
+}
+
+void BattleUIManager::OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler) {
+  if (cover) cover->SetActive(true);
+  if (bg) bg->SetAlpha(0.0f);
+  ScaleTo(scaler, 0.0f);
+}
+
+void BattleUIManager::OpenCompleteCover(const std::array<float, 5>& r) {
+  OpenCover(CompleteCover.get(), CompleteCover_BG.get(), CompleteCover_Scaler.get());
+  Show(Close_NextStage, false);
+  // The word's move (2 s delay, 0.4 s), then the backdrop's fade (0.6 s), then the counters.
+  platform::Ref<BattleUIManager> self(*this);
+  platform::Tweens::DelayedCall(2.4f, [self, r] {
+    BattleUIManager* hud = self.get();
+    if (!hud) return;
+    auto counters = [self, r] {
+      BattleUIManager* h = self.get();
+      if (!h) return;
+      ScaleTo(h->CompleteCover_Scaler.get(), 1.0f);
+      const int order[4][2] = {{1, 1}, {2, 3}, {3, 2}, {4, 4}};
+      for (auto [counter, value] : order)
+        if (auto* c = h->CompleteCounter[counter].get()) c->CountTo(r[value], 0.0f, 0.8f);
+      if (auto* last = h->CompleteCounter[4].get()) {
+        platform::Ref<platform::SceneObject> next = h->Close_NextStage;
+        last->SetCallBack([next] { Show(next, true); });
+      } else {
+        Show(h->Close_NextStage, true);
+      }
+    };
+    if (auto* bg = hud->CompleteCover_BG.get())
+      platform::Tweens::Fade(*bg, 1.0f, 0.6f).OnComplete(counters);
+    else
+      counters();
+  }).BindTo(*this);
+}
+
+void BattleUIManager::CloseCompleteCover() { Show(CompleteCover, false); }
+
+void BattleUIManager::OpenDyingCover() {
+  OpenCover(DyingCover.get(), DyingCover_BG.get(), DyingCover_Scaler.get());
+  platform::Ref<BattleUIManager> self(*this);
+  platform::Tweens::DelayedCall(2.4f, [self] {
+    BattleUIManager* hud = self.get();
+    if (!hud) return;
+    platform::Ref<platform::SceneObject> scaler = hud->DyingCover_Scaler;
+    auto full = [scaler] { ScaleTo(scaler.get(), 1.0f); };
+    if (auto* bg = hud->DyingCover_BG.get())
+      platform::Tweens::Fade(*bg, 1.0f, 0.6f).OnComplete(full);
+    else
+      full();
+  }).BindTo(*this);
+}
+
+void BattleUIManager::OpenDyingCover(float, float) { OpenDyingCover(); }
+
+void BattleUIManager::CloseDyingCover() { Show(DyingCover, false); }
+
+void BattleUIManager::OpenExitUI() { Show(ExitUI, true); }
+
+void BattleUIManager::CloseExitUI() { Show(ExitUI, false); }
+
+// ---- boss and countdown bar --------------------------------------------------------------
+
+void BattleUIManager::OpenBossHp(const std::string& name) {
+  Write(BossHp_Name, name);
+  Show(BossHp, true);
+  if (auto* bar = BossHp_Bar.get()) bar->SetFillAmount(1.0f);
+  Show(BossHp_Timer, false);
+}
+
+void BattleUIManager::OpenTimer(const std::string& name) {
+  OpenBossHp(name);
+  Show(BossHp_Timer, true);
+}
+
+void BattleUIManager::SetBossHp(float ratio) {
+  if (auto* bar = BossHp_Bar.get()) bar->SetFillAmount(ratio);
+}
+
+void BattleUIManager::CloseBossHp() {
+  Show(BossHp, false);
+  Show(BossHp_Timer, false);
 }
 
 }  // namespace game

@@ -1,10 +1,19 @@
 #pragma once
-// The shooter stage HUD. For now: its coin counter.
+// The shooter stage HUD. Passive: the run, the player and the actors push
+// their state into it. Widgets are scene references; a missing one is
+// skipped.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "fx/TextCounter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
 
 namespace game {
 
@@ -16,11 +25,96 @@ class BattleUIManager : public platform::Component {
 
   void OnCreate() override { instance = *this; }
 
-  // Sets the coin counter to the profile's coins at once, without counting up.
-  void SetCurrentCoin();
+  // ---- widgets ---------------------------------------------------------------
+  platform::Ref<platform::Image> Black;
+  platform::Ref<platform::Label> Score;
+  platform::Ref<platform::Label> Progress;
+  platform::Ref<TextCounter> CoinBag;
+  platform::Ref<platform::Label> Bullet;
+  platform::Ref<platform::Label> Health;
+  // Info bar: caption, percentage, fill.
+  platform::Ref<platform::SceneObject> BarInfoBox;
+  platform::Ref<platform::Label> BarWord;
+  platform::Ref<platform::Label> BarPercent;
+  platform::Ref<platform::Image> Bar_bar;
+  // Stage cover.
+  platform::Ref<platform::SceneObject> StageCover;
+  platform::Ref<platform::UiGroup> StageCover_BG;
+  platform::Ref<platform::SceneObject> StageCover_Scaler;
+  platform::Ref<platform::Label> StageCover_StageText;
+  platform::Ref<platform::Label> StageCover_GoalText;
+  // Complete cover: counters 0 to 4 and the next control.
+  platform::Ref<platform::SceneObject> CompleteCover;
+  platform::Ref<platform::UiGroup> CompleteCover_BG;
+  platform::Ref<platform::SceneObject> CompleteCover_Scaler;
+  std::array<platform::Ref<TextCounter>, 5> CompleteCounter;
+  platform::Ref<platform::SceneObject> Close_NextStage;
+  // Death cover and the exit panel.
+  platform::Ref<platform::SceneObject> DyingCover;
+  platform::Ref<platform::UiGroup> DyingCover_BG;
+  platform::Ref<platform::SceneObject> DyingCover_Scaler;
+  platform::Ref<platform::SceneObject> ExitUI;
+  // Boss and countdown bar.
+  platform::Ref<platform::SceneObject> BossHp;
+  platform::Ref<platform::Image> BossHp_Bar;
+  platform::Ref<platform::Label> BossHp_Name;
+  platform::Ref<platform::SceneObject> BossHp_Timer;
 
+  // The coin balance last shown by SetCurrentCoin, and its stand-in text.
   int64_t currentCoin = 0;
   platform::Ref<platform::Label> coinText;
+
+  // ---- life cycle --------------------------------------------------------------
+  // The HUD on, fading in from black over 0.6 seconds, then dataInput.
+  void SwitchOn();
+  void SwitchOff();
+  // Fades to black over 1 second, then the player camera to the base, the
+  // HUD cleared and switched off.
+  void CloseGame();
+  void ClearUI();
+  // The coin bag shows the balance.
+  void dataInput();
+
+  // ---- fades and messages --------------------------------------------------
+  // Fade to black over `seconds`, run the action, fade back.
+  void OpenBlack(std::function<void()> action, float seconds);
+  void SetProgress(const std::string& text);
+  void SetScore(int32_t score);
+  void SwitchInfoBar(bool on);
+  void SetInfoBarWord(const std::string& word);
+  // A ratio of 0 to 1 shown as the fill and as "{0}%" of its hundredfold, cut toward zero.
+  void SetBarPercent(float ratio);
+  void SetHealth(const std::string& text);
+  void SetBullet(int32_t inMagazine, int32_t reserve);
+
+  // ---- coin bag --------------------------------------------------------------
+  // Sets the coin counter to the profile's coins at once, without counting up.
+  void SetCurrentCoin();
+  void SetCoin(int32_t n);
+  void SetCoin_Count(int32_t n);
+  void SetCoin_Count(int32_t n, float seconds);
+  void SetCoin_CountToCurrent(float seconds);
+
+  // ---- covers ------------------------------------------------------------------
+  void OpenStageCover(const std::string& title, const std::string& goal, int32_t a = 0, int32_t b = 0,
+                      int32_t c = 0);
+  void CloseStageCover();
+  void OpenCompleteCover(const std::array<float, 5>& r);
+  void CloseCompleteCover();
+  void OpenDyingCover();
+  void OpenDyingCover(float score, float finalScore);
+  void CloseDyingCover();
+  void OpenExitUI();
+  void CloseExitUI();
+
+  // ---- boss and countdown bar ----------------------------------------------------
+  void OpenBossHp(const std::string& name);
+  void OpenTimer(const std::string& name);
+  void SetBossHp(float ratio);
+  void CloseBossHp();
+
+ private:
+  void OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler);
 };
 
 }  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The one player car of both worlds. For now what the stage run calls: the
+// start of a run, the return to normal after a highway, and the hand-back of
+// everything when a town mission is cleared.
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace game {
+
+enum class AIStatus : int32_t { Idle, Move, Attack, WaitingForInitBoss, IdleBoss, MoveToBoss, AttackBoss, Waiting, AttackPolice };
+
+class CarController : public platform::Component {
+ public:
+  inline static platform::Ref<CarController> instance;
+  static platform::Ref<CarController> GetInstance() { return instance; }
+  void OnCreate() override { instance = *this; }
+
+  AIStatus status = AIStatus::Idle;
+  // The run has started: the car may act.
+  bool isGameStarted = false;
+  // Normal car (not the highway's stand-in placement).
+  bool isNormal = true;
+  bool isInUse = false;
+
+  void GameStart() { isGameStarted = true; }
+  void ReturnCar() { isNormal = true; }
+  void RetunrEverthing() {
+    isInUse = false;
+    isGameStarted = false;
+  }
+};
+
+}  // namespace game
