@@ -4,6 +4,7 @@
 #include "platform/tweens/Tweens.h"
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
+#include "rules/VelkUtils.h"
 #include "shooter/run/PlayerController.h"
 
 namespace game {
@@ -103,9 +104,7 @@ void BattleUIManager::SetBarPercent(float ratio) {
 
 void BattleUIManager::SetHealth(const std::string& text) { Write(Health, text); }
 
-void BattleUIManager::SetBullet(int32_t inMagazine, int32_t reserve) {
-  Write(Bullet, platform::TextFormat::Format("{0}/{1}", {inMagazine, reserve}));
-}
+void BattleUIManager::SetBullet(const std::string& text) { Write(Bullet, text); }
 
 // ---- coin bag ----------------------------------------------------------------------
 
@@ -232,5 +231,149 @@ void BattleUIManager::CloseBossHp() {
   Show(BossHp, false);
   Show(BossHp_Timer, false);
 }
+
+// ---- player state --------------------------------------------------------------------
+
+void BattleUIManager::SetHealth(float hp, float maxHp) {
+  SetDisplayHP_New(hp, maxHp);
+  if (auto* edge = ShieldCaution.get()) edge->SetAlpha(0.0f);
+}
+
+void BattleUIManager::SetShield(float shield, float maxShield) {
+  SetDisplaySH_New(shield, maxShield);
+  if (auto* edge = HealthCaution.get()) edge->SetAlpha(0.0f);
+}
+
+void BattleUIManager::SetDisplayHP_New(float hp, float maxHp) {
+  if (auto* bar = NewHpBar.get()) {
+    bar->SetColor(VelkUtils::MakeColor(0, 255, 0));
+    bar->SetFillAmount(hp / maxHp);
+  }
+  int32_t shown = hp > 0 ? static_cast<int32_t>(hp) : 0;
+  Write(NewHpBarNum, platform::TextFormat::Format("HP:{0}", {shown}));
+  SetHealthCaution(hp / maxHp);
+}
+
+void BattleUIManager::SetDisplaySH_New(float shield, float maxShield) {
+  if (auto* bar = NewHpBar.get()) {
+    bar->SetColor(VelkUtils::MakeColor(51, 0, 255));
+    bar->SetFillAmount(shield / maxShield);
+  }
+  int32_t shown = shield > 0 ? static_cast<int32_t>(shield) : 0;
+  Write(NewHpBarNum, platform::TextFormat::Format("SH:{0}", {shown}));
+  SetShieldCaution(shield / maxShield);
+}
+
+float BattleUIManager::CautionAlpha(float p) {
+  if (p > 0.5f) return 0.0f;
+  if (p < 0.1f) return 0.6f;
+  return (0.4f - (p - 0.1f)) * 0.6f / 0.4f;
+}
+
+void BattleUIManager::SetHealthCaution(float ratio) {
+  if (auto* edge = HealthCaution.get()) edge->SetAlpha(CautionAlpha(ratio));
+}
+
+void BattleUIManager::SetShieldCaution(float ratio) {
+  if (auto* edge = ShieldCaution.get()) edge->SetAlpha(CautionAlpha(ratio));
+}
+
+void BattleUIManager::OpenReloading(float seconds) {
+  platform::Image* ring = ReloadRing.get();
+  if (!ring) return;
+  ring->object().SetActive(true);
+  ring->SetFillAmount(0.0f);
+  platform::Ref<platform::Image> ref(*ring);
+  platform::Tweens::Value(0.0f, 1.0f, seconds, [ref](float v) {
+    if (auto* r = ref.get()) r->SetFillAmount(v);
+  }).BindTo(*ring).OnComplete([ref] {
+    if (auto* r = ref.get()) r->object().SetActive(false);
+  });
+}
+
+void BattleUIManager::OpenCarHp() {
+  Show(CarHead, true);
+  Show(ManHead, false);
+}
+
+void BattleUIManager::OpenManHp() {
+  auto* car = CarHead.get();
+  if (!car || !car->activeSelf()) return;
+  car->SetActive(false);
+  Show(ManHead, true);
+}
+
+// ---- aimer and hits ----------------------------------------------------------------------
+
+void BattleUIManager::SetAimerColor(float r, float g, float b) {
+  for (auto& bar : Aimer)
+    if (auto* i = bar.get()) i->SetColor(VelkUtils::MakeColor(r, g, b));
+}
+
+void BattleUIManager::WhiteAimer() { SetAimerColor(255, 255, 255); }
+void BattleUIManager::HalfRedAimer() { SetAimerColor(255, 159, 159); }
+void BattleUIManager::RedAimer() { SetAimerColor(255, 0, 0); }
+void BattleUIManager::HidePlayer() { Show(Aimmer, false); }
+void BattleUIManager::ShowPlayer() { Show(Aimmer, true); }
+
+float BattleUIManager::CrescentAngle(float angle) { return angle >= 180.0f ? 540.0f - angle : 180.0f - angle; }
+
+void BattleUIManager::BeingDamged_Circle(float angle) {
+  platform::SceneObject* pf = Moon_pf.get();
+  if (!pf) return;
+  pf->SetActive(true);
+  platform::SceneObject* parent = Moon_parent.get();
+  platform::SceneObject& moon = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
+  pf->SetActive(false);
+  moon.transform().SetLocalScale({1, 1, 1});
+  if (auto* rect = moon.Get<platform::UiRect>()) rect->SetAnchoredPosition({0, 0});
+  moon.transform().SetLocalEulerAngles({0, 0, CrescentAngle(angle)});
+  platform::Ref<platform::SceneObject> ref(moon);
+  moon_list.push_back(ref);
+  platform::Ref<BattleUIManager> self(*this);
+  auto done = [self, ref] {
+    if (auto* hud = self.get()) std::erase(hud->moon_list, ref);
+    platform::Destroy(ref);
+  };
+  platform::Image* inner = nullptr;
+  for (int i = 0; i < moon.transform().childCount(); ++i) {
+    platform::SceneObject& c = moon.transform().GetChild(i).object();
+    if (c.name() == "inner") inner = c.Get<platform::Image>();
+  }
+  if (inner)
+    platform::Tweens::Tint(*inner, platform::Color{1, 1, 1, 0}, 0.6f).OnComplete(done);
+  else
+    platform::Tweens::DelayedCall(0.6f, done).BindTo(moon);
+}
+
+// ---- weapons and modes --------------------------------------------------------------------
+
+void BattleUIManager::SetWeaponInfo(std::shared_ptr<UserWeapon> weapon) {
+  infoWeapon = std::move(weapon);
+  infoIsCQB = false;
+}
+
+void BattleUIManager::SetCQWeapon() {
+  infoWeapon = nullptr;
+  infoIsCQB = true;
+}
+
+void BattleUIManager::SwitchWeaponSkill(bool on) { Show(GunSkillBtn, on); }
+
+void BattleUIManager::SetCarMode(bool on) {
+  Show(FireBtn, on);
+  Show(JoyStick, !on);
+  Show(JumpBtn, !on);
+  Show(ScopeButton, false);
+}
+
+void BattleUIManager::SetSniperMode(bool on) {
+  Show(FireBtn, on);
+  Show(ScopeButton, on);
+  Show(JoyStick, !on);
+  Show(JumpBtn, !on);
+}
+
+void BattleUIManager::SwitchStreetWalkUI(bool on) { Show(StreetUI, on); }
 
 }  // namespace game

@@ -14,8 +14,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
+#include <memory>
+#include <vector>
 
 namespace game {
+
+class UserWeapon;
 
 class BattleUIManager : public platform::Component {
  public:
@@ -60,6 +65,33 @@ class BattleUIManager : public platform::Component {
   platform::Ref<platform::Label> BossHp_Name;
   platform::Ref<platform::SceneObject> BossHp_Timer;
 
+  // Aimer group and its spread bars (0 up, 1 down, 2 right, 3 left).
+  platform::Ref<platform::SceneObject> Aimmer;
+  std::array<platform::Ref<platform::Image>, 4> Aimer;
+  // The player's HP or shield bar, its number and the red edges.
+  platform::Ref<platform::Image> NewHpBar;
+  platform::Ref<platform::Label> NewHpBarNum;
+  platform::Ref<platform::Image> HealthCaution;
+  platform::Ref<platform::Image> ShieldCaution;
+  platform::Ref<platform::SceneObject> ManHead;
+  platform::Ref<platform::SceneObject> CarHead;
+  // Damage-direction crescents.
+  platform::Ref<platform::SceneObject> Moon_pf;
+  platform::Ref<platform::SceneObject> Moon_parent;
+  std::vector<platform::Ref<platform::SceneObject>> moon_list;
+  // Reload ring.
+  platform::Ref<platform::Image> ReloadRing;
+  // Controls switched by the player's modes.
+  platform::Ref<platform::SceneObject> JoyStick;
+  platform::Ref<platform::SceneObject> FireBtn;
+  platform::Ref<platform::SceneObject> ScopeButton;
+  platform::Ref<platform::SceneObject> JumpBtn;
+  platform::Ref<platform::SceneObject> StreetUI;
+  platform::Ref<platform::SceneObject> GunSkillBtn;
+  // The weapon the weapon panel shows; none with the melee weapon.
+  std::shared_ptr<UserWeapon> infoWeapon;
+  bool infoIsCQB = false;
+
   // The coin balance last shown by SetCurrentCoin, and its stand-in text.
   int64_t currentCoin = 0;
   platform::Ref<platform::Label> coinText;
@@ -85,7 +117,6 @@ class BattleUIManager : public platform::Component {
   // A ratio of 0 to 1 shown as the fill and as "{0}%" of its hundredfold, cut toward zero.
   void SetBarPercent(float ratio);
   void SetHealth(const std::string& text);
-  void SetBullet(int32_t inMagazine, int32_t reserve);
 
   // ---- coin bag --------------------------------------------------------------
   // Sets the coin counter to the profile's coins at once, without counting up.
@@ -113,7 +144,43 @@ class BattleUIManager : public platform::Component {
   void SetBossHp(float ratio);
   void CloseBossHp();
 
+  // ---- player state --------------------------------------------------------------
+  void SetHealth(float hp, float maxHp);
+  void SetShield(float shield, float maxShield);
+  void SetDisplayHP_New(float hp, float maxHp);
+  void SetDisplaySH_New(float shield, float maxShield);
+  void SetHealthCaution(float ratio);
+  void SetShieldCaution(float ratio);
+  // The red edge's alpha at a health or shield ratio.
+  static float CautionAlpha(float ratio);
+  void OpenReloading(float seconds);
+  void SetBullet(const std::string& text);
+  void OpenCarHp();
+  void OpenManHp();
+
+  // ---- aimer and hits -------------------------------------------------------------
+  void WhiteAimer();
+  void HalfRedAimer();
+  void RedAimer();
+  void HidePlayer();
+  void ShowPlayer();
+  // A crescent at the hit's direction, fading out over 0.6 seconds.
+  void BeingDamged_Circle(float angle);
+  // The crescent's turn about the screen axis for a hit angle.
+  static float CrescentAngle(float angle);
+
+  // ---- weapons and modes ------------------------------------------------------------
+  void SetWeaponInfo(std::shared_ptr<UserWeapon> weapon);
+  void SetCQWeapon();
+  void SwitchWeaponSkill(bool on);
+  void SetGunSkill_Walk() {}
+  void SetGunSkill_Car() {}
+  void SetCarMode(bool on);
+  void SetSniperMode(bool on);
+  void SwitchStreetWalkUI(bool on);
+
  private:
+  void SetAimerColor(float r, float g, float b);
   void OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler);
 };
 

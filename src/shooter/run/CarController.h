@@ -24,7 +24,16 @@ class CarController : public platform::Component {
   bool isNormal = true;
   bool isInUse = false;
 
+  bool isWrecked = false;
+  bool exploded = false;
   void GameStart() { isGameStarted = true; }
+  // The explosion effect (the player died in the car).
+  void Explode() { exploded = true; }
+  // The car is wrecked while the player is outside.
+  void CarExplode() {
+    exploded = true;
+    isWrecked = true;
+  }
   void ReturnCar() { isNormal = true; }
   void RetunrEverthing() {
     isInUse = false;

@@ -1,31 +1,192 @@
 #pragma once
-// The shooter world's one player. For now what the stage run calls: its
-// camera between base and play, its health, and whether it mans the car.
+// The shooter world's one player: walks, aims on its own by ray cast, fires
+// two equipped guns, a melee weapon and a rocket launcher, heals, rides the
+// car as gunner, driver or tank gunner. Health on foot, the car's shield in
+// it.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/nav/NavAgent.h"
 
 namespace game {
 
+class Bullet_Self;
+class UserWeapon;
+
 class PlayerController : public platform::Component {
  public:
+  enum class Mode : int32_t { Walking = 0, Car_Fighter = 1, Heli_Drive = 2, Heli_MiniGun = 3, Sniper = 4 };
+
+  static constexpr float AIMMING_TIME = 0.3f;
+  static constexpr float HIDE_TIME = 0.3f;
+  static constexpr float SHOCK_VILLAGER_TIME = 3.0f;
+  static constexpr int32_t kCQBType = -100;
+  // Seconds of a reload by gun_type (1 handgun ... 5 other); 2.0 otherwise and with the rocket launcher.
+  static float ReloadTime(int32_t gunType, bool rpgShown);
+  // The reserve factor of a gun class.
+  static int32_t ReserveFactor(int32_t gunClass);
+
   inline static platform::Ref<PlayerController> instance;
   static platform::Ref<PlayerController> GetInstance() { return instance; }
-  void OnCreate() override { instance = *this; }
 
-  // 0 the base, 1 play.
-  int32_t cameraMode = 0;
-  float HP = 0;
-  float MaxHP = 0;
-  bool isCarFighter = false;
+  // ---- scene parts -------------------------------------------------------------
+  platform::Ref<platform::NavAgent> nma;
+  platform::Ref<platform::SceneObject> MoveBody;
+  platform::Ref<platform::SceneObject> RotateBody;
+  platform::Ref<platform::SceneObject> MapParent;
+  platform::Ref<platform::SceneObject> CameraObject;
+  platform::Ref<platform::AnimationController> Model;
+  platform::Ref<platform::SceneObject> TheCam;
+  platform::Ref<platform::SceneObject> GunHand;
+  platform::Ref<platform::SceneObject> RPG;
+  platform::Ref<platform::SceneObject> NormalGun;
+  platform::Ref<platform::SceneObject> CQBWeapon;
+  platform::Ref<platform::SceneObject> TheOutlookBody;
+  platform::Ref<platform::SceneObject> Bag;
+  platform::Ref<platform::SceneObject> TheMeat;
+  platform::Ref<platform::SceneObject> BeingHitArrow;
 
-  void SwitchCamera(int32_t mode) { cameraMode = mode; }
-  void SetHP(int32_t maxHp) {
-    MaxHP = static_cast<float>(maxHp);
-    HP = MaxHP;
-  }
-  bool CheckIsCarFighter() const { return isCarFighter; }
+  // ---- state ---------------------------------------------------------------------
+  bool IsLimitAmmo = true;
+  int32_t bullet = 40;
+  float Health = 100;
+  float MaxHealth = 100;
+  float Shield = 100;
+  float MaxShield = 100;
+  std::array<std::shared_ptr<UserWeapon>, 3> supItem;
+  int32_t gun_type = 2;
+  float spreadCoolDown = 1;
+  float spreadSpeed = 0.2f;
+  float spreadMaxEffect = 2;
+  float gunCD = 0.05f;
+  float gunDamage = 5;
+  int32_t maxBullet = 40;
+  std::shared_ptr<UserWeapon> theWeapon1;
+  std::shared_ptr<UserWeapon> theWeapon2;
+  int32_t currentWeaponNumber = 0;
+  int32_t weapon1_MaxCap = 0;
+  int32_t weapon2_MaxCap = 0;
+  int32_t weapon1_frontCap = 0;
+  int32_t weapon2_frontCap = 0;
+  bool autoShoot = false;
+  bool IsJumping = false;
+  bool IsStatusing = false;
+  bool IsSwitchingWeapon = false;
+  bool IsAlive = true;
+  bool IsHiding = false;
+  bool IsPressingToShot = false;
+  bool IsDrivingCar = false;
+  bool IsDrivingHeli = false;
+  bool IsTankCart = false;
+  bool IsSkilling = false;
+  bool IsLockedStreetUI = false;
+  bool IsEating = false;
+  bool isSpeedBonus = false;
+  Mode playerMode = Mode::Walking;
+  int32_t reloading = 0;
+  float aimmingTime = 0.2f;
+  float shockVillager_timer = 3;
+  bool isArena = false;
+  bool Invincible = false;
+  float cooling_Timer = 0;
+  bool iswalk = false;
+  // The aim walk's target this frame (for the HUD and tests).
+  platform::Ref<platform::SceneObject> aimTarget;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  // ---- set-up and modes --------------------------------------------------------------
+  void init();
+  void Setup();
+  void CheckSpeedBonus();
+  void dataInput();
+  void setMaxCap(const std::shared_ptr<UserWeapon>& weapon, int32_t id);
+  void setCasheSupItem();
+  void RefreshSupItem() { setCasheSupItem(); }
+  void RefreshGun();
+  void SetFullMag();
+  void ResetCharacter();
+  void SetWalkMode(bool b);
+  void SetCarMode(bool b);
+  void SetTankCarMode();
+  void SetDriverMode(bool b);
+  void OutDriverMode();
+  void SetSniperMode(bool b);
+  void SetArenaMode() { isArena = true; }
+  void setHeliDriver(bool open);
+  void SwitchCamera(bool on);
+  void SwitchNavMesh(bool on);
+  void SwitchGunHand(bool on);
+  void SwitchOutlookBody(bool on);
+  void SetLockScreen(bool b) { IsLockedStreetUI = b; }
+  bool GetIsAlive() const { return IsAlive; }
+  bool GetIsDrivingCar() const { return IsDrivingCar; }
+  bool GetIsDrivingHeli() const { return IsDrivingHeli; }
+  const std::shared_ptr<UserWeapon>& GetWeapon1() const { return theWeapon1; }
+  const std::shared_ptr<UserWeapon>& UsingWeapon() const { return currentWeaponNumber != 0 ? theWeapon2 : theWeapon1; }
+  bool CheckIsCarFighter() const { return playerMode == Mode::Car_Fighter; }
+  bool IsCarSeated() const { return playerMode == Mode::Car_Fighter || IsDrivingCar; }
+
+  // ---- aiming and movement --------------------------------------------------------------
+  void LaseDetector();
+  // input: x sideways, z forward.
+  void Movement(platform::Vec3 input);
+
+  // ---- health, hits, death ----------------------------------------------------------------
+  void SetHP(int32_t maxHp);
+  void RefreshHP();
+  void SetShield(float value);
+  void RefreshShield();
+  void OpenHpColor();
+  void OpenShieldColor();
+  void BeingHit(Bullet_Self& bullet);
+  void BeingHit_Car(Bullet_Self& bullet);
+  void FakeBulletPlayer(float damage);
+  void CheckAutoHeal();
+  void Die();
+  void DieMotionI();
+  void Revive50();
+  void Cooled() { cooling_Timer = 2; }
+  void EnemyDie();
+
+  // ---- weapons, ammunition, reload, switching --------------------------------------------
+  void SetGunTypeBasicInfo(const UserWeapon& weapon);
+  void SetCQBBasicInfo();
+  void Reload();
+  void PressReload() { Reload(); }
+  void PlayReloadSound();
+  void displayBulletNum();
+  void setCurrentBullet();
+  void PressSwitchGun();
+  void SwitchWaepon(std::shared_ptr<UserWeapon> weapon);
+  void SwitchWaepon_Tutor() { SwitchWaepon(theWeapon1); }
+  void SwitchCQB();
+  void SwitchRPG();
+  void StealBullet(int32_t weaponId, int32_t amount);
+  float CheckBulletPercent() const { return static_cast<float>(bullet) / static_cast<float>(maxBullet); }
+  bool CheckReloading() const { return reloading != 0; }
+  bool IsRPGShown() const;
+
+ private:
+  void ReloadProgress();
+  // Turns the gun hand away over `seconds`, runs `middle`, turns it back,
+  // then ends the switch.
+  void HandSwitch(float seconds, std::function<void()> middle);
+  int32_t* ReserveInHand();
+  void StoreMagazine();
+  int32_t CarGunClass() const;
+  static void ShowObject(const platform::Ref<platform::SceneObject>& o, bool on);
+
+  float reloadTime_ = 0;
+  float reloadElapsed_ = 0;
 };
 
 }  // namespace game

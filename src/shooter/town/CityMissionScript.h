@@ -15,7 +15,12 @@ class CityMissionScript : public platform::Component {
 
   bool isStarted = false;
   int32_t deathsHandled = 0;
+  bool carEnd = false;
+  bool heliEnd = false;
   void StartGame() { isStarted = true; }
+  // The player died in the car or in the helicopter.
+  void SwitchOnCarEnd(bool on) { carEnd = on; }
+  void SwitchOnHeliEnd(bool on) { heliEnd = on; }
   void DieInMission() {
     isStarted = false;
     ++deathsHandled;

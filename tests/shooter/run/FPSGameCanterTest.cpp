@@ -269,7 +269,7 @@ TEST_F(Run, NextStageLeavesForTheBaseRoomUnderBlack) {
   EXPECT_TRUE(base->isShown);
   EXPECT_TRUE(room->isShown);
   EXPECT_EQ(room->tutorChecks, 1);
-  EXPECT_EQ(player->cameraMode, 0);
+  EXPECT_FALSE(player->CameraObject.get() && player->CameraObject->activeSelf());
   EXPECT_FALSE(run->isWin);
   EXPECT_FALSE(hud->CompleteCover->activeSelf());
   EXPECT_EQ(scenario->clears, 1);

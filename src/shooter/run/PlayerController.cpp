@@ -1,0 +1,674 @@
+#include "shooter/run/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "app/Debug.h"
+#include "fx/SoundHandler.h"
+#include "platform/base/Random.h"
+#include "platform/base/TextFormat.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/StaticHelper.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "rules/VelkFormula.h"
+#include "shooter/actors/Bullet_Self.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/BetterCameraManager.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/town/CityMissionScript.h"
+
+namespace game {
+namespace {
+
+BattleUIManager* Hud() { return BattleUIManager::GetInstance().get(); }
+
+std::shared_ptr<UserWeapon> Equipped(int32_t slot) {
+  const auto& equipped = *StaticHelper::GetUserProfile()->getUserEquiped();
+  auto it = equipped.find(slot);
+  return it == equipped.end() ? nullptr : it->second;
+}
+
+bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+float PlayerController::ReloadTime(int32_t gunType, bool rpgShown) {
+  if (rpgShown) return 2.0f;
+  switch (gunType) {
+    case 1: return 1.2f;
+    case 2: return 1.6f;
+    case 3: return 2.2f;
+    case 4: return 2.5f;
+    case 5: return 3.0f;
+    default: return 2.0f;
+  }
+}
+
+int32_t PlayerController::ReserveFactor(int32_t gunClass) {
+  switch (gunClass) {
+    case 0: return 5;
+    case 1: return 3;
+    case 2: return 2;
+    case 3: return 4;
+    default: return 1;
+  }
+}
+
+void PlayerController::ShowObject(const platform::Ref<platform::SceneObject>& o, bool on) {
+  if (auto* p = o.get()) p->SetActive(on);
+}
+
+void PlayerController::OnCreate() {
+  instance = *this;
+  init();
+}
+
+void PlayerController::init() {
+  SwitchCamera(false);
+  ShowObject(RPG, false);
+  ShowObject(CQBWeapon, false);
+  ShowObject(TheMeat, false);
+}
+
+int32_t PlayerController::CarGunClass() const {
+  try {
+    return StaticHelper::GetUserCurentCar()->getGunType();
+  } catch (const std::out_of_range&) {
+    return -1;  // no car equipped: no car bonus
+  }
+}
+
+// ---- per frame ------------------------------------------------------------------------
+
+void PlayerController::OnUpdate() {
+  if (shockVillager_timer > 0) shockVillager_timer -= platform::Time::delta;
+  LaseDetector();
+  if (cooling_Timer >= 0) cooling_Timer -= platform::Time::delta;
+  ReloadProgress();
+}
+
+// ---- set-up and modes ----------------------------------------------------------------
+
+void PlayerController::Setup() {
+  SetCarMode(false);
+  setHeliDriver(false);
+  dataInput();
+  CheckSpeedBonus();
+  if (auto* hud = Hud()) {
+    hud->SetGunSkill_Walk();
+    hud->SwitchWeaponSkill(true);
+  }
+  isArena = false;
+  IsTankCart = false;
+  if (auto* hud = Hud()) hud->OpenManHp();
+}
+
+void PlayerController::CheckSpeedBonus() {
+  isSpeedBonus = false;
+  if (StaticHelper::CheckSpeedBonus()) isSpeedBonus = true;
+}
+
+void PlayerController::dataInput() {
+  theWeapon1 = Equipped(1);
+  setMaxCap(theWeapon1, 1);
+  if (auto second = Equipped(2)) {
+    theWeapon2 = second;
+    setMaxCap(theWeapon2, 2);
+  }
+  SetHP(StaticHelper::GetCurrentMaxHp());
+  setCasheSupItem();
+  if (auto* hud = Hud()) hud->SetWeaponInfo(theWeapon1);
+}
+
+void PlayerController::setMaxCap(const std::shared_ptr<UserWeapon>& weapon, int32_t id) {
+  if ((id != 1 && id != 2) || !weapon) return;
+  const UserWeapon& w = *weapon;
+  float reserve = static_cast<float>(std::max(w.getMaxBullet(), 5)) * static_cast<float>(ReserveFactor(w.getGunType())) *
+                  (1.0f + StaticHelper::GetSkillAmmoPlus(w.getGunType()));
+  int32_t cap = static_cast<int32_t>(std::trunc(reserve));
+  if (id == 1) {
+    weapon1_MaxCap = cap;
+    weapon1_frontCap = w.getMaxBullet();
+  } else {
+    weapon2_MaxCap = cap;
+    weapon2_frontCap = w.getMaxBullet();
+  }
+}
+
+void PlayerController::setCasheSupItem() {
+  for (int32_t i = 0; i < 3; ++i) supItem[static_cast<size_t>(i)] = Equipped(3 + i);
+}
+
+void PlayerController::RefreshGun() {
+  theWeapon1 = Equipped(1);
+  setMaxCap(theWeapon1, 1);
+  if (auto second = Equipped(2)) {
+    theWeapon2 = second;
+    setMaxCap(theWeapon2, 2);
+  }
+  currentWeaponNumber = 0;
+  SwitchWaepon(theWeapon1);
+}
+
+void PlayerController::SetFullMag() {
+  setMaxCap(theWeapon1, 1);
+  if (theWeapon2) setMaxCap(theWeapon2, 2);
+}
+
+void PlayerController::ResetCharacter() {
+  IsAlive = true;
+  Health = MaxHealth;
+  autoShoot = IsJumping = IsStatusing = IsSwitchingWeapon = false;
+  SwitchWaepon(currentWeaponNumber == 0 ? theWeapon1 : theWeapon2);
+}
+
+void PlayerController::SetWalkMode(bool b) {
+  if (auto* m = Model.get()) m->Play("Stand", 0, 0.0f);
+  if (b) playerMode = Mode::Walking;
+  IsTankCart = false;
+  object().transform().SetLocalPosition({0, 0, 0});
+  setHeliDriver(false);
+  if (auto* hud = Hud()) {
+    hud->SetCarMode(false);
+    hud->ShowPlayer();
+  }
+}
+
+void PlayerController::SetCarMode(bool b) {
+  if (auto* m = Model.get()) m->Play("Stand", 0, 0.0f);
+  playerMode = b ? Mode::Car_Fighter : Mode::Walking;
+  // Leaving the car ends a tank ride too.
+  if (!b) IsTankCart = false;
+  IsHiding = false;
+  setHeliDriver(false);
+  if (auto* hud = Hud()) hud->SetCarMode(b);
+}
+
+void PlayerController::SetTankCarMode() {
+  SetCarMode(true);
+  IsTankCart = true;
+  setHeliDriver(true);
+  if (auto* hud = Hud()) hud->SwitchWeaponSkill(false);
+}
+
+void PlayerController::SetDriverMode(bool) {
+  SetCarMode(false);
+  IsDrivingCar = true;
+  if (auto* hud = Hud()) {
+    hud->SetGunSkill_Car();
+    hud->SwitchWeaponSkill(true);
+  }
+}
+
+void PlayerController::OutDriverMode() {
+  SetCarMode(false);
+  IsDrivingCar = false;
+  if (auto* hud = Hud()) {
+    hud->SetGunSkill_Car();
+    hud->SwitchWeaponSkill(true);
+  }
+}
+
+void PlayerController::SetSniperMode(bool b) {
+  if (auto* m = Model.get()) m->Play("Stand", 0, 0.0f);
+  playerMode = Mode::Sniper;
+  if (auto* agent = nma.get()) agent->SetUpdatePosition(false);
+  if (auto* hud = Hud()) hud->SetSniperMode(b);
+}
+
+void PlayerController::setHeliDriver(bool open) { ShowObject(GunHand, !open); }
+void PlayerController::SwitchCamera(bool on) { ShowObject(CameraObject, on); }
+void PlayerController::SwitchNavMesh(bool on) {
+  if (auto* agent = nma.get()) agent->SetEnabled(on);
+}
+void PlayerController::SwitchGunHand(bool on) { ShowObject(GunHand, on); }
+void PlayerController::SwitchOutlookBody(bool on) {
+  ShowObject(TheOutlookBody, on);
+  ShowObject(Bag, on);
+}
+
+// ---- aiming and movement --------------------------------------------------------------------
+
+void PlayerController::LaseDetector() {
+  autoShoot = false;
+  aimTarget = nullptr;
+  platform::SceneObject* cam = TheCam.get();
+  if (!cam) cam = &object();
+  platform::Vec3 origin = cam->transform().position();
+  auto hits = platform::Physics::RayCastAll(origin, cam->transform().forward(), 1000.0f);
+  struct Seen {
+    platform::SceneObject* obj;
+    float distance;
+  };
+  std::vector<Seen> seen;
+  for (auto& h : hits) {
+    platform::SceneObject* o = h.object();
+    if (!o) continue;
+    auto* c = o->Get<platform::Collider>();
+    if (c && !c->enabled()) continue;
+    seen.push_back({o, platform::Vec3::Distance(origin, o->transform().position())});
+  }
+  std::stable_sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.distance < b.distance; });
+
+  platform::Vec3 me = object().transform().position();
+  platform::SceneObject* target = nullptr;
+  for (const Seen& s : seen) {
+    const std::string& name = s.obj->name();
+    if (Contains(name, "_block")) break;
+    if (!Contains(name, "enemy") && !Contains(name, "boss") && !Contains(name, "PoliceCar")) continue;
+    if (playerMode == Mode::Heli_Drive) {
+      target = s.obj;
+      autoShoot = true;
+      break;
+    }
+    float d = platform::Vec3::Distance(me, s.obj->transform().position());
+    float reach;
+    if (gun_type == kCQBType) {
+      reach = 4.0f;
+    } else {
+      const auto& w = UsingWeapon();
+      reach = w ? static_cast<float>(w->getShotRange()) + StaticHelper::GetSkillRange(*w) : 0.0f;
+    }
+    if (d <= reach) {
+      target = s.obj;
+      break;
+    }
+  }
+  if (target) aimTarget = *target;
+  BattleUIManager* hud = Hud();
+  if (playerMode != Mode::Walking) {
+    if (hud) target ? hud->RedAimer() : hud->WhiteAimer();
+  } else if (target) {
+    float factor = 1.0f;
+    if (gun_type != kCQBType && UsingWeapon()) factor += StaticHelper::GetSkillAim(*UsingWeapon());
+    aimmingTime -= platform::Time::delta * factor;
+    if (aimmingTime <= 0) {
+      autoShoot = true;
+      aimmingTime = 0;
+      if (hud) hud->RedAimer();
+    } else if (hud) {
+      hud->HalfRedAimer();
+    }
+  } else {
+    if (hud) hud->WhiteAimer();
+    autoShoot = false;
+    aimmingTime = std::min(aimmingTime + platform::Time::delta, AIMMING_TIME);
+  }
+  if (playerMode == Mode::Sniper) autoShoot = IsPressingToShot;
+  if (playerMode == Mode::Car_Fighter && !IsHiding) autoShoot = true;
+}
+
+void PlayerController::Movement(platform::Vec3 input) {
+  if (!IsAlive) return;
+  float dt = platform::Time::delta;
+  float forward = input.z * 0.1f * 150.0f * dt * 0.5f;
+  float side = (input.x < -0.2f || input.x > 0.2f) ? input.x * 0.1f * 150.0f * dt * 0.5f : 0.0f;
+  if (isSpeedBonus) {
+    forward *= UserKey::SpeedBoost_Factor;
+    side *= UserKey::SpeedBoost_Factor;
+  }
+  if (cooling_Timer > 0) {
+    forward *= 0.5f;
+    side *= 0.5f;
+  }
+  platform::SceneObject* body = MoveBody.get() ? MoveBody.get() : &object();
+  platform::SceneObject* turn = RotateBody.get() ? RotateBody.get() : &object();
+  platform::Vec3 f = turn->transform().forward();
+  platform::Vec3 r = turn->transform().right();
+  f.y = 0;
+  r.y = 0;
+  platform::Vec3 p = body->transform().position();
+  body->transform().SetPosition(p + f * forward + r * side);
+}
+
+// ---- health, hits, death --------------------------------------------------------------------
+
+void PlayerController::SetHP(int32_t maxHp) {
+  MaxHealth = static_cast<float>(maxHp);
+  if (CarGunClass() == 5) MaxHealth *= 1.1f;
+  if (StaticHelper::CheckHealthBonus()) MaxHealth *= UserKey::HealthBoost_Factor;
+  Health = MaxHealth;
+  SetShield(VelkFormula::GetCurrentCarShield());
+  if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+}
+
+void PlayerController::RefreshHP() {
+  MaxHealth = static_cast<float>(StaticHelper::GetCurrentMaxHp());
+  if (CarGunClass() == 5) MaxHealth *= 1.1f;
+  if (StaticHelper::CheckHealthBonus()) MaxHealth *= UserKey::HealthBoost_Factor;
+}
+
+void PlayerController::SetShield(float value) {
+  MaxShield = value;
+  Shield = MaxShield;
+  if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+}
+
+void PlayerController::RefreshShield() {
+  MaxShield = VelkFormula::GetCurrentCarShield();
+  Shield = MaxShield;
+}
+
+void PlayerController::OpenHpColor() {
+  if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+}
+
+void PlayerController::OpenShieldColor() {
+  if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+}
+
+void PlayerController::BeingHit(Bullet_Self& b) {
+  if (Invincible) return;
+  float damage = b.GetDamage();
+  if (gun_type == kCQBType && platform::Random::IntRange(1, 101) < StaticHelper::GetSkillCQBEvad() * 100.0f) return;
+  if (IsCarSeated()) {
+    BeingHit_Car(b);
+    return;
+  }
+  if (auto* hud = Hud())
+    hud->BeingDamged_Circle(b.object().transform().eulerAngles().y - object().transform().eulerAngles().y);
+  Health -= damage;
+  if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+  if (Health <= 0 && IsAlive) Die();
+  if (Health <= 0.3f * MaxHealth && IsAlive) CheckAutoHeal();
+}
+
+void PlayerController::BeingHit_Car(Bullet_Self& b) {
+  float damage = b.GetDamage();
+  if (IsHiding || b.GetIsDamageCar()) damage *= 0.5f;
+  CarController* car = CarController::GetInstance().get();
+  if (!car || !car->object().activeInHierarchy()) return;
+  Shield -= CarGunClass() == 3 ? 0.9f * damage : damage;
+  if (Shield <= 0 && IsAlive) {
+    if (IsCarSeated())
+      Die();
+    else
+      car->CarExplode();
+  }
+  if (Shield <= 0.3f * MaxShield && IsAlive) CheckAutoHeal();
+  if (IsCarSeated()) {
+    if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+    if (auto* arrow = BeingHitArrow.get()) {
+      arrow->transform().LookAt(b.object().transform().position());
+      if (auto* hud = Hud()) hud->BeingDamged_Circle(arrow->transform().localEulerAngles().y);
+    }
+  }
+}
+
+void PlayerController::FakeBulletPlayer(float damage) {
+  if (auto* hud = Hud()) hud->BeingDamged_Circle(0);
+  Health -= damage;
+  if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+  CarController* car = CarController::GetInstance().get();
+  if (IsCarSeated() && car && car->object().activeInHierarchy()) {
+    Shield -= CarGunClass() == 3 ? 0.9f * damage : damage;
+    if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+    if (Shield <= 0 && IsAlive) Die();
+    if (Shield <= 0.3f * MaxShield && IsAlive) CheckAutoHeal();
+  } else {
+    if (Health <= 0 && IsAlive) Die();
+    if (Health <= 0.3f * MaxHealth && IsAlive) CheckAutoHeal();
+  }
+}
+
+void PlayerController::CheckAutoHeal() {
+  int32_t slot = StaticHelper::CheckHaveAutoHeal();
+  if (slot < 0) return;
+  StaticHelper::AddWeaponAmount(*Equipped(slot), -1);
+  Health = std::min(MaxHealth, Health + 15.0f);
+  if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+}
+
+void PlayerController::Die() {
+  IsAlive = false;
+  if (IsCarSeated()) {
+    if (auto* car = CarController::GetInstance().get()) car->Explode();
+  } else if (!IsDrivingHeli) {
+    if (auto* m = Model.get()) m->Play("dead", 0, 0.0f);
+  }
+  iswalk = false;
+  Unschedule("WalkSound");
+  DieMotionI();
+}
+
+void PlayerController::DieMotionI() {
+  IsLockedStreetUI = true;
+  if (auto* hud = Hud()) hud->SwitchStreetWalkUI(false);
+  CityMissionScript* director = CityMissionScript::GetInstance().get();
+  if (IsCarSeated()) {
+    if (director) director->SwitchOnCarEnd(true);
+    SwitchOutlookBody(false);
+  } else if (IsDrivingHeli) {
+    if (director) director->SwitchOnHeliEnd(true);
+    SwitchOutlookBody(false);
+  } else {
+    SwitchOutlookBody(true);
+  }
+  platform::SceneObject* body = MoveBody.get() ? MoveBody.get() : &object();
+  if (auto* cam = BetterCameraManager::GetInstance().get()) cam->DoLoopRotate(body->transform().position(), 10, 5, 6);
+  platform::Time::scale = 2.0f;
+  platform::Tweens::DelayedCall(1.0f, [] { platform::Time::scale = 1.0f; });
+  if (auto* hud = Hud()) hud->OpenDyingCover();
+}
+
+void PlayerController::Revive50() {
+  Health = 0.5f * MaxHealth;
+  Shield = 0.5f * MaxShield;
+  if (auto* run = FPSGameCanter::GetInstance().get()) run->SetCanReveieNow(false);
+  Invincible = true;
+  platform::Ref<PlayerController> self(*this);
+  platform::Tweens::DelayedCall(2.0f, [self] {
+    if (auto* p = self.get()) p->Invincible = false;
+  }).BindTo(*this);
+}
+
+void PlayerController::EnemyDie() {
+  FPSGameCanter* run = FPSGameCanter::GetInstance().get();
+  if (!run) return;
+  run->AddScore(1);
+  run->ReportActorProgress(UserKey::StageProgressType::Enemy, 1);
+}
+
+// ---- weapons ----------------------------------------------------------------------------------
+
+void PlayerController::SetGunTypeBasicInfo(const UserWeapon& w) {
+  gun_type = w.getGunType() + 1;
+  gunCD = static_cast<float>(w.getShotInterval());
+  spreadCoolDown = static_cast<float>(w.getSpreadCoolDown());
+  spreadMaxEffect = static_cast<float>(w.getSpreadMaxEffect());
+  spreadSpeed = static_cast<float>(w.getSpreadSpeed()) * (1.0f - StaticHelper::GetSkillRecoil(w));
+  gunDamage = static_cast<float>(w.getDamageBase() + w.getDamageFactor() * w.getLevel());
+  gunDamage = gunDamage * (1.0f + StaticHelper::GetSkillDmgPlus(w));
+  maxBullet = w.getMaxBullet();
+  bullet = maxBullet;
+  displayBulletNum();
+}
+
+void PlayerController::SetCQBBasicInfo() {
+  gun_type = kCQBType;
+  gunCD = 2.0f * (1.0f - StaticHelper::GetSkillCQBSpeed());
+  spreadCoolDown = spreadMaxEffect = spreadSpeed = 1.0f;
+  gunDamage = 15.0f + StaticHelper::GetSkillCQBDmg();
+  maxBullet = 1;
+  bullet = 1;
+  if (auto* hud = Hud()) hud->SetBullet(platform::TextFormat::Format("{0}/{1}", {bullet, maxBullet}));
+}
+
+int32_t* PlayerController::ReserveInHand() {
+  if (currentWeaponNumber == 0) return &weapon1_MaxCap;
+  if (currentWeaponNumber == 1) return &weapon2_MaxCap;
+  return nullptr;
+}
+
+void PlayerController::StoreMagazine() {
+  if (currentWeaponNumber == 0) weapon1_frontCap = bullet;
+  if (currentWeaponNumber == 1) weapon2_frontCap = bullet;
+}
+
+void PlayerController::displayBulletNum() {
+  int32_t after = maxBullet;
+  if (IsLimitAmmo) {
+    int32_t* reserve = ReserveInHand();
+    after = reserve ? *reserve : 0;
+  }
+  if (auto* hud = Hud()) hud->SetBullet(platform::TextFormat::Format("{0}/{1}", {bullet, after}));
+}
+
+void PlayerController::setCurrentBullet() { StoreMagazine(); }
+
+bool PlayerController::IsRPGShown() const {
+  auto* r = RPG.get();
+  return r && r->activeSelf();
+}
+
+void PlayerController::PlayReloadSound() {
+  SoundHandler::Play("Reloading");
+  Schedule("ReloadingSound", 1.3f, [] { SoundHandler::Play("Reloading"); });
+}
+
+void PlayerController::Reload() {
+  if (reloading != 0 || bullet >= maxBullet) return;
+  PlayReloadSound();
+  reloadTime_ = ReloadTime(gun_type, IsRPGShown());
+  reloadElapsed_ = 0;
+  if (auto* m = Model.get()) {
+    m->SetSpeed(2.633f / reloadTime_);
+    m->Play("reloading", 0, 0.0f);
+  }
+  if (auto* hud = Hud()) hud->OpenReloading(reloadTime_);
+  reloading = 1;
+}
+
+void PlayerController::ReloadProgress() {
+  if (reloading == 2) {
+    reloadElapsed_ += platform::Time::delta;
+    // The body animation's clip, else the reload's own clock (the same length).
+    auto* m = Model.get();
+    bool through = m && m->HasState(0, "reloading")
+                       ? m->GetCurrentAnimatorStateInfo(0).normalizedTime > 1.0f
+                       : reloadElapsed_ + 1e-4f >= reloadTime_;
+    if (through) {
+      reloading = 0;
+      if (!IsRPGShown()) {
+        if (m) m->SetSpeed(1.0f);
+        int32_t need = maxBullet - bullet;
+        int32_t added = need;
+        if (IsLimitAmmo) {
+          int32_t* reserve = ReserveInHand();
+          added = std::min(reserve ? *reserve : 0, need);
+          if (reserve) *reserve -= added;
+        }
+        bullet += added;
+        StoreMagazine();
+        displayBulletNum();
+      }
+    }
+  } else if (reloading == 1) {
+    reloading = 2;
+  }
+}
+
+void PlayerController::HandSwitch(float seconds, std::function<void()> middle) {
+  IsSwitchingWeapon = true;
+  platform::Ref<PlayerController> self(*this);
+  auto back = [self, seconds, middle] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    middle();
+    auto done = [self] {
+      if (auto* q = self.get()) q->IsSwitchingWeapon = false;
+    };
+    if (auto* hand = p->GunHand.get())
+      platform::Tweens::RotateEuler(hand->transform(), {0, 0, 0}, seconds).OnComplete(done);
+    else
+      platform::Tweens::DelayedCall(seconds, done).BindTo(*p);
+  };
+  if (auto* hand = GunHand.get()) {
+    hand->transform().SetLocalEulerAngles({0, 0, 0});
+    platform::Tweens::RotateEuler(hand->transform(), {0, 135, 0}, seconds).OnComplete(back);
+  } else {
+    platform::Tweens::DelayedCall(seconds, back).BindTo(*this);
+  }
+}
+
+void PlayerController::PressSwitchGun() {
+  if (reloading != 0) return;
+  if (!IsRPGShown()) currentWeaponNumber = currentWeaponNumber == 0 ? 1 : (currentWeaponNumber == 1 ? -1 : 0);
+  if (currentWeaponNumber == 1 && !theWeapon2) currentWeaponNumber = -1;
+  if (currentWeaponNumber == -1)
+    SwitchCQB();
+  else if (currentWeaponNumber == 1)
+    SwitchWaepon(theWeapon2);
+  else
+    SwitchWaepon(theWeapon1);
+}
+
+void PlayerController::SwitchWaepon(std::shared_ptr<UserWeapon> weapon) {
+  if (IsSwitchingWeapon || IsEating) return;
+  if (!weapon) {
+    Debug::LogError("PlayerController: no weapon to switch to");
+    return;
+  }
+  SoundHandler::Play("Reloading");
+  ShowObject(RPG, false);
+  ShowObject(CQBWeapon, false);
+  ShowObject(NormalGun, true);
+  float t = 0.35f * (1.0f - StaticHelper::GetSkillWeaSwi());
+  platform::Ref<PlayerController> self(*this);
+  HandSwitch(t, [self, weapon] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    SoundHandler::Play("Reloading");
+    p->SetGunTypeBasicInfo(*weapon);
+    if (auto* hud = Hud()) hud->SetWeaponInfo(weapon);
+    if (p->currentWeaponNumber == 0) p->bullet = p->weapon1_frontCap;
+    if (p->currentWeaponNumber == 1) p->bullet = p->weapon2_frontCap;
+    p->displayBulletNum();
+  });
+}
+
+void PlayerController::SwitchCQB() {
+  if (IsSwitchingWeapon || IsEating) return;
+  platform::Ref<PlayerController> self(*this);
+  HandSwitch(0.35f, [self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    SoundHandler::Play("Reloading");
+    ShowObject(p->NormalGun, false);
+    ShowObject(p->RPG, false);
+    ShowObject(p->CQBWeapon, true);
+    p->SetCQBBasicInfo();
+    if (auto* hud = Hud()) hud->SetCQWeapon();
+  });
+}
+
+void PlayerController::SwitchRPG() {
+  if (IsSwitchingWeapon || IsEating) return;
+  SoundHandler::Play("Reloading");
+  platform::Ref<PlayerController> self(*this);
+  HandSwitch(0.35f, [self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    SoundHandler::Play("Reloading");
+    ShowObject(p->NormalGun, false);
+    ShowObject(p->CQBWeapon, false);
+    ShowObject(p->RPG, true);
+  });
+}
+
+void PlayerController::StealBullet(int32_t weaponId, int32_t amount) {
+  if (weaponId == 1) weapon2_MaxCap = std::max(0, weapon2_MaxCap - amount);
+  if (weaponId == 0) weapon1_MaxCap = std::max(0, weapon1_MaxCap - amount);
+  displayBulletNum();
+}
+
+}  // namespace game
