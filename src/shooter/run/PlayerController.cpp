@@ -37,6 +37,18 @@ std::shared_ptr<UserWeapon> Equipped(int32_t slot) {
   return it == equipped.end() ? nullptr : it->second;
 }
 
+// A gun skill's value; a class without that skill (the "other" class has no
+// ammunition skill, for one) counts as level 0 instead of stopping the player.
+template <class F>
+float Skill(F&& read) {
+  try {
+    return read();
+  } catch (const std::out_of_range& e) {
+    Debug::LogError(std::string("PlayerController: ") + e.what() + "; taken as 0");
+    return 0.0f;
+  }
+}
+
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 }  // namespace
@@ -133,7 +145,7 @@ void PlayerController::setMaxCap(const std::shared_ptr<UserWeapon>& weapon, int3
   if ((id != 1 && id != 2) || !weapon) return;
   const UserWeapon& w = *weapon;
   float reserve = static_cast<float>(std::max(w.getMaxBullet(), 5)) * static_cast<float>(ReserveFactor(w.getGunType())) *
-                  (1.0f + StaticHelper::GetSkillAmmoPlus(w.getGunType()));
+                  (1.0f + Skill([&] { return StaticHelper::GetSkillAmmoPlus(w.getGunType()); }));
   int32_t cap = static_cast<int32_t>(std::trunc(reserve));
   if (id == 1) {
     weapon1_MaxCap = cap;
@@ -276,7 +288,7 @@ void PlayerController::LaseDetector() {
       reach = 4.0f;
     } else {
       const auto& w = UsingWeapon();
-      reach = w ? static_cast<float>(w->getShotRange()) + StaticHelper::GetSkillRange(*w) : 0.0f;
+      reach = w ? static_cast<float>(w->getShotRange()) + Skill([&] { return StaticHelper::GetSkillRange(*w); }) : 0.0f;
     }
     if (d <= reach) {
       target = s.obj;
@@ -289,7 +301,7 @@ void PlayerController::LaseDetector() {
     if (hud) target ? hud->RedAimer() : hud->WhiteAimer();
   } else if (target) {
     float factor = 1.0f;
-    if (gun_type != kCQBType && UsingWeapon()) factor += StaticHelper::GetSkillAim(*UsingWeapon());
+    if (gun_type != kCQBType && UsingWeapon()) factor += Skill([&] { return StaticHelper::GetSkillAim(*UsingWeapon()); });
     aimmingTime -= platform::Time::delta * factor;
     if (aimmingTime <= 0) {
       autoShoot = true;
@@ -485,9 +497,9 @@ void PlayerController::SetGunTypeBasicInfo(const UserWeapon& w) {
   gunCD = static_cast<float>(w.getShotInterval());
   spreadCoolDown = static_cast<float>(w.getSpreadCoolDown());
   spreadMaxEffect = static_cast<float>(w.getSpreadMaxEffect());
-  spreadSpeed = static_cast<float>(w.getSpreadSpeed()) * (1.0f - StaticHelper::GetSkillRecoil(w));
+  spreadSpeed = static_cast<float>(w.getSpreadSpeed()) * (1.0f - Skill([&] { return StaticHelper::GetSkillRecoil(w); }));
   gunDamage = static_cast<float>(w.getDamageBase() + w.getDamageFactor() * w.getLevel());
-  gunDamage = gunDamage * (1.0f + StaticHelper::GetSkillDmgPlus(w));
+  gunDamage = gunDamage * (1.0f + Skill([&] { return StaticHelper::GetSkillDmgPlus(w); }));
   maxBullet = w.getMaxBullet();
   bullet = maxBullet;
   displayBulletNum();

@@ -1,0 +1,398 @@
+// The player on foot: reserves and reloads by gun class, weapon switching,
+// the aim lock with walls in front, hits with the automatic medkit, death and
+// revive, and the HUD texts it drives.
+#include <cmath>
+#include <memory>
+
+#include "RunFixture.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "shooter/actors/Bullet_Self.h"
+#include "rules/VelkUtils.h"
+#include "shooter/run/CarController.h"
+
+namespace game {
+namespace {
+
+class Player : public testing::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    auto& hudObj = hud->object();
+    hud->Bullet = platform::SceneObject::Create("Bullet", &hudObj).Add<platform::Label>();
+    hud->NewHpBar = platform::SceneObject::Create("HpBar", &hudObj).Add<platform::Image>();
+    hud->NewHpBarNum = platform::SceneObject::Create("HpNum", &hudObj).Add<platform::Label>();
+    hud->HealthCaution = platform::SceneObject::Create("HpEdge", &hudObj).Add<platform::Image>();
+    hud->ShieldCaution = platform::SceneObject::Create("ShEdge", &hudObj).Add<platform::Image>();
+    for (int i = 0; i < 4; ++i) hud->Aimer[i] = platform::SceneObject::Create("Aim", &hudObj).Add<platform::Image>();
+    eye = &platform::SceneObject::Create("Eye", &player->object());
+    player->TheCam = *eye;
+    hand = &platform::SceneObject::Create("GunHand", &player->object());
+    player->GunHand = *hand;
+    rpg = &platform::SceneObject::Create("RPG", hand);
+    rpg->SetActive(false);
+    player->RPG = *rpg;
+  }
+
+  std::shared_ptr<UserWeapon> Gun(int32_t id, int32_t gunClass, int32_t magazine, double range = 50) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setId(id);
+    w->setType(UserKey::ItemType::Gun);
+    w->setGunType(gunClass);
+    w->setMaxBullet(magazine);
+    w->setLevel(1);
+    w->setDamageBase(10);
+    w->setDamageFactor(2);
+    w->setShotInterval(0.1);
+    w->setSpreadSpeed(0.2);
+    w->setSpreadCoolDown(1);
+    w->setSpreadMaxEffect(2);
+    w->setShotRange(range);
+    (*profile->getUserWeaponMap())[id] = w;
+    return w;
+  }
+  void Equip(int32_t slot, std::shared_ptr<UserWeapon> w) {
+    auto& eq = *profile->getUserEquiped();
+    eq.erase(slot);
+    if (w) eq.insert_or_assign(slot, std::move(w));
+  }
+  // Takes the gun in hand at once and waits for the hand to come back.
+  void Hold(int32_t number, std::shared_ptr<UserWeapon> w) {
+    player->currentWeaponNumber = number;
+    player->SwitchWaepon(std::move(w));
+    Seconds(0.8f);
+  }
+  platform::SceneObject& Box(const char* name, platform::Vec3 at) {
+    auto& o = platform::SceneObject::Create(name);
+    o.transform().SetPosition(at);
+    platform::Physics::AddBox(o, {.size = {1, 1, 1}});
+    return o;
+  }
+  Bullet_Self& Shot(float damage) {
+    auto& b = platform::SceneObject::Create("EnemyBullet").Add<Bullet_Self>();
+    b.damage = damage;
+    return b;
+  }
+
+  platform::SceneObject* eye = nullptr;
+  platform::SceneObject* hand = nullptr;
+  platform::SceneObject* rpg = nullptr;
+};
+
+TEST_F(Player, ReservesByGunClassAndSmallMagazines) {
+  struct Case {
+    int32_t gunClass, magazine, reserve;
+  } cases[] = {{0, 3, 25}, {0, 12, 60}, {1, 30, 90}, {2, 5, 10}, {3, 8, 32}, {4, 100, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.gunClass << "/" << c.magazine);
+    auto g = Gun(900, c.gunClass, c.magazine);
+    player->setMaxCap(g, 1);
+    EXPECT_EQ(player->weapon1_MaxCap, c.reserve);
+    EXPECT_EQ(player->weapon1_frontCap, c.magazine);
+  }
+  player->setMaxCap(Gun(901, 1, 30), 3);  // other ids change nothing
+  EXPECT_EQ(player->weapon1_MaxCap, 100);
+  EXPECT_EQ(player->weapon2_MaxCap, 0);
+}
+
+TEST_F(Player, SetupTakesTheEquippedGunsAndKeepsAnEarlierSecondGun) {
+  Equip(1, Gun(900, 1, 30));
+  Equip(2, Gun(901, 3, 8));
+  player->dataInput();
+  EXPECT_EQ(player->theWeapon2->getId(), 901);
+  Equip(2, nullptr);
+  player->dataInput();
+  EXPECT_EQ(player->theWeapon2->getId(), 901);
+  EXPECT_EQ(player->Health, player->MaxHealth);
+  EXPECT_EQ(hud->infoWeapon->getId(), 900);
+}
+
+TEST_F(Player, ReloadTimesFollowTheGunClass) {
+  struct Case {
+    int32_t gunClass;
+    float seconds;
+  } cases[] = {{0, 1.2f}, {1, 1.6f}, {2, 2.2f}, {3, 2.5f}, {4, 3.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gunClass);
+    auto g = Gun(900 + c.gunClass, c.gunClass, 10);
+    player->setMaxCap(g, 1);
+    Hold(0, g);
+    EXPECT_EQ(player->gun_type, c.gunClass + 1);
+    player->bullet = 2;
+    player->Reload();
+    EXPECT_TRUE(player->CheckReloading());
+    Seconds(c.seconds - 0.1f);
+    EXPECT_EQ(player->bullet, 2);
+    Seconds(0.2f);
+    EXPECT_FALSE(player->CheckReloading());
+    EXPECT_EQ(player->bullet, 10);
+    EXPECT_EQ(player->weapon1_frontCap, 10);
+  }
+  EXPECT_EQ(PlayerController::ReloadTime(-100, false), 2.0f);
+  EXPECT_EQ(PlayerController::ReloadTime(1, true), 2.0f);
+}
+
+TEST_F(Player, AShotgunReloadDrawsOnWhatTheReserveHolds) {
+  auto sg = Gun(900, 3, 8);
+  player->setMaxCap(sg, 1);
+  Hold(0, sg);
+  player->bullet = 4;
+  player->weapon1_MaxCap = 3;
+  player->Reload();
+  Seconds(2.7f);
+  EXPECT_EQ(player->bullet, 7);
+  EXPECT_EQ(player->weapon1_MaxCap, 0);
+  EXPECT_EQ(hud->Bullet->text(), "7/0");
+  player->bullet = 0;
+  player->Reload();
+  Seconds(2.7f);
+  EXPECT_EQ(player->bullet, 0);
+  EXPECT_EQ(player->weapon1_MaxCap, 0);
+
+  player->IsLimitAmmo = false;
+  player->Reload();
+  Seconds(2.7f);
+  EXPECT_EQ(player->bullet, 8);
+  EXPECT_EQ(hud->Bullet->text(), "8/8");
+}
+
+TEST_F(Player, FullMagazinesAndTheLauncherDoNotRefill) {
+  auto g = Gun(900, 1, 30);
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  player->Reload();
+  EXPECT_FALSE(player->CheckReloading());
+  player->bullet = 10;
+  rpg->SetActive(true);
+  player->Reload();
+  Seconds(2.1f);
+  EXPECT_FALSE(player->CheckReloading());
+  EXPECT_EQ(player->bullet, 10);  // the launcher's reload leaves the gun's magazine
+}
+
+TEST_F(Player, SwitchingCyclesAndRestoresEachGunsMagazine) {
+  auto first = Gun(900, 1, 30);
+  auto second = Gun(901, 3, 8);
+  Equip(1, first);
+  Equip(2, second);
+  player->dataInput();
+  Hold(0, first);
+  player->bullet = 12;
+  player->setCurrentBullet();
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, 1);
+  EXPECT_EQ(player->bullet, 8);
+  player->bullet = 5;
+  player->setCurrentBullet();
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, -1);
+  EXPECT_EQ(player->gun_type, PlayerController::kCQBType);
+  EXPECT_EQ(player->bullet, 1);
+  EXPECT_TRUE(hud->infoIsCQB);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->bullet, 12);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->bullet, 5);
+  EXPECT_FALSE(player->IsSwitchingWeapon);
+}
+
+TEST_F(Player, WithoutASecondGunTheButtonGoesToTheMeleeWeapon) {
+  auto first = Gun(900, 1, 30);
+  player->theWeapon1 = first;
+  player->theWeapon2 = nullptr;
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, -1);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, 0);
+  EXPECT_EQ(player->gun_type, 2);
+}
+
+TEST_F(Player, StealingMoreThanTheReserveLeavesZero) {
+  player->weapon1_MaxCap = 10;
+  player->weapon2_MaxCap = 10;
+  player->StealBullet(0, 25);
+  player->StealBullet(1, 4);
+  player->StealBullet(7, 4);
+  EXPECT_EQ(player->weapon1_MaxCap, 0);
+  EXPECT_EQ(player->weapon2_MaxCap, 6);
+}
+
+TEST_F(Player, AimLocksOnEnemiesInReachUnlessAWallIsInFront) {
+  auto g = Gun(900, 1, 30, 20);
+  player->theWeapon1 = g;
+  player->currentWeaponNumber = 0;
+  player->gun_type = 2;
+  auto& far = Box("enemy_far", {0, 0, 30});  // beyond the gun's 20 m
+  Frames(2);
+  EXPECT_EQ(player->aimTarget.get(), nullptr);
+  EXPECT_EQ(hud->Aimer[0]->color(), VelkUtils::MakeColor(255, 255, 255));
+
+  auto& near = Box("enemy_near", {0, 0, 15});
+  Frames(1);
+  EXPECT_EQ(player->aimTarget.get(), &near);
+  EXPECT_FALSE(player->autoShoot);  // still locking: half red
+  EXPECT_EQ(hud->Aimer[0]->color(), VelkUtils::MakeColor(255, 159, 159));
+  Seconds(0.35f);
+  EXPECT_TRUE(player->autoShoot);
+  EXPECT_EQ(hud->Aimer[0]->color(), VelkUtils::MakeColor(255, 0, 0));
+
+  auto& wall = Box("wall_block", {0, 0, 5});
+  Frames(1);
+  EXPECT_EQ(player->aimTarget.get(), nullptr);
+  EXPECT_FALSE(player->autoShoot);
+  platform::DestroyNow(wall);
+  platform::DestroyNow(near);
+  Frames(1);
+  EXPECT_EQ(player->aimTarget.get(), nullptr);
+  (void)far;
+
+  player->SetCarMode(true);  // a car gunner fires whenever not ducked
+  Frames(1);
+  EXPECT_TRUE(player->autoShoot);
+}
+
+TEST_F(Player, HitsTakeHealthAndTheAutomaticMedkitHealsAtThirtyPercent) {
+  auto med = std::make_shared<UserWeapon>();
+  med->setId(950);
+  med->setType(UserKey::ItemType::Medicine);
+  med->setIndex(4);
+  med->setAmount(2);
+  (*profile->getUserWeaponMap())[950] = med;
+  Equip(3, med);
+  player->MaxHealth = 100;
+  player->Health = 35;
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, 40);
+  EXPECT_EQ(med->getAmount(), 1);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "HP:40");
+
+  player->Health = 5;
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, -5);
+  EXPECT_FALSE(player->GetIsAlive());
+  EXPECT_EQ(med->getAmount(), 1);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "HP:0");
+  EXPECT_TRUE(player->IsLockedStreetUI);
+  EXPECT_TRUE(hud->DyingCover->activeSelf());
+  EXPECT_EQ(platform::Time::scale, 2.0f);
+  Seconds(1.1f);
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+}
+
+TEST_F(Player, ReviveGivesHalfAndTwoSecondsOfSafety) {
+  player->MaxHealth = 100;
+  player->MaxShield = 40;
+  player->Health = -5;
+  player->Revive50();
+  EXPECT_EQ(player->Health, 50);
+  EXPECT_EQ(player->Shield, 20);
+  EXPECT_FALSE(run->GetCanReveieNow());
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, 50);
+  Seconds(2.1f);
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, 40);
+}
+
+TEST_F(Player, CarHitsTakeTheShield) {
+  auto& car = platform::SceneObject::Create("Car").Add<CarController>();
+  UseCar(0);
+  player->MaxShield = 100;
+  player->Shield = 100;
+  player->SetCarMode(true);
+  player->IsHiding = true;
+  Bullet_Self& b = Shot(20);
+  b.SetDamageCar();
+  player->BeingHit(b);
+  EXPECT_EQ(player->Shield, 90);  // halved once, not twice
+  EXPECT_EQ(hud->NewHpBarNum->text(), "SH:90");
+
+  player->SetWalkMode(true);
+  player->Shield = 5;
+  player->BeingHit_Car(Shot(10));
+  EXPECT_TRUE(car.isWrecked);
+  EXPECT_TRUE(player->GetIsAlive());
+}
+
+TEST_F(Player, LeavingATankRideClearsTheTankFlag) {
+  player->SetTankCarMode();
+  EXPECT_TRUE(player->IsTankCart);
+  EXPECT_TRUE(player->CheckIsCarFighter());
+  player->SetCarMode(false);
+  EXPECT_FALSE(player->IsTankCart);
+  player->SetTankCarMode();
+  player->SetWalkMode(true);
+  EXPECT_FALSE(player->IsTankCart);
+  player->SetTankCarMode();
+  player->Setup();
+  EXPECT_FALSE(player->IsTankCart);
+}
+
+TEST_F(Player, EnemyDeathScoresTwoAndCountsForEnemyStages) {
+  run->Setup(4, 1, false);
+  run->StartGame();
+  player->EnemyDie();
+  EXPECT_EQ(run->found_score, 2);
+  EXPECT_EQ(run->CurrentProgress, 1);
+}
+
+TEST_F(Player, MovementHasASidewaysDeadZone) {
+  platform::Vec3 start = player->object().transform().position();
+  Frames(1);
+  player->Movement({0.15f, 0, 0});
+  EXPECT_EQ(player->object().transform().position(), start);
+  player->Movement({0, 0, 0.15f});
+  EXPECT_GT(player->object().transform().position().z, start.z);
+  player->IsAlive = false;
+  platform::Vec3 at = player->object().transform().position();
+  player->Movement({0, 0, 1});
+  EXPECT_EQ(player->object().transform().position(), at);
+}
+
+// ---- HUD texts -----------------------------------------------------------------------------
+
+TEST_F(Player, HudBarsAndCrescentAngles) {
+  auto& box = platform::SceneObject::Create("Info", &hud->object());
+  hud->BarInfoBox = box;
+  hud->BarPercent = platform::SceneObject::Create("Pct", &box).Add<platform::Label>();
+  hud->Bar_bar = box.Add<platform::Image>();
+  hud->SetBarPercent(0.999f);
+  EXPECT_EQ(hud->BarPercent->text(), "99%");
+  hud->SetBarPercent(0.5f);
+  EXPECT_EQ(hud->BarPercent->text(), "50%");
+  EXPECT_EQ(hud->Bar_bar->fillAmount(), 0.5f);
+
+  struct Angle {
+    float in, out;
+  } angles[] = {{90, 90}, {270, 270}, {0, 180}, {180, 360}, {-30, 210}};
+  for (const Angle& a : angles) EXPECT_EQ(BattleUIManager::CrescentAngle(a.in), a.out) << a.in;
+
+  auto& pf = platform::SceneObject::Create("Moon", &hud->object());
+  platform::SceneObject::Create("inner", &pf).Add<platform::Image>();
+  pf.SetActive(false);
+  hud->Moon_pf = pf;
+  hud->Moon_parent = hud->object();
+  hud->BeingDamged_Circle(90);
+  ASSERT_EQ(hud->moon_list.size(), 1u);
+  EXPECT_NEAR(hud->moon_list[0]->transform().localEulerAngles().z, 90, 0.01);
+  Seconds(0.7f);
+  EXPECT_TRUE(hud->moon_list.empty());
+
+  hud->SetHealth(30, 100);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "HP:30");
+  EXPECT_NEAR(hud->HealthCaution->color().a, (0.4f - 0.2f) * 0.6f / 0.4f, 1e-5);
+  EXPECT_EQ(hud->ShieldCaution->color().a, 0.0f);
+  EXPECT_EQ(BattleUIManager::CautionAlpha(0.6f), 0.0f);
+  EXPECT_EQ(BattleUIManager::CautionAlpha(0.05f), 0.6f);
+  hud->SetShield(12.7f, 50);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "SH:12");
+}
+
+}  // namespace
+}  // namespace game
