@@ -26,7 +26,14 @@ class CarController : public platform::Component {
 
   bool isWrecked = false;
   bool exploded = false;
+  int32_t rocketsFired = 0;
+  bool playerLowered = false;
   void GameStart() { isGameStarted = true; }
+  // The tank's cannon.
+  void UseRocket() { ++rocketsFired; }
+  // The gunner ducks into the car, or rises.
+  void Hideplayer() { playerLowered = true; }
+  void Showplayer() { playerLowered = false; }
   // The explosion effect (the player died in the car).
   void Explode() { exploded = true; }
   // The car is wrecked while the player is outside.

@@ -1,6 +1,8 @@
 #pragma once
 // The player helicopter. For now what the stage run calls when it ends or is
 // torn down.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -14,7 +16,11 @@ class HeliController : public platform::Component {
 
   bool isFlying = false;
   bool isInUse = false;
+  bool hasChainGun = false;
+  int32_t chainGunShots = 0;
   void FinishGame() { isFlying = false; }
+  bool WillUseMini() const { return hasChainGun; }
+  void UseChainGun() { ++chainGunShots; }
   void RetunrEverthing() {
     isFlying = false;
     isInUse = false;

@@ -23,7 +23,10 @@
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/CarController.h"
+#include "shooter/actors/Bullet_Manager.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/run/JoyStickScript.h"
 #include "shooter/town/CityMissionScript.h"
 
 namespace game {
@@ -101,9 +104,19 @@ int32_t PlayerController::CarGunClass() const {
 
 // ---- per frame ------------------------------------------------------------------------
 
+void PlayerController::OnStart() { Shoot(); }
+
 void PlayerController::OnUpdate() {
+  if (IsAlive) {
+    platform::Vec3 p = object().transform().localPosition();
+    object().transform().SetLocalPosition({0, p.y, 0});
+  }
   if (shockVillager_timer > 0) shockVillager_timer -= platform::Time::delta;
   LaseDetector();
+  if (auto* stick = JoyStickScript::GetInstance().get()) Movement(stick->inputVector);
+  SpreadHold();
+  Shoot();
+  if (playerMode == Mode::Car_Fighter) carAction();
   if (cooling_Timer >= 0) cooling_Timer -= platform::Time::delta;
   ReloadProgress();
 }
@@ -340,6 +353,223 @@ void PlayerController::Movement(platform::Vec3 input) {
   r.y = 0;
   platform::Vec3 p = body->transform().position();
   body->transform().SetPosition(p + f * forward + r * side);
+}
+
+// ---- shooting and spread ---------------------------------------------------------------------
+
+void PlayerController::Shoot() {
+  if (!IsAlive || IsSkilling || IsLockedStreetUI || IsEating) return;
+  if (playerMode == Mode::Heli_Drive && autoShoot) {
+    HeliController* heli = HeliController::GetInstance().get();
+    if (heli && heli->WillUseMini()) {
+      heli->UseChainGun();
+      return;
+    }
+  }
+  if (IsTankCart && autoShoot) {
+    if (auto* car = CarController::GetInstance().get()) car->UseRocket();
+    return;
+  }
+  if (IsRPGShown()) return;
+  nextShotCD -= platform::Time::delta;
+  if (autoShoot && reloading == 0 && nextShotCD <= 0 && !IsSwitchingWeapon) {
+    if (bullet < 1)
+      Reload();
+    else
+      shotABullet();
+  }
+}
+
+void PlayerController::PressFire() {
+  IsPressingToShot = true;
+  if (playerMode == Mode::Sniper) autoShoot = true;
+  if (playerMode == Mode::Car_Fighter) {
+    if (IsHiding)
+      Show();
+    else
+      autoShoot = true;
+  }
+}
+
+void PlayerController::ReleaseFire() {
+  if (playerMode == Mode::Sniper) autoShoot = IsPressingToShot = false;
+  if (playerMode == Mode::Car_Fighter) IsPressingToShot = autoShoot = false;
+}
+
+platform::Vec3 PlayerController::CalSpreadAngle() const {
+  float m = spreadMaxEffect * spreadRatio;
+  float x = platform::Random::FloatRange(-m, m);
+  float y = platform::Random::FloatRange(-m, m);
+  float z = platform::Random::FloatRange(-m, m);
+  return {x, y, z};
+}
+
+platform::Vec3 PlayerController::CalSpreadAngle_SG() {
+  float x = platform::Random::FloatRange(-10, 10);
+  float y = platform::Random::FloatRange(-10, 10);
+  float z = platform::Random::FloatRange(-10, 10);
+  return {x, y, z};
+}
+
+Bullet_Self& PlayerController::FirePair(platform::Vec3 offset, float meters) {
+  Bullet_Manager& factory = *Bullet_Manager::GetInstance();  // the scene's bullet factory must exist
+  platform::SceneObject* cam = TheCam.get() ? TheCam.get() : &object();
+  platform::Vec3 angles = cam->transform().eulerAngles() + offset;
+  platform::SceneObject* head = gun_type >= 1 && gun_type <= 5 ? GunHead[static_cast<size_t>(gun_type - 1)].get() : nullptr;
+  platform::Vec3 muzzle = head ? head->transform().position() : cam->transform().position();
+  Bullet_Fake& fake = factory.MakeFakeBullet();
+  Bullet_Self& real = factory.MakeABullet();
+  if (meters > 0) {
+    fake.Setup_Meter(muzzle, angles, 200, meters, gunDamage, 1);
+    real.Setup_Meter(cam->transform().position(), angles, 200, meters + 2, gunDamage, BulletType::Normal);
+  } else {
+    fake.Setup_time(muzzle, angles, 200, 3.0f, gunDamage, 1);
+    real.Setup_time(cam->transform().position(), angles, 200, 3.1f, gunDamage, BulletType::Normal);
+  }
+  real.SetFake(fake);
+  real.SetisPlayer();
+  return real;
+}
+
+void PlayerController::shotABullet() {
+  if (auto* director = CityMissionScript::GetInstance().get()) director->Result_Add_RoundShot(1);
+  if (gun_type == kCQBType) {
+    platform::Ref<PlayerController> self(*this);
+    platform::Tweens::DelayedCall(0.2f, [self] {
+      PlayerController* p = self.get();
+      if (!p) return;
+      Bullet_Manager* factory = Bullet_Manager::GetInstance().get();
+      if (!factory) return;
+      platform::SceneObject* cam = p->TheCam.get() ? p->TheCam.get() : &p->object();
+      Bullet_Self& b = factory->MakeABullet();
+      b.Setup_time(cam->transform().position(), cam->transform().eulerAngles() + p->CalSpreadAngle(), 200, 3.1f,
+                   p->gunDamage, BulletType::Normal);
+      b.SetisPlayer();
+    }).BindTo(*this);
+    COB_Effect();
+    return;
+  }
+  int32_t gunClass = gun_type - 1;
+  if (gun_type == 4) {
+    bool cri = platform::Random::IntRange(1, 101) <
+               Skill([&] { return StaticHelper::GetSkillCriRate(gunClass); }) * 100.0f;
+    for (int i = 0; i < 10; ++i) {
+      Bullet_Self& b = FirePair(CalSpreadAngle_SG(), 0);
+      if (StaticHelper::GetSkillAmmoPene_Will()) b.SetPenetrate();
+      if (cri) b.SetCri(gunClass);
+    }
+  } else {
+    Bullet_Self& b = FirePair(CalSpreadAngle(), 0);
+    if (platform::Random::IntRange(1, 101) < Skill([&] { return StaticHelper::GetSkillCriRate(gunClass); }) * 100.0f)
+      b.SetCri(gunClass);
+    if (StaticHelper::GetSkillAmmoPene_Will() || gun_type == 3) b.SetPenetrate();
+  }
+  shotABullet_Effect();
+}
+
+void PlayerController::shotABullet_Distance(float distance) {
+  if (distance == -9998.0f) {
+    const auto& w = UsingWeapon();
+    distance = w ? static_cast<float>(w->getShotRange()) : 0.0f;
+  }
+  if (gun_type == 4) {
+    for (int i = 0; i < 10; ++i) FirePair(CalSpreadAngle_SG(), distance);
+  } else {
+    Bullet_Self& b = FirePair(CalSpreadAngle(), distance);
+    if (gun_type == 3) b.SetPenetrate();
+  }
+  shotABullet_Effect();
+}
+
+void PlayerController::shotABullet_Effect() {
+  switch (gun_type) {
+    case 1: SoundHandler::Play("GunFire_1"); break;
+    case 2:
+    case 5: SoundHandler::Play("GunFire_0"); break;
+    case 3: SoundHandler::Play("GunFire_3"); break;
+    case 4: SoundHandler::Play("GunFire_2"); break;
+    default: break;
+  }
+  spreadRatio = std::min(spreadRatio + spreadSpeed, 1.0f);
+  Recoil();
+  int32_t saveChance = static_cast<int32_t>(std::trunc(StaticHelper::GetSkillAmmoSave() * 100.0f));
+  if (platform::Random::IntRange(1, 101) > saveChance) bullet -= 1;
+  StoreMagazine();
+  displayBulletNum();
+  if (shockVillager_timer <= 0) shockVillager_timer = SHOCK_VILLAGER_TIME;
+  nextShotCD = gunCD;
+}
+
+void PlayerController::COB_Effect() {
+  nextShotCD = gunCD;
+  platform::SceneObject* blade = CQBWeapon.get();
+  if (!blade) return;
+  platform::Transform& t = blade->transform();
+  platform::Ref<platform::SceneObject> ref(*blade);
+  platform::Tweens::RotateEuler(t, {0, 0, 50}, 0.1f).SetFrom(platform::Vec3{0, 0, 0}).OnComplete([ref] {
+    auto* b = ref.get();
+    if (!b) return;
+    platform::Tweens::RotateEuler(b->transform(), {0, 0, -50}, 0.2f).OnComplete([ref] {
+      auto* c = ref.get();
+      if (!c) return;
+      SoundHandler::Play("GunFire_1");
+      platform::Tweens::RotateEuler(c->transform(), {0, 0, 0}, 0.1f).OnComplete([ref] {
+        if (auto* d = ref.get()) d->transform().SetLocalEulerAngles({0, 0, 0});
+      });
+    });
+  });
+}
+
+void PlayerController::SpreadHold() {
+  spreadRatio = std::max(spreadRatio - spreadCoolDown * platform::Time::delta, 0.0f);
+}
+
+void PlayerController::Recoil() {
+  platform::SceneObject* h = GunHand.get();
+  if (!h) return;
+  platform::Tweens::KillTarget(h->transform());
+  h->transform().SetLocalPosition({0, 0, 0});
+  h->transform().SetLocalEulerAngles({0, 0, 0});
+  platform::Ref<platform::SceneObject> ref(*h);
+  platform::Tweens::RotateEuler(h->transform(), {0, 0, 5}, 0.1f)
+      .SetEase(platform::Ease::OutQuad)
+      .OnComplete([ref] {
+        if (auto* g = ref.get())
+          platform::Tweens::RotateEuler(g->transform(), {0, 0, 0}, 0.1f).SetEase(platform::Ease::OutQuad);
+      });
+}
+
+void PlayerController::carAction() {
+  if (IsPressingToShot) hideTimer = HIDE_TIME;
+  hideTimer -= platform::Time::delta;
+  if (hideTimer <= 0 && !IsHiding) Hide();
+}
+
+void PlayerController::Hide() {
+  IsHiding = true;
+  if (auto* car = CarController::GetInstance().get()) car->Hideplayer();
+  if (auto* h = GunHand.get()) platform::Tweens::RotateEuler(h->transform(), {0, 0, 90}, 0.2f).SetId("PlayerHide");
+  if (auto* hud = Hud()) hud->HidePlayer();
+}
+
+void PlayerController::Show() {
+  platform::Tweens::Kill(std::string_view("PlayerHide"));
+  IsHiding = false;
+  if (auto* car = CarController::GetInstance().get()) car->Showplayer();
+  if (auto* hud = Hud()) hud->ShowPlayer();
+  platform::Ref<PlayerController> self(*this);
+  auto after = [self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    if (p->IsPressingToShot)
+      p->autoShoot = true;
+    else
+      p->Hide();
+  };
+  if (auto* h = GunHand.get())
+    platform::Tweens::RotateEuler(h->transform(), {0, 0, 0}, 0.2f).OnComplete(after);
+  else
+    after();
 }
 
 // ---- health, hits, death --------------------------------------------------------------------

@@ -97,10 +97,16 @@ class PlayerController : public platform::Component {
   bool Invincible = false;
   float cooling_Timer = 0;
   bool iswalk = false;
+  float nextShotCD = 0;
+  float spreadRatio = 0;
+  float hideTimer = 0;
+  // Muzzle points per gun kind, index gun_type - 1.
+  std::array<platform::Ref<platform::SceneObject>, 5> GunHead;
   // The aim walk's target this frame (for the HUD and tests).
   platform::Ref<platform::SceneObject> aimTarget;
 
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
 
   // ---- set-up and modes --------------------------------------------------------------
@@ -140,6 +146,24 @@ class PlayerController : public platform::Component {
   // input: x sideways, z forward.
   void Movement(platform::Vec3 input);
 
+  // ---- shooting and spread -------------------------------------------------------------
+  void Shoot();
+  void PressFire();
+  void ReleaseFire();
+  void shotABullet();
+  // -9998: the range of the weapon in hand.
+  void shotABullet_Distance(float distance);
+  platform::Vec3 CalSpreadAngle() const;
+  static platform::Vec3 CalSpreadAngle_SG();
+  void shotABullet_Effect();
+  void COB_Effect();
+  void SpreadHold();
+  float GetSpreadRatio() const { return spreadRatio; }
+  void Recoil();
+  void carAction();
+  void Hide();
+  void Show();
+
   // ---- health, hits, death ----------------------------------------------------------------
   void SetHP(int32_t maxHp);
   void RefreshHP();
@@ -177,6 +201,8 @@ class PlayerController : public platform::Component {
 
  private:
   void ReloadProgress();
+  // One real bullet from the eye with its tracer from the muzzle.
+  class Bullet_Self& FirePair(platform::Vec3 offset, float meters);
   // Turns the gun hand away over `seconds`, runs `middle`, turns it back,
   // then ends the switch.
   void HandSwitch(float seconds, std::function<void()> middle);

@@ -17,7 +17,9 @@ class CityMissionScript : public platform::Component {
   int32_t deathsHandled = 0;
   bool carEnd = false;
   bool heliEnd = false;
+  int32_t roundShots = 0;
   void StartGame() { isStarted = true; }
+  void Result_Add_RoundShot(int32_t n) { roundShots += n; }
   // The player died in the car or in the helicopter.
   void SwitchOnCarEnd(bool on) { carEnd = on; }
   void SwitchOnHeliEnd(bool on) { heliEnd = on; }

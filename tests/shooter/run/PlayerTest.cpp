@@ -7,7 +7,13 @@
 #include "RunFixture.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
+#include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/run/JoyStickScript.h"
+#include "platform/base/Random.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiRect.h"
 #include "rules/VelkUtils.h"
 #include "shooter/run/CarController.h"
 
@@ -353,6 +359,142 @@ TEST_F(Player, MovementHasASidewaysDeadZone) {
   platform::Vec3 at = player->object().transform().position();
   player->Movement({0, 0, 1});
   EXPECT_EQ(player->object().transform().position(), at);
+}
+
+// ---- shooting ---------------------------------------------------------------------------
+
+class Shooting : public Player {
+ protected:
+  void SetUp() override {
+    Player::SetUp();
+    factory = &platform::SceneObject::Create("Bullets").Add<Bullet_Manager>();
+  }
+  Bullet_Manager* factory = nullptr;
+};
+
+TEST_F(Shooting, SpreadGrowsPerShotAndDecaysPerSecond) {
+  auto g = Gun(900, 1, 30);
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  for (int i = 0; i < 5; ++i) player->shotABullet();
+  EXPECT_FLOAT_EQ(player->GetSpreadRatio(), 1.0f);
+  EXPECT_EQ(player->bullet, 25);
+  EXPECT_EQ(player->weapon1_frontCap, 25);
+  EXPECT_EQ(factory->bulletList.size(), 5u);
+  const Bullet_Self& b = *factory->bulletList[0];
+  EXPECT_TRUE(b.isPlayer);
+  EXPECT_EQ(b.speed, 200);
+  EXPECT_FLOAT_EQ(b.life, 3.1f);
+  EXPECT_EQ(b.fake->life, 3.0f);
+  EXPECT_EQ(b.damage, player->gunDamage);
+  Frames(61);
+  EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
+}
+
+TEST_F(Shooting, ALockedTargetFiresAtTheGunsPaceAndAnEmptyMagazineReloads) {
+  auto g = Gun(900, 1, 3, 50);
+  player->theWeapon1 = g;
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  Box("enemy_1", {0, 0, 10});
+  Seconds(0.65f);  // locked after 0.3 s (the lock time grew back while no target), then one shot per 0.1 s
+  EXPECT_EQ(player->bullet, 0);
+  EXPECT_EQ(factory->bulletList.size(), 3u);
+  Frames(2);
+  EXPECT_TRUE(player->CheckReloading());
+}
+
+TEST_F(Shooting, AShotgunCriticalRollCoversAllPellets) {
+  auto sg = Gun(900, 3, 8);
+  player->setMaxCap(sg, 1);
+  Hold(0, sg);
+  int32_t critSeed = -1, plainSeed = -1;
+  for (int32_t s = 1; s < 5000 && (critSeed < 0 || plainSeed < 0); ++s) {
+    platform::Random::Seed(s);
+    int32_t roll = platform::Random::IntRange(1, 101);
+    if (roll < 5 && critSeed < 0) critSeed = s;
+    if (roll >= 5 && plainSeed < 0) plainSeed = s;
+  }
+  for (int32_t seed : {critSeed, plainSeed}) {
+    factory->bulletList.clear();
+    platform::Random::Seed(seed);
+    player->shotABullet();
+    ASSERT_EQ(factory->bulletList.size(), 10u);
+    int crits = 0;
+    for (auto& b : factory->bulletList) crits += b->isCri;
+    EXPECT_EQ(crits, seed == critSeed ? 10 : 0);
+  }
+  EXPECT_EQ(player->bullet, 6);
+}
+
+TEST_F(Shooting, MeleeSwingsUseNoBulletAndNoSpread) {
+  player->SwitchCQB();
+  Seconds(0.8f);
+  player->shotABullet();
+  EXPECT_EQ(player->bullet, 1);
+  EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
+  EXPECT_TRUE(factory->bulletList.empty());
+  Seconds(0.25f);
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_FALSE(factory->bulletList[0]->fake.get());
+}
+
+TEST_F(Shooting, TheTankFiresItsCannonAndTheMinigunRiderNeverTheGun) {
+  auto& car = platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetTankCarMode();
+  Frames(2);
+  EXPECT_GT(car.rocketsFired, 0);
+  EXPECT_TRUE(factory->bulletList.empty());
+  player->SetWalkMode(true);
+  player->playerMode = PlayerController::Mode::Heli_MiniGun;
+  player->autoShoot = true;
+  Frames(10);
+  EXPECT_TRUE(factory->bulletList.empty());
+  player->PressFire();
+  player->ReleaseFire();
+  EXPECT_TRUE(player->IsPressingToShot);
+}
+
+TEST_F(Shooting, TheCarGunnerDucksAfterReleasingFire) {
+  platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetCarMode(true);
+  player->PressFire();
+  Seconds(0.5f);
+  EXPECT_FALSE(player->IsHiding);
+  player->ReleaseFire();
+  Seconds(0.4f);
+  EXPECT_TRUE(player->IsHiding);
+  EXPECT_TRUE(CarController::GetInstance()->playerLowered);
+  player->PressFire();
+  EXPECT_FALSE(player->IsHiding);
+}
+
+TEST_F(Player, JoystickGivesADirectionOfAtMostOne) {
+  auto& canvasObj = platform::SceneObject::Create("Canvas");
+  canvasObj.Add<platform::UiCanvas>();
+  auto& stickObj = platform::SceneObject::Create("Stick", &canvasObj);
+  auto& rect = stickObj.Add<platform::UiRect>();
+  rect.SetSize({200, 100});
+  stickObj.Add<platform::Image>();
+  auto& knobObj = platform::SceneObject::Create("Knob", &stickObj);
+  auto& knobRect = knobObj.Add<platform::UiRect>();
+  knobObj.Add<platform::Image>();
+  auto& stick = stickObj.Add<JoyStickScript>();
+  Frames(1);
+  platform::Rect r = rect.screenRect();
+  platform::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  stick.DragTo(centre);
+  EXPECT_NEAR(stick.inputVector.magnitude(), 0, 1e-4);
+  stick.DragTo({centre.x + 1000 * r.width / 200, centre.y});
+  EXPECT_NEAR(stick.inputVector.x, 1, 1e-4);
+  EXPECT_NEAR(knobRect.anchoredPosition().x, 200 / 1.8f, 1e-2);
+  stick.DragTo({centre.x + 50 * r.width / 200, centre.y + 25 * r.height / 100});
+  EXPECT_NEAR(stick.inputVector.x, 0.25f, 1e-3);
+  EXPECT_NEAR(stick.inputVector.z, 0.25f, 1e-3);
+  platform::PointerEventData up;
+  stick.OnPointerUp(up);
+  EXPECT_EQ(stick.inputVector.magnitude(), 0);
+  EXPECT_EQ(knobRect.anchoredPosition().x, 0);
 }
 
 // ---- HUD texts -----------------------------------------------------------------------------
