@@ -7,7 +7,8 @@ namespace game {
 
 class Bullet_Fake : public platform::Component {
  public:
-  float speed = 0, life = 0, distance = 0, damage = 0, kind = 0;
+  float speed = 0, life = 0, distance = 0, damage = 0, kind = 0, scale = 1;
+  void SetScale(float s) { scale = s; }
 
   void Setup_time(platform::Vec3 pos, platform::Vec3 euler, float _speed, float _life, float _damage, float _kind) {
     object().transform().SetPosition(pos);

@@ -25,6 +25,16 @@ class Bullet_Manager : public platform::Component {
     bulletList.emplace_back(b);
     return b;
   }
+  Bullet_Self& MakeCannonBallBullet() {
+    Bullet_Self& b = MakeABullet();
+    b.object().SetName("CannonBall");
+    return b;
+  }
+  Bullet_Self& MakeRocketBullet() {
+    Bullet_Self& b = MakeABullet();
+    b.object().SetName("Rocket");
+    return b;
+  }
   Bullet_Fake& MakeFakeBullet() {
     auto& f = platform::SceneObject::Create("FakeBullet", &object()).Add<Bullet_Fake>();
     fakeList.emplace_back(f);

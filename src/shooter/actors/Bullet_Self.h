@@ -26,6 +26,11 @@ class Bullet_Self : public platform::Component {
   bool isCri = false;
   bool isPenetrate = false;
   platform::Ref<Bullet_Fake> fake;
+  bool falls = false;
+  float explodeDamage = 0;
+  float explodeRadius = 0;
+  int32_t model = 0;
+  float scale = 1;
 
   void Setup_time(platform::Vec3 pos, platform::Vec3 euler, float _speed, float _life, float _damage, BulletType _type) {
     Place(pos, euler);
@@ -45,6 +50,13 @@ class Bullet_Self : public platform::Component {
   void SetisPlayer() { isPlayer = true; }
   void SetPenetrate() { isPenetrate = true; }
   void SetCri(int32_t) { isCri = true; }
+  void SetFallSpeed(bool gravity, float, bool) { falls = gravity; }
+  void SetExplode(float _damage, float radius) {
+    explodeDamage = _damage;
+    explodeRadius = radius;
+  }
+  void ChangeModel(int32_t id) { model = id; }
+  void SetScale(float s) { scale = s; }
   float GetDamage() const { return damage; }
   bool GetIsDamageCar() const { return isDamageCar; }
   void SetDamageCar() { isDamageCar = true; }

@@ -358,6 +358,12 @@ void BattleUIManager::SetCQWeapon() {
   infoIsCQB = true;
 }
 
+void BattleUIManager::SetGunSkill_Amount(int32_t n) { Write(GunSkill_txt, platform::TextFormat::Format("{0}", {n})); }
+
+void BattleUIManager::SetGunSkill_CD(float fill) {
+  if (auto* i = GunSkill_CD.get()) i->SetFillAmount(fill);
+}
+
 void BattleUIManager::SwitchWeaponSkill(bool on) { Show(GunSkillBtn, on); }
 
 void BattleUIManager::SetCarMode(bool on) {

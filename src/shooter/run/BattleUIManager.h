@@ -173,6 +173,13 @@ class BattleUIManager : public platform::Component {
   void SetWeaponInfo(std::shared_ptr<UserWeapon> weapon);
   void SetCQWeapon();
   void SwitchWeaponSkill(bool on);
+  platform::Ref<platform::Label> GunSkill_txt;
+  platform::Ref<platform::Image> GunSkill_CD;
+  void SetGunSkill_Amount(int32_t n);
+  void SetGunSkill_CD(float fill);
+  // Refreshes the support item buttons (their counts come with the item panel).
+  void SetItemBtn() { ++itemBtnRefreshes; }
+  int32_t itemBtnRefreshes = 0;
   void SetGunSkill_Walk() {}
   void SetGunSkill_Car() {}
   void SetCarMode(bool on);

@@ -116,6 +116,7 @@ void PlayerController::OnUpdate() {
   if (auto* stick = JoyStickScript::GetInstance().get()) Movement(stick->inputVector);
   SpreadHold();
   Shoot();
+  updateGunSkillCD();
   if (playerMode == Mode::Car_Fighter) carAction();
   if (cooling_Timer >= 0) cooling_Timer -= platform::Time::delta;
   ReloadProgress();
@@ -132,6 +133,7 @@ void PlayerController::Setup() {
     hud->SetGunSkill_Walk();
     hud->SwitchWeaponSkill(true);
   }
+  setGunSkill_reload();
   isArena = false;
   IsTankCart = false;
   if (auto* hud = Hud()) hud->OpenManHp();
@@ -182,6 +184,7 @@ void PlayerController::RefreshGun() {
   }
   currentWeaponNumber = 0;
   SwitchWaepon(theWeapon1);
+  skill_Display();
 }
 
 void PlayerController::SetFullMag() {
@@ -572,6 +575,294 @@ void PlayerController::Show() {
     after();
 }
 
+// ---- gun skills --------------------------------------------------------------------------------
+
+PlayerController::GunSkill PlayerController::SkillOf(int32_t gunId) {
+  switch (gunId) {
+    case 1: return GunSkill::Burst;
+    case 10001: return GunSkill::Remain;
+    case 10002: return GunSkill::Grenade;
+    case 10003:
+    case 10004:
+    case 10005: return GunSkill::PowerShot;
+    default: return GunSkill::None;
+  }
+}
+
+float PlayerController::SkillCooldown(int32_t gunId) {
+  switch (SkillOf(gunId)) {
+    case GunSkill::Burst: return 5;
+    case GunSkill::Remain: return 10;
+    case GunSkill::Grenade:
+    case GunSkill::PowerShot: return 30;
+    default: return 0;
+  }
+}
+
+void PlayerController::setGunSkill_reload() {
+  const auto& gun = currentWeaponNumber != 0 ? theWeapon2 : theWeapon1;
+  if (gun) setGunSkill_reload(gun->getId(), true, currentWeaponNumber);
+  IsSkilling = false;
+}
+
+void PlayerController::setGunSkill_reload(int32_t id, bool isBegin, int32_t weaponNumber) {
+  bool first = weaponNumber == 0;
+  int32_t& left = first ? gunSkillLeft_1 : gunSkillLeft_2;
+  int32_t& leftMax = first ? gunSkillLeft_Max_1 : gunSkillLeft_Max_2;
+  float& cd = first ? gunSkillCD_1 : gunSkillCD_2;
+  float& cdMax = first ? gunSkillCD_Max_1 : gunSkillCD_Max_2;
+  float cooldown = SkillCooldown(id);
+  if (SkillOf(id) != GunSkill::None) {
+    if (isBegin) {
+      skill_Display();
+      left = 1;
+    } else {
+      left -= 1;
+    }
+    leftMax = 1;
+  } else {
+    leftMax = 0;
+  }
+  cd = cooldown;
+  cdMax = cooldown;
+}
+
+void PlayerController::updateGunSkillCD() {
+  auto tick = [](int32_t& left, int32_t leftMax, float& cd, float cdMax) {
+    if (left >= leftMax) return;
+    cd -= platform::Time::delta;
+    if (cd != -999.0f && cd <= 0) {
+      left += 1;
+      cd = cdMax;
+    }
+  };
+  tick(gunSkillLeft_1, gunSkillLeft_Max_1, gunSkillCD_1, gunSkillCD_Max_1);
+  tick(gunSkillLeft_2, gunSkillLeft_Max_2, gunSkillCD_2, gunSkillCD_Max_2);
+  skill_Display();
+}
+
+void PlayerController::skill_Display() {
+  BattleUIManager* hud = Hud();
+  if (!hud) return;
+  bool first = currentWeaponNumber == 0;
+  int32_t left = first ? gunSkillLeft_1 : gunSkillLeft_2;
+  float cd = first ? gunSkillCD_1 : gunSkillCD_2;
+  float cdMax = first ? gunSkillCD_Max_1 : gunSkillCD_Max_2;
+  hud->SetGunSkill_Amount(left);
+  hud->SetGunSkill_CD(left < 1 && cdMax > 0 ? cd / cdMax : 0.0f);
+}
+
+void PlayerController::UseGunSkill() {
+  if (reloading >= 1) return;
+  if (currentWeaponNumber == 0 && gunSkillLeft_1 < 1) return;
+  if (currentWeaponNumber > 0 && gunSkillLeft_2 < 1) return;
+  const auto& gun = currentWeaponNumber != 0 ? theWeapon2 : theWeapon1;
+  if (!gun) return;
+  switch (SkillOf(gun->getId())) {
+    case GunSkill::Burst: Skill_burstFire(); break;
+    case GunSkill::Remain: Skill_RemainShot(); break;
+    case GunSkill::Grenade: Skill_ShotGrenade(); break;
+    case GunSkill::PowerShot: Skill_SinglePowerShot(); break;
+    case GunSkill::None: return;
+  }
+  setGunSkill_reload(gun->getId(), false, currentWeaponNumber);
+}
+
+void PlayerController::Skill_burstFire() {
+  IsSkilling = true;
+  platform::Ref<PlayerController> self(*this);
+  for (int i = 0; i < 3; ++i) {
+    platform::Tweens::DelayedCall(0.1f * static_cast<float>(i), [self] {
+      PlayerController* p = self.get();
+      // The burst stops at an empty magazine.
+      if (p && p->bullet > 0) p->shotABullet_Distance(-9998.0f);
+    }).BindTo(*this);
+  }
+  platform::Tweens::DelayedCall(0.3f, [self] {
+    if (auto* p = self.get()) p->IsSkilling = false;
+  }).BindTo(*this);
+}
+
+void PlayerController::Skill_RemainShot() {
+  float d = getCurrentGunDistance();
+  float keep = gunDamage;
+  gunDamage = keep * 0.25f;
+  for (int32_t i = 0; i < bullet; ++i) FirePair(CalSpreadAngle_SG(), d);
+  gunDamage = keep;
+  shotABullet_Effect();
+  bullet = 0;
+  StoreMagazine();
+}
+
+void PlayerController::Skill_ShotGrenade() {
+  Bullet_Manager* factory = Bullet_Manager::GetInstance().get();
+  if (!factory) return;
+  platform::SceneObject* from = SkillShootPos.get() ? SkillShootPos.get() : &object();
+  Bullet_Self& b = factory->MakeCannonBallBullet();
+  b.Setup_time(from->transform().position(), from->transform().eulerAngles(), 55, 3.1f, 5, BulletType::Normal);
+  b.SetFallSpeed(true, 1, true);
+  b.SetExplode(StaticHelper::GetGrenadeDamage(), 15);
+  b.SetisPlayer();
+  b.ChangeModel(1);
+}
+
+void PlayerController::Skill_SinglePowerShot() {
+  float keep = gunDamage;
+  gunDamage = static_cast<float>(bullet) * (keep * 0.25f);
+  Bullet_Self& b = FirePair(CalSpreadAngle(), getCurrentGunDistance());
+  gunDamage = keep;
+  b.SetScale(3);
+  if (auto* f = b.fake.get()) f->SetScale(3);
+}
+
+void PlayerController::Skill_Healing() {
+  float amount = CarGunClass() == 6 ? 5.5f : 5.0f;
+  HealBy(amount);
+  SoundHandler::SelectTreasureBoxSound();
+}
+
+float PlayerController::getCurrentGunDistance() const {
+  const auto& w = currentWeaponNumber != 0 ? theWeapon2 : theWeapon1;
+  return w ? static_cast<float>(w->getShotRange()) : 0.0f;
+}
+
+// ---- support items and eating ------------------------------------------------------------------
+
+void PlayerController::PressItem(size_t slot) {
+  if (supItem[slot]) useSupItem(supItem[slot]);
+}
+
+void PlayerController::HealBy(float amount) {
+  if (IsDrivingCar || IsTankCart || playerMode == Mode::Car_Fighter) {
+    Shield = std::min(MaxShield, Shield + amount);
+    if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+  } else {
+    Health = std::min(MaxHealth, Health + amount);
+    if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+  }
+}
+
+float PlayerController::FixedItemLevel(int32_t id) const {
+  try {
+    return static_cast<float>(StaticHelper::GetUserWeapon(id)->getLevel());
+  } catch (const std::out_of_range&) {
+    Debug::LogError("PlayerController: the profile lacks item " + std::to_string(id) + "; level 1 is used");
+    return 1.0f;
+  }
+}
+
+void PlayerController::useSupItem(const std::shared_ptr<UserWeapon>& item) {
+  if (!item || item->getAmount() <= 0) return;
+  float save = 0;
+  if (item->getType() == UserKey::ItemType::Bomb) {
+    save = StaticHelper::GetSkillBombSave();
+    useBomb(*item);
+  } else if (item->getType() == UserKey::ItemType::Medicine) {
+    save = StaticHelper::GetSkillMedSave();
+    useHeal(*item);
+  }
+  int32_t roll = platform::Random::IntRange(1, 101);
+  if (!(roll < static_cast<int32_t>(std::trunc(save * 100.0f)))) StaticHelper::AddWeaponAmount(*item, -1);
+  if (auto* hud = Hud()) hud->SetItemBtn();
+}
+
+void PlayerController::useHeal(const UserWeapon& item) {
+  SoundHandler::SelectTreasureBoxSound();
+  float skill = 1.0f + StaticHelper::GetSkillMedBetter();
+  switch (item.getIndex()) {
+    case 0: HealBy((FixedItemLevel(1001) - 1 + 20) * CarHealFactor() * skill); break;
+    case 1:
+      HealBy((FixedItemLevel(1002) - 1 + 30) / 6.0f * CarHealFactor() * skill);
+      slowHealAmount = 5;
+      Unschedule("slowHeal");
+      Schedule("slowHeal", 2.0f, [this] { slowHeal(); });
+      break;
+    case 4: HealBy((FixedItemLevel(1005) - 1 + 15) * CarHealFactor() * skill); break;
+    case 5:
+      Shield = std::min(MaxShield, Shield + (CarGunClass() == 6 ? 16.5f : 15.0f) * skill);
+      if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+      break;
+    default: break;
+  }
+}
+
+void PlayerController::slowHeal() {
+  Unschedule("slowHeal");
+  HealBy((FixedItemLevel(1002) - 1 + 30) / 6.0f * CarHealFactor());
+  slowHealAmount -= 1;
+  if (slowHealAmount >= 0) Schedule("slowHeal", 2.0f, [this] { slowHeal(); });
+}
+
+void PlayerController::useBomb(const UserWeapon& item) {
+  if (IsHiding && playerMode == Mode::Car_Fighter) return;
+  Bullet_Manager* factory = Bullet_Manager::GetInstance().get();
+  int32_t index = item.getIndex();
+  float radius = 15.0f * (1.0f + StaticHelper::GetSkillBombArea());
+  if (index >= 0 && index <= 2) {
+    if (!factory) return;
+    platform::SceneObject* from = SkillShootPos.get() ? SkillShootPos.get() : &object();
+    Bullet_Self& b = factory->MakeCannonBallBullet();
+    const BulletType types[] = {BulletType::Normal, BulletType::Smoke, BulletType::Stun};
+    b.Setup_time(from->transform().position(), from->transform().eulerAngles(), 55, 3.1f, index == 0 ? 5.0f : 1.0f,
+                 types[index]);
+    b.SetFallSpeed(true, 1, true);
+    float damage = index == 0 ? StaticHelper::GetGrenadeDamage()
+                              : (index == 1 ? StaticHelper::GetSmokeDamage() : StaticHelper::GetFlashDamage());
+    b.SetExplode(damage, radius);
+    b.SetisPlayer();
+    b.ChangeModel(index + 1);
+  } else if (index == 3) {
+    if (!IsRPGShown()) {
+      SwitchRPG();
+      return;
+    }
+    if (IsSwitchingWeapon || reloading != 0 || !factory) return;
+    platform::SceneObject* from = RPG.get();
+    Bullet_Self& b = factory->MakeRocketBullet();
+    b.Setup_time(from->transform().position(), from->transform().eulerAngles(), 55, 3.1f, 1, BulletType::Normal);
+    b.SetExplode(StaticHelper::GetRPGDamage(), radius);
+    b.SetisPlayer();
+    Reload();
+  }
+}
+
+void PlayerController::EatTheMeat() {
+  auto profile = StaticHelper::GetUserProfile();
+  if (profile->getUserCoins() < 10) return;
+  StaticHelper::AddCoinValue_NoSave(-10);
+  bool cqb = CQBWeapon.get() && CQBWeapon->activeSelf();
+  // The food is in hand: no firing or weapon switching until it is eaten.
+  IsEating = true;
+  ShowObject(TheMeat, true);
+  ShowObject(NormalGun, false);
+  ShowObject(CQBWeapon, false);
+  if (auto* meat = TheMeat.get()) meat->transform().SetLocalPosition({0, -0.1f, 0});
+  Bite(0, cqb);
+}
+
+void PlayerController::Bite(int32_t step, bool cqbShown) {
+  // Ten moves of 0.1 s: up, then five bites of down and up, the last ending down.
+  platform::Ref<PlayerController> self(*this);
+  if (step >= 10) {
+    IsEating = false;
+    ShowObject(TheMeat, false);
+    ShowObject(cqbShown ? CQBWeapon : NormalGun, true);
+    Health = std::min(MaxHealth, Health + 20);
+    if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
+    SoundHandler::SelectTreasureBoxSound();
+    return;
+  }
+  if (step % 2 == 1) SoundHandler::DrinkPotionSound();
+  float y = step % 2 == 0 ? 0.1f : -0.1f;
+  auto next = [self, step, cqbShown] {
+    if (auto* p = self.get()) p->Bite(step + 1, cqbShown);
+  };
+  if (auto* meat = TheMeat.get())
+    platform::Tweens::MoveLocalY(meat->transform(), y, 0.1f).SetEase(step == 0 ? platform::Ease::OutCubic : platform::Ease::Linear).OnComplete(next);
+  else
+    platform::Tweens::DelayedCall(0.1f, next).BindTo(*this);
+}
+
 // ---- health, hits, death --------------------------------------------------------------------
 
 void PlayerController::SetHP(int32_t maxHp) {
@@ -852,6 +1143,7 @@ void PlayerController::PressSwitchGun() {
     SwitchWaepon(theWeapon2);
   else
     SwitchWaepon(theWeapon1);
+  skill_Display();
 }
 
 void PlayerController::SwitchWaepon(std::shared_ptr<UserWeapon> weapon) {

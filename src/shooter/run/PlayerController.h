@@ -100,6 +100,12 @@ class PlayerController : public platform::Component {
   float nextShotCD = 0;
   float spreadRatio = 0;
   float hideTimer = 0;
+  float gunSkillCD_1 = 0, gunSkillCD_Max_1 = 0;
+  int32_t gunSkillLeft_1 = 0, gunSkillLeft_Max_1 = 0;
+  float gunSkillCD_2 = 0, gunSkillCD_Max_2 = 0;
+  int32_t gunSkillLeft_2 = 0, gunSkillLeft_Max_2 = 0;
+  int32_t slowHealAmount = 0;
+  platform::Ref<platform::SceneObject> SkillShootPos;
   // Muzzle points per gun kind, index gun_type - 1.
   std::array<platform::Ref<platform::SceneObject>, 5> GunHead;
   // The aim walk's target this frame (for the HUD and tests).
@@ -164,6 +170,32 @@ class PlayerController : public platform::Component {
   void Hide();
   void Show();
 
+  // ---- gun skills ------------------------------------------------------------------------
+  enum class GunSkill { None, Burst, Remain, Grenade, PowerShot };
+  static GunSkill SkillOf(int32_t gunId);
+  static float SkillCooldown(int32_t gunId);
+  void setGunSkill_reload();
+  void setGunSkill_reload(int32_t id, bool isBegin, int32_t weaponNumber);
+  void updateGunSkillCD();
+  void skill_Display();
+  void UseGunSkill();
+  void Skill_burstFire();
+  void Skill_RemainShot();
+  void Skill_ShotGrenade();
+  void Skill_SinglePowerShot();
+  void Skill_Healing();
+  float getCurrentGunDistance() const;
+
+  // ---- support items and eating ---------------------------------------------------------
+  void PressItem1() { PressItem(0); }
+  void PressItem2() { PressItem(1); }
+  void PressItem3() { PressItem(2); }
+  void useSupItem(const std::shared_ptr<UserWeapon>& item);
+  void useHeal(const UserWeapon& item);
+  void slowHeal();
+  void useBomb(const UserWeapon& item);
+  void EatTheMeat();
+
   // ---- health, hits, death ----------------------------------------------------------------
   void SetHP(int32_t maxHp);
   void RefreshHP();
@@ -201,6 +233,12 @@ class PlayerController : public platform::Component {
 
  private:
   void ReloadProgress();
+  void PressItem(size_t slot);
+  // A heal to the car's shield while seated in it, else to health.
+  void HealBy(float amount);
+  float CarHealFactor() const { return CarGunClass() == 6 ? 1.1f : 1.0f; }
+  float FixedItemLevel(int32_t id) const;
+  void Bite(int32_t step, bool cqbShown);
   // One real bullet from the eye with its tracer from the muzzle.
   class Bullet_Self& FirePair(platform::Vec3 offset, float meters);
   // Turns the gun hand away over `seconds`, runs `middle`, turns it back,

@@ -538,3 +538,145 @@ TEST_F(Player, HudBarsAndCrescentAngles) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class Skills : public Shooting {
+ protected:
+  std::shared_ptr<UserWeapon> Item(int32_t id, int32_t type, int32_t index, int32_t amount) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setId(id);
+    w->setType(type);
+    w->setIndex(index);
+    w->setAmount(amount);
+    (*profile->getUserWeaponMap())[id] = w;
+    return w;
+  }
+  float Level(int32_t id) { return static_cast<float>(StaticHelper::GetUserWeapon(id)->getLevel()); }
+};
+
+TEST_F(Skills, AGunWithoutSkillHasNoCharge) {
+  auto g = Gun(900, 1, 30);
+  player->theWeapon1 = g;
+  player->setGunSkill_reload();
+  EXPECT_EQ(player->gunSkillLeft_Max_1, 0);
+  player->UseGunSkill();
+  EXPECT_TRUE(factory->bulletList.empty());
+}
+
+TEST_F(Skills, BurstStopsAtAnEmptyMagazineAndTheChargeReturnsAfterItsCooldown) {
+  auto g = Gun(1, 1, 30);
+  player->theWeapon1 = g;
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  player->setGunSkill_reload();
+  EXPECT_EQ(player->gunSkillLeft_1, 1);
+  player->bullet = 2;
+  player->UseGunSkill();
+  EXPECT_TRUE(player->IsSkilling);
+  Seconds(0.35f);
+  EXPECT_EQ(player->bullet, 0);
+  EXPECT_EQ(factory->bulletList.size(), 2u);
+  EXPECT_FALSE(player->IsSkilling);
+  EXPECT_EQ(player->gunSkillLeft_1, 0);
+  player->UseGunSkill();  // no charge
+  Seconds(0.35f);
+  EXPECT_EQ(factory->bulletList.size(), 2u);
+  Seconds(4.8f);
+  EXPECT_EQ(player->gunSkillLeft_1, 1);
+}
+
+TEST_F(Skills, SprayHeavyShotAndReloadRules) {
+  auto spray = Gun(10001, 3, 8);
+  player->theWeapon1 = spray;
+  player->setMaxCap(spray, 1);
+  Hold(0, spray);
+  player->setGunSkill_reload();
+  player->bullet = 0;
+  player->UseGunSkill();
+  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_FLOAT_EQ(player->spreadRatio, player->spreadSpeed);  // the shot effect played once
+
+  auto heavy = Gun(10003, 2, 30);
+  player->theWeapon1 = heavy;
+  player->setMaxCap(heavy, 1);
+  Hold(0, heavy);
+  player->gunDamage = 10;
+  player->setGunSkill_reload();
+  player->bullet = 29;
+  player->Reload();
+  player->UseGunSkill();  // during a reload: nothing, the charge stays
+  EXPECT_EQ(player->gunSkillLeft_1, 1);
+  Seconds(2.5f);
+  EXPECT_EQ(player->bullet, 30);
+  player->UseGunSkill();
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_EQ(factory->bulletList[0]->damage, 75);
+  EXPECT_EQ(factory->bulletList[0]->scale, 3);
+  EXPECT_EQ(player->bullet, 30);
+}
+
+TEST_F(Skills, MedkitsHealAtOnceAndOverTime) {
+  player->MaxHealth = 200;
+  player->Health = 50;
+  auto kit = Item(960, UserKey::ItemType::Medicine, 0, 1);
+  Equip(3, kit);
+  player->setCasheSupItem();
+  player->PressItem1();
+  EXPECT_FLOAT_EQ(player->Health, 50 + (Level(1001) - 1 + 20));
+  EXPECT_EQ(kit->getAmount(), 0);
+  player->PressItem1();  // none left
+  EXPECT_FLOAT_EQ(player->Health, 50 + (Level(1001) - 1 + 20));
+
+  player->Health = 10;
+  auto slow = Item(961, UserKey::ItemType::Medicine, 1, 2);
+  player->useSupItem(slow);
+  float tick = (Level(1002) - 1 + 30) / 6.0f;
+  EXPECT_FLOAT_EQ(player->Health, 10 + tick);
+  Seconds(12.1f);
+  EXPECT_NEAR(player->Health, 10 + 7 * tick, 1e-3);
+  Seconds(4);
+  EXPECT_NEAR(player->Health, 10 + 7 * tick, 1e-3);
+
+  player->MaxShield = 100;
+  player->Shield = 50;
+  player->useSupItem(Item(962, UserKey::ItemType::Medicine, 5, 1));  // repair kit on foot
+  EXPECT_EQ(player->Shield, 65);
+}
+
+TEST_F(Skills, TheRocketItemFirstTakesOutTheLauncher) {
+  auto rocket = Item(970, UserKey::ItemType::Bomb, 3, 5);
+  player->useSupItem(rocket);
+  EXPECT_TRUE(factory->bulletList.empty());
+  Seconds(0.8f);
+  EXPECT_TRUE(rpg->activeSelf());
+  player->useSupItem(rocket);
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_EQ(factory->bulletList[0]->object().name(), "Rocket");
+  EXPECT_EQ(rocket->getAmount(), 3);
+
+  auto grenade = Item(971, UserKey::ItemType::Bomb, 0, 2);
+  player->useSupItem(grenade);
+  ASSERT_EQ(factory->bulletList.size(), 2u);
+  EXPECT_EQ(factory->bulletList[1]->model, 1);
+  EXPECT_EQ(factory->bulletList[1]->explodeRadius, 15);
+}
+
+TEST_F(Skills, EatingCostsTenCoinsAndHealsTwenty) {
+  profile->setUserCoins(10);
+  player->MaxHealth = 100;
+  player->Health = 50;
+  player->EatTheMeat();
+  EXPECT_EQ(profile->getUserCoins(), 0);
+  EXPECT_TRUE(player->IsEating);
+  Seconds(1.1f);
+  EXPECT_FALSE(player->IsEating);
+  EXPECT_EQ(player->Health, 70);
+  player->EatTheMeat();  // no coins left
+  Seconds(1.1f);
+  EXPECT_EQ(player->Health, 70);
+}
+
+}  // namespace
+}  // namespace game
