@@ -1,5 +1,6 @@
 #include "shooter/run/BattleUIManager.h"
 
+#include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/StaticHelper.h"
@@ -127,6 +128,34 @@ void BattleUIManager::SetCoin_Count(int32_t n, float seconds) {
 void BattleUIManager::SetCoin_CountToCurrent(float seconds) {
   if (auto* bag = CoinBag.get())
     bag->CountTo(static_cast<float>(StaticHelper::GetUserProfile()->getUserCoins()), seconds);
+}
+
+void BattleUIManager::ShootCoin() {
+  platform::SceneObject* pf = FlyCoin_pf.get();
+  if (!pf) return;
+  pf->SetActive(true);
+  platform::SceneObject* parent = CoinParent.get();
+  platform::SceneObject& coin = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
+  pf->SetActive(false);
+  coin.transform().SetLocalScale({1, 1, 1});
+  platform::Ref<platform::SceneObject> ref(coin);
+  flyCoin_list.push_back(ref);
+  platform::Ref<BattleUIManager> self(*this);
+  auto done = [self, ref] {
+    if (auto* hud = self.get()) std::erase(hud->flyCoin_list, ref);
+    platform::Destroy(ref);
+  };
+  platform::UiRect* rect = coin.Get<platform::UiRect>();
+  platform::UiRect* from = pf->Get<platform::UiRect>();
+  platform::UiRect* to = CoinTarget.get();
+  if (!rect || !from || !to) {
+    platform::Tweens::DelayedCall(0.6f, done).BindTo(coin);
+    return;
+  }
+  platform::Vec3 start = from->anchoredPosition3D();
+  start.x += static_cast<float>(platform::Random::IntRange(-50, 50));
+  rect->SetAnchoredPosition3D(start);
+  platform::Tweens::MoveAnchored(*rect, to->anchoredPosition(), 0.6f).SetEase(platform::Ease::OutCubic).OnComplete(done);
 }
 
 // ---- covers --------------------------------------------------------------------------

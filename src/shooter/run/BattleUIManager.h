@@ -125,6 +125,12 @@ class BattleUIManager : public platform::Component {
   void SetCoin_Count(int32_t n);
   void SetCoin_Count(int32_t n, float seconds);
   void SetCoin_CountToCurrent(float seconds);
+  // A coin icon flies to the coin bag.
+  void ShootCoin();
+  platform::Ref<platform::SceneObject> FlyCoin_pf;
+  platform::Ref<platform::SceneObject> CoinParent;
+  platform::Ref<platform::UiRect> CoinTarget;
+  std::vector<platform::Ref<platform::SceneObject>> flyCoin_list;
 
   // ---- covers ------------------------------------------------------------------
   void OpenStageCover(const std::string& title, const std::string& goal, int32_t a = 0, int32_t b = 0,

@@ -1,5 +1,6 @@
 #pragma once
-// The dropped coins of a run. For now: the clear on exit.
+// The coins dropped by dying actors: made from the coin template, tracked
+// while they lie in the world, and cleared when a run is left.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -8,19 +9,22 @@
 
 namespace game {
 
+class TheCoinScript;
+
 class CoinCenter : public platform::Component {
  public:
   inline static platform::Ref<CoinCenter> instance;
   static platform::Ref<CoinCenter> GetInstance() { return instance; }
   void OnCreate() override { instance = *this; }
 
-  std::vector<platform::Ref<platform::SceneObject>> coinList;
+  platform::Ref<platform::SceneObject> Coin_pf;
+  std::vector<platform::Ref<TheCoinScript>> coin_list;
 
-  // Every dropped coin is removed.
-  void ClearCoin() {
-    for (auto& c : coinList) platform::Destroy(c);
-    coinList.clear();
-  }
+  // A copy of the template under this object; inactive when the template is.
+  TheCoinScript* MakeACoin();
+  void RemoveCoin(const TheCoinScript& coin);
+  // Every lying coin is destroyed unpaid.
+  void ClearCoin();
 };
 
 }  // namespace game

@@ -4,6 +4,9 @@
 
 #include "RunFixture.h"
 #include "shooter/actors/PoliceCarController.h"
+#include "shooter/run/TheCoinScript.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "tables/shooter/StageReward.h"
 
 namespace game {
@@ -256,8 +259,12 @@ TEST_F(Run, NextStageLeavesForTheBaseRoomUnderBlack) {
   run->CreateNPC();
   run->CreateVehicle();
   run->CreateCity(1);  // no template registered here: logged, no ground
-  auto& coin = platform::SceneObject::Create("Coin");
-  coins->coinList.emplace_back(coin);
+  auto& coinPf = platform::SceneObject::Create("CoinTemplate");
+  coinPf.Add<TheCoinScript>();  // the first coin: the template, hidden
+  coins->Coin_pf = coinPf;
+  TheCoinScript* coin = coins->MakeACoin();
+  coin->object().SetActive(true);
+  coin->Setup(5, false);
   run->StartGame();
   run->AddProgress(5);
   run->NextStage();
@@ -265,7 +272,7 @@ TEST_F(Run, NextStageLeavesForTheBaseRoomUnderBlack) {
   EXPECT_FALSE(hud->object().activeSelf());
   EXPECT_TRUE(run->NPC.empty());
   EXPECT_TRUE(run->vehicle.empty());
-  EXPECT_TRUE(coins->coinList.empty());
+  EXPECT_TRUE(coins->coin_list.empty());
   EXPECT_TRUE(base->isShown);
   EXPECT_TRUE(room->isShown);
   EXPECT_EQ(room->tutorChecks, 1);
@@ -412,6 +419,68 @@ TEST_F(Run, AliveListsFollowTheirTests) {
   run->ClearTrigger();
   EXPECT_TRUE(run->GetNPCList().empty());
   EXPECT_EQ(run->CreateNPC(), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class Coins : public testing::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    auto& pf = platform::SceneObject::Create("Coin");
+    pf.Add<TheCoinScript>();
+    platform::Physics::AddSphere(pf, {.radius = 0.5f, .isTrigger = true});
+    coins->Coin_pf = pf;
+  }
+  TheCoinScript& Drop(float value, bool fly, platform::Vec3 at = {0, 0, 0}) {
+    TheCoinScript& c = *coins->MakeACoin();
+    c.object().transform().SetPosition(at);
+    c.object().SetActive(true);
+    c.Setup(value, fly);
+    return c;
+  }
+};
+
+TEST_F(Coins, ALyingCoinExpiresAfterTenSecondsUnpaid) {
+  int64_t before = profile->getUserCoins();
+  Drop(3, false, {50, 0, 0});
+  EXPECT_EQ(coins->coin_list.size(), 1u);
+  Seconds(9.9f);
+  EXPECT_EQ(coins->coin_list.size(), 1u);
+  Seconds(0.2f);
+  EXPECT_TRUE(coins->coin_list.empty());
+  EXPECT_EQ(profile->getUserCoins(), before);
+}
+
+TEST_F(Coins, AFlyingCoinIsCollectedAfterOnePointFourSecondsTruncated) {
+  int64_t before = profile->getUserCoins();
+  Drop(2.7f, true, {30, 0, 0});
+  Seconds(1.3f);
+  EXPECT_EQ(profile->getUserCoins(), before);
+  Seconds(0.15f);
+  EXPECT_EQ(profile->getUserCoins(), before + 2);
+  EXPECT_TRUE(coins->coin_list.empty());
+}
+
+TEST_F(Coins, OnlyThePlayerPicksUpByTouch) {
+  int64_t before = profile->getUserCoins();
+  Drop(4, false, {10, 0, 0});
+  auto& other = platform::SceneObject::Create("Crate");
+  platform::Physics::AddBox(other, {.size = {1, 1, 1}, .isTrigger = false});
+  other.Add<platform::Body>();
+  other.transform().SetPosition({10, 0, 0});
+  Frames(3);
+  EXPECT_EQ(profile->getUserCoins(), before);
+  auto& walker = platform::SceneObject::Create("Player_body");
+  platform::Physics::AddBox(walker, {.size = {1, 1, 1}});
+  walker.Add<platform::Body>();
+  walker.transform().SetPosition({10, 0, 0});
+  Frames(3);
+  EXPECT_EQ(profile->getUserCoins(), before + 4);
 }
 
 }  // namespace
