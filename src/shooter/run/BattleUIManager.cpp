@@ -411,4 +411,14 @@ void BattleUIManager::SetSniperMode(bool on) {
 
 void BattleUIManager::SwitchStreetWalkUI(bool on) { Show(StreetUI, on); }
 
+void BattleUIManager::SwitchEnterCarUI(bool on) {
+  enterIsHeli = false;
+  Show(EnterCarBtn, on);
+}
+
+void BattleUIManager::SwitchEnterHeliUI(bool on) {
+  enterIsHeli = true;
+  Show(EnterCarBtn, on);
+}
+
 }  // namespace game

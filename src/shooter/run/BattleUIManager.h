@@ -191,6 +191,11 @@ class BattleUIManager : public platform::Component {
   void SetCarMode(bool on);
   void SetSniperMode(bool on);
   void SwitchStreetWalkUI(bool on);
+  // The one boarding button, marked for the car or for the helicopter.
+  platform::Ref<platform::SceneObject> EnterCarBtn;
+  bool enterIsHeli = false;
+  void SwitchEnterCarUI(bool on);
+  void SwitchEnterHeliUI(bool on);
 
  private:
   void SetAimerColor(float r, float g, float b);

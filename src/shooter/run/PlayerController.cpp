@@ -24,6 +24,7 @@
 #include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/CarController.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/JoyStickScript.h"
@@ -116,6 +117,7 @@ void PlayerController::OnUpdate() {
   if (auto* stick = JoyStickScript::GetInstance().get()) Movement(stick->inputVector);
   SpreadHold();
   Shoot();
+  touchingBox();
   updateGunSkillCD();
   if (playerMode == Mode::Car_Fighter) carAction();
   if (cooling_Timer >= 0) cooling_Timer -= platform::Time::delta;
@@ -861,6 +863,82 @@ void PlayerController::Bite(int32_t step, bool cqbShown) {
     platform::Tweens::MoveLocalY(meat->transform(), y, 0.1f).SetEase(step == 0 ? platform::Ease::OutCubic : platform::Ease::Linear).OnComplete(next);
   else
     platform::Tweens::DelayedCall(0.1f, next).BindTo(*this);
+}
+
+// ---- triggers and treasure boxes ---------------------------------------------------------------
+
+void PlayerController::identify_Enter(platform::SceneObject& other) {
+  const std::string& name = other.name();
+  if (Contains(name, "TreasureBox")) touchBox(other);
+  if (Contains(name, "CarEnterColl")) touchTheCar();
+  if (Contains(name, "HeliEnterColl")) touchTheHeli();
+  if (Contains(name, "_Gate")) touchedGate = name;  // the town map's gates come with the town map
+}
+
+void PlayerController::identify_Exit(platform::SceneObject& other) {
+  const std::string& name = other.name();
+  if (Contains(name, "TreasureBox")) clearBox();
+  if (Contains(name, "CarEnterColl")) leftTheCar();
+  if (Contains(name, "HeliEnterColl")) leftTheHeli();
+}
+
+void PlayerController::touchBox(platform::SceneObject& box) {
+  if (IsStatusing) return;
+  statusProgress = 0;
+  statusProgress_Max = 3;
+  if (auto* hud = Hud()) {
+    hud->SwitchInfoBar(true);
+    hud->SetInfoBarWord("Packing Box");
+  }
+  boxOpenCallBack = [this] { finishTouchBox(); };
+  targetingStatusObject = box;
+  IsStatusing = true;
+}
+
+void PlayerController::touchingBox() {
+  if (!IsStatusing) return;
+  statusProgress += platform::Time::delta;
+  if (auto* hud = Hud()) hud->SetBarPercent(statusProgress / statusProgress_Max);
+  if (statusProgress >= statusProgress_Max && boxOpenCallBack) boxOpenCallBack();
+}
+
+void PlayerController::finishTouchBox() {
+  boxOpenCallBack = nullptr;
+  if (auto* obj = targetingStatusObject.get())
+    if (auto* box = obj->Get<TreasureBoxScript>()) box->Exit();
+  clearBox();
+}
+
+void PlayerController::clearBox() {
+  if (!IsStatusing) return;
+  IsStatusing = false;
+  if (auto* hud = Hud()) hud->SwitchInfoBar(false);
+}
+
+void PlayerController::GetTreasureBox(TreasureBoxScript&) {
+  SoundHandler::Play("CollectItem");
+  FPSGameCanter* run = FPSGameCanter::GetInstance().get();
+  if (run && run->GetWinType() == 0 && run->IsGameStarted()) run->AddProgress(1);
+}
+
+void PlayerController::touchTheCar() {
+  if (StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->getIntValue() > 0)
+    if (auto* hud = Hud()) hud->SwitchEnterCarUI(true);
+  if (auto* agent = nma.get()) agent->SetObstacleAvoidance(platform::ObstacleAvoidance::LowQuality);
+}
+
+void PlayerController::leftTheCar() {
+  if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
+  if (auto* agent = nma.get()) agent->SetObstacleAvoidance(platform::ObstacleAvoidance::None);
+}
+
+void PlayerController::touchTheHeli() {
+  if (!IsDrivingCar)
+    if (auto* hud = Hud()) hud->SwitchEnterHeliUI(true);
+}
+
+void PlayerController::leftTheHeli() {
+  if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
 }
 
 // ---- health, hits, death --------------------------------------------------------------------

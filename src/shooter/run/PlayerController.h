@@ -14,10 +14,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/Collider.h"
+#include <functional>
 
 namespace game {
 
 class Bullet_Self;
+class TreasureBoxScript;
 class UserWeapon;
 
 class PlayerController : public platform::Component {
@@ -195,6 +198,26 @@ class PlayerController : public platform::Component {
   void slowHeal();
   void useBomb(const UserWeapon& item);
   void EatTheMeat();
+
+  // ---- triggers, treasure boxes --------------------------------------------------------
+  void OnOverlapBegin(platform::Collider& other) override { identify_Enter(other.object()); }
+  void OnOverlapEnd(platform::Collider& other) override { identify_Exit(other.object()); }
+  void identify_Enter(platform::SceneObject& other);
+  void identify_Exit(platform::SceneObject& other);
+  void touchBox(platform::SceneObject& box);
+  void touchingBox();
+  void finishTouchBox();
+  void clearBox();
+  void GetTreasureBox(TreasureBoxScript& box);
+  void touchTheCar();
+  void leftTheCar();
+  void touchTheHeli();
+  void leftTheHeli();
+  std::string touchedGate;
+  float statusProgress = 0;
+  float statusProgress_Max = 2;
+  std::function<void()> boxOpenCallBack;
+  platform::Ref<platform::SceneObject> targetingStatusObject;
 
   // ---- health, hits, death ----------------------------------------------------------------
   void SetHP(int32_t maxHp);

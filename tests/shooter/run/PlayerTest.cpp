@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/JoyStickScript.h"
 #include "platform/base/Random.h"
@@ -676,6 +677,55 @@ TEST_F(Skills, EatingCostsTenCoinsAndHealsTwenty) {
   player->EatTheMeat();  // no coins left
   Seconds(1.1f);
   EXPECT_EQ(player->Health, 70);
+}
+
+}  // namespace
+}  // namespace game
+
+
+namespace game {
+namespace {
+
+TEST_F(Player, HoldingStillAtATreasureBoxForThreeSecondsPacksIt) {
+  auto& info = platform::SceneObject::Create("Info", &hud->object());
+  hud->BarInfoBox = info;
+  hud->BarWord = platform::SceneObject::Create("Word", &info).Add<platform::Label>();
+  run->Setup(4, 1, false);
+  run->StartGame();
+  auto& box = platform::SceneObject::Create("TreasureBox_1");
+  box.Add<TreasureBoxScript>();
+  player->identify_Enter(box);
+  EXPECT_TRUE(info.activeSelf());
+  EXPECT_EQ(hud->BarWord->text(), "Packing Box");
+  Seconds(2.9f);
+  player->identify_Exit(box);  // left early: the progress is lost
+  EXPECT_FALSE(player->IsStatusing);
+  EXPECT_FALSE(info.activeSelf());
+  player->identify_Enter(box);
+  auto& other = platform::SceneObject::Create("TreasureBox_2");
+  player->touchBox(other);  // ignored while the first bar runs
+  EXPECT_EQ(player->targetingStatusObject.get(), &box);
+  Seconds(3.05f);
+  EXPECT_EQ(run->CurrentProgress, 1);
+  EXPECT_FALSE(player->IsStatusing);
+  Seconds(0.7f);
+  EXPECT_EQ(platform::FindByName("TreasureBox_1"), nullptr);
+}
+
+TEST_F(Player, TheCarButtonWaitsForTheLicenceTutorial) {
+  auto& btn = platform::SceneObject::Create("Enter", &hud->object());
+  btn.SetActive(false);
+  hud->EnterCarBtn = btn;
+  auto& coll = platform::SceneObject::Create("CarEnterColl");
+  StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->setIntValue(0);
+  player->identify_Enter(coll);
+  EXPECT_FALSE(btn.activeSelf());
+  StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->setIntValue(1);
+  player->identify_Enter(coll);
+  EXPECT_TRUE(btn.activeSelf());
+  EXPECT_FALSE(hud->enterIsHeli);
+  player->identify_Exit(coll);
+  EXPECT_FALSE(btn.activeSelf());
 }
 
 }  // namespace
