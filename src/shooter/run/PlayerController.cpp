@@ -1042,7 +1042,7 @@ void PlayerController::CheckAutoHeal() {
 void PlayerController::Die() {
   IsAlive = false;
   if (IsCarSeated()) {
-    if (auto* car = CarController::GetInstance().get()) car->Explode();
+    if (auto* car = CarController::GetInstance().get()) car->Explode_();
   } else if (!IsDrivingHeli) {
     if (auto* m = Model.get()) m->Play("dead", 0, 0.0f);
   }

@@ -441,11 +441,14 @@ TEST_F(Shooting, MeleeSwingsUseNoBulletAndNoSpread) {
 }
 
 TEST_F(Shooting, TheTankFiresItsCannonAndTheMinigunRiderNeverTheGun) {
-  auto& car = platform::SceneObject::Create("Car").Add<CarController>();
+  platform::SceneObject::Create("Car").Add<CarController>();
   player->SetTankCarMode();
-  Frames(2);
-  EXPECT_GT(car.rocketsFired, 0);
-  EXPECT_TRUE(factory->bulletList.empty());
+  Frames(5);  // the cannon's cooldown allows one shot per second
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_EQ(factory->bulletList[0]->object().name(), "Rocket");
+  EXPECT_EQ(factory->bulletList[0]->damage, 1000);
+  EXPECT_EQ(factory->bulletList[0]->explodeRadius, 8);
+  factory->bulletList.clear();
   player->SetWalkMode(true);
   player->playerMode = PlayerController::Mode::Heli_MiniGun;
   player->autoShoot = true;
