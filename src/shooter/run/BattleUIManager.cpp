@@ -6,6 +6,10 @@
 #include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "rules/VelkUtils.h"
+#include "app/AdsManager.h"
+#include "app/Debug.h"
+#include "platform/core/Time.h"
+#include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
 
 namespace game {
@@ -64,8 +68,54 @@ void BattleUIManager::CloseGame() {
 }
 
 void BattleUIManager::ClearUI() {
-  Write(Progress, "");
-  SwitchInfoBar(false);
+  Show(ScopeButton, false);
+  Show(JoyStick, false);
+  Show(FireBtn, false);
+  Show(ManHead, true);
+  Show(CarHead, false);
+}
+
+void BattleUIManager::OnUpdate() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  float r = player ? player->GetSpreadRatio() : 0.0f;
+  float d = 25.0f + 25.0f * r;
+  const platform::Vec2 at[4] = {{0, d}, {0, -d}, {d, 0}, {-d, 0}};
+  for (size_t i = 0; i < 4; ++i)
+    if (auto* bar = Aimer[i].get())
+      if (auto* rect = bar->object().Get<platform::UiRect>()) rect->SetAnchoredPosition(at[i]);
+}
+
+// ---- revive offer -------------------------------------------------------------------------
+
+void BattleUIManager::OpenGoingToDieCover() {
+  Show(ReviveCover, true);
+  platform::Time::scale = 0.0f;
+}
+
+void BattleUIManager::CloseGoingToDieCover() {
+  platform::Time::scale = 1.0f;
+  Show(ReviveCover, false);
+}
+
+void BattleUIManager::PressConfirmRevive() { SeeMoiveAndRevive(); }
+
+void BattleUIManager::SeeMoiveAndRevive() {
+  platform::Time::scale = 1.0f;
+  AdsManager* ads = AdsManager::GetInstance().get();
+  if (!ads) {
+    Debug::LogError("BattleUIManager: no ads front for the revive video");
+    return;
+  }
+  platform::Ref<BattleUIManager> self(*this);
+  ads->ShowAds_Reward_Video([self] {
+    if (auto* player = PlayerController::GetInstance().get()) player->Revive50();
+    if (auto* hud = self.get()) hud->CloseGoingToDieCover();
+  });
+}
+
+void BattleUIManager::PressCancelRevive() {
+  if (auto* run = FPSGameCanter::GetInstance().get()) run->SetCanReveieNow(false);
+  CloseGoingToDieCover();
 }
 
 void BattleUIManager::dataInput() { SetCurrentCoin(); }

@@ -29,6 +29,8 @@ class BattleUIManager : public platform::Component {
   static platform::Ref<BattleUIManager> GetInstance() { return instance; }
 
   void OnCreate() override { instance = *this; }
+  // Places the aimer's spread bars by the player's spread.
+  void OnUpdate() override;
 
   // ---- widgets ---------------------------------------------------------------
   platform::Ref<platform::Image> Black;
@@ -141,6 +143,13 @@ class BattleUIManager : public platform::Component {
   void OpenDyingCover();
   void OpenDyingCover(float score, float finalScore);
   void CloseDyingCover();
+  // The revive offer: pauses the game until one of its controls is pressed.
+  platform::Ref<platform::SceneObject> ReviveCover;
+  void OpenGoingToDieCover();
+  void CloseGoingToDieCover();
+  void PressConfirmRevive();
+  void SeeMoiveAndRevive();
+  void PressCancelRevive();
   void OpenExitUI();
   void CloseExitUI();
 

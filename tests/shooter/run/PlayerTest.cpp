@@ -733,3 +733,35 @@ TEST_F(Player, TheCarButtonWaitsForTheLicenceTutorial) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, TheReviveOfferPausesAndTheWatchedVideoRevives) {
+  auto& offer = platform::SceneObject::Create("Revive", &hud->object());
+  offer.SetActive(false);
+  hud->ReviveCover = offer;
+  player->MaxHealth = 100;
+  player->Health = -3;
+  hud->OpenGoingToDieCover();
+  EXPECT_EQ(platform::Time::scale, 0.0f);
+  hud->PressConfirmRevive();
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+  Frames(3);
+  EXPECT_EQ(player->Health, 50);
+  EXPECT_FALSE(offer.activeSelf());
+  EXPECT_FALSE(run->GetCanReveieNow());
+}
+
+TEST_F(Player, TheAimerSpreadFollowsTheSpreadRatio) {
+  auto& bar = platform::SceneObject::Create("Bar", &hud->object());
+  auto& rect = bar.Add<platform::UiRect>();
+  hud->Aimer[0] = bar.Add<platform::Image>();
+  player->spreadRatio = 1;
+  player->spreadCoolDown = 0;
+  Frames(1);
+  EXPECT_EQ(rect.anchoredPosition().y, 50);
+}
+
+}  // namespace
+}  // namespace game
