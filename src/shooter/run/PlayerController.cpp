@@ -27,7 +27,9 @@
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
+#include "shooter/run/FPSInputter.h"
 #include "shooter/run/JoyStickScript.h"
+#include "platform/core/App.h"
 #include "shooter/town/CityMissionScript.h"
 
 namespace game {
@@ -266,6 +268,76 @@ void PlayerController::SwitchOutlookBody(bool on) {
   ShowObject(Bag, on);
 }
 
+void PlayerController::OnAfterUpdate() {
+  FPSInputter* pad = FPSInputter::GetInstance().get();
+  if (!pad) return;
+  MoveSight(pad->GetPadInput());
+  pad->MovedCam();
+}
+
+void PlayerController::MoveSight(platform::Vec3 input) {
+  if (!IsAlive) return;
+  float w = static_cast<float>(platform::App::screenWidth);
+  float h = static_cast<float>(platform::App::screenHeight);
+  float pitch, yaw;
+  FPSInputter* pad = FPSInputter::GetInstance().get();
+  if (pad && pad->mouseControll) {
+    float limit = scentivity * 2 * MaxOut;
+    pitch = std::clamp(input.y / (h * 0.5f) * 3, -limit, limit);
+    yaw = std::clamp(input.x / (w * 0.25f) * 3, -limit, limit);
+  } else {
+    pitch = input.y / h * 200;
+    yaw = input.x / w * 200;
+  }
+  float fov = MainCamera.get() ? MainCamera->fieldOfView : 60.0f;
+  if (fov == 30.0f) {
+    pitch *= scentivity * 0.9f;
+    yaw *= scentivity * 0.9f;
+  } else if (fov == 60.0f) {
+    pitch *= scentivity * 1.5f;
+    yaw *= scentivity * 1.5f;
+  }
+  float sens = StaticHelper::MouseSensitivity() + 0.5f;
+  pitch *= sens;
+  yaw *= sens;
+  if (playerMode == Mode::Heli_Drive) return;  // the helicopter turns instead (comes with the helicopter)
+  platform::SceneObject* turn = RotateBody.get() ? RotateBody.get() : &object();
+  platform::Vec3 e = turn->transform().localEulerAngles();
+  float x = e.x - pitch;
+  x = std::fmod(x, 360.0f);
+  if (x < 0) x += 360.0f;
+  if (x > 90 && x < 180) x = 90;
+  if (x > 180 && x < 270) x = 270;
+  turn->transform().SetLocalEulerAngles({x, e.y + yaw, e.z});
+}
+
+void PlayerController::PressScope() {
+  if (auto* cam = MainCamera.get()) cam->fieldOfView = cam->fieldOfView == 60.0f ? 30.0f : 60.0f;
+}
+
+void PlayerController::WalkShake() {
+  platform::SceneObject* h = GunHand.get();
+  if (!h || platform::Tweens::IsTweening(std::string_view("PlayerWalkShake"))) return;
+  platform::Ref<platform::SceneObject> ref(*h);
+  platform::Tweens::MoveLocalX(h->transform(), -0.05f, 0.3f).SetFrom(0.0f).SetId("PlayerWalkShake").OnComplete([ref] {
+    if (auto* g = ref.get()) platform::Tweens::MoveLocalX(g->transform(), 0.0f, 0.3f).SetId("PlayerWalkShake");
+  });
+}
+
+void PlayerController::PlayWalkSound() {
+  if (!IsAlive || iswalk) return;
+  iswalk = true;
+  WalkSound();
+  ScheduleRepeating("WalkSound", 0.5f, 0.5f, [this] { WalkSound(); });
+}
+
+void PlayerController::StopWalkSound() {
+  iswalk = false;
+  if (IsScheduled("WalkSound")) Unschedule("WalkSound");
+}
+
+void PlayerController::WalkSound() { SoundHandler::Play("MsgDialog"); }
+
 // ---- aiming and movement --------------------------------------------------------------------
 
 void PlayerController::LaseDetector() {
@@ -358,6 +430,12 @@ void PlayerController::Movement(platform::Vec3 input) {
   r.y = 0;
   platform::Vec3 p = body->transform().position();
   body->transform().SetPosition(p + f * forward + r * side);
+  if (forward == 0 && side == 0) {
+    StopWalkSound();
+  } else {
+    WalkShake();
+    PlayWalkSound();
+  }
 }
 
 // ---- shooting and spread ---------------------------------------------------------------------
@@ -1046,8 +1124,7 @@ void PlayerController::Die() {
   } else if (!IsDrivingHeli) {
     if (auto* m = Model.get()) m->Play("dead", 0, 0.0f);
   }
-  iswalk = false;
-  Unschedule("WalkSound");
+  StopWalkSound();
   DieMotionI();
 }
 

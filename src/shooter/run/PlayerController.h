@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/Collider.h"
 #include <functional>
 
@@ -117,6 +118,8 @@ class PlayerController : public platform::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  // The view turns by the pad's drag of this frame.
+  void OnAfterUpdate() override;
 
   // ---- set-up and modes --------------------------------------------------------------
   void init();
@@ -152,6 +155,17 @@ class PlayerController : public platform::Component {
 
   // ---- aiming and movement --------------------------------------------------------------
   void LaseDetector();
+  // A drag in screen pixels (x right, y up).
+  void MoveSight(platform::Vec3 input);
+  void PressScope();
+  void Skill_Zoom() { PressScope(); }
+  void WalkShake();
+  void PlayWalkSound();
+  void StopWalkSound();
+  void WalkSound();
+  float scentivity = 6;
+  float MaxOut = 1;
+  platform::Ref<platform::Camera> MainCamera;
   // input: x sideways, z forward.
   void Movement(platform::Vec3 input);
 

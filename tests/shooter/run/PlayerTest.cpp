@@ -11,7 +11,10 @@
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/run/HeliController.h"
+#include "shooter/run/FPSInputter.h"
+#include "shooter/run/HpBarScript.h"
 #include "shooter/run/JoyStickScript.h"
+#include "platform/ui/Input.h"
 #include "platform/base/Random.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
@@ -761,6 +764,45 @@ TEST_F(Player, TheAimerSpreadFollowsTheSpreadRatio) {
   player->spreadCoolDown = 0;
   Frames(1);
   EXPECT_EQ(rect.anchoredPosition().y, 50);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, ThePadTracksTheRightHandFingerAndTurnsTheView) {
+  auto& pad = platform::SceneObject::Create("Pad").Add<FPSInputter>();
+  auto& turn = platform::SceneObject::Create("RotateBody", &player->object());
+  player->RotateBody = turn;
+  platform::Input::PressTouch(1, {100, 300});  // the joystick's finger, left half
+  platform::Input::PressTouch(2, {1000, 300});
+  Frames(1);
+  pad.PointerDown();
+  EXPECT_EQ(pad.fingerNo, 1);
+  EXPECT_EQ(pad.GetPadInput().magnitude(), 0);
+  platform::Input::MoveTouch(2, {1000, 310});
+  Frames(1);
+  // The drag of the frame turned the view; the pad restarts from the finger.
+  EXPECT_EQ(pad.GetPadInput().magnitude(), 0);
+  float pitch = turn.transform().localEulerAngles().x;
+  EXPECT_GT(pitch, 180.0f);  // looked up
+  EXPECT_LE(pitch, 360.0f);
+  pad.Reset();
+  EXPECT_EQ(pad.GetPadInput().magnitude(), 0);
+  EXPECT_FALSE(pad.isPressing);
+
+  for (int i = 0; i < 200; ++i) player->MoveSight({0, -5, 0});  // dragging down: the sight stops at 90
+  EXPECT_NEAR(turn.transform().localEulerAngles().x, 90, 0.01);
+  player->IsAlive = false;
+  player->MoveSight({0, 50, 0});
+  EXPECT_NEAR(turn.transform().localEulerAngles().x, 90, 0.01);
+
+  auto& bar = platform::SceneObject::Create("HpBar").Add<HpBarScript>();
+  bar.HpBar = bar.object().Add<platform::Image>();
+  bar.SetHp(0.25f);
+  EXPECT_EQ(bar.HpBar->fillAmount(), 0.25f);
 }
 
 }  // namespace
