@@ -10,6 +10,8 @@
 #include "app/Debug.h"
 #include "platform/core/Time.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "profile/UserWeapon.h"
+#include "shooter/run/HpBarScript.h"
 #include "shooter/run/PlayerController.h"
 
 namespace game {
@@ -73,6 +75,164 @@ void BattleUIManager::ClearUI() {
   Show(FireBtn, false);
   Show(ManHead, true);
   Show(CarHead, false);
+  ClearHpbar();
+  ClearRedRing();
+}
+
+void BattleUIManager::OnAfterUpdate() {
+  if (!isLeftCauOpen) Show(LeftCaution, false);
+  if (!isRightCauOpen) Show(RightCaution, false);
+  isLeftCauOpen = isRightCauOpen = false;
+}
+
+// ---- combat feedback -------------------------------------------------------------------------
+
+void BattleUIManager::FlashGroup(const platform::Ref<platform::UiGroup>& group, const std::string& id) {
+  platform::UiGroup* g = group.get();
+  if (!g) return;
+  platform::Tweens::Kill(std::string_view(id));
+  g->object().SetActive(true);
+  g->SetAlpha(1.0f);
+  platform::Ref<platform::UiGroup> ref(*g);
+  platform::Tweens::Fade(*g, 0.0f, 0.5f).SetId(id).OnComplete([ref] {
+    if (auto* x = ref.get()) x->object().SetActive(false);
+  });
+}
+
+void BattleUIManager::AimerDamage() { FlashGroup(DamageLine, "AimerDamage"); }
+void BattleUIManager::AimerDamage_Cri() { FlashGroup(DamageLine_Cri, "AimerDamage_Cri"); }
+
+void BattleUIManager::OpenLeftCaution() {
+  isLeftCauOpen = true;
+  Show(LeftCaution, true);
+}
+void BattleUIManager::OpenRightCaution() {
+  isRightCauOpen = true;
+  Show(RightCaution, true);
+}
+void BattleUIManager::CloseLeftCaution() {
+  isLeftCauOpen = false;
+  Show(LeftCaution, false);
+}
+void BattleUIManager::CloseRightCaution() {
+  isRightCauOpen = false;
+  Show(RightCaution, false);
+}
+
+platform::SceneObject* BattleUIManager::MakeRedRing() {
+  platform::SceneObject* pf = Caution_pf.get();
+  if (!pf) return nullptr;
+  platform::SceneObject* parent = Caution_parent.get();
+  platform::SceneObject& ring = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
+  caution_list.emplace_back(ring);
+  return &ring;
+}
+
+void BattleUIManager::RemoveRedRing(const platform::SceneObject& ring) {
+  std::erase_if(caution_list, [&](const platform::Ref<platform::SceneObject>& r) { return r.get() == &ring; });
+}
+
+HpBarScript* BattleUIManager::MakeHpBar() {
+  platform::SceneObject* pf = HpBar_pf.get();
+  if (!pf) return nullptr;
+  platform::SceneObject* parent = HpBar_parent.get();
+  platform::SceneObject& bar = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
+  bar.transform().SetLocalPosition({0, 2000, 0});
+  hpBar_list.emplace_back(bar);
+  return bar.Get<HpBarScript>();
+}
+
+void BattleUIManager::RemoveHPbar(const platform::SceneObject& bar) {
+  std::erase_if(hpBar_list, [&](const platform::Ref<platform::SceneObject>& r) { return r.get() == &bar; });
+}
+
+void BattleUIManager::ClearHpbar() {
+  for (auto& b : hpBar_list) platform::Destroy(b);
+  hpBar_list.clear();
+}
+
+void BattleUIManager::ClearRedRing() {
+  for (auto& r : caution_list) platform::Destroy(r);
+  caution_list.clear();
+}
+
+void BattleUIManager::setReloadBar(float v) {
+  flashReload();
+  if (auto* ring = ReloadRing.get()) ring->SetFillAmount(v);
+}
+
+void BattleUIManager::flashReload() {
+  reload_flash = reload_flash + 1 > 10 ? 0 : reload_flash + 1;
+  if (auto* outline = ReloadTextOutline.get())
+    outline->SetColor(reload_flash > 5 ? platform::Color{0, 0, 0, 1} : platform::Color{1, 1, 1, 1});
+}
+
+void BattleUIManager::setItemBtn() {
+  auto profile = StaticHelper::GetUserProfile();
+  const auto& equipped = *profile->getUserEquiped();
+  for (int32_t i = 0; i < 3; ++i) {
+    auto it = equipped.find(i + 3);
+    bool has = it != equipped.end() && it->second;
+    Show(SupItem_UI[static_cast<size_t>(i)], has);
+    if (has) Write(SupItem_Amount[static_cast<size_t>(i)], platform::TextFormat::Format("{0}", {it->second->getAmount()}));
+  }
+}
+
+void BattleUIManager::CheckScoprBtn() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  bool on = false;
+  if (player && player->UsingWeapon()) {
+    const UserWeapon& w = *player->UsingWeapon();
+    int32_t i = w.getIndex();
+    on = w.getGunType() == 2 && (i == 0 || i == 2 || i == 4 || i == 11 || i == 12) && !player->GetIsDrivingCar() &&
+         !player->CheckIsCarFighter();
+  }
+  Show(ScopeButton, on);
+}
+
+void BattleUIManager::PressWeaponSkill() {
+  if (auto* player = PlayerController::GetInstance().get()) player->UseGunSkill();
+}
+
+void BattleUIManager::SetGunSkill_Walk() {
+  auto* btn = GunSkillBtn.get();
+  auto* pos = GunSkillPos[0].get();
+  if (btn && pos) btn->transform().SetParent(&pos->transform(), false);
+}
+
+void BattleUIManager::SetGunSkill_Car() {
+  auto* btn = GunSkillBtn.get();
+  auto* pos = GunSkillPos[1].get();
+  if (btn && pos) btn->transform().SetParent(&pos->transform(), false);
+}
+
+void BattleUIManager::SwitchJumpUI(bool on) { Show(JumpBtn, on); }
+
+void BattleUIManager::SwitchHealthPack(bool isWalk) {
+  Show(WalkHpPack, isWalk);
+  Show(CarHpPack, !isWalk);
+}
+
+void BattleUIManager::SwitchArrow(bool on) { Show(Arrow, on); }
+
+void BattleUIManager::TurnArrow(float y) {
+  if (auto* p = ArrowPointer.get()) p->transform().SetLocalEulerAngles({0, y, 0});
+}
+
+void BattleUIManager::SetWarningLv(int32_t lv) {
+  for (size_t i = 0; i < PoliceStars.size(); ++i) Show(PoliceStars[i], static_cast<int32_t>(i) < lv);
+}
+
+void BattleUIManager::ShineWarningLv(int32_t lv) {
+  SetWarningLv(lv);
+  flashTime = 8;
+  if (!IsScheduled("FlashWarning")) ScheduleRepeating("FlashWarning", 0.5f, 0.5f, [this] { FlashWarning(); });
+}
+
+void BattleUIManager::FlashWarning() {
+  flashTime -= 1;
+  if (auto* g = PoliceStarGroup.get()) g->SetActive(!g->activeSelf());
+  if (flashTime < 1) Unschedule("FlashWarning");
 }
 
 void BattleUIManager::OnUpdate() {
@@ -363,8 +523,9 @@ void BattleUIManager::OpenReloading(float seconds) {
   ring->object().SetActive(true);
   ring->SetFillAmount(0.0f);
   platform::Ref<platform::Image> ref(*ring);
-  platform::Tweens::Value(0.0f, 1.0f, seconds, [ref](float v) {
-    if (auto* r = ref.get()) r->SetFillAmount(v);
+  platform::Ref<BattleUIManager> self(*this);
+  platform::Tweens::Value(0.0f, 1.0f, seconds, [self](float v) {
+    if (auto* hud = self.get()) hud->setReloadBar(v);
   }).BindTo(*ring).OnComplete([ref] {
     if (auto* r = ref.get()) r->object().SetActive(false);
   });

@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextOutline.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include <memory>
@@ -31,6 +32,8 @@ class BattleUIManager : public platform::Component {
   void OnCreate() override { instance = *this; }
   // Places the aimer's spread bars by the player's spread.
   void OnUpdate() override;
+  // Hides the danger arrows nobody reopened this frame.
+  void OnAfterUpdate() override;
 
   // ---- widgets ---------------------------------------------------------------
   platform::Ref<platform::Image> Black;
@@ -97,6 +100,63 @@ class BattleUIManager : public platform::Component {
   // The coin balance last shown by SetCurrentCoin, and its stand-in text.
   int64_t currentCoin = 0;
   platform::Ref<platform::Label> coinText;
+
+  // Combat feedback.
+  platform::Ref<platform::UiGroup> DamageLine;
+  platform::Ref<platform::UiGroup> DamageLine_Cri;
+  std::array<platform::Ref<platform::UiGroup>, 4> Damaged_Player;
+  platform::Ref<platform::SceneObject> LeftCaution;
+  platform::Ref<platform::SceneObject> RightCaution;
+  bool isLeftCauOpen = false;
+  bool isRightCauOpen = false;
+  platform::Ref<platform::SceneObject> Caution_pf;
+  platform::Ref<platform::SceneObject> Caution_parent;
+  std::vector<platform::Ref<platform::SceneObject>> caution_list;
+  platform::Ref<platform::SceneObject> HpBar_pf;
+  platform::Ref<platform::SceneObject> HpBar_parent;
+  std::vector<platform::Ref<platform::SceneObject>> hpBar_list;
+  platform::Ref<platform::TextOutline> ReloadTextOutline;
+  int32_t reload_flash = 0;
+  std::array<platform::Ref<platform::SceneObject>, 3> SupItem_UI;
+  std::array<platform::Ref<platform::Label>, 3> SupItem_Amount;
+  std::array<platform::Ref<platform::SceneObject>, 2> GunSkillPos;
+  platform::Ref<platform::SceneObject> WalkHpPack;
+  platform::Ref<platform::SceneObject> CarHpPack;
+  platform::Ref<platform::SceneObject> Arrow;
+  platform::Ref<platform::SceneObject> ArrowPointer;
+  std::vector<platform::Ref<platform::SceneObject>> PoliceStars;
+  platform::Ref<platform::SceneObject> PoliceStarGroup;
+  int32_t flashTime = 0;
+
+  // ---- combat feedback -----------------------------------------------------------
+  void AimerDamage();
+  void AimerDamage_Cri();
+  void BeingDamaged_Up() { FlashGroup(Damaged_Player[0], "BeingDamaged_Up"); }
+  void BeingDamaged_Down() { FlashGroup(Damaged_Player[1], "BeingDamaged_Down"); }
+  void BeingDamaged_Left() { FlashGroup(Damaged_Player[2], "BeingDamaged_Left"); }
+  void BeingDamaged_Right() { FlashGroup(Damaged_Player[3], "BeingDamaged_Right"); }
+  void OpenLeftCaution();
+  void OpenRightCaution();
+  void CloseLeftCaution();
+  void CloseRightCaution();
+  platform::SceneObject* MakeRedRing();
+  void RemoveRedRing(const platform::SceneObject& ring);
+  class HpBarScript* MakeHpBar();
+  void RemoveHPbar(const platform::SceneObject& bar);
+  void ClearHpbar();
+  void ClearRedRing();
+  void setReloadBar(float v);
+  void flashReload();
+  void setItemBtn();
+  void CheckScoprBtn();
+  void PressWeaponSkill();
+  void SwitchJumpUI(bool on);
+  void SwitchHealthPack(bool isWalk);
+  void SwitchArrow(bool on);
+  void TurnArrow(float y);
+  void SetWarningLv(int32_t lv);
+  void ShineWarningLv(int32_t lv);
+  void FlashWarning();
 
   // ---- life cycle --------------------------------------------------------------
   // The HUD on, fading in from black over 0.6 seconds, then dataInput.
@@ -193,10 +253,9 @@ class BattleUIManager : public platform::Component {
   void SetGunSkill_Amount(int32_t n);
   void SetGunSkill_CD(float fill);
   // Refreshes the support item buttons (their counts come with the item panel).
-  void SetItemBtn() { ++itemBtnRefreshes; }
-  int32_t itemBtnRefreshes = 0;
-  void SetGunSkill_Walk() {}
-  void SetGunSkill_Car() {}
+  void SetItemBtn() { setItemBtn(); }
+  void SetGunSkill_Walk();
+  void SetGunSkill_Car();
   void SetCarMode(bool on);
   void SetSniperMode(bool on);
   void SwitchStreetWalkUI(bool on);
@@ -208,6 +267,7 @@ class BattleUIManager : public platform::Component {
 
  private:
   void SetAimerColor(float r, float g, float b);
+  void FlashGroup(const platform::Ref<platform::UiGroup>& group, const std::string& id);
   void OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler);
 };
 

@@ -807,3 +807,89 @@ TEST_F(Player, ThePadTracksTheRightHandFingerAndTurnsTheView) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, HudCombatFeedback) {
+  auto& left = platform::SceneObject::Create("Left", &hud->object());
+  hud->LeftCaution = left;
+  hud->OpenLeftCaution();
+  Frames(2);
+  EXPECT_FALSE(left.activeSelf());  // not reopened since
+  struct Reopen : platform::Component {
+    void OnUpdate() override { BattleUIManager::GetInstance()->OpenLeftCaution(); }
+  };
+  auto& actor = platform::SceneObject::Create("Actor").Add<Reopen>();
+  Frames(2);
+  EXPECT_TRUE(left.activeSelf());
+  platform::DestroyNow(actor);
+  Frames(1);
+  EXPECT_FALSE(left.activeSelf());
+
+  auto& pf = platform::SceneObject::Create("HpBarPf", &hud->object());
+  pf.Add<HpBarScript>();
+  hud->HpBar_pf = pf;
+  HpBarScript* bar = hud->MakeHpBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->object().transform().localPosition().y, 2000);
+  EXPECT_EQ(hud->hpBar_list.size(), 1u);
+  hud->ClearUI();
+  EXPECT_TRUE(hud->hpBar_list.empty());
+
+  auto& outline = platform::SceneObject::Create("ReloadText", &hud->object()).Add<platform::TextOutline>();
+  hud->ReloadTextOutline = outline;
+  std::string runs;
+  for (int i = 0; i < 11; ++i) {
+    hud->flashReload();
+    runs += outline.effectColor.r == 0 ? 'b' : 'w';
+  }
+  EXPECT_EQ(runs, "wwwwwbbbbbw");
+
+  for (int i = 0; i < 3; ++i) {
+    hud->SupItem_UI[i] = platform::SceneObject::Create("Item", &hud->object());
+    hud->SupItem_Amount[i] = hud->SupItem_UI[i]->Add<platform::Label>();
+  }
+  auto kit = std::make_shared<UserWeapon>();
+  kit->setAmount(3);
+  Equip(3, kit);
+  Equip(4, nullptr);
+  Equip(5, nullptr);
+  hud->SetItemBtn();
+  EXPECT_TRUE(hud->SupItem_UI[0]->activeSelf());
+  EXPECT_EQ(hud->SupItem_Amount[0]->text(), "3");
+  EXPECT_FALSE(hud->SupItem_UI[1]->activeSelf());
+
+  auto& group = platform::SceneObject::Create("Stars", &hud->object());
+  hud->PoliceStarGroup = group;
+  for (int i = 0; i < 5; ++i) hud->PoliceStars.emplace_back(platform::SceneObject::Create("Star", &group));
+  hud->ShineWarningLv(2);
+  EXPECT_TRUE(hud->PoliceStars[1]->activeSelf());
+  EXPECT_FALSE(hud->PoliceStars[2]->activeSelf());
+  Seconds(0.6f);
+  EXPECT_FALSE(group.activeSelf());
+  Seconds(3.6f);
+  EXPECT_TRUE(group.activeSelf());  // eight toggles leave it as before
+  EXPECT_FALSE(hud->IsScheduled("FlashWarning"));
+}
+
+TEST_F(Player, TheScopeButtonIsForTheScopedSniperRiflesOnFoot) {
+  auto& scope = platform::SceneObject::Create("Scope", &hud->object());
+  hud->ScopeButton = scope;
+  auto rifle = Gun(900, 2, 5);
+  rifle->setIndex(4);
+  player->theWeapon1 = rifle;
+  player->currentWeaponNumber = 0;
+  hud->CheckScoprBtn();
+  EXPECT_TRUE(scope.activeSelf());
+  player->SetCarMode(true);
+  hud->CheckScoprBtn();
+  EXPECT_FALSE(scope.activeSelf());
+  player->SetCarMode(false);
+  rifle->setIndex(3);
+  hud->CheckScoprBtn();
+  EXPECT_FALSE(scope.activeSelf());
+}
+
+}  // namespace
+}  // namespace game
