@@ -30,6 +30,8 @@
 #include "shooter/run/FPSInputter.h"
 #include "shooter/run/JoyStickScript.h"
 #include "platform/core/App.h"
+#include "platform/core/Assets.h"
+#include "platform/physics/Body.h"
 #include "shooter/town/CityMissionScript.h"
 
 namespace game {
@@ -123,6 +125,7 @@ void PlayerController::OnUpdate() {
   updateGunSkillCD();
   if (playerMode == Mode::Car_Fighter) carAction();
   if (cooling_Timer >= 0) cooling_Timer -= platform::Time::delta;
+  if (isUsingArrow) rollArrow();
   ReloadProgress();
 }
 
@@ -337,6 +340,147 @@ void PlayerController::StopWalkSound() {
 }
 
 void PlayerController::WalkSound() { SoundHandler::Play("MsgDialog"); }
+
+void PlayerController::ReturnToMapPos() {
+  platform::SceneObject* body = MoveBody.get();
+  platform::SceneObject* map = MapParent.get();
+  if (!body || !map || body->transform().parent() == &map->transform()) return;
+  object().transform().SetLocalPosition({0, 0, 0});
+  if (auto* h = GunHand.get()) h->transform().SetLocalEulerAngles({0, 0, 0});
+  body->transform().SetParent(&map->transform(), false);
+  body->transform().SetLocalPosition({0, 0, 0});
+  body->transform().SetLocalEulerAngles({0, 0, 0});
+  if (auto* turn = RotateBody.get()) turn->transform().SetLocalEulerAngles({0, 0, 0});
+  if (auto* agent = nma.get()) {
+    agent->SetUpdatePosition(true);
+    agent->SetUpdateRotation(false);
+  }
+  if (auto* b = object().Get<platform::Body>()) b->SetKinematic(false);
+}
+
+void PlayerController::PrepareForMission() {
+  isGoingToDriveCar = true;
+  // Getting off the car comes with the car's boarding steps.
+}
+
+void PlayerController::PrepareForMissionII() {
+  if (!isGoingToDriveCar || IsDrivingCar || playerMode != Mode::Walking) return;
+  CarController* car = CarController::GetInstance().get();
+  if (!car) return;
+  platform::SceneObject* body = MoveBody.get() ? MoveBody.get() : &object();
+  platform::Vec3 at = body->transform().position() + body->transform().right() * 2.0f;
+  car->object().transform().SetPosition(at);
+  if (auto* agent = car->navMeshAgent()) agent->Warp(at);
+  car->object().transform().SetRotation(body->transform().rotation());
+}
+
+void PlayerController::SetHeliControlMode(bool b) {
+  if (auto* m = Model.get()) m->Play("Stand", 0, 0.0f);
+  playerMode = Mode::Heli_Drive;
+  IsDrivingHeli = b;
+  setHeliDriver(true);
+  if (auto* hud = Hud()) hud->SwitchWeaponSkill(false);
+}
+
+void PlayerController::SetHeliRideMode(bool b) {
+  playerMode = Mode::Heli_MiniGun;
+  getMiniGun();
+  setHeliDriver(true);
+  if (auto* hud = Hud()) {
+    hud->SetCarMode(b);
+    hud->SwitchWeaponSkill(false);
+  }
+}
+
+void PlayerController::getMiniGun() {
+  platform::Ref<platform::SceneObject> pf = platform::Assets::LoadTemplate("Prefabs/Velk/Prefab/MiniGun");
+  platform::SceneObject* mount = SpecialWeapon.get();
+  if (!pf.get() || !mount) return;
+  platform::SceneObject& gun = platform::Clone(*pf, &mount->transform());
+  gun.SetActive(true);
+  gun.transform().SetLocalPosition({0, 0, 0});
+  gun.transform().SetLocalScale({1, 1, 1});
+  gun.transform().SetLocalEulerAngles({0, 0, 0});
+  miniGun = gun;
+}
+
+void PlayerController::clearSpecialWeapon() {
+  platform::Destroy(miniGun);
+  miniGun = nullptr;
+}
+
+void PlayerController::SwitchArrow(bool b) {
+  isUsingArrow = b;
+  if (auto* hud = Hud()) hud->SwitchArrow(b);
+}
+
+void PlayerController::rollArrow() {
+  BattleUIManager* hud = Hud();
+  platform::SceneObject* target = ArrowTarget.get();
+  platform::SceneObject* compass = Compass.get();
+  if (!target || !compass) {
+    if (hud) hud->TurnArrow(0);
+    return;
+  }
+  compass->transform().LookAt(target->transform().position());
+  if (hud) hud->TurnArrow(compass->transform().localEulerAngles().y);
+}
+
+void PlayerController::SwtichHighDriverCam(bool b) {
+  platform::SceneObject* cam = CameraObject.get();
+  if (b) {
+    ShowObject(GunAndBody, false);
+    if (cam && CameraPos[1].get())
+      platform::Tweens::MoveLocal(cam->transform(), CameraPos[1]->transform().localPosition(), 0.6f);
+  } else if (cam && CameraPos[0].get()) {
+    platform::Ref<platform::SceneObject> body = GunAndBody;
+    platform::Tweens::MoveLocal(cam->transform(), CameraPos[0]->transform().localPosition(), 0.1f).OnComplete([body] {
+      ShowObject(body, true);
+    });
+  } else {
+    ShowObject(GunAndBody, true);
+  }
+}
+
+void PlayerController::ResetCarCam() {
+  if (auto* turn = RotateBody.get()) platform::Tweens::RotateEuler(turn->transform(), {0, 0, 0}, 0.15f);
+}
+
+void PlayerController::Jump() {
+  if (IsJumping) return;
+  SoundHandler::Play("CloseButton");
+  IsJumping = true;
+  platform::Ref<PlayerController> self(*this);
+  platform::Tweens::MoveLocalY(object().transform(), 3.0f, 0.4f).SetEase(platform::Ease::OutQuad).OnComplete([self] {
+    if (auto* p = self.get())
+      platform::Tweens::MoveLocalY(p->object().transform(), 0.0f, 0.4f).SetEase(platform::Ease::InQuad).OnComplete([self] {
+        if (auto* q = self.get()) q->IsJumping = false;
+      });
+  });
+}
+
+void PlayerController::Push() {
+  if (IsJumping) return;
+  platform::SceneObject* body = MoveBody.get() ? MoveBody.get() : &object();
+  float dx = static_cast<float>(platform::Random::IntRange(-4, 3));
+  float dz = static_cast<float>(platform::Random::IntRange(-4, 3));
+  platform::Vec3 to = body->transform().position() + platform::Vec3{dx, 0, dz};
+  platform::Ref<PlayerController> self(*this);
+  platform::Tweens::Move(body->transform(), to, 0.4f).SetEase(platform::Ease::OutQuad).OnComplete([self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    platform::SceneObject* b = p->MoveBody.get() ? p->MoveBody.get() : &p->object();
+    if (auto* agent = p->nma.get()) agent->Warp(b->transform().position());
+  });
+}
+
+void PlayerController::Shake() {
+  if (IsJumping) return;
+  platform::SceneObject* turn = RotateBody.get() ? RotateBody.get() : &object();
+  float dx = static_cast<float>(platform::Random::IntRange(-20, 20));
+  float dy = static_cast<float>(platform::Random::IntRange(-20, 20));
+  turn->transform().SetLocalEulerAngles(turn->transform().localEulerAngles() + platform::Vec3{dx, dy, 0});
+}
 
 // ---- aiming and movement --------------------------------------------------------------------
 

@@ -145,6 +145,34 @@ class PlayerController : public platform::Component {
   void SwitchGunHand(bool on);
   void SwitchOutlookBody(bool on);
   void SetLockScreen(bool b) { IsLockedStreetUI = b; }
+  void ReturnToMapPos();
+  void PrepareForMission();
+  void PrepareForMissionII();
+  void SetHeliControlMode(bool b);
+  void SetHeliRideMode(bool b);
+  void getMiniGun();
+  void clearSpecialWeapon();
+  void Clear() {}
+  void EnterHouse() {}
+  void Talk() {}
+  bool isGoingToDriveCar = false;
+  platform::Ref<platform::SceneObject> SpecialWeapon;
+  platform::Ref<platform::SceneObject> miniGun;
+  platform::Ref<platform::SceneObject> GunAndBody;
+  std::array<platform::Ref<platform::SceneObject>, 2> CameraPos;
+  // Guidance arrow and car views.
+  bool isUsingArrow = false;
+  platform::Ref<platform::SceneObject> ArrowTarget;
+  platform::Ref<platform::SceneObject> Compass;
+  void SwitchArrow(bool b);
+  void SetArrowTarget(platform::SceneObject* target) { ArrowTarget = target; }
+  void rollArrow();
+  void SwtichHighDriverCam(bool b);
+  void ResetCarCam();
+  // Jolts of special enemy bullets.
+  void Jump();
+  void Push();
+  void Shake();
   bool GetIsAlive() const { return IsAlive; }
   bool GetIsDrivingCar() const { return IsDrivingCar; }
   bool GetIsDrivingHeli() const { return IsDrivingHeli; }

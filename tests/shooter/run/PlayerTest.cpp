@@ -893,3 +893,47 @@ TEST_F(Player, TheScopeButtonIsForTheScopedSniperRiflesOnFoot) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, RidesHandThePlayerBackAndMissionsBringTheCar) {
+  auto& map = platform::SceneObject::Create("Map");
+  auto& seat = platform::SceneObject::Create("Seat");
+  seat.transform().SetPosition({10, 0, 0});
+  auto& body = platform::SceneObject::Create("MoveBody", &seat);
+  body.transform().SetLocalPosition({1, 0, 0});
+  player->MoveBody = body;
+  player->MapParent = map;
+  player->ReturnToMapPos();
+  EXPECT_EQ(body.transform().parent(), &map.transform());
+  EXPECT_EQ(body.transform().position(), (platform::Vec3{0, 0, 0}));
+  body.transform().SetLocalPosition({3, 0, 0});
+  player->ReturnToMapPos();  // already on the map: nothing changes
+  EXPECT_EQ(body.transform().localPosition().x, 3);
+
+  auto& car = platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetCarMode(true);
+  player->PrepareForMission();
+  player->PrepareForMissionII();
+  EXPECT_EQ(car.object().transform().position(), (platform::Vec3{0, 0, 0}));
+  player->SetWalkMode(true);
+  player->PrepareForMissionII();
+  EXPECT_NEAR(platform::Vec3::Distance(car.object().transform().position(), {5, 0, 0}), 0, 1e-4);
+}
+
+TEST_F(Player, JumpsGoUpAndComeBack) {
+  player->Jump();
+  EXPECT_TRUE(player->IsJumping);
+  Seconds(0.4f);
+  EXPECT_NEAR(player->object().transform().localPosition().y, 3, 0.05);
+  player->Jump();  // nothing while jumping
+  Seconds(0.45f);
+  EXPECT_FALSE(player->IsJumping);
+  EXPECT_NEAR(player->object().transform().localPosition().y, 0, 1e-4);
+  player->Cooled();
+  EXPECT_EQ(player->cooling_Timer, 2);
+}
+
+}  // namespace
+}  // namespace game
