@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "profile/UserWeapon.h"
+#include "tables/texts/GameText.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/PlayerController.h"
 
@@ -300,6 +301,35 @@ void BattleUIManager::OpenBlack(std::function<void()> action, float seconds) {
 }
 
 void BattleUIManager::SetProgress(const std::string& text) { Write(Progress, text); }
+
+void BattleUIManager::ShowFlyText(const std::string& text, float seconds) {
+  platform::Label* top = OnTopText.get();
+  if (!top) return;
+  top->object().SetActive(true);
+  top->SetText(text);
+  platform::UiRect* rect = top->object().Get<platform::UiRect>();
+  if (!rect) return;
+  rect->SetAnchoredPosition3D({0, 0, 0});
+  platform::Tweens::Kill(std::string_view("FlyText"));
+  platform::Ref<platform::Label> ref(*top);
+  platform::Tweens::MoveAnchoredY(*rect, 40.0f, seconds).SetFrom(-20.0f).SetId("FlyText").OnComplete([ref] {
+    if (auto* l = ref.get()) l->object().SetActive(false);
+  });
+}
+
+void BattleUIManager::ShowFlyText(int32_t textId, float seconds) { ShowFlyText(GameText::LangMap(textId), seconds); }
+
+void BattleUIManager::AddScore(float s) {
+  platform::Label* score = Score.get();
+  if (!score) return;
+  int64_t shown = 0;
+  try {
+    shown = std::stoll(score->text());
+  } catch (const std::exception&) {
+    Debug::LogError("BattleUIManager: the score text is not a whole number; counted from 0");
+  }
+  score->SetText(platform::TextFormat::Format("{0}", {shown + static_cast<int64_t>(s)}));
+}
 
 void BattleUIManager::SetScore(int32_t score) { Write(Score, platform::TextFormat::Format("{0}", {score})); }
 

@@ -173,6 +173,19 @@ class BattleUIManager : public platform::Component {
   // Fade to black over `seconds`, run the action, fade back.
   void OpenBlack(std::function<void()> action, float seconds);
   void SetProgress(const std::string& text);
+  platform::Ref<platform::Label> OnTopText;
+  // The top text rises from y = -20 to 40 over `seconds`, then hides.
+  void ShowFlyText(const std::string& text, float seconds);
+  void ShowFlyText(int32_t textId, float seconds);
+  // Adds int(s) to the whole number the score text shows.
+  void AddScore(float s);
+  // The talk button's action.
+  std::function<void()> npcInterReaction;
+  void SetNPCInterReaction(std::function<void()> action) { npcInterReaction = std::move(action); }
+  void PressInteractive() { CallNPCInterReaction(); }
+  void CallNPCInterReaction() {
+    if (npcInterReaction) npcInterReaction();
+  }
   void SetScore(int32_t score);
   void SwitchInfoBar(bool on);
   void SetInfoBarWord(const std::string& word);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RunFixture.h"
+#include "UiBuild.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "shooter/actors/Bullet_Manager.h"
@@ -933,6 +934,37 @@ TEST_F(Player, JumpsGoUpAndComeBack) {
   EXPECT_NEAR(player->object().transform().localPosition().y, 0, 1e-4);
   player->Cooled();
   EXPECT_EQ(player->cooling_Timer, 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, FlyTextAndScoreText) {
+  auto& top = content::UiLabel("OnTop", hud->object(), {0, 0}, {400, 40}, "");
+  top.object().SetActive(false);
+  hud->OnTopText = top;
+  hud->ShowFlyText("Reloading", 0.5f);
+  EXPECT_TRUE(top.object().activeSelf());
+  EXPECT_EQ(top.text(), "Reloading");
+  Seconds(0.25f);
+  EXPECT_GT(top.object().Get<platform::UiRect>()->anchoredPosition().y, -20);
+  Seconds(0.3f);
+  EXPECT_FALSE(top.object().activeSelf());
+
+  hud->Score = content::UiLabel("Score", hud->object(), {0, 0}, {100, 40}, "12");
+  hud->AddScore(7.9f);
+  EXPECT_EQ(hud->Score->text(), "19");
+  hud->Score->SetText("n/a");  // not a number: counted from 0, logged
+  hud->AddScore(3);
+  EXPECT_EQ(hud->Score->text(), "3");
+
+  int talks = 0;
+  hud->SetNPCInterReaction([&] { ++talks; });
+  hud->PressInteractive();
+  EXPECT_EQ(talks, 1);
 }
 
 }  // namespace
