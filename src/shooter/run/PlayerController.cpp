@@ -24,6 +24,7 @@
 #include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/CarController.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/base/NewShopUIScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
@@ -1141,6 +1142,57 @@ void PlayerController::GetTreasureBox(TreasureBoxScript&) {
   SoundHandler::Play("CollectItem");
   FPSGameCanter* run = FPSGameCanter::GetInstance().get();
   if (run && run->GetWinType() == 0 && run->IsGameStarted()) run->AddProgress(1);
+}
+
+void PlayerController::EnterShop(int32_t) {
+  platform::Ref<PlayerController> self(*this);
+  auto action = [self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    p->IsLockedStreetUI = true;
+    if (auto* hud = Hud()) hud->SwitchStreetWalkUI(false);
+    if (auto* shop = NewShopUIScript::GetInstance().get()) shop->OpenOneShop();
+  };
+  if (auto* hud = Hud())
+    hud->OpenBlack(action, 0.6f);
+  else
+    action();
+}
+
+void PlayerController::EnterShop_Car() {
+  platform::Ref<PlayerController> self(*this);
+  auto action = [self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    p->IsLockedStreetUI = true;
+    if (auto* hud = Hud()) hud->SwitchStreetWalkUI(false);
+    if (auto* shop = NewShopUIScript::GetInstance().get()) shop->OpenOneShop_Car();
+    if (auto* car = CarController::GetInstance().get()) car->RefreshCar();
+    p->SetShield(VelkFormula::GetCurrentCarShield());
+  };
+  if (auto* hud = Hud())
+    hud->OpenBlack(action, 0.6f);
+  else
+    action();
+}
+
+void PlayerController::ExitShop() {
+  RefreshGun();
+  platform::Ref<PlayerController> self(*this);
+  auto action = [self] {
+    PlayerController* p = self.get();
+    if (!p) return;
+    if (StaticHelper::GetUserSetting(UserKey::TutorStatus)->getIntValue() != 20) {
+      p->IsLockedStreetUI = false;
+      if (auto* hud = Hud()) hud->SwitchStreetWalkUI(true);
+    }
+    if (auto* shop = NewShopUIScript::GetInstance().get()) shop->CloseOneShop();
+    // The town map's sky comes with the town map.
+  };
+  if (auto* hud = Hud())
+    hud->OpenBlack(action, 0.6f);
+  else
+    action();
 }
 
 void PlayerController::touchTheCar() {

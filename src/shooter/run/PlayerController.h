@@ -251,6 +251,10 @@ class PlayerController : public platform::Component {
   void finishTouchBox();
   void clearBox();
   void GetTreasureBox(TreasureBoxScript& box);
+  // Shops behind the HUD's black fade.
+  void EnterShop(int32_t id);
+  void EnterShop_Car();
+  void ExitShop();
   void touchTheCar();
   void leftTheCar();
   void touchTheHeli();

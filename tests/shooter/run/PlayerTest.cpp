@@ -11,6 +11,7 @@
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/base/NewShopUIScript.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/FPSInputter.h"
 #include "shooter/run/HpBarScript.h"
@@ -965,6 +966,36 @@ TEST_F(Player, FlyTextAndScoreText) {
   hud->SetNPCInterReaction([&] { ++talks; });
   hud->PressInteractive();
   EXPECT_EQ(talks, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+
+namespace game {
+namespace {
+
+TEST_F(Player, ShopsOpenBehindBlackAndTheTutorialKeepsTheControlsLocked) {
+  auto& shop = platform::SceneObject::Create("Shop").Add<NewShopUIScript>();
+  auto& street = platform::SceneObject::Create("Street", &hud->object());
+  hud->StreetUI = street;
+  auto first = Gun(900, 1, 30);
+  Equip(1, first);
+  player->EnterShop(0);
+  Seconds(0.65f);
+  EXPECT_EQ(shop.open, NewShopUIScript::Page::Weapons);
+  EXPECT_TRUE(player->IsLockedStreetUI);
+  EXPECT_FALSE(street.activeSelf());
+  Seconds(0.7f);
+  for (int32_t status : {20, 30}) {
+    Tutor().setIntValue(status);
+    player->IsLockedStreetUI = true;
+    player->ExitShop();
+    Seconds(1.4f);
+    EXPECT_EQ(shop.open, NewShopUIScript::Page::None);
+    EXPECT_EQ(player->IsLockedStreetUI, status == 20);
+    EXPECT_EQ(player->theWeapon1->getId(), 900);
+  }
 }
 
 }  // namespace
