@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "app/AdsManager.h"
-#include "app/Debug.h"
-#include "city/screens/PopupMessageHandler.h"
 #include "profile/StaticHelper.h"
 #include "tables/texts/GameLanguageManager.h"
 
@@ -29,10 +27,7 @@ void CombineAdsManager::ShowAdsAndGetReward(std::function<void()> in_action) {
 void CombineAdsManager::PopupLimitedAd() {
   auto it = GameLanguageManager::languageMap.find(kNoVideoTextId);
   std::string text = it != GameLanguageManager::languageMap.end() ? it->second : std::string();
-  if (auto* popup = PopupMessageHandler::GetInstance().get())
-    popup->PopupMiniMessage(text);
-  else
-    Debug::LogError("CombineAdsManager: no popup message handler for the no-video message");
+  noVideoMessage.Raise(text);
 }
 
 void CombineAdsManager::FetchAds() { StaticHelper::SaveUserProfile_Locally(); }

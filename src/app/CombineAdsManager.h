@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace game {
@@ -22,6 +23,9 @@ class CombineAdsManager : public platform::Component {
 
   // The city world's text of the no-video message.
   static constexpr int32_t kNoVideoTextId = 5003;
+
+  // The no-video message, for the city screens' short popup (they subscribe).
+  inline static platform::Event<const std::string&> noVideoMessage;
 
   void OnCreate() override { instance = *this; }
 

@@ -4,6 +4,7 @@
 // read it back.
 #include <string>
 
+#include "app/CombineAdsManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
@@ -14,7 +15,12 @@ class PopupMessageHandler : public platform::Component {
  public:
   inline static platform::Ref<PopupMessageHandler> instance;
   static platform::Ref<PopupMessageHandler> GetInstance() { return instance; }
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override {
+    instance = *this;
+    CombineAdsManager::noVideoMessage.Subscribe(*this, [this](const std::string& text) {
+      if (instance.get() == this) PopupMiniMessage(text);
+    });
+  }
 
   void PopupMiniMessage(const std::string& text) {
     lastMiniMessage = text;
