@@ -1,9 +1,15 @@
 // Ray casts through a scene of 1,000 colliders and 100 agents walking for one
 // frame. Counters give the cost per query and per agent (goal: the 100-agent
-// frame under 1 ms on one core).
+// frame under 1 ms on one core). BM_RayCastsWithAgents_VsBullet times a
+// battle frame's queries against the same rays in a bare Bullet world that
+// mirrors the scene (counter `ratio` = engine rays / bare rays; goal <= 1.2).
 #include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -12,7 +18,11 @@
 #include "platform/nav/MapGeometry.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace platform;
 
@@ -160,5 +170,123 @@ void BM_100AgentsOneFrame(benchmark::State& state) {
       benchmark::Counter(double(kAgents), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_100AgentsOneFrame)->Unit(benchmark::kMicrosecond);
+
+// A bare Bullet collision world holding the same shapes at the same poses as
+// the engine's colliders (boxes, spheres and capsules; scale 1).
+struct BareWorld {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &config};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  int skipped = 0;
+
+  void Mirror() {
+    for (Collider* c : FindAll<Collider>()) {
+      std::unique_ptr<btCollisionShape> shape;
+      switch (c->shape()) {
+        case ColliderShape::Box: {
+          Vec3 h = static_cast<BoxCollider*>(c)->size() * 0.5f;
+          auto box = std::make_unique<btBoxShape>(btVector3(h.x, h.y, h.z));
+          box->setMargin(std::min({h.x, h.y, h.z, 0.04f}));
+          shape = std::move(box);
+          break;
+        }
+        case ColliderShape::Sphere: shape = std::make_unique<btSphereShape>(static_cast<SphereCollider*>(c)->radius()); break;
+        case ColliderShape::Capsule: {
+          auto* cap = static_cast<CapsuleCollider*>(c);
+          shape = std::make_unique<btCapsuleShape>(cap->radius(), std::max(cap->height() - 2 * cap->radius(), 0.0f));
+          break;
+        }
+        default: ++skipped; continue;
+      }
+      Vec3 p = c->transform().position();
+      Quat q = c->transform().rotation();
+      p = p + q * c->center();
+      auto o = std::make_unique<btCollisionObject>();
+      o->setCollisionShape(shape.get());
+      o->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z)));
+      world.addCollisionObject(o.get());
+      shapes.push_back(std::move(shape));
+      objects.push_back(std::move(o));
+    }
+    world.updateAabbs();
+  }
+  size_t Cast(const std::vector<std::pair<Vec3, Vec3>>& rays, float length) {
+    size_t hits = 0;
+    for (auto& [o, d] : rays) {
+      Vec3 e = o + d.normalized() * length;
+      btVector3 from(o.x, o.y, o.z), to(e.x, e.y, e.z);
+      btCollisionWorld::ClosestRayResultCallback cb(from, to);
+      world.rayTest(from, to, cb);
+      hits += cb.hasHit();
+    }
+    return hits;
+  }
+};
+
+// A battle frame: 100 agents (each with a capsule) walk the town block among
+// 1,000 scattered colliders, then 500 closest-hit rays are cast. The ratio
+// compares the rays only; step_us is the frame the agents moved in.
+void BM_RayCastsWithAgents_VsBullet(benchmark::State& state) {
+  BuildTownBlock();
+  NavMesh::Build();
+  Lcg r;
+  std::vector<NavAgent*> agents;
+  auto goal = [&] { return Vec3{r.Next() * 110 - 55, 0, r.Next() * 110 - 55}; };
+  for (int i = 0; i < kAgents; ++i) {
+    auto& o = SceneObject::Create("walker");
+    o.transform().SetPosition(goal());
+    Physics::AddCapsule(o, {.radius = 0.4f, .height = 1.8f});
+    auto& a = o.Add<NavAgent>();
+    a.Set({.speed = 3 + r.Next() * 3});
+    a.SetDestination(goal());
+    agents.push_back(&a);
+  }
+  Lcg place;
+  for (int i = 0; i < 1000; ++i) {
+    auto& o = SceneObject::Create("c");
+    o.transform().SetPosition({place.Next() * 100 - 50, 1 + place.Next() * 10, place.Next() * 100 - 50});
+    switch (i % 3) {
+      case 0: Physics::AddBox(o, {.size = {1 + place.Next() * 3, 1 + place.Next() * 3, 1 + place.Next() * 3}}); break;
+      case 1: Physics::AddSphere(o, {.radius = 0.5f + place.Next()}); break;
+      default: Physics::AddCapsule(o, {.radius = 0.4f, .height = 1.8f}); break;
+    }
+  }
+  Engine::Step(1.0f / 60);
+  BareWorld bare;
+  bare.Mirror();
+  auto rays = Rays();
+  constexpr float kLength = 1000;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration step{}, engine{}, plain{};
+  size_t engineHits = 0, bareHits = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    Engine::Step(1.0f / 60);
+    for (auto* a : agents)
+      if (!a->hasPath()) a->SetDestination(goal());
+    auto t1 = Clock::now();
+    for (auto& [o, d] : rays) engineHits += Physics::RayCast(o, d, kLength).has_value();
+    auto t2 = Clock::now();
+    bareHits += bare.Cast(rays, kLength);
+    auto t3 = Clock::now();
+    step += t1 - t0;
+    engine += t2 - t1;
+    plain += t3 - t2;
+  }
+  double n = double(state.iterations());
+  double e = std::chrono::duration<double, std::micro>(engine).count() / n;
+  double p = std::chrono::duration<double, std::micro>(plain).count() / n;
+  state.counters["step_us"] = std::chrono::duration<double, std::micro>(step).count() / n;
+  state.counters["rays_us"] = e;
+  state.counters["bullet_us"] = p;
+  state.counters["ratio"] = p > 0 ? e / p : 0.0;
+  state.counters["colliders"] = double(bare.objects.size() + size_t(bare.skipped));
+  state.counters["hits/frame"] = double(engineHits) / n;
+  state.counters["bare hits/frame"] = double(bareHits) / n;
+}
+BENCHMARK(BM_RayCastsWithAgents_VsBullet)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

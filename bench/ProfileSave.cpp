@@ -10,7 +10,7 @@
 #include "platform/device/SaveStore.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 
 namespace {
 

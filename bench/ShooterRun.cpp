@@ -13,7 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/EnemyCenter.h"
@@ -22,7 +22,7 @@
 #include "shooter/run/PlayerController.h"
 #include "platform/core/Assets.h"
 #include "tables/GameDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "tables/shooter/VelkDatabase.h"
 
 using namespace game;

@@ -18,7 +18,7 @@
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 

@@ -23,7 +23,7 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 

@@ -1,7 +1,9 @@
 // 1,200 running tweens per frame (the game's pool size) against the same
-// interpolation written as a plain loop over the same transforms.
+// interpolation written as a plain loop over the same transforms, timed in
+// the same run (counter `ratio` = tweens / plain loop; goal <= 2).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -17,6 +19,7 @@ using namespace platform;
 
 namespace {
 constexpr int kCount = 1200;
+using Clock = std::chrono::steady_clock;
 
 std::vector<Transform*> MakeObjects() {
   Engine::Reset();
@@ -24,31 +27,17 @@ std::vector<Transform*> MakeObjects() {
   for (int i = 0; i < kCount; ++i) out.push_back(&SceneObject::Create("o").transform());
   return out;
 }
-}  // namespace
 
-static void BM_Tweens1200(benchmark::State& state) {
-  auto objects = MakeObjects();
-  Tweens::SetCapacity(kCount);
-  for (int i = 0; i < kCount; ++i)
-    Tweens::MoveLocal(*objects[size_t(i)], {float(i), 1, 2}, 1.0f)
-        .SetEase(Ease::OutQuad)
-        .SetLoops(Tween::kEndless, LoopType::PingPong);
-  Time::delta = Time::unscaledDelta = 1.0f / 60;
-  Time::frame = 1;
-  for (auto _ : state) {
-    ++Time::frame;
-    Tweens::Update();
+// The baseline: ping-pong OutQuad moves of the same length over other transforms.
+struct PlainLoop {
+  std::vector<Transform*> objects;
+  std::vector<Vec3> from, to;
+  std::vector<double> elapsed;
+  explicit PlainLoop(std::vector<Transform*> o)
+      : objects(std::move(o)), from(kCount), to(kCount), elapsed(kCount, 0.0) {
+    for (int i = 0; i < kCount; ++i) to[size_t(i)] = {float(i), 1, 2};
   }
-  benchmark::DoNotOptimize(objects[0]->localPosition());
-}
-BENCHMARK(BM_Tweens1200);
-
-static void BM_PlainLoop1200(benchmark::State& state) {
-  auto objects = MakeObjects();
-  std::vector<Vec3> from(kCount), to(kCount);
-  std::vector<double> elapsed(kCount, 0.0);
-  for (int i = 0; i < kCount; ++i) to[size_t(i)] = {float(i), 1, 2};
-  for (auto _ : state) {
+  void Step() {
     for (int i = 0; i < kCount; ++i) {
       double& e = elapsed[size_t(i)];
       e += 1.0 / 60;
@@ -59,6 +48,39 @@ static void BM_PlainLoop1200(benchmark::State& state) {
           Vec3::LerpUnclamped(from[size_t(i)], to[size_t(i)], Easing::Evaluate(Ease::OutQuad, t)));
     }
   }
+};
+}  // namespace
+
+static void BM_Tweens1200(benchmark::State& state) {
+  auto objects = MakeObjects();
+  std::vector<Transform*> others;
+  for (int i = 0; i < kCount; ++i) others.push_back(&SceneObject::Create("p").transform());
+  PlainLoop plain(others);
+  Tweens::SetCapacity(kCount);
+  for (int i = 0; i < kCount; ++i)
+    Tweens::MoveLocal(*objects[size_t(i)], {float(i), 1, 2}, 1.0f)
+        .SetEase(Ease::OutQuad)
+        .SetLoops(Tween::kEndless, LoopType::PingPong);
+  Time::delta = Time::unscaledDelta = 1.0f / 60;
+  Time::frame = 1;
+  Clock::duration tweens{}, loop{};
+  for (auto _ : state) {
+    ++Time::frame;
+    auto t0 = Clock::now();
+    Tweens::Update();
+    auto t1 = Clock::now();
+    plain.Step();
+    auto t2 = Clock::now();
+    tweens += t1 - t0;
+    loop += t2 - t1;
+  }
   benchmark::DoNotOptimize(objects[0]->localPosition());
+  benchmark::DoNotOptimize(others[0]->localPosition());
+  double n = double(state.iterations());
+  double e = std::chrono::duration<double, std::micro>(tweens).count() / n;
+  double p = std::chrono::duration<double, std::micro>(loop).count() / n;
+  state.counters["tweens_us"] = e;
+  state.counters["plain_us"] = p;
+  state.counters["ratio"] = p > 0 ? e / p : 0.0;
 }
-BENCHMARK(BM_PlainLoop1200);
+BENCHMARK(BM_Tweens1200)->Unit(benchmark::kMicrosecond)->MinTime(0.2);

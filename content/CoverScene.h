@@ -5,11 +5,13 @@
 // and update popup.
 #include <string>
 
+#include "data/ResourcePaths.h"
+
 namespace content {
 
 // The title pictures per language (0 English, 1 traditional, 2 simplified Chinese).
-inline constexpr const char* kCoverTitleSprites[] = {"Sprites/Cover/Title_EN", "Sprites/Cover/Title_HK",
-                                                      "Sprites/Cover/Title_CN"};
+inline constexpr const char* kCoverTitleSprites[] = {game::ResourcePaths::kCoverTitleEN, game::ResourcePaths::kCoverTitleHK,
+                                                      game::ResourcePaths::kCoverTitleCN};
 // Object names the runner and tests look for.
 inline constexpr const char* kStartUpObject = "GameStartUp";
 inline constexpr const char* kStartButtonObject = "StartButton";

@@ -1,6 +1,6 @@
 #include "CoverSceneHooks.h"
 
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 
 namespace content {

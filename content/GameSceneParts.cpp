@@ -4,7 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/sound/SoundListener.h"
 #include "platform/sound/SoundSource.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace content {
 

@@ -13,7 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/SpriteDataBase.h"
+#include "fx/texts/SpriteDataBase.h"
 
 namespace content {
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/device/Ads.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "rules/VelkUtils.h"
 
 namespace game {

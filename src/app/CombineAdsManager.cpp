@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/AdsManager.h"
-#include "profile/StaticHelper.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "rules/StaticHelper.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/AppKeys.h"
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/core/App.h"
 #include "platform/core/Scenes.h"
 #include "platform/device/Http.h"
@@ -15,10 +15,10 @@
 #include "platform/tweens/Easing.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "platform/tweens/Tweens.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 

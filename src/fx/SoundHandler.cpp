@@ -8,7 +8,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sound/SoundSource.h"
+#include "data/ResourcePaths.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ struct SoundData {
 
 class SoundHandler : public platform::Component {
  public:
-  static constexpr std::string_view kSoundFolder = "Sound/";
+  static constexpr std::string_view kSoundFolder = ResourcePaths::kSoundFolder;
   static constexpr float kRepeatGap = 0.1f;
 
   inline static platform::Ref<SoundHandler> instance;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiRect.h"
 

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -10,7 +11,12 @@ class VisualEffectManager : public platform::Component {
  public:
   inline static platform::Ref<VisualEffectManager> instance;
 
-  void OnCreate() override { instance = platform::Ref<VisualEffectManager>(this); }
+  void OnCreate() override {
+    instance = platform::Ref<VisualEffectManager>(this);
+    ProfileNotices::levelReached.Subscribe(*this, [this](int32_t) {
+      if (instance.get() == this) LevelUpPSEffect();
+    });
+  }
 
   // Plays the level-up particles and punches the level-up text; the
   // particles are hidden again 1.2 s later. Changes no game state.

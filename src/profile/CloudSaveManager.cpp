@@ -1,9 +1,8 @@
 #include "profile/CloudSaveManager.h"
 
-#include "city/screens/LoadingViewHandler.h"
 #include "platform/core/App.h"
 #include "profile/UserProfile.h"
-#include "shooter/worldmap/NewOptionScript.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -21,12 +20,11 @@ void CloudSaveManager::UploadSaveToCloud() {
 }
 
 void CloudSaveManager::GameDataLoaded(const std::shared_ptr<UserProfile>& up, const std::function<void()>&) {
-  NewOptionScript* options = NewOptionScript::GetInstance();
-  if (options != nullptr && up) options->SetLoadSaveBox(*up);
+  if (up) ProfileNotices::cloudProfileLoaded.Raise(*up);
 }
 
 void CloudSaveManager::CloseLoading() {
-  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableConnectingLoading();
+  ProfileNotices::cloudLoadingClosed.Raise();
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/Random.h"
 #include "platform/device/Clock.h"
 #include "profile/SpecialValue.h"
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "tables/shooter/VelkDatabase.h"
@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 UserProfile& Profile() {
-  auto profile = StaticHelper::GetUserProfile();
+  auto profile = ProfileStore::GetUserProfile();
   if (!profile) throw std::runtime_error("FPSData: no current profile");
   return *profile;
 }

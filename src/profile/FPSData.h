@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "profile/CountingDataType.h"
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 #include "profile/ValueType.h"
-#include "rules/Formula.h"
+#include "profile/EquipmentType.h"
 #include "tables/ConsumeItemType.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "profile/UserProfile.h"
-#include "profile/Utf8Text.h"
+#include "data/Utf8Text.h"
 
 namespace game {
 namespace {

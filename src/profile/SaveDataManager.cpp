@@ -3,12 +3,12 @@
 #include <atomic>
 #include <map>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/device/SaveStore.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "profile/ProfileSaveFormat.h"
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 
 namespace game {
 namespace {
@@ -42,8 +42,8 @@ void SaveDataManager::SaveGame_Now(bool isBackup) {
 void SaveDataManager::SaveGame_Locally(bool isbackup) {
   try {
     std::string password = saveGameKey;
-    std::string folder = StaticHelper::SaveFilePath();
-    std::vector<uint8_t> bytes = StaticHelper::UserProfileToByteArray();
+    std::string folder = ProfileStore::SaveFilePath();
+    std::vector<uint8_t> bytes = ProfileStore::UserProfileToByteArray();
     uint64_t snapshot = ++lastSnapshot;
     auto lock = locker;
     platform::SaveWriters::Start(
@@ -62,7 +62,7 @@ void SaveDataManager::SaveGame_Locally(bool isbackup) {
 void SaveDataManager::SaveInternal(const std::vector<uint8_t>& bytes, const std::string& password,
                                    const std::string& filePath, bool isBackupSave, uint64_t snapshot,
                                    const std::shared_ptr<std::mutex>& locker) {
-  std::string_view file = isBackupSave ? StaticHelper::kBackupSaveFile : StaticHelper::kMainSaveFile;
+  std::string_view file = isBackupSave ? ProfileStore::kBackupSaveFile : ProfileStore::kMainSaveFile;
   try {
     std::lock_guard hold(*locker);
     // Check, write and record as one step for every manager's writers alike.
@@ -71,7 +71,7 @@ void SaveDataManager::SaveInternal(const std::vector<uint8_t>& bytes, const std:
     uint64_t& newest = Written().byFile[key];
     if (newest > snapshot) return;  // the file already holds a newer snapshot
     platform::IoStatus status =
-        platform::SaveStore::Write(StaticHelper::SaveAddress(filePath, file, password), bytes);
+        platform::SaveStore::Write(ProfileStore::SaveAddress(filePath, file, password), bytes);
     if (!status) {
       // The store's error names the path only, never the password.
       Debug::LogError("Saving " + std::string(file) + " failed: " + status.error);

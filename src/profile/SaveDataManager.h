@@ -1,13 +1,13 @@
 #pragma once
 // The scene singleton of saving. A save takes the profile's bytes on the
-// calling (main) thread and hands them to a writer thread of its own, which
+// calling (main) thread and hands them to the run's writer thread, which
 // takes the manager's lock and has the encrypted store write them.
 //
 // Order: every snapshot gets a number; a writer whose snapshot is older than
 // the one its file already holds skips its write, so the file never goes back
 // to an older snapshot and ends with the last one taken. Writers are
-// registered with platform::SaveWriters, whose JoinAll (also run at process
-// exit) waits for every started writer.
+// queued on platform::SaveWriters; the quit frame waits for them before the
+// process ends, and JoinAll waits for every one handed over.
 #include <cstdint>
 #include <memory>
 #include <mutex>

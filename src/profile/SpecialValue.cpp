@@ -4,16 +4,16 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/Random.h"
-#include "profile/StaticHelper.h"
+#include "profile/ProfileStore.h"
 #include "profile/UserProfile.h"
 
 namespace game {
 namespace {
 
 std::string CurrentKey() {
-  auto profile = StaticHelper::GetUserProfile();
+  auto profile = ProfileStore::GetUserProfile();
   if (!profile) throw std::runtime_error("SpecialValue: no current profile");
   return profile->getUserValueKey();
 }
@@ -62,8 +62,7 @@ T Parse(std::string_view text) {
   T value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-    Debug::LogError("SpecialValue: a stored value is not a number of its width; read as 0");
-    return 0;
+    return Debug::BadData<T>("SpecialValue: a stored value is not a number of its width; read as 0", 0);
   }
   return value;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/RecordCodec.h"
+#include "data/RecordCodec.h"
 
 namespace game {
 

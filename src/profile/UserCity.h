@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/RecordCodec.h"
-#include "profile/UserSetting.h"
+#include "data/RecordCodec.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/RecordCodec.h"
+#include "data/RecordCodec.h"
 #include "profile/UserItemEquipmentType.h"
 
 namespace game {

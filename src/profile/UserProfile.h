@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/RecordCodec.h"
+#include "data/RecordCodec.h"
 #include "profile/UserBattleLog.h"
 #include "profile/UserBuddy.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserCity.h"
 #include "profile/UserItemEquipment.h"
 #include "profile/UserPlayerInfo.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 #include "profile/UserStock.h"
 #include "profile/UserUnderground.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/RecordCodec.h"
-#include "profile/UserSetting.h"
+#include "data/RecordCodec.h"
+#include "data/UserSetting.h"
 
 namespace game {
 

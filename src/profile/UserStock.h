@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/RecordCodec.h"
+#include "data/RecordCodec.h"
 
 namespace game {
 

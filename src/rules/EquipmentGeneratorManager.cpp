@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "city/screens/MenuManager.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/device/Clock.h"
@@ -10,6 +9,7 @@
 #include "profile/UserItemEquipment.h"
 #include "profile/UserItemEquipmentType.h"
 #include "tables/GameDatabase.h"
+#include "rules/RulesNotices.h"
 
 namespace game {
 namespace {
@@ -175,10 +175,7 @@ std::shared_ptr<UserItemEquipment> EquipmentGeneratorManager::RandomCustomEquipm
   item->setIsNewItem(true);
   item->setSpecialEffectMap(stars < 1 ? nullptr : MakeEffects(stars, stars));
   AddToOwnedMap(item);
-  if (MenuManager* menu = MenuManager::instance.get()) {
-    menu->RefreshScrollRect();
-    menu->SetupNewItemTips(type);
-  }
+  RulesNotices::newItem.Raise(type);
   return item;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 #include "rules/Formula.h"
 
 namespace game {

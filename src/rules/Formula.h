@@ -14,11 +14,10 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vec3.h"
 #include "rules/BuddyClass.h"
+#include "profile/EquipmentType.h"
+#include "profile/LevelCaps.h"
 
 namespace game {
-
-// The kinds of city equipment.
-enum class EquipmentType : int32_t { Gun = 0, Mask = 1, Bag = 2, Item = 3 };
 
 enum class AbilityType : int32_t { Hp = 0, Attack = 1, Defense = 2, BossDefense = 3 };
 
@@ -26,12 +25,12 @@ enum class AbilityType : int32_t { Hp = 0, Attack = 1, Defense = 2, BossDefense 
 enum class SortingLayer : int32_t { Higher = 0, Lower = 1 };
 
 struct Formula {
-  inline static const int32_t maxCharacterLevel = 120;
+  inline static const int32_t maxCharacterLevel = LevelCaps::maxCharacterLevel;
   inline static const int32_t travelLevel = 5;
   inline static const int32_t towerShopGetCoinTime = 900;
   inline static const int32_t totalCityFloor = 9;
   inline static const int32_t maxCaptureDefenderLevel = 20;
-  inline static const int32_t maxCaptureBossLevel = 999;
+  inline static const int32_t maxCaptureBossLevel = LevelCaps::maxCaptureBossLevel;
   inline static const int32_t maxCaptureTeamDp = 100000;
 
   // ---- combat ---------------------------------------------------------------

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "city/screens/OfflineRewardHandler.h"
-#include "city/world/GameController.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/SceneObject.h"
@@ -12,13 +10,14 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Preferences.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserUnlockItem.h"
 #include "tables/GameDatabase.h"
+#include "rules/RulesNotices.h"
 
 namespace game {
 namespace {
@@ -110,9 +109,9 @@ void TimeManager::Init() {
   ApplyTimeAway(s);
   if (isInitTime) {
     isInitTime = false;
-    if (GameController* controller = GameController::instance.get()) controller->offlineTime = s;
-  } else if (OfflineRewardHandler* reward = OfflineRewardHandler::instance.get()) {
-    reward->GetRewardDirectly(s);
+    RulesNotices::firstTimeAway.Raise(s);
+  } else {
+    RulesNotices::timeAwayAgain.Raise(s);
   }
 }
 

@@ -5,14 +5,14 @@
 
 #include "platform/device/Clock.h"
 #include "platform/device/DateTime.h"
-#include "profile/IntMap.h"
-#include "profile/StaticHelper.h"
+#include "data/IntMap.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserShop.h"
 #include "profile/UserWeapon.h"
-#include "shooter/scenarios/StageDramaScript.h"
+#include "rules/RulesNotices.h"
 #include "tables/shooter/StageEnemyFactor.h"
 #include "tables/shooter/StageReward.h"
 #include "tables/shooter/UserWeaponInfo.h"
@@ -23,7 +23,7 @@ namespace game {
 namespace {
 const StageEnemyFactor& GlobalRow() { return *VelkDatabase::GetStageFactor(VelkDatabase::kBaseFactorKey); }
 const StageEnemyFactor& StageRow() {
-  return *VelkDatabase::GetStageFactor(VelkDatabase::StageGroupKey(StageDramaScript::GetStage()));
+  return *VelkDatabase::GetStageFactor(VelkDatabase::StageGroupKey(StageProgress::scenarioStage));
 }
 const StageEnemyFactor& CareerRow(NpcStrength ns) {
   return *VelkDatabase::GetCareerFactor(static_cast<int32_t>(ns));
@@ -44,7 +44,7 @@ double SecondsLeft(const UserShop& s) {
 
 float VelkFormula::GetEnemyHP(const NPCScript*, NpcStrength _ns) {
   float hp = F(GlobalRow().getBaseHp()) * F(CareerRow(_ns).getBaseHp()) * F(StageRow().getBaseHp());
-  int32_t d = StageDramaScript::GetDiff();
+  int32_t d = StageProgress::worldMapDifficulty;
   if (d == 2) hp *= 1.25f;
   if (d == 3) hp *= 1.8f;
   return hp;
@@ -63,7 +63,7 @@ float VelkFormula::GetEnemyDef(const NPCScript*, NpcStrength _ns) {
 }
 
 float VelkFormula::GetEnemyMissChance() {
-  int32_t s = StageDramaScript::GetStage();
+  int32_t s = StageProgress::scenarioStage;
   float m = static_cast<float>(170 - s) / 170.0f * 25.0f;
   if (s <= 20)
     m += 10.0f;
@@ -80,7 +80,7 @@ float VelkFormula::GetEnemyVehHP(const VehicleScript*, int32_t) {
 
 float VelkFormula::GetEnemyVehDef(const VehicleScript*, int32_t) {
   float def = F(GlobalRow().getVehDef()) * F(StageRow().getVehDef());
-  int32_t d = StageDramaScript::GetDiff();
+  int32_t d = StageProgress::worldMapDifficulty;
   if (d == 2 || d == 3) def += 1.0f;
   return def;
 }

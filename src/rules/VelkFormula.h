@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "shooter/actors/NpcStrength.h"
+#include "rules/NpcStrength.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "platform/device/Clock.h"
 #include "platform/device/DateTime.h"
 #include "platform/physics/Collider.h"
-#include "profile/IntMap.h"
-#include "profile/StaticHelper.h"
+#include "data/IntMap.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "profile/IntMap.h"
-#include "profile/RecordCodec.h"
+#include "data/IntMap.h"
+#include "data/RecordCodec.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 #include "tables/BuddyDatabase.h"
 #include "tables/CaptureDefenderDatabase.h"
 #include "tables/CarDatabase.h"

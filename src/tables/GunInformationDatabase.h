@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "profile/IntMap.h"
-#include "profile/RecordCodec.h"
+#include "data/IntMap.h"
+#include "data/RecordCodec.h"
 
 namespace game {
 

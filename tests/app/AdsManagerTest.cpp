@@ -21,14 +21,14 @@
 #include "platform/device/StandInAds.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "rules/VelkUtils.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 namespace {

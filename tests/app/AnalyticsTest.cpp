@@ -6,7 +6,7 @@
 #include "AppFixture.h"
 #include "app/AchievementManager.h"
 #include "app/AnalyticsManager.h"
-#include "app/StageAnalyticsManager.h"
+#include "profile/StageAnalyticsManager.h"
 #include "platform/core/SceneObject.h"
 #include "profile/FPSData.h"
 #include "profile/UserKey.h"

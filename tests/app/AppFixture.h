@@ -24,22 +24,10 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
-#include "profile/StaticHelper.h"
+#include "support/RecordingAnalytics.h"
+#include "rules/StaticHelper.h"
 
 namespace game::testing {
-
-class RecordingAnalytics : public platform::AnalyticsService {
- public:
-  void CustomEvent(std::string_view name, const platform::AnalyticsData& data) override {
-    events.emplace_back(std::string(name), data);
-  }
-  int Count(std::string_view name) const {
-    int n = 0;
-    for (auto& [e, d] : events) n += e == name;
-    return n;
-  }
-  std::vector<std::pair<std::string, platform::AnalyticsData>> events;
-};
 
 class AppTest : public ::testing::Test {
  protected:

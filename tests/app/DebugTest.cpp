@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -41,6 +41,21 @@ TEST(Debug, OnlyLogErrorWrites) {
   EXPECT_NE(entries[3].text.find("missing image"), std::string::npos);
   EXPECT_NE(entries[3].text.find("Vehicle"), std::string::npos);
   EXPECT_EQ(Debug::TextOf(42), "42");
+}
+
+// Bad data is logged and the caller gets its safe value; a broken promise of
+// the code stops the test build.
+TEST(Debug, BadDataLogsAndGivesTheSafeValueWhileAFailedAssertionIsFatal) {
+  platform::Log::Clear();
+  EXPECT_EQ(Debug::BadData<int32_t>("a stored value is not a number; read as 0", 0), 0);
+  auto entries = platform::Log::Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].level, platform::LogLevel::Error);
+  EXPECT_EQ(entries[0].text, "a stored value is not a number; read as 0");
+
+  Debug::Assert(true, "never logged");
+  EXPECT_EQ(platform::Log::Entries().size(), 1u);
+  EXPECT_DEATH(Debug::Assert(false, "the table is sorted"), "");
 }
 
 }  // namespace

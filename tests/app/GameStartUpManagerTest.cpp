@@ -164,5 +164,32 @@ TEST_F(StartUp, QuitSavesOnce) {
   EXPECT_EQ(platform::SaveWriters::Started(), before + 1);
 }
 
+TEST_F(StartUp, AFirstStartSavesTheDetectedLanguage) {
+  // The language must be in the profile before its first save, not only in
+  // the live state built after it.
+  struct Case {
+    const char* system;
+    int32_t language;
+  };
+  const Case cases[] = {{"ChineseSimplified", 2}, {"ChineseTraditional", 1}, {"Chinese", 2}, {"English", 0}};
+  for (const Case& c : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+    NewProcess();
+    platform::App::systemLanguage = c.system;
+    Boot();
+    SaveDataManager::WaitForWriters();
+    platform::BytesResult read = platform::SaveStore::Read(StaticHelper::SaveAddress(
+        StaticHelper::SaveFilePath(), StaticHelper::kMainSaveFile, platform::Settings::saveGameKey()));
+    ASSERT_TRUE(read) << c.system << ": " << read.error;
+    auto saved = StaticHelper::ByteArrayToUserProfile(read.bytes);
+    ASSERT_NE(saved, nullptr) << c.system;
+    EXPECT_EQ(saved->getUserGameLanguage(), c.language) << c.system;
+    EXPECT_EQ(At(saved->getUserSettingMap(), UserKey::LanguageStatus, "settings")->getDoubleValue(),
+              double(c.language))
+        << c.system;
+  }
+  platform::App::systemLanguage = "English";
+}
+
 }  // namespace
 }  // namespace game

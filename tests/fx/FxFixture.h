@@ -11,7 +11,7 @@
 #include "platform/device/Clock.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "tables/GameDatabase.h"

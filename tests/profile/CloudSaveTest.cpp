@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/CloudSaveManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "shooter/worldmap/NewOptionScript.h"

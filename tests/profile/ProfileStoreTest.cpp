@@ -4,19 +4,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/SaveStore.h"
+#include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/ProfileSaveFormat.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 
 namespace game {
@@ -138,6 +143,48 @@ TEST_F(ProfileStore, AnUndecodableMainFileFallsBackToTheBackup) {
   EXPECT_EQ(main->getUserCoins(), 55);
 }
 
+// A damaged main file beside a good backup: the backup's profile is loaded,
+// and the damaged bytes are kept aside before the next save writes savedGames.
+TEST_F(ProfileStore, ADamagedMainFileIsKeptAsideEvenWhenTheBackupLoads) {
+  MakeManager();
+  StaticHelper::UpdateUserProfile(SharedEquipProfile(55));
+  SaveDataManager::SaveGame_Now(true);
+  SaveDataManager::WaitForWriters();
+  StaticHelper::UpdateUserProfile(SharedEquipProfile(77));
+  StaticHelper::SaveUserProfile_Locally();
+  SaveDataManager::WaitForWriters();
+  // One flipped byte in the middle of the sealed main file.
+  Bytes damaged;
+  {
+    std::ifstream in(folder.File("savedGames"), std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(damaged.size(), 16u);
+  damaged[damaged.size() / 2] ^= 0x5a;
+  std::ofstream(folder.File("savedGames"), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+
+  StaticHelper::staticDataDictionary.clear();
+  ASSERT_TRUE(StaticHelper::LoadUserProfile_Locally());
+  EXPECT_EQ(StaticHelper::lastLoadSource, StaticHelper::LoadSource::BackupFile);
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCoins(), 55);
+  EXPECT_FALSE(fs::exists(folder.File("savedGames")));
+  EXPECT_TRUE(platform::Log::Contains("savedGames.unreadable-1"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+
+  StaticHelper::SaveUserProfile_Locally();
+  SaveDataManager::WaitForWriters();
+  Bytes kept;
+  {
+    std::ifstream in(folder.File("savedGames.unreadable-1"), std::ios::binary);
+    kept.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(kept, damaged);
+  auto main = MainFileProfile();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->getUserCoins(), 55);
+}
+
 TEST_F(ProfileStore, AFileUnderAnotherPasswordIsUnreadableAndKeptAside) {
   MakeManager();
   StaticHelper::UpdateUserProfile(SharedEquipProfile(9));
@@ -254,6 +301,82 @@ TEST_F(ProfileStore, QuittingWaitsForEveryWriter) {
   EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCoins(), 4242);
   EXPECT_EQ(StaticHelper::GetUserProfile()->getUserEquiped()->at(1),
             StaticHelper::GetUserProfile()->getUserWeaponMap()->at(1));
+}
+
+// Saves its profile again when the quit notices go out, as the start-up
+// manager does.
+class QuitSaver : public platform::Component {
+ public:
+  void OnAppQuit() override { StaticHelper::SaveUserProfile_Locally(); }
+};
+
+constexpr int kWritersLeft = 3;  // a child's exit status
+
+// Waits for a child for at most `limit`; a child still running then is
+// killed and reported as hung.
+std::string AwaitChild(pid_t child, std::chrono::milliseconds limit) {
+  auto until = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    pid_t got = waitpid(child, &status, WNOHANG);
+    if (got == child) break;
+    if (got < 0) return "waitpid failed";
+    if (std::chrono::steady_clock::now() > until) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return "hung";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  // Other exit statuses are not failures: when this process ran earlier
+  // tests, the leak checker counts the state a child inherits of threads it
+  // lacks and exits with its own status.
+  if (!WIFEXITED(status)) return "did not exit";
+  if (WEXITSTATUS(status) == kWritersLeft) return "writers still ran when the quit frame ended";
+  return "";
+}
+
+TEST_F(ProfileStore, AFirstLaunchThatQuitsWhileItsFirstSaveRunsEndsWithTheQuitSave) {
+  // The test process never touches the crypto library, so every child starts
+  // as a first launch does: the first encryption happens on a writer thread.
+  // Each child saves its new profile, lets one frame pass and quits; the quit
+  // notice saves again. The quit frame must end with every writer done, and
+  // the file must hold the quit's save every time.
+  constexpr int kRounds = 4;
+  auto roundFolder = [this](int round) { return folder.path() + "/round" + std::to_string(round); };
+  std::vector<std::string> failures;
+  for (int round = 0; round < kRounds; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform::App::SetPersistentDataPath(roundFolder(round));
+      MakeManager();
+      platform::SceneObject::Create("quit saver").Add<QuitSaver>();
+      StaticHelper::UpdateUserProfile(SharedEquipProfile(1));
+      StaticHelper::SaveUserProfile_Locally();
+      platform::Engine::Step(1.0f / 60);
+      StaticHelper::GetUserProfile()->setUserCoins(5000 + round);
+      platform::App::Quit();
+      platform::Engine::Step(1.0f / 60);
+      // The quit frame itself waits for the writers: nothing is left for the
+      // exit handlers, whose order no one controls.
+      std::exit(platform::SaveWriters::Pending() == 0 ? 0 : kWritersLeft);
+    }
+    std::string how = AwaitChild(child, std::chrono::seconds(20));
+    if (!how.empty()) failures.push_back("round " + std::to_string(round) + ": " + how);
+  }
+  // Only now may this process use the crypto library itself.
+  for (int round = 0; round < kRounds; ++round) {
+    platform::App::SetPersistentDataPath(roundFolder(round));
+    std::shared_ptr<UserProfile> saved = MainFileProfile();
+    if (!saved)
+      failures.push_back("round " + std::to_string(round) + ": no readable save");
+    else if (saved->getUserCoins() != 5000 + round)
+      failures.push_back("round " + std::to_string(round) + ": the file holds " +
+                         std::to_string(saved->getUserCoins()) + " coins");
+  }
+  EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "profile/BinaryReader2.h"
-#include "profile/RecordCodec.h"
-#include "profile/UserSetting.h"
+#include "data/BinaryReader2.h"
+#include "data/RecordCodec.h"
+#include "data/UserSetting.h"
 #include "profile/UserUnlockItem.h"
 #include "profile/UserValue.h"
 #include "profile/UserWeapon.h"

@@ -6,7 +6,7 @@
 
 #include "profile/PopulatedProfile.h"  // tests/profile
 #include "profile/ProfileSaveFormat.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "profile/SpecialValue.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 
 namespace game {

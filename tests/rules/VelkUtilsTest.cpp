@@ -5,10 +5,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
 #include "platform/physics/BoxCollider.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "rules/VelkUtils.h"
 
 using game::VelkUtils;

@@ -12,7 +12,7 @@
 #include "platform/device/SaveStore.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "profile/ByteWriter.h"
+#include "data/ByteWriter.h"
 #include "tables/GameDatabase.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "profile/UserKey.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameText.h"
 
 namespace tools {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SheetLayout.h"
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 #include "tables/shooter/StageEnemyFactor.h"
 #include "tables/shooter/StageReward.h"
 #include "tables/shooter/UserWeaponInfo.h"

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -18,7 +19,12 @@ class LoadingViewHandler : public platform::Component {
   platform::Ref<platform::Label> connectingLoadingText;
   platform::Ref<platform::AnimationController> connectingCharacterLoadingImage;
 
-  void OnCreate() override { instance = this; }
+  void OnCreate() override {
+    instance = this;
+    ProfileNotices::cloudLoadingClosed.Subscribe(*this, [this] {
+      if (instance.get() == this) DisableConnectingLoading();
+    });
+  }
 
   // Switches the character animation off, cancels the text's tween and hides the group.
   void DisableConnectingLoading();

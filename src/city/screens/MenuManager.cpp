@@ -1,7 +1,7 @@
 #include "city/screens/MenuManager.h"
 
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "profile/UserItemEquipment.h"
 #include "rules/Formula.h"

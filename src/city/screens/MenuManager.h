@@ -8,6 +8,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "rules/Formula.h"
+#include "profile/ProfileNotices.h"
+#include "rules/RulesNotices.h"
 
 namespace game {
 
@@ -15,7 +17,15 @@ class MenuManager : public platform::Component {
  public:
   inline static platform::Ref<MenuManager> instance;
 
-  void OnCreate() override { instance = platform::Ref<MenuManager>(this); }
+  void OnCreate() override {
+    instance = platform::Ref<MenuManager>(this);
+    ProfileNotices::coinsChanged.Subscribe(*this, [this] {
+      if (instance.get() == this) CheckEnoughToLevelUpEquipment();
+    });
+    RulesNotices::newItem.Subscribe(*this, [this](EquipmentType type) {
+      if (instance.get() == this) SetupNewItemTips(type);
+    });
+  }
 
   // A tip shows while the equipped item is below its highest level and the
   // player's coins cover its next level: the gun always, the mask from
@@ -24,7 +34,6 @@ class MenuManager : public platform::Component {
 
   // Rebuilds the item list of the open tab. The list comes with the menu
   // screen; until then there is nothing to rebuild.
-  void RefreshScrollRect() {}
   // Shows the menu button's new-item tip and the tip of that tab (tabs are
   // EquipmentType values) when the tab has one.
   void SetupNewItemTips(int32_t tab);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "rules/RulesNotices.h"
 
 namespace game {
 
@@ -15,7 +16,12 @@ class OfflineRewardHandler : public platform::Component {
   static constexpr int32_t kMaxSeconds = 14400;
   static constexpr int32_t kMinSeconds = 300;
 
-  void OnCreate() override { instance = platform::Ref<OfflineRewardHandler>(this); }
+  void OnCreate() override {
+    instance = platform::Ref<OfflineRewardHandler>(this);
+    RulesNotices::timeAwayAgain.Subscribe(*this, [this](int32_t s) {
+      if (instance.get() == this) GetRewardDirectly(s);
+    });
+  }
 
   // Grants the reward of sec seconds away at once (capped at four hours;
   // nothing below five minutes).

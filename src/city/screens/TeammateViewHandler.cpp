@@ -2,7 +2,7 @@
 
 #include "profile/GameData.h"
 #include "profile/UserBuddy.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "rules/Formula.h"
 
 namespace game {

@@ -1,9 +1,12 @@
 #pragma once
-// The city battle director. For now: the player's fighter and the bonus
-// refreshers that GameData's bonus getters call before reading it.
+// The city battle director. For now: the player's fighter, whose bonus
+// values it hands to GameData's bonus getters.
+#include <optional>
+
 #include "city/world/HumanController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -11,14 +14,18 @@ class BattleManager : public platform::Component {
  public:
   inline static platform::Ref<BattleManager> instance;
 
-  void OnCreate() override { instance = platform::Ref<BattleManager>(this); }
-
-  // Each recomputes that one bonus of every player-side fighter. The
-  // fighters' bonus records come with the battle code; until then the
-  // abilities keep the values they were given.
-  void RefreshCarBonus() {}
-  void RefreshTowerBonus() {}
-  void RefreshPotionBonus() {}
+  void OnCreate() override {
+    instance = platform::Ref<BattleManager>(this);
+    ProfileNotices::battleBonuses = []() -> std::optional<ProfileNotices::BattleBonuses> {
+      BattleManager* battle = instance.get();
+      if (!battle) return std::nullopt;
+      HumanController* p = battle->player.get();
+      if (!p) return ProfileNotices::BattleBonuses{};
+      const AbilityData& a = p->abilityData;
+      return ProfileNotices::BattleBonuses{a.currnetCoinBonus, a.currentOfflineCoinBonus, a.currentExpBonus,
+                                           a.currentSpecialPointBonus};
+    };
+  }
 
   // The first of the player-side fighters.
   platform::Ref<HumanController> player;

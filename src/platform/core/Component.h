@@ -93,7 +93,7 @@ class Component : public Object {
   uint32_t listIndex_[4] = {0, 0, 0, 0};
   // Pending delayed calls and running routines it owns, so that stopping
   // them does not walk every call and routine of the world.
-  uint32_t callCount_ = 0;
+  std::vector<uint32_t> callSlots_;
   std::vector<uint64_t> routineIds_;
 };
 

@@ -25,6 +25,7 @@ struct System {
 struct EngineState {
   std::vector<System> systems;
   std::vector<std::function<void()>> resetHooks;
+  std::vector<std::pair<std::string, std::function<void()>>> quitWaits;
   int nextSystem = 1;
   bool quitRequested = false;
   bool finished = false;
@@ -76,6 +77,10 @@ void Engine::Reset() {
   Time::frame = 0;
   S().quitRequested = S().finished = false;
   S().fixedAccumulator = 0.0;
+}
+
+void Engine::AddQuitWait(std::string name, std::function<void()> fn) {
+  S().quitWaits.emplace_back(std::move(name), std::move(fn));
 }
 
 void Engine::AddResetHook(std::function<void()> fn) { S().resetHooks.push_back(std::move(fn)); }
@@ -161,6 +166,18 @@ void Engine::Step(float dt) {
   world.Compact();
   if (S().quitRequested && !S().finished) {
     world.Broadcast([](Component& c) { c.OnAppQuit(); });
+    // The quit notices' saves are on their way; wait for them (and for
+    // anything else that must finish) before the runner lets the process end.
+    auto waits = S().quitWaits;
+    for (auto& [name, wait] : waits) {
+      try {
+        wait();
+      } catch (const std::exception& e) {
+        Log::Errorf("quit wait '{}' failed: {}", name, e.what());
+      } catch (...) {
+        Log::Errorf("quit wait '{}' failed", name);
+      }
+    }
     S().finished = true;
   }
 }

@@ -11,7 +11,8 @@
 //   8. OnAfterUpdate;
 //   9. Late systems (cameras, sound output);
 //  10. end of frame: frame-end waits, EndOfFrame systems, destroys, the
-//      scene switch, and a requested quit (quit notices, then the loop ends).
+//      scene switch, and a requested quit: quit notices, then the quit waits
+//      (writers, web requests), then the loop ends.
 // A delayed call or routine wait of 0 runs in the next frame.
 #include <functional>
 #include <string>
@@ -32,6 +33,11 @@ class Engine {
   // of `order` then of registration. It gets the phase's delta time.
   static int AddSystem(FramePhase phase, std::string name, std::function<void(float)> fn, int order = 0);
   static void RemoveSystem(int id);
+
+  // Run in the quit frame after the quit notices, in order of registration,
+  // before finished() turns true: what must finish before the process ends
+  // waits here (each with its own time limit), not in exit handlers.
+  static void AddQuitWait(std::string name, std::function<void()> fn);
 
   static void RequestQuit();
   static bool quitRequested();

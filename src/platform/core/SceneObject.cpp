@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/BuildScope.h"
+#include "platform/core/Transform.h"
 #include "platform/core/internal/CallScheduler.h"
 #include "platform/core/internal/World.h"
 
@@ -29,6 +30,12 @@ bool SceneObject::activeInHierarchy() const {
 }
 
 void SceneObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
+
+void SceneObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  Transform::PoseChanged();  // queries re-read layers with poses
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> c, Component::Traits traits, Copier copy) {
   World::Get().Attach(*this, std::move(c), traits, copy);
@@ -110,6 +117,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
         if (k == 0) {
           o.transform_ = static_cast<Transform*>(copy.get());
           o.transform_->parent_ = parentT;
+          Transform::PoseChanged();
           if (parentT)
             parentT->children_.push_back(o.transform_);
           else

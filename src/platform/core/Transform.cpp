@@ -14,6 +14,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  PoseChanged();
 }
 
 Quat Transform::rotation() const {
@@ -22,6 +23,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
   localRotation_ = parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+  PoseChanged();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -74,14 +76,14 @@ void Transform::Translate(Vec3 d, Space space) {
 void Transform::Rotate(Vec3 euler, Space space) {
   Quat q = Quat::Euler(euler);
   if (space == Space::Self)
-    localRotation_ = (localRotation_ * q).normalized();
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vec3 axis, float degrees, Space space) {
   if (space == Space::Self)
-    localRotation_ = (localRotation_ * Quat::AngleAxis(degrees, axis)).normalized();
+    SetLocalRotation(localRotation_ * Quat::AngleAxis(degrees, axis));
   else
     SetRotation(Quat::AngleAxis(degrees, axis) * rotation());
 }

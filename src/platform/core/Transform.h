@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, with
 // the parent's ordered children. Every SceneObject has exactly one, created
 // with it; it cannot be removed.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,25 @@ class Transform : public Component {
       : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    PoseChanged();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q.normalized();
+    PoseChanged();
+  }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+  void SetLocalEulerAngles(Vec3 e) {
+    localRotation_ = Quat::Euler(e);
+    PoseChanged();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    PoseChanged();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 p);
@@ -80,9 +93,16 @@ class Transform : public Component {
   bool IsChildOf(const Transform& other) const;
   void DetachChildren();
 
+  // Counts pose, hierarchy and layer changes of every transform, so a reader
+  // (the physics world's sync before a query) can skip its walk when nothing
+  // moved since it last looked.
+  static uint64_t poseChanges() { return poseChanges_; }
+
  private:
   friend class SceneObject;
   friend class World;
+  static void PoseChanged() { ++poseChanges_; }
+  inline static uint64_t poseChanges_ = 0;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

@@ -1,5 +1,6 @@
 #include "platform/device/SaveStore.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -247,6 +248,18 @@ BytesResult SaveStore::Read(std::string_view address) {
 bool SaveStore::Exists(std::string_view address) {
   SaveAddress a = ParseAddress(address);
   return a.ok && AtomicFile::Exists(a.path);
+}
+
+void SaveStore::InitCrypto() {
+  static const bool ready = [] {
+    bool ok = OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr) == 1;
+    // The random generator sets itself up on first use; do that here too.
+    uint8_t probe[1];
+    ok = RAND_bytes(probe, 1) == 1 && ok;
+    if (!ok) Log::Error("SaveStore: the crypto library could not be initialised");
+    return ok;
+  }();
+  (void)ready;
 }
 
 void SaveStore::ForgetKeys() {

@@ -63,6 +63,11 @@ class SaveStore {
   static BytesResult Seal(std::span<const uint8_t> bytes, std::string_view password);
   static BytesResult Open(std::span<const uint8_t> sealed, std::string_view password);
 
+  // Initialises the crypto library on the calling thread (idempotent). Done
+  // before any background thread starts, so the library's own exit cleanup
+  // is registered first and runs after everything registered later.
+  static void InitCrypto();
+
   // Forgets cached keys and the run's salts (tests measuring derivation).
   static void ForgetKeys();
   // Number of key derivations done so far in this process.

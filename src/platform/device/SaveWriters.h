@@ -1,12 +1,22 @@
 #pragma once
-// Writer threads for saves: each request runs on a thread of its own that
-// carries its finished bytes; the registry remembers every started writer so
-// that the application's end can wait for all of them (JoinAll) and no
-// started write is cut off. Lock and ordering rules belong to the caller.
+// The save writer: one thread kept for the whole run that takes save jobs in
+// the order they were handed over and runs them one after another, so the
+// game thread's part of a save is a queue push. JoinAll waits until every job
+// handed over so far (and any job those start) has run; the application's
+// quit frame waits with a time limit (JoinFor) before the process may end.
+// Lock and ordering rules between snapshots belong to the caller.
 //
-// A job's exception is caught on its thread and its text logged; none leaves
-// the thread. As a last guard, writers still running when the process exits
-// normally are joined then.
+// A job's exception is caught on the writer thread and its text logged; none
+// leaves the thread. As a last guard, jobs still queued when the process
+// exits normally are waited for then (within the same limit).
+//
+// Prepare() sets up what the writer and the other background threads rely on
+// and must come before any of them starts: the crypto library is initialised
+// here, on the calling thread, so its exit cleanup is registered before the
+// exit guard and runs after it. It also registers the quit frame's wait with
+// the engine. Starting a writer or a registry thread calls it; start-up may
+// call it earlier.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -15,14 +25,20 @@ namespace platform {
 
 class SaveWriters {
  public:
-  // Starts `job` on a new thread; false (and an error logged) when the thread
-  // cannot be started, in which case the job does not run.
+  // How long the quit frame (and the exit guard) waits for writers.
+  static constexpr std::chrono::seconds kQuitWait{10};
+
+  static void Prepare();
+  // Queues `job` for the writer thread; false (and an error logged) when the
+  // thread cannot be started, in which case the job does not run.
   static bool Start(std::string name, std::function<void()> job);
-  // Waits until every writer started so far has finished.
+  // Waits until every job handed over so far has finished.
   static void JoinAll();
-  // Writers started and not yet finished.
+  // The same within `limit`; false when jobs were still pending then.
+  static bool JoinFor(std::chrono::milliseconds limit);
+  // Jobs handed over and not yet finished.
   static size_t Pending();
-  // Writers started since the process began.
+  // Jobs handed over since the process began.
   static size_t Started();
 };
 

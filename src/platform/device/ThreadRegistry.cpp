@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/device/SaveWriters.h"
 
 namespace platform {
 
@@ -15,8 +16,9 @@ struct Registries {
 };
 Registries& All() {
   static Registries* r = [] {
-    // The log is set up first so that it outlives the exit join below.
-    Log::Count(LogLevel::Error);
+    // The log and the crypto library are set up first so that both outlive
+    // the exit join below.
+    SaveWriters::Prepare();
     auto* regs = new Registries();  // never destroyed: threads may use it until joined
     std::atexit([] {
       std::map<std::string, ThreadRegistry*> copy;

@@ -5,7 +5,8 @@
 // logged under the job's name.
 //
 // Registries are meant to live for the whole process: Shared() hands out
-// ones that are never destroyed and are joined at normal exit.
+// ones that are never destroyed. The application's quit frame waits for the
+// web requests they run (Http::WaitAll); joining at normal exit is a last guard.
 #include <atomic>
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,9 @@
 #include "platform/tweens/Easing.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace platform {
 
@@ -21,9 +24,8 @@ float OutBounce(float t) {
   t -= 2.625f / d1;
   return n1 * t * t + 0.984375f;
 }
-}  // namespace
-
-float Easing::Evaluate(Ease ease, float t) {
+// Inlined into each curve's own function below, where the switch folds away.
+[[gnu::always_inline]] inline float Eval(Ease ease, float t) {
   const float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1.0f;
   const float c4 = 2.0f * kPi / 3.0f, c5 = 2.0f * kPi / 4.5f;
   switch (ease) {
@@ -84,6 +86,27 @@ float Easing::Evaluate(Ease ease, float t) {
     }
   }
   return t;
+}
+
+template <uint8_t E>
+float EvalOf(float t) {
+  return Eval(Ease(E), t);
+}
+
+template <uint8_t... E>
+constexpr std::array<Easing::Fn, sizeof...(E)> MakeTable(std::integer_sequence<uint8_t, E...>) {
+  return {&EvalOf<E>...};
+}
+
+constexpr size_t kEaseCount = size_t(Ease::Punch) + 1;
+constexpr auto kTable = MakeTable(std::make_integer_sequence<uint8_t, kEaseCount>{});
+}  // namespace
+
+float Easing::Evaluate(Ease ease, float t) { return Eval(ease, t); }
+
+Easing::Fn Easing::Function(Ease ease) {
+  size_t i = size_t(ease);
+  return i < kEaseCount ? kTable[i] : kTable[size_t(Ease::Linear)];
 }
 
 std::string_view Easing::Name(Ease ease) {

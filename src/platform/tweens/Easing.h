@@ -28,6 +28,10 @@ struct Easing {
   // The eased fraction of t in [0, 1]. Back and elastic curves overshoot
   // outside [0, 1]; Punch returns 0 at both ends and peaks at 1 near t = 0.1.
   static float Evaluate(Ease ease, float t);
+  // The curve as its own function (the same numbers as Evaluate), so a tween
+  // picks it once when it starts.
+  using Fn = float (*)(float);
+  static Fn Function(Ease ease);
   static std::string_view Name(Ease ease);
 };
 

@@ -13,12 +13,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiGroup.h"
-#include "platform/ui/UiRect.h"
 
 namespace platform {
 
@@ -26,7 +20,7 @@ namespace {
 
 enum class Kind : uint8_t {
   Position, LocalPosition, Scale, Euler, EulerWorld, RotateAround,
-  Anchored, Size, Fill, GroupAlpha, Tint, Fade, TintVia, FadeVia,
+  Adapter, Tint, Fade, TintVia, FadeVia,
   Value, Delay, Sequence,
 };
 
@@ -37,32 +31,9 @@ struct SeqItem {
   std::function<void()> fn;
 };
 
-// Hot fields first: the frame's fast step reads the first two cache lines.
-struct alignas(64) TweenData {
-  // Line 1.
-  uint32_t generation = 1;
-  bool alive = false;
-  bool started = false;
-  bool paused = false;
-  bool unscaled = false;
-  bool inSequence = false;   // driven by its sequence, not the main loop
-  bool ownerApart = false;   // owner is not simply the target's object
-  bool hasUpdate = false;    // onUpdate is set
-  bool bound = false;        // target/owner must stay alive
-  Kind kind = Kind::Value;
-  int8_t axis = -1;          // see Merge
-  Ease ease = Ease::Default;
-  LoopType loopType = LoopType::Restart;
-  int64_t createdFrame = 0;
-  ObjectId target;           // the component written to
-  ObjectId owner;            // its object (or the bound object)
-  double elapsed = 0, delay = 0, invDuration = 0;
-  // Line 2.
-  Vec4 from, to;
-  double endRun = 0;         // run time of the last play's end (infinity: endless)
-  int32_t plays = 1;
-  bool fromSet = false;
-  double duration = 0;
+// What only callbacks, ids and sequences use: kept apart so the per-frame
+// records stay small and contiguous. Each slot keeps its own for reuse.
+struct TweenCold {
   std::function<void()> onUpdate;
   std::function<void(const Vec4&)> setter;  // value tweens
   std::function<void()> onStart, onComplete;
@@ -76,6 +47,36 @@ struct alignas(64) TweenData {
   std::vector<SeqItem> items;               // sequences
 };
 
+// The per-frame record, packed: the fast step reads its first 100 bytes.
+struct TweenData {
+  uint32_t generation = 1;
+  bool alive = false;
+  bool started = false;
+  bool paused = false;
+  bool unscaled = false;
+  bool inSequence = false;   // driven by its sequence, not the main loop
+  bool ownerApart = false;   // owner is not simply the target's object
+  bool hasUpdate = false;    // onUpdate is set
+  bool bound = false;        // target/owner must stay alive
+  Kind kind = Kind::Value;
+  int8_t axis = -1;          // see Merge
+  Ease ease = Ease::Default;
+  LoopType loopType = LoopType::Restart;
+  uint8_t fast = 0;          // the frame's fast step: see PickStep
+  int64_t createdFrame = 0;
+  ObjectId target;           // the component written to
+  double elapsed = 0, delay = 0, invDuration = 0;
+  double endRun = 0;         // run time of the last play's end (infinity: endless)
+  Vec4 from, to;
+  Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
+  ObjectId owner;            // its object (or the bound object)
+  double duration = 0;
+  int32_t plays = 1;
+  bool fromSet = false;
+  const TweenTarget* adapter = nullptr;     // Kind::Adapter
+  std::unique_ptr<TweenCold> cold;
+};
+
 void SetEndRun(TweenData& d) {
   d.endRun = d.plays < 0 ? std::numeric_limits<double>::infinity() : d.duration * std::max(1, d.plays);
 }
@@ -87,10 +88,13 @@ class SlotStore {
   static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
   SlotStore() { emplace_back(); }  // slot 0 is the null handle
   TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  // The blocks, for a walk that knows nothing is added meanwhile.
+  const std::unique_ptr<TweenData[]>* blocks() const { return blocks_.data(); }
   size_t size() const { return size_; }
   void emplace_back() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
     (*this)[size_] = TweenData{};
+    (*this)[size_].cold = std::make_unique<TweenCold>();
     ++size_;
   }
   template <typename F>
@@ -166,7 +170,10 @@ TweenId Alloc(Kind kind, double duration) {
   s.freeList.pop_back();
   TweenData& d = s.slots[index];
   uint32_t gen = d.generation;
+  std::unique_ptr<TweenCold> cold = std::move(d.cold);
+  *cold = TweenCold{};
   d = TweenData{};
+  d.cold = std::move(cold);
   d.generation = gen;
   d.alive = true;
   d.kind = kind;
@@ -187,12 +194,12 @@ void Release(uint32_t index) {
   d.alive = false;
   d.generation++;
   if (d.generation == 0) d.generation = 1;
-  d.onStart = d.onUpdate = d.onComplete = nullptr;
-  d.setter = nullptr;
-  d.colorGet = nullptr;
-  d.colorSet = nullptr;
-  std::vector<SeqItem> items = std::move(d.items);
-  d.items.clear();
+  d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;
+  d.cold->setter = nullptr;
+  d.cold->colorGet = nullptr;
+  d.cold->colorSet = nullptr;
+  std::vector<SeqItem> items = std::move(d.cold->items);
+  d.cold->items.clear();
   s.pendingFree.push_back(index);
   --s.live;
   // A sequence takes its items with it.
@@ -237,17 +244,14 @@ Vec4 Read(const TweenData& d) {
     case Kind::Scale: return V(Resolve<Transform>(d.target)->localScale());
     case Kind::Euler: return V(Resolve<Transform>(d.target)->localEulerAngles());
     case Kind::EulerWorld: return V(Resolve<Transform>(d.target)->eulerAngles());
-    case Kind::Anchored: return V(Resolve<UiRect>(d.target)->anchoredPosition3D());
-    case Kind::Size: return V(Resolve<UiRect>(d.target)->sizeDelta());
-    case Kind::Fill: return {Resolve<Image>(d.target)->fillAmount(), 0, 0, 0};
-    case Kind::GroupAlpha: return {Resolve<UiGroup>(d.target)->alpha(), 0, 0, 0};
+    case Kind::Adapter: return d.adapter->read(*Registry::Resolve(d.target));
     case Kind::Tint:
     case Kind::Fade: {
       auto* c = dynamic_cast<IColorTarget*>(Registry::Resolve(d.target));
       return c ? V(c->color()) : Vec4{};
     }
     case Kind::TintVia:
-    case Kind::FadeVia: return d.colorGet ? V(d.colorGet()) : Vec4{};
+    case Kind::FadeVia: return d.cold->colorGet ? V(d.cold->colorGet()) : Vec4{};
     default: return d.from;
   }
 }
@@ -269,16 +273,11 @@ Vec4 Read(const TweenData& d) {
     case Kind::Euler: static_cast<Transform*>(target)->SetLocalEulerAngles(V3(v)); break;
     case Kind::EulerWorld: static_cast<Transform*>(target)->SetEulerAngles(V3(v)); break;
     case Kind::RotateAround:
-      static_cast<Transform*>(target)->SetLocalRotation(d.baseRotation * Quat::AngleAxis(v.x, d.rotAxis));
+      static_cast<Transform*>(target)->SetLocalRotation(d.cold->baseRotation * Quat::AngleAxis(v.x, d.cold->rotAxis));
       break;
-    case Kind::Anchored: {
-      auto* r = static_cast<UiRect*>(target);
-      r->SetAnchoredPosition3D(V3(d.axis == -1 ? v : Merge(d, V(r->anchoredPosition3D()), v)));
+    case Kind::Adapter:
+      d.adapter->write(*target, d.axis == -1 ? v : Merge(d, d.adapter->read(*target), v));
       break;
-    }
-    case Kind::Size: static_cast<UiRect*>(target)->SetSizeDelta({v.x, v.y}); break;
-    case Kind::Fill: static_cast<Image*>(target)->SetFillAmount(v.x); break;
-    case Kind::GroupAlpha: static_cast<UiGroup*>(target)->SetAlpha(v.x); break;
     case Kind::Tint:
       if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(C(v));
       break;
@@ -286,14 +285,14 @@ Vec4 Read(const TweenData& d) {
       if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
       break;
     case Kind::TintVia:
-      if (d.colorSet) d.colorSet(C(v));
+      if (d.cold->colorSet) d.cold->colorSet(C(v));
       break;
     case Kind::FadeVia:
-      if (d.colorSet && d.colorGet) d.colorSet(d.colorGet().WithAlpha(v.x));
+      if (d.cold->colorSet && d.cold->colorGet) d.cold->colorSet(d.cold->colorGet().WithAlpha(v.x));
       break;
     case Kind::Value:
-      if (d.setter) {
-        auto fn = d.setter;  // the setter may kill this tween
+      if (d.cold->setter) {
+        auto fn = d.cold->setter;  // the setter may kill this tween
         fn(v);
       }
       break;
@@ -306,10 +305,34 @@ bool WritesCallUserCode(Kind k) {
   return k == Kind::Value || k == Kind::Tint || k == Kind::Fade || k == Kind::TintVia || k == Kind::FadeVia;
 }
 
+bool WritesCallUserCode(Kind k);
+
+// How the frame steps a tween that runs on and ends in a later frame: 0 the
+// full Advance (callbacks, delays, sequences, user setters), 1 Sample and
+// Write, 2..4 a whole-vector transform move inline (local, world, scale).
+void PickStep(TweenData& d) {
+  if (!d.started || d.hasUpdate || WritesCallUserCode(d.kind) || d.kind == Kind::Delay ||
+      d.kind == Kind::Sequence || !d.target) {
+    d.fast = 0;
+  } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::LocalPosition) {
+    d.fast = 2;
+  } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::Position) {
+    d.fast = 3;
+  } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::Scale) {
+    d.fast = 4;
+  } else {
+    d.fast = 1;
+  }
+}
+
+void PickEase(TweenData& d) { d.easeFn = Easing::Function(d.ease == Ease::Default ? S().defaultEase : d.ease); }
+
 void Begin(TweenData& d) {
   d.started = true;
+  PickEase(d);
+  PickStep(d);
   if (d.kind == Kind::RotateAround) {
-    d.baseRotation = Resolve<Transform>(d.target)->localRotation();
+    d.cold->baseRotation = Resolve<Transform>(d.target)->localRotation();
     return;
   }
   if (d.kind == Kind::Fade || d.kind == Kind::FadeVia) {
@@ -323,6 +346,16 @@ void Begin(TweenData& d) {
 double TotalLength(const TweenData& d) {
   if (d.plays < 0) return std::numeric_limits<double>::infinity();
   return d.delay + d.duration * std::max(1, d.plays);
+}
+
+// The eased fraction of the present play at `run` seconds after the start,
+// for a started tween of positive duration that is not at its end.
+[[gnu::always_inline]] inline float EasedFraction(const TweenData& d, double run) {
+  double x = run * d.invDuration;
+  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  float t = float(std::clamp(x - k, 0.0, 1.0));
+  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
+  return d.easeFn(t);
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.
@@ -339,7 +372,7 @@ inline Vec4 Sample(const TweenData& d, double run, bool last, Ease defaultEase) 
   double k = std::floor(x + Time::kDueSlack * d.invDuration);
   float t = float(std::clamp(x - k, 0.0, 1.0));
   if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
-  return Vec4::LerpUnclamped(d.from, d.to, Easing::Evaluate(ease, t));
+  return Vec4::LerpUnclamped(d.from, d.to, d.easeFn ? d.easeFn(t) : Easing::Evaluate(ease, t));
 }
 
 void RunSafe(const std::function<void()>& fn, const char* what) {
@@ -357,8 +390,8 @@ void AdvanceSequence(TweenId id, double run) {
   // Items are looked up again after each callback: callbacks may change things.
   for (size_t i = 0;; ++i) {
     TweenData* d = Get(id);
-    if (!d || i >= d->items.size()) return;
-    SeqItem& it = d->items[i];
+    if (!d || i >= d->cold->items.size()) return;
+    SeqItem& it = d->cold->items[i];
     double local = run - it.start;
     if (local + Time::kDueSlack < 0) continue;
     if (!it.item) {
@@ -373,7 +406,7 @@ void AdvanceSequence(TweenId id, double run) {
 }
 
 // Brings one tween to `elapsed` seconds since it was made and applies it.
-void Advance(TweenId id, double elapsed) {
+[[gnu::noinline]] void Advance(TweenId id, double elapsed) {
   TweenData* d = Get(id);
   if (!d) return;
   Object* target = d->target ? Registry::Resolve(d->target) : nullptr;
@@ -387,8 +420,8 @@ void Advance(TweenId id, double elapsed) {
     Begin(*d);  // may call a colour getter
     d = Get(id);
     if (!d) return;
-    if (d->onStart) {
-      auto fn = d->onStart;
+    if (d->cold->onStart) {
+      auto fn = d->cold->onStart;
       RunSafe(fn, "start");
       d = Get(id);
       if (!d) return;
@@ -401,7 +434,7 @@ void Advance(TweenId id, double elapsed) {
     d = Get(id);
     if (!d) return;
     // Ends once its time is up and every item is done.
-    bool itemsDone = std::none_of(d->items.begin(), d->items.end(),
+    bool itemsDone = std::none_of(d->cold->items.begin(), d->cold->items.end(),
                                   [](const SeqItem& it) { return (it.item && Get(it.item)) || (!it.item && !it.called); });
     last = last && itemsDone;
   } else if (d->kind != Kind::Delay) {
@@ -411,14 +444,14 @@ void Advance(TweenId id, double elapsed) {
       if (!d) return;
     }
   }
-  if (d->onUpdate) {
-    auto fn = d->onUpdate;
+  if (d->cold->onUpdate) {
+    auto fn = d->cold->onUpdate;
     RunSafe(fn, "update");
     d = Get(id);
     if (!d) return;
   }
   if (last) {
-    auto fn = std::move(d->onComplete);
+    auto fn = std::move(d->cold->onComplete);
     Release(id.index);
     RunSafe(fn, "complete");
   }
@@ -437,7 +470,7 @@ void End(TweenId id, bool complete) {
   if (!d) return;
   if (d->kind == Kind::Sequence) {
     // Items finish first, in order.
-    std::vector<SeqItem> items = d->items;
+    std::vector<SeqItem> items = d->cold->items;
     for (auto& it : items) {
       if (it.item) End(it.item, true);
       else if (!it.called) RunSafe(it.fn, "sequence");
@@ -449,7 +482,7 @@ void End(TweenId id, bool complete) {
     d = Get(id);
     if (!d) return;
   }
-  auto fn = std::move(d->onComplete);
+  auto fn = std::move(d->cold->onComplete);
   Release(id.index);
   RunSafe(fn, "complete");
 }
@@ -501,7 +534,10 @@ Tween Make(Kind kind, const Component& target, Vec4 to, float seconds) {
 bool Tween::active() const { return Get(id_) != nullptr; }
 
 Tween& Tween::SetEase(Ease ease) {
-  if (TweenData* d = Get(id_)) d->ease = ease;
+  if (TweenData* d = Get(id_)) {
+    d->ease = ease;
+    if (d->started) PickEase(*d);
+  }
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
@@ -522,13 +558,13 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 Tween& Tween::SetId(int32_t id) {
   if (TweenData* d = Get(id_)) {
-    d->hasIntId = true;
-    d->intId = id;
+    d->cold->hasIntId = true;
+    d->cold->intId = id;
   }
   return *this;
 }
 Tween& Tween::SetId(std::string id) {
-  if (TweenData* d = Get(id_)) d->textId = std::move(id);
+  if (TweenData* d = Get(id_)) d->cold->textId = std::move(id);
   return *this;
 }
 Tween& Tween::SetFromRaw(Vec4 v) {
@@ -561,22 +597,24 @@ Tween& Tween::BindTo(const Component& component) {
     d->owner = component.object().objectId();
     d->bound = true;
     d->ownerApart = d->target != component.objectId();
+    if (d->started) PickStep(*d);
   }
   return *this;
 }
 Tween& Tween::OnStart(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onStart = std::move(fn);
+  if (TweenData* d = Get(id_)) d->cold->onStart = std::move(fn);
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
   if (TweenData* d = Get(id_)) {
     d->hasUpdate = fn != nullptr;
-    d->onUpdate = std::move(fn);
+    PickStep(*d);
+    d->cold->onUpdate = std::move(fn);
   }
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-  if (TweenData* d = Get(id_)) d->onComplete = std::move(fn);
+  if (TweenData* d = Get(id_)) d->cold->onComplete = std::move(fn);
   return *this;
 }
 void Tween::Kill(bool complete) const { End(id_, complete); }
@@ -600,10 +638,10 @@ TweenSequence& AddItem(TweenSequence& seq, TweenId seqId, double at, Tween item,
   if (c) {
     c->inSequence = true;
     double end = start + TotalLength(*c);
-    s->items.push_back({item.id(), start, false, nullptr});
+    s->cold->items.push_back({item.id(), start, false, nullptr});
     s->duration = std::max(s->duration, end);
   } else {
-    s->items.push_back({{}, start, false, std::move(fn)});
+    s->cold->items.push_back({{}, start, false, std::move(fn)});
     s->duration = std::max(s->duration, start);
   }
   return seq;
@@ -638,7 +676,14 @@ void Tweens::SetCapacity(int32_t capacity) {
 }
 int32_t Tweens::capacity() { return S().capacity; }
 int32_t Tweens::activeCount() { return S().live; }
-void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease == Ease::Default ? Ease::Linear : ease; }
+void Tweens::SetDefaultEase(Ease ease) {
+  State& s = S();
+  s.defaultEase = ease == Ease::Default ? Ease::Linear : ease;
+  // Running tweens on the default curve follow the change.
+  s.slots.ForEach([](TweenData& d) {
+    if (d.alive && d.started && d.ease == Ease::Default) PickEase(d);
+  });
+}
 Ease Tweens::defaultEase() { return S().defaultEase; }
 
 Tween Tweens::Move(Transform& t, Vec3 to, float seconds) { return Make(Kind::Position, t, V(to), seconds); }
@@ -658,31 +703,17 @@ Tween Tweens::RotateEulerWorld(Transform& t, Vec3 to, float seconds) {
 Tween Tweens::RotateAround(Transform& t, Vec3 localAxis, float degrees, float seconds) {
   Tween tw = Make(Kind::RotateAround, t, {degrees, 0, 0, 0}, seconds);
   TweenData& d = S().slots[tw.id().index];
-  d.rotAxis = localAxis.normalized();
+  d.cold->rotAxis = localAxis.normalized();
   d.from = {};
   d.fromSet = true;
   return tw;
 }
-Tween Tweens::MoveAnchored(UiRect& r, Vec2 to, float seconds) {
-  Tween tw = Make(Kind::Anchored, r, V(to), seconds);
-  S().slots[tw.id().index].axis = -2;  // z is left alone
+Tween Tweens::Drive(Component& target, const TweenTarget& adapter, Vec4 to, float seconds, TweenAxes axes) {
+  Tween tw = Make(Kind::Adapter, target, to, seconds);
+  TweenData& d = S().slots[tw.id().index];
+  d.adapter = &adapter;
+  d.axis = int8_t(axes);
   return tw;
-}
-Tween Tweens::MoveAnchored3D(UiRect& r, Vec3 to, float seconds) { return Make(Kind::Anchored, r, V(to), seconds); }
-Tween Tweens::MoveAnchoredX(UiRect& r, float to, float seconds) {
-  Tween tw = Make(Kind::Anchored, r, {to, 0, 0, 0}, seconds);
-  S().slots[tw.id().index].axis = 0;
-  return tw;
-}
-Tween Tweens::MoveAnchoredY(UiRect& r, float to, float seconds) {
-  Tween tw = Make(Kind::Anchored, r, {0, to, 0, 0}, seconds);
-  S().slots[tw.id().index].axis = 1;
-  return tw;
-}
-Tween Tweens::Resize(UiRect& r, Vec2 to, float seconds) { return Make(Kind::Size, r, V(to), seconds); }
-Tween Tweens::Fill(Image& image, float to, float seconds) { return Make(Kind::Fill, image, {to, 0, 0, 0}, seconds); }
-Tween Tweens::Fade(UiGroup& group, float to, float seconds) {
-  return Make(Kind::GroupAlpha, group, {to, 0, 0, 0}, seconds);
 }
 Tween Tweens::Fade(IColorTarget& target, float to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
@@ -694,50 +725,19 @@ Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
   if (!c) return TintVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
   return Make(Kind::Tint, *c, V(to), seconds);
 }
-Tween Tweens::Tint(SpriteRenderer& sprite, Color to, float seconds) {
-  Ref<SpriteRenderer> r(&sprite);
-  return TintVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
-      .BindTo(sprite);
-}
-Tween Tweens::Fade(SpriteRenderer& sprite, float to, float seconds) {
-  Ref<SpriteRenderer> r(&sprite);
-  return FadeVia([r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, to, seconds)
-      .BindTo(sprite);
-}
-namespace {
-std::function<Color()> MaterialGet(Ref<Renderer> r, std::string prop) {
-  return [r, prop] {
-    auto m = r ? r->material() : nullptr;
-    return m ? m->GetColor(prop) : Color{};
-  };
-}
-std::function<void(Color)> MaterialSet(Ref<Renderer> r, std::string prop) {
-  return [r, prop](Color c) {
-    if (auto m = r ? r->material() : nullptr) m->SetColor(prop, c);
-  };
-}
-}  // namespace
-Tween Tweens::TintMaterial(Renderer& renderer, Color to, float seconds, std::string property) {
-  Ref<Renderer> r(&renderer);
-  return TintVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
-}
-Tween Tweens::FadeMaterial(Renderer& renderer, float to, float seconds, std::string property) {
-  Ref<Renderer> r(&renderer);
-  return FadeVia(MaterialGet(r, property), MaterialSet(r, property), to, seconds).BindTo(renderer);
-}
 Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
   TweenId id = Alloc(Kind::TintVia, seconds);
   TweenData& d = S().slots[id.index];
-  d.colorGet = std::move(get);
-  d.colorSet = std::move(set);
+  d.cold->colorGet = std::move(get);
+  d.cold->colorSet = std::move(set);
   d.to = V(to);
   return Tween(id);
 }
 Tween Tweens::FadeVia(std::function<Color()> get, std::function<void(Color)> set, float to, float seconds) {
   TweenId id = Alloc(Kind::FadeVia, seconds);
   TweenData& d = S().slots[id.index];
-  d.colorGet = std::move(get);
-  d.colorSet = std::move(set);
+  d.cold->colorGet = std::move(get);
+  d.cold->colorSet = std::move(set);
   d.to = {to, 0, 0, 0};
   return Tween(id);
 }
@@ -749,7 +749,7 @@ Tween MakeValue(Vec4 from, Vec4 to, float seconds, std::function<void(const Vec4
   d.from = from;
   d.to = to;
   d.fromSet = true;
-  d.setter = std::move(setter);
+  d.cold->setter = std::move(setter);
   return Tween(id);
 }
 }  // namespace
@@ -784,7 +784,7 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> fn) {
   TweenId id = Alloc(Kind::Delay, 0.0);
   TweenData& d = S().slots[id.index];
   d.delay = std::max(0.0, double(delay));
-  d.onComplete = std::move(fn);
+  d.cold->onComplete = std::move(fn);
   return Tween(id);
 }
 
@@ -792,10 +792,10 @@ TweenSequence Tweens::NewSequence() { return TweenSequence(Alloc(Kind::Sequence,
 
 void Tweens::Kill(TweenId id, bool complete) { End(id, complete); }
 void Tweens::Kill(int32_t id, bool complete) {
-  EndWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, complete);
+  EndWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; }, complete);
 }
 void Tweens::Kill(std::string_view id, bool complete) {
-  EndWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, complete);
+  EndWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; }, complete);
 }
 void Tweens::KillTarget(const SceneObject& object, bool complete) {
   ObjectId o = object.objectId();
@@ -810,10 +810,10 @@ void Tweens::KillAll(bool complete) {
 }
 bool Tweens::IsTweening(TweenId id) { return Get(id) != nullptr; }
 bool Tweens::IsTweening(int32_t id) {
-  return AnyWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; });
+  return AnyWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; });
 }
 bool Tweens::IsTweening(std::string_view id) {
-  return AnyWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; });
+  return AnyWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; });
 }
 bool Tweens::IsTweening(const SceneObject& object) {
   ObjectId o = object.objectId();
@@ -824,20 +824,20 @@ bool Tweens::IsTweening(const Component& target) {
   return AnyWhere([o](const TweenData& d) { return d.target == o && TargetAlive(d); });
 }
 void Tweens::Pause(int32_t id) {
-  PauseWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, true);
+  PauseWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; }, true);
 }
 void Tweens::Pause(std::string_view id) {
-  PauseWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, true);
+  PauseWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; }, true);
 }
 void Tweens::Pause(const SceneObject& object) {
   ObjectId o = object.objectId();
   PauseWhere([o](const TweenData& d) { return d.owner == o; }, true);
 }
 void Tweens::Resume(int32_t id) {
-  PauseWhere([id](const TweenData& d) { return d.hasIntId && d.intId == id; }, false);
+  PauseWhere([id](const TweenData& d) { return d.cold->hasIntId && d.cold->intId == id; }, false);
 }
 void Tweens::Resume(std::string_view id) {
-  PauseWhere([id](const TweenData& d) { return !d.textId.empty() && d.textId == id; }, false);
+  PauseWhere([id](const TweenData& d) { return !d.cold->textId.empty() && d.cold->textId == id; }, false);
 }
 void Tweens::Resume(const SceneObject& object) {
   ObjectId o = object.objectId();
@@ -851,26 +851,45 @@ void Tweens::Update() {
   s.updating = true;
   const Ease defaultEase = s.defaultEase;
   const double scaledDt = double(Time::delta), unscaledDt = double(Time::unscaledDelta);
+  const int64_t frame = Time::frame;
   size_t n = s.order.size();
+  // Held in locals so writes through the targets do not force reloads; only
+  // Advance (callbacks) can add tweens, so they are read again after it.
+  const uint32_t* order = s.order.data();
+  const std::unique_ptr<TweenData[]>* blocks = s.slots.blocks();
+  constexpr uint32_t kBits = SlotStore::kBlockBits, kMask = SlotStore::kBlock - 1;
   for (size_t i = 0; i < n; ++i) {
-    uint32_t index = s.order[i];
-    TweenData& d = s.slots[index];
-    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= Time::frame) continue;
+    uint32_t index = order[i];
+    TweenData& d = blocks[index >> kBits][index & kMask];
+    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Fast path for the common step: a running engine-target tween with no
     // callback to run and no end in this frame.
-    if (d.started && !d.hasUpdate && !WritesCallUserCode(d.kind) && d.kind != Kind::Delay &&
-        d.kind != Kind::Sequence && d.target) {
+    if (d.fast) [[likely]] {
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
       Object* target = Registry::Resolve(d.target);
-      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) {
+      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) [[likely]] {
         d.elapsed = elapsed;
+        if (d.fast >= 2) [[likely]] {
+          // Transforms, the bulk of the tweens: the same numbers as Sample
+          // and Write, in registers.
+          float e = EasedFraction(d, run);
+          Vec3 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
+                 d.from.z + (d.to.z - d.from.z) * e};
+          auto* t = static_cast<Transform*>(target);
+          if (d.fast == 2) t->SetLocalPosition(v);
+          else if (d.fast == 3) t->SetPosition(v);
+          else t->SetLocalScale(v);
+          continue;
+        }
         Write(d, Sample(d, run, false, defaultEase), target);
         continue;
       }
     }
     Advance({index, d.generation}, elapsed);
+    order = s.order.data();
+    blocks = s.slots.blocks();
   }
   s.updating = false;
   Compact();
@@ -883,11 +902,11 @@ void Tweens::Clear() {
       d.alive = false;
       d.generation++;
     }
-    d.onStart = d.onUpdate = d.onComplete = nullptr;
-    d.setter = nullptr;
-    d.colorGet = nullptr;
-    d.colorSet = nullptr;
-    d.items.clear();
+    d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;
+    d.cold->setter = nullptr;
+    d.cold->colorGet = nullptr;
+    d.cold->colorSet = nullptr;
+    d.cold->items.clear();
   });
   s.freeList.clear();
   s.pendingFree.clear();

@@ -36,6 +36,7 @@
 #include "platform/tweens/Easing.h"
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/TweenSequence.h"
+#include "platform/tweens/TweenTarget.h"
 
 namespace platform {
 
@@ -76,7 +77,11 @@ class Tweens {
   // Turns by `degrees` about `localAxis` from the rotation at start.
   static Tween RotateAround(Transform& t, Vec3 localAxis, float degrees, float seconds);
 
-  // UI.
+  // Any component through its read/write pair; bound to the component.
+  static Tween Drive(Component& target, const TweenTarget& adapter, Vec4 to, float seconds,
+                     TweenAxes axes = TweenAxes::All);
+
+  // UI (defined with the widgets, in UiTweenTargets.cpp).
   static Tween MoveAnchored(UiRect& r, Vec2 to, float seconds);
   static Tween MoveAnchored3D(UiRect& r, Vec3 to, float seconds);
   static Tween MoveAnchoredX(UiRect& r, float to, float seconds);
@@ -86,6 +91,7 @@ class Tweens {
   static Tween Fade(UiGroup& group, float toAlpha, float seconds);
   static Tween Fade(IColorTarget& target, float toAlpha, float seconds);
   static Tween Tint(IColorTarget& target, Color to, float seconds);
+  // Renderers (defined with them, in RenderTweenTargets.cpp).
   static Tween Tint(SpriteRenderer& sprite, Color to, float seconds);
   static Tween Fade(SpriteRenderer& sprite, float toAlpha, float seconds);
   static Tween TintMaterial(Renderer& renderer, Color to, float seconds, std::string property = "_Color");

@@ -1,7 +1,7 @@
 #include "shooter/base/UpperInfoScript.h"
 
 #include "platform/base/TextFormat.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "rules/VelkFormula.h"
 

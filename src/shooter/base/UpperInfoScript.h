@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -13,7 +14,12 @@ class UpperInfoScript : public platform::Component {
   // Null while no header exists (a destroyed header counts as absent).
   static platform::Ref<UpperInfoScript> GetInstance() { return instance; }
 
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override {
+    instance = *this;
+    ProfileNotices::headerChanged.Subscribe(*this, [this] {
+      if (instance.get() == this) SetupHeader();
+    });
+  }
 
   // Refreshes every field from the profile.
   void SetupHeader();

@@ -16,6 +16,7 @@
 #include "platform/ui/TextOutline.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
+#include "profile/ProfileNotices.h"
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,12 @@ class BattleUIManager : public platform::Component {
   // Null while no stage HUD exists.
   static platform::Ref<BattleUIManager> GetInstance() { return instance; }
 
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override {
+    instance = *this;
+    ProfileNotices::battleCoinsChanged.Subscribe(*this, [this] {
+      if (instance.get() == this) SetCurrentCoin();
+    });
+  }
   // Places the aimer's spread bars by the player's spread.
   void OnUpdate() override;
   // Hides the danger arrows nobody reopened this frame.

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"

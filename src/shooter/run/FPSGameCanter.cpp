@@ -4,16 +4,16 @@
 #include <stdexcept>
 
 #include "app/AdsManager.h"
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/tweens/Tweens.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserWeapon.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/PoliceCarController.h"
@@ -29,7 +29,7 @@
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/MapGuideLine.h"
 #include "shooter/worldmap/WorldMapScript.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameText.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Debug.h"
+#include "data/Debug.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
@@ -14,7 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/tweens/Tweens.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"

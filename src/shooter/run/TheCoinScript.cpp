@@ -4,7 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/tweens/Tweens.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/CoinCenter.h"
 #include "shooter/run/PlayerController.h"

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "rules/RulesNotices.h"
 
 namespace game {
 
@@ -15,13 +16,14 @@ class StageDramaScript : public platform::Component {
   static platform::Ref<StageDramaScript> GetInstance() { return instance; }
 
   // The scenario stage number of the running stage.
-  static int32_t GetStage() { return scenarioStage; }
+  static int32_t GetStage() { return StageProgress::scenarioStage; }
   // The difficulty chosen on the world map (1 for its first button), or 0
   // while no world map has chosen one.
-  static int32_t GetDiff() { return worldMapDifficulty; }
+  static int32_t GetDiff() { return StageProgress::worldMapDifficulty; }
 
-  inline static int32_t scenarioStage = 0;
-  inline static int32_t worldMapDifficulty = 0;
+  // The values live with the formulas that read them; these names write them.
+  inline static int32_t& scenarioStage = StageProgress::scenarioStage;
+  inline static int32_t& worldMapDifficulty = StageProgress::worldMapDifficulty;
 
   void OnCreate() override { instance = platform::Ref<StageDramaScript>(this); }
 };

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserCity.h"
 #include "profile/UserProfile.h"
-#include "tables/texts/GameText.h"
+#include "fx/texts/GameText.h"
 
 namespace game {
 

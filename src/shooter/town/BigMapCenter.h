@@ -8,6 +8,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileNotices.h"
+#include "fx/texts/GameText.h"
 
 namespace game {
 
@@ -17,7 +19,15 @@ class BigMapCenter : public platform::Component {
   // Null while no town map exists.
   static platform::Ref<BigMapCenter> GetInstance() { return instance; }
 
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override {
+    instance = *this;
+    // The popup (LvUpUnlockScript) hears the same notice; neither reads what
+    // the other sets, so their order does not show.
+    ProfileNotices::shooterLevelReached.Subscribe(*this, [this](int32_t) {
+      if (instance.get() == this) CheckCityUnlockLv();
+    });
+    GameText::currentCityId = [] { return GetInstance()->GetCurrentCityId(); };
+  }
 
   // The town shown, 1 to 10.
   int32_t CurrentCityId = 1;

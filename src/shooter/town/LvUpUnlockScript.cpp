@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserCity.h"
 #include "profile/UserProfile.h"
 #include "tables/shooter/VelkDatabase.h"

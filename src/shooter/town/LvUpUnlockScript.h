@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -15,7 +16,12 @@ class LvUpUnlockScript : public platform::Component {
   inline static platform::Ref<LvUpUnlockScript> instance;
   static platform::Ref<LvUpUnlockScript> GetInstance() { return instance; }
 
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override {
+    instance = *this;
+    ProfileNotices::shooterLevelReached.Subscribe(*this, [this](int32_t lv) {
+      if (instance.get() == this) Setup(lv);
+    });
+  }
 
   // Opens the popup for the level with the weapons and towns whose unlock
   // level equals it.

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "profile/ProfileNotices.h"
 
 namespace game {
 
@@ -20,7 +21,12 @@ class NewOptionScript : public platform::Component {
   platform::Ref<platform::SceneObject> LoadSaveBox;
   std::vector<platform::Ref<platform::Label>> Text_List;
 
-  void OnCreate() override { instance = this; }
+  void OnCreate() override {
+    instance = this;
+    ProfileNotices::cloudProfileLoaded.Subscribe(*this, [this](const UserProfile& up) {
+      if (GetInstance() == this) SetLoadSaveBox(up);
+    });
+  }
   static NewOptionScript* GetInstance() { return instance.get(); }
 
   // Opens the load box filled from the offered profile; keeps no reference to it.

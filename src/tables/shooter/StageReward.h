@@ -5,9 +5,9 @@
 #include <memory>
 #include <tuple>
 
-#include "profile/IntMap.h"
-#include "profile/RecordCodec.h"
-#include "profile/UserSetting.h"
+#include "data/IntMap.h"
+#include "data/RecordCodec.h"
+#include "data/UserSetting.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "profile/IntMap.h"
+#include "data/IntMap.h"
 #include "tables/shooter/StageEnemyFactor.h"
 #include "tables/shooter/StageReward.h"
 #include "tables/shooter/UserWeaponInfo.h"

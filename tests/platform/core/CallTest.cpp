@@ -144,4 +144,20 @@ TEST_F(CallFixture, DelayedDestroyUsesScaledTime) {
   EXPECT_FALSE(o);
 }
 
+TEST_F(CallFixture, CallsDueInOneFrameRunInSchedulingOrder) {
+  // Due times differ, scheduling order decides; a repeating call keeps its place.
+  caller->Schedule("Late", 0.05f, [] { Note(At("late")); });
+  caller->ScheduleRepeating("Beat", 0.0f, 0.04f, [] { Note(At("beat")); });
+  auto& other = SceneObject::Create("other").Add<Caller>();
+  other.Schedule("Early", 0.005f, [this] {
+    Note(At("early"));
+    caller->Unschedule("Doomed");  // due in this frame, but later in the order
+  });
+  caller->Schedule("Doomed", 0.001f, [] { Note(At("doomed")); });
+  Steps(3);
+  EXPECT_EQ(TakeJournal(), (Lines{"beat@1", "early@1", "late@3", "beat@3"}));
+  EXPECT_TRUE(caller->IsScheduled("Beat"));
+  EXPECT_FALSE(caller->IsScheduled("Doomed"));
+}
+
 }  // namespace

@@ -269,4 +269,76 @@ TEST_F(RoutineFixture, ThrowingRoutineIsLoggedAndEnds) {
   EXPECT_EQ(TakeJournal(), (Lines{"tick@1", "tick@2"}));
 }
 
+TEST_F(RoutineFixture, RoutinesOfEveryWaitKindResumeInStartOrder) {
+  // A next-frame wait, a predicate and two time waits fall due in frame 2:
+  // start order decides, not the kind of wait or the due time.
+  runner->flag = true;
+  auto& other = SceneObject::Create("other").Add<Runner>();
+  other.StartRoutine(other.Scaled(0.03));
+  runner->StartRoutine(runner->Until());
+  Steps(1);  // the predicate is first asked in frame 1
+  EXPECT_EQ(TakeJournal(), Lines{"until@1"});
+  runner->flag = false;
+  runner->StartRoutine(runner->While());
+  other.StartRoutine(other.Realtime(0.001));
+  runner->StartRoutine(runner->Forever());
+  Steps(1);
+  EXPECT_EQ(TakeJournal(), (Lines{"scaled@2", "while@2", "realtime@2", "tick@2"}));
+  runner->StopAllRoutines();
+  Steps(1);
+  EXPECT_EQ(TakeJournal(), Lines{});
+  EXPECT_EQ(RoutineRunner::Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A wait that is over at once, begun by a routine started from OnUpdate in
+// frame 3: the routine's due pass comes later in that same frame, and the
+// wait still holds until the next frame.
+enum class ZeroWait { Scaled, Realtime, NextFrame, UntilTrue, WhileFalse };
+
+struct ZeroWaitCase {
+  const char* what;
+  ZeroWait wait;
+};
+
+class StartsFromUpdate : public Component {
+ public:
+  ZeroWait wait = ZeroWait::Scaled;
+  Routine Run() {
+    Note(At("begins"));
+    switch (wait) {
+      case ZeroWait::Scaled: co_await Wait(0); break;
+      case ZeroWait::Realtime: co_await WaitRealtime(0); break;
+      case ZeroWait::NextFrame: co_await NextFrame(); break;
+      case ZeroWait::UntilTrue: co_await WaitUntil([] { return true; }); break;
+      case ZeroWait::WhileFalse: co_await WaitWhile([] { return false; }); break;
+    }
+    Note(At("resumes"));
+  }
+  void OnUpdate() override {
+    if (Time::frame == 3) StartRoutine(Run());
+  }
+};
+
+class ZeroWaitFromUpdate : public ::testing::TestWithParam<ZeroWaitCase> {};
+
+TEST_P(ZeroWaitFromUpdate, ResumesInTheNextFrame) {
+  Engine::Reset();
+  TakeJournal();
+  SceneObject::Create("starter").Add<StartsFromUpdate>().wait = GetParam().wait;
+  Steps(5);
+  EXPECT_EQ(TakeJournal(), (Lines{"begins@3", "resumes@4"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutineFixture, ZeroWaitFromUpdate,
+                         ::testing::Values(ZeroWaitCase{"Wait", ZeroWait::Scaled},
+                                           ZeroWaitCase{"WaitRealtime", ZeroWait::Realtime},
+                                           ZeroWaitCase{"NextFrame", ZeroWait::NextFrame},
+                                           ZeroWaitCase{"WaitUntilTrue", ZeroWait::UntilTrue},
+                                           ZeroWaitCase{"WaitWhileFalse", ZeroWait::WhileFalse}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace

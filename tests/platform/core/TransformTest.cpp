@@ -159,3 +159,47 @@ TEST(Transform, QuatHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parent a quarter turn about up, its child a quarter turn about right: the
+// two turns do not commute, so the child's world rotation shows which one is
+// applied first (the child's own, then the parent's).
+struct ComposedCase {
+  const char* what;
+  Vec3 local;   // a direction in the child's frame
+  Vec3 world;   // where the child's world rotation takes it
+};
+
+class ComposedRotation : public ::testing::TestWithParam<ComposedCase> {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    parent = &SceneObject::Create("parent").transform();
+    parent->SetLocalRotation(Quat::AngleAxis(90, Vec3::up()));
+    child = &SceneObject::Create("child", parent).transform();
+    child->SetLocalRotation(Quat::AngleAxis(90, Vec3::right()));
+  }
+  Transform* parent = nullptr;
+  Transform* child = nullptr;
+};
+
+TEST_P(ComposedRotation, ChildTurnsFirstThenParent) {
+  const ComposedCase& c = GetParam();
+  ExpectNear(child->rotation() * c.local, c.world);
+  // Setting the same world rotation back gives the same local rotation.
+  Quat world = child->rotation();
+  child->SetLocalRotation(Quat::identity());
+  child->SetRotation(world);
+  ExpectNear(child->localRotation() * c.local, Quat::AngleAxis(90, Vec3::right()) * c.local);
+  ExpectNear(child->rotation() * c.local, c.world);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transform, ComposedRotation,
+    ::testing::Values(ComposedCase{"right", {1, 0, 0}, {0, 0, -1}},    // x stays, then y-turn: -z
+                      ComposedCase{"up", {0, 1, 0}, {1, 0, 0}},        // y -> z, then z -> x
+                      ComposedCase{"forward", {0, 0, 1}, {0, -1, 0}}), // z -> -y, which the y-turn keeps
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace

@@ -2,10 +2,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/device/SaveWriters.h"
 
 using namespace platform;
@@ -45,4 +51,58 @@ TEST(SaveWriters, WritersStartedWhileJoiningAreWaitedFor) {
   }));
   SaveWriters::JoinAll();
   EXPECT_EQ(finished.load(), 2);
+}
+
+TEST(SaveWriters, JobsRunInTheOrderTheyWereHandedOver) {
+  std::vector<int> order;
+  std::mutex mutex;
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(SaveWriters::Start("writer", [&, i] {
+      if (i % 5 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::lock_guard lock(mutex);
+      order.push_back(i);
+    }));
+  SaveWriters::JoinAll();
+  std::vector<int> expected(20);
+  for (int i = 0; i < 20; ++i) expected[size_t(i)] = i;
+  EXPECT_EQ(order, expected);
+}
+
+TEST(SaveWriters, JoinForGivesUpAtItsLimitAndReportsIt) {
+  std::atomic<bool> release{false};
+  ASSERT_TRUE(SaveWriters::Start("slow", [&release] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }));
+  EXPECT_FALSE(SaveWriters::JoinFor(std::chrono::milliseconds(20)));
+  EXPECT_EQ(SaveWriters::Pending(), 1u);
+  release = true;
+  EXPECT_TRUE(SaveWriters::JoinFor(std::chrono::seconds(10)));
+  EXPECT_EQ(SaveWriters::Pending(), 0u);
+}
+
+TEST(SaveWriters, TheQuitFrameEndsOnlyAfterEveryWriterHasFinished) {
+  // Writers handed over before and during the quit notices: the frame that
+  // runs the notices returns only once both have written.
+  struct QuitSaver : Component {
+    std::atomic<int>* finished = nullptr;
+    void OnAppQuit() override {
+      SaveWriters::Start("quit save", [f = finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        (*f)++;
+      });
+    }
+  };
+  Engine::Reset();
+  std::atomic<int> finished{0};
+  SceneObject::Create("saver").Add<QuitSaver>().finished = &finished;
+  ASSERT_TRUE(SaveWriters::Start("earlier save", [&finished] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    finished++;
+  }));
+  App::Quit();
+  Engine::Step(1.0f / 60);
+  EXPECT_TRUE(Engine::finished());
+  EXPECT_EQ(finished.load(), 2);
+  EXPECT_EQ(SaveWriters::Pending(), 0u);
+  Engine::Reset();
 }

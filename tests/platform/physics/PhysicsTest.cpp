@@ -130,6 +130,33 @@ TEST_F(PhysicsTest, QueriesSeeAMoveAtOnceAndSkipDisabledColliders) {
   EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100));
 }
 
+// Queries between which nothing moved reuse the last sync; every kind of
+// change in between (a parent's move, a reparent, a layer) is still seen.
+TEST_F(PhysicsTest, QueriesSeeParentMovesReparentsAndLayerChanges) {
+  auto& holder = SceneObject::Create("holder");
+  auto& box = Box("box", {0, 0, 5});
+  box.transform().SetParent(&holder.transform());
+  auto distance = [] {
+    auto hit = Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100);
+    return hit ? hit->distance : -1.0f;
+  };
+  EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+  EXPECT_NEAR(distance(), 4.5f, 1e-3f);  // nothing moved
+  holder.transform().SetPosition({0, 0, 10});
+  EXPECT_NEAR(distance(), 14.5f, 1e-3f);
+  auto& other = SceneObject::Create("other");
+  other.transform().SetPosition({0, 0, -12});
+  box.transform().SetParent(&other.transform(), false);  // keeps the local pose: z 5 - 12
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100));
+  EXPECT_TRUE(Physics::RayCast({0, 0, 0}, {0, 0, -1}, 100));
+  box.transform().SetParent(nullptr, true);
+  box.transform().SetLocalPosition({0, 0, 3});
+  box.SetLayer(4);
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100, {.layerMask = ~(1u << 4)}));
+  box.SetLayer(0);
+  EXPECT_NEAR(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100, {.layerMask = ~(1u << 4)})->distance, 2.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ShapeQueriesFindTouchingColliders) {
   auto& a = Box("a", {0, 0, 0});
   auto& b = SceneObject::Create("b");

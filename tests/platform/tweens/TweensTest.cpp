@@ -75,6 +75,23 @@ TEST_F(TweensTest, LinearByDefaultAndMidwayValues) {
   EXPECT_NEAR(p.transform().localPosition().x, 25.0f, 1e-3);
 }
 
+// The curve is picked when a tween starts; a later change of the default
+// curve or of the tween's own still applies from the next frame.
+TEST_F(TweensTest, RunningTweensFollowEaseChangesMadeAfterTheyStart) {
+  auto& a = SceneObject::Create("default");
+  auto& b = SceneObject::Create("explicit");
+  Tweens::MoveLocalX(a.transform(), 100, 1.0f);
+  Tween scale = Tweens::Scale(b.transform(), 3.0f, 1.0f);
+  Frames(15);
+  EXPECT_NEAR(a.transform().localPosition().x, 25.0f, 1e-3);
+  EXPECT_NEAR(b.transform().localScale().x, 1.5f, 1e-3);
+  Tweens::SetDefaultEase(Ease::InQuad);
+  scale.SetEase(Ease::OutQuad);
+  Frames(15);  // half way
+  EXPECT_NEAR(a.transform().localPosition().x, 25.0f, 1e-3);
+  EXPECT_NEAR(b.transform().localScale().x, 2.5f, 1e-3);
+}
+
 TEST_F(TweensTest, PingPongLoopPositionsOverTime) {
   std::vector<float> seen;
   int completions = 0;

@@ -19,7 +19,7 @@
 #include "platform/testing/TempFolder.h"
 #include "profile/PopulatedProfile.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 
 namespace game {
 namespace {

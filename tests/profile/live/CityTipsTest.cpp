@@ -10,7 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "shooter/town/BigMapCenter.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 namespace {

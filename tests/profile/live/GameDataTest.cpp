@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/SpecialValue.h"
+#include "rules/Formula.h"
 
 namespace game {
 namespace {

@@ -16,23 +16,16 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
+#include "support/RecordingAnalytics.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 
 namespace game::testing {
-
-class RecordingAnalytics : public platform::AnalyticsService {
- public:
-  void CustomEvent(std::string_view name, const platform::AnalyticsData& data) override {
-    events.emplace_back(std::string(name), data);
-  }
-  std::vector<std::pair<std::string, platform::AnalyticsData>> events;
-};
 
 class LiveState : public ::testing::Test {
  protected:

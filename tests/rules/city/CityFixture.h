@@ -18,7 +18,7 @@
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"

@@ -11,7 +11,7 @@
 #include "platform/device/Preferences.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserPlayerInfo.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserUnlockItem.h"
 #include "rules/TimeManager.h"
 

@@ -25,10 +25,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
 #include "profile/FPSData.h"
-#include "profile/StaticHelper.h"
+#include "rules/StaticHelper.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
-#include "profile/UserSetting.h"
+#include "data/UserSetting.h"
 #include "profile/UserWeapon.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/base/RealRoomScript.h"
@@ -40,7 +40,7 @@
 #include "shooter/worldmap/WorldMapScript.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game::testing {
 

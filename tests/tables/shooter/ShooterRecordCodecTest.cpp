@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "profile/ByteReader.h"
-#include "profile/ByteWriter.h"
+#include "data/ByteReader.h"
+#include "data/ByteWriter.h"
 #include "profile/UserWeapon.h"
 #include "tables/shooter/VelkDatabase.h"
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shooter/actors/NpcStrength.h"
+#include "rules/NpcStrength.h"
 #include "tables/shooter/VelkDatabase.h"
 
 namespace game {

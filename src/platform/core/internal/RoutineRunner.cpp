@@ -23,8 +23,10 @@ double RealNow() { return Time::realtimePrecise; }
 bool StartChild(Routine child, uint64_t parent, uint64_t& childId) {
   auto* p = RoutineRunner::Find(parent);
   if (!p) return false;
-  p->hasChildren = true;
-  childId = RoutineRunner::Launch(p->owner, p->object, std::move(child), parent);
+  ObjectId owner = p->owner, object = p->object;
+  uint64_t id = RoutineRunner::nextId_;  // the id Launch gives it
+  p->children.push_back(id);
+  childId = RoutineRunner::Launch(owner, object, std::move(child), parent);
   // A caller stopped while its child ran suspends for good (it is freed).
   p = RoutineRunner::Find(parent);
   if (!p || p->finished) return true;
@@ -33,13 +35,43 @@ bool StartChild(Routine child, uint64_t parent, uint64_t& childId) {
 }
 }  // namespace detail
 
+namespace {
+// Heap orders (std heaps keep the largest on top).
+struct LaterDue {
+  template <typename F>
+  bool operator()(const F& a, const F& b) const {
+    return a.due != b.due ? a.due > b.due : a.id > b.id;
+  }
+};
+struct LaterStart {
+  template <typename F>
+  bool operator()(const F& a, const F& b) const {
+    return a.id != b.id ? a.id > b.id : a.waitSeq > b.waitSeq;
+  }
+};
+template <typename V, typename F, typename Cmp>
+void PushHeap(V& heap, const F& f, Cmp cmp) {
+  heap.push_back(f);
+  std::push_heap(heap.begin(), heap.end(), cmp);
+}
+}  // namespace
+
 bool RoutineHandle::IsRunning() const { return RoutineRunner::IsRunning(*this); }
 
 RoutineRunner::Record* RoutineRunner::Find(uint64_t id) {
-  // Ids grow with start order, so the records stay sorted by id.
-  auto it = std::lower_bound(records_.begin(), records_.end(), id,
-                             [](const Record& r, uint64_t v) { return r.id < v; });
-  return (it != records_.end() && it->id == id) ? &*it : nullptr;
+  auto it = slotOf_.find(id);
+  return it == slotOf_.end() ? nullptr : &records_[it->second];
+}
+
+RoutineRunner::Record* RoutineRunner::At(const Filed& f) {
+  if (f.slot >= records_.size()) return nullptr;
+  Record& r = records_[f.slot];
+  return r.used && r.id == f.id ? &r : nullptr;
+}
+
+bool RoutineRunner::Valid(const Filed& f) {
+  const Record* r = At(f);
+  return r && !r->finished && !r->running && r->handle && r->waitSeq == f.waitSeq;
 }
 
 uint64_t RoutineRunner::Launch(ObjectId owner, ObjectId object, Routine routine, uint64_t parent) {
@@ -48,8 +80,25 @@ uint64_t RoutineRunner::Launch(ObjectId owner, ObjectId object, Routine routine,
   uint64_t id = nextId_++;
   h.promise().id = id;
   if (auto* c = static_cast<Component*>(Registry::Resolve(owner))) c->routineIds_.push_back(id);
-  records_.push_back({id, owner, object, h, parent, false, false, false});
-  ResumeAt(records_.size() - 1);
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    records_.emplace_back();
+    slot = uint32_t(records_.size() - 1);
+  }
+  Record& r = records_[slot];
+  r = Record{};
+  r.id = id;
+  r.owner = owner;
+  r.object = object;
+  r.handle = h;
+  r.parent = parent;
+  r.used = true;
+  slotOf_.emplace(id, slot);
+  ++live_;
+  ResumeSlot(slot);
   return id;
 }
 
@@ -64,30 +113,56 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 void RoutineRunner::Finish(Record& r) {
   if (r.finished) return;
   r.finished = true;
-  dirty_ = true;
+  --live_;
+  finished_.push_back(r.id);
   if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
-  uint64_t id = r.id;
-  bool hasChildren = r.hasChildren;
   Routine::Handle frame;
   if (!r.running) frame = std::exchange(r.handle, {});
-  // Nested routines end with their caller (by index: records can grow).
-  if (hasChildren)
-    for (size_t i = 0; i < records_.size(); ++i)
-      if (records_[i].parent == id && !records_[i].finished) Finish(records_[i]);
+  // Nested routines end with their caller (by id: records can move).
+  uint64_t id = r.id;
+  std::vector<uint64_t> children = std::move(r.children);
+  r.children.clear();
+  for (uint64_t child : children)
+    if (Record* c = Find(child); c && c->parent == id) Finish(*c);
   // Last: destroying the frame runs its locals' destructors, which may
   // start or stop routines.
   if (frame) frame.destroy();
 }
 
-void RoutineRunner::ResumeAt(size_t index) {
-  Record* r = &records_[index];
-  if (r->finished || !r->handle) return;
+void RoutineRunner::File(Record& r) {
+  Filed f{r.due, r.id, r.waitSeq, uint32_t(&r - records_.data())};
+  switch (r.kind) {
+    case WaitKind::Scaled: PushHeap(scaled_, f, LaterDue{}); break;
+    case WaitKind::Realtime: PushHeap(realtime_, f, LaterDue{}); break;
+    case WaitKind::NextFrame: nextFrame_.push_back(f); break;
+    case WaitKind::FrameEnd: frameEnd_.push_back(f); break;
+    default: polled_.push_back(f); break;
+  }
+  // A routine later in the present walk that now waits on something that may
+  // already be over is asked in this walk too, as a walk in start order would.
+  if (walking_ && r.id > walkAt_ && r.id <= walkLast_) {
+    bool now = walkFrameEnd_ ? r.kind == WaitKind::FrameEnd
+                             : (r.kind == WaitKind::None || r.kind == WaitKind::Child || r.kind == WaitKind::Async);
+    if (now) PushHeap(walk_, f, LaterStart{});
+  }
+}
+
+void RoutineRunner::ResumeAt(uint64_t id) {
+  auto it = slotOf_.find(id);
+  if (it != slotOf_.end()) ResumeSlot(it->second);
+}
+
+void RoutineRunner::ResumeSlot(uint32_t slot) {
+  Record* r = &records_[slot];
+  if (!r->used || r->finished || !r->handle) return;
   uint64_t id = r->id;
   Routine::Handle h = r->handle;
   r->running = true;
   h.resume();
-  r = Find(id);  // records may have grown
-  if (!r) return;
+  // Records may have grown; a running record keeps its slot (never swept),
+  // unless the whole runner was cleared meanwhile.
+  if (slot >= records_.size() || !records_[slot].used || records_[slot].id != id) return;
+  r = &records_[slot];
   r->running = false;
   auto& promise = h.promise();
   if (promise.error) {
@@ -112,7 +187,7 @@ void RoutineRunner::ResumeAt(size_t index) {
   r->kind = w.kind;
   r->due = w.due;
   r->frame = w.frame;
-  if (w.kind == WaitKind::FrameEnd) frameEndWaits_ = true;
+  ++r->waitSeq;
   if (h.done()) {
     uint64_t parent = r->parent;
     Finish(*r);
@@ -121,10 +196,12 @@ void RoutineRunner::ResumeAt(size_t index) {
       if (Record* p = Find(parent); p && !p->finished && p->handle && p->handle.promise().wait.kind == WaitKind::Child &&
                                     p->handle.promise().wait.child == id && !p->running) {
         p->handle.promise().wait.kind = WaitKind::None;
-        ResumeAt(static_cast<size_t>(p - records_.data()));
+        ResumeAt(parent);
       }
     }
+    return;
   }
+  File(*r);
 }
 
 bool RoutineRunner::Ready(const Record& r) {
@@ -155,42 +232,109 @@ bool RoutineRunner::Ready(const WaitState& w) {
   return true;
 }
 
-void RoutineRunner::ResumeDue() {
-  size_t n = records_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Record& r = records_[i];
-    if (r.finished || r.running || !r.handle) continue;
-    bool ready;
-    try {
-      ready = Ready(r);
-    } catch (const std::exception& e) {
-      Log::Errorf("routine wait condition failed: {}", e.what());
-      Finish(records_[i]);  // the condition may have started routines
+void RoutineRunner::Walk(bool frameEnd) {
+  std::make_heap(walk_.begin(), walk_.end(), LaterStart{});
+  walking_ = true;
+  walkFrameEnd_ = frameEnd;
+  walkAt_ = 0;
+  walkLast_ = nextId_ - 1;  // routines started during the walk wait for a later one
+  while (!walk_.empty()) {
+    std::pop_heap(walk_.begin(), walk_.end(), LaterStart{});
+    Filed f = walk_.back();
+    walk_.pop_back();
+    walkAt_ = f.id;
+    if (!Valid(f)) continue;
+    if (frameEnd) {
+      ResumeSlot(f.slot);
       continue;
     }
-    if (ready) ResumeAt(i);
+    bool ready;
+    try {
+      ready = Ready(*At(f));
+    } catch (const std::exception& e) {
+      Log::Errorf("routine wait condition failed: {}", e.what());
+      if (Record* r = At(f)) Finish(*r);  // the condition may have started routines
+      continue;
+    }
+    if (ready) {
+      ResumeSlot(f.slot);
+    } else if (Record* r = At(f); r && r->waitSeq == f.waitSeq) {
+      File(*r);  // asked again next frame
+    }
   }
+  walking_ = false;
   Sweep();
+}
+
+void RoutineRunner::ResumeDue() {
+  walk_.clear();
+  // Time waits that are due; those begun in this frame wait for the next.
+  auto takeDue = [](std::vector<Filed>& heap, double now) {
+    std::vector<Filed> hold;
+    while (!heap.empty() && heap.front().due <= now + Time::kDueSlack) {
+      std::pop_heap(heap.begin(), heap.end(), LaterDue{});
+      Filed f = heap.back();
+      heap.pop_back();
+      if (!Valid(f)) continue;
+      if (At(f)->frame >= Time::frame) hold.push_back(f);
+      else walk_.push_back(f);
+    }
+    for (const Filed& f : hold) PushHeap(heap, f, LaterDue{});
+  };
+  takeDue(scaled_, Time::nowPrecise);
+  takeDue(realtime_, Time::realtimePrecise);
+  if (!nextFrame_.empty()) {
+    std::vector<Filed> waiting = std::move(nextFrame_);
+    nextFrame_.clear();
+    for (const Filed& f : waiting) {
+      if (!Valid(f)) continue;
+      if (At(f)->frame < Time::frame) walk_.push_back(f);
+      else nextFrame_.push_back(f);
+    }
+  }
+  if (!polled_.empty()) {
+    std::vector<Filed> waiting = std::move(polled_);
+    polled_.clear();
+    for (const Filed& f : waiting)
+      if (Valid(f)) walk_.push_back(f);
+  }
+  Walk(false);
+  // Stopped routines leave stale heap entries: rebuild when they dominate.
+  auto prune = [](std::vector<Filed>& heap) {
+    if (heap.size() <= 2 * live_ + 64) return;
+    std::erase_if(heap, [](const Filed& f) { return !Valid(f); });
+    std::make_heap(heap.begin(), heap.end(), LaterDue{});
+  };
+  prune(scaled_);
+  prune(realtime_);
 }
 
 void RoutineRunner::ResumeFrameEnd() {
-  if (!frameEndWaits_) return;
-  frameEndWaits_ = false;  // set again by routines that wait for a later frame end
-  size_t n = records_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Record& r = records_[i];
-    if (r.finished || r.running || !r.handle) continue;
-    if (r.kind == WaitKind::FrameEnd) ResumeAt(i);
-  }
-  Sweep();
+  if (frameEnd_.empty()) return;
+  walk_.clear();
+  std::vector<Filed> waiting = std::move(frameEnd_);
+  frameEnd_.clear();
+  for (const Filed& f : waiting)
+    if (Valid(f)) walk_.push_back(f);
+  Walk(true);
 }
 
 void RoutineRunner::Sweep() {
-  if (!dirty_) return;
-  records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                [](const Record& r) { return r.finished && !r.running && !r.handle; }),
-                 records_.end());
-  dirty_ = false;
+  if (finished_.empty()) return;
+  std::vector<uint64_t> ids = std::move(finished_);
+  finished_.clear();
+  for (uint64_t id : ids) {
+    auto it = slotOf_.find(id);
+    if (it == slotOf_.end()) continue;
+    Record& r = records_[it->second];
+    if (r.running || r.handle) {
+      finished_.push_back(id);  // still on the stack: freed later
+      continue;
+    }
+    r = Record{};
+    freeSlots_.push_back(it->second);
+    slotOf_.erase(it);
+  }
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
@@ -216,20 +360,25 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) {
 
 void RoutineRunner::Clear() {
   for (auto& r : records_) {
+    if (!r.used) continue;
     if (!r.finished)
       if (auto* c = static_cast<Component*>(Registry::Resolve(r.owner))) std::erase(c->routineIds_, r.id);
     if (r.handle && !r.running) r.handle.destroy();
   }
   records_.clear();
-  dirty_ = false;
-  frameEndWaits_ = false;
+  freeSlots_.clear();
+  slotOf_.clear();
+  finished_.clear();
+  scaled_.clear();
+  realtime_.clear();
+  nextFrame_.clear();
+  frameEnd_.clear();
+  polled_.clear();
+  walk_.clear();
+  walking_ = false;
+  live_ = 0;
 }
 
-size_t RoutineRunner::Count() {
-  size_t n = 0;
-  for (auto& r : records_)
-    if (!r.finished) ++n;
-  return n;
-}
+size_t RoutineRunner::Count() { return live_; }
 
 }  // namespace platform

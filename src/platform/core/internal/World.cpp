@@ -37,6 +37,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   ref.transform_ = tp;
   if (parent) {
     tp->parent_ = parent;
+    Transform::PoseChanged();
     parent->children_.push_back(tp);
     ref.template_ = false;
   } else {
@@ -203,6 +204,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
   RemoveFromParentList(t);
   bool wasTemplate = o.template_;
   t.parent_ = parent;
+  Transform::PoseChanged();
   if (parent) {
     parent->children_.push_back(&t);
     o.template_ = false;
@@ -217,6 +219,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
     t.localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                      ps.z != 0 ? ws.z / ps.z : ws.z};
+    Transform::PoseChanged();
   }
   bool now = o.activeInHierarchy();
   if (!was && now) ActivateTree(o);
@@ -287,6 +290,7 @@ void World::DestroyTree(SceneObject& o) {
     for (auto& slot : s->components_) Forget(*slot.component);
   RemoveFromParentList(*o.transform_);
   o.transform_->parent_ = nullptr;
+  Transform::PoseChanged();
   // Free children before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) owned_.erase(*it);
   for (ObjectId id : movedOut)

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's physics world behind the Physics facade: the Bullet world, the
 // records of colliders and bodies, pair tracking and notice delivery. Bullet
-// types stay inside PhysicsWorld.cpp. Engine-internal; game code uses
-// Physics, Collider and Body.
+// types stay inside its Impl (PhysicsWorldImpl.h and the PhysicsWorld*.cpp
+// files). Engine-internal; game code uses Physics, Collider and Body.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,0 +1,27 @@
+#include "data/RecordCodec.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "data/Utf8Text.h"
+
+namespace game::codec {
+
+std::string DoubleText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15G", value);
+  return buf;
+}
+
+std::string ReadString(ByteReader& reader) {
+  int32_t length = reader.ReadInt32();
+  if (length < 0) throw std::invalid_argument("negative text length in record data");
+  std::vector<uint8_t> bytes = reader.ReadBytes(static_cast<size_t>(length));
+  std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return Utf8Text::IsValid(raw) ? std::string(raw) : Utf8Text::Sanitize(raw);
+}
+
+}  // namespace game::codec

@@ -1,0 +1,245 @@
+#pragma once
+// The physics world's inside, shared by its parts: the world and records
+// (PhysicsWorld.cpp), body sync (PhysicsWorldSync.cpp), pair tracking and
+// notices (PhysicsWorldPairs.cpp) and queries (PhysicsWorldQueries.cpp).
+// Bullet types live here and in those files only.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/internal/PhysicsWorld.h"
+
+namespace platform {
+
+namespace physics_internal {
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.x(), q.y(), q.z(), q.w()).normalized(); }
+inline btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); }
+inline Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// What a Bullet object stands for (its user index 2).
+enum Kind : int { kNone = 0, kColliderObject = 1, kBodyObject = 2 };
+
+constexpr float kPoseEpsilon = 1e-6f;
+inline bool Near(Vec3 a, Vec3 b) { return (a - b).sqrMagnitude() <= kPoseEpsilon * kPoseEpsilon; }
+inline bool Near(Quat a, Quat b) {
+  return std::fabs(a.x - b.x) <= kPoseEpsilon && std::fabs(a.y - b.y) <= kPoseEpsilon &&
+         std::fabs(a.z - b.z) <= kPoseEpsilon && std::fabs(a.w - b.w) <= kPoseEpsilon;
+}
+
+inline uint64_t PairKey(uint32_t a, uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (uint64_t(a) << 32) | b;
+}
+}  // namespace physics_internal
+
+struct PhysicsWorld::Impl {
+  struct ColliderRec {
+    bool used = false;
+    Collider* c = nullptr;  // valid while registered: removal runs before the component dies
+    const Transform* t = nullptr;  // c's transform and object, cached for the per-query sync
+    const SceneObject* o = nullptr;
+    uint32_t serial = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> meshVerts;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btCollisionObject> object;  // null while a solid child of a body's compound
+    int32_t body = -1;
+    int32_t childIndex = -1;
+    bool inWorld = false;
+    bool builtTrigger = false;
+    uint32_t builtVersion = ~0u;
+    Vec3 pos{}, scale{1, 1, 1};
+    Quat rot{};
+    Vec3 builtScale{1, 1, 1};
+    int layer = 0;
+  };
+  struct BodyRec {
+    bool used = false;
+    Body* b = nullptr;
+    uint32_t serial = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::unique_ptr<btRigidBody> rb;
+    std::vector<int32_t> children;  // collider slots, in compound order
+    bool inWorld = false;
+    bool compoundDirty = true;
+    uint32_t builtSettings = ~0u;
+    int layer = 0;
+    bool hasWritten = false;
+    Vec3 writtenPos{};
+    Quat writtenRot{};
+    Vec3 stepStartPos{};
+    Quat stepStartRot{};
+    Vec3 lastReadVel{}, lastReadAng{};
+    Vec3 preStepVel{};
+  };
+  struct Pair {
+    Ref<Collider> a, b;  // a has the smaller serial
+    Ref<Body> bodyA, bodyB;
+    uint32_t serialA = 0, serialB = 0;
+    bool trigger = false;
+    bool beginDelivered = false;
+    uint64_t generation = 0;
+    // Seen from a.
+    std::vector<ContactPoint> points;
+    Vec3 relativeVelocity{};
+    Vec3 impulse{};
+  };
+  enum class EventKind { Begin, Stay, End };
+  struct Event {
+    EventKind kind;
+    uint64_t key;
+    uint64_t generation;
+    Pair data;
+  };
+
+  PhysicsWorld& owner;
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+  std::vector<ColliderRec> colliders;
+  std::vector<int32_t> freeColliders;
+  std::vector<BodyRec> bodies;
+  std::vector<int32_t> freeBodies;
+  std::map<uint64_t, Pair> pairs;
+  uint64_t pairGeneration = 0;
+  bool structureDirty = true;
+  // Transform::poseChanges() when the last query sync ended: a query after
+  // no movement skips the walk over every collider.
+  uint64_t syncedPoses = ~0ull;
+  int colliderLive = 0, bodyLive = 0;
+
+  explicit Impl(PhysicsWorld& o) : owner(o) { CreateWorld(); }
+  ~Impl() { DestroyWorld(); }
+
+  struct Filter : btOverlapFilterCallback {
+    Impl* impl;
+    explicit Filter(Impl* i) : impl(i) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      return impl->MayPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                           static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+  };
+
+  void CreateWorld();
+
+  void DestroyWorld();
+
+  // ---- identity of Bullet objects -------------------------------------------------
+  struct Side {
+    int32_t collider = -1;  // for a collider object
+    int32_t body = -1;      // body slot (own or attached)
+    bool trigger = false;
+    bool dynamicBody = false;
+    int layer = 0;
+  };
+
+  Side SideOf(const btCollisionObject* o) const;
+
+  bool MayPair(const btCollisionObject* a, const btCollisionObject* b) const;
+
+  // ---- records -----------------------------------------------------------------------
+  int32_t AllocCollider();
+  int32_t AllocBody();
+
+  void ReadPose(const Collider& c, Vec3& pos, Quat& rot, Vec3& scale) const;
+
+  void BuildShape(int32_t slot);
+
+  // Where the shape sits in the world: the object's pose with the centre offset.
+  btTransform ShapePose(const ColliderRec& r) const;
+
+  int ObjectFlags(const ColliderRec& r) const;
+
+  void AddOwnObject(int32_t slot);
+
+  void RemoveOwnObject(int32_t slot);
+
+  // Detaches a collider from wherever it is in the Bullet world.
+  void Detach(int32_t slot);
+
+  int32_t FindBody(const Collider& c) const;
+
+  // Attachments, shapes, trigger flags and body settings.
+  void SyncStructure();
+
+  void RebuildBody(int32_t slot);
+
+  // Poses of bodies and colliders from their transforms.
+  void SyncPoses(bool forStep);
+
+  // ---- stepping ----------------------------------------------------------------------
+  void Step(float dt);
+
+  Vec3 BodyVelocity(int32_t body) const;
+
+  int32_t ColliderOf(const btCollisionObject* o, int childIndex) const;
+
+  std::vector<Event> Gather();
+
+  // ---- delivery ------------------------------------------------------------------------
+  static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);
+
+  static Contact ViewFrom(const Pair& p, bool fromA);
+
+  // One side's components hear about the other collider.
+  static void Notify(EventKind kind, const Pair& p, bool toA, const std::function<bool()>& stillValid);
+
+  void Deliver(std::vector<Event>& events);
+
+  // Ends every pair of a collider leaving the world, at once.
+  void EndPairsOf(uint32_t serial);
+
+  // ---- queries -------------------------------------------------------------------------
+  bool Passes(int32_t slot, const QueryFilter& f) const;
+
+  // Cheap pre-test on the Bullet object; children of compounds are tested per hit.
+  bool MayPass(const btCollisionObject* o, const QueryFilter& f) const;
+
+  RayHit MakeHit(int32_t slot, Vec3 point, Vec3 normal, float distance) const;
+
+  // The nearest hit per collider of one ray; kept on the world so a query
+  // allocates nothing once it has grown.
+  struct RayHitOf {
+    int32_t slot;
+    btScalar fraction;
+    btVector3 normal;
+  };
+  std::vector<RayHitOf> rayHits;
+  std::vector<RayHit> rayOut;
+
+  struct RayCollector;
+
+  // Every hit of the ray into `out` (cleared), nearest first, ties by collider id.
+  void Ray(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter, bool closest,
+           std::vector<RayHit>& out);
+
+  struct SweepCollector;
+
+  std::optional<RayHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance, QueryFilter filter);
+
+  struct OverlapCollector;
+
+  std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter);
+};
+
+}  // namespace platform

@@ -1,0 +1,233 @@
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/internal/World.h"
+#include "platform/physics/Contact.h"
+
+namespace platform {
+
+using namespace physics_internal;
+
+PhysicsWorld::Impl::Side PhysicsWorld::Impl::SideOf(const btCollisionObject* o) const {
+  Side s;
+  int kind = o->getUserIndex2();
+  int idx = o->getUserIndex();
+  if (kind == kColliderObject && idx >= 0 && idx < int(colliders.size())) {
+    const ColliderRec& r = colliders[idx];
+    s.collider = idx;
+    s.body = r.body;
+    s.trigger = r.builtTrigger;
+    s.layer = r.layer;
+  } else if (kind == kBodyObject && idx >= 0 && idx < int(bodies.size())) {
+    s.body = idx;
+    s.layer = bodies[idx].layer;
+  }
+  if (s.body >= 0 && bodies[s.body].b) s.dynamicBody = !bodies[s.body].b->isKinematic();
+  return s;
+}
+
+bool PhysicsWorld::Impl::MayPair(const btCollisionObject* a, const btCollisionObject* b) const {
+  if (a->getUserIndex2() == kNone || b->getUserIndex2() == kNone) return true;  // query objects
+  Side sa = SideOf(a), sb = SideOf(b);
+  if (sa.body >= 0 && sa.body == sb.body) return false;  // parts of one body
+  if (sa.body < 0 && sb.body < 0) return false;          // nothing moves
+  if (!owner.LayersCollide(sa.layer, sb.layer)) return false;
+  // Solid pairs need a dynamic body; trigger pairs any body.
+  if (!sa.trigger && !sb.trigger && !sa.dynamicBody && !sb.dynamicBody) return false;
+  return true;
+}
+
+int32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject* o, int childIndex) const {
+  int kind = o->getUserIndex2();
+  int idx = o->getUserIndex();
+  if (kind == kColliderObject) return idx;
+  if (kind == kBodyObject && idx >= 0 && idx < int(bodies.size())) {
+    const auto& ch = bodies[idx].children;
+    if (ch.empty()) return -1;
+    if (childIndex < 0 || childIndex >= int(ch.size())) childIndex = 0;
+    return ch[childIndex];
+  }
+  return -1;
+}
+
+std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
+  std::map<uint64_t, Pair> current;
+  int n = dispatcher->getNumManifolds();
+  for (int m = 0; m < n; ++m) {
+    btPersistentManifold* man = dispatcher->getManifoldByIndexInternal(m);
+    int np = man->getNumContacts();
+    if (np == 0) continue;
+    const btCollisionObject* o0 = man->getBody0();
+    const btCollisionObject* o1 = man->getBody1();
+    for (int k = 0; k < np; ++k) {
+      const btManifoldPoint& pt = man->getContactPoint(k);
+      int32_t c0 = ColliderOf(o0, pt.m_index0);
+      int32_t c1 = ColliderOf(o1, pt.m_index1);
+      if (c0 < 0 || c1 < 0 || c0 == c1) continue;
+      const ColliderRec& r0 = colliders[c0];
+      const ColliderRec& r1 = colliders[c1];
+      if (!r0.used || !r1.used) continue;
+      bool trigger = r0.builtTrigger || r1.builtTrigger;
+      if (trigger && pt.getDistance() > 0) continue;
+      if (!owner.LayersCollide(r0.layer, r1.layer)) continue;
+      uint64_t key = PairKey(r0.serial, r1.serial);
+      bool zeroIsA = r0.serial < r1.serial;
+      auto [it, inserted] = current.try_emplace(key);
+      Pair& p = it->second;
+      if (inserted) {
+        p.a = Ref<Collider>(zeroIsA ? r0.c : r1.c);
+        p.b = Ref<Collider>(zeroIsA ? r1.c : r0.c);
+        p.serialA = zeroIsA ? r0.serial : r1.serial;
+        p.serialB = zeroIsA ? r1.serial : r0.serial;
+        p.trigger = trigger;
+        Ref<Body> b0 = r0.body >= 0 ? Ref<Body>(bodies[r0.body].b) : Ref<Body>();
+        Ref<Body> b1 = r1.body >= 0 ? Ref<Body>(bodies[r1.body].b) : Ref<Body>();
+        p.bodyA = zeroIsA ? b0 : b1;
+        p.bodyB = zeroIsA ? b1 : b0;
+        Vec3 v0 = BodyVelocity(r0.body), v1 = BodyVelocity(r1.body);
+        // Velocity of b minus a's.
+        p.relativeVelocity = zeroIsA ? v1 - v0 : v0 - v1;
+      }
+      if (trigger) continue;
+      // Bullet's normal points from body1 towards body0.
+      Vec3 normal = FromBt(pt.m_normalWorldOnB);
+      if (!zeroIsA) normal = -normal;
+      Vec3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+      p.points.push_back({point, normal, pt.getDistance()});
+      p.impulse += normal * pt.getAppliedImpulse();
+    }
+  }
+  std::vector<Event> ends, begins, stays;
+  for (auto it = pairs.begin(); it != pairs.end();) {
+    if (!current.count(it->first)) {
+      Pair old = std::move(it->second);
+      old.points.clear();
+      if (old.beginDelivered) ends.push_back({EventKind::End, it->first, old.generation, std::move(old)});
+      it = pairs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& [key, p] : current) {
+    auto it = pairs.find(key);
+    if (it == pairs.end()) {
+      p.generation = ++pairGeneration;
+      Pair& stored = pairs[key] = p;
+      begins.push_back({EventKind::Begin, key, stored.generation, stored});
+    } else {
+      p.generation = it->second.generation;
+      p.beginDelivered = it->second.beginDelivered;
+      it->second = p;
+      stays.push_back({EventKind::Stay, key, p.generation, p});
+    }
+  }
+  std::vector<Event> all;
+  all.reserve(ends.size() + begins.size() + stays.size());
+  for (auto* list : {&ends, &begins, &stays})
+    for (auto& e : *list) all.push_back(std::move(e));
+  return all;
+}
+
+// ---- delivery ------------------------------------------------------------------------
+void PhysicsWorld::Impl::Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out) {
+  out.clear();
+  auto addObject = [&](SceneObject& o) {
+    if (o.destroying() || !o.activeInHierarchy()) return;
+    for (size_t i = 0; i < o.componentCount(); ++i) out.emplace_back(&o.ComponentAt(i));
+  };
+  addObject(c.object());
+  if (b && &b->object() != &c.object()) addObject(b->object());
+}
+
+Contact PhysicsWorld::Impl::ViewFrom(const Pair& p, bool fromA) {
+  Contact ct;
+  ct.collider = fromA ? p.b : p.a;
+  ct.thisCollider = fromA ? p.a : p.b;
+  ct.body = fromA ? p.bodyB : p.bodyA;
+  ct.points = p.points;
+  if (!fromA)
+    for (auto& pt : ct.points) pt.normal = -pt.normal;
+  ct.relativeVelocity = fromA ? p.relativeVelocity : -p.relativeVelocity;
+  ct.impulse = fromA ? p.impulse : -p.impulse;
+  return ct;
+}
+
+// One side's components hear about the other collider.
+void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const std::function<bool()>& stillValid) {
+  Collider* self = (toA ? p.a : p.b).get();
+  Collider* other = (toA ? p.b : p.a).get();
+  if (!self || !other) return;
+  std::vector<Ref<Component>> receivers;
+  Receivers(*self, (toA ? p.bodyA : p.bodyB).get(), receivers);
+  Ref<Collider> otherRef = toA ? p.b : p.a;
+  std::optional<Contact> contact;
+  if (!p.trigger) contact = ViewFrom(p, toA);
+  for (auto& r : receivers) {
+    if (!stillValid()) return;
+    Component* c = r.get();
+    Collider* o = otherRef.get();
+    if (!c || !o) continue;
+    const char* hook = "physics notice";
+    World::Safe(*c, hook, [&] {
+      if (p.trigger) {
+        if (kind == EventKind::Begin) c->OnOverlapBegin(*o);
+        else if (kind == EventKind::Stay) c->OnOverlapStay(*o);
+        else c->OnOverlapEnd(*o);
+      } else {
+        if (kind == EventKind::Begin) c->OnContactBegin(*contact);
+        else if (kind == EventKind::Stay) c->OnContactStay(*contact);
+        else c->OnContactEnd(*contact);
+      }
+    });
+  }
+}
+
+void PhysicsWorld::Impl::Deliver(std::vector<Event>& events) {
+  for (Event& e : events) {
+    if (e.kind == EventKind::End) {
+      auto always = [] { return true; };
+      Notify(e.kind, e.data, true, always);
+      Notify(e.kind, e.data, false, always);
+      continue;
+    }
+    uint64_t key = e.key, gen = e.generation;
+    // A notice may end the pair (a side disabled or destroyed): stop then.
+    auto live = [this, key, gen] {
+      auto it = pairs.find(key);
+      return it != pairs.end() && it->second.generation == gen;
+    };
+    if (!live()) continue;
+    if (e.kind == EventKind::Begin) pairs[key].beginDelivered = true;
+    Notify(e.kind, e.data, true, live);
+    if (!live()) continue;
+    Notify(e.kind, e.data, false, live);
+  }
+}
+
+// Ends every pair of a collider leaving the world, at once.
+void PhysicsWorld::Impl::EndPairsOf(uint32_t serial) {
+  std::vector<Pair> ended;
+  for (auto it = pairs.begin(); it != pairs.end();) {
+    if (it->second.serialA == serial || it->second.serialB == serial) {
+      if (it->second.beginDelivered) {
+        ended.push_back(std::move(it->second));
+        ended.back().points.clear();
+      }
+      it = pairs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  auto always = [] { return true; };
+  for (auto& p : ended) {
+    Notify(EventKind::End, p, true, always);
+    Notify(EventKind::End, p, false, always);
+  }
+}
+
+}  // namespace platform

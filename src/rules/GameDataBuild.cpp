@@ -1,0 +1,475 @@
+// GameData's live-state build: every map anew with the rows every player has,
+// the profile's stored rows laid over them. It draws new equipment and shop
+// offers, so it lives with the rules it uses.
+#include "profile/GameData.h"
+
+#include <string>
+#include <string_view>
+#include "data/Debug.h"
+#include "platform/base/Random.h"
+#include "profile/GameDataValues.h"
+#include "profile/ShopAdsItem.h"
+#include "profile/StageAnalyticsManager.h"
+#include "profile/UserBattleLog.h"
+#include "profile/UserBuddy.h"
+#include "profile/UserCaptureLocation.h"
+#include "profile/UserItemEquipment.h"
+#include "profile/UserPlayerInfo.h"
+#include "data/UserSetting.h"
+#include "profile/UserStock.h"
+#include "profile/UserUnderground.h"
+#include "profile/UserUnlockItem.h"
+#include "rules/EquipmentGeneratorManager.h"
+#include "rules/Formula.h"
+#include "tables/GameDatabase.h"
+
+namespace game {
+namespace {
+
+using namespace game_data;
+
+// ---- the build ---------------------------------------------------------------
+
+// A stored row whose id has no default row comes from a profile of other
+// tables: it is dropped (with a log line) so the build always completes.
+template <class T, class Copy>
+void Overlay(IntMap<T>& fresh, const IntMap<T>& stored, std::string_view mapName, Copy copy) {
+  for (const auto& [key, row] : stored) {
+    if (!row) continue;
+    auto it = fresh.find(row->getId());
+    if (it == fresh.end()) {
+      Debug::LogError(std::string(mapName) + ": a stored row with id " + std::to_string(row->getId()) +
+                      " has no place in this release and is dropped");
+      continue;
+    }
+    copy(*it->second, *row);
+  }
+}
+
+std::shared_ptr<UserUnlockItem> UnlockItem(int32_t id) {
+  auto row = std::make_shared<UserUnlockItem>();
+  row->setId(id);
+  return row;
+}
+
+std::shared_ptr<UserSetting> Setting(int32_t id, int32_t intValue) {
+  auto row = std::make_shared<UserSetting>();
+  row->setId(id);
+  row->setIntValue(intValue);
+  return row;
+}
+
+void CopySettingInt(UserSetting& to, const UserSetting& from) { to.setIntValue(from.getIntValue()); }
+
+std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const IntMap<UserItemEquipment>& stored) {
+  auto map = NewIntMap<UserItemEquipment>();
+  for (const auto& [key, row] : stored) {
+    if (!row) continue;
+    auto copy = std::make_shared<UserItemEquipment>();
+    copy->setId(row->getId());
+    copy->setIndex(row->getIndex());
+    copy->setType(row->getType());
+    copy->setGunType(row->getGunType());
+    copy->setLevel(row->getLevel());
+    copy->setQuality(row->getQuality());
+    copy->setRefreshCount(row->getRefreshCount());
+    copy->setIsNewItem(row->getIsNewItem());
+    // The same effect map object, so changes through the copy reach the save.
+    copy->setSpecialEffectMap(row->getSpecialEffectMap());
+    map->insert_or_assign(copy->getId(), copy);
+  }
+  return map;
+}
+
+void BuildValues(UserProfile& up) {
+  auto map = NewIntMap<UserValue>();
+  GameData::localValueMap = map;
+  static constexpr int64_t kInitial[14] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 10, 0};
+  for (int32_t id = 0; id < 14; ++id) {
+    auto row = std::make_shared<UserValue>();
+    row->setId(id);
+    row->setStringValue(id == static_cast<int32_t>(ValueType::Coin)
+                            ? SpecialValue::LongValueToString(kInitial[id])
+                            : SpecialValue::IntValueToString(static_cast<int32_t>(kInitial[id])));
+    map->emplace(id, row);
+  }
+  Overlay(*map, *up.getUserValue(), "userValue",
+          [](UserValue& to, const UserValue& from) { to.setStringValue(from.getStringValue()); });
+  up.setUserValue(map);
+}
+
+void BuildBuddies(UserProfile& up) {
+  auto map = NewIntMap<UserBuddy>();
+  GameData::localBuddyMap = map;
+  for (const auto& [key, row] : GameDatabase::buddyMap) {
+    auto b = std::make_shared<UserBuddy>();
+    b->setId(row->getId());
+    b->setLevel(1);
+    b->setTypeLevel(1);
+    b->setTalentLevel(1);
+    b->setHasUnlocked(false);
+    b->setIsNew(true);
+    map->emplace(b->getId(), b);
+  }
+  Overlay(*map, *up.getUserBuddyMap(), "userBuddyMap", [](UserBuddy& to, const UserBuddy& from) {
+    to.setLevel(from.getLevel());
+    to.setTypeLevel(from.getTypeLevel());
+    to.setTalentLevel(from.getTalentLevel());
+    to.setHasUnlocked(from.getHasUnlocked());
+    to.setIsNew(from.getIsNew());
+  });
+  up.setUserBuddyMap(map);
+}
+
+void BuildTeammates(UserProfile& up) {
+  auto map = NewIntMap<UserSetting>();
+  GameData::localCurrentTeammateMap = map;
+  for (int32_t id = 0; id < 4; ++id) map->emplace(id, Setting(id, -1));
+  Overlay(*map, *up.getUserCurrentTeammateMap(), "userCurrentTeammateMap", CopySettingInt);
+  up.setUserCurrentTeammateMap(map);
+}
+
+void BuildCars(UserProfile& up) {
+  auto map = NewIntMap<UserUnlockItem>();
+  GameData::localCarMap = map;
+  for (const auto& [key, row] : GameDatabase::carMap) {
+    auto car = UnlockItem(row->getId());
+    car->setLevel(1);
+    car->setCount(0);
+    bool first = car->getId() == 0;
+    car->setHasUnlocked(first);
+    car->setIsNew(!first);
+    map->emplace(car->getId(), car);
+  }
+  Overlay(*map, *up.getUserCarMap(), "userCarMap", [](UserUnlockItem& to, const UserUnlockItem& from) {
+    to.setLevel(from.getLevel());
+    to.setHasUnlocked(from.getHasUnlocked());
+    to.setCount(from.getCount());
+    to.setIsNew(from.getIsNew());
+  });
+  up.setUserCarMap(map);
+}
+
+void BuildTalentSlots(UserProfile& up) {
+  auto map = NewIntMap<UserSetting>();
+  GameData::localCurrentTalentIndexMap = map;
+  for (int32_t id = 0; id < 3; ++id) map->emplace(id, Setting(id, id));
+  Overlay(*map, *up.getUserCurrentTalentIndexMap(), "userCurrentTalentIndexMap", CopySettingInt);
+  up.setUserCurrentTalentIndexMap(map);
+}
+
+void BuildUnderground(UserProfile& up) {
+  auto map = NewIntMap<UserUnderground>();
+  GameData::localUndergroundMap = map;
+  for (int32_t id = 0; id < 100; ++id) {
+    auto floor = std::make_shared<UserUnderground>();
+    floor->setId(id);
+    floor->setHasUnlocked(id <= 1);
+    auto rooms = NewIntMap<UserUnlockItem>();
+    for (int32_t r = 0; r < 3; ++r) {
+      auto room = UnlockItem(r);
+      room->setCount(0);
+      room->setLevel(1);
+      bool market = id == 0 && r == 0;
+      room->setItemId(market ? -2 : -1);
+      room->setHasUnlocked(market);
+      rooms->emplace(r, room);
+    }
+    floor->setUserRoomMap(rooms);
+    map->emplace(id, floor);
+  }
+  Overlay(*map, *up.getUserUndergroundMap(), "userUndergroundMap",
+          [](UserUnderground& to, const UserUnderground& from) {
+            to.setHasUnlocked(from.getHasUnlocked());
+            Overlay(*to.getUserRoomMap(), *from.getUserRoomMap(), "userRoomMap",
+                    [](UserUnlockItem& room, const UserUnlockItem& stored) {
+                      room.setItemId(stored.getItemId());
+                      room.setCount(stored.getCount());
+                      room.setLevel(stored.getLevel());
+                      room.setHasUnlocked(stored.getHasUnlocked());
+                    });
+          });
+  up.setUserUndergroundMap(map);
+}
+
+void BuildPotionTimes(UserProfile& up) {
+  auto map = NewIntMap<UserSetting>();
+  GameData::localBonusPotionTimeMap = map;
+  for (const auto& [key, row] : GameDatabase::itemDatabase) map->emplace(row->getId(), Setting(row->getId(), 0));
+  Overlay(*map, *up.getUserBonusPotionTime(), "userBonusPotionTime", CopySettingInt);
+  up.setUserBonusPotionTime(map);
+}
+
+void BuildShopOffers(UserProfile& up) {
+  auto map = NewIntMap<UserUnlockItem>();
+  GameData::localShopAdsItemMap = map;
+  for (int32_t slot = 0; slot < 2; ++slot) {
+    auto row = UnlockItem(slot);
+    auto offer = GameData::RandomShopAdsItem(slot);
+    row->setItemId(offer->getItemId());
+    row->setLevel(offer->getLevel());
+    row->setCount(offer->getCount());
+    row->setHasUnlocked(true);
+    map->emplace(slot, row);
+  }
+  Overlay(*map, *up.getUserShopAdsOfferItems(), "userShopAdsOfferItems",
+          [](UserUnlockItem& to, const UserUnlockItem& from) {
+            to.setHasUnlocked(from.getHasUnlocked());
+            to.setItemId(from.getItemId());
+            to.setLevel(from.getLevel());
+            to.setCount(from.getCount());
+          });
+  up.setUserShopAdsOfferItems(map);
+}
+
+void BuildStocks(UserProfile& up) {
+  auto map = NewIntMap<UserStock>();
+  GameData::localStockMap = map;
+  for (int32_t id = 0; id < 2; ++id) {
+    auto stock = std::make_shared<UserStock>();
+    stock->setId(id);
+    stock->setCurrentValue(20 + 20 * id);
+    stock->setHasBought(false);
+    stock->setBoughtCount(0);
+    stock->setBoughtValue(0);
+    map->emplace(id, stock);
+  }
+  Overlay(*map, *up.getUserStockMap(), "userStockMap", [](UserStock& to, const UserStock& from) {
+    to.setCurrentValue(from.getCurrentValue());
+    to.setHasBought(from.getHasBought());
+    to.setBoughtCount(from.getBoughtCount());
+    to.setBoughtValue(from.getBoughtValue());
+  });
+  up.setUserStockMap(map);
+}
+
+void BuildTower(UserProfile& up) {
+  auto map = NewIntMap<UserUnlockItem>();
+  GameData::localTowerMap = map;
+  for (int32_t id = 0; id < 20; ++id) {
+    auto floor = UnlockItem(id);
+    floor->setItemId(-1);
+    floor->setLevel(1);
+    floor->setCount(0);
+    floor->setHasUnlocked(false);
+    floor->setAssignId(-1);
+    map->emplace(id, floor);
+  }
+  Overlay(*map, *up.getUserTowerMap(), "userTowerMap", [](UserUnlockItem& to, const UserUnlockItem& from) {
+    to.setItemId(from.getItemId());
+    to.setLevel(from.getLevel());
+    to.setCount(from.getCount());
+    to.setHasUnlocked(from.getHasUnlocked());
+    to.setAssignId(from.getAssignId());
+  });
+  up.setUserTowerMap(map);
+}
+
+void BuildCounting(UserProfile& up) {
+  auto map = NewIntMap<UserSetting>();
+  GameData::localCountingMap = map;
+  for (int32_t id = 0; id < 10; ++id) map->emplace(id, Setting(id, 0));
+  Overlay(*map, *up.getUserCountingMap(), "userCountingMap",
+          [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); });
+  up.setUserCountingMap(map);
+}
+
+void BuildPlayerInfo(UserProfile& up) {
+  auto map = NewIntMap<UserPlayerInfo>();
+  GameData::localPlayerInfoMap = map;
+  auto card = std::make_shared<UserPlayerInfo>();
+  card->setId(0);
+  map->emplace(0, card);
+  Overlay(*map, *up.getUserPlayerInfoMap(), "userPlayerInfoMap",
+          [](UserPlayerInfo& to, const UserPlayerInfo& from) {
+            to.setUserIcon(from.getUserIcon());
+            to.setUserCountryFlag(from.getUserCountryFlag());
+            to.setUserCountryIndex(from.getUserCountryIndex());
+            to.setUserLastLoginTick(from.getUserLastLoginTick());
+            to.setUserPvpTutorial(from.getUserPvpTutorial());
+          });
+  up.setUserPlayerInfoMap(map);
+}
+
+void BuildCaptureDefenders(UserProfile& up) {
+  auto map = NewIntMap<UserUnlockItem>();
+  GameData::localCaptureDefenderMap = map;
+  for (const auto& [key, row] : GameDatabase::captureDefenderMap) {
+    auto defender = UnlockItem(row->getId());
+    defender->setLevel(1);
+    defender->setHasUnlocked(row->getUnlockType() == -1);
+    map->emplace(defender->getId(), defender);
+  }
+  Overlay(*map, *up.getUserCaptureDefenderMap(), "userCaptureDefenderMap",
+          [](UserUnlockItem& to, const UserUnlockItem& from) {
+            to.setLevel(from.getLevel());
+            to.setHasUnlocked(from.getHasUnlocked());
+          });
+  up.setUserCaptureDefenderMap(map);
+}
+
+void BuildCaptureTeam(UserProfile& up) {
+  auto map = NewIntMap<UserUnlockItem>();
+  GameData::localCaptureDefenderTeamMap = map;
+  for (int32_t id = 0; id < 4; ++id) {
+    auto slot = UnlockItem(id);
+    slot->setAssignId(id == 0 ? 0 : -1);
+    map->emplace(id, slot);
+  }
+  Overlay(*map, *up.getUserCaptureDefenderTeamIds(), "userCaptureDefenderTeamIds",
+          [](UserUnlockItem& to, const UserUnlockItem& from) { to.setAssignId(from.getAssignId()); });
+  up.setUserCaptureDefenderTeamIds(map);
+}
+
+void BuildCaptureLocations(UserProfile& up) {
+  auto map = NewIntMap<UserCaptureLocation>();
+  GameData::localCaptureLocation = map;
+  for (int32_t id = 0; id < 4; ++id) {
+    auto loc = std::make_shared<UserCaptureLocation>();
+    loc->setId(id);
+    loc->setPlayerId(0);
+    loc->setPlayerName("name");
+    loc->setDefensePower(3);
+    loc->setAttackScore(0);
+    loc->setPlayerIcon(0);
+    loc->setCountryId(0);
+    loc->setBossLevel(1);
+    loc->setLevel(1);
+    loc->setTeamIds("0,-1,-1,-1");
+    loc->setTeamLevels("1,1,1,1");
+    loc->setEquipmentIds("0,0,0,0");
+    loc->setNextResetTime(0);
+    loc->setNextAttackTime(0);
+    loc->setRewardTime(0);
+    map->emplace(id, loc);
+  }
+  Overlay(*map, *up.getUserCaptureMap(), "userCaptureMap",
+          [](UserCaptureLocation& to, const UserCaptureLocation& from) {
+            to.setPlayerId(from.getPlayerId());
+            to.setPlayerName(from.getPlayerName());
+            to.setDefensePower(from.getDefensePower());
+            to.setAttackScore(from.getAttackScore());
+            to.setPlayerIcon(from.getPlayerIcon());
+            to.setCountryId(from.getCountryId());
+            to.setLevel(from.getLevel());
+            to.setBossLevel(from.getBossLevel());
+            to.setTeamIds(from.getTeamIds());
+            to.setTeamLevels(from.getTeamLevels());
+            to.setEquipmentIds(from.getEquipmentIds());
+            to.setNextResetTime(from.getNextResetTime());
+            to.setNextAttackTime(from.getNextAttackTime());
+            to.setRewardTime(from.getRewardTime());
+          });
+  up.setUserCaptureMap(map);
+}
+
+void BuildTalents(UserProfile& up) {
+  auto map = NewIntMap<UserUnlockItem>();
+  GameData::localTalentMap = map;
+  auto count = static_cast<int32_t>(GameDatabase::talentMap.size());
+  for (int32_t id = 0; id < count; ++id) {
+    auto talent = UnlockItem(id);
+    talent->setIsNew(id > 2);
+    map->emplace(id, talent);
+  }
+  Overlay(*map, *up.getUserTalentMap(), "userTalentMap",
+          [](UserUnlockItem& to, const UserUnlockItem& from) { to.setIsNew(from.getIsNew()); });
+  up.setUserTalentMap(map);
+}
+
+const char* KindName(EquipmentType type) {
+  switch (type) {
+    case EquipmentType::Gun: return "gun";
+    case EquipmentType::Mask: return "mask";
+    default: return "bag";
+  }
+}
+
+// The city screens read the current gun, mask and bag from the first frame,
+// and nothing else gives a new player any: each kind whose current id has no
+// row gets the first owned item, or a new basic item when none is owned.
+void EnsureCurrentEquipment(UserProfile& up) {
+  struct Kind {
+    EquipmentType type;
+    std::shared_ptr<IntMap<UserItemEquipment>>* map;
+    int32_t (UserProfile::*get)() const;
+    void (UserProfile::*set)(int32_t);
+  };
+  const Kind kinds[] = {
+      {EquipmentType::Gun, &GameData::localGunMap, &UserProfile::getUserCurrentGun, &UserProfile::setUserCurrentGun},
+      {EquipmentType::Mask, &GameData::localMaskMap, &UserProfile::getUserCurrentMask,
+       &UserProfile::setUserCurrentMask},
+      {EquipmentType::Bag, &GameData::localBagMap, &UserProfile::getUserCurrentBag, &UserProfile::setUserCurrentBag},
+  };
+  for (const Kind& k : kinds) {
+    IntMap<UserItemEquipment>& owned = **k.map;
+    if (owned.contains((up.*k.get)())) continue;
+    if (!owned.empty()) {
+      Debug::LogError("GameData: the current " + std::string(KindName(k.type)) + " " +
+                      std::to_string((up.*k.get)()) + " is not owned; the first owned one becomes current");
+      (up.*k.set)(owned.begin()->first);
+      continue;
+    }
+    auto item = EquipmentGeneratorManager::GeneratorBasicEquipment(k.type);
+    owned.insert_or_assign(item->getId(), item);
+    (up.*k.set)(item->getId());
+  }
+}
+
+}  // namespace
+
+// ---- the build ---------------------------------------------------------------
+
+void GameData::LoadSave() {
+  UserProfile& up = Profile();
+  BuildValues(up);
+  displayCoin = coin();
+  displayDiamond = diamond();
+  displaySpecialPoint = specialPoint();
+  localGunMap = CopyEquipment(*up.getUserGunMap());
+  up.setUserGunMap(localGunMap);
+  localMaskMap = CopyEquipment(*up.getUserMaskMap());
+  up.setUserMaskMap(localMaskMap);
+  localBagMap = CopyEquipment(*up.getUserBagMap());
+  up.setUserBagMap(localBagMap);
+  BuildBuddies(up);
+  BuildTeammates(up);
+  BuildCars(up);
+  BuildTalentSlots(up);
+  BuildUnderground(up);
+  BuildPotionTimes(up);
+  BuildShopOffers(up);
+  BuildStocks(up);
+  BuildTower(up);
+  BuildCounting(up);
+  StageAnalyticsManager::UserBasicDataEvent();
+  BuildPlayerInfo(up);
+  BuildCaptureDefenders(up);
+  BuildCaptureTeam(up);
+  BuildCaptureLocations(up);
+  localUserBattleLogMap = up.getUserBattleLogMap();
+  BuildTalents(up);
+  EnsureCurrentEquipment(up);
+  ProfileStore::SaveUserProfile_Locally();
+}
+
+std::shared_ptr<UserUnlockItem> GameData::RandomShopAdsItem(int32_t type) {
+  auto offer = std::make_shared<UserUnlockItem>();
+  int32_t item = 0;
+  if (type == 1) {
+    item = platform::Random::IntRange(3, 7);
+  } else if (type == 0) {
+    item = platform::Random::IntRange(0, 3);
+  }
+  offer->setItemId(item);
+  if (item == static_cast<int32_t>(ShopAdsItem::Coin)) {
+    offer->setCount(Formula::getVideoOfferCoin());
+  } else if (item == static_cast<int32_t>(ShopAdsItem::Diamond)) {
+    offer->setCount(2);
+  } else {
+    offer->setCount(1);
+  }
+  return offer;
+}
+
+}  // namespace game
