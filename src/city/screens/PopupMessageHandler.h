@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CombineAdsManager.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -21,7 +22,13 @@ class PopupMessageHandler : public platform::Component {
   enum class ValueType : int32_t { Coin = 0, Diamond = 1, SpecialPoint = 2 };
 
   inline static platform::Ref<PopupMessageHandler> instance;
-  void OnCreate() override { instance = platform::Ref<PopupMessageHandler>(this); }
+  static platform::Ref<PopupMessageHandler> GetInstance() { return instance; }
+  void OnCreate() override {
+    instance = platform::Ref<PopupMessageHandler>(this);
+    CombineAdsManager::noVideoMessage.Subscribe(*this, [this](const std::string& text) {
+      if (instance.get() == this) PopupMiniMessage(text);
+    });
+  }
 
   void ActionMessage(const std::string& in_contant, const std::string& in_yesButton, const std::string& in_noButton,
                      std::function<void()> in_action, const std::vector<ValueType>& in_types,

@@ -1,0 +1,168 @@
+#include "shooter/ShooterRunContent.h"
+
+#include <string>
+
+#include "UiBuild.h"
+#include "fx/TextCounter.h"
+#include "platform/core/Assets.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiGroup.h"
+#include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/PlayerController.h"
+
+namespace content {
+namespace {
+
+using platform::SceneObject;
+
+void BuildPlayer(SceneObject& root) {
+  root.SetName("Player");
+  auto& player = root.Add<game::PlayerController>();
+  platform::Physics::AddCapsule(root, {});
+  root.Add<platform::Body>();
+  auto& rotate = SceneObject::Create("RotateBody", &root);
+  auto& cam = SceneObject::Create("TheCam", &rotate);
+  cam.transform().SetLocalPosition({0, 1.6f, 0});
+  auto& hand = SceneObject::Create("GunHand", &cam);
+  auto& gun = SceneObject::Create("NormalGun", &hand);
+  auto& rpg = SceneObject::Create("RPG", &hand);
+  auto& cqb = SceneObject::Create("CQBWeapon", &hand);
+  auto& meat = SceneObject::Create("TheMeat", &hand);
+  auto& skill = SceneObject::Create("SkillShootPos", &cam);
+  auto& body = SceneObject::Create("TheOutlookBody", &root);
+  auto& bag = SceneObject::Create("Bag", &body);
+  auto& arrow = SceneObject::Create("BeingHitArrow", &root);
+  player.MoveBody = root;
+  player.RotateBody = rotate;
+  player.CameraObject = cam;
+  player.TheCam = cam;
+  player.GunHand = hand;
+  player.NormalGun = gun;
+  player.RPG = rpg;
+  player.CQBWeapon = cqb;
+  player.TheMeat = meat;
+  player.SkillShootPos = skill;
+  player.TheOutlookBody = body;
+  player.Bag = bag;
+  player.BeingHitArrow = arrow;
+  for (int i = 0; i < 5; ++i) player.GunHead[static_cast<size_t>(i)] = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
+}
+
+platform::Image& UiImage(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size) {
+  return UiObject(std::move(name), parent, at, size).Add<platform::Image>();
+}
+
+SceneObject& Cover(const char* name, SceneObject& parent, platform::Ref<SceneObject>& cover,
+                   platform::Ref<platform::UiGroup>& bg, platform::Ref<SceneObject>& scaler) {
+  SceneObject& o = UiObject(name, parent, {0, 0}, {1334, 750});
+  bg = o.Add<platform::UiGroup>();
+  SceneObject& s = UiObject(std::string(name) + "_Scaler", o, {0, 0}, {1334, 750});
+  cover = o;
+  scaler = s;
+  o.SetActive(false);
+  return s;
+}
+
+void BuildHud(SceneObject& root) {
+  root.SetName("StageHud");
+  root.Add<platform::UiRect>().SetSize({1334, 750});
+  root.Add<platform::UiCanvas>();
+  auto& hud = root.Add<game::BattleUIManager>();
+  hud.Black = UiImage("Black", root, {0, 0}, {1334, 750});
+  hud.Black->object().SetActive(false);
+  hud.Score = UiLabel("Score", root, {0, 340}, {200, 40}, "0");
+  hud.Progress = UiLabel("Progress", root, {-500, 300}, {300, 40}, "");
+  auto& bag = UiLabel("CoinBag", root, {500, 340}, {200, 40}, "0");
+  hud.CoinBag = bag.object().Add<game::TextCounter>();
+  hud.Bullet = UiLabel("Bullet", root, {560, -300}, {160, 40}, "0/0");
+  hud.Health = UiLabel("Health", root, {-560, -300}, {160, 40}, "");
+  auto& info = UiObject("BarInfoBox", root, {0, -200}, {400, 60});
+  hud.BarInfoBox = info;
+  hud.BarWord = UiLabel("BarWord", info, {0, 20}, {300, 30}, "");
+  hud.BarPercent = UiLabel("BarPercent", info, {160, 0}, {80, 30}, "0%");
+  hud.Bar_bar = UiImage("Bar_bar", info, {0, -10}, {380, 16});
+  info.SetActive(false);
+
+  SceneObject& stage = Cover("StageCover", root, hud.StageCover, hud.StageCover_BG, hud.StageCover_Scaler);
+  hud.StageCover_StageText = UiLabel("StageText", stage, {0, 120}, {800, 120}, "");
+  hud.StageCover_GoalText = UiLabel("GoalText", stage, {0, -40}, {800, 80}, "");
+  SceneObject& done = Cover("CompleteCover", root, hud.CompleteCover, hud.CompleteCover_BG, hud.CompleteCover_Scaler);
+  for (int i = 0; i < 5; ++i) {
+    auto& c = UiLabel("Counter" + std::to_string(i), done, {0, 120.0f - 60.0f * static_cast<float>(i)}, {300, 50}, "0");
+    hud.CompleteCounter[static_cast<size_t>(i)] = c.object().Add<game::TextCounter>();
+  }
+  hud.Close_NextStage = UiObject("Close_NextStage", done, {0, -250}, {240, 80});
+  Cover("DyingCover", root, hud.DyingCover, hud.DyingCover_BG, hud.DyingCover_Scaler);
+  hud.ExitUI = UiObject("ExitUI", root, {0, 0}, {600, 400});
+  hud.ExitUI->SetActive(false);
+
+  auto& boss = UiObject("BossHp", root, {0, 300}, {600, 40});
+  hud.BossHp = boss;
+  hud.BossHp_Bar = boss.Add<platform::Image>();
+  hud.BossHp_Name = UiLabel("BossName", boss, {0, 30}, {400, 30}, "");
+  hud.BossHp_Timer = UiObject("BossTimer", boss, {-320, 0}, {40, 40});
+  boss.SetActive(false);
+
+  auto& aim = UiObject("Aimmer", root, {0, 0}, {120, 120});
+  hud.Aimmer = aim;
+  const platform::Vec2 bars[4] = {{0, 30}, {0, -30}, {30, 0}, {-30, 0}};
+  for (int i = 0; i < 4; ++i) hud.Aimer[static_cast<size_t>(i)] = UiImage("Aimer" + std::to_string(i), aim, bars[i], {4, 16});
+  hud.NewHpBar = UiImage("NewHpBar", root, {-450, 330}, {300, 24});
+  hud.NewHpBarNum = UiLabel("NewHpBarNum", root, {-450, 300}, {200, 30}, "HP:0");
+  hud.HealthCaution = UiImage("HealthCaution", root, {0, 0}, {1334, 750});
+  hud.ShieldCaution = UiImage("ShieldCaution", root, {0, 0}, {1334, 750});
+  hud.ManHead = UiObject("ManHead", root, {-620, 330}, {50, 50});
+  hud.CarHead = UiObject("CarHead", root, {-620, 330}, {50, 50});
+  hud.CarHead->SetActive(false);
+  auto& moon = UiObject("Moon", root, {0, 0}, {300, 300});
+  UiImage("inner", moon, {0, 0}, {300, 300});
+  moon.SetActive(false);
+  hud.Moon_pf = moon;
+  hud.Moon_parent = root;
+  hud.ReloadRing = UiImage("ReloadRing", root, {0, 0}, {80, 80});
+  hud.ReloadRing->object().SetActive(false);
+  hud.JoyStick = UiObject("JoyStick", root, {-500, -250}, {200, 200});
+  hud.FireBtn = UiObject("FireBtn", root, {500, -250}, {120, 120});
+  hud.ScopeButton = UiObject("ScopeButton", root, {500, -100}, {80, 80});
+  hud.JumpBtn = UiObject("JumpBtn", root, {400, -300}, {80, 80});
+  hud.StreetUI = UiObject("StreetUI", root, {0, 0}, {1334, 750});
+  hud.GunSkillBtn = UiObject("GunSkill", root, {400, -150}, {80, 80});
+  hud.GunSkill_txt = UiLabel("GunSkill_txt", hud.GunSkillBtn.get() ? *hud.GunSkillBtn.get() : root, {0, -40}, {80, 30}, "0");
+  hud.GunSkill_CD = UiImage("GunSkill_CD", *hud.GunSkillBtn.get(), {0, 0}, {80, 80});
+  hud.EnterCarBtn = UiObject("EnterCarBtn", root, {300, -250}, {100, 100});
+  hud.EnterCarBtn->SetActive(false);
+  auto& fly = UiObject("FlyCoin", root, {0, 0}, {40, 40});
+  fly.SetActive(false);
+  hud.FlyCoin_pf = fly;
+  hud.CoinParent = root;
+  hud.CoinTarget = bag.object().Get<platform::UiRect>();
+}
+
+void Collider(SceneObject& root, const char* name, bool trigger) {
+  root.SetName(name);
+  platform::Physics::AddBox(root, {.size = {1, 2, 1}, .isTrigger = trigger});
+}
+
+}  // namespace
+
+void RegisterShooterRunTemplates() {
+  for (int i = 0; i < kCarModels; ++i)
+    platform::Assets::RegisterTemplate("Prefabs/Car/car_" + std::to_string(i), [i](SceneObject& root) {
+      root.SetName("car_" + std::to_string(i));
+      SceneObject::Create("Body", &root);
+    });
+  platform::Assets::RegisterTemplate(std::string(kPlayerTemplate), BuildPlayer);
+  platform::Assets::RegisterTemplate(std::string(kStageHudTemplate), BuildHud);
+  platform::Assets::RegisterTemplate(std::string(kEnemyDummyTemplate),
+                                     [](SceneObject& r) { Collider(r, "enemy_Dummy", false); });
+  platform::Assets::RegisterTemplate(std::string(kWallTemplate), [](SceneObject& r) { Collider(r, "Wall_block", false); });
+  platform::Assets::RegisterTemplate(std::string(kTreasureBoxTemplate), [](SceneObject& r) {
+    Collider(r, "TreasureBox", true);
+    r.Add<game::TreasureBoxScript>();
+  });
+}
+
+}  // namespace content

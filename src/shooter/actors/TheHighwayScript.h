@@ -1,0 +1,23 @@
+#pragma once
+// The highway stage controller. For now what the run calls.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace game {
+
+class TheHighwayScript : public platform::Component {
+ public:
+  inline static platform::Ref<TheHighwayScript> instance;
+  static platform::Ref<TheHighwayScript> GetInstance() { return instance; }
+  void OnCreate() override { instance = *this; }
+
+  bool isBuilt = false;
+  bool isRunning = false;
+  void Init() { isBuilt = true; }
+  void StartGame() { isRunning = true; }
+  void EndGame() { isRunning = false; }
+  // Leaves with its object.
+  void Exit();
+};
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#pragma once
+// The one player car of both worlds. In the shooter world it carries the
+// player as gunner, driver or in the tank seat, drives itself to a goal or
+// loops around the map, turns the tank turret and fires its cannon.
+#include <cstdint>
+#include <memory>
+
+#include "platform/base/Vec3.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/Body.h"
+#include "platform/render/ParticleEmitter.h"
+
+namespace game {
+
+class UserWeapon;
+
+enum class AIStatus : int32_t { Idle, Move, Attack, WaitingForInitBoss, IdleBoss, MoveToBoss, AttackBoss, Waiting, AttackPolice };
+
+enum class VehicleMode : int32_t {
+  Driving = 0,
+  AutoMapRun_Smooth = 1,
+  AutoMapRun = 2,
+  CheckPoint = 3,
+  Helicopter = 4,
+  Highway = 5,
+  PlayerDriving = 6,
+  Parking = 7,
+  Police_CatchPlayer = 8,
+  Police_Patrol = 9,
+};
+
+class CarController : public platform::Component {
+ public:
+  static constexpr std::string_view kCarPrefix = "Prefabs/Car/car_";
+  static constexpr float stopDistance = 2.0f;
+  static constexpr float CANNO_CD_MAX = 1.0f;
+
+  inline static platform::Ref<CarController> instance;
+  static platform::Ref<CarController> GetInstance() { return instance; }
+
+  platform::Ref<platform::SceneObject> model;
+  AIStatus status = AIStatus::Idle;
+  platform::Ref<platform::NavAgent> _navMeshAgent;
+  platform::Ref<platform::ParticleEmitter> psSmoke;
+  platform::Ref<platform::SceneObject> carIngSound;
+  platform::Ref<platform::SceneObject> Aimer;
+  platform::Ref<platform::SceneObject> Dot;
+  platform::Ref<platform::SceneObject> CarShadow;
+  platform::Ref<platform::Body> RigBody;
+  platform::Ref<platform::SceneObject> TankCart;
+  platform::Ref<platform::SceneObject> TankTower;
+  platform::Ref<platform::SceneObject> TankGun;
+  platform::Ref<platform::SceneObject> TankShootPos;
+  platform::Ref<platform::SceneObject> CarEnterColl;
+  float maxSpeed = 30;
+  std::shared_ptr<UserWeapon> UserCar;
+  platform::Vec3 StartAndGoPos{};
+  bool isAlive = true;
+  bool isHighway = false;
+  VehicleMode carMode = VehicleMode::Driving;
+  bool isPlayerDrivning = false;
+  bool isUpdateTower = false;
+  float canno_CD = 0;
+
+  // Boarding and wreck state kept for the player's calls.
+  bool isInUse = false;
+  bool isGameStarted = false;
+  bool isNormal = true;
+  bool exploded = false;
+  bool isWrecked = false;
+  bool playerLowered = false;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  platform::NavAgent* navMeshAgent();
+  void Setup();
+  void Setup_Drive();
+  void Setup_TankCart();
+  void Setup_Empty();
+  void Setup_Highway();
+  void dataInput() { setupCar(); }
+  void SetMode(VehicleMode mode) { carMode = mode; }
+  void SetStartGoPoint(platform::Vec3 p) { StartAndGoPos = p; }
+  void GameStart();
+  void DriveTo(platform::Vec3 p) { moveTo(p); }
+  void BoostSpeed();
+  void recoverSpeed();
+  void StopMove();
+  void CarMove();
+  void setupCar();
+  void SwitchCar(int32_t index);
+  void RefreshCar();
+  void ReviveCar();
+  platform::SceneObject* GetModel() { return model.get(); }
+  bool GetIsPlayerDrivingCar() const { return isPlayerDrivning; }
+  void SetModelDrift(float yaw);
+  void ShadowWithModel();
+  // The tank cannon, at most once per cooldown.
+  void UseRocket();
+
+  // Of the boarding and wreck steps, what the run and the player call today.
+  void ReturnCar() { isNormal = true; }
+  void RetunrEverthing() {
+    isInUse = false;
+    isPlayerDrivning = false;
+  }
+  void Hideplayer() { playerLowered = true; }
+  void Showplayer() { playerLowered = false; }
+  // The explosion effect (the player died in the car).
+  void Explode_() { exploded = true; }
+  void CarExplode() {
+    exploded = true;
+    isWrecked = true;
+    isAlive = false;
+  }
+
+ private:
+  void placeCar();
+  void moveTo(platform::Vec3 p);
+  void nextPos();
+  void RotateTower();
+  // Seats the player: gunner, driver or the tank seat.
+  void SeatPlayer(int32_t seat);
+};
+
+}  // namespace game

@@ -1,0 +1,1002 @@
+// The player on foot: reserves and reloads by gun class, weapon switching,
+// the aim lock with walls in front, hits with the automatic medkit, death and
+// revive, and the HUD texts it drives.
+#include <cmath>
+#include <memory>
+
+#include "RunFixture.h"
+#include "UiBuild.h"
+#include "platform/base/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiRect.h"
+#include "rules/VelkUtils.h"
+#include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/Bullet_Self.h"
+#include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/base/NewShopUIScript.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/FPSInputter.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/run/HpBarScript.h"
+#include "shooter/run/JoyStickScript.h"
+
+namespace game {
+namespace {
+
+class Player : public testing::RunTest {
+ protected:
+  void SetUp() override {
+    RunTest::SetUp();
+    auto& hudObj = hud->object();
+    hud->Bullet = platform::SceneObject::Create("Bullet", &hudObj).Add<platform::Label>();
+    hud->NewHpBar = platform::SceneObject::Create("HpBar", &hudObj).Add<platform::Image>();
+    hud->NewHpBarNum = platform::SceneObject::Create("HpNum", &hudObj).Add<platform::Label>();
+    hud->HealthCaution = platform::SceneObject::Create("HpEdge", &hudObj).Add<platform::Image>();
+    hud->ShieldCaution = platform::SceneObject::Create("ShEdge", &hudObj).Add<platform::Image>();
+    for (int i = 0; i < 4; ++i) hud->Aimer[i] = platform::SceneObject::Create("Aim", &hudObj).Add<platform::Image>();
+    eye = &platform::SceneObject::Create("Eye", &player->object());
+    player->TheCam = *eye;
+    hand = &platform::SceneObject::Create("GunHand", &player->object());
+    player->GunHand = *hand;
+    rpg = &platform::SceneObject::Create("RPG", hand);
+    rpg->SetActive(false);
+    player->RPG = *rpg;
+  }
+
+  std::shared_ptr<UserWeapon> Gun(int32_t id, int32_t gunClass, int32_t magazine, double range = 50) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setId(id);
+    w->setType(UserKey::ItemType::Gun);
+    w->setGunType(gunClass);
+    w->setMaxBullet(magazine);
+    w->setLevel(1);
+    w->setDamageBase(10);
+    w->setDamageFactor(2);
+    w->setShotInterval(0.1);
+    w->setSpreadSpeed(0.2);
+    w->setSpreadCoolDown(1);
+    w->setSpreadMaxEffect(2);
+    w->setShotRange(range);
+    (*profile->getUserWeaponMap())[id] = w;
+    return w;
+  }
+  void Equip(int32_t slot, std::shared_ptr<UserWeapon> w) {
+    auto& eq = *profile->getUserEquiped();
+    eq.erase(slot);
+    if (w) eq.insert_or_assign(slot, std::move(w));
+  }
+  // Takes the gun in hand at once and waits for the hand to come back.
+  void Hold(int32_t number, std::shared_ptr<UserWeapon> w) {
+    player->currentWeaponNumber = number;
+    player->SwitchWaepon(std::move(w));
+    Seconds(0.8f);
+  }
+  platform::SceneObject& Box(const char* name, platform::Vec3 at) {
+    auto& o = platform::SceneObject::Create(name);
+    o.transform().SetPosition(at);
+    platform::Physics::AddBox(o, {.size = {1, 1, 1}});
+    return o;
+  }
+  Bullet_Self& Shot(float damage) {
+    auto& b = platform::SceneObject::Create("EnemyBullet").Add<Bullet_Self>();
+    b.damage = damage;
+    return b;
+  }
+
+  platform::SceneObject* eye = nullptr;
+  platform::SceneObject* hand = nullptr;
+  platform::SceneObject* rpg = nullptr;
+};
+
+TEST_F(Player, ReservesByGunClassAndSmallMagazines) {
+  struct Case {
+    int32_t gunClass, magazine, reserve;
+  } cases[] = {{0, 3, 25}, {0, 12, 60}, {1, 30, 90}, {2, 5, 10}, {3, 8, 32}, {4, 100, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.gunClass << "/" << c.magazine);
+    auto g = Gun(900, c.gunClass, c.magazine);
+    player->setMaxCap(g, 1);
+    EXPECT_EQ(player->weapon1_MaxCap, c.reserve);
+    EXPECT_EQ(player->weapon1_frontCap, c.magazine);
+  }
+  player->setMaxCap(Gun(901, 1, 30), 3);  // other ids change nothing
+  EXPECT_EQ(player->weapon1_MaxCap, 100);
+  EXPECT_EQ(player->weapon2_MaxCap, 0);
+}
+
+TEST_F(Player, SetupTakesTheEquippedGunsAndKeepsAnEarlierSecondGun) {
+  Equip(1, Gun(900, 1, 30));
+  Equip(2, Gun(901, 3, 8));
+  player->dataInput();
+  EXPECT_EQ(player->theWeapon2->getId(), 901);
+  Equip(2, nullptr);
+  player->dataInput();
+  EXPECT_EQ(player->theWeapon2->getId(), 901);
+  EXPECT_EQ(player->Health, player->MaxHealth);
+  EXPECT_EQ(hud->infoWeapon->getId(), 900);
+}
+
+TEST_F(Player, ReloadTimesFollowTheGunClass) {
+  struct Case {
+    int32_t gunClass;
+    float seconds;
+  } cases[] = {{0, 1.2f}, {1, 1.6f}, {2, 2.2f}, {3, 2.5f}, {4, 3.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gunClass);
+    auto g = Gun(900 + c.gunClass, c.gunClass, 10);
+    player->setMaxCap(g, 1);
+    Hold(0, g);
+    EXPECT_EQ(player->gun_type, c.gunClass + 1);
+    player->bullet = 2;
+    player->Reload();
+    EXPECT_TRUE(player->CheckReloading());
+    Seconds(c.seconds - 0.1f);
+    EXPECT_EQ(player->bullet, 2);
+    Seconds(0.2f);
+    EXPECT_FALSE(player->CheckReloading());
+    EXPECT_EQ(player->bullet, 10);
+    EXPECT_EQ(player->weapon1_frontCap, 10);
+  }
+  EXPECT_EQ(PlayerController::ReloadTime(-100, false), 2.0f);
+  EXPECT_EQ(PlayerController::ReloadTime(1, true), 2.0f);
+}
+
+TEST_F(Player, AShotgunReloadDrawsOnWhatTheReserveHolds) {
+  auto sg = Gun(900, 3, 8);
+  player->setMaxCap(sg, 1);
+  Hold(0, sg);
+  player->bullet = 4;
+  player->weapon1_MaxCap = 3;
+  player->Reload();
+  Seconds(2.7f);
+  EXPECT_EQ(player->bullet, 7);
+  EXPECT_EQ(player->weapon1_MaxCap, 0);
+  EXPECT_EQ(hud->Bullet->text(), "7/0");
+  player->bullet = 0;
+  player->Reload();
+  Seconds(2.7f);
+  EXPECT_EQ(player->bullet, 0);
+  EXPECT_EQ(player->weapon1_MaxCap, 0);
+
+  player->IsLimitAmmo = false;
+  player->Reload();
+  Seconds(2.7f);
+  EXPECT_EQ(player->bullet, 8);
+  EXPECT_EQ(hud->Bullet->text(), "8/8");
+}
+
+TEST_F(Player, FullMagazinesAndTheLauncherDoNotRefill) {
+  auto g = Gun(900, 1, 30);
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  player->Reload();
+  EXPECT_FALSE(player->CheckReloading());
+  player->bullet = 10;
+  rpg->SetActive(true);
+  player->Reload();
+  Seconds(2.1f);
+  EXPECT_FALSE(player->CheckReloading());
+  EXPECT_EQ(player->bullet, 10);  // the launcher's reload leaves the gun's magazine
+}
+
+TEST_F(Player, SwitchingCyclesAndRestoresEachGunsMagazine) {
+  auto first = Gun(900, 1, 30);
+  auto second = Gun(901, 3, 8);
+  Equip(1, first);
+  Equip(2, second);
+  player->dataInput();
+  Hold(0, first);
+  player->bullet = 12;
+  player->setCurrentBullet();
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, 1);
+  EXPECT_EQ(player->bullet, 8);
+  player->bullet = 5;
+  player->setCurrentBullet();
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, -1);
+  EXPECT_EQ(player->gun_type, PlayerController::kCQBType);
+  EXPECT_EQ(player->bullet, 1);
+  EXPECT_TRUE(hud->infoIsCQB);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->bullet, 12);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->bullet, 5);
+  EXPECT_FALSE(player->IsSwitchingWeapon);
+}
+
+TEST_F(Player, WithoutASecondGunTheButtonGoesToTheMeleeWeapon) {
+  auto first = Gun(900, 1, 30);
+  player->theWeapon1 = first;
+  player->theWeapon2 = nullptr;
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, -1);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, 0);
+  EXPECT_EQ(player->gun_type, 2);
+}
+
+TEST_F(Player, StealingMoreThanTheReserveLeavesZero) {
+  player->weapon1_MaxCap = 10;
+  player->weapon2_MaxCap = 10;
+  player->StealBullet(0, 25);
+  player->StealBullet(1, 4);
+  player->StealBullet(7, 4);
+  EXPECT_EQ(player->weapon1_MaxCap, 0);
+  EXPECT_EQ(player->weapon2_MaxCap, 6);
+}
+
+TEST_F(Player, AimLocksOnEnemiesInReachUnlessAWallIsInFront) {
+  auto g = Gun(900, 1, 30, 20);
+  player->theWeapon1 = g;
+  player->currentWeaponNumber = 0;
+  player->gun_type = 2;
+  auto& far = Box("enemy_far", {0, 0, 30});  // beyond the gun's 20 m
+  Frames(2);
+  EXPECT_EQ(player->aimTarget.get(), nullptr);
+  EXPECT_EQ(hud->Aimer[0]->color(), VelkUtils::MakeColor(255, 255, 255));
+
+  auto& near = Box("enemy_near", {0, 0, 15});
+  Frames(1);
+  EXPECT_EQ(player->aimTarget.get(), &near);
+  EXPECT_FALSE(player->autoShoot);  // still locking: half red
+  EXPECT_EQ(hud->Aimer[0]->color(), VelkUtils::MakeColor(255, 159, 159));
+  Seconds(0.35f);
+  EXPECT_TRUE(player->autoShoot);
+  EXPECT_EQ(hud->Aimer[0]->color(), VelkUtils::MakeColor(255, 0, 0));
+
+  auto& wall = Box("wall_block", {0, 0, 5});
+  Frames(1);
+  EXPECT_EQ(player->aimTarget.get(), nullptr);
+  EXPECT_FALSE(player->autoShoot);
+  platform::DestroyNow(wall);
+  platform::DestroyNow(near);
+  Frames(1);
+  EXPECT_EQ(player->aimTarget.get(), nullptr);
+  (void)far;
+
+  player->SetCarMode(true);  // a car gunner fires whenever not ducked
+  Frames(1);
+  EXPECT_TRUE(player->autoShoot);
+}
+
+TEST_F(Player, HitsTakeHealthAndTheAutomaticMedkitHealsAtThirtyPercent) {
+  auto med = std::make_shared<UserWeapon>();
+  med->setId(950);
+  med->setType(UserKey::ItemType::Medicine);
+  med->setIndex(4);
+  med->setAmount(2);
+  (*profile->getUserWeaponMap())[950] = med;
+  Equip(3, med);
+  player->MaxHealth = 100;
+  player->Health = 35;
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, 40);
+  EXPECT_EQ(med->getAmount(), 1);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "HP:40");
+
+  player->Health = 5;
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, -5);
+  EXPECT_FALSE(player->GetIsAlive());
+  EXPECT_EQ(med->getAmount(), 1);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "HP:0");
+  EXPECT_TRUE(player->IsLockedStreetUI);
+  EXPECT_TRUE(hud->DyingCover->activeSelf());
+  EXPECT_EQ(platform::Time::scale, 2.0f);
+  Seconds(1.1f);
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+}
+
+TEST_F(Player, ReviveGivesHalfAndTwoSecondsOfSafety) {
+  player->MaxHealth = 100;
+  player->MaxShield = 40;
+  player->Health = -5;
+  player->Revive50();
+  EXPECT_EQ(player->Health, 50);
+  EXPECT_EQ(player->Shield, 20);
+  EXPECT_FALSE(run->GetCanReveieNow());
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, 50);
+  Seconds(2.1f);
+  player->BeingHit(Shot(10));
+  EXPECT_EQ(player->Health, 40);
+}
+
+TEST_F(Player, CarHitsTakeTheShield) {
+  auto& car = platform::SceneObject::Create("Car").Add<CarController>();
+  UseCar(0);
+  player->MaxShield = 100;
+  player->Shield = 100;
+  player->SetCarMode(true);
+  player->IsHiding = true;
+  Bullet_Self& b = Shot(20);
+  b.SetDamageCar();
+  player->BeingHit(b);
+  EXPECT_EQ(player->Shield, 90);  // halved once, not twice
+  EXPECT_EQ(hud->NewHpBarNum->text(), "SH:90");
+
+  player->SetWalkMode(true);
+  player->Shield = 5;
+  player->BeingHit_Car(Shot(10));
+  EXPECT_TRUE(car.isWrecked);
+  EXPECT_TRUE(player->GetIsAlive());
+}
+
+TEST_F(Player, LeavingATankRideClearsTheTankFlag) {
+  player->SetTankCarMode();
+  EXPECT_TRUE(player->IsTankCart);
+  EXPECT_TRUE(player->CheckIsCarFighter());
+  player->SetCarMode(false);
+  EXPECT_FALSE(player->IsTankCart);
+  player->SetTankCarMode();
+  player->SetWalkMode(true);
+  EXPECT_FALSE(player->IsTankCart);
+  player->SetTankCarMode();
+  player->Setup();
+  EXPECT_FALSE(player->IsTankCart);
+}
+
+TEST_F(Player, EnemyDeathScoresTwoAndCountsForEnemyStages) {
+  run->Setup(4, 1, false);
+  run->StartGame();
+  player->EnemyDie();
+  EXPECT_EQ(run->found_score, 2);
+  EXPECT_EQ(run->CurrentProgress, 1);
+}
+
+TEST_F(Player, MovementHasASidewaysDeadZone) {
+  platform::Vec3 start = player->object().transform().position();
+  Frames(1);
+  player->Movement({0.15f, 0, 0});
+  EXPECT_EQ(player->object().transform().position(), start);
+  player->Movement({0, 0, 0.15f});
+  EXPECT_GT(player->object().transform().position().z, start.z);
+  player->IsAlive = false;
+  platform::Vec3 at = player->object().transform().position();
+  player->Movement({0, 0, 1});
+  EXPECT_EQ(player->object().transform().position(), at);
+}
+
+// ---- shooting ---------------------------------------------------------------------------
+
+class Shooting : public Player {
+ protected:
+  void SetUp() override {
+    Player::SetUp();
+    factory = &platform::SceneObject::Create("Bullets").Add<Bullet_Manager>();
+  }
+  Bullet_Manager* factory = nullptr;
+};
+
+TEST_F(Shooting, SpreadGrowsPerShotAndDecaysPerSecond) {
+  auto g = Gun(900, 1, 30);
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  for (int i = 0; i < 5; ++i) player->shotABullet();
+  EXPECT_FLOAT_EQ(player->GetSpreadRatio(), 1.0f);
+  EXPECT_EQ(player->bullet, 25);
+  EXPECT_EQ(player->weapon1_frontCap, 25);
+  EXPECT_EQ(factory->bulletList.size(), 5u);
+  const Bullet_Self& b = *factory->bulletList[0];
+  EXPECT_TRUE(b.isPlayer);
+  EXPECT_EQ(b.speed, 200);
+  EXPECT_FLOAT_EQ(b.life, 3.1f);
+  EXPECT_EQ(b.fake->life, 3.0f);
+  EXPECT_EQ(b.damage, player->gunDamage);
+  Frames(61);
+  EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
+}
+
+TEST_F(Shooting, ALockedTargetFiresAtTheGunsPaceAndAnEmptyMagazineReloads) {
+  auto g = Gun(900, 1, 3, 50);
+  player->theWeapon1 = g;
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  Box("enemy_1", {0, 0, 10});
+  Seconds(0.65f);  // locked after 0.3 s (the lock time grew back while no target), then one shot per 0.1 s
+  EXPECT_EQ(player->bullet, 0);
+  EXPECT_EQ(factory->bulletList.size(), 3u);
+  Frames(2);
+  EXPECT_TRUE(player->CheckReloading());
+}
+
+TEST_F(Shooting, AShotgunCriticalRollCoversAllPellets) {
+  auto sg = Gun(900, 3, 8);
+  player->setMaxCap(sg, 1);
+  Hold(0, sg);
+  int32_t critSeed = -1, plainSeed = -1;
+  for (int32_t s = 1; s < 5000 && (critSeed < 0 || plainSeed < 0); ++s) {
+    platform::Random::Seed(s);
+    int32_t roll = platform::Random::IntRange(1, 101);
+    if (roll < 5 && critSeed < 0) critSeed = s;
+    if (roll >= 5 && plainSeed < 0) plainSeed = s;
+  }
+  for (int32_t seed : {critSeed, plainSeed}) {
+    factory->bulletList.clear();
+    platform::Random::Seed(seed);
+    player->shotABullet();
+    ASSERT_EQ(factory->bulletList.size(), 10u);
+    int crits = 0;
+    for (auto& b : factory->bulletList) crits += b->isCri;
+    EXPECT_EQ(crits, seed == critSeed ? 10 : 0);
+  }
+  EXPECT_EQ(player->bullet, 6);
+}
+
+TEST_F(Shooting, MeleeSwingsUseNoBulletAndNoSpread) {
+  player->SwitchCQB();
+  Seconds(0.8f);
+  player->shotABullet();
+  EXPECT_EQ(player->bullet, 1);
+  EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
+  EXPECT_TRUE(factory->bulletList.empty());
+  Seconds(0.25f);
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_FALSE(factory->bulletList[0]->fake.get());
+}
+
+TEST_F(Shooting, TheTankFiresItsCannonAndTheMinigunRiderNeverTheGun) {
+  platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetTankCarMode();
+  Frames(5);  // the cannon's cooldown allows one shot per second
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_EQ(factory->bulletList[0]->object().name(), "Rocket");
+  EXPECT_EQ(factory->bulletList[0]->damage, 1000);
+  EXPECT_EQ(factory->bulletList[0]->explodeRadius, 8);
+  factory->bulletList.clear();
+  player->SetWalkMode(true);
+  player->playerMode = PlayerController::Mode::Heli_MiniGun;
+  player->autoShoot = true;
+  Frames(10);
+  EXPECT_TRUE(factory->bulletList.empty());
+  player->PressFire();
+  player->ReleaseFire();
+  EXPECT_TRUE(player->IsPressingToShot);
+}
+
+TEST_F(Shooting, TheCarGunnerDucksAfterReleasingFire) {
+  platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetCarMode(true);
+  player->PressFire();
+  Seconds(0.5f);
+  EXPECT_FALSE(player->IsHiding);
+  player->ReleaseFire();
+  Seconds(0.4f);
+  EXPECT_TRUE(player->IsHiding);
+  EXPECT_TRUE(CarController::GetInstance()->playerLowered);
+  player->PressFire();
+  EXPECT_FALSE(player->IsHiding);
+}
+
+TEST_F(Player, JoystickGivesADirectionOfAtMostOne) {
+  auto& canvasObj = platform::SceneObject::Create("Canvas");
+  canvasObj.Add<platform::UiCanvas>();
+  auto& stickObj = platform::SceneObject::Create("Stick", &canvasObj);
+  auto& rect = stickObj.Add<platform::UiRect>();
+  rect.SetSize({200, 100});
+  stickObj.Add<platform::Image>();
+  auto& knobObj = platform::SceneObject::Create("Knob", &stickObj);
+  auto& knobRect = knobObj.Add<platform::UiRect>();
+  knobObj.Add<platform::Image>();
+  auto& stick = stickObj.Add<JoyStickScript>();
+  Frames(1);
+  platform::Rect r = rect.screenRect();
+  platform::Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  stick.DragTo(centre);
+  EXPECT_NEAR(stick.inputVector.magnitude(), 0, 1e-4);
+  stick.DragTo({centre.x + 1000 * r.width / 200, centre.y});
+  EXPECT_NEAR(stick.inputVector.x, 1, 1e-4);
+  EXPECT_NEAR(knobRect.anchoredPosition().x, 200 / 1.8f, 1e-2);
+  stick.DragTo({centre.x + 50 * r.width / 200, centre.y + 25 * r.height / 100});
+  EXPECT_NEAR(stick.inputVector.x, 0.25f, 1e-3);
+  EXPECT_NEAR(stick.inputVector.z, 0.25f, 1e-3);
+  platform::PointerEventData up;
+  stick.OnPointerUp(up);
+  EXPECT_EQ(stick.inputVector.magnitude(), 0);
+  EXPECT_EQ(knobRect.anchoredPosition().x, 0);
+}
+
+// ---- HUD texts -----------------------------------------------------------------------------
+
+TEST_F(Player, HudBarsAndCrescentAngles) {
+  auto& box = platform::SceneObject::Create("Info", &hud->object());
+  hud->BarInfoBox = box;
+  hud->BarPercent = platform::SceneObject::Create("Pct", &box).Add<platform::Label>();
+  hud->Bar_bar = box.Add<platform::Image>();
+  hud->SetBarPercent(0.999f);
+  EXPECT_EQ(hud->BarPercent->text(), "99%");
+  hud->SetBarPercent(0.5f);
+  EXPECT_EQ(hud->BarPercent->text(), "50%");
+  EXPECT_EQ(hud->Bar_bar->fillAmount(), 0.5f);
+
+  struct Angle {
+    float in, out;
+  } angles[] = {{90, 90}, {270, 270}, {0, 180}, {180, 360}, {-30, 210}};
+  for (const Angle& a : angles) EXPECT_EQ(BattleUIManager::CrescentAngle(a.in), a.out) << a.in;
+
+  auto& pf = platform::SceneObject::Create("Moon", &hud->object());
+  platform::SceneObject::Create("inner", &pf).Add<platform::Image>();
+  pf.SetActive(false);
+  hud->Moon_pf = pf;
+  hud->Moon_parent = hud->object();
+  hud->BeingDamged_Circle(90);
+  ASSERT_EQ(hud->moon_list.size(), 1u);
+  EXPECT_NEAR(hud->moon_list[0]->transform().localEulerAngles().z, 90, 0.01);
+  Seconds(0.7f);
+  EXPECT_TRUE(hud->moon_list.empty());
+
+  hud->SetHealth(30, 100);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "HP:30");
+  EXPECT_NEAR(hud->HealthCaution->color().a, (0.4f - 0.2f) * 0.6f / 0.4f, 1e-5);
+  EXPECT_EQ(hud->ShieldCaution->color().a, 0.0f);
+  EXPECT_EQ(BattleUIManager::CautionAlpha(0.6f), 0.0f);
+  EXPECT_EQ(BattleUIManager::CautionAlpha(0.05f), 0.6f);
+  hud->SetShield(12.7f, 50);
+  EXPECT_EQ(hud->NewHpBarNum->text(), "SH:12");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class Skills : public Shooting {
+ protected:
+  std::shared_ptr<UserWeapon> Item(int32_t id, int32_t type, int32_t index, int32_t amount) {
+    auto w = std::make_shared<UserWeapon>();
+    w->setId(id);
+    w->setType(type);
+    w->setIndex(index);
+    w->setAmount(amount);
+    (*profile->getUserWeaponMap())[id] = w;
+    return w;
+  }
+  float Level(int32_t id) { return static_cast<float>(StaticHelper::GetUserWeapon(id)->getLevel()); }
+};
+
+TEST_F(Skills, AGunWithoutSkillHasNoCharge) {
+  auto g = Gun(900, 1, 30);
+  player->theWeapon1 = g;
+  player->setGunSkill_reload();
+  EXPECT_EQ(player->gunSkillLeft_Max_1, 0);
+  player->UseGunSkill();
+  EXPECT_TRUE(factory->bulletList.empty());
+}
+
+TEST_F(Skills, BurstStopsAtAnEmptyMagazineAndTheChargeReturnsAfterItsCooldown) {
+  auto g = Gun(1, 1, 30);
+  player->theWeapon1 = g;
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  player->setGunSkill_reload();
+  EXPECT_EQ(player->gunSkillLeft_1, 1);
+  player->bullet = 2;
+  player->UseGunSkill();
+  EXPECT_TRUE(player->IsSkilling);
+  Seconds(0.35f);
+  EXPECT_EQ(player->bullet, 0);
+  EXPECT_EQ(factory->bulletList.size(), 2u);
+  EXPECT_FALSE(player->IsSkilling);
+  EXPECT_EQ(player->gunSkillLeft_1, 0);
+  player->UseGunSkill();  // no charge
+  Seconds(0.35f);
+  EXPECT_EQ(factory->bulletList.size(), 2u);
+  Seconds(4.8f);
+  EXPECT_EQ(player->gunSkillLeft_1, 1);
+}
+
+TEST_F(Skills, SprayHeavyShotAndReloadRules) {
+  auto spray = Gun(10001, 3, 8);
+  player->theWeapon1 = spray;
+  player->setMaxCap(spray, 1);
+  Hold(0, spray);
+  player->setGunSkill_reload();
+  player->bullet = 0;
+  player->UseGunSkill();
+  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_FLOAT_EQ(player->spreadRatio, player->spreadSpeed);  // the shot effect played once
+
+  auto heavy = Gun(10003, 2, 30);
+  player->theWeapon1 = heavy;
+  player->setMaxCap(heavy, 1);
+  Hold(0, heavy);
+  player->gunDamage = 10;
+  player->setGunSkill_reload();
+  player->bullet = 29;
+  player->Reload();
+  player->UseGunSkill();  // during a reload: nothing, the charge stays
+  EXPECT_EQ(player->gunSkillLeft_1, 1);
+  Seconds(2.5f);
+  EXPECT_EQ(player->bullet, 30);
+  player->UseGunSkill();
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_EQ(factory->bulletList[0]->damage, 75);
+  EXPECT_EQ(factory->bulletList[0]->scale, 3);
+  EXPECT_EQ(player->bullet, 30);
+}
+
+TEST_F(Skills, MedkitsHealAtOnceAndOverTime) {
+  player->MaxHealth = 200;
+  player->Health = 50;
+  auto kit = Item(960, UserKey::ItemType::Medicine, 0, 1);
+  Equip(3, kit);
+  player->setCasheSupItem();
+  player->PressItem1();
+  EXPECT_FLOAT_EQ(player->Health, 50 + (Level(1001) - 1 + 20));
+  EXPECT_EQ(kit->getAmount(), 0);
+  player->PressItem1();  // none left
+  EXPECT_FLOAT_EQ(player->Health, 50 + (Level(1001) - 1 + 20));
+
+  player->Health = 10;
+  auto slow = Item(961, UserKey::ItemType::Medicine, 1, 2);
+  player->useSupItem(slow);
+  float tick = (Level(1002) - 1 + 30) / 6.0f;
+  EXPECT_FLOAT_EQ(player->Health, 10 + tick);
+  Seconds(12.1f);
+  EXPECT_NEAR(player->Health, 10 + 7 * tick, 1e-3);
+  Seconds(4);
+  EXPECT_NEAR(player->Health, 10 + 7 * tick, 1e-3);
+
+  player->MaxShield = 100;
+  player->Shield = 50;
+  player->useSupItem(Item(962, UserKey::ItemType::Medicine, 5, 1));  // repair kit on foot
+  EXPECT_EQ(player->Shield, 65);
+}
+
+TEST_F(Skills, TheRocketItemFirstTakesOutTheLauncher) {
+  auto rocket = Item(970, UserKey::ItemType::Bomb, 3, 5);
+  player->useSupItem(rocket);
+  EXPECT_TRUE(factory->bulletList.empty());
+  Seconds(0.8f);
+  EXPECT_TRUE(rpg->activeSelf());
+  player->useSupItem(rocket);
+  ASSERT_EQ(factory->bulletList.size(), 1u);
+  EXPECT_EQ(factory->bulletList[0]->object().name(), "Rocket");
+  EXPECT_EQ(rocket->getAmount(), 3);
+
+  auto grenade = Item(971, UserKey::ItemType::Bomb, 0, 2);
+  player->useSupItem(grenade);
+  ASSERT_EQ(factory->bulletList.size(), 2u);
+  EXPECT_EQ(factory->bulletList[1]->model, 1);
+  EXPECT_EQ(factory->bulletList[1]->explodeRadius, 15);
+}
+
+TEST_F(Skills, EatingCostsTenCoinsAndHealsTwenty) {
+  profile->setUserCoins(10);
+  player->MaxHealth = 100;
+  player->Health = 50;
+  player->EatTheMeat();
+  EXPECT_EQ(profile->getUserCoins(), 0);
+  EXPECT_TRUE(player->IsEating);
+  Seconds(1.1f);
+  EXPECT_FALSE(player->IsEating);
+  EXPECT_EQ(player->Health, 70);
+  player->EatTheMeat();  // no coins left
+  Seconds(1.1f);
+  EXPECT_EQ(player->Health, 70);
+}
+
+}  // namespace
+}  // namespace game
+
+
+namespace game {
+namespace {
+
+TEST_F(Player, HoldingStillAtATreasureBoxForThreeSecondsPacksIt) {
+  auto& info = platform::SceneObject::Create("Info", &hud->object());
+  hud->BarInfoBox = info;
+  hud->BarWord = platform::SceneObject::Create("Word", &info).Add<platform::Label>();
+  run->Setup(4, 1, false);
+  run->StartGame();
+  auto& box = platform::SceneObject::Create("TreasureBox_1");
+  box.Add<TreasureBoxScript>();
+  player->identify_Enter(box);
+  EXPECT_TRUE(info.activeSelf());
+  EXPECT_EQ(hud->BarWord->text(), "Packing Box");
+  Seconds(2.9f);
+  player->identify_Exit(box);  // left early: the progress is lost
+  EXPECT_FALSE(player->IsStatusing);
+  EXPECT_FALSE(info.activeSelf());
+  player->identify_Enter(box);
+  auto& other = platform::SceneObject::Create("TreasureBox_2");
+  player->touchBox(other);  // ignored while the first bar runs
+  EXPECT_EQ(player->targetingStatusObject.get(), &box);
+  Seconds(3.05f);
+  EXPECT_EQ(run->CurrentProgress, 1);
+  EXPECT_FALSE(player->IsStatusing);
+  Seconds(0.7f);
+  EXPECT_EQ(platform::FindByName("TreasureBox_1"), nullptr);
+}
+
+TEST_F(Player, TheCarButtonWaitsForTheLicenceTutorial) {
+  auto& btn = platform::SceneObject::Create("Enter", &hud->object());
+  btn.SetActive(false);
+  hud->EnterCarBtn = btn;
+  auto& coll = platform::SceneObject::Create("CarEnterColl");
+  StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->setIntValue(0);
+  player->identify_Enter(coll);
+  EXPECT_FALSE(btn.activeSelf());
+  StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->setIntValue(1);
+  player->identify_Enter(coll);
+  EXPECT_TRUE(btn.activeSelf());
+  EXPECT_FALSE(hud->enterIsHeli);
+  player->identify_Exit(coll);
+  EXPECT_FALSE(btn.activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, TheReviveOfferPausesAndTheWatchedVideoRevives) {
+  auto& offer = platform::SceneObject::Create("Revive", &hud->object());
+  offer.SetActive(false);
+  hud->ReviveCover = offer;
+  player->MaxHealth = 100;
+  player->Health = -3;
+  hud->OpenGoingToDieCover();
+  EXPECT_EQ(platform::Time::scale, 0.0f);
+  hud->PressConfirmRevive();
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+  Frames(3);
+  EXPECT_EQ(player->Health, 50);
+  EXPECT_FALSE(offer.activeSelf());
+  EXPECT_FALSE(run->GetCanReveieNow());
+}
+
+TEST_F(Player, TheAimerSpreadFollowsTheSpreadRatio) {
+  auto& bar = platform::SceneObject::Create("Bar", &hud->object());
+  auto& rect = bar.Add<platform::UiRect>();
+  hud->Aimer[0] = bar.Add<platform::Image>();
+  player->spreadRatio = 1;
+  player->spreadCoolDown = 0;
+  Frames(1);
+  EXPECT_EQ(rect.anchoredPosition().y, 50);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, ThePadTracksTheRightHandFingerAndTurnsTheView) {
+  auto& pad = platform::SceneObject::Create("Pad").Add<FPSInputter>();
+  auto& turn = platform::SceneObject::Create("RotateBody", &player->object());
+  player->RotateBody = turn;
+  platform::Input::PressTouch(1, {100, 300});  // the joystick's finger, left half
+  platform::Input::PressTouch(2, {1000, 300});
+  Frames(1);
+  pad.PointerDown();
+  EXPECT_EQ(pad.fingerNo, 1);
+  EXPECT_EQ(pad.GetPadInput().magnitude(), 0);
+  platform::Input::MoveTouch(2, {1000, 310});
+  Frames(1);
+  // The drag of the frame turned the view; the pad restarts from the finger.
+  EXPECT_EQ(pad.GetPadInput().magnitude(), 0);
+  float pitch = turn.transform().localEulerAngles().x;
+  EXPECT_GT(pitch, 180.0f);  // looked up
+  EXPECT_LE(pitch, 360.0f);
+  pad.Reset();
+  EXPECT_EQ(pad.GetPadInput().magnitude(), 0);
+  EXPECT_FALSE(pad.isPressing);
+
+  for (int i = 0; i < 200; ++i) player->MoveSight({0, -5, 0});  // dragging down: the sight stops at 90
+  EXPECT_NEAR(turn.transform().localEulerAngles().x, 90, 0.01);
+  player->IsAlive = false;
+  player->MoveSight({0, 50, 0});
+  EXPECT_NEAR(turn.transform().localEulerAngles().x, 90, 0.01);
+
+  auto& bar = platform::SceneObject::Create("HpBar").Add<HpBarScript>();
+  bar.HpBar = bar.object().Add<platform::Image>();
+  bar.SetHp(0.25f);
+  EXPECT_EQ(bar.HpBar->fillAmount(), 0.25f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, HudCombatFeedback) {
+  auto& left = platform::SceneObject::Create("Left", &hud->object());
+  hud->LeftCaution = left;
+  hud->OpenLeftCaution();
+  Frames(2);
+  EXPECT_FALSE(left.activeSelf());  // not reopened since
+  struct Reopen : platform::Component {
+    void OnUpdate() override { BattleUIManager::GetInstance()->OpenLeftCaution(); }
+  };
+  auto& actor = platform::SceneObject::Create("Actor").Add<Reopen>();
+  Frames(2);
+  EXPECT_TRUE(left.activeSelf());
+  platform::DestroyNow(actor);
+  Frames(1);
+  EXPECT_FALSE(left.activeSelf());
+
+  auto& pf = platform::SceneObject::Create("HpBarPf", &hud->object());
+  pf.Add<HpBarScript>();
+  hud->HpBar_pf = pf;
+  HpBarScript* bar = hud->MakeHpBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->object().transform().localPosition().y, 2000);
+  EXPECT_EQ(hud->hpBar_list.size(), 1u);
+  hud->ClearUI();
+  EXPECT_TRUE(hud->hpBar_list.empty());
+
+  auto& outline = platform::SceneObject::Create("ReloadText", &hud->object()).Add<platform::TextOutline>();
+  hud->ReloadTextOutline = outline;
+  std::string runs;
+  for (int i = 0; i < 11; ++i) {
+    hud->flashReload();
+    runs += outline.effectColor.r == 0 ? 'b' : 'w';
+  }
+  EXPECT_EQ(runs, "wwwwwbbbbbw");
+
+  for (int i = 0; i < 3; ++i) {
+    hud->SupItem_UI[i] = platform::SceneObject::Create("Item", &hud->object());
+    hud->SupItem_Amount[i] = hud->SupItem_UI[i]->Add<platform::Label>();
+  }
+  auto kit = std::make_shared<UserWeapon>();
+  kit->setAmount(3);
+  Equip(3, kit);
+  Equip(4, nullptr);
+  Equip(5, nullptr);
+  hud->SetItemBtn();
+  EXPECT_TRUE(hud->SupItem_UI[0]->activeSelf());
+  EXPECT_EQ(hud->SupItem_Amount[0]->text(), "3");
+  EXPECT_FALSE(hud->SupItem_UI[1]->activeSelf());
+
+  auto& group = platform::SceneObject::Create("Stars", &hud->object());
+  hud->PoliceStarGroup = group;
+  for (int i = 0; i < 5; ++i) hud->PoliceStars.emplace_back(platform::SceneObject::Create("Star", &group));
+  hud->ShineWarningLv(2);
+  EXPECT_TRUE(hud->PoliceStars[1]->activeSelf());
+  EXPECT_FALSE(hud->PoliceStars[2]->activeSelf());
+  Seconds(0.6f);
+  EXPECT_FALSE(group.activeSelf());
+  Seconds(3.6f);
+  EXPECT_TRUE(group.activeSelf());  // eight toggles leave it as before
+  EXPECT_FALSE(hud->IsScheduled("FlashWarning"));
+}
+
+TEST_F(Player, TheScopeButtonIsForTheScopedSniperRiflesOnFoot) {
+  auto& scope = platform::SceneObject::Create("Scope", &hud->object());
+  hud->ScopeButton = scope;
+  auto rifle = Gun(900, 2, 5);
+  rifle->setIndex(4);
+  player->theWeapon1 = rifle;
+  player->currentWeaponNumber = 0;
+  hud->CheckScoprBtn();
+  EXPECT_TRUE(scope.activeSelf());
+  player->SetCarMode(true);
+  hud->CheckScoprBtn();
+  EXPECT_FALSE(scope.activeSelf());
+  player->SetCarMode(false);
+  rifle->setIndex(3);
+  hud->CheckScoprBtn();
+  EXPECT_FALSE(scope.activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, RidesHandThePlayerBackAndMissionsBringTheCar) {
+  auto& map = platform::SceneObject::Create("Map");
+  auto& seat = platform::SceneObject::Create("Seat");
+  seat.transform().SetPosition({10, 0, 0});
+  auto& body = platform::SceneObject::Create("MoveBody", &seat);
+  body.transform().SetLocalPosition({1, 0, 0});
+  player->MoveBody = body;
+  player->MapParent = map;
+  player->ReturnToMapPos();
+  EXPECT_EQ(body.transform().parent(), &map.transform());
+  EXPECT_EQ(body.transform().position(), (platform::Vec3{0, 0, 0}));
+  body.transform().SetLocalPosition({3, 0, 0});
+  player->ReturnToMapPos();  // already on the map: nothing changes
+  EXPECT_EQ(body.transform().localPosition().x, 3);
+
+  auto& car = platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetCarMode(true);
+  player->PrepareForMission();
+  player->PrepareForMissionII();
+  EXPECT_EQ(car.object().transform().position(), (platform::Vec3{0, 0, 0}));
+  player->SetWalkMode(true);
+  player->PrepareForMissionII();
+  EXPECT_NEAR(platform::Vec3::Distance(car.object().transform().position(), {5, 0, 0}), 0, 1e-4);
+}
+
+TEST_F(Player, JumpsGoUpAndComeBack) {
+  player->Jump();
+  EXPECT_TRUE(player->IsJumping);
+  Seconds(0.4f);
+  EXPECT_NEAR(player->object().transform().localPosition().y, 3, 0.05);
+  player->Jump();  // nothing while jumping
+  Seconds(0.45f);
+  EXPECT_FALSE(player->IsJumping);
+  EXPECT_NEAR(player->object().transform().localPosition().y, 0, 1e-4);
+  player->Cooled();
+  EXPECT_EQ(player->cooling_Timer, 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Player, FlyTextAndScoreText) {
+  auto& top = content::UiLabel("OnTop", hud->object(), {0, 0}, {400, 40}, "");
+  top.object().SetActive(false);
+  hud->OnTopText = top;
+  hud->ShowFlyText("Reloading", 0.5f);
+  EXPECT_TRUE(top.object().activeSelf());
+  EXPECT_EQ(top.text(), "Reloading");
+  Seconds(0.25f);
+  EXPECT_GT(top.object().Get<platform::UiRect>()->anchoredPosition().y, -20);
+  Seconds(0.3f);
+  EXPECT_FALSE(top.object().activeSelf());
+
+  hud->Score = content::UiLabel("Score", hud->object(), {0, 0}, {100, 40}, "12");
+  hud->AddScore(7.9f);
+  EXPECT_EQ(hud->Score->text(), "19");
+  hud->Score->SetText("n/a");  // not a number: counted from 0, logged
+  hud->AddScore(3);
+  EXPECT_EQ(hud->Score->text(), "3");
+
+  int talks = 0;
+  hud->SetNPCInterReaction([&] { ++talks; });
+  hud->PressInteractive();
+  EXPECT_EQ(talks, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+
+namespace game {
+namespace {
+
+TEST_F(Player, ShopsOpenBehindBlackAndTheTutorialKeepsTheControlsLocked) {
+  auto& shop = platform::SceneObject::Create("Shop").Add<NewShopUIScript>();
+  auto& street = platform::SceneObject::Create("Street", &hud->object());
+  hud->StreetUI = street;
+  auto first = Gun(900, 1, 30);
+  Equip(1, first);
+  player->EnterShop(0);
+  Seconds(0.65f);
+  EXPECT_EQ(shop.open, NewShopUIScript::Page::Weapons);
+  EXPECT_TRUE(player->IsLockedStreetUI);
+  EXPECT_FALSE(street.activeSelf());
+  Seconds(0.7f);
+  for (int32_t status : {20, 30}) {
+    Tutor().setIntValue(status);
+    player->IsLockedStreetUI = true;
+    player->ExitShop();
+    Seconds(1.4f);
+    EXPECT_EQ(shop.open, NewShopUIScript::Page::None);
+    EXPECT_EQ(player->IsLockedStreetUI, status == 20);
+    EXPECT_EQ(player->theWeapon1->getId(), 900);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,44 @@
+// The stand-in templates: a copy of the stage HUD and of the player is
+// wired, so the run and the player drive what a player would see.
+#include "RunFixture.h"
+#include "platform/core/Assets.h"
+#include "shooter/ShooterRunContent.h"
+#include "shooter/actors/TreasureBoxScript.h"
+
+namespace game {
+namespace {
+
+class RunContent : public testing::RunTest {};
+
+TEST_F(RunContent, TheHudAndPlayerCopiesAreWired) {
+  content::RegisterShooterRunTemplates();
+  platform::DestroyNow(hud->object());
+  platform::DestroyNow(player->object());
+  auto hudPf = platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate));
+  ASSERT_NE(hudPf.get(), nullptr);
+  platform::SceneObject& hudObj = platform::Clone(*hudPf);
+  hudObj.SetActive(true);
+  auto* theHud = BattleUIManager::GetInstance().get();
+  ASSERT_EQ(theHud, hudObj.Get<BattleUIManager>());
+  platform::SceneObject& playerObj = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kPlayerTemplate)));
+  playerObj.SetActive(true);
+  auto* thePlayer = PlayerController::GetInstance().get();
+  ASSERT_NE(thePlayer, nullptr);
+  EXPECT_EQ(thePlayer->TheCam->transform().parent()->object().name(), "RotateBody");
+  EXPECT_FALSE(thePlayer->RPG->activeSelf());
+  Frames(1);
+
+  run->Setup(4, 1, false);
+  EXPECT_TRUE(theHud->StageCover->activeSelf());
+  EXPECT_EQ(theHud->StageCover_StageText->text(), "Stage 4\nThe docks");
+  thePlayer->SetHP(120);
+  EXPECT_EQ(theHud->NewHpBarNum->text(), "HP:" + std::to_string(static_cast<int>(thePlayer->MaxHealth)));
+  theHud->BeingDamged_Circle(270);
+  EXPECT_EQ(theHud->moon_list.size(), 1u);
+  for (int i = 0; i < content::kCarModels; ++i)
+    EXPECT_NE(platform::Assets::LoadTemplate("Prefabs/Car/car_" + std::to_string(i)).get(), nullptr);
+  EXPECT_NE(platform::Assets::LoadTemplate(std::string(content::kTreasureBoxTemplate))->Get<TreasureBoxScript>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
