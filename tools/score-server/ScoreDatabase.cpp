@@ -195,7 +195,7 @@ bool ScoreDatabase::Prepare() {
     rankCapture_[d][1] = make("SELECT COUNT(*) FROM capture_teams WHERE country = ?2 AND " + column + " > ?1");
   }
   enemiesBelow_ = make(std::string("SELECT ") + kCaptureColumns +
-                       "WHERE c.level <= ?1 AND c.player_id != ?2 ORDER BY c.level DESC, c.player_id LIMIT ?3");
+                       "WHERE c.level <= ?1 AND c.player_id != ?2 ORDER BY c.level DESC, c.player_id DESC LIMIT ?3");
   enemiesAbove_ = make(std::string("SELECT ") + kCaptureColumns +
                        "WHERE c.level > ?1 AND c.player_id != ?2 ORDER BY c.level, c.player_id LIMIT ?3");
   countBoard_ = make("SELECT COUNT(*) FROM board_scores WHERE board = ?1");

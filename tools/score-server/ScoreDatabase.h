@@ -45,7 +45,7 @@ class ScoreDatabase {
   std::vector<CaptureRow> TopCapture(bool defenders, int32_t country, int32_t limit);
   int64_t CaptureRank(bool defenders, int32_t country, int32_t score);
   // Capture teams other than the player's, closest in level first (ties: the
-  // lower level, then the lower id).
+  // lower level; both walks follow the level index, so no sort).
   std::vector<CaptureRow> FindEnemies(int64_t playerId, int32_t level, int32_t limit);
 
   int64_t BoardRowCount(Board board);
