@@ -1,6 +1,7 @@
 #include "ScoreServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,13 @@ void ScoreServer::MakeServer() {
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
   server_->set_keep_alive_timeout(1);
+  // The listening socket, to raise its backlog once bound: the library
+  // listens with a backlog of 5, which drops connections in a burst.
+  listenSocket_ = -1;
+  server_->set_socket_options([this](auto sock) {
+    httplib::default_socket_options(sock);
+    listenSocket_ = int(sock);
+  });
   auto serve = [this](const httplib::Request& req, httplib::Response& res) {
     Reply r = Handle(req.method, req.path, req.body);
     res.status = r.status;
@@ -107,6 +115,7 @@ bool ScoreServer::Start(const std::string& host, int port) {
     server_.reset();
     return false;
   }
+  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   return true;
 }

@@ -36,6 +36,7 @@ class ScoreServer {
   static constexpr const char* kPrefix = "/pelmo/";
   static constexpr size_t kMaxBodyBytes = 4096;
   static constexpr const char* kDatabaseFile = "scores.db";
+  static constexpr int kListenBacklog = 1024;
 
   struct Reply {
     int status = 200;
@@ -85,6 +86,7 @@ class ScoreServer {
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
+  int listenSocket_ = -1;
   std::string host_ = "127.0.0.1";
 };
 
