@@ -67,7 +67,10 @@ std::unique_ptr<ScoreServer> ScoreServer::StartEmbedded(const std::string& dataF
   auto server = Create(dataFolder + "/" + kDatabaseFile, ConfigFromSettings(), error);
   if (!server) return nullptr;
 #ifdef SCORE_SERVER_SEED_FILE
-  if (server->SeedFromFile(SCORE_SERVER_SEED_FILE, error) < 0) return nullptr;
+  // Without its seed the capture map finds no opponents, but the rest works.
+  std::string seedError;
+  if (server->SeedFromFile(SCORE_SERVER_SEED_FILE, seedError) < 0)
+    platform::Log::Warningf("score-server: {}; starting without seeded opponents", seedError);
 #endif
   if (!server->Start("127.0.0.1", 0)) {
     error = "cannot listen on a loopback port";
@@ -120,12 +123,6 @@ bool ScoreServer::Start(const std::string& host, int port) {
   return true;
 }
 
-bool ScoreServer::Run(const std::string& host, int port) {
-  if (!Start(host, port)) return false;
-  thread_.join();
-  return true;
-}
-
 void ScoreServer::Stop() {
   if (server_) server_->stop();
   if (thread_.joinable()) thread_.join();
@@ -165,13 +162,13 @@ Reply ScoreServer::Handle(const std::string& method, const std::string& path, co
     platform::Log::Errorf("score-server: cannot store a {}: {}", name, db_->lastError());
     return {500, "error store"};
   };
-  auto isList = [&](std::string_view script) { return name == PathOf(script); };
+  auto isScript = [&](std::string_view script) { return name == PathOf(script); };
 
   try {
     for (int32_t b = 0; b < Protocol::kBoardCount; ++b) {
       const auto& scripts = Protocol::kBoardScripts[b];
       const Board board = static_cast<Board>(b);
-      if (isList(scripts.submit)) {
+      if (isScript(scripts.submit)) {
         if (!post) return {405, "error use POST"};
         auto form = ScoreForm::Read(body, {"id", "score", "name", "ceoid", "countryid", "value"}, why);
         BoardRow row;
@@ -184,14 +181,14 @@ Reply ScoreServer::Handle(const std::string& method, const std::string& path, co
           return Refused(403, name, "bad signature");
         return store(db_->SubmitBoard(board, row));
       }
-      if (isList(scripts.list)) {
+      if (isScript(scripts.list)) {
         if (!post) return {405, "error use POST"};
         auto form = ScoreForm::Read(body, {"countryid"}, why);
         int32_t country = 0;
         if (!form || !form->Int32("countryid", -1, kMaxCountry, country, why)) return Refused(400, name, why);
         return {200, ReplyOf(db_->TopBoard(board, country, config_.listRows))};
       }
-      if (isList(scripts.myRank)) {
+      if (isScript(scripts.myRank)) {
         if (!post) return {405, "error use POST"};
         auto form = ScoreForm::Read(body, {"countryid", "myscore"}, why);
         int32_t country = 0, score = 0;
@@ -201,7 +198,7 @@ Reply ScoreServer::Handle(const std::string& method, const std::string& path, co
         return {200, std::to_string(db_->BoardRank(board, country, score))};
       }
     }
-    if (isList(Protocol::kCaptureSubmit)) {
+    if (isScript(Protocol::kCaptureSubmit)) {
       if (!post) return {405, "error use POST"};
       auto form = ScoreForm::Read(body,
                                   {"id", "name", "defensepower", "attackscore", "ceoid", "countryid", "level",
@@ -227,14 +224,14 @@ Reply ScoreServer::Handle(const std::string& method, const std::string& path, co
     }
     for (int32_t sub = 0; sub < 2; ++sub) {
       const bool defenders = sub == Protocol::kDefenderBoard;
-      if (isList(Protocol::CaptureListScript(sub))) {
+      if (isScript(Protocol::CaptureListScript(sub))) {
         if (!post) return {405, "error use POST"};
         auto form = ScoreForm::Read(body, {"countryid"}, why);
         int32_t country = 0;
         if (!form || !form->Int32("countryid", -1, kMaxCountry, country, why)) return Refused(400, name, why);
         return {200, ReplyOf(db_->TopCapture(defenders, country, config_.listRows))};
       }
-      if (isList(Protocol::CaptureMyRankScript(sub))) {
+      if (isScript(Protocol::CaptureMyRankScript(sub))) {
         if (!post) return {405, "error use POST"};
         auto form = ScoreForm::Read(body, {"countryid", "myscore"}, why);
         int32_t country = 0, score = 0;
@@ -244,7 +241,7 @@ Reply ScoreServer::Handle(const std::string& method, const std::string& path, co
         return {200, std::to_string(db_->CaptureRank(defenders, country, score))};
       }
     }
-    if (isList(Protocol::kFindEnemy)) {
+    if (isScript(Protocol::kFindEnemy)) {
       if (!post) return {405, "error use POST"};
       auto form = ScoreForm::Read(body, {"playerid", "level"}, why);
       int64_t player = 0;

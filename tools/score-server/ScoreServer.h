@@ -61,8 +61,6 @@ class ScoreServer {
 
   // Listens on its own thread; port 0 picks a free one. False when it cannot bind.
   bool Start(const std::string& host, int port);
-  // Listens on the calling thread until Stop (the program).
-  bool Run(const std::string& host, int port);
   void Stop();
   int port() const { return port_; }
   // "http://127.0.0.1:<port>/pelmo/"
