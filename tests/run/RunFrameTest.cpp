@@ -95,8 +95,8 @@ TEST(RunFrame, AServersSpeedDoesNotChangeTheRun) {
     slow.On(path, {.body = "0.0.1", .delaySeconds = 0.4});
   }
   platform::TempFolder a("run-fast"), b("run-slow");
-  RunResult first = GameRun(Seeded("city", 3, a, "--set scoreServerUrl=" + fast.Url("pelmo/")));
-  RunResult second = GameRun(Seeded("city", 3, b, "--set scoreServerUrl=" + slow.Url("pelmo/")));
+  RunResult first = GameRun(Seeded("city", 3, a, "--set scoreServer=remote --set scoreServerUrl=" + fast.Url("pelmo/")));
+  RunResult second = GameRun(Seeded("city", 3, b, "--set scoreServer=remote --set scoreServerUrl=" + slow.Url("pelmo/")));
   ASSERT_EQ(first.exitCode, 0) << first.out;
   ASSERT_EQ(second.exitCode, 0) << second.out;
   EXPECT_GE(fast.RequestCount(), 1u);
@@ -114,7 +114,7 @@ TEST(RunFrame, ATricklingReplyEndsAtItsDeadline) {
   platform::TempFolder data("run-trickle");
   auto start = std::chrono::steady_clock::now();
   RunResult run = GameRun(Seeded("city", 1, data,
-                                 "--set scoreServerUrl=" + server.Url("pelmo/") +
+                                 "--set scoreServer=remote --set scoreServerUrl=" + server.Url("pelmo/") +
                                      " --set httpConnectTimeout=0.5 --set httpReadTimeout=1"));
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(run.exitCode, 0) << run.out;

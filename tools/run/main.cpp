@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include "ContentRegistry.h"
+#include "ScoreServer.h"
 #include "ScriptedPlayer.h"
 #include "Worlds.h"
 #include "platform/base/Log.h"
@@ -210,6 +211,22 @@ int main(int argc, char** argv) {
       return BadUsage(fmt::format("--until {}: the {} world: {}", opt.until, world->name, why));
   }
 
+  // The score server: in-process on a loopback port, its store in the data
+  // folder, unless a remote one is named by scoreServerUrl.
+  std::unique_ptr<scoreserver::ScoreServer> scoreServer;
+  const std::string serverMode = platform::Settings::Get(platform::Settings::kScoreServer);
+  if (serverMode == "embedded") {
+    std::string why;
+    scoreServer = scoreserver::ScoreServer::StartEmbedded(platform::App::persistentDataPath(), why);
+    if (!scoreServer) {
+      platform::Log::Errorf("game-run: the embedded score server did not start: {}", why);
+      return kExitGameFailed;
+    }
+    platform::Settings::Set(platform::Settings::kScoreServerUrl, scoreServer->BaseUrl());
+  } else if (serverMode != "remote") {
+    return BadUsage(fmt::format("scoreServer must be embedded or remote, got '{}'", serverMode));
+  }
+
   std::string first = platform::Scenes::FirstScene();
   if (first.empty()) {
     platform::Log::Error("game-run: content registers no scene");
@@ -295,6 +312,7 @@ int main(int argc, char** argv) {
   // request ends by its deadline, so this wait is bounded.
   platform::SaveWriters::JoinAll();
   platform::Http::WaitAll();
+  if (scoreServer) scoreServer->Stop();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (!opt.json) {
     progress(std::chrono::steady_clock::now());

@@ -62,6 +62,8 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kScoreServerUrl, "http://127.0.0.1:8085/pelmo/", true, "score server base address (scheme, host, \"pelmo/\")"},
       {kScoreSigningKey, "Tq7xV3m", true, "salt mixed into score signatures"},
       {kServerIdentity, "735201", false, "number the score server's network check answers"},
+      {kScoreServer, "embedded", false,
+       "the runner's score server: embedded (in-process on a loopback port) or remote (scoreServerUrl as given)"},
       {kStorePageUrl, "market://details?id=com.streetshooter.game", false, "the application's store page"},
       {kAdsGameId, "1418022", false, "game id given to the video ads service"},
       {kAdsTestMode, "true", false, "video ads service in test mode"},

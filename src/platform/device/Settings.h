@@ -26,6 +26,7 @@ class Settings {
   static constexpr std::string_view kScoreServerUrl = "scoreServerUrl";    // base address ending in "pelmo/" (secret)
   static constexpr std::string_view kScoreSigningKey = "scoreSigningKey";  // salt of score signatures (secret)
   static constexpr std::string_view kServerIdentity = "serverIdentity";    // number the network check expects
+  static constexpr std::string_view kScoreServer = "scoreServer";          // the runner's: embedded or remote
   static constexpr std::string_view kStorePageUrl = "storePageUrl";
   static constexpr std::string_view kAdsGameId = "adsGameId";
   static constexpr std::string_view kAdsTestMode = "adsTestMode";      // true/false
