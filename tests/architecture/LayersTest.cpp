@@ -88,9 +88,15 @@ std::vector<Finding> CheckTree(const fs::path& root) {
         }
         // content/ is an include folder of its own (the runner includes its
         // headers by bare name); everything else is found under src/.
+        // A tool's library folder (tools/<tool>/) is an include folder too.
         std::string head = fs::exists(root / "content" / target) ? "content" : target.substr(0, target.find('/'));
+        if (head != "content" && fs::exists(root / "tools")) {
+          for (const auto& tool : fs::directory_iterator(root / "tools")) {
+            if (tool.is_directory() && fs::exists(tool.path() / target)) head = "tools";
+          }
+        }
         auto to = layers.find(head);
-        if (to == layers.end() || (head != "content" && !fs::exists(root / "src" / target))) {
+        if (to == layers.end() || (head != "content" && head != "tools" && !fs::exists(root / "src" / target))) {
           findings.push_back({where, "includes " + target + ", which is in no layer"});
         } else if (to->second > own->second) {
           findings.push_back({where, "includes " + target + " from the higher layer '" + head + "'"});

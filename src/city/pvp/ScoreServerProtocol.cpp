@@ -10,12 +10,12 @@
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
 #include "profile/UserItemEquipment.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
 #include "profile/UserUnlockItem.h"
 #include "rules/Formula.h"
+#include "rules/StaticHelper.h"
 
 namespace game {
 

@@ -19,11 +19,11 @@
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
 #include "profile/UserItemEquipment.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
 #include "profile/UserUnlockItem.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 

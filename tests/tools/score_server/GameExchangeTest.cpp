@@ -22,8 +22,8 @@
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
 
