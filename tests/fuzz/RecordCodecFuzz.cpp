@@ -1,0 +1,81 @@
+// The record codec of every record type. The first byte picks the type (its
+// index in RecordTypes; the top bit picks the reader class), the rest is the
+// record's codec form. What reads must
+// write back to bytes that read to the same record; copies and texts must
+// hold on whatever was read.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <tuple>
+#include <utility>
+#include <stdexcept>
+#include <vector>
+
+#include "FuzzSetup.h"
+#include "profile/BinaryReader2.h"
+#include "profile/ByteReader.h"
+#include "profile/ByteWriter.h"
+#include "profile/ProfileSaveFormat.h"
+#include "RecordTypes.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Write(const game::IContent& record) {
+  game::ByteWriter w;
+  record.serialize(w);
+  return w.Take();
+}
+
+template <class R>
+void RoundTrip(std::span<const uint8_t> body, bool binaryReader2) {
+  auto first = std::make_shared<R>();
+  try {
+    if (binaryReader2) {
+      game::BinaryReader2 reader(body);
+      first->deserialize(reader);
+    } else {
+      game::ByteReader reader(body);
+      first->deserialize(reader);
+    }
+  } catch (const game::EndOfDataError&) {
+    return;
+  } catch (const game::SaveFormatError&) {
+    return;
+  } catch (const std::invalid_argument&) {  // negative lengths, repeated map keys
+    return;
+  }
+  const Bytes written = Write(*first);
+  auto second = std::make_shared<R>();
+  game::ByteReader again(written);
+  second->deserialize(again);
+  if (again.Remaining() != 0 || Write(*second) != written || second->toString() != first->toString()) std::abort();
+
+  auto copy = std::make_shared<R>();
+  copy->copyFrom(first.get());
+  if (Write(*copy) != written) std::abort();
+}
+
+using Target = void (*)(std::span<const uint8_t>, bool);
+
+template <size_t... I>
+constexpr auto MakeTargets(std::index_sequence<I...>) {
+  return std::array<Target, sizeof...(I)>{RoundTrip<std::tuple_element_t<I, fuzz::RecordTypes>>...};
+}
+constexpr auto kTypes = MakeTargets(std::make_index_sequence<std::tuple_size_v<fuzz::RecordTypes>>());
+constexpr size_t kTypeCount = kTypes.size();
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = (fuzz::QuietEngine(), true);
+  (void)ready;
+  if (size == 0) return 0;
+  const uint8_t pick = data[0];
+  kTypes[(pick & 0x7f) % kTypeCount](std::span(data + 1, size - 1), (pick & 0x80) != 0);
+  fuzz::AfterInput();
+  return 0;
+}
