@@ -2,8 +2,11 @@
 // reads: the save bytes of a profile after a new game's start-up and of a
 // defaults-only profile, records of every type (defaults, the started
 // profile's own and table rows), slices of the text catalogues, the shooter
-// sheets and animator texts. Run from the source folder:
+// sheets, settings.txt and preferences.txt. The animator texts are kept by
+// hand (corpus/AnimatorText). Run from the source folder:
 //   fuzz_seeds tests/fuzz/corpus
+// (the started profile holds the clock and random draws, so its bytes differ
+// from run to run).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include "ShooterSheets.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
+#include "platform/device/Preferences.h"
 #include "profile/ByteWriter.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
@@ -128,6 +132,18 @@ int main(int argc, char** argv) {
     std::string sheet = ReadText(source / "content/resources" / (layouts[i].sheetPath + ".txt"));
     Put("TableSheet", fs::path(layouts[i].sheetPath).filename().string(), std::string(1, char(i)) + Head(sheet, 30));
   }
+  // settings.txt as a player or a build machine writes it.
+  Put("SettingsFile", "settings.txt",
+      "# local overrides\nscoreServerUrl=http://10.0.0.2:8085/pelmo/\nhttpReadTimeout = 20\nadsTestMode=false\n"
+      "adsVideoReady.rewardedVideo=false\nadsResult=skipped\nhttpMaxReplyBytes=2048\n");
+  // preferences.txt as the store writes it.
+  platform::Preferences::Reload();
+  platform::Preferences::SetInt("Lang_Perf", 2);
+  platform::Preferences::SetFloat("volume", 0.8f);
+  platform::Preferences::SetString("name", "Night Runner \xE2\x98\x85 a=b\\c\nd");
+  platform::Preferences::Save();
+  Put("PreferencesFile", "preferences.txt", ReadText(platform::Preferences::FilePath()));
+
   fs::remove_all(data);
   return 0;
 }
