@@ -11,7 +11,10 @@ if(GAME_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "GAME_FUZZ needs Clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Clang 14 cannot emit the function-type check's prologue data next to the
+  # coverage tables ("Cannot represent a difference across sections"); the
+  # rest of UndefinedBehaviorSanitizer stays on.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 # `src` is tests/fuzz/<Name>Fuzz.cpp; the program is fuzz_<Name>.
