@@ -54,9 +54,13 @@ void RoundTrip(std::span<const uint8_t> body, bool binaryReader2) {
   second->deserialize(again);
   if (again.Remaining() != 0 || Write(*second) != written || second->toString() != first->toString()) std::abort();
 
+  // A copy takes the fields, not the records' head bytes (compressed flags),
+  // so it shows the same text, and a copy of the copy writes the same bytes.
   auto copy = std::make_shared<R>();
   copy->copyFrom(first.get());
-  if (Write(*copy) != written) std::abort();
+  auto copyOfCopy = std::make_shared<R>();
+  copyOfCopy->copyFrom(copy.get());
+  if (copy->toString() != first->toString() || Write(*copyOfCopy) != Write(*copy)) std::abort();
 }
 
 using Target = void (*)(std::span<const uint8_t>, bool);
