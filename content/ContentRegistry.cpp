@@ -2,14 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <memory>
+#include <variant>
+
+#include "CityPlayer.h"
 #include "CoverScene.h"
 #include "GameScene.h"
+#include "ShooterPlayer.h"
 #include "SoundContent.h"
 #include "SpriteContent.h"
+#include "Worlds.h"
 #include "app/GameStartUpManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Scenes.h"
+#include "platform/device/Md5Hex.h"
 #include "platform/device/SaveStore.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
@@ -38,6 +46,17 @@ std::string JsonString(const std::string& s) {
   return out + "\"";
 }
 
+std::string JsonValue(const WorldPlayer::Value& v) {
+  if (auto* i = std::get_if<int64_t>(&v)) return fmt::format("{}", *i);
+  if (auto* d = std::get_if<double>(&v)) return std::isfinite(*d) ? fmt::format("{}", *d) : "null";
+  return JsonString(std::get<std::string>(v));
+}
+
+std::string TextValue(const WorldPlayer::Value& v) {
+  if (auto* s = std::get_if<std::string>(&v)) return *s;
+  return JsonValue(v);
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -47,6 +66,9 @@ void RegisterAll() {
   RegisterSprites();
   RegisterSounds();
   RegisterCoverResources();
+  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
+  Worlds::Register(
+      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
 }
 
 Summary Summarize() {
@@ -64,12 +86,21 @@ Summary Summarize() {
   s.savesWritten = static_cast<int64_t>(platform::SaveWriters::Started());
   s.soundsPlayed = platform::SoundOutput::PlayedCount();
   s.soundsByClip = platform::SoundOutput::PlayedCounts();
+  if (game::StaticHelper::GetUserProfile()) {
+    try {
+      std::vector<uint8_t> bytes = game::StaticHelper::UserProfileToByteArray();
+      s.profileHash = platform::Md5Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const std::exception& e) {
+      platform::Log::Errorf("summary: the profile cannot be encoded: {}", e.what());
+    }
+  }
+  for (const auto& w : Worlds::All()) s.worldHashes.emplace_back(w.name, w.stateHash ? w.stateHash() : std::string());
   s.errorsLogged = platform::Log::Count(platform::LogLevel::Error);
   s.warningsLogged = platform::Log::Count(platform::LogLevel::Warning);
   return s;
 }
 
-std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, double fps) {
+std::string SummaryText(const Summary& s) {
   std::string scenes;
   for (auto& n : s.scenesLoaded) {
     if (!scenes.empty()) scenes += ", ";
@@ -77,8 +108,17 @@ std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, do
   }
   std::string clips;
   for (auto& [clip, n] : s.soundsByClip) clips += fmt::format("{}{} x{}", clips.empty() ? "" : ", ", clip, n);
+  std::string hashes = fmt::format("profile {}", s.profileHash.empty() ? "(none)" : s.profileHash);
+  for (auto& [world, hash] : s.worldHashes)
+    hashes += fmt::format("\n                  {} {}", world, hash.empty() ? "(none)" : hash);
+  std::string worldLines;
+  for (auto& line : s.worldLines) worldLines += fmt::format("  {:<15} {}\n", line.key, TextValue(line.value));
+  std::string stopped = s.stopReason == "until" ? "until " + s.until : s.stopReason;
   return fmt::format(
       "game-run summary\n"
+      "  world           {}\n"
+      "  seed            {}\n"
+      "  clock           {}\n"
       "  profile         {}\n"
       "  language        {}\n"
       "  scenes loaded   {}\n"
@@ -86,15 +126,19 @@ std::string SummaryText(const Summary& s, double gameSeconds, int64_t frames, do
       "  sounds played   {}{}\n"
       "  errors logged   {}\n"
       "  warnings logged {}\n"
+      "{}"
+      "  stopped by      {}\n"
+      "  state hash      {}\n"
       "  game time       {:.2f} s\n"
       "  frames          {}\n"
       "  frames/second   {:.0f}\n",
-      s.profile, s.language.empty() ? "(none)" : s.language, scenes.empty() ? "(none)" : scenes, s.savesWritten,
-      s.soundsPlayed, clips.empty() ? "" : " (" + clips + ")", s.errorsLogged, s.warningsLogged, gameSeconds, frames,
-      fps);
+      s.world, s.seed, s.realtime ? "device clock, wall pacing" : "manual from " + s.startTime, s.profile,
+      s.language.empty() ? "(none)" : s.language, scenes.empty() ? "(none)" : scenes, s.savesWritten, s.soundsPlayed,
+      clips.empty() ? "" : " (" + clips + ")", s.errorsLogged, s.warningsLogged, worldLines, stopped, hashes,
+      s.gameSeconds, s.frames, s.framesPerSecond);
 }
 
-std::string SummaryJson(const Summary& s, double gameSeconds, int64_t frames, double fps) {
+std::string SummaryJson(const Summary& s) {
   std::string scenes;
   for (auto& n : s.scenesLoaded) {
     if (!scenes.empty()) scenes += ',';
@@ -102,12 +146,19 @@ std::string SummaryJson(const Summary& s, double gameSeconds, int64_t frames, do
   }
   std::string clips;
   for (auto& [clip, n] : s.soundsByClip) clips += fmt::format("{}{}:{}", clips.empty() ? "" : ",", JsonString(clip), n);
+  std::string hashes = "\"profile\":" + JsonString(s.profileHash);
+  for (auto& [world, hash] : s.worldHashes) hashes += "," + JsonString(world) + ":" + JsonString(hash);
+  std::string worldLines;
+  for (auto& line : s.worldLines)
+    worldLines += fmt::format("{}{}:{}", worldLines.empty() ? "" : ",", JsonString(line.key), JsonValue(line.value));
   return fmt::format(
-      "{{\"profile\":{},\"language\":{},\"scenesLoaded\":[{}],\"savesWritten\":{},\"soundsPlayed\":{},"
-      "\"soundsByClip\":{{{}}},\"errorsLogged\":{},\"warningsLogged\":{},\"gameSeconds\":{:.3f},"
-      "\"frames\":{},\"framesPerSecond\":{:.1f}}}",
-      JsonString(s.profile), JsonString(s.language), scenes, s.savesWritten, s.soundsPlayed, clips, s.errorsLogged,
-      s.warningsLogged, gameSeconds, frames, fps);
+      "{{\"world\":{},\"seed\":{},\"realtime\":{},\"startTime\":{},\"profile\":{},\"language\":{},"
+      "\"scenesLoaded\":[{}],\"savesWritten\":{},\"soundsPlayed\":{},\"soundsByClip\":{{{}}},\"errorsLogged\":{},"
+      "\"warningsLogged\":{},\"worldSummary\":{{{}}},\"stopReason\":{},\"until\":{},\"stateHash\":{{{}}},"
+      "\"gameSeconds\":{:.3f},\"frames\":{},\"framesPerSecond\":{:.1f}}}",
+      JsonString(s.world), s.seed, s.realtime ? "true" : "false", JsonString(s.startTime), JsonString(s.profile),
+      JsonString(s.language), scenes, s.savesWritten, s.soundsPlayed, clips, s.errorsLogged, s.warningsLogged,
+      worldLines, JsonString(s.stopReason), JsonString(s.until), hashes, s.gameSeconds, s.frames, s.framesPerSecond);
 }
 
 }  // namespace content

@@ -2,11 +2,15 @@
 
 #include "CityStartStandIn.h"
 #include "GameSceneParts.h"
+#include "ShooterStartStandIn.h"
 #include "SpriteContent.h"
+#include "Worlds.h"
 #include "app/AchievementManager.h"
 #include "city/world/GameController.h"
+#include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/Settings.h"
 
 namespace content {
 
@@ -14,9 +18,21 @@ void BuildGameScene() {
   AddSceneServices();
   if (auto sprites = platform::Assets::LoadTemplate(kSpriteDataBaseTemplate)) platform::Clone(*sprites);
   platform::SceneObject::Create("AchievementManager").Add<game::AchievementManager>();
+  const WorldEntry* world = Worlds::Chosen();
+  if (!world) {
+    platform::Log::Errorf("Game: no world '{}' (worlds: {}); the city is placed", platform::Settings::Get(platform::Settings::kWorld),
+                          Worlds::Names());
+    world = Worlds::Find(kCityWorld);
+  }
+  if (world && world->placeRoot) world->placeRoot();
+}
+
+void PlaceCityRoot() {
   platform::SceneObject& city = platform::SceneObject::Create("GameController");
   city.Add<game::GameController>();
   city.Add<CityStartStandIn>();
 }
+
+void PlaceShooterRoot() { platform::SceneObject::Create(kShooterRootObject).Add<ShooterStartStandIn>(); }
 
 }  // namespace content

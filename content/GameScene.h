@@ -1,8 +1,13 @@
 #pragma once
 // The scene "Game", loaded from the cover: the scene services, the sprite
-// lookup, the achievements holder and the city world's start.
+// lookup and the achievements holder, then the root object of the world
+// chosen by setting `world` (see Worlds).
 namespace content {
 
 void BuildGameScene();
+// The city world's root: `GameController`, which its start stand-in drives.
+void PlaceCityRoot();
+// The shooter world's root: `KavoCenter`, a stand-in that does nothing yet.
+void PlaceShooterRoot();
 
 }  // namespace content

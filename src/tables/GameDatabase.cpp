@@ -1,35 +1,23 @@
 #include "tables/GameDatabase.h"
 
-#include <cstddef>
+#include "tables/TableRow.h"
 
 namespace game {
 
 namespace {
 
-// The rows as literal tables, fed to one loop per builder. Every value is
-// typed out, never computed, so each double is exactly its decimal text.
+// The rows as literal tables, one cell per field in field order, fed to the
+// one table builder. Every value is typed out, never computed, so each double
+// is exactly its decimal text.
 
-struct GunRow {
-  int64_t id;
-  const char* name;
-  int32_t bulletCount;
-  double hitTime;
-  double reloadingTime;
-  double damageRate;
-  int32_t targets;
-};
-constexpr GunRow kGunRows[] = {
+constexpr TableRow<GunInformationDatabase> kGunRows[] = {
     {0, "Hand gun", 10, 0.25, 0.25, 1.0, 1},
     {1, "Light machine gun", 16, 0.125, 0.6, 0.65, 1},
     {2, "Sniper", 3, 0.5, 1.0, 2.0, 1},
     {3, "Shot gun", 8, 0.35, 0.75, 0.9, 3},
 };
 
-struct BuddyRow {
-  int32_t id, name, gunType, talentType, talentValue, baseHp, baseAttack, baseDefense, unlockLevel,
-      quality, costType, costValue;
-};
-constexpr BuddyRow kBuddyRows[] = {
+constexpr TableRow<BuddyDatabase> kBuddyRows[] = {
     {0, 200001, 0, 0, 0, 100, 2, 4, 0, 1, 0, 0},
     {1, 200002, 1, 0, 0, 120, 2, 8, 10, 1, 0, 2500},
     {2, 200003, 2, 0, 0, 80, 2, 3, 15, 1, 0, 5000},
@@ -52,12 +40,7 @@ constexpr BuddyRow kBuddyRows[] = {
     {19, 200020, 3, 0, 0, 291, 450, 69, 100, 5, 1, 200},
 };
 
-// Columns in field order.
-struct CarRow {
-  int32_t id, name, speed, angularSpeed, acceleration, seatSize, unlockLevel, rewardType,
-      rewardValue, quality, costType, costValue;
-};
-constexpr CarRow kCarRows[] = {
+constexpr TableRow<CarDatabase> kCarRows[] = {
     {0, 300001, 22, 235, 48, 0, 0, 3, 10, 1, 0, 0},
     {1, 300002, 22, 235, 48, 1, 0, 2, 20, 1, 0, 0},
     {2, 300003, 22, 235, 48, 1, 8, 1, 20, 1, 0, 5000},
@@ -80,14 +63,7 @@ constexpr CarRow kCarRows[] = {
     {19, 300020, 42, 550, 300, 3, 76, 6, 20, 7, 1, 340},
 };
 
-struct TalentRow {
-  int32_t id, name, description;
-  double talentValue;
-  const char* target;
-  bool isActive;
-  int32_t cdTime, unlockedLevel, talentType;
-};
-constexpr TalentRow kTalentRows[] = {
+constexpr TableRow<TalentDatabase> kTalentRows[] = {
     {0, 500001, 600001, 1.2, "enemy_all", true, 5, 0, 1},
     {1, 500002, 600002, 0, "player_self", true, 8, 0, 2},
     {2, 500003, 600003, 0.8, "enemy_all", true, 6, 0, 1},
@@ -106,10 +82,7 @@ constexpr TalentRow kTalentRows[] = {
     {15, 500016, 600016, 0, "player_self", true, 20, 96, 2},
 };
 
-struct UndergroundRow {
-  int32_t id, name, description, unlockFloor, addValue, maxCount;
-};
-constexpr UndergroundRow kUndergroundRows[] = {
+constexpr TableRow<UndergroundBuildingDatabase> kUndergroundRows[] = {
     {0, 80001, 90001, 0, 40, 50},
     {1, 80002, 90002, 0, 40, 50},
     {2, 80003, 90003, 0, 40, 50},
@@ -119,13 +92,7 @@ constexpr UndergroundRow kUndergroundRows[] = {
     {6, 80007, 90007, 8, 1, 20},
 };
 
-struct SpecialEffectRow {
-  int32_t id, name, minValue, maxValue;
-  bool canRepeat;
-  int32_t randRate;
-  bool canReset;
-};
-constexpr SpecialEffectRow kSpecialEffectRows[] = {
+constexpr TableRow<EquirpmentSpecialEffectDatabase> kSpecialEffectRows[] = {
     {0, 6001, 1, 101, true, 120, false},
     {1, 6002, 1, 101, true, 120, false},
     {2, 6003, 1, 101, true, 120, false},
@@ -138,17 +105,11 @@ constexpr SpecialEffectRow kSpecialEffectRows[] = {
     {9, 6010, 1, 101, true, 100, false},
 };
 
-struct ItemRow {
-  int32_t id, name, rewardValue;
-};
-constexpr ItemRow kItemRows[] = {
+constexpr TableRow<ItemDatabase> kItemRows[] = {
     {0, 7001, 1}, {1, 7002, 200}, {2, 7003, 100}, {3, 7004, 100}, {4, 7005, 100},
 };
 
-struct TowerRow {
-  int32_t id, name, description, addValue, maxLevel, unlockValue, buildingType, buddyAddValue;
-};
-constexpr TowerRow kTowerRows[] = {
+constexpr TableRow<TowerBuildingDatabase> kTowerRows[] = {
     {0, 80001, 90001, 80, 50, 5, 0, 40},
     {1, 80002, 90002, 80, 50, 15, 0, 40},
     {2, 80003, 90003, 80, 50, 25, 0, 40},
@@ -166,14 +127,7 @@ constexpr TowerRow kTowerRows[] = {
     {14, 80015, 90015, 0, 1, 500, 1, 0},
 };
 
-struct CityRow {
-  int32_t id, countryId, cityName, bossName;
-  const char* bossType;
-  int32_t weaponType, strengthType, policeCount;
-  bool hasSecondStage;
-  const char* stageChange;
-};
-constexpr CityRow kCityRows[] = {
+constexpr TableRow<CityDatabase> kCityRows[] = {
     {0, 0, 400001, 70002, "Soldier_1", 1, 0, 0, false, "None"},
     {1, 0, 400001, 70002, "Soldier_1", 1, 0, 0, false, "None"},
     {2, 0, 400002, 70002, "Soldier_1", 1, 0, 0, false, "None"},
@@ -268,20 +222,14 @@ constexpr CityRow kCityRows[] = {
     {91, 6, 400091, 70001, "Soldier_0", 0, 1, 2, false, "None"},
 };
 
-struct DailyRewardRow {
-  int32_t id, rewardType, rewardValue;
-};
-constexpr DailyRewardRow kDailyRewardRows[] = {
+constexpr TableRow<DailyRewardDatabase> kDailyRewardRows[] = {
     {0, 0, 500}, {1, 0, 2500}, {2, 1, 2}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}, {6, 3, 3},
     {7, 0, 5000}, {8, 2, 100}, {9, 1, 3}, {10, 1, 3}, {11, 1, 3}, {12, 1, 3}, {13, 7, 4},
     {14, 0, 10000}, {15, 2, 250}, {16, 1, 4}, {17, 1, 4}, {18, 1, 4}, {19, 1, 4}, {20, 8, 4},
     {21, 0, 15000}, {22, 2, 500}, {23, 1, 5}, {24, 1, 5}, {25, 1, 5}, {26, 1, 5}, {27, 6, 4},
 };
 
-struct CaptureDefenderRow {
-  int32_t id, name, baseHp, baseAttack, baseDp, unlockType, unlockValue, levelUpCost;
-};
-constexpr CaptureDefenderRow kCaptureDefenderRows[] = {
+constexpr TableRow<CaptureDefenderDatabase> kCaptureDefenderRows[] = {
     {0, 700001, 150, 5, 3, -1, 0, 100},
     {1, 700002, 504, 16, 8, 0, 300, 1200},
     {2, 700003, 1150, 37, 18, 0, 5000, 3000},
@@ -295,16 +243,6 @@ constexpr CaptureDefenderRow kCaptureDefenderRows[] = {
     {10, 700011, 11330, 359, 167, 1, 250, 32000},
     {11, 700012, 13049, 413, 193, 1, 300, 36000},
 };
-
-// Creates one record per literal row, fills it and adds it under its id.
-template <class Record, class Row, size_t N, class Fill>
-void Build(IntMap<Record>& map, const char* mapName, const Row (&rows)[N], Fill fill) {
-  for (const Row& row : rows) {
-    auto record = std::make_shared<Record>();
-    fill(*record, row);
-    AddNew(map, static_cast<int32_t>(row.id), std::move(record), mapName);
-  }
-}
 
 }  // namespace
 
@@ -325,146 +263,47 @@ void GameDatabase::Init() {
 }
 
 void GameDatabase::InitGunInformation() {
-  Build(gunInformationMap, "gunInformationMap", kGunRows, [](GunInformationDatabase& r, const GunRow& v) {
-    r.setId(v.id);
-    r.setName(v.name);
-    r.setBulletCount(v.bulletCount);
-    r.setHitTime(v.hitTime);
-    r.setReloadingTime(v.reloadingTime);
-    r.setDamageRate(v.damageRate);
-    r.setTargets(v.targets);
-  });
+  BuildTable(gunInformationMap, "gunInformationMap", kGunRows);
 }
 
 void GameDatabase::InitBuddy() {
-  Build(buddyMap, "buddyMap", kBuddyRows, [](BuddyDatabase& r, const BuddyRow& v) {
-    r.setId(v.id);
-    r.setName(v.name);
-    r.setGunType(v.gunType);
-    r.setTalentType(v.talentType);
-    r.setTalentValue(v.talentValue);
-    r.setBaseHp(v.baseHp);
-    r.setBaseAttack(v.baseAttack);
-    r.setBaseDefense(v.baseDefense);
-    r.setUnlockLevel(v.unlockLevel);
-    r.setQuality(v.quality);
-    r.setCostType(v.costType);
-    r.setCostValue(v.costValue);
-  });
+  BuildTable(buddyMap, "buddyMap", kBuddyRows);
 }
 
 void GameDatabase::InitCar() {
-  Build(carMap, "carMap", kCarRows, [](CarDatabase& r, const CarRow& v) {
-    r.setId(v.id);
-    r.setName(v.name);
-    r.setSpeed(v.speed);
-    r.setAcceleration(v.acceleration);
-    r.setAngularSpeed(v.angularSpeed);
-    r.setSeatSize(v.seatSize);
-    r.setUnlockLevel(v.unlockLevel);
-    r.setRewardType(v.rewardType);
-    r.setRewardValue(v.rewardValue);
-    r.setQuality(v.quality);
-    r.setCostType(v.costType);
-    r.setCostValue(v.costValue);
-  });
+  BuildTable(carMap, "carMap", kCarRows);
 }
 
 void GameDatabase::InitTalent() {
-  Build(talentMap, "talentMap", kTalentRows, [](TalentDatabase& r, const TalentRow& v) {
-    r.setId(v.id);
-    r.setName(v.name);
-    r.setDescription(v.description);
-    r.setTalentValue(v.talentValue);
-    r.setTarget(v.target);
-    r.setIsActive(v.isActive);
-    r.setCdTime(v.cdTime);
-    r.setUnlockedLevel(v.unlockedLevel);
-    r.setTalentType(v.talentType);
-  });
+  BuildTable(talentMap, "talentMap", kTalentRows);
 }
 
 void GameDatabase::InitUndergroundBuilding() {
-  Build(undergroundBuildingMap, "undergroundBuildingMap", kUndergroundRows,
-        [](UndergroundBuildingDatabase& r, const UndergroundRow& v) {
-          r.setId(v.id);
-          r.setName(v.name);
-          r.setDescription(v.description);
-          r.setUnlockFloor(v.unlockFloor);
-          r.setAddValue(v.addValue);
-          r.setMaxCount(v.maxCount);
-        });
+  BuildTable(undergroundBuildingMap, "undergroundBuildingMap", kUndergroundRows);
 }
 
 void GameDatabase::InitEquirpmentSpecialEffect() {
-  Build(equirpmentSpecialEffectMap, "equirpmentSpecialEffectMap", kSpecialEffectRows,
-        [](EquirpmentSpecialEffectDatabase& r, const SpecialEffectRow& v) {
-          r.setId(v.id);
-          r.setName(v.name);
-          r.setMinValue(v.minValue);
-          r.setMaxValue(v.maxValue);
-          r.setCanRepeat(v.canRepeat);
-          r.setRandRate(v.randRate);
-          r.setCanReset(v.canReset);
-        });
+  BuildTable(equirpmentSpecialEffectMap, "equirpmentSpecialEffectMap", kSpecialEffectRows);
 }
 
 void GameDatabase::InitItemDatabase() {
-  Build(itemDatabase, "itemDatabase", kItemRows, [](ItemDatabase& r, const ItemRow& v) {
-    r.setId(v.id);
-    r.setName(v.name);
-    r.setRewardValue(v.rewardValue);
-  });
+  BuildTable(itemDatabase, "itemDatabase", kItemRows);
 }
 
 void GameDatabase::InitTowerBuildingDatabase() {
-  Build(towerBuildingMap, "towerBuildingMap", kTowerRows, [](TowerBuildingDatabase& r, const TowerRow& v) {
-    r.setId(v.id);
-    r.setName(v.name);
-    r.setDescription(v.description);
-    r.setAddValue(v.addValue);
-    r.setMaxLevel(v.maxLevel);
-    r.setUnlockValue(v.unlockValue);
-    r.setBuildingType(v.buildingType);
-    r.setBuddyAddValue(v.buddyAddValue);
-  });
+  BuildTable(towerBuildingMap, "towerBuildingMap", kTowerRows);
 }
 
 void GameDatabase::InitCityDatabase() {
-  Build(cityMap, "cityMap", kCityRows, [](CityDatabase& r, const CityRow& v) {
-    r.setId(v.id);
-    r.setCountryId(v.countryId);
-    r.setCityName(v.cityName);
-    r.setBossName(v.bossName);
-    r.setBossType(v.bossType);
-    r.setWeaponType(v.weaponType);
-    r.setStrengthType(v.strengthType);
-    r.setPoliceCount(v.policeCount);
-    r.setHasSecondStage(v.hasSecondStage);
-    r.setStageChange(v.stageChange);
-  });
+  BuildTable(cityMap, "cityMap", kCityRows);
 }
 
 void GameDatabase::InitDailyRewardDatabase() {
-  Build(dailyRewardMap, "dailyRewardMap", kDailyRewardRows, [](DailyRewardDatabase& r, const DailyRewardRow& v) {
-    r.setId(v.id);
-    r.setRewardType(v.rewardType);
-    r.setRewardValue(v.rewardValue);
-  });
+  BuildTable(dailyRewardMap, "dailyRewardMap", kDailyRewardRows);
 }
 
 void GameDatabase::InitCaptureDefenderDatabase() {
-  Build(captureDefenderMap, "captureDefenderMap", kCaptureDefenderRows,
-        [](CaptureDefenderDatabase& r, const CaptureDefenderRow& v) {
-          r.setId(v.id);
-          r.setName(v.name);
-          r.setBaseHp(v.baseHp);
-          r.setBaseAttack(v.baseAttack);
-          r.setBaseDp(v.baseDp);
-          r.setUnlockType(v.unlockType);
-          r.setUnlockValue(v.unlockValue);
-          r.setLevelUpCost(v.levelUpCost);
-        });
+  BuildTable(captureDefenderMap, "captureDefenderMap", kCaptureDefenderRows);
 }
 
 const std::shared_ptr<GunInformationDatabase>& GameDatabase::GetGunInformation(int32_t gunType) {

@@ -28,6 +28,11 @@ bool IsDouble(const std::string& cell) {
   return !cell.empty() && ec == std::errc() && end == cell.data() + cell.size() && std::isfinite(v);
 }
 
+// A line's last cell without the carriage return of a CR LF line end.
+std::string WithoutCarriageReturn(const std::string& cell) {
+  return !cell.empty() && cell.back() == '\r' ? cell.substr(0, cell.size() - 1) : cell;
+}
+
 // The sheet at its resource path, taken as is or with any extension.
 fs::path FindSheet(const std::string& folder, const std::string& resourcePath) {
   fs::path base = fs::path(folder) / resourcePath;
@@ -81,8 +86,9 @@ void TableToScript::Run(const SheetLayout& layout) const {
 
 std::string TableToScript::Generate(const SheetLayout& layout, const std::string& text, const std::string& file) {
   auto lines = TextToList(text);
-  // The editor's final line feed leaves an empty last line; so may a few more.
-  while (!lines.empty() && lines.back().size() == 1 && lines.back()[0].empty()) lines.pop_back();
+  // The editor's final line feed leaves an empty last line; so may a few more,
+  // with or without a carriage return.
+  while (!lines.empty() && lines.back().size() == 1 && WithoutCarriageReturn(lines.back()[0]).empty()) lines.pop_back();
   if (lines.empty()) throw SheetError(file, 0, 0, "the sheet has no rows");
 
   std::string out = layout.rowType;
@@ -99,7 +105,10 @@ std::string TableToScript::Generate(const SheetLayout& layout, const std::string
                              std::to_string(layout.columns.size()) + " are needed (" + column.setter + ")");
       }
       const std::string& cell = cells[c];
-      bool ok = column.kind == CellKind::Int ? IsInt(cell) : IsDouble(cell);
+      // The statement copies the cell as it stands, a line end's carriage
+      // return included; the check reads the last cell without it.
+      const std::string number = c + 1 == cells.size() ? WithoutCarriageReturn(cell) : cell;
+      bool ok = column.kind == CellKind::Int ? IsInt(number) : IsDouble(number);
       if (!ok) {
         throw SheetError(file, lineNo, columnNo,
                          "\"" + cell + "\" is not " + (column.kind == CellKind::Int ? "an integer" : "a number") +
@@ -118,7 +127,6 @@ std::vector<std::vector<std::string>> TableToScript::TextToList(const std::strin
   while (true) {
     size_t end = rawText.find('\n', start);
     std::string line = rawText.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<std::string> cells;
     size_t cellStart = 0;
     while (true) {

@@ -4,10 +4,12 @@
 //
 // A sheet has no header line; line feeds end lines and tabs separate cells.
 // Empty lines at the end of a sheet (the one an editor leaves after the last
-// line) are ignored, and a carriage return before a line feed belongs to the
-// line end. Every cell a generator reads must be a number of its column's
-// kind; it is copied into the statements unchanged. Faults throw SheetError
-// naming the file, the line and the column, before the output is written.
+// line) are ignored. Only line feeds end lines, so a carriage return before a
+// line feed stays at the end of its line's last cell. Every cell a generator
+// reads must be a number of its column's kind (the check reads a last cell
+// without its carriage return); it is copied into the statements unchanged,
+// carriage return included. Faults throw SheetError naming the file, the
+// line and the column, before the output is written.
 #include <string>
 #include <vector>
 

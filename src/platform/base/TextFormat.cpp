@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kFloatPrecision = 7;
 constexpr int kDoublePrecision = 15;
-// Alignment widths and argument indexes at or above this are format errors, as in .NET.
+// Alignment widths and argument indexes at or above this are format errors.
 constexpr int kMaxComposite = 1000000;
 
 // A number as decimal digits: value = 0.d1d2d3... * 10^scale. Digits carry no
@@ -235,7 +235,8 @@ size_t FindSection(std::string_view f, int section) {
 
 bool IsPerMille(std::string_view f, size_t at) { return f.substr(at, 3) == "\xE2\x80\xB0"; }
 
-// .NET's custom numeric format ("0.##", "#,0", "0.0;-0.0;zero", ...).
+// A custom numeric format ("0.##", "#,0", "0.0;-0.0;zero", ...): digit
+// placeholders, point, groups, scaling commas, percent, exponent and sections.
 std::string FormatCustom(Number n, std::string_view f) {
   int digitCount, decimalPos, firstDigit, lastDigit, thousandPos, thousandCount = 0, scaleAdjust;
   bool scientific, thousandSeps;

@@ -1,6 +1,6 @@
 #pragma once
-// The one composite formatter for the texts the player sees, with the .NET
-// rules the game's texts were written against:
+// The one composite formatter for the texts the player sees, with the rules
+// the game's texts were written against:
 //   "{0}", "{1,5}" (right-aligned in 5 code points), "{0,-5}" (left-aligned),
 //   "{0:fmt}", "{{" and "}}" for literal braces.
 // Number formats: standard ("G", "F2", "N0", "E3", "D2", "X2", "P0", "R")
@@ -16,12 +16,12 @@
 // "1E-05") when the decimal exponent is at least the precision or below -4.
 // A value that rounds to zero never shows a minus sign; NaN and the
 // infinities read "NaN", "Infinity", "-Infinity".
-// "P" follows the invariant culture: "{0:P0}" of 0.5 gives "50 %".
+// "P" puts a space before the percent sign: "{0:P0}" of 0.5 gives "50 %".
 //
 // Bad formats (an unclosed or stray brace, an index without a value, a
 // format the value's kind does not take such as "D2" of a float) never
 // throw: the error is logged and Format returns the format text unchanged.
-// A format on a bool or a string is ignored, as .NET does.
+// A format on a bool or a string is ignored: they show their default text.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -87,8 +87,8 @@ class TextFormat {
   // double with up to 15 significant digits, bool as "True"/"False", a string
   // as it stands.
   static std::string ToText(const Arg& value);
-  // value.ToString(format) in .NET terms; a bad format is logged and gives
-  // the default text form.
+  // One value in the given format (what "{0:format}" shows for it); a bad
+  // format is logged and gives the default text form.
   static std::string ToText(const Arg& value, std::string_view format);
 
   // Integer parsing: optional white space around, an optional leading '+'

@@ -16,6 +16,11 @@ class Duration {
   static constexpr int64_t kTicksPerMinute = kTicksPerSecond * 60;
   static constexpr int64_t kTicksPerHour = kTicksPerMinute * 60;
   static constexpr int64_t kTicksPerDay = kTicksPerHour * 24;
+  static constexpr double kMillisecondsPerTick = 1.0 / double(kTicksPerMillisecond);
+  static constexpr double kSecondsPerTick = 1.0 / double(kTicksPerSecond);
+  static constexpr double kMinutesPerTick = 1.0 / double(kTicksPerMinute);
+  static constexpr double kHoursPerTick = 1.0 / double(kTicksPerHour);
+  static constexpr double kDaysPerTick = 1.0 / double(kTicksPerDay);
 
   constexpr Duration() = default;
   constexpr explicit Duration(int64_t ticks) : ticks_(ticks) {}
@@ -37,11 +42,14 @@ class Duration {
   constexpr int32_t Minutes() const { return int32_t(ticks_ / kTicksPerMinute % 60); }
   constexpr int32_t Seconds() const { return int32_t(ticks_ / kTicksPerSecond % 60); }
   constexpr int32_t Milliseconds() const { return int32_t(ticks_ / kTicksPerMillisecond % 1000); }
-  constexpr double TotalDays() const { return double(ticks_) / double(kTicksPerDay); }
-  constexpr double TotalHours() const { return double(ticks_) / double(kTicksPerHour); }
-  constexpr double TotalMinutes() const { return double(ticks_) / double(kTicksPerMinute); }
-  constexpr double TotalSeconds() const { return double(ticks_) / double(kTicksPerSecond); }
-  constexpr double TotalMilliseconds() const { return double(ticks_) / double(kTicksPerMillisecond); }
+  // Totals multiply the ticks by the unit per tick rather than dividing by
+  // the ticks per unit, so the last digit is the one the game's texts were
+  // written against: 3725 s is 1.0347222222222221 hours, not ...223.
+  constexpr double TotalDays() const { return double(ticks_) * kDaysPerTick; }
+  constexpr double TotalHours() const { return double(ticks_) * kHoursPerTick; }
+  constexpr double TotalMinutes() const { return double(ticks_) * kMinutesPerTick; }
+  constexpr double TotalSeconds() const { return double(ticks_) * kSecondsPerTick; }
+  constexpr double TotalMilliseconds() const { return double(ticks_) * kMillisecondsPerTick; }
 
   constexpr Duration operator-() const { return Duration(-ticks_); }
   constexpr Duration operator+(Duration o) const { return Duration(ticks_ + o.ticks_); }

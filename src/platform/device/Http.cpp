@@ -1,5 +1,6 @@
 #include "platform/device/Http.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/base/Log.h"
@@ -43,6 +44,7 @@ HttpRequestDef SpecFromSettings(std::string method, const std::string& url) {
   def.url = url;
   def.connectTimeout = Settings::GetDouble(Settings::kHttpConnectTimeout, def.connectTimeout);
   def.readTimeout = Settings::GetDouble(Settings::kHttpReadTimeout, def.readTimeout);
+  def.deadline = std::max(Settings::GetDouble(Settings::kHttpDeadline, def.deadline), 0.0);
   int64_t cap = Settings::GetInt(Settings::kHttpMaxReplyBytes, int64_t(def.maxReplyBytes));
   def.maxReplyBytes = cap > 0 ? size_t(cap) : def.maxReplyBytes;
   def.caFile = Settings::Get(Settings::kHttpCaFile);

@@ -1,5 +1,8 @@
 #include "platform/device/HttpRequest.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 const char* HttpErrorName(HttpError e) {
@@ -18,6 +21,14 @@ const char* HttpErrorName(HttpError e) {
 const std::string& HttpRequest::Empty() {
   static const std::string empty;
   return empty;
+}
+
+double HttpRequest::deadlineSeconds() const {
+  // Odd values (negative, not a number, endless) never make a request wait for ever.
+  static constexpr double kLongest = 86400.0;
+  auto usable = [](double v) { return std::isfinite(v) && v > 0 ? std::min(v, kLongest) : 0.0; };
+  if (usable(def_.deadline) > 0) return usable(def_.deadline);
+  return std::min(usable(def_.connectTimeout) + usable(def_.readTimeout), kLongest);
 }
 
 std::string HttpRequest::ScriptName() const {

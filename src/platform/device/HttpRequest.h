@@ -18,7 +18,7 @@ enum class HttpError {
   None,
   BadAddress,  // not an http:// or https:// address
   Refused,     // no connection could be made
-  Timeout,     // connect or read time-out
+  Timeout,     // connect or read time-out, or the overall deadline passed
   Status,      // a reply other than 200 (its text is kept)
   TooLarge,    // the reply body passed the size cap
   Network,     // anything else on the way (reset, TLS, offline)
@@ -32,7 +32,10 @@ struct HttpRequestDef {
   std::string body;
   std::string contentType;
   double connectTimeout = 5.0;  // seconds
-  double readTimeout = 10.0;    // seconds
+  double readTimeout = 10.0;    // seconds, per read
+  // The whole exchange, seconds; 0: connect + read time-outs. A reply that
+  // trickles in (each read within its time-out) is cut off here.
+  double deadline = 0.0;
   size_t maxReplyBytes = 1 << 20;
   std::string caFile;  // https trust anchors; empty: the system's store
 };
@@ -48,6 +51,8 @@ class HttpRequest : public AsyncOperation {
   HttpError errorKind() const { return IsDone() ? error_ : HttpError::None; }
   const std::string& error() const { return IsDone() ? errorText_ : Empty(); }
   const HttpRequestDef& def() const { return def_; }
+  // Seconds the whole exchange may take (see HttpRequestDef::deadline).
+  double deadlineSeconds() const;
   // The last path segment of the address, safe to show in a log line.
   std::string ScriptName() const;
 

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/device/ThreadRegistry.h"
@@ -69,9 +72,47 @@ void RealHttpClient::Perform(HttpRequest& request) {
   httplib::Response res;
   httplib::Error err = httplib::Error::Success;
   auto start = std::chrono::steady_clock::now();
+  const double deadline = request.deadlineSeconds();
+
+  // The time-outs bound each read, not the exchange: a server that sends a
+  // byte now and then would hold the request for ever. A watchdog ends it at
+  // the deadline: it finishes the request as timed out and cuts the
+  // connection (again and again, as a cut before the socket opens is lost)
+  // until the send gives up.
+  struct Watch {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool sendOver = false;
+    bool fired = false;
+  } watch;
+  const std::string overdue = "no whole reply within " + std::to_string(int64_t(std::ceil(deadline))) + " s";
+  std::thread watchdog([&] {
+    std::unique_lock lock(watch.mutex);
+    auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(deadline));
+    if (watch.wake.wait_until(lock, due, [&] { return watch.sendOver; })) return;
+    watch.fired = true;
+    lock.unlock();
+    fail(HttpError::Timeout, overdue);
+    for (;;) {
+      client.stop();
+      lock.lock();
+      if (watch.wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return watch.sendOver; })) return;
+      lock.unlock();
+    }
+  });
   bool sent = client.send(req, res, err);
+  bool fired = false;
+  {
+    std::lock_guard lock(watch.mutex);
+    watch.sendOver = true;
+    fired = watch.fired;
+  }
+  watch.wake.notify_all();
+  watchdog.join();
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+  if (fired) return fail(HttpError::Timeout, overdue);
   if (tooLarge) return fail(HttpError::TooLarge, "reply larger than " + std::to_string(def.maxReplyBytes) + " bytes");
   if (!sent) {
     switch (err) {

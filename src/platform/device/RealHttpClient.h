@@ -2,7 +2,8 @@
 // HTTP and HTTPS through cpp-httplib (HTTPS through OpenSSL, with the
 // system's certificate store), each request on a thread of its own so the
 // frame loop never blocks. Bodies over the request's cap are cut off and
-// reported as TooLarge.
+// reported as TooLarge. Every request ends by its deadline (connect + read
+// time-outs unless set), so WaitAll is bounded by the longest one.
 #include "platform/device/HttpClient.h"
 
 namespace platform {

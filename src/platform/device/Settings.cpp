@@ -71,6 +71,10 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kHttpReadTimeout, "10", false, "HTTP read time-out in seconds"},
       {kHttpMaxReplyBytes, "1048576", false, "largest HTTP reply body accepted, in bytes"},
       {kHttpCaFile, "", false, "PEM file of certificates trusted for https (empty: the system's store)"},
+      {kHttpDeadline, "0", false, "longest a whole HTTP request may take, in seconds (0: connect + read time-outs)"},
+      {kWorld, "city", false, "the world \"Game\" holds: city or shooter"},
+      {kSeed, "1", false, "seed of the shared random generator for a run"},
+      {kStartTime, "2026-01-01T09:00:00", false, "local time a deterministic run's clock starts at (ISO)"},
   };
   return known;
 }

@@ -35,6 +35,11 @@ class Settings {
   static constexpr std::string_view kHttpReadTimeout = "httpReadTimeout";        // seconds
   static constexpr std::string_view kHttpMaxReplyBytes = "httpMaxReplyBytes";    // larger replies fail
   static constexpr std::string_view kHttpCaFile = "httpCaFile";  // PEM trust anchors; empty: the system's
+  static constexpr std::string_view kHttpDeadline = "httpDeadline";  // seconds per request; 0: connect + read
+  // The headless runner's.
+  static constexpr std::string_view kWorld = "world";          // city or shooter
+  static constexpr std::string_view kSeed = "seed";            // the shared random generator's seed
+  static constexpr std::string_view kStartTime = "startTime";  // ISO local time a deterministic run starts at
 
   struct Entry {
     std::string_view key;

@@ -86,6 +86,17 @@ HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
         sink.write(body->data(), body->size() / 2);
         return true;
       });
+    } else if (reply.trickleSeconds > 0) {
+      auto body = std::make_shared<std::string>(reply.body);
+      const auto gap = std::chrono::duration<double>(reply.trickleSeconds);
+      res.set_content_provider(body->size(), reply.contentType,
+                               [this, body, gap](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) {
+                                   std::unique_lock lock(mutex_);
+                                   if (stopping_.wait_for(lock, gap, [this] { return stopped_; })) return false;
+                                 }
+                                 return sink.write(body->data() + offset, 1);
+                               });
     } else {
       res.set_content(reply.body, reply.contentType);
     }

@@ -2,7 +2,8 @@
 // A loopback HTTP server for tests (cpp-httplib on 127.0.0.1, an ephemeral
 // port), plain or TLS with a self-signed certificate for 127.0.0.1 made at
 // start. Tests script a reply per path: status, body, a delay before
-// answering, or a connection cut in the middle of the body. Unscripted paths
+// answering, a body that trickles in byte by byte, or a connection cut in the
+// middle of the body. Unscripted paths
 // answer 404. Every request is recorded with its form fields in order.
 //
 //   HttpTestServer server;
@@ -31,6 +32,7 @@ class HttpTestServer {
     std::string body;
     double delaySeconds = 0.0;  // wait before answering
     bool cutBody = false;       // send half the body, then drop the connection
+  double trickleSeconds = 0.0;  // > 0: the header, then the body one byte at a time, this far apart
     std::string contentType = "text/plain";
   };
   struct Received {

@@ -43,6 +43,23 @@ class StageEnemyFactor : public Record<StageEnemyFactor> {
   const std::shared_ptr<IntMap<UserSetting>>& getExtraSetting() const { return ExtraSetting_; }
   void setExtraSetting(std::shared_ptr<IntMap<UserSetting>> map) { ExtraSetting_ = map ? std::move(map) : NewIntMap<UserSetting>(); }
 
+  // The columns of the three sheets, in sheet order; the first is the row's
+  // key. A career row is keyed by its strength class and keeps id 0.
+  static constexpr auto StageSheetColumns() {
+    return std::tuple{&StageEnemyFactor::id_, &StageEnemyFactor::BaseHp_, &StageEnemyFactor::BaseAtk_,
+                      &StageEnemyFactor::BaseDef_, &StageEnemyFactor::BaseAspd_, &StageEnemyFactor::VehHP_,
+                      &StageEnemyFactor::VehDef_, &StageEnemyFactor::BossHp_, &StageEnemyFactor::VillHp_,
+                      &StageEnemyFactor::VillVehHp_, &StageEnemyFactor::CoinDrop_,
+                      &StageEnemyFactor::CoinValue_};
+  }
+  static constexpr auto CareerSheetColumns() {
+    return std::tuple{&StageEnemyFactor::Career_, &StageEnemyFactor::BaseHp_, &StageEnemyFactor::BaseAtk_,
+                      &StageEnemyFactor::BaseDef_, &StageEnemyFactor::BaseAspd_};
+  }
+  static constexpr auto PlayerSheetColumns() {
+    return std::tuple{&StageEnemyFactor::id_, &StageEnemyFactor::BaseHp_, &StageEnemyFactor::BaseAtk_};
+  }
+
   // Declaration order: the order of the codec form and of the text form.
   static constexpr auto Fields() {
     return std::tuple{&StageEnemyFactor::id_, &StageEnemyFactor::Career_,

@@ -1,28 +1,19 @@
 #include "tables/shooter/VelkDatabase.h"
 
-#include <cstddef>
+#include "tables/TableRow.h"
 
 namespace game {
 
 namespace {
 
-// The rows as literal tables, fed to one loop per builder. Each row lists its
-// columns in the order the builder sets them (the sheets' column order);
+// The rows as literal tables, fed to the one table builder. Each row lists
+// the columns its record names for that sheet, in the sheet's column order;
 // every value is typed out, never computed, so each double is exactly its
 // decimal text (2.3, not the 2.3000000000000003 that 2.1 + 0.05 * 4 gives).
 
-struct WeaponRow {
-  int32_t id, type, gunType, index, unlockLevel;
-  double spreadSpeed, spreadCoolDown, spreadMaxEffect;
-  int32_t maxBullet;
-  double shotInterval, damageBase, damageFactor, shotRange;
-  int32_t currenyType;
-  double reloadTime, unlockCost, upgradeCost, upgradeIns, upgradeFactor, price, currencyPrice,
-      upTimeBase, upTimeIns, upTimeFactor;
-};
 // Guns 1-8, 101-108, 201-207, 301-307; medicine 1001-1006; bombs 2001-2004;
 // coffee 3001-3008; cars 4001-4012. A new profile takes them over in this order.
-constexpr WeaponRow kWeaponRows[] = {
+constexpr TableRow<UserWeaponInfo, &UserWeaponInfo::SheetColumns> kWeaponRows[] = {
     {1, 0, 0, 0, 0, 0.35, 1.5, 2, 12, 0.16, 8, 0.5, 30, 0, 1.2, 10, 50, 40, 0.2, 0, 0, 300, 150, 0},
     {2, 0, 0, 1, 6, 0.6, 1.5, 2.5, 7, 0.3, 12, 1, 35, 1, 1.2, 30, 50, 40, 0.2, 0, 0, 300, 150, 0},
     {3, 0, 0, 2, 6, 0.2, 1.5, 1.5, 20, 0.1, 4, 0.2, 25, 0, 1.3, 800, 50, 40, 0.2, 0, 0, 300, 150, 0},
@@ -85,14 +76,8 @@ constexpr WeaponRow kWeaponRows[] = {
     {4012, 5, 9, 14, 999999, 32, 20, 60, 8, 8, 50, 4, 5, 0, 0, 0, 50, 40, 0.2, 0, 0, 300, 150, 0},
 };
 
-struct StageFactorRow {
-  int32_t id;
-  double BaseHp, BaseAtk, BaseDef, BaseAspd, VehHP, VehDef, BossHp, VillHp, VillVehHp;
-  int32_t CoinDrop;
-  double CoinValue;
-};
 // The base row, the stage groups with the challenge rows among them.
-constexpr StageFactorRow kStageFactorRows[] = {
+constexpr TableRow<StageEnemyFactor, &StageEnemyFactor::StageSheetColumns> kStageFactorRows[] = {
     {-9999, 30, 2, 0, 1.25, 200, 0, 1000, 10, 60, 3, 1},
     {1, 1, 2, 0, 1.25, 1, 0, 1000, 1, 1, 3, 1},
     {2, 1.05, 2, 0, 1.25, 1.05, 0, 1000, 1, 1, 3, 1},
@@ -157,11 +142,7 @@ constexpr StageFactorRow kStageFactorRows[] = {
     {58, 1, 2, 0, 1.25, 1, 0, 1000, 1, 1, 3, 1},
 };
 
-struct CareerRow {
-  int32_t Career;
-  double BaseHp, BaseAtk, BaseDef, BaseAspd;
-};
-constexpr CareerRow kCareerRows[] = {
+constexpr TableRow<StageEnemyFactor, &StageEnemyFactor::CareerSheetColumns> kCareerRows[] = {
     {1, 0.5, 1, 0, 1},      // Mob
     {2, 1, 1, 0, 1},        // Normal
     {3, 1, 2, 0, 1},        // Attacker
@@ -173,18 +154,8 @@ constexpr CareerRow kCareerRows[] = {
     {9, 1, 1, 0, 1},        // HighWayRider
 };
 
-struct StageRewardRow {
-  int32_t id, type;
-  double FuelCost, BaseCoin, BaseExp, DiffEasy, DiffNormal, DiffHard, DiffHell, DiffImpossible;
-  int32_t VillCoinDrop;
-  double VillCoinValue;
-  int32_t VillCarCoinDrop;
-  double VillCarCoinValue;
-  int32_t CityNo, CityAmount, EnemyType, EnemyAmount;
-  double Value1, Value2, Value3, Value4, Value5;
-};
 // The tutorial row, the stage groups with the challenge rows among them.
-constexpr StageRewardRow kStageRewardRows[] = {
+constexpr TableRow<StageReward> kStageRewardRows[] = {
     {-110, 0, 0, 100, 0, 1, 1, 1, 1, 1, 1, 1, 4, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 0, 2, 50, 10, 1, 1, 1, 1, 1, 1, 1, 4, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
     {2, 0, 2, 50, 10, 1, 1, 1, 1, 1, 1, 1, 4, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -250,11 +221,7 @@ constexpr StageRewardRow kStageRewardRows[] = {
 };
 
 // Level, experience to pass it, maximum fuel.
-struct PlayerLevelRow {
-  int32_t id;
-  double BaseHp, BaseAtk;
-};
-constexpr PlayerLevelRow kPlayerLevelRows[] = {
+constexpr TableRow<StageEnemyFactor, &StageEnemyFactor::PlayerSheetColumns> kPlayerLevelRows[] = {
     {1, 30, 10}, {2, 50, 11}, {3, 70, 12}, {4, 90, 13}, {5, 100, 14},
     {6, 110, 15}, {7, 120, 15}, {8, 130, 16}, {9, 140, 16}, {10, 150, 17},
     {11, 150, 17}, {12, 160, 18}, {13, 160, 18}, {14, 170, 19}, {15, 170, 19},
@@ -277,15 +244,6 @@ constexpr PlayerLevelRow kPlayerLevelRows[] = {
     {96, 400, 38}, {97, 400, 38}, {98, 400, 38}, {99, 410, 38}, {100, 410, 39},
 };
 
-template <class Record, class Row, size_t N, class Fill>
-void Build(IntMap<Record>& map, const char* mapName, const Row (&rows)[N], Fill fill) {
-  for (const Row& row : rows) {
-    auto record = std::make_shared<Record>();
-    int32_t key = fill(*record, row);
-    AddNew(map, key, std::move(record), mapName);
-  }
-}
-
 }  // namespace
 
 void VelkDatabase::Init() {
@@ -307,105 +265,24 @@ int32_t VelkDatabase::StageGroupKey(int32_t stageNumber) {
 }
 
 void VelkDatabase::InitGun() {
-  Build(WeaponInformationMap, "WeaponInformationMap", kWeaponRows, [](UserWeaponInfo& r, const WeaponRow& v) {
-    r.setId(v.id);
-    r.setType(v.type);
-    r.setGunType(v.gunType);
-    r.setIndex(v.index);
-    r.setUnlockLevel(v.unlockLevel);
-    r.setSpreadSpeed(v.spreadSpeed);
-    r.setSpreadCoolDown(v.spreadCoolDown);
-    r.setSpreadMaxEffect(v.spreadMaxEffect);
-    r.setMaxBullet(v.maxBullet);
-    r.setShotInterval(v.shotInterval);
-    r.setDamageBase(v.damageBase);
-    r.setDamageFactor(v.damageFactor);
-    r.setShotRange(v.shotRange);
-    r.setCurrenyType(v.currenyType);
-    r.setReloadTime(v.reloadTime);
-    r.setUnlockCost(v.unlockCost);
-    r.setUpgradeCost(v.upgradeCost);
-    r.setUpgradeIns(v.upgradeIns);
-    r.setUpgradeFactor(v.upgradeFactor);
-    r.setPrice(v.price);
-    r.setCurrencyPrice(v.currencyPrice);
-    r.setUpTimeBase(v.upTimeBase);
-    r.setUpTimeIns(v.upTimeIns);
-    r.setUpTimeFactor(v.upTimeFactor);
-    return v.id;
-  });
+  BuildTable(WeaponInformationMap, "WeaponInformationMap", kWeaponRows);
 }
 
 void VelkDatabase::InitStage() {
-  Build(StageFactorInformationMap, "StageFactorInformationMap", kStageFactorRows,
-        [](StageEnemyFactor& r, const StageFactorRow& v) {
-          r.setId(v.id);
-          r.setBaseHp(v.BaseHp);
-          r.setBaseAtk(v.BaseAtk);
-          r.setBaseDef(v.BaseDef);
-          r.setBaseAspd(v.BaseAspd);
-          r.setVehHP(v.VehHP);
-          r.setVehDef(v.VehDef);
-          r.setBossHp(v.BossHp);
-          r.setVillHp(v.VillHp);
-          r.setVillVehHp(v.VillVehHp);
-          r.setCoinDrop(v.CoinDrop);
-          r.setCoinValue(v.CoinValue);
-          return v.id;
-        });
+  BuildTable(StageFactorInformationMap, "StageFactorInformationMap", kStageFactorRows);
 }
 
 // Keyed by the strength class; the row's id stays 0.
 void VelkDatabase::InitCareer() {
-  Build(CareerFactorInformationMap, "CareerFactorInformationMap", kCareerRows,
-        [](StageEnemyFactor& r, const CareerRow& v) {
-          r.setCareer(v.Career);
-          r.setBaseHp(v.BaseHp);
-          r.setBaseAtk(v.BaseAtk);
-          r.setBaseDef(v.BaseDef);
-          r.setBaseAspd(v.BaseAspd);
-          return v.Career;
-        });
+  BuildTable(CareerFactorInformationMap, "CareerFactorInformationMap", kCareerRows);
 }
 
 void VelkDatabase::InitStageInfo() {
-  Build(StageRewardInformationMap, "StageRewardInformationMap", kStageRewardRows,
-        [](StageReward& r, const StageRewardRow& v) {
-          r.setId(v.id);
-          r.setType(v.type);
-          r.setFuelCost(v.FuelCost);
-          r.setBaseCoin(v.BaseCoin);
-          r.setBaseExp(v.BaseExp);
-          r.setDiffEasy(v.DiffEasy);
-          r.setDiffNormal(v.DiffNormal);
-          r.setDiffHard(v.DiffHard);
-          r.setDiffHell(v.DiffHell);
-          r.setDiffImpossible(v.DiffImpossible);
-          r.setVillCoinDrop(v.VillCoinDrop);
-          r.setVillCoinValue(v.VillCoinValue);
-          r.setVillCarCoinDrop(v.VillCarCoinDrop);
-          r.setVillCarCoinValue(v.VillCarCoinValue);
-          r.setCityNo(v.CityNo);
-          r.setCityAmount(v.CityAmount);
-          r.setEnemyType(v.EnemyType);
-          r.setEnemyAmount(v.EnemyAmount);
-          r.setValue1(v.Value1);
-          r.setValue2(v.Value2);
-          r.setValue3(v.Value3);
-          r.setValue4(v.Value4);
-          r.setValue5(v.Value5);
-          return v.id;
-        });
+  BuildTable(StageRewardInformationMap, "StageRewardInformationMap", kStageRewardRows);
 }
 
 void VelkDatabase::InitPlayerInfo() {
-  Build(PlayerInformationMap, "PlayerInformationMap", kPlayerLevelRows,
-        [](StageEnemyFactor& r, const PlayerLevelRow& v) {
-          r.setId(v.id);
-          r.setBaseHp(v.BaseHp);
-          r.setBaseAtk(v.BaseAtk);
-          return v.id;
-        });
+  BuildTable(PlayerInformationMap, "PlayerInformationMap", kPlayerLevelRows);
 }
 
 const std::shared_ptr<UserWeaponInfo>& VelkDatabase::GetWeaponInfo(int32_t id) {

@@ -133,6 +133,31 @@ TEST(Duration, TotalsAndWholeComponents) {
   EXPECT_EQ(Duration::FromDays(1), Duration(24, 0, 0));
 }
 
+// Totals are the ticks times the unit per tick; dividing by the ticks per
+// unit gives another last digit in each of these cases.
+TEST(Duration, TotalsMultiplyByTheUnitPerTick) {
+  struct Case {
+    Duration span;
+    double (Duration::*total)() const;
+    int64_t ticksPerUnit;
+    double want;
+  };
+  const Case cases[] = {
+      {Duration(1, 2, 5), &Duration::TotalHours, Duration::kTicksPerHour, 1.0347222222222221},
+      {-Duration::FromSeconds(90), &Duration::TotalHours, Duration::kTicksPerHour, -0.024999999999999998},
+      {Duration::FromSeconds(10), &Duration::TotalDays, Duration::kTicksPerDay, 0.00011574074074074073},
+      {Duration::FromTicks(9), &Duration::TotalMinutes, Duration::kTicksPerMinute, 1.5000000000000002e-08},
+      {Duration::FromTicks(13), &Duration::TotalSeconds, Duration::kTicksPerSecond, 1.2999999999999998e-06},
+      {Duration::FromTicks(3), &Duration::TotalMilliseconds, Duration::kTicksPerMillisecond,
+       0.00030000000000000003},
+  };
+  for (const auto& c : cases) {
+    double got = (c.span.*c.total)();
+    EXPECT_EQ(got, c.want) << c.span.ToString();
+    EXPECT_NE(got, double(c.span.Ticks()) / double(c.ticksPerUnit)) << c.span.ToString();
+  }
+}
+
 TEST(DateTime, TextsFormatAndReadBack) {
   DateTime t(2026, 3, 7, 9, 5, 3, 42);
   EXPECT_EQ(t.Format("HH:mm:ss"), "09:05:03");

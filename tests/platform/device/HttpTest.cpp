@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/base/Log.h"
@@ -111,6 +112,54 @@ TEST_F(HttpTest, FailuresAreResults) {
     EXPECT_EQ(c.request->status(), c.status) << c.request->def().url;
     EXPECT_EQ(c.request->text(), c.text) << c.request->def().url;
     EXPECT_EQ(c.request->error().empty(), c.kind == HttpError::None);
+  }
+}
+
+// Each byte comes well within the read time-out, so only the request's
+// overall deadline (connect + read time-outs, or httpDeadline) stops it.
+TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
+  Settings::Set(Settings::kHttpConnectTimeout, "0.5");
+  Settings::Set(Settings::kHttpReadTimeout, "1");
+  server.On("/trickle", {.body = std::string(60, 't'), .trickleSeconds = 0.2});
+  server.On("/short", {.body = "abc", .trickleSeconds = 0.05});
+  Log::Clear();
+
+  using SteadyClock = std::chrono::steady_clock;
+  auto start = SteadyClock::now();
+  auto byTimeOuts = Http::Get(server.Url("trickle"));
+  Settings::Set(Settings::kHttpDeadline, "0.6");
+  auto bySetting = Http::Get(server.Url("trickle"));
+  auto fits = Http::Get(server.Url("short"));
+  Http::WaitAll();  // bounded by the longest deadline
+  double waited = std::chrono::duration<double>(SteadyClock::now() - start).count();
+
+  EXPECT_LT(waited, 3.0);
+  EXPECT_EQ(byTimeOuts->deadlineSeconds(), 1.5);
+  EXPECT_EQ(bySetting->deadlineSeconds(), 0.6);
+  for (auto* r : {&byTimeOuts, &bySetting}) {
+    ASSERT_TRUE((*r)->IsDone());
+    EXPECT_EQ((*r)->errorKind(), HttpError::Timeout) << (*r)->error();
+    EXPECT_FALSE((*r)->ok());
+    EXPECT_EQ((*r)->text(), "");
+    EXPECT_NE((*r)->error().find("trickle"), std::string::npos) << (*r)->error();
+  }
+  EXPECT_TRUE(fits->ok()) << fits->error();
+  EXPECT_EQ(fits->text(), "abc");
+  EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+}
+
+TEST(HttpDeadline, OddTimeOutsNeverMeanWaitingForEver) {
+  struct Case {
+    double connect, read, deadline, expected;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {5, 10, 0, 15},   {5, 10, 2, 2},   {-1, nan, 0, 0},
+      {nan, 3, -4, 3},  {1, 1, 1e300, 86400}, {1e300, 1e300, nan, 86400},
+  };
+  for (const auto& c : cases) {
+    HttpRequest r(HttpRequestDef{.connectTimeout = c.connect, .readTimeout = c.read, .deadline = c.deadline});
+    EXPECT_EQ(r.deadlineSeconds(), c.expected) << c.connect << " " << c.read << " " << c.deadline;
   }
 }
 

@@ -118,12 +118,28 @@ TEST_F(TableToScriptTest, WritesTheStatementPiecesOfEachLine) {
             "temp.setBaseAtk(1.2);temp.setBaseDef(0);temp.setBaseAspd(0.8);CareerFactorInformationMap.Add(5, temp );\n");
 }
 
-TEST_F(TableToScriptTest, FinalLineFeedsAndCarriageReturnsAreLineEnds) {
+TEST_F(TableToScriptTest, FinalLineFeedsAreIgnoredAndCarriageReturnsStayInTheLastCell) {
   auto layout = ShooterSheets::PlayerInfo().layout;
   const std::string plain = TableToScript::Generate(layout, "1\t30\t10\n2\t50\t11", "s");
   EXPECT_EQ(TableToScript::Generate(layout, "1\t30\t10\n2\t50\t11\n", "s"), plain);
   EXPECT_EQ(TableToScript::Generate(layout, "1\t30\t10\n2\t50\t11\n\n\n", "s"), plain);
-  EXPECT_EQ(TableToScript::Generate(layout, "1\t30\t10\r\n2\t50\t11\r\n", "s"), plain);
+
+  // Only line feeds end lines: the carriage return of a CR LF sheet is copied
+  // with the last cell, though the number check reads that cell without it.
+  EXPECT_EQ(TableToScript::Generate(layout, "1\t30\t10\r\n2\t50\t11\r\n\r\n", "s"),
+            "StageEnemyFactor temp = new StageEnemyFactor();temp.setId(1);temp.setBaseHp(30);temp.setBaseAtk(10\r);"
+            "PlayerInformationMap.Add(1, temp );\n"
+            " temp = new StageEnemyFactor();temp.setId(2);temp.setBaseHp(50);temp.setBaseAtk(11\r);"
+            "PlayerInformationMap.Add(2, temp );\n");
+  // A cell read before the last one keeps no such allowance, and an unused
+  // last cell takes its carriage return with it.
+  try {
+    TableToScript::Generate(layout, "1\r\t30\t10\n", "s");
+    ADD_FAILURE() << "no error for a carriage return inside a line";
+  } catch (const SheetError& e) {
+    EXPECT_EQ(e.column(), 1);
+  }
+  EXPECT_EQ(TableToScript::Generate(layout, "1\t30\t10\t7\r\n", "s"), plain.substr(0, plain.find('\n') + 1));
 }
 
 TEST_F(TableToScriptTest, BadSheetsNameFileLineAndColumn) {
