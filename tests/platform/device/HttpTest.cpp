@@ -120,8 +120,8 @@ TEST_F(HttpTest, FailuresAreResults) {
 TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
   Settings::Set(Settings::kHttpConnectTimeout, "0.5");
   Settings::Set(Settings::kHttpReadTimeout, "1");
-  server.On("/trickle", {.body = std::string(60, 't'), .trickleSeconds = 0.2});
-  server.On("/short", {.body = "abc", .trickleSeconds = 0.05});
+  server.On("/trickle", Reply{.body = std::string(60, 't'), .trickleSeconds = 0.2});
+  server.On("/short", Reply{.body = "abc", .trickleSeconds = 0.05});
   Log::Clear();
 
   using SteadyClock = std::chrono::steady_clock;
