@@ -91,8 +91,8 @@ TEST(RunFrame, SeedAndStartTimeReachTheGame) {
 TEST(RunFrame, AServersSpeedDoesNotChangeTheRun) {
   platform::HttpTestServer fast, slow;
   for (const char* path : {"/pelmo/android/version.txt", "/pelmo/ios/version.txt"}) {
-    fast.On(path, {.body = "0.0.1"});
-    slow.On(path, {.body = "0.0.1", .delaySeconds = 0.4});
+    fast.On(path, platform::HttpTestServer::Reply{.body = "0.0.1"});
+    slow.On(path, platform::HttpTestServer::Reply{.body = "0.0.1", .delaySeconds = 0.4});
   }
   platform::TempFolder a("run-fast"), b("run-slow");
   RunResult first = GameRun(Seeded("city", 3, a, "--set scoreServer=remote --set scoreServerUrl=" + fast.Url("pelmo/")));
@@ -110,7 +110,7 @@ TEST(RunFrame, AServersSpeedDoesNotChangeTheRun) {
 TEST(RunFrame, ATricklingReplyEndsAtItsDeadline) {
   platform::HttpTestServer server;
   for (const char* path : {"/pelmo/android/version.txt", "/pelmo/ios/version.txt"})
-    server.On(path, {.body = std::string(60, '9'), .trickleSeconds = 0.2});
+    server.On(path, platform::HttpTestServer::Reply{.body = std::string(60, '9'), .trickleSeconds = 0.2});
   platform::TempFolder data("run-trickle");
   auto start = std::chrono::steady_clock::now();
   RunResult run = GameRun(Seeded("city", 1, data,

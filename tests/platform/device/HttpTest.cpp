@@ -20,6 +20,10 @@ using namespace platform;
 
 namespace {
 
+// Named, so the reply overload is chosen over the handler one with any
+// compiler (Clang cannot match a bare designated initialiser to it).
+using Reply = HttpTestServer::Reply;
+
 // Waits for real I/O to finish; bounded so a fault fails instead of hanging.
 void WaitFor(const std::shared_ptr<HttpRequest>& r, double seconds = 5.0) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -39,7 +43,7 @@ class HttpTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(HttpTest, GetReturnsTheReplyText) {
-  server.On("/pelmo/android/version.txt", {.body = "1.2.10\n"});
+  server.On("/pelmo/android/version.txt", Reply{.body = "1.2.10\n"});
   auto r = Http::Get(server.Url("pelmo/android/version.txt"));
   WaitFor(r);
   ASSERT_TRUE(r->IsDone());
@@ -52,7 +56,7 @@ TEST_F(HttpTest, GetReturnsTheReplyText) {
 }
 
 TEST_F(HttpTest, FormPostSendsEncodedFieldsInOrder) {
-  server.On("/pelmo/citylevel_submit.php", {.body = "ok"});
+  server.On("/pelmo/citylevel_submit.php", Reply{.body = "ok"});
   HttpForm form;
   form.AddField("id", int64_t(638400000000000000));
   form.AddField("score", int32_t(-42));
@@ -73,11 +77,11 @@ TEST_F(HttpTest, FormPostSendsEncodedFieldsInOrder) {
 TEST_F(HttpTest, FailuresAreResults) {
   Settings::Set(Settings::kHttpReadTimeout, "0.3");
   Settings::Set(Settings::kHttpMaxReplyBytes, "1000");
-  server.On("/slow", {.body = "late", .delaySeconds = 3.0});
-  server.On("/boom", {.status = 500, .body = "server fault"});
-  server.On("/big", {.body = std::string(5000, 'x')});
-  server.On("/cut", {.body = std::string(800, 'y'), .cutBody = true});
-  server.On("/fits", {.body = std::string(1000, 'z')});
+  server.On("/slow", Reply{.body = "late", .delaySeconds = 3.0});
+  server.On("/boom", Reply{.status = 500, .body = "server fault"});
+  server.On("/big", Reply{.body = std::string(5000, 'x')});
+  server.On("/cut", Reply{.body = std::string(800, 'y'), .cutBody = true});
+  server.On("/fits", Reply{.body = std::string(1000, 'z')});
 
   HttpTestServer closed;
   std::string refusedUrl = closed.Url("pelmo/networkcheck_get.php?");
@@ -116,8 +120,8 @@ TEST_F(HttpTest, FailuresAreResults) {
 TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
   Settings::Set(Settings::kHttpConnectTimeout, "0.5");
   Settings::Set(Settings::kHttpReadTimeout, "1");
-  server.On("/trickle", {.body = std::string(60, 't'), .trickleSeconds = 0.2});
-  server.On("/short", {.body = "abc", .trickleSeconds = 0.05});
+  server.On("/trickle", Reply{.body = std::string(60, 't'), .trickleSeconds = 0.2});
+  server.On("/short", Reply{.body = "abc", .trickleSeconds = 0.05});
   Log::Clear();
 
   using SteadyClock = std::chrono::steady_clock;
@@ -176,7 +180,7 @@ TEST_F(HttpTest, ErrorTextsAndLogNeverNameTheServer) {
 }
 
 TEST_F(HttpTest, MainThreadIsNotBlockedWhileARequestRuns) {
-  server.On("/slow", {.body = "done", .delaySeconds = 0.4});
+  server.On("/slow", Reply{.body = "done", .delaySeconds = 0.4});
   auto start = std::chrono::steady_clock::now();
   auto r = Http::Get(server.Url("slow"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
@@ -205,7 +209,7 @@ class Fetcher : public Component {
 
 TEST_F(HttpTest, RoutineAwaitingARequestResumesInTheFrameLoop) {
   Engine::Reset();
-  server.On("/pelmo/networkcheck_get.php", {.body = "735201", .delaySeconds = 0.05});
+  server.On("/pelmo/networkcheck_get.php", Reply{.body = "735201", .delaySeconds = 0.05});
   auto& obj = SceneObject::Create("fetcher");
   auto& f = obj.Add<Fetcher>();
   f.StartRoutine(f.Fetch(server.Url("pelmo/networkcheck_get.php?")));
@@ -223,7 +227,7 @@ TEST(HttpTls, HttpsWorksWithATrustedCertificateOnly) {
   Settings::Reset();
   Http::Use(std::make_shared<RealHttpClient>());
   HttpTestServer server(true);
-  server.On("/pelmo/ios/version.txt", {.body = "2.0.1"});
+  server.On("/pelmo/ios/version.txt", Reply{.body = "2.0.1"});
   // Not trusted by the system's store: the certificate check must refuse it.
   auto untrusted = Http::Get(server.Url("pelmo/ios/version.txt"));
   WaitFor(untrusted);
