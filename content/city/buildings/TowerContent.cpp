@@ -352,7 +352,9 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   BuildInfo(tower, ui);
   BuildCharacterInfo(tower, ui);
   BuildTravel(tower, ui);
-  BuildStockScreen(tower, ui);
+  // The stock screen opens from the underground too, while the tower view
+  // is hidden, so it stands beside the view rather than in it.
+  BuildStockScreen(tower, UiObject("Overlay", root, {0, 0}, {720, 1280}));
   BuildSicBo(tower, ui);
   BuildSlotMachine(tower, ui);
   ButtonOf("CharacterInfo", ui, tower, [](auto& t) {

@@ -81,10 +81,9 @@ TEST_F(Underground, OpeningDrawsEveryBoughtFloor) {
   EXPECT_FALSE(Screen().boxes[2]->object().activeSelf());
   EXPECT_TRUE(Screen().boxes[1]->roomImages[2]->object().activeSelf());
   EXPECT_EQ(Screen().boxes[1]->data, FloorRec(1));
-  // The entrance slot opens the tower's stock screen.
-  View().group->SetActive(true);
+  // The entrance slot opens the tower's stock screen, seen with the tower closed.
   Screen().boxes[0]->SelectRoom(0);
-  EXPECT_TRUE(View().stockViewHandler->object().activeSelf());
+  EXPECT_TRUE(View().stockViewHandler->object().activeInHierarchy());
   Step(0.2f);
   Screen().CloseMenuButton();
   Step(0.2f);
