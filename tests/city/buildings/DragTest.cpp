@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "BuildingsFixture.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/tower/DragHandler.h"
 #include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
+#include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 
 namespace game {
@@ -99,6 +103,47 @@ TEST_F(Drag, BuddyModelsWalkOnTheirFloor) {
   // A buddy without a model leaves the walker empty.
   View().SetBuddyModel(0, 7);
   EXPECT_FALSE(walker.target);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The screens as the game finds them: copies of the registered templates,
+// whose buttons reach the copy, not the template.
+TEST_F(Drag, TemplateCopiesAreWiredToThemselves) {
+  content::RegisterBuildingsContent();
+  auto tmpl = platform::Assets::LoadTemplate(std::string(content::kTowerViewTemplate));
+  ASSERT_TRUE(tmpl);
+  platform::SceneObject& copy = platform::Clone(*tmpl);
+  auto* towerCopy = copy.GetInChildren<TowerViewHandler>(true);
+  ASSERT_NE(towerCopy, nullptr);
+  EXPECT_EQ(TowerViewHandler::instance.get(), towerCopy);
+  towerCopy->Refresh();
+  towerCopy->group->SetActive(true);
+  TowerBuildingBoxData& box = *towerCopy->boxes[0];
+  EXPECT_TRUE(box.object().activeSelf());
+  EXPECT_TRUE(box.transform().IsChildOf(copy.transform()));
+  EXPECT_TRUE(box.selectButton->Get<platform::Button>()->Press());
+  EXPECT_TRUE(towerCopy->createRoomHandler->object().activeSelf());
+  EXPECT_TRUE(towerCopy->createRoomHandler->transform().IsChildOf(copy.transform()));
+
+  platform::SceneObject& under = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kUndergroundViewTemplate)));
+  UndergroundViewHandler* view = UndergroundViewHandler::instance.get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->transform().IsChildOf(under.transform()));
+  view->OpenMenuButton();
+  EXPECT_TRUE(view->boxes[0]->roomButtons[1]->Get<platform::Button>()->Press());
+  EXPECT_TRUE(view->createRoomHandler->object().activeSelf());
+  EXPECT_TRUE(view->createRoomHandler->transform().IsChildOf(under.transform()));
+
+  platform::SceneObject& wheel = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kSpinWheelTemplate)));
+  ASSERT_TRUE(SpinDrawHandler::instance);
+  EXPECT_TRUE(SpinDrawHandler::instance->transform().IsChildOf(wheel.transform()));
+  SpinDrawHandler::instance->OpenMenuButton();
+  EXPECT_TRUE(SpinDrawHandler::instance->group->activeInHierarchy());
 }
 
 }  // namespace

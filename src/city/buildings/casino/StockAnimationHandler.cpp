@@ -53,16 +53,16 @@ void StockAnimationHandler::set_currentValue(int32_t v) {
 }
 
 void StockAnimationHandler::OnActivate() {
-  if (!TimeManager::instance || tickId_ != 0) return;
+  if (!TimeManager::instance || tickId_.value != 0) return;
   platform::Ref<StockAnimationHandler> self(this);
-  tickId_ = TimeManager::instance->OnRefreshSec.Add([self] {
+  tickId_.value = TimeManager::instance->OnRefreshSec.Add([self] {
     if (self) self->OnRefreshSec();
   });
 }
 
 void StockAnimationHandler::OnDeactivate() {
-  if (tickId_ != 0 && TimeManager::instance) TimeManager::instance->OnRefreshSec.Remove(tickId_);
-  tickId_ = 0;
+  if (tickId_.value != 0 && TimeManager::instance) TimeManager::instance->OnRefreshSec.Remove(tickId_.value);
+  tickId_.value = 0;
 }
 
 int32_t StockAnimationHandler::RandStockNumber(int32_t p) const {

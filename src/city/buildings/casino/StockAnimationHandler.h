@@ -67,7 +67,17 @@ class StockAnimationHandler : public platform::Component {
 
  private:
   void PlaceSlot(int32_t slot, int32_t price);
-  uint64_t tickId_ = 0;
+  // The clock subscription; a copy of the stock starts without one.
+  struct TickId {
+    uint64_t value = 0;
+    TickId() = default;
+    TickId(const TickId&) {}
+    TickId& operator=(const TickId&) {
+      value = 0;
+      return *this;
+    }
+  };
+  TickId tickId_;
 };
 
 }  // namespace game

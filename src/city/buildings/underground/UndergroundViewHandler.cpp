@@ -4,6 +4,7 @@
 
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
@@ -245,7 +246,10 @@ void UndergroundFloorBoxData::SelectRoom(int32_t index) {
   } else if (room.getItemId() >= 0) {
     if (view->buildingInfoHandler) view->buildingInfoHandler->StartButton(data->getId(), index);
   } else if (room.getItemId() == -2) {
-    if (view->stockViewHandler) view->stockViewHandler->OpenButton();
+    // One stock screen for both: the tower's, when the scene gave none here.
+    StockViewHandler* stocks = view->stockViewHandler.get();
+    if (!stocks && TowerViewHandler::instance) stocks = TowerViewHandler::instance->stockViewHandler.get();
+    if (stocks) stocks->OpenButton();
   }
 }
 
