@@ -5,6 +5,13 @@
 // unset hook falls back to the least the game needs: the state change a
 // reward makes (coins, diamonds, special points) without its fly-in, and no
 // message. Tests set hooks to record what a player would see.
+//
+// The other way round, the HUD's once-per-second tick calls into these
+// screens: TowerViewHandler::RefreshShopTime every tick,
+// StockViewHandler::HudTick every tick (it keeps the two-tick counter and
+// does nothing while the stock screen is shown), and, after lowering the
+// free-spin countdown, SpinDrawHandler::RefreshFreeTime while the wheel is
+// shown.
 #include <cstdint>
 #include <functional>
 #include <string>
