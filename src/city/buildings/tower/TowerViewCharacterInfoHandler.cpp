@@ -1,0 +1,63 @@
+#include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
+
+#include <string>
+
+#include "city/buildings/BuildingUi.h"
+#include "fx/SoundHandler.h"
+#include "platform/core/Transform.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
+#include "profile/StaticHelper.h"
+#include "profile/UserProfile.h"
+
+namespace game {
+
+void TowerViewCharacterInfoHandler::StartButton() {
+  SoundHandler::SelectButtonSound();
+  if (platform::SceneObject* model = humanBody.get()) {
+    model->transform().SetLocalEulerAngles({0, 0, 0});
+    platform::Tweens::KillTarget(*model);
+    platform::Ref<platform::SceneObject> ref(*model);
+    platform::Tweens::Value(0.0f, 360.0f, 8.0f,
+                            [ref](float v) {
+                              if (ref) ref->transform().SetLocalEulerAngles({0, v, 0});
+                            })
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(platform::Tween::kEndless)
+        .BindTo(*model);
+  }
+  Refresh();
+  object().SetActive(true);
+  BuildingUi::Show(group, true);
+  BuildingUi::Punch(group.get(), 0.2f, 1.0f);
+}
+
+void TowerViewCharacterInfoHandler::Refresh() {
+  auto line = [](const platform::Ref<platform::Label>& l, int32_t label, const std::string& value) {
+    BuildingUi::SetText(l, BuildingUi::Text(label) + ": " + value);
+  };
+  auto stat = [](CountingDataType t) { return BuildingUi::Money(GameData::getCountingData(t)); };
+  if (auto profile = StaticHelper::GetUserProfile()) BuildingUi::SetText(nameText, profile->getUserDisplayName());
+  // The combat stats come from the battle's player fighter, whose stats are
+  // built with the city battle; they are left as the scene drew them.
+  line(highestCityText, 2028, std::to_string(GameData::getCountingData(CountingDataType::HighestCityLevel)));
+  line(currentCityText, 2029, std::to_string(GameData::currentFloor()));
+  line(maxDamageText, 2030, stat(CountingDataType::MaximunDamage));
+  line(totalKilledEnemiesText, 2031, stat(CountingDataType::TotalKilledEnemies));
+  line(totalShopRobberyText, 2032, stat(CountingDataType::TotalShopRobbery));
+  line(totalGainTreasureBoxesText, 2033, stat(CountingDataType::TotalGainTreasureBoxes));
+  line(totalVisitedCitiesText, 2034, stat(CountingDataType::TotalVisitedCities));
+  line(stockRevenueText, 2035, stat(CountingDataType::StockRevenue));
+  line(sicBoRevenueText, 2036, stat(CountingDataType::SicBoGameRevenue));
+  line(slotMachineRevenueText, 2037, stat(CountingDataType::SlotMachineRevenue));
+  line(shopRevenueText, 2038, stat(CountingDataType::ShopRevenus));
+}
+
+void TowerViewCharacterInfoHandler::CloseButton() {
+  SoundHandler::CloseButtonSound();
+  if (humanBody) platform::Tweens::KillTarget(*humanBody);
+  BuildingUi::Show(group, false);
+  object().SetActive(false);
+}
+
+}  // namespace game

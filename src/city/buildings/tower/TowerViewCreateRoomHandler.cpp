@@ -1,0 +1,109 @@
+#include "city/buildings/tower/TowerViewCreateRoomHandler.h"
+
+#include <string>
+
+#include "city/buildings/BuildingUi.h"
+#include "city/buildings/CityScreenCalls.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "fx/SoundHandler.h"
+#include "platform/core/Transform.h"
+#include "profile/GameData.h"
+#include "profile/UserUnlockItem.h"
+#include "tables/GameDatabase.h"
+
+namespace game {
+
+namespace {
+
+void ShowWithParent(platform::SceneObject& box, bool on) {
+  box.SetActive(on);
+  if (platform::Transform* parent = box.transform().parent()) parent->object().SetActive(on);
+}
+
+}  // namespace
+
+void TowerViewCreateRoomHandler::StartButton(int32_t floor) {
+  SoundHandler::SelectButtonSound();
+  selectedFloor = floor;
+  SwitchButton(currentView);
+  BuildingUi::OpenPanel(object(), group);
+}
+
+void TowerViewCreateRoomHandler::SwitchButton(int32_t index) {
+  SoundHandler::SelectButtonSound();
+  currentView = index;
+  // The tab sprites come from the atlases of the HUD's sprite lookups,
+  // which the HUD owns; the tab state shows in the buttons' colours here.
+  for (size_t i = 0; i < switchButtons.size(); ++i)
+    if (switchButtons[i])
+      switchButtons[i]->SetColor(static_cast<int32_t>(i) == currentView ? platform::Color::white()
+                                                                          : platform::Color::gray());
+  Refresh();
+}
+
+bool TowerViewCreateRoomHandler::HasBuilding(int32_t id) {
+  for (auto& [key, d] : *GameData::localTowerMap)
+    if (d->getItemId() == id) return true;
+  return false;
+}
+
+void TowerViewCreateRoomHandler::Refresh() {
+  for (auto& b : boxes)
+    if (b) ShowWithParent(b->object(), false);
+  size_t n = 0;
+  for (auto& [id, row] : GameDatabase::towerBuildingMap) {
+    if (row->getBuildingType() != currentView || HasBuilding(row->getId())) continue;
+    if (n >= boxes.size()) break;
+    TowerViewCreateRoomBoxData* box = boxes[n++].get();
+    if (!box) continue;
+    box->data = row;
+    ShowWithParent(box->object(), true);
+    BuildingUi::SetText(box->nameText, BuildingUi::Text(row->getName()));
+    BuildingUi::SetText(box->valueText, std::to_string(row->getUnlockValue()));
+    std::string text = BuildingUi::Text(row->getDescription());
+    if (row->getBuildingType() == 2)
+      text += " $ " + std::to_string(row->getAddValue());
+    else if (row->getBuildingType() == 0)
+      text += "+ " + std::to_string(row->getAddValue()) + "%";
+    BuildingUi::SetText(box->descriptionText, text);
+  }
+}
+
+void TowerViewCreateRoomHandler::CloseButton() { BuildingUi::ClosePanel(object(), group); }
+
+void TowerViewCreateRoomBoxData::SelectButton() {
+  if (!data) return;
+  platform::Ref<TowerViewCreateRoomBoxData> self(this);
+  PopupCalls::ActionMessage(
+      BuildingUi::Text(5014) + " <color=yellow>" + BuildingUi::Text(data->getName()) + "</color> ?", 1014, 1015,
+      [self] {
+        if (self) self->Buy();
+      },
+      {{2, std::to_string(data->getUnlockValue())}});
+}
+
+void TowerViewCreateRoomBoxData::Buy() {
+  TowerViewHandler* tower = TowerViewHandler::instance.get();
+  if (!data || !tower || !tower->createRoomHandler) return;
+  TowerViewCreateRoomHandler& list = *tower->createRoomHandler;
+  int32_t price = data->getUnlockValue();
+  if (!GameData::HasEnoughSpecialPoint(price)) {
+    PopupCalls::PopupNotEnoughSpecialPoint();
+    return;
+  }
+  // A second confirm box answered after the first build would put the room
+  // on a floor that holds one already, or build a room twice.
+  auto floor = GameData::localTowerMap->find(list.selectedFloor);
+  if (floor == GameData::localTowerMap->end() || !floor->second->getHasUnlocked() ||
+      floor->second->getItemId() >= 0 || TowerViewCreateRoomHandler::HasBuilding(data->getId()))
+    return;
+  SoundHandler::SelectButtonSound();
+  GameData::displaySpecialPoint -= price;
+  GameData::AddSpecialPoint(-price);
+  floor->second->setItemId(data->getId());
+  tower->CreateRoom(list.selectedFloor, data->getId());
+  list.CloseButton();
+  tower->RefreshBonusText();
+}
+
+}  // namespace game
