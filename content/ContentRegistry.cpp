@@ -14,6 +14,8 @@
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
+#include "city/buildings/BuildingsContent.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Scenes.h"
@@ -22,9 +24,9 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/sound/SoundOutput.h"
-#include "rules/StaticHelper.h"
 #include "profile/UserProfile.h"
-#include "fx/texts/GameLanguageManager.h"
+#include "rules/StaticHelper.h"
+#include "shooter/ShooterRunContent.h"
 
 namespace content {
 
@@ -66,6 +68,8 @@ void RegisterAll() {
   RegisterSprites();
   RegisterSounds();
   RegisterCoverResources();
+  RegisterShooterRunTemplates();
+  RegisterBuildingsContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});

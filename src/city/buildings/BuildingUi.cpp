@@ -1,11 +1,11 @@
 #include "city/buildings/BuildingUi.h"
 
 #include "fx/SoundHandler.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "rules/UnitValue.h"
-#include "tables/texts/GameLanguageManager.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
@@ -25,11 +26,10 @@
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
-#include "profile/StaticHelper.h"
 #include "profile/UserUnlockItem.h"
+#include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
-#include "tables/texts/GameLanguageManager.h"
 
 namespace game::testing {
 
@@ -85,12 +85,12 @@ class Buildings : public ::testing::Test {
     for (int32_t i = 0, n = static_cast<int32_t>(seconds * 60.0f + 0.5f); i < n; ++i)
       platform::Engine::Step(1.0f / 60.0f);
   }
-  static AbilityData& Battle() {
+  // A battle director with the player, whose bonuses the formulas read.
+  static void Battle() {
     if (!BattleManager::instance) {
       auto& battle = platform::SceneObject::Create("battle").Add<BattleManager>();
-      battle.player = platform::Ref<HumanController>(platform::SceneObject::Create("player").Add<HumanController>());
+      battle.players = {platform::Ref<HumanController>(platform::SceneObject::Create("player").Add<HumanController>())};
     }
-    return BattleManager::instance->player->abilityData;
   }
 
   platform::TempFolder folder{"buildings"};

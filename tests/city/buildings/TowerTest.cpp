@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "profile/UserBuddy.h"
 #include "profile/UserItemEquipment.h"
+#include "rules/Formula.h"
 #include "rules/UnitValue.h"
 
 namespace game {
@@ -371,8 +372,14 @@ TEST_F(Tower, TravelRewardsGrowWithTheCity) {
     float bonus;
     int32_t reward;
   };
+  Battle();
+  // The special-point bonus comes from a special-point tower room: level 1 gives 0.1.
+  auto& room = *GameData::localTowerMap->begin()->second;
+  room.setItemId(8);
+  room.setLevel(1);
+  room.setAssignId(-1);
   for (Case c : {Case{5, 0, 5}, Case{6, 0, 7}, Case{9, 0, 15}, Case{6, 0.1f, 8}}) {
-    Battle().currentSpecialPointBonus = c.bonus;
+    room.setHasUnlocked(c.bonus > 0);
     GameData::SetCurrentFloor(c.city);
     EXPECT_EQ(Formula::getReturnStartCityTravelPoint(), c.reward) << c.city;
   }

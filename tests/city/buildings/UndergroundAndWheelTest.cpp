@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "profile/UserItemEquipment.h"
 #include "profile/UserUnderground.h"
+#include "rules/Formula.h"
 #include "rules/UnitValue.h"
 
 namespace game {

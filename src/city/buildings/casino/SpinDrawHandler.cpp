@@ -1,4 +1,5 @@
 #include "city/buildings/casino/SpinDrawHandler.h"
+#include "rules/Formula.h"
 
 #include <cmath>
 #include <cstdlib>

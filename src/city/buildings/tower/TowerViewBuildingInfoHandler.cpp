@@ -1,4 +1,5 @@
 #include "city/buildings/tower/TowerViewBuildingInfoHandler.h"
+#include "rules/Formula.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
 #include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "rules/Formula.h"
 
 #include <string>
 

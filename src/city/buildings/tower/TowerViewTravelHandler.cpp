@@ -1,4 +1,5 @@
 #include "city/buildings/tower/TowerViewTravelHandler.h"
+#include "rules/Formula.h"
 
 #include <cmath>
 #include <string>
@@ -10,8 +11,8 @@
 #include "city/world/BattleManager.h"
 #include "fx/SoundHandler.h"
 #include "profile/GameData.h"
-#include "profile/StaticHelper.h"
 #include "profile/UserItemEquipment.h"
+#include "rules/StaticHelper.h"
 
 namespace game {
 

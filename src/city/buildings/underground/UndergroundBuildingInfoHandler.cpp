@@ -1,4 +1,5 @@
 #include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
+#include "rules/Formula.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
+#include "rules/Formula.h"
 
 #include <string>
 

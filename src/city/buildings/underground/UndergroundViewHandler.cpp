@@ -1,12 +1,13 @@
 #include "city/buildings/underground/UndergroundViewHandler.h"
+#include "rules/Formula.h"
 
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
-#include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
 #include "city/screens/TopUIViewType.h"
 #include "platform/core/Assets.h"
