@@ -3,9 +3,11 @@
 // offers, so it lives with the rules it uses.
 #include "profile/GameData.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include "data/Debug.h"
+#include "data/RecordArena.h"
 #include "platform/base/Random.h"
 #include "profile/GameDataValues.h"
 #include "profile/ShopAdsItem.h"
@@ -47,13 +49,13 @@ void Overlay(IntMap<T>& fresh, const IntMap<T>& stored, std::string_view mapName
 }
 
 std::shared_ptr<UserUnlockItem> UnlockItem(int32_t id) {
-  auto row = std::make_shared<UserUnlockItem>();
+  auto row = NewRecord<UserUnlockItem>();
   row->setId(id);
   return row;
 }
 
 std::shared_ptr<UserSetting> Setting(int32_t id, int32_t intValue) {
-  auto row = std::make_shared<UserSetting>();
+  auto row = NewRecord<UserSetting>();
   row->setId(id);
   row->setIntValue(intValue);
   return row;
@@ -61,11 +63,36 @@ std::shared_ptr<UserSetting> Setting(int32_t id, int32_t intValue) {
 
 void CopySettingInt(UserSetting& to, const UserSetting& from) { to.setIntValue(from.getIntValue()); }
 
-std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const IntMap<UserItemEquipment>& stored) {
+// True when nothing but the profile (and GameData's map that the build is
+// about to replace) can reach the stored map, so no one sees its rows move.
+template <class T>
+bool OnlyTheProfileHolds(const std::shared_ptr<IntMap<T>>& stored, const std::shared_ptr<IntMap<T>>& live) {
+  long holders = stored.use_count();
+  return holders == 1 || (holders == 2 && stored == live);
+}
+
+// A stored row that the live map may take over as it is: held by its map
+// alone, and with nothing a fresh row would not have.
+template <class T>
+bool Movable(const std::shared_ptr<T>& row) {
+  return row.use_count() == 1 && !row->getCompressed() && !row->hasEnvelope();
+}
+
+// The live equipment map: a row for each stored row, keyed by its id. A
+// stored row the profile alone holds moves over; any other is copied.
+std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const std::shared_ptr<IntMap<UserItemEquipment>>& storedMap,
+                                                         const std::shared_ptr<IntMap<UserItemEquipment>>& live) {
+  const IntMap<UserItemEquipment>& stored = *storedMap;
+  bool mayMove = OnlyTheProfileHolds(storedMap, live);
   auto map = NewIntMap<UserItemEquipment>();
+  map->reserve(stored.size());
   for (const auto& [key, row] : stored) {
     if (!row) continue;
-    auto copy = std::make_shared<UserItemEquipment>();
+    if (mayMove && Movable(row)) {
+      map->insert_or_assign(row->getId(), row);
+      continue;
+    }
+    auto copy = NewRecord<UserItemEquipment>();
     copy->setId(row->getId());
     copy->setIndex(row->getIndex());
     copy->setType(row->getType());
@@ -84,9 +111,10 @@ std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const IntMap<UserItemEq
 void BuildValues(UserProfile& up) {
   auto map = NewIntMap<UserValue>();
   GameData::localValueMap = map;
+  map->reserve(14);
   static constexpr int64_t kInitial[14] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 10, 0};
   for (int32_t id = 0; id < 14; ++id) {
-    auto row = std::make_shared<UserValue>();
+    auto row = NewRecord<UserValue>();
     row->setId(id);
     row->setStringValue(id == static_cast<int32_t>(ValueType::Coin)
                             ? SpecialValue::LongValueToString(kInitial[id])
@@ -101,8 +129,9 @@ void BuildValues(UserProfile& up) {
 void BuildBuddies(UserProfile& up) {
   auto map = NewIntMap<UserBuddy>();
   GameData::localBuddyMap = map;
+  map->reserve(GameDatabase::buddyMap.size());
   for (const auto& [key, row] : GameDatabase::buddyMap) {
-    auto b = std::make_shared<UserBuddy>();
+    auto b = NewRecord<UserBuddy>();
     b->setId(row->getId());
     b->setLevel(1);
     b->setTypeLevel(1);
@@ -124,6 +153,7 @@ void BuildBuddies(UserProfile& up) {
 void BuildTeammates(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCurrentTeammateMap = map;
+  map->reserve(4);
   for (int32_t id = 0; id < 4; ++id) map->emplace(id, Setting(id, -1));
   Overlay(*map, *up.getUserCurrentTeammateMap(), "userCurrentTeammateMap", CopySettingInt);
   up.setUserCurrentTeammateMap(map);
@@ -132,6 +162,7 @@ void BuildTeammates(UserProfile& up) {
 void BuildCars(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCarMap = map;
+  map->reserve(GameDatabase::carMap.size());
   for (const auto& [key, row] : GameDatabase::carMap) {
     auto car = UnlockItem(row->getId());
     car->setLevel(1);
@@ -153,6 +184,7 @@ void BuildCars(UserProfile& up) {
 void BuildTalentSlots(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCurrentTalentIndexMap = map;
+  map->reserve(3);
   for (int32_t id = 0; id < 3; ++id) map->emplace(id, Setting(id, id));
   Overlay(*map, *up.getUserCurrentTalentIndexMap(), "userCurrentTalentIndexMap", CopySettingInt);
   up.setUserCurrentTalentIndexMap(map);
@@ -161,11 +193,13 @@ void BuildTalentSlots(UserProfile& up) {
 void BuildUnderground(UserProfile& up) {
   auto map = NewIntMap<UserUnderground>();
   GameData::localUndergroundMap = map;
+  map->reserve(100);
   for (int32_t id = 0; id < 100; ++id) {
-    auto floor = std::make_shared<UserUnderground>();
+    auto floor = NewRecord<UserUnderground>();
     floor->setId(id);
     floor->setHasUnlocked(id <= 1);
     auto rooms = NewIntMap<UserUnlockItem>();
+    rooms->reserve(3);
     for (int32_t r = 0; r < 3; ++r) {
       auto room = UnlockItem(r);
       room->setCount(0);
@@ -195,6 +229,7 @@ void BuildUnderground(UserProfile& up) {
 void BuildPotionTimes(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localBonusPotionTimeMap = map;
+  map->reserve(GameDatabase::itemDatabase.size());
   for (const auto& [key, row] : GameDatabase::itemDatabase) map->emplace(row->getId(), Setting(row->getId(), 0));
   Overlay(*map, *up.getUserBonusPotionTime(), "userBonusPotionTime", CopySettingInt);
   up.setUserBonusPotionTime(map);
@@ -203,6 +238,7 @@ void BuildPotionTimes(UserProfile& up) {
 void BuildShopOffers(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localShopAdsItemMap = map;
+  map->reserve(2);
   for (int32_t slot = 0; slot < 2; ++slot) {
     auto row = UnlockItem(slot);
     auto offer = GameData::RandomShopAdsItem(slot);
@@ -225,8 +261,9 @@ void BuildShopOffers(UserProfile& up) {
 void BuildStocks(UserProfile& up) {
   auto map = NewIntMap<UserStock>();
   GameData::localStockMap = map;
+  map->reserve(2);
   for (int32_t id = 0; id < 2; ++id) {
-    auto stock = std::make_shared<UserStock>();
+    auto stock = NewRecord<UserStock>();
     stock->setId(id);
     stock->setCurrentValue(20 + 20 * id);
     stock->setHasBought(false);
@@ -246,6 +283,7 @@ void BuildStocks(UserProfile& up) {
 void BuildTower(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localTowerMap = map;
+  map->reserve(20);
   for (int32_t id = 0; id < 20; ++id) {
     auto floor = UnlockItem(id);
     floor->setItemId(-1);
@@ -268,6 +306,7 @@ void BuildTower(UserProfile& up) {
 void BuildCounting(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCountingMap = map;
+  map->reserve(10);
   for (int32_t id = 0; id < 10; ++id) map->emplace(id, Setting(id, 0));
   Overlay(*map, *up.getUserCountingMap(), "userCountingMap",
           [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); });
@@ -277,7 +316,7 @@ void BuildCounting(UserProfile& up) {
 void BuildPlayerInfo(UserProfile& up) {
   auto map = NewIntMap<UserPlayerInfo>();
   GameData::localPlayerInfoMap = map;
-  auto card = std::make_shared<UserPlayerInfo>();
+  auto card = NewRecord<UserPlayerInfo>();
   card->setId(0);
   map->emplace(0, card);
   Overlay(*map, *up.getUserPlayerInfoMap(), "userPlayerInfoMap",
@@ -294,6 +333,7 @@ void BuildPlayerInfo(UserProfile& up) {
 void BuildCaptureDefenders(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCaptureDefenderMap = map;
+  map->reserve(GameDatabase::captureDefenderMap.size());
   for (const auto& [key, row] : GameDatabase::captureDefenderMap) {
     auto defender = UnlockItem(row->getId());
     defender->setLevel(1);
@@ -311,6 +351,7 @@ void BuildCaptureDefenders(UserProfile& up) {
 void BuildCaptureTeam(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCaptureDefenderTeamMap = map;
+  map->reserve(4);
   for (int32_t id = 0; id < 4; ++id) {
     auto slot = UnlockItem(id);
     slot->setAssignId(id == 0 ? 0 : -1);
@@ -324,8 +365,9 @@ void BuildCaptureTeam(UserProfile& up) {
 void BuildCaptureLocations(UserProfile& up) {
   auto map = NewIntMap<UserCaptureLocation>();
   GameData::localCaptureLocation = map;
+  map->reserve(4);
   for (int32_t id = 0; id < 4; ++id) {
-    auto loc = std::make_shared<UserCaptureLocation>();
+    auto loc = NewRecord<UserCaptureLocation>();
     loc->setId(id);
     loc->setPlayerId(0);
     loc->setPlayerName("name");
@@ -366,6 +408,7 @@ void BuildCaptureLocations(UserProfile& up) {
 void BuildTalents(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localTalentMap = map;
+  map->reserve(GameDatabase::talentMap.size());
   auto count = static_cast<int32_t>(GameDatabase::talentMap.size());
   for (int32_t id = 0; id < count; ++id) {
     auto talent = UnlockItem(id);
@@ -422,15 +465,17 @@ void EnsureCurrentEquipment(UserProfile& up) {
 
 void GameData::LoadSave() {
   UserProfile& up = Profile();
+  // The new rows and maps in one arena rather than a heap block each.
+  std::optional<RecordArena::Scope> arena(std::in_place);
   BuildValues(up);
   displayCoin = coin();
   displayDiamond = diamond();
   displaySpecialPoint = specialPoint();
-  localGunMap = CopyEquipment(*up.getUserGunMap());
+  localGunMap = CopyEquipment(up.getUserGunMap(), localGunMap);
   up.setUserGunMap(localGunMap);
-  localMaskMap = CopyEquipment(*up.getUserMaskMap());
+  localMaskMap = CopyEquipment(up.getUserMaskMap(), localMaskMap);
   up.setUserMaskMap(localMaskMap);
-  localBagMap = CopyEquipment(*up.getUserBagMap());
+  localBagMap = CopyEquipment(up.getUserBagMap(), localBagMap);
   up.setUserBagMap(localBagMap);
   BuildBuddies(up);
   BuildTeammates(up);
@@ -450,6 +495,7 @@ void GameData::LoadSave() {
   localUserBattleLogMap = up.getUserBattleLogMap();
   BuildTalents(up);
   EnsureCurrentEquipment(up);
+  arena.reset();
   ProfileStore::SaveUserProfile_Locally();
 }
 

@@ -658,3 +658,38 @@ TEST_F(GameDataRoads, WithoutTheHudTheLevelStillRisesWhenTheBarWouldBeFull) {
 
 }  // namespace
 }  // namespace game
+
+// The build takes a stored equipment row over only where no one else can see
+// it; a row someone else holds, or one with its own header state, is copied
+// as before, so the holder's record is not the live one.
+TEST_F(GameDataBuild, StoredEquipmentMovesOnlyWhenNothingElseHoldsIt) {
+  UserProfile& up = FilledProfile();
+  auto held = std::make_shared<UserItemEquipment>();
+  held->setId(21);
+  held->setLevel(4);
+  auto compressed = std::make_shared<UserItemEquipment>();
+  compressed->setId(22);
+  compressed->setCompressed(true);
+  for (auto& row : {held, compressed}) up.getUserGunMap()->emplace(row->getId(), row);
+  auto alone = std::make_shared<UserItemEquipment>();
+  alone->setId(23);
+  up.getUserGunMap()->emplace(23, std::move(alone));
+  up.setUserCurrentGun(21);
+  compressed.reset();  // only its header keeps it from moving now
+  GameData::LoadSave();
+
+  const auto& live = *GameData::localGunMap;
+  ASSERT_EQ(live.size(), 3u);
+  EXPECT_NE(live.at(21), held);
+  EXPECT_EQ(live.at(21)->getLevel(), 4);
+  EXPECT_FALSE(live.at(22)->getCompressed());
+  held->setLevel(9);  // the holder's record is not the profile's
+  EXPECT_EQ(GameData::localCurrentGun()->getLevel(), 4);
+
+  // A second build over the same profile keeps every row and its bytes.
+  auto before = StaticHelper::UserProfileToByteArray();
+  auto row23 = live.at(23);
+  GameData::LoadSave();
+  EXPECT_EQ(StaticHelper::UserProfileToByteArray(), before);
+  EXPECT_NE(GameData::localGunMap->at(23), row23);  // still held here, so copied
+}
