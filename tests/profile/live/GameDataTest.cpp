@@ -656,9 +656,6 @@ TEST_F(GameDataRoads, WithoutTheHudTheLevelStillRisesWhenTheBarWouldBeFull) {
   EXPECT_EQ(CountNotices(NoticeType::Levelup), 1);
 }
 
-}  // namespace
-}  // namespace game
-
 // The build takes a stored equipment row over only where no one else can see
 // it; a row someone else holds, or one with its own header state, is copied
 // as before, so the holder's record is not the live one.
@@ -673,6 +670,7 @@ TEST_F(GameDataBuild, StoredEquipmentMovesOnlyWhenNothingElseHoldsIt) {
   for (auto& row : {held, compressed}) up.getUserGunMap()->emplace(row->getId(), row);
   auto alone = std::make_shared<UserItemEquipment>();
   alone->setId(23);
+  const UserItemEquipment* aloneRecord = alone.get();
   up.getUserGunMap()->emplace(23, std::move(alone));
   up.setUserCurrentGun(21);
   compressed.reset();  // only its header keeps it from moving now
@@ -683,6 +681,7 @@ TEST_F(GameDataBuild, StoredEquipmentMovesOnlyWhenNothingElseHoldsIt) {
   EXPECT_NE(live.at(21), held);
   EXPECT_EQ(live.at(21)->getLevel(), 4);
   EXPECT_FALSE(live.at(22)->getCompressed());
+  EXPECT_EQ(live.at(23).get(), aloneRecord);  // held by its map alone: moved over
   held->setLevel(9);  // the holder's record is not the profile's
   EXPECT_EQ(GameData::localCurrentGun()->getLevel(), 4);
 
@@ -693,3 +692,6 @@ TEST_F(GameDataBuild, StoredEquipmentMovesOnlyWhenNothingElseHoldsIt) {
   EXPECT_EQ(StaticHelper::UserProfileToByteArray(), before);
   EXPECT_NE(GameData::localGunMap->at(23), row23);  // still held here, so copied
 }
+
+}  // namespace
+}  // namespace game
