@@ -3,6 +3,7 @@
 // offers, so it lives with the rules it uses.
 #include "profile/GameData.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,13 +55,6 @@ std::shared_ptr<UserUnlockItem> UnlockItem(int32_t id) {
   return row;
 }
 
-std::shared_ptr<UserSetting> Setting(int32_t id, int32_t intValue) {
-  auto row = NewRecord<UserSetting>();
-  row->setId(id);
-  row->setIntValue(intValue);
-  return row;
-}
-
 void CopySettingInt(UserSetting& to, const UserSetting& from) { to.setIntValue(from.getIntValue()); }
 
 // True when nothing but the profile (and GameData's map that the build is
@@ -108,21 +102,92 @@ std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const std::shared_ptr<I
   return map;
 }
 
+// The fields of `from` into `to`, for records without maps.
+template <class T>
+void TakeFields(T& to, T& from) {
+  std::apply(
+      [&](auto... field) {
+        static_assert((!codec::IsRecordMap<std::remove_cvref_t<decltype(from.*field)>>::value && ...));
+        ((to.*field = std::move(from.*field)), ...);
+      },
+      T::Fields());
+}
+
+// Makes the live map: for each id that `eachId` gives, in that order, the
+// row `init` makes, with the stored row of that id laid over it by `copy`.
+// Where that stored row can move over (Movable, and its map is the
+// profile's alone) the live map takes it, after giving it those values;
+// else a new row. The result is the one the copying build gives, the same
+// stored rows are dropped with the same log lines, in the same order.
+template <class T, class EachId, class Init, class Copy>
+void Build(IntMap<T>& live, const std::shared_ptr<IntMap<T>>& storedMap, EachId eachId, Init init, Copy copy,
+           std::string_view mapName) {
+  const IntMap<T>& stored = *storedMap;
+  // Rows under keys other than their ids, or twice the same id, go the
+  // copying way, which settles them in the stored order.
+  bool byId = std::all_of(stored.begin(), stored.end(),
+                          [](const auto& entry) { return !entry.second || entry.second->getId() == entry.first; });
+  if (!byId) {
+    eachId([&](int32_t id) {
+      auto row = NewRecord<T>();
+      init(*row, id);
+      live.emplace(id, std::move(row));
+    });
+    Overlay(live, stored, mapName, copy);
+    return;
+  }
+  bool mayMove = storedMap.use_count() == 1;
+  eachId([&](int32_t id) {
+    auto it = stored.find(id);
+    const std::shared_ptr<T>* from = it != stored.end() && it->second ? &it->second : nullptr;
+    if (from != nullptr && mayMove && Movable(*from)) {
+      T values;
+      init(values, id);
+      copy(values, **from);
+      TakeFields(**from, values);
+      live.emplace(id, *from);
+      return;
+    }
+    auto row = NewRecord<T>();
+    init(*row, id);
+    if (from != nullptr) copy(*row, **from);
+    live.emplace(id, std::move(row));
+  });
+  for (const auto& [key, row] : stored) {
+    if (row && !live.contains(row->getId())) {
+      Debug::LogError(std::string(mapName) + ": a stored row with id " + std::to_string(row->getId()) +
+                      " has no place in this release and is dropped");
+    }
+  }
+}
+
+template <class Table>
+auto TableIds(const Table& table) {
+  return [&table](auto emit) {
+    for (const auto& [key, row] : table) emit(row->getId());
+  };
+}
+
+inline auto Range(int32_t count) {
+  return [count](auto emit) {
+    for (int32_t id = 0; id < count; ++id) emit(id);
+  };
+}
+
 void BuildValues(UserProfile& up) {
   auto map = NewIntMap<UserValue>();
   GameData::localValueMap = map;
   map->reserve(14);
   static constexpr int64_t kInitial[14] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 10, 0};
-  for (int32_t id = 0; id < 14; ++id) {
-    auto row = NewRecord<UserValue>();
-    row->setId(id);
-    row->setStringValue(id == static_cast<int32_t>(ValueType::Coin)
-                            ? SpecialValue::LongValueToString(kInitial[id])
-                            : SpecialValue::IntValueToString(static_cast<int32_t>(kInitial[id])));
-    map->emplace(id, row);
-  }
-  Overlay(*map, *up.getUserValue(), "userValue",
-          [](UserValue& to, const UserValue& from) { to.setStringValue(from.getStringValue()); });
+  Build(
+      *map, up.getUserValue(), Range(14),
+      [](UserValue& row, int32_t id) {
+        row.setId(id);
+        row.setStringValue(id == static_cast<int32_t>(ValueType::Coin)
+                               ? SpecialValue::LongValueToString(kInitial[id])
+                               : SpecialValue::IntValueToString(static_cast<int32_t>(kInitial[id])));
+      },
+      [](UserValue& to, const UserValue& from) { to.setStringValue(from.getStringValue()); }, "userValue");
   up.setUserValue(map);
 }
 
@@ -130,32 +195,39 @@ void BuildBuddies(UserProfile& up) {
   auto map = NewIntMap<UserBuddy>();
   GameData::localBuddyMap = map;
   map->reserve(GameDatabase::buddyMap.size());
-  for (const auto& [key, row] : GameDatabase::buddyMap) {
-    auto b = NewRecord<UserBuddy>();
-    b->setId(row->getId());
-    b->setLevel(1);
-    b->setTypeLevel(1);
-    b->setTalentLevel(1);
-    b->setHasUnlocked(false);
-    b->setIsNew(true);
-    map->emplace(b->getId(), b);
-  }
-  Overlay(*map, *up.getUserBuddyMap(), "userBuddyMap", [](UserBuddy& to, const UserBuddy& from) {
-    to.setLevel(from.getLevel());
-    to.setTypeLevel(from.getTypeLevel());
-    to.setTalentLevel(from.getTalentLevel());
-    to.setHasUnlocked(from.getHasUnlocked());
-    to.setIsNew(from.getIsNew());
-  });
+  Build(
+      *map, up.getUserBuddyMap(), TableIds(GameDatabase::buddyMap),
+      [](UserBuddy& b, int32_t id) {
+        b.setId(id);
+        b.setLevel(1);
+        b.setTypeLevel(1);
+        b.setTalentLevel(1);
+        b.setHasUnlocked(false);
+        b.setIsNew(true);
+      },
+      [](UserBuddy& to, const UserBuddy& from) {
+        to.setLevel(from.getLevel());
+        to.setTypeLevel(from.getTypeLevel());
+        to.setTalentLevel(from.getTalentLevel());
+        to.setHasUnlocked(from.getHasUnlocked());
+        to.setIsNew(from.getIsNew());
+      },
+      "userBuddyMap");
   up.setUserBuddyMap(map);
+}
+
+void InitSetting(UserSetting& row, int32_t id, int32_t intValue) {
+  row.setId(id);
+  row.setIntValue(intValue);
 }
 
 void BuildTeammates(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCurrentTeammateMap = map;
   map->reserve(4);
-  for (int32_t id = 0; id < 4; ++id) map->emplace(id, Setting(id, -1));
-  Overlay(*map, *up.getUserCurrentTeammateMap(), "userCurrentTeammateMap", CopySettingInt);
+  Build(
+      *map, up.getUserCurrentTeammateMap(), Range(4), [](UserSetting& row, int32_t id) { InitSetting(row, id, -1); },
+      CopySettingInt, "userCurrentTeammateMap");
   up.setUserCurrentTeammateMap(map);
 }
 
@@ -163,21 +235,23 @@ void BuildCars(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCarMap = map;
   map->reserve(GameDatabase::carMap.size());
-  for (const auto& [key, row] : GameDatabase::carMap) {
-    auto car = UnlockItem(row->getId());
-    car->setLevel(1);
-    car->setCount(0);
-    bool first = car->getId() == 0;
-    car->setHasUnlocked(first);
-    car->setIsNew(!first);
-    map->emplace(car->getId(), car);
-  }
-  Overlay(*map, *up.getUserCarMap(), "userCarMap", [](UserUnlockItem& to, const UserUnlockItem& from) {
-    to.setLevel(from.getLevel());
-    to.setHasUnlocked(from.getHasUnlocked());
-    to.setCount(from.getCount());
-    to.setIsNew(from.getIsNew());
-  });
+  Build(
+      *map, up.getUserCarMap(), TableIds(GameDatabase::carMap),
+      [](UserUnlockItem& car, int32_t id) {
+        car.setId(id);
+        car.setLevel(1);
+        car.setCount(0);
+        bool first = id == 0;
+        car.setHasUnlocked(first);
+        car.setIsNew(!first);
+      },
+      [](UserUnlockItem& to, const UserUnlockItem& from) {
+        to.setLevel(from.getLevel());
+        to.setHasUnlocked(from.getHasUnlocked());
+        to.setCount(from.getCount());
+        to.setIsNew(from.getIsNew());
+      },
+      "userCarMap");
   up.setUserCarMap(map);
 }
 
@@ -185,8 +259,9 @@ void BuildTalentSlots(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCurrentTalentIndexMap = map;
   map->reserve(3);
-  for (int32_t id = 0; id < 3; ++id) map->emplace(id, Setting(id, id));
-  Overlay(*map, *up.getUserCurrentTalentIndexMap(), "userCurrentTalentIndexMap", CopySettingInt);
+  Build(
+      *map, up.getUserCurrentTalentIndexMap(), Range(3), [](UserSetting& row, int32_t id) { InitSetting(row, id, id); },
+      CopySettingInt, "userCurrentTalentIndexMap");
   up.setUserCurrentTalentIndexMap(map);
 }
 
@@ -230,8 +305,9 @@ void BuildPotionTimes(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localBonusPotionTimeMap = map;
   map->reserve(GameDatabase::itemDatabase.size());
-  for (const auto& [key, row] : GameDatabase::itemDatabase) map->emplace(row->getId(), Setting(row->getId(), 0));
-  Overlay(*map, *up.getUserBonusPotionTime(), "userBonusPotionTime", CopySettingInt);
+  Build(
+      *map, up.getUserBonusPotionTime(), TableIds(GameDatabase::itemDatabase),
+      [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); }, CopySettingInt, "userBonusPotionTime");
   up.setUserBonusPotionTime(map);
 }
 
@@ -284,22 +360,24 @@ void BuildTower(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localTowerMap = map;
   map->reserve(20);
-  for (int32_t id = 0; id < 20; ++id) {
-    auto floor = UnlockItem(id);
-    floor->setItemId(-1);
-    floor->setLevel(1);
-    floor->setCount(0);
-    floor->setHasUnlocked(false);
-    floor->setAssignId(-1);
-    map->emplace(id, floor);
-  }
-  Overlay(*map, *up.getUserTowerMap(), "userTowerMap", [](UserUnlockItem& to, const UserUnlockItem& from) {
-    to.setItemId(from.getItemId());
-    to.setLevel(from.getLevel());
-    to.setCount(from.getCount());
-    to.setHasUnlocked(from.getHasUnlocked());
-    to.setAssignId(from.getAssignId());
-  });
+  Build(
+      *map, up.getUserTowerMap(), Range(20),
+      [](UserUnlockItem& floor, int32_t id) {
+        floor.setId(id);
+        floor.setItemId(-1);
+        floor.setLevel(1);
+        floor.setCount(0);
+        floor.setHasUnlocked(false);
+        floor.setAssignId(-1);
+      },
+      [](UserUnlockItem& to, const UserUnlockItem& from) {
+        to.setItemId(from.getItemId());
+        to.setLevel(from.getLevel());
+        to.setCount(from.getCount());
+        to.setHasUnlocked(from.getHasUnlocked());
+        to.setAssignId(from.getAssignId());
+      },
+      "userTowerMap");
   up.setUserTowerMap(map);
 }
 
@@ -307,9 +385,9 @@ void BuildCounting(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCountingMap = map;
   map->reserve(10);
-  for (int32_t id = 0; id < 10; ++id) map->emplace(id, Setting(id, 0));
-  Overlay(*map, *up.getUserCountingMap(), "userCountingMap",
-          [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); });
+  Build(
+      *map, up.getUserCountingMap(), Range(10), [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); },
+      [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); }, "userCountingMap");
   up.setUserCountingMap(map);
 }
 
@@ -409,14 +487,13 @@ void BuildTalents(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localTalentMap = map;
   map->reserve(GameDatabase::talentMap.size());
-  auto count = static_cast<int32_t>(GameDatabase::talentMap.size());
-  for (int32_t id = 0; id < count; ++id) {
-    auto talent = UnlockItem(id);
-    talent->setIsNew(id > 2);
-    map->emplace(id, talent);
-  }
-  Overlay(*map, *up.getUserTalentMap(), "userTalentMap",
-          [](UserUnlockItem& to, const UserUnlockItem& from) { to.setIsNew(from.getIsNew()); });
+  Build(
+      *map, up.getUserTalentMap(), Range(static_cast<int32_t>(GameDatabase::talentMap.size())),
+      [](UserUnlockItem& talent, int32_t id) {
+        talent.setId(id);
+        talent.setIsNew(id > 2);
+      },
+      [](UserUnlockItem& to, const UserUnlockItem& from) { to.setIsNew(from.getIsNew()); }, "userTalentMap");
   up.setUserTalentMap(map);
 }
 

@@ -693,5 +693,54 @@ TEST_F(GameDataBuild, StoredEquipmentMovesOnlyWhenNothingElseHoldsIt) {
   EXPECT_NE(GameData::localGunMap->at(23), row23);  // still held here, so copied
 }
 
+// Rows the build takes over get exactly the values a copied row gets: the
+// defaults where their map lays no stored field over them. The same stored
+// profile built once with every row free to move and once with every row
+// held elsewhere (so copied) gives the same bytes.
+TEST_F(GameDataBuild, MovedAndCopiedRowsGiveTheSameLiveState) {
+  UserProfile& player = NewPlayer();
+  for (auto& [id, talent] : *player.getUserTalentMap()) {
+    talent->setLevel(77);  // not a stored field of talents: the build resets it
+    talent->setIsNew(id % 2 == 0);
+  }
+  At(*player.getUserTowerMap(), 3, "tower")->setAssignId(5);
+  At(*player.getUserCountingMap(), 2, "counting")->setIntValue(9);  // reset: only the long value is kept
+  At(*player.getUserCountingMap(), 2, "counting")->setLongValue(123456);
+  auto dropped = std::make_shared<UserSetting>();
+  dropped->setId(500);
+  player.getUserCountingMap()->emplace(500, dropped);
+  const std::vector<uint8_t> saved = StaticHelper::UserProfileToByteArray();
+
+  auto build = [&](bool holdEveryRow) {
+    auto profile = StaticHelper::ByteArrayToUserProfile(saved);
+    std::vector<std::shared_ptr<void>> held;
+    if (holdEveryRow) {
+      for (auto& [id, row] : *profile->getUserTalentMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserTowerMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCountingMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserValue()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserBuddyMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCarMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserBonusPotionTime()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCurrentTeammateMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCurrentTalentIndexMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserGunMap()) held.push_back(row);
+    }
+    const UserUnlockItem* storedTalent = profile->getUserTalentMap()->begin()->second.get();
+    StaticHelper::UpdateUserProfile(profile);
+    platform::Random::Seed(99);
+    platform::Log::Clear();
+    GameData::LoadSave();
+    EXPECT_TRUE(LoggedError("userCountingMap: a stored row with id 500"));
+    EXPECT_EQ(GameData::localTalentMap->begin()->second.get() == storedTalent, !holdEveryRow);
+    EXPECT_EQ(GameData::localTalentMap->begin()->second->getLevel(), 1);
+    EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getIntValue(), 0);
+    EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getLongValue(), 123456);
+    EXPECT_EQ(At(*GameData::localTowerMap, 3, "tower")->getAssignId(), 5);
+    return StaticHelper::UserProfileToByteArray();
+  };
+  EXPECT_EQ(build(false), build(true));
+}
+
 }  // namespace
 }  // namespace game
