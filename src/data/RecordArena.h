@@ -1,12 +1,12 @@
 #pragma once
-// Storage for the records and record maps that one load makes: a load of the
-// save makes a few thousand small objects, and one heap allocation each was
-// most of its time. While a RecordArena::Scope is open on a thread, NewRecord
-// and NewIntMap on that thread place their objects (control block included)
-// in the scope's arena. Each object is still its own shared_ptr with its own
-// count, so sharing, weak references and lifetimes are as with make_shared;
-// the arena's blocks go back to the heap when the last object made in it is
-// gone, whenever and on whatever thread that is.
+// Storage for the records and record maps that one load makes (a few
+// thousand small objects; a heap block each was most of a load's time).
+// While a RecordArena::Scope is open on a thread, NewRecord, NewIntMap and the
+// maps' own entry storage on that thread come from the scope's arena. Each
+// record is still its own shared_ptr with its own count, so sharing, weak
+// references and lifetimes are as with make_shared. The arena's blocks are
+// freed when the last object made in it is gone, on whatever thread (a few
+// are kept for the next load, which would otherwise fault them in anew).
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
