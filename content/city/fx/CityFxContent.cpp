@@ -3,7 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "city/screens/CityNameAnimationHandler.h"
+#include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/PopupRewardHandler.h"
 #include "data/ResourcePaths.h"
+#include "city/world/BattleManager.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/ui/Button.h"
 #include "fx/BendingTravelAnimation.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/core/Assets.h"
@@ -127,7 +134,116 @@ game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
   return fx;
 }
 
+namespace {
+
+platform::Image& Bar(const char* name, SceneObject& parent) {
+  auto& o = SceneObject::Create(name, &parent);
+  o.Add<platform::UiRect>();
+  return o.Add<platform::Image>();
+}
+
+platform::Label& Caption(const char* name, SceneObject& parent) {
+  return SceneObject::Create(name, &parent).Add<platform::Label>();
+}
+
+platform::Button& Press(const char* name, SceneObject& parent, std::function<void()> fn) {
+  auto& b = SceneObject::Create(name, &parent).Add<platform::Button>();
+  b.onClick.Subscribe(b, std::move(fn));
+  return b;
+}
+
+}  // namespace
+
+CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
+  CityBattleScreens out;
+  {
+    auto& root = SceneObject::Create("DeadAnimation", &parent);
+    auto& h = root.Add<game::DeadAnimationHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    h.block = Bar("block", g);
+    auto& dead = Hidden("deadGroup", g);
+    h.deadGroup = &dead;
+    h.frame = Bar("frame", dead);
+    h.titleText = Caption("titleText", dead);
+    h.supTitleText = Caption("supTitleText", dead);
+    auto& offer = Hidden("respwaningGroup", g);
+    h.respwaningGroup = &offer;
+    h.diamondCostText = Caption("diamondCostText", offer);
+    h.heartText = Caption("heartText", offer);
+    auto battle = [] { return game::BattleManager::instance.get(); };
+    h.freeButton = Press("freeButton", offer, [battle] { if (auto* b = battle()) b->RespwaningButtonByPotion(); });
+    h.videoButton = Press("videoButton", offer, [] {
+      // Through the singleton, so a copy of this canvas binds to its own screen.
+      if (auto* d = game::DeadAnimationHandler::instance.get()) d->RespwaningButtonByVideo();
+    });
+    h.diamondButton = Press("diamondButton", offer, [battle] { if (auto* b = battle()) b->RespwaningButtonByDiamond(); });
+    Press("closeButton", offer, [battle] { if (auto* b = battle()) b->RespwaningCloseButton(); });
+    out.dead = &h;
+  }
+  {
+    auto& root = SceneObject::Create("PopupReward", &parent);
+    auto& h = root.Add<game::PopupRewardHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    h.frame = Bar("frame", g);
+    h.itemRotatePoint = &Hidden("itemRotatePoint", g);
+    h.starsIcon = Bar("starsIcon", g);
+    h.itemTypeImage = Bar("itemTypeImage", g);
+    h.itemTypeText = Caption("itemTypeText", g);
+    h.uiAnimator = &SceneObject::Create("uiAnimator", &g);
+    for (int i = 0; i < 3; ++i) {
+      auto& point = SceneObject::Create(("treasurePoint_" + std::to_string(i)).c_str(), &g);
+      point.transform().SetLocalPosition({static_cast<float>(i - 1) * 300.0f, 0, 0});
+      h.treasurePoints.emplace_back(point);
+      auto& holder = Hidden(("treasureRotatePoint_" + std::to_string(i)).c_str(), g);
+      h.treasureRotatePoints.emplace_back(holder);
+      h.itemBoxes.emplace_back(SceneObject::Create("ItemBox", &holder));
+      h.selectButtons.emplace_back(Press(("selectButton_" + std::to_string(i)).c_str(), g, [i] {
+        if (auto* p = game::PopupRewardHandler::instance.get()) p->SelectButton(i);
+      }));
+    }
+    Press("closeButton", g, [] {
+      if (auto* p = game::PopupRewardHandler::instance.get()) p->CloseButton();
+    });
+    out.bossReward = &h;
+  }
+  {
+    auto& root = SceneObject::Create("NextDayAnimation", &parent);
+    auto& h = root.Add<game::NextDayAnimationHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    h.dayText = Caption("dayText", g);
+    h.characterIcon = Bar("characterIcon", g);
+    for (int i = 0; i < 10; ++i) {
+      auto& node = Bar(("locationNode_" + std::to_string(i)).c_str(), g);
+      node.transform().SetLocalPosition({static_cast<float>(i) * 60.0f, 0, 0});
+      h.locationNodes.emplace_back(node);
+    }
+    h.animatorHandler = &SceneObject::Create("animator", &g);
+    out.nextDay = &h;
+  }
+  {
+    auto& root = SceneObject::Create("CityNameAnimation", &parent);
+    auto& h = root.Add<game::CityNameAnimationHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    auto& name = SceneObject::Create("name", &g);
+    h.nameCanvasGroup = name.Add<platform::UiGroup>();
+    h.nameText = name.Add<platform::Label>();
+    h.frame = Bar("frame", g);
+    out.cityName = &h;
+  }
+  return out;
+}
+
 void RegisterCityFxContent() {
+  platform::Assets::RegisterTemplate(ResourcePaths::kCityBattleScreens,
+                                     [](SceneObject& root) { BuildCityBattleScreens(root); });
   // The layer the boss reward draws its boxes and item on.
   if (platform::Physics::NameToLayer(kBossRewardLayer) < 0)
     for (int l = 8; l < platform::Physics::kLayerCount; ++l)

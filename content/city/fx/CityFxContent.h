@@ -7,12 +7,24 @@
 
 namespace game {
 class VisualEffectManager;
+class DeadAnimationHandler;
+class PopupRewardHandler;
+class NextDayAnimationHandler;
+class CityNameAnimationHandler;
 }  // namespace game
 
 namespace content {
 
 // The effect manager with its parent groups, templates, bursts and captions.
 game::VisualEffectManager& BuildVisualEffectManager(platform::SceneObject& parent);
+// The battle road's screens, each hidden until called.
+struct CityBattleScreens {
+  game::DeadAnimationHandler* dead = nullptr;
+  game::PopupRewardHandler* bossReward = nullptr;
+  game::NextDayAnimationHandler* nextDay = nullptr;
+  game::CityNameAnimationHandler* cityName = nullptr;
+};
+CityBattleScreens BuildCityBattleScreens(platform::SceneObject& parent);
 // Registers the atlases, talent effects, equipment models and the templates above.
 void RegisterCityFxContent();
 
