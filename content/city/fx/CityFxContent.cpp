@@ -223,7 +223,15 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
       node.transform().SetLocalPosition({static_cast<float>(i) * 60.0f, 0, 0});
       h.locationNodes.emplace_back(node);
     }
-    h.animatorHandler = &SceneObject::Create("animator", &g);
+    auto& animator = SceneObject::Create("animator", &g);
+    auto def = std::make_shared<platform::AnimationControllerDef>();
+    def->name = "NextDayAnimation";
+    platform::AnimLayerDef layer;
+    layer.states.push_back({.name = "NextDayAnimation_Idle", .length = 1.0f, .loop = true});
+    layer.states.push_back({.name = "NextDayAnimation", .length = 2.0f});
+    def->layers.push_back(std::move(layer));
+    animator.Add<platform::AnimationController>().SetController(def);
+    h.animatorHandler = &animator;
     out.nextDay = &h;
   }
   {

@@ -221,7 +221,9 @@ TEST_F(BattleRoad, TheDayCardAdvancesTheFloorBeforeShowingIt) {
   EXPECT_EQ(next.dayText->text(), "3");
   EXPECT_EQ(GameData::targetShopCount(), 3);
   EXPECT_EQ(car->warps, 1);
-  Seconds(0.55f);  // a clip of no length, then the 0.5 s fade
+  Seconds(2.0f);  // the 2 s clip
+  EXPECT_TRUE(next.group->activeSelf());
+  Seconds(0.55f);  // then the 0.5 s fade
   EXPECT_FALSE(next.group->activeSelf());
   EXPECT_EQ(battle->status, BattleManager::Status::NonBattle);
   EXPECT_EQ(car->status, AIStatus::Idle);
@@ -241,7 +243,7 @@ TEST_F(BattleRoad, BackToTheFirstCityReloadsBehindTheLoadingOverlay) {
   EXPECT_EQ(next.dayText->text(), "1");
   EXPECT_EQ(GameData::currentFloor(), 1);
   EXPECT_EQ(GameData::targetShopCount(), 3);
-  Frames(2);
+  Seconds(2.05f);  // after the 2 s clip
   EXPECT_TRUE(loading.loadingGroup->activeSelf());
   EXPECT_EQ(switches, 0);
   Seconds(1.05f);
