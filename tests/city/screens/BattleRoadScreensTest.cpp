@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "city/fx/CityFxContent.h"
+#include "fx/VisualEffectManager.h"
+#include "rules/Formula.h"
 #include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -303,6 +305,29 @@ TEST_F(BattleRoad, FloorStepsFollowTheTutorialIndexAndTheHighestCity) {
   GameData::SetCountingData(CountingDataType::HighestCityLevel, 20);
   banner.DisplayCityName();
   EXPECT_EQ(notices->noticeQueue.size(), 1u);
+}
+
+TEST_F(BattleRoad, AKillPaysAtOnceAndItsCoinsFlyToTheCounter) {
+  content::BuildVisualEffectManager(SceneObject::Create("effects"));
+  GameData::setLocalOnEffect(true);
+  GameData::SetCurrentFloor(4);
+  auto& p = SceneObject::Create("player").Add<HumanController>();
+  p.roleType = RoleType::Player;
+  p.InitPlayer(100, 10, 0, 0, 0, 0, 0, 0);
+  p.ResetCurrentHp();
+  battle->players = {platform::Ref<HumanController>(p)};
+  auto& staff = SceneObject::Create("staff").Add<HumanController>();
+  staff.roleType = RoleType::Emeny;
+  staff.TestingInitEmeny(0, StrengthType::None);
+  battle->enemys = {platform::Ref<HumanController>(staff)};
+  battle->status = BattleManager::Status::StartBattle;
+  const int64_t coins = GameData::coin(), pay = Formula::getKilledHumanTargetCoin();
+  GameData::displayCoin = coins;
+  staff.GetHit(&p, AttackTextColor::Normal, 1e6);
+  EXPECT_EQ(GameData::coin(), coins + pay);  // the payout keeps its amount, paid at once
+  EXPECT_EQ(GameData::displayCoin, coins);
+  Seconds(1.35f);  // the scattered coins have all landed
+  EXPECT_EQ(GameData::displayCoin, coins + pay);
 }
 
 }  // namespace
