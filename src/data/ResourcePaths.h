@@ -17,6 +17,36 @@ struct ResourcePaths {
   static constexpr const char* kCoverTitleEN = "Sprites/Cover/Title_EN";
   static constexpr const char* kCoverTitleHK = "Sprites/Cover/Title_HK";
   static constexpr const char* kCoverTitleCN = "Sprites/Cover/Title_CN";
+  // The city HUD's sprite atlases ("Sprites/" + atlas path).
+  static constexpr std::string_view kSpriteFolder = "Sprites/";
+  static constexpr const char* kAtlasMainMenu = "MainMenu/MainMenu";
+  static constexpr const char* kAtlasMainMenu2 = "MainMenu/MainMenu_2";
+  static constexpr const char* kAtlasOtherIcon = "OtherIcon/OtherIcon";
+  static constexpr const char* kAtlasTalentIcon = "TalentIcon/TalentIcon";
+  static constexpr const char* kAtlasEquipmentIcon = "EquipmentIcon/EquipmentIcon";
+  static constexpr const char* kAtlasBuddyIcon = "BuddyIcon/BuddyIcon";
+  static constexpr const char* kAtlasCarIcon = "CarIcon/CarIcon";
+  static constexpr const char* kAtlasCharacterIcon = "CharacterIcon/CharacterIcon";
+  static constexpr const char* kAtlasDefenderIcon = "DefenderIcon/DefenderIcon";
+  static constexpr const char* kUndergroundRoomIconFolder = "Sprites/UndergroundRoomIcon/";
+  static constexpr const char* kCollectionItemIconFolder = "Sprites/CollectionItemIcon/";
+  // Equipment models: "Prefabs/Equipment/..." + index.
+  static constexpr const char* kEquipmentHandGun = "Prefabs/Equipment/Gun/HandGun/";
+  static constexpr const char* kEquipmentMachineGun = "Prefabs/Equipment/Gun/MachineGun/";
+  static constexpr const char* kEquipmentSniper = "Prefabs/Equipment/Gun/Sniper/";
+  static constexpr const char* kEquipmentShotgun = "Prefabs/Equipment/Gun/Shotgun/";
+  static constexpr const char* kEquipmentRpg = "Prefabs/Equipment/Gun/RPG/RPG";
+  static constexpr const char* kEquipmentMask = "Prefabs/Equipment/Mask/";
+  static constexpr const char* kEquipmentBag = "Prefabs/Equipment/Bag/";
+  static constexpr const char* kEquipmentItem = "Prefabs/Equipment/Item/";
+  // The boss reward's treasure boxes: + quality.
+  static constexpr const char* kTreasureItemBox = "Prefabs/Equipment/TreasureBox/ItemBox_";
+  // Talent effects (and the death puff "Dead"): + name.
+  static constexpr const char* kTalentEffectFolder = "Prefabs/Effect/Talent/";
+  // The city effect manager with its pool templates.
+  static constexpr const char* kVisualEffectManager = "Prefabs/Effect/VisualEffectManager";
+  // The city screens of the battle road (defeat, boss reward, next day, city name).
+  static constexpr const char* kCityBattleScreens = "Prefabs/Effect/CityBattleScreens";
 };
 
 }  // namespace game

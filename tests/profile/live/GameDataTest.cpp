@@ -465,7 +465,7 @@ class GameDataRoads : public GameDataNumbers {
     effects = &fxObj.Add<VisualEffectManager>();
     particles = &platform::SceneObject::Create("LevelUpPS", &fxObj);
     particles->SetActive(false);
-    effects->levelUpParticle = particles;
+    effects->psLevelUp = particles;
   }
   int CountNotices(NoticeType type) const {
     int n = 0;
