@@ -17,6 +17,11 @@ struct ResourcePaths {
   static constexpr const char* kCoverTitleEN = "Sprites/Cover/Title_EN";
   static constexpr const char* kCoverTitleHK = "Sprites/Cover/Title_HK";
   static constexpr const char* kCoverTitleCN = "Sprites/Cover/Title_CN";
+  // Stage grounds: "Prefabs/City/City_<id>" (ids 1 to kCityGroundCount) and the highway.
+  static constexpr std::string_view kCityGroundFolder = "Prefabs/City/";
+  static constexpr std::string_view kCityGroundPrefix = "Prefabs/City/City_";
+  static constexpr int kCityGroundCount = 10;
+  static constexpr std::string_view kHighwayGround = "Prefabs/Velk/Prefab/TheHighway";
 };
 
 }  // namespace game
