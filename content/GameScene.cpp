@@ -1,6 +1,5 @@
 #include "GameScene.h"
 
-#include "CityStartStandIn.h"
 #include "GameSceneParts.h"
 #include "ShooterStartStandIn.h"
 #include "SpriteContent.h"
@@ -30,7 +29,6 @@ void BuildGameScene() {
 void PlaceCityRoot() {
   platform::SceneObject& city = platform::SceneObject::Create("GameController");
   city.Add<game::GameController>();
-  city.Add<CityStartStandIn>();
 }
 
 void PlaceShooterRoot() { platform::SceneObject::Create(kShooterRootObject).Add<ShooterStartStandIn>(); }

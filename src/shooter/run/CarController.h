@@ -90,7 +90,7 @@ class CarController : public CityCarLink {
   // Whether a screen that pays no traffic hits (capture, tower) is shown.
   std::function<bool()> trafficPaysNothing;
 
-  void StartAI();
+  void StartAI() override;
   void StopAI() { StopAllRoutines(); }
   void InitBossStage() override;
   void InitPoliceStage() override;
