@@ -14,6 +14,7 @@
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
+#include "city/CityWorldScene.h"
 #include "city/buildings/BuildingsContent.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
@@ -72,7 +73,8 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterStageGrounds();
   RegisterBuildingsContent();
-  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
+  RegisterCityWorldTemplates();
+  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
 }

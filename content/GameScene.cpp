@@ -5,7 +5,7 @@
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/AchievementManager.h"
-#include "city/world/GameController.h"
+#include "city/CityWorldScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
@@ -27,8 +27,7 @@ void BuildGameScene() {
 }
 
 void PlaceCityRoot() {
-  platform::SceneObject& city = platform::SceneObject::Create("GameController");
-  city.Add<game::GameController>();
+  PlaceCityWorld(platform::SceneObject::Create("GameController"));
 }
 
 void PlaceShooterRoot() { platform::SceneObject::Create(kShooterRootObject).Add<ShooterStartStandIn>(); }
