@@ -9,6 +9,8 @@
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/world/AimHandler.h"
+#include "city/world/AimSenderHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Assets.h"
 #include "platform/device/Md5Hex.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
 #include "profile/GameData.h"
@@ -40,6 +43,12 @@ game::HumanController& Fighter(SceneObject& parent, const std::string& name, con
   if (auto pf = platform::Assets::LoadTemplate(model)) platform::Clone(*pf, &obj.transform());
   auto& f = obj.Add<game::HumanController>();
   f.roleType = role;
+  if (role == game::RoleType::Emeny) {
+    // The tappable body: a tap released on it aims at this fighter.
+    auto& body = Node(obj, "tapBody", {0, 1, 0});
+    body.Add<platform::BoxCollider>().SetSize({1, 2, 1});
+    body.Add<game::AimSenderHandler>().self = f;
+  }
   obj.SetActive(role == game::RoleType::Player);
   return f;
 }
@@ -59,6 +68,12 @@ void BuildHud(SceneObject& root) {
   hud.expText = UiLabel("expText", root, {-300, 260}, {80, 30}, "0 %");
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
   hud.autoCallBossGroup = UiObject("autoCallBossGroup", root, {300, -250}, {120, 60});
+  auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
+  auto& aim = root.Add<game::AimHandler>();
+  aim.aimCanvasGroup = marker.Add<platform::UiGroup>();
+  aim.aimCanvasGroup->SetAlpha(0);
+  aim.aimImage = UiObject("aimImage", marker, {0, 0}, {80, 80}).Add<platform::Image>();
+  aim.aimImage->object().SetActive(false);
 }
 
 // The stand-in for the next-day screen: the floor is done, the next begins;
