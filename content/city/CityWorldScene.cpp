@@ -12,6 +12,8 @@
 #include "city/world/AimHandler.h"
 #include "city/world/AimSenderHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/CameraTPS.h"
+#include "city/world/SmoothCamera.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
 #include "platform/base/Log.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Assets.h"
 #include "platform/device/Md5Hex.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
@@ -87,6 +90,7 @@ void NextDay(bool afterBoss) {
     game::GameData::AddCurrentFloor(1);
     if (game::InterfaceManager* hud = game::InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   }
+  if (auto* camera = game::SmoothCamera::instance.get()) camera->isFollow = true;
   game::CarController* car = game::CarController::instance.get();
   if (car) {
     if (auto* m = car->model.get()) m->SetActive(true);
@@ -179,6 +183,20 @@ void PlaceCityWorld(SceneObject& root) {
     car.leftPoints.emplace_back(Node(carObject, "left_" + std::to_string(i), {-2.5f, 0, 1.5f - 1.0f * i}));
     car.rightPoints.emplace_back(Node(carObject, "right_" + std::to_string(i), {2.5f, 0, 1.5f - 1.0f * i}));
   }
+  // The camera anchors on the car, and the main camera that uses them.
+  auto& anchors = carObject.Add<game::CameraTPS>();
+  anchors.Car_player = Node(carObject, "Car_player", {0, 0, 0});
+  anchors.Cam_pos_car = Node(*anchors.Car_player, "Cam_pos_car", {0, 14, -14});
+  anchors.Cam_pos_car->transform().SetLocalEulerAngles({45, 0, 0});
+  anchors.Camera_3DCar = Node(carObject, "Camera_3DCar", {0, 0, 0});
+  anchors.Cam_pos = Node(*anchors.Camera_3DCar, "Cam_pos", {0, 6, -8});
+  anchors.playerCon = battle.players[0];
+  auto& cameraObject = SceneObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.Add<platform::Camera>();
+  auto& camera = cameraObject.Add<game::SmoothCamera>();
+  camera.cTPS = anchors;
+  camera.rotatePoint = Node(carObject, "rotatePoint", {0, 0, 0});
   car.onNextDay = [] { NextDay(false); };
   car.onBossReward = [] { NextDay(true); };
   battle.car = platform::Ref<game::CityCarLink>(car);

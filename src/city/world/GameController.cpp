@@ -8,6 +8,7 @@
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/SmoothCamera.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
@@ -124,6 +125,7 @@ platform::Routine GameController::SwitchCityRoutine(std::string name) {
 void GameController::GameStart() {
   BattleManager* battle = BattleManager::instance.get();
   if (!battle) return;
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->isFollow = true;
   battle->status = BattleManager::Status::NonBattle;
   if (CityCarLink* car = battle->car.get()) {
     car->status = AIStatus::Idle;

@@ -6,6 +6,7 @@
 #include "city/world/BattleManager.h"
 #include "city/world/MapBuildingManager.h"
 #include "city/world/RespawningPointManager.h"
+#include "city/world/SmoothCamera.h"
 #include "city/world/TransportController.h"
 #include "data/Debug.h"
 #include "fx/SoundHandler.h"
@@ -278,6 +279,17 @@ void CarController::UseRocket() {
 
 namespace {
 
+SmoothCamera* Cam() { return SmoothCamera::instance.get(); }
+
+// Focus none, extra zoom 0.
+void ResetCamera() {
+  if (SmoothCamera* c = Cam()) c->ResetCamera();
+}
+
+void BaseSpeed() {
+  if (SmoothCamera* c = Cam()) c->speed = c->baseCameraSpeed;
+}
+
 float DistanceTo(const platform::SceneObject& from, const MapShopInfo* shop) {
   if (!shop || !shop->locationPoint.get()) return -1.0f;
   return (from.transform().position() - shop->locationPoint->transform().position()).magnitude();
@@ -327,12 +339,16 @@ void CarController::StartAI() {
 }
 
 void CarController::InitBossStage() {
+  ResetCamera();
+  BaseSpeed();
   status = AIStatus::WaitingForInitBoss;
   _fixedCamera = false;
   StartAI();
 }
 
 void CarController::InitPoliceStage() {
+  if (SmoothCamera* c = Cam()) c->SetZoomValue(0);
+  BaseSpeed();
   _fixedCamera = false;
   status = AIStatus::Waiting;
   SetAgentStopped(true);
@@ -341,12 +357,16 @@ void CarController::InitPoliceStage() {
 
 void CarController::InitResetFloor() {
   StopAllRoutines();
+  ResetCamera();
+  BaseSpeed();
   status = AIStatus::Waiting;
   _fixedCamera = false;
 }
 
 void CarController::StopGame() {
   StopAllRoutines();
+  ResetCamera();
+  BaseSpeed();
   status = AIStatus::Waiting;
   StopMove();
 }
@@ -370,6 +390,7 @@ void CarController::WarpToRandomRespawnPoint() {
 }
 
 void CarController::Depart(AIStatus s) {
+  BaseSpeed();
   if (auto* agent = navMeshAgent()) {
     if (MapShopInfo* shop = currentShop.get(); shop && shop->locationPoint.get())
       agent->SetDestination(shop->locationPoint->transform().position());
@@ -381,9 +402,15 @@ void CarController::Depart(AIStatus s) {
   if (GameData::localSound()) ShowObject(carIngSound, true);
 }
 
-void CarController::FixCamera(float /*zoom*/) {
-  // The city camera takes its focus from here once it lands.
+void CarController::FixCamera(float zoom) {
   if (_fixedCamera) return;
+  if (SmoothCamera* c = Cam()) {
+    c->speed = c->attackCameraSpeed;
+    c->SetZoomValue(zoom);
+    BattleManager* battle = BattleManager::instance.get();
+    HumanController* first = battle && !battle->enemys.empty() ? battle->enemys[0].get() : nullptr;
+    c->SetFocusTarget(first ? &first->object() : nullptr);
+  }
   _fixedCamera = true;
 }
 
@@ -405,6 +432,7 @@ platform::Routine CarController::CityRoute() {
         if (battle && battle->cityGroup.get()) {
           RandomNextShop();
           if (currentShop.get()) {
+            ResetCamera();
             SoundHandler::CarStartSound();
             co_await platform::Wait(0.1);
             Depart(AIStatus::Move);
@@ -443,6 +471,7 @@ platform::Routine CarController::CityRoute() {
       case AIStatus::IdleBoss:
         RandomNextBoss();
         if (currentShop.get()) {
+          ResetCamera();
           SoundHandler::CarStartSound();
           co_await platform::Wait(0.1);
           Depart(AIStatus::MoveToBoss);
@@ -452,6 +481,7 @@ platform::Routine CarController::CityRoute() {
         if (!battle) break;
         if (battle->status == S::NonBossBattle) {
           StartRoutine(battle->StartBattle(true));
+          if (SmoothCamera* c = Cam()) c->offset = {0, 8, 0};
           FixCamera(1.1f);
         } else if (battle->status == S::EndBossBattle) {
           co_await BossWon();
@@ -497,6 +527,7 @@ platform::Routine CarController::ShopWon() {
   }
   if (Formula::IsMaxFloor()) co_return;
   if (GameData::targetShopCount() < 1 && !boss) {
+    if (SmoothCamera* c = Cam()) c->isFollow = false;
     co_await platform::Wait(0.1);
     FloorCleared();
   } else if (GameData::targetShopCount() < 1 && GameData::isAutoCallBoss && battle) {
@@ -506,6 +537,7 @@ platform::Routine CarController::ShopWon() {
 }
 
 void CarController::FloorCleared() {
+  ResetCamera();
   if (BattleManager* battle = BattleManager::instance.get()) battle->DisableBattle();
   SetAgentStopped(true);
   platform::Tweens::KillTarget(object());
@@ -537,6 +569,7 @@ platform::Routine CarController::Victory() {
   SoundHandler::VictorySound();
   SoundHandler::FireworkSound();
   co_await platform::Wait(2.0);
+  ResetCamera();
   RegenPlayer();
   if (BattleManager* battle = BattleManager::instance.get()) battle->DisableBattle();
   co_await platform::Wait(0.1);
@@ -553,11 +586,15 @@ platform::Routine CarController::BossWon() {
   SoundHandler::StopBackgroundMusic();
   BattleManager* battle = BattleManager::instance.get();
   const GameModeStatus mode = battle->gameMode;
-  if (mode == GameModeStatus::CaptureMap_PvpSelf) co_return;
+  if (mode == GameModeStatus::CaptureMap_PvpSelf) {
+    if (SmoothCamera* c = Cam()) c->offset = {};
+    co_return;
+  }
   if (InterfaceManager* hud = InterfaceManager::instance.get())
     if (auto* info = hud->bossInfo.get()) info->object().SetActive(false);
   battle->status = BattleManager::Status::NonBattle;
   status = AIStatus::Waiting;
+  if (SmoothCamera* c = Cam()) c->isFollow = false;
   if (mode == GameModeStatus::Normal_SinglePlayer)
     if (MapShopInfo* shop = currentShop.get()) shop->CoinAnimation();
   co_await platform::Wait(0.1);
@@ -576,6 +613,7 @@ platform::Routine CarController::BossWon() {
       status = AIStatus::Idle;
     }
   }
+  if (SmoothCamera* c = Cam()) c->offset = {};
 }
 
 platform::Routine CarController::PoliceBeaten() {
@@ -590,10 +628,12 @@ platform::Routine CarController::PoliceBeaten() {
   }
   SoundHandler::PlayerVoiceSoEasySound();
   co_await platform::Wait(1.0);
+  if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
   GameData::AddExp(Formula::getKilledPoliceExp());
   co_await platform::Wait(2.0);
   if ((battle = BattleManager::instance.get())) {
     if (auto* boom = battle->policeExplode.get()) boom->SetActive(false);
+    ResetCamera();
     battle->DisableBattle();
   }
   RegenPlayer();
@@ -618,6 +658,7 @@ void CarController::HitTraffic(platform::SceneObject& other) {
     GameData::displayCoin += coins;
     GameData::AddCoin(coins);
   }
+  if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
   platform::SceneObject& boom = *traffic->explodePS;
   boom.SetActive(false);
   boom.transform().SetPosition(other.transform().position());
