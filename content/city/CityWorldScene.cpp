@@ -14,6 +14,7 @@
 #include "city/world/BattleManager.h"
 #include "city/world/CameraTPS.h"
 #include "city/world/SmoothCamera.h"
+#include "city/world/WeatherManager.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
 #include "platform/base/Log.h"
@@ -148,6 +149,12 @@ void PlaceCityWorld(SceneObject& root) {
     if (d) d->OpenButton();  // closes itself (and starts) when nothing is left to claim
     else if (auto* c = game::GameController::instance.get()) c->GameStart();
   };
+
+  auto& weather = Node(root, "WeatherManager", {0, 0, 0}).Add<game::WeatherManager>();
+  weather.psRaining = Node(weather.object(), "psRaining", {0, 20, 0});
+  weather.psLighting = Node(weather.object(), "psLighting", {0, 20, 0});
+  weather.psFog = Node(weather.object(), "psFog", {0, 0, 0});
+  for (auto* fx : {weather.psRaining.get(), weather.psLighting.get(), weather.psFog.get()}) fx->SetActive(false);
 
   // The director with its rosters.
   auto& battleObject = SceneObject::Create("BattleManager");

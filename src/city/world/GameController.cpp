@@ -9,6 +9,7 @@
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/SmoothCamera.h"
+#include "city/world/WeatherManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
@@ -61,6 +62,7 @@ void GameController::RefreshBonuses() {
 }
 
 platform::Routine GameController::ReplaceMap(std::string name) {
+  if (WeatherManager* weather = WeatherManager::instance.get()) weather->RandomWeather();
   BattleManager* battle = BattleManager::instance.get();
   if (battle)
     if (platform::SceneObject* old = battle->cityGroup.get()) platform::DestroyNow(*old);
