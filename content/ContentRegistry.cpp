@@ -14,6 +14,7 @@
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
+#include "city/CityWorldScene.h"
 #include "city/buildings/BuildingsContent.h"
 #include "city/fx/CityFxContent.h"
 #include "fx/texts/GameLanguageManager.h"
@@ -28,6 +29,7 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
+#include "world/StageGrounds.h"
 
 namespace content {
 
@@ -70,9 +72,11 @@ void RegisterAll() {
   RegisterSounds();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
+  RegisterStageGrounds();
   RegisterBuildingsContent();
   RegisterCityFxContent();
-  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
+  RegisterCityWorldTemplates();
+  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
 }

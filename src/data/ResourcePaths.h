@@ -47,6 +47,11 @@ struct ResourcePaths {
   static constexpr const char* kVisualEffectManager = "Prefabs/Effect/VisualEffectManager";
   // The city screens of the battle road (defeat, boss reward, next day, city name).
   static constexpr const char* kCityBattleScreens = "Prefabs/Effect/CityBattleScreens";
+  // Stage grounds: "Prefabs/City/City_<id>" (ids 1 to kCityGroundCount) and the highway.
+  static constexpr std::string_view kCityGroundFolder = "Prefabs/City/";
+  static constexpr std::string_view kCityGroundPrefix = "Prefabs/City/City_";
+  static constexpr int kCityGroundCount = 10;
+  static constexpr std::string_view kHighwayGround = "Prefabs/Velk/Prefab/TheHighway";
 };
 
 }  // namespace game
