@@ -1,7 +1,9 @@
 #include "city/pvp/CaptureViewHandler.h"
 
 #include "city/pvp/CapturePvpHooks.h"
+#include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
 #include "city/pvp/PvpSprites.h"
 #include "city/pvp/ScoreServerProtocol.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -308,6 +310,8 @@ void CaptureViewHandler::CloseButton() {
   object().SetActive(false);
   if (group) group->SetActive(false);
   if (battleLogHandler) battleLogHandler->CloseButton();
+  if (defenderHandler) defenderHandler->CloseButton();
+  if (teamHandler) teamHandler->CloseButton();
   if (rankHandler) rankHandler->CloseButton();
   for (auto& box : boxes)
     if (box && box->dialogGroup) platform::Tweens::KillTarget(*box->dialogGroup);

@@ -2,7 +2,9 @@
 // The small steps the capture panels and the leaderboards share: the punch
 // on opening, the spinner, the own card's icon.
 #include <cstdint>
+#include <string_view>
 
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 
@@ -15,6 +17,10 @@ struct PvpPanelParts {
   static void StopSpinner(platform::Image& image);
   static int32_t OwnIcon();
   static void SetOwnIcon(int32_t icon);
+  // A copy of "Prefabs/Character/Enemy/defender_<id>" under the parent, at
+  // rest, on the named layer; null when the template is missing.
+  static platform::Ref<platform::SceneObject> DefenderModel(int32_t id, platform::SceneObject* parent,
+                                                            std::string_view layer);
 };
 
 }  // namespace game
