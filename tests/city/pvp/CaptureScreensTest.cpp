@@ -243,6 +243,34 @@ TEST_F(CaptureScreens, ScoringAndTimersAfterAWinAndALoss) {
   EXPECT_EQ(GameData::captureAttackPoint(), points);
 }
 
+TEST_F(CaptureScreens, EnteringABattleSnapshotsTheDefender) {
+  auto& boxObject = platform::SceneObject::Create("box");
+  auto& box = boxObject.Add<CaptureViewMapDataBox>();
+  box.data = GameData::localCaptureLocation->at(2);
+  Loc(2).setPlayerId(77);
+  Loc(2).setPlayerName("Def");
+  Loc(2).setTeamIds("3,5,-1,-1");
+  Loc(2).setTeamLevels("4,2,1,1");
+  Loc(2).setBossLevel(9);
+  box.StartToBattle();
+  auto pvp = GameData::capturePvpLocationData;
+  ASSERT_TRUE(pvp);
+  EXPECT_EQ(pvp->id, 2);
+  EXPECT_EQ(pvp->playerName, "Def");
+  EXPECT_EQ(pvp->teamIds, (std::vector<int32_t>{3, 5, -1, -1}));
+  EXPECT_EQ(pvp->defenderCount, 2);
+  EXPECT_EQ(pvp->bossLevel, 9);
+  EXPECT_EQ(GameData::targetShopCount(), 2);
+  EXPECT_EQ(Loc(2).getNextAttackTime(), 3600);
+  // A stored team without a defender refuses the attack and changes nothing.
+  GameData::capturePvpLocationData = nullptr;
+  Loc(3).setTeamIds("-1,-1,-1,-1");
+  box.data = GameData::localCaptureLocation->at(3);
+  box.StartToBattle();
+  EXPECT_FALSE(GameData::capturePvpLocationData);
+  EXPECT_EQ(Loc(3).getNextAttackTime(), 0);
+}
+
 TEST_F(CaptureScreens, OpponentsLoadFromTheEmbeddedServer) {
   std::string why;
   auto server = scoreserver::ScoreServer::StartEmbedded(folder.path(), why);
