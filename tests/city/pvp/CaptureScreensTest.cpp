@@ -244,6 +244,9 @@ TEST_F(CaptureScreens, ScoringAndTimersAfterAWinAndALoss) {
 }
 
 TEST_F(CaptureScreens, EnteringABattleSnapshotsTheDefender) {
+  const CaptureMapPvpData fresh;
+  EXPECT_EQ(fresh.bossLevel, 1);
+  EXPECT_EQ(fresh.defenderCount, 0);
   auto& boxObject = platform::SceneObject::Create("box");
   auto& box = boxObject.Add<CaptureViewMapDataBox>();
   box.data = GameData::localCaptureLocation->at(2);
