@@ -17,6 +17,7 @@
 #include "city/CityWorldScene.h"
 #include "city/buildings/BuildingsContent.h"
 #include "city/fx/CityFxContent.h"
+#include "city/pvp/PvpContent.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -76,6 +77,7 @@ void RegisterAll() {
   RegisterBuildingsContent();
   RegisterCityFxContent();
   RegisterCityWorldTemplates();
+  RegisterPvpContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
