@@ -8,6 +8,8 @@
 
 namespace game {
 
+class TriggerPointScript;
+
 class NPCScript : public platform::Component {
  public:
   bool isAlive = true;
@@ -17,10 +19,18 @@ class NPCScript : public platform::Component {
   bool isStarted = false;
   platform::Ref<platform::NavAgent> agent;
   platform::Ref<NPCorder> currentOrder;
+  // The point whose team it belongs to (its death reports there) and the
+  // spawn point that made it (its death frees a place there).
+  platform::Ref<TriggerPointScript> pointBelong;
+  platform::Ref<TriggerPointScript> spwanPoint;
 
   bool GetIsAlive() const { return isAlive; }
   bool GetIsEnemy() const { return isEnemy; }
   void StartGame() { isStarted = true; }
+  // Set up as a living copy; its side stays as the template had it.
+  void Just_Setup() { isAlive = true; }
+  void SetPointBelong(TriggerPointScript& point) { pointBelong = point; }
+  void SetSpwanPoint(TriggerPointScript& point) { spwanPoint = point; }
   void Stop() {
     if (isAlive) isStarted = false;
   }
