@@ -187,7 +187,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
   if (type == -1) type = drawn;
   ChallengeId = type;
   if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(map);
-  LoadMissionPoint(ResourcePaths::RandomMissionPath(map));
+  LoadMissionPoint(ResourcePaths::RandomMissionPath(map), RepeatTypeUsesPoints(type));
   if (type < 0 || type >= kMissionTypes) return 0;
   currentProgressType = RepeatGoal(type);
   switch (type) {
@@ -218,7 +218,7 @@ int32_t StageDramaScript::SetUpUnlimited() {
   int32_t variant = platform::Random::IntRange(0, 3);
   int32_t map = platform::Random::IntRange(1, 11);
   if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(map);
-  LoadMissionPoint(ResourcePaths::RandomMissionPath(map));
+  LoadMissionPoint(ResourcePaths::RandomMissionPath(map), variant == 1);
   using K = UserKey::StageProgressType;
   switch (variant) {
     case 0:
@@ -233,13 +233,24 @@ int32_t StageDramaScript::SetUpUnlimited() {
   }
 }
 
-MissionPointScript* StageDramaScript::LoadMissionPoint(const std::string& path) {
+bool StageDramaScript::RepeatTypeUsesPoints(int32_t type) {
+  switch (type) {
+    case 0: case 1: case 2: case 3: case 7: case 11: case 12: case 13: return true;
+    default: return false;
+  }
+}
+
+MissionPointScript* StageDramaScript::LoadMissionPoint(const std::string& path, bool hold) {
   Clear();
   auto pf = platform::Assets::Load<platform::SceneObject>(path);
   auto* src = pf.get();
   if (!src) return nullptr;
   auto& copy = platform::Clone(*src);
   copy.SetActive(true);
+  if (!hold) {
+    missionTemplate = copy;
+    return nullptr;
+  }
   auto* mp = copy.Get<MissionPointScript>();
   if (!mp) {
     platform::Log::Errorf("StageDramaScript: '{}' holds no mission point", path);
@@ -320,6 +331,8 @@ void StageDramaScript::Clear() {
   if (auto* mp = missionPoint.get()) platform::Destroy(mp->object());
   missionPoint = nullptr;
   moive = nullptr;
+  if (auto* t = missionTemplate.get()) platform::Destroy(*t);
+  missionTemplate = nullptr;
 }
 
 void StageDramaScript::CleanUp() {

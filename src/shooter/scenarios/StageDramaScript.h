@@ -52,6 +52,8 @@ class StageDramaScript : public platform::Component {
   platform::Ref<MoiveScript> moive;
   int32_t repeatMissionType = -1;
   bool isArena = false;
+  // The copied random-mission template of a stage that does not use its points.
+  platform::Ref<platform::SceneObject> missionTemplate;
 
   // The values live with the formulas that read them; these names write them.
   inline static int32_t& scenarioStage = StageProgress::scenarioStage;
@@ -108,8 +110,11 @@ class StageDramaScript : public platform::Component {
   // The mission point's trigger points (empty without one).
   std::vector<platform::Ref<TriggerPointScript>> GetMissionPointTriggers() const;
 
-  // Loads a mission point template under the scene and holds it.
-  MissionPointScript* LoadMissionPoint(const std::string& path);
+  // Copies a mission template into the scene; holds its mission point when
+  // `hold` (the copy goes with Clear either way).
+  MissionPointScript* LoadMissionPoint(const std::string& path, bool hold = true);
+  // Random mission types whose points the stage uses.
+  static bool RepeatTypeUsesPoints(int32_t type);
 
   static std::string ReplaceTarget(std::string text, int32_t value);
 

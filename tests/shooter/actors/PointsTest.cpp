@@ -6,6 +6,8 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "shooter/town/MapDataHolder.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/MoiveScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -310,6 +312,29 @@ TEST_F(PointsTest, TreasureBoxCountsOnceAndOnlyInAStartedRun) {
   auto& missing = SceneObject::Create("TreasureBox_missing").Add<TreasureBoxScript>();
   missing.Setup(99);
   EXPECT_EQ(missing.theBox.get(), nullptr);
+}
+
+TEST_F(PointsTest, MapPointsComeFromTheMapsNodesAndBoxes) {
+  auto& holder = SceneObject::Create("Map").Add<MapDataHolder>();
+  EXPECT_EQ(MapDataHolder::GetInstance().get(), &holder);
+  EXPECT_EQ(holder.GetRandomMiddleStartPoint(), Vec3{});
+  auto& e = SceneObject::Create("Edge");
+  e.transform().SetPosition({40, 0, 2});
+  holder.RandomStartPoint_Edge = {e};
+  holder.edgeStartPoints = {{1, 1, 1}};  // plain points yield to the map's nodes
+  EXPECT_EQ(holder.GetRandomEdgeStartPoint(), (Vec3{40, 0, 2}));
+  auto& g = SceneObject::Create("Gen");
+  g.transform().SetPosition({100, 5, 0});
+  auto& box = platform::Physics::AddBox(g, {.size = {10, 4, 20}, .isTrigger = true});
+  holder.GenPoint = {box};
+  for (int i = 0; i < 50; ++i) {
+    Vec3 p = holder.GetRandomGenPoint();
+    EXPECT_EQ(p.y, 0.0f);
+    EXPECT_GE(p.x, 95.0f);
+    EXPECT_LE(p.x, 105.0f);
+    EXPECT_GE(p.z, -10.0f);
+    EXPECT_LE(p.z, 10.0f);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ResourcePaths.h"
 #include "platform/core/Assets.h"
+#include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/RunFixture.h"
@@ -233,6 +235,25 @@ TEST_F(StageFrameTest, DifficultyComesFromTheWorldMap) {
   EXPECT_EQ(StageProgress::worldMapDifficulty, 2);
   platform::DestroyNow(map->object());
   EXPECT_EQ(StageDramaScript::GetDiff(), 0);
+}
+
+TEST(StageContentTest, MissionTemplatesOfEveryMapHoldTheirPoints) {
+  platform::Engine::Reset();
+  content::RegisterStageActorTemplates();
+  for (int map = 1; map <= 10; ++map) {
+    auto pf = platform::Assets::Load<platform::SceneObject>(ResourcePaths::RandomMissionPath(map));
+    ASSERT_NE(pf.get(), nullptr) << map;
+    auto* mp = pf.get()->Get<MissionPointScript>();
+    ASSERT_NE(mp, nullptr) << map;
+    ASSERT_GE(mp->GetPointLength(), 1);
+    auto* tp = mp->triggerPoint[0].get();
+    ASSERT_NE(tp, nullptr);
+    EXPECT_GE(tp->DummyItem.size(), 6u);
+    EXPECT_NE(tp->CarStopPoint.get(), nullptr);
+    EXPECT_FALSE(mp->ArrowTarget.empty());
+  }
+  EXPECT_EQ(ResourcePaths::RandomMissionPath(3), "Prefabs/Mission/MissionPoint_R003");
+  EXPECT_NE(platform::Assets::Load<platform::SceneObject>(ResourcePaths::ItemBoxPath(1)).get(), nullptr);
 }
 
 }  // namespace
