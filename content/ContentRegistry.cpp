@@ -27,6 +27,7 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 
 namespace content {
@@ -74,7 +75,7 @@ void RegisterAll() {
   RegisterBuildingsContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
   Worlds::Register(
-      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
+      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
 }
 
 Summary Summarize() {
