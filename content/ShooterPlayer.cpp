@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -88,8 +89,14 @@ void ShooterPlayer::BeforeFrame() {
         auto* hud = game::BattleUIManager::GetInstance().get();
         if (current_.result == "won") {
           // The complete cover's next shows once its counters ran.
-          if (hud && hud->Close_NextStage.get() && !hud->Close_NextStage->activeInHierarchy()) break;
-          run->NextStage();
+          const bool shown = !hud || !hud->Close_NextStage.get() || hud->Close_NextStage->activeInHierarchy();
+          if (shown) {
+            run->NextStage();
+          } else if (Now() - phaseSince_ < kNextWait) {
+            break;
+          } else {
+            run->ExitGame();  // the cover's close, when next never shows
+          }
         } else {
           run->ExitGame();
         }
@@ -131,6 +138,8 @@ void ShooterPlayer::SetUpStage() {
   player->SwitchCamera(true);
   Body(*player).SetPosition({0, 0, 0});
   Body(*player).SetRotation(platform::Quat::identity());
+  // The HUD the last exit closed.
+  if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SwitchOn();
   run->Setup(stage_, difficulty_, false);
   current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
@@ -193,11 +202,10 @@ void ShooterPlayer::Fight() {
   body.SetEulerAngles({0, yaw, 0});
   if (auto* turn = p.RotateBody.get()) turn->transform().SetLocalEulerAngles({0, 0, 0});
   if (auto* cam = p.TheCam.get()) {
-    const platform::Vec3 eye = cam->transform().position();
+    // Whatever the sway and shake did to the sight, it is put back on the chest.
     const platform::Vec3 chest = target->object().transform().position() + platform::Vec3{0, 1.0f, 0};
-    const platform::Vec3 look = chest - eye;
-    const float flat = std::sqrt(look.x * look.x + look.z * look.z);
-    cam->transform().SetLocalEulerAngles({-platform::Math::Atan2(look.y, flat) * platform::Math::Rad2Deg, 0, 0});
+    const platform::Vec3 look = chest - cam->transform().position();
+    if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
   }
   if (stick) stick->inputVector = best > kKeepDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
   const float range = p.getCurrentGunDistance();
@@ -219,7 +227,18 @@ void ShooterPlayer::EndStage(bool won) {
   current_.result = won ? "won" : "lost";
   current_.progress = run ? run->CurrentProgress : 0;
   current_.coinsPaid = (profile ? profile->getUserCoins() : 0) - coinsBefore_;
-  current_.expPaid = (profile ? profile->getUserExp() : 0) - expBefore_;
+  // A level reached starts the experience over, so a won stage's pay is
+  // read from the rule the run pays by (the car with gun type 1 adds a tenth).
+  current_.expPaid = 0;
+  if (won && run) {
+    int32_t gun = -1;
+    try {
+      gun = game::StaticHelper::GetUserCurentCar()->getGunType();
+    } catch (const std::out_of_range&) {
+    }
+    const float e = static_cast<float>(game::StaticHelper::GetStageExp(current_.stage));
+    current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
+  }
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
   totalCoins_ += current_.coinsPaid;
   totalExp_ += current_.expPaid;

@@ -16,6 +16,7 @@ class ShooterPlayer : public WorldPlayer {
  public:
   static constexpr double kCoverSeconds = 1.0;   // looking at the stage cover before the start
   static constexpr double kResultSeconds = 1.0;  // on the result cover before the exit
+  static constexpr double kNextWait = 8.0;       // for the complete cover's next before its close
   static constexpr double kBetweenSeconds = 1.5;  // from the exit to the next stage's set-up
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
