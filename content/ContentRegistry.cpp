@@ -28,6 +28,8 @@
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/StageActorsContent.h"
+#include "shooter/ShooterStage.h"
+#include "world/StageGrounds.h"
 
 namespace content {
 
@@ -71,10 +73,11 @@ void RegisterAll() {
   RegisterCoverResources();
   RegisterShooterRunTemplates();
   RegisterStageActorTemplates();
+  RegisterStageGrounds();
   RegisterBuildingsContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
   Worlds::Register(
-      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
+      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
 }
 
 Summary Summarize() {

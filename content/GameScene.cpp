@@ -2,7 +2,6 @@
 
 #include "CityStartStandIn.h"
 #include "GameSceneParts.h"
-#include "ShooterStartStandIn.h"
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/AchievementManager.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Settings.h"
+#include "shooter/ShooterStage.h"
 
 namespace content {
 
@@ -33,6 +33,6 @@ void PlaceCityRoot() {
   city.Add<CityStartStandIn>();
 }
 
-void PlaceShooterRoot() { platform::SceneObject::Create(kShooterRootObject).Add<ShooterStartStandIn>(); }
+void PlaceShooterRoot() { PlaceShooterStage(); }
 
 }  // namespace content

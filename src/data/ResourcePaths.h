@@ -34,6 +34,11 @@ struct ResourcePaths {
   }
   static std::string ItemBoxPath(int32_t star) { return std::string(kItemBoxPrefix) + std::to_string(star); }
   static std::string CarPath(int32_t n) { return std::string(kCarPrefix) + std::to_string(n); }
+  // Stage grounds: "Prefabs/City/City_<id>" (ids 1 to kCityGroundCount) and the highway.
+  static constexpr std::string_view kCityGroundFolder = "Prefabs/City/";
+  static constexpr std::string_view kCityGroundPrefix = "Prefabs/City/City_";
+  static constexpr int kCityGroundCount = 10;
+  static constexpr std::string_view kHighwayGround = "Prefabs/Velk/Prefab/TheHighway";
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/town/MapDataHolder.h"
 
 namespace content {
 namespace {
@@ -55,16 +56,16 @@ game::TriggerPointScript& MakePoint(SceneObject& parent, int index, Vec3 at) {
   return tp;
 }
 
-// Map k's mission template: eight points on a ring whose radius grows with
-// the map, all arrow targets.
+// Map k's mission template: eight points along the two crossing roads of
+// the ground, all arrow targets; their spacing differs per map.
 void BuildMission(SceneObject& root, int map) {
   root.SetName("MissionPoint_R" + std::to_string(map));
   auto& mp = root.Add<game::MissionPointScript>();
-  float radius = 30.0f + 5.0f * static_cast<float>(map);
-  static constexpr Vec3 kRing[kPointsPerMission] = {{1, 0, 0},  {0.7f, 0, 0.7f},   {0, 0, 1},  {-0.7f, 0, 0.7f},
-                                                    {-1, 0, 0}, {-0.7f, 0, -0.7f}, {0, 0, -1}, {0.7f, 0, -0.7f}};
+  const float near = 14.0f + static_cast<float>(map), far = 40.0f + static_cast<float>(map % 4) * 3.0f;
+  const Vec3 at[kPointsPerMission] = {{near, 0, 0}, {0, 0, near}, {-near, 0, 0}, {0, 0, -near},
+                                      {far, 0, 0},  {0, 0, far},  {-far, 0, 0},  {0, 0, -far}};
   for (int i = 0; i < kPointsPerMission; ++i) {
-    auto& tp = MakePoint(root, i, kRing[i] * radius);
+    auto& tp = MakePoint(root, i, at[i]);
     mp.triggerPoint.emplace_back(tp);
     mp.ArrowTarget.emplace_back(tp);
   }
@@ -90,6 +91,33 @@ void BuildHeli(SceneObject& root) {
 }
 
 }  // namespace
+
+void AddStageMapPoints(SceneObject& ground, int id) {
+  auto& o = SceneObject::Create("MapDataHolder", &ground);
+  auto& holder = o.Add<game::MapDataHolder>();
+  auto node = [&o](const std::string& name, Vec3 at) -> SceneObject& {
+    auto& n = SceneObject::Create(name, &o);
+    n.transform().SetLocalPosition(at);
+    return n;
+  };
+  // Road ends of the two crossing roads; the middle points ring the crossing
+  // (the first is where bosses stand).
+  const Vec3 edges[] = {{60, 0, 0}, {-60, 0, 0}, {0, 0, 60}, {0, 0, -60}};
+  for (int i = 0; i < 4; ++i) holder.RandomStartPoint_Edge.emplace_back(node("Edge_" + std::to_string(i), edges[i]));
+  const float m = 6.0f + static_cast<float>(id % 3);
+  const Vec3 middles[] = {{0, 0, m}, {m, 0, 0}, {-m, 0, 0}, {0, 0, -m}};
+  for (int i = 0; i < 4; ++i) holder.RandomStartPoint_Middle.emplace_back(node("Middle_" + std::to_string(i), middles[i]));
+  holder.MapCenter = node("MapCenter", {0, 0, 0});
+  // Generation boxes lie on the road arms, clear of the houses.
+  const Vec3 centres[] = {{35, 0, 0}, {-35, 0, 0}, {0, 0, 35}, {0, 0, -35}};
+  const Vec3 sizes[] = {{50, 1, 6}, {50, 1, 6}, {6, 1, 50}, {6, 1, 50}};
+  for (int i = 0; i < 4; ++i) {
+    auto& g = node("GenPoint_" + std::to_string(i), centres[i]);
+    auto& box = platform::Physics::AddBox(g, {.size = sizes[i], .isTrigger = true});
+    box.SetEnabled(false);
+    holder.GenPoint.emplace_back(box);
+  }
+}
 
 void RegisterStageActorTemplates() {
   for (int map = 1; map <= kMaps; ++map)

@@ -7,6 +7,8 @@
 #include "data/ResourcePaths.h"
 #include "platform/core/Assets.h"
 #include "shooter/actors/StageActorsContent.h"
+#include "shooter/town/MapDataHolder.h"
+#include "world/StageGrounds.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/RunFixture.h"
@@ -15,6 +17,11 @@ namespace game::testing {
 namespace {
 
 using K = UserKey::StageProgressType;
+
+void Vec3Check(platform::Vec3 p) {
+  EXPECT_EQ(p.y, 0.0f);
+  EXPECT_LE(std::abs(p.x) + std::abs(p.z), 61.0f);  // on a road arm
+}
 
 class StageFrameTest : public RunTest {
  protected:
@@ -254,6 +261,27 @@ TEST(StageContentTest, MissionTemplatesOfEveryMapHoldTheirPoints) {
   }
   EXPECT_EQ(ResourcePaths::RandomMissionPath(3), "Prefabs/Mission/MissionPoint_R003");
   EXPECT_NE(platform::Assets::Load<platform::SceneObject>(ResourcePaths::ItemBoxPath(1)).get(), nullptr);
+}
+
+TEST_F(StageFrameTest, AGeneratedStageBuildsItsGroundAndMissionPoint) {
+  content::RegisterStageGrounds();
+  content::RegisterStageActorTemplates();
+  GameLanguageManager::languageMap[11210000] = "Street fight";
+  run->Setup(2, 1, false);  // index 1: map 2, type 2 (pick-up on foot)
+  EXPECT_EQ(frame->GetChallengeId(), 2);
+  ASSERT_NE(run->CurrentCity.get(), nullptr);
+  auto* holder = MapDataHolder::GetInstance().get();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->RandomStartPoint_Edge.size(), 4u);
+  Vec3Check(holder->GetRandomGenPoint());
+  auto* mp = frame->GetMissionPoint();
+  ASSERT_NE(mp, nullptr);
+  EXPECT_EQ(mp->object().name(), "MissionPoint_R2");
+  EXPECT_GE(run->CurrentTarget, 3.0f);
+  EXPECT_LE(run->CurrentTarget, 4.0f);
+  run->ClearGame();
+  Frames(1);
+  EXPECT_EQ(frame->GetMissionPoint(), nullptr);
 }
 
 }  // namespace
