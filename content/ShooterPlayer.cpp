@@ -199,8 +199,11 @@ void ShooterPlayer::Fight() {
   const platform::Vec3 to = target->object().transform().position() - at;
   // Turn the body toward it and the sight onto its chest.
   const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
-  body.SetEulerAngles({0, yaw, 0});
-  if (auto* turn = p.RotateBody.get()) turn->transform().SetLocalEulerAngles({0, 0, 0});
+  // The turning body walks where it faces, whatever its parents' turns.
+  if (auto* turn = p.RotateBody.get())
+    turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+  else
+    body.SetEulerAngles({0, yaw, 0});
   if (auto* cam = p.TheCam.get()) {
     // Whatever the sway and shake did to the sight, it is put back on the chest.
     const platform::Vec3 chest = target->object().transform().position() + platform::Vec3{0, 1.0f, 0};

@@ -39,8 +39,8 @@ class StandInStage : public game::RunScenario {
   int32_t remaining() const { return remaining_; }
   // Targets on stage N: 3 + N % 3.
   static int32_t TargetCount(int32_t stage) { return 3 + stage % 3; }
-  float TargetLife() const { return 30.0f * static_cast<float>(difficulty); }
-  float TargetShotDamage() const { return 2.0f * static_cast<float>(difficulty); }
+  float TargetLife() const { return 10.0f + 10.0f * static_cast<float>(difficulty); }
+  float TargetShotDamage() const { return 0.5f + 0.5f * static_cast<float>(difficulty); }
 
  private:
   int32_t stage_ = 0;

@@ -67,8 +67,10 @@ TEST(RunFrame, EqualArgumentsGiveEqualRunsInBothWorlds) {
     EXPECT_EQ(Field(first.out, "realtime"), "false");
     EXPECT_EQ(Field(first.out, "stopReason"), "\"seconds\"");
     EXPECT_EQ(Field(first.out, "scenesLoaded"), "[\"Cover\"");
+    // Only the shooter world hashes its live state yet.
+    const std::string shooterHash = std::string(world) == "shooter" ? "[0-9a-f]{32}" : "";
     EXPECT_TRUE(std::regex_search(first.out, std::regex("\"stateHash\":\\{\"profile\":\"[0-9a-f]{32}\",\"city\":\"\","
-                                                        "\"shooter\":\"\"\\}")))
+                                                        "\"shooter\":\"" + shooterHash + "\"\\}")))
         << first.out;
   }
 }
@@ -147,7 +149,10 @@ TEST(RunFrame, BadUsageExitsTwoWithTheUsage) {
       {"--seed seven", "the seed must be a whole number"},
       {"--seed 99999999999", "the seed must be a whole number"},
       {"--until floor=5", "--until floor=5: the city world"},
-      {"--world shooter --until stages=3", "the shooter world"},
+      {"--world shooter --until stages=0", "the shooter world"},
+      {"--world shooter --until floor=2", "the shooter world"},
+      {"--stage 0", "--stage needs a whole number"},
+      {"--difficulty 4", "--difficulty needs a whole number"},
       {"--set startTime=yesterday", "startTime must read like"},
       {"--seconds -1", "--seconds needs"},
       {"--world", "--world needs"},
