@@ -30,6 +30,8 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/StageActorsContent.h"
+#include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 
 namespace content {
@@ -73,6 +75,7 @@ void RegisterAll() {
   RegisterSounds();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
+  RegisterStageActorTemplates();
   RegisterStageGrounds();
   RegisterBuildingsContent();
   RegisterCityFxContent();
@@ -80,7 +83,7 @@ void RegisterAll() {
   RegisterPvpContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
-      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
+      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
 }
 
 Summary Summarize() {

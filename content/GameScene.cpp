@@ -1,7 +1,6 @@
 #include "GameScene.h"
 
 #include "GameSceneParts.h"
-#include "ShooterStartStandIn.h"
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/AchievementManager.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Settings.h"
+#include "shooter/ShooterStage.h"
 
 namespace content {
 
@@ -30,6 +30,6 @@ void PlaceCityRoot() {
   PlaceCityWorld(platform::SceneObject::Create("GameController"));
 }
 
-void PlaceShooterRoot() { platform::SceneObject::Create(kShooterRootObject).Add<ShooterStartStandIn>(); }
+void PlaceShooterRoot() { PlaceShooterStage(); }
 
 }  // namespace content

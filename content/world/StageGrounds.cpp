@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/TheHighwayScript.h"
 
 namespace content {
@@ -49,18 +50,20 @@ void BuildCityGround(SceneObject& root, int id) {
                     {.name = "road_x", .size = {1, 0.2f, 1}, .area = kRoadArea, .color = asphalt});
   MapGeometry::Road(t, {0, 0.02f, -65}, {0, 0.02f, 65}, 8,
                     {.name = "road_z", .size = {1, 0.2f, 1}, .area = kRoadArea, .color = asphalt});
-  // Four houses, one per quarter between the roads, and a low wall to take cover behind.
+  // Four houses, one per quarter between the roads, and a low wall to take
+  // cover behind; "_block" stops the player's sight.
   for (int q = 0; q < 4; ++q) {
     const float sx = (q & 1) ? 1.0f : -1.0f, sz = (q & 2) ? 1.0f : -1.0f;
     const float d = 18.0f + static_cast<float>((id * 7 + q * 3) % 12);
-    MapGeometry::Obstacle(t, {.name = "house_" + std::to_string(q + 1),
+    MapGeometry::Obstacle(t, {.name = "house_" + std::to_string(q + 1) + "_block",
                               .position = {sx * d, 0, sz * (d + 4)},
                               .size = {10, 6.0f + static_cast<float>((id + q) % 4) * 2, 10},
                               .color = {0.7f, 0.6f, 0.5f, 1}});
   }
-  MapGeometry::Obstacle(t, {.name = "cover_wall", .position = {8, 0, 12.0f + static_cast<float>(id % 3) * 4}, .size = {6, 1.2f, 1},
+  MapGeometry::Obstacle(t, {.name = "cover_wall_block", .position = {8, 0, 12.0f + static_cast<float>(id % 3) * 4}, .size = {6, 1.2f, 1},
                             .color = {0.5f, 0.5f, 0.55f, 1}});
   AddCityMapParts(root);
+  AddStageMapPoints(root, id);
 }
 
 void BuildHighway(SceneObject& root) {

@@ -1,6 +1,9 @@
 #pragma once
 // The resource paths the game loads and content registers, in one place so
 // the two cannot drift apart.
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -47,6 +50,20 @@ struct ResourcePaths {
   static constexpr const char* kVisualEffectManager = "Prefabs/Effect/VisualEffectManager";
   // The city screens of the battle road (defeat, boss reward, next day, city name).
   static constexpr const char* kCityBattleScreens = "Prefabs/Effect/CityBattleScreens";
+
+  // Shooter stage actors and missions.
+  static constexpr std::string_view kRandomMissionPrefix = "Prefabs/Mission/MissionPoint_R";
+  static constexpr std::string_view kItemBoxPrefix = "Prefabs/Velk/Box/ItemBox_";
+  static constexpr std::string_view kCarPrefix = "Prefabs/Car/car_";
+  static constexpr const char* kHeliV = "Prefabs/Velk/Prefab/Heli_V";
+  // "MissionPoint_R001".."_R010": the map number in three digits.
+  static std::string RandomMissionPath(int32_t map) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(map));
+    return std::string(kRandomMissionPrefix) + digits;
+  }
+  static std::string ItemBoxPath(int32_t star) { return std::string(kItemBoxPrefix) + std::to_string(star); }
+  static std::string CarPath(int32_t n) { return std::string(kCarPrefix) + std::to_string(n); }
   // Stage grounds: "Prefabs/City/City_<id>" (ids 1 to kCityGroundCount) and the highway.
   static constexpr std::string_view kCityGroundFolder = "Prefabs/City/";
   static constexpr std::string_view kCityGroundPrefix = "Prefabs/City/City_";
