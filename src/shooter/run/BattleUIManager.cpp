@@ -32,6 +32,25 @@ void ScaleTo(platform::SceneObject* o, float s) {
 
 // ---- life cycle ----------------------------------------------------------------
 
+void BattleUIManager::OnCreate() {
+  instance = *this;
+  ProfileNotices::battleCoinsChanged.Subscribe(*this, [this] {
+    if (instance.get() == this) SetCurrentCoin();
+  });
+  for (const platform::Ref<platform::SceneObject>* hidden :
+       {&BarInfoBox, &StageCover, &CompleteCover, &ExitUI, &BossHp, &DyingCover, &Moon_pf, &FlyCoin_pf, &GunSkillBtn,
+        &EnterCarBtn, &CarHead, &CarHpPack})
+    Show(*hidden, false);
+  if (auto* black = Black.get()) black->object().SetActive(false);
+  if (auto* ring = ReloadRing.get()) ring->object().SetActive(false);
+  Show(ManHead, true);
+  Show(WalkHpPack, true);
+  for (const platform::Ref<platform::SceneObject>* parked : {&Caution_pf, &HpBar_pf})
+    if (auto* o = parked->get())
+      if (auto* rect = o->Get<platform::UiRect>()) rect->SetAnchoredPosition({0, 2000});
+  object().SetActive(false);
+}
+
 void BattleUIManager::SwitchOn() {
   object().SetActive(true);
   platform::Image* black = Black.get();

@@ -30,12 +30,10 @@ class BattleUIManager : public platform::Component {
   // Null while no stage HUD exists.
   static platform::Ref<BattleUIManager> GetInstance() { return instance; }
 
-  void OnCreate() override {
-    instance = *this;
-    ProfileNotices::battleCoinsChanged.Subscribe(*this, [this] {
-      if (instance.get() == this) SetCurrentCoin();
-    });
-  }
+  // Sets instance, then the HUD resets itself: covers, panels and templates
+  // hidden (the HUD object too, until SwitchOn), the man's head and health
+  // pack shown, the ring and bar templates parked above the canvas.
+  void OnCreate() override;
   // Places the aimer's spread bars by the player's spread.
   void OnUpdate() override;
   // Hides the danger arrows nobody reopened this frame.

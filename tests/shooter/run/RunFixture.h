@@ -145,6 +145,7 @@ class RunTest : public ::testing::Test {
   void BuildHud() {
     auto& o = platform::SceneObject::Create("HUD");
     hud = &o.Add<BattleUIManager>();
+    o.SetActive(true);  // the HUD hides itself at creation; a run switches it on
     auto label = [&](const char* name) -> platform::Label& {
       return platform::SceneObject::Create(name, &o).Add<platform::Label>();
     };

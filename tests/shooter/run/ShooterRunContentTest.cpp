@@ -45,6 +45,28 @@ TEST_F(RunContent, TheHudAndPlayerCopiesAreWired) {
   EXPECT_NE(platform::Assets::LoadTemplate(std::string(content::kTreasureBoxTemplate))->Get<TreasureBoxScript>(), nullptr);
 }
 
+// A new HUD hides its covers, panels and itself until a run switches it on.
+TEST_F(RunContent, TheHudResetsItselfAtCreation) {
+  content::RegisterShooterRunTemplates();
+  platform::DestroyNow(hud->object());
+  platform::SceneObject& hudObj = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate)));
+  hudObj.SetActive(true);
+  BattleUIManager* theHud = BattleUIManager::GetInstance().get();
+  ASSERT_NE(theHud, nullptr);
+  for (auto* o : {theHud->BarInfoBox.get(), theHud->StageCover.get(), theHud->CompleteCover.get(), theHud->ExitUI.get(),
+                  theHud->BossHp.get(), theHud->DyingCover.get(), theHud->FlyCoin_pf.get(), theHud->GunSkillBtn.get(),
+                  theHud->EnterCarBtn.get(), theHud->CarHead.get(), &theHud->Black->object(),
+                  &theHud->ReloadRing->object()})
+    EXPECT_FALSE(o->activeSelf()) << o->name();
+  EXPECT_TRUE(theHud->ManHead->activeSelf());
+  // A HUD made on an active object switches itself off until SwitchOn.
+  auto& fresh = platform::SceneObject::Create("FreshHud");
+  BattleUIManager& freshHud = fresh.Add<BattleUIManager>();
+  EXPECT_FALSE(fresh.activeSelf());
+  freshHud.SwitchOn();
+  EXPECT_TRUE(fresh.activeSelf());
+}
+
 // Every stage ground copies into a walkable, visible map with the city
 // world's parts; the highway brings its controller.
 TEST_F(RunContent, StageGroundsAreWalkableSeenAndCarryTheCityParts) {
