@@ -15,6 +15,7 @@
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
 #include "city/buildings/BuildingsContent.h"
+#include "city/screens/ScreensContent.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -70,6 +71,7 @@ void RegisterAll() {
   RegisterCoverResources();
   RegisterShooterRunTemplates();
   RegisterBuildingsContent();
+  RegisterCityScreensContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});

@@ -38,8 +38,8 @@ class ScreensFixture : public ::testing::Test {
     GameData::LoadSave();
     ResetCityScreenCalls();
     ScreenFlyIns::Reset();
-    for (int32_t id : {1001, 1003, 1043, 1044, 1045, 1099, 2051, 2057, 2058, 2059, 2060, 2061, 2062, 5001, 5002, 5003,
-                       5036, 5039})
+    for (int32_t id : {1001, 1002, 1003, 1043, 1044, 1045, 1099, 2051, 2057, 2058, 2059, 2060, 2061, 2062, 5001, 5002, 5003,
+                       5036, 5039, 7001, 7002, 7003, 7004, 7005, 100001, 100002, 100003, 100004})
       GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
     for (const auto& [id, row] : GameDatabase::talentMap) Name(row->getName());
     for (const auto& [id, row] : GameDatabase::buddyMap) Name(row->getName());
