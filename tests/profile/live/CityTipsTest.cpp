@@ -38,9 +38,8 @@ TEST_F(CityTips, MenuTipsFollowCoinsCapsAndTutorialSteps) {
   auto* gun = Tip("GunTip");
   auto* mask = Tip("MaskTip");
   auto* bag = Tip("BagTip");
-  menu.gunLevelUpTips = gun;
-  menu.maskLevelUpTips = mask;
-  menu.bagLevelUpTips = bag;
+  menu.viewLevelUpTips = {gun, mask, bag};
+  menu.currentView = 3;  // the items tab: every equipment tab may show its mark
 
   // A level-1 item costs 3 coins to raise.
   Coins(2);
