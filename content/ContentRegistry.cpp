@@ -18,6 +18,7 @@
 #include "city/buildings/BuildingsContent.h"
 #include "city/fx/CityFxContent.h"
 #include "city/pvp/PvpContent.h"
+#include "city/screens/ScreensContent.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -81,6 +82,7 @@ void RegisterAll() {
   RegisterCityFxContent();
   RegisterCityWorldTemplates();
   RegisterPvpContent();
+  RegisterCityScreensContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});

@@ -1,5 +1,5 @@
 #pragma once
-// A box of the city UI: two images, a text and a fade group.
+// A box of the city UI: two images, two texts and a fade group.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -14,6 +14,7 @@ class BaseBoxData : public platform::Component {
   platform::Ref<platform::Image> baseImage;
   platform::Ref<platform::Image> baseImage_2;
   platform::Ref<platform::Label> baseText;
+  platform::Ref<platform::Label> baseText_2;
   platform::Ref<platform::UiGroup> canavsGroup;
   platform::Ref<platform::UiRect> rect;
 };

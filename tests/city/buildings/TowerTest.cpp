@@ -404,9 +404,9 @@ TEST_F(Tower, TravelResetsEquipmentAndCoinsAndPaysPoints) {
   EXPECT_EQ(GameData::coin(), 0);
   EXPECT_EQ(GameData::displayCoin, 0);
   for (auto& [id, gun] : *GameData::localGunMap) EXPECT_EQ(gun->getLevel(), 1);
-  ASSERT_EQ(notices.noticeQueue.size(), 1u);
-  EXPECT_EQ(notices.noticeQueue[0].type, NoticeType::TravelChip);
-  EXPECT_EQ(notices.noticeQueue[0].value, 7);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0].type, NoticeType::TravelChip);
+  EXPECT_EQ(notices.notices[0].value, 7);
   EXPECT_FALSE(travel.object().activeSelf());
 }
 

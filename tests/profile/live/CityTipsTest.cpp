@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "shooter/town/BigMapCenter.h"
+#include "tables/GameDatabase.h"
 
 namespace game {
 namespace {
@@ -37,9 +38,8 @@ TEST_F(CityTips, MenuTipsFollowCoinsCapsAndTutorialSteps) {
   auto* gun = Tip("GunTip");
   auto* mask = Tip("MaskTip");
   auto* bag = Tip("BagTip");
-  menu.gunLevelUpTips = gun;
-  menu.maskLevelUpTips = mask;
-  menu.bagLevelUpTips = bag;
+  menu.viewLevelUpTips = {gun, mask, bag};
+  menu.currentView = 3;  // the items tab: every equipment tab may show its mark
 
   // A level-1 item costs 3 coins to raise.
   Coins(2);
@@ -60,20 +60,26 @@ TEST_F(CityTips, MenuTipsFollowCoinsCapsAndTutorialSteps) {
 
 TEST_F(CityTips, TeammateTipsFromStepFifteenForSeatedBuddiesBelowOneHundred) {
   auto& screen = platform::SceneObject::Create("Teammates").Add<TeammateViewHandler>();
-  for (int seat = 0; seat < 4; ++seat) screen.levelUpTips[seat] = Tip("SeatTip");
+  for (int seat = 0; seat < 3; ++seat) screen.viewLevelUpTips[seat] = Tip("SeatTip");
+  // A car with three seats, so that seats 1 and 2 are usable.
+  int32_t threeSeats = -1;
+  for (const auto& [id, row] : GameDatabase::carMap)
+    if (row->getSeatSize() == 3) threeSeats = id;
+  ASSERT_GE(threeSeats, 0);
+  GameData::setLocalCurrentCar(threeSeats);
   GameData::localCurrentTeammateMap->at(1)->setIntValue(3);
   GameData::localCurrentTeammateMap->at(2)->setIntValue(4);
   GameData::localBuddyMap->at(4)->setLevel(100);
   GameData::setLocalTutorialIndex(14);
   Coins(5);  // a level-1 buddy costs 5
-  EXPECT_FALSE(screen.levelUpTips[1]->activeSelf());
+  EXPECT_FALSE(screen.viewLevelUpTips[1]->activeSelf());
   GameData::setLocalTutorialIndex(15);
   screen.CheckEnoughToLevelUpEquipment();
-  EXPECT_FALSE(screen.levelUpTips[0]->activeSelf());
-  EXPECT_TRUE(screen.levelUpTips[1]->activeSelf());
-  EXPECT_FALSE(screen.levelUpTips[2]->activeSelf());
+  EXPECT_FALSE(screen.viewLevelUpTips[0]->activeSelf());
+  EXPECT_TRUE(screen.viewLevelUpTips[1]->activeSelf());
+  EXPECT_FALSE(screen.viewLevelUpTips[2]->activeSelf());
   Coins(4);
-  EXPECT_FALSE(screen.levelUpTips[1]->activeSelf());
+  EXPECT_FALSE(screen.viewLevelUpTips[1]->activeSelf());
 }
 
 TEST_F(CityTips, TopButtonTipsShowFromStepTwelve) {

@@ -469,7 +469,9 @@ class GameDataRoads : public GameDataNumbers {
   }
   int CountNotices(NoticeType type) const {
     int n = 0;
-    for (const auto& n2 : notices->noticeQueue) n += n2.type == type;
+    // Queued or already moved onto the bar.
+    for (const auto& n2 : notices->notices) n += n2.type == type;
+    for (const auto& n2 : notices->currentNotices) n += n2.type == type;
     return n;
   }
 
@@ -527,7 +529,7 @@ TEST_F(GameDataRoads, ReachingTheNextLevelLevelsUpWhenTheBarIsFull) {
   EXPECT_EQ(bar->fillAmount(), 0.0f);
   EXPECT_TRUE(particles->activeSelf());
   ASSERT_EQ(CountNotices(NoticeType::Levelup), 1);
-  EXPECT_EQ(notices->noticeQueue.front().value, 2);
+  EXPECT_EQ(notices->notices.front().value, 2);
   StepSeconds(1.3f);
   EXPECT_FALSE(particles->activeSelf());
 }
@@ -558,14 +560,14 @@ TEST_F(GameDataRoads, TheCapStopsExperienceAndLevels) {
   } cases[] = {{119, 1, 120, 1, true}, {120, 1, 120, 0, false}, {118, 5, 118, 0, false}, {118, 2, 120, 1, true}};
   for (const Case& c : cases) {
     GameData::TestAddLevel(c.start - GameData::level());
-    notices->noticeQueue.clear();
+    notices->notices.clear();
     particles->SetActive(false);
     GameData::AddLevel(c.add);
     EXPECT_EQ(GameData::level(), c.expected) << c.start << "+" << c.add;
     EXPECT_EQ(CountNotices(NoticeType::Levelup), c.notices) << c.start << "+" << c.add;
     EXPECT_EQ(particles->activeSelf(), c.effect) << c.start << "+" << c.add;
     if (c.notices == 1) {
-      EXPECT_EQ(notices->noticeQueue.front().value, c.expected);
+      EXPECT_EQ(notices->notices.front().value, c.expected);
     }
   }
 }
@@ -597,7 +599,7 @@ TEST_F(GameDataRoads, UnlockNoticesFromTutorialStepFifteen) {
   GameData::AddLevel(1);
   ASSERT_EQ(CountNotices(NoticeType::NewCar), 1);
   bool found = false;
-  for (const auto& n : notices->noticeQueue) found |= n.type == NoticeType::NewCar && n.value == carId;
+  for (const auto& n : notices->notices) found |= n.type == NoticeType::NewCar && n.value == carId;
   EXPECT_TRUE(found);
   EXPECT_TRUE(tips->activeSelf());
 }
@@ -631,10 +633,10 @@ TEST_F(GameDataRoads, EveryLevelUpToTheCapGivesItsUnlockNoticesInOrder) {
   ASSERT_GT(newCars, 0);
   ASSERT_GT(newBuddies, 0);
   ASSERT_GT(newTalents, 0);
-  ASSERT_EQ(notices->noticeQueue.size(), expected.size());
+  ASSERT_EQ(notices->notices.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(notices->noticeQueue[i].type, expected[i].first) << i;
-    EXPECT_EQ(notices->noticeQueue[i].value, expected[i].second) << i;
+    EXPECT_EQ(notices->notices[i].type, expected[i].first) << i;
+    EXPECT_EQ(notices->notices[i].value, expected[i].second) << i;
   }
   for (const Tip& t : tipFields) EXPECT_TRUE(hud->topButtonTips[t.index]->activeSelf()) << static_cast<int>(t.type);
   EXPECT_EQ(GameData::level(), 120);

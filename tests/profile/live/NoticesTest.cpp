@@ -15,22 +15,22 @@ TEST(ProfileNotices, ReachOnlyTheCurrentInstanceActiveOrNotAndNothingOnceItIsGon
   auto& first = platform::SceneObject::Create("Notices").Add<NoticeManager>();
   first.object().SetActive(false);
   ProfileNotices::levelReached.Raise(5);
-  ASSERT_EQ(first.noticeQueue.size(), 1u);
-  EXPECT_EQ(first.noticeQueue[0].type, NoticeType::Levelup);
-  EXPECT_EQ(first.noticeQueue[0].value, 5);
+  ASSERT_EQ(first.notices.size(), 1u);
+  EXPECT_EQ(first.notices[0].type, NoticeType::Levelup);
+  EXPECT_EQ(first.notices[0].value, 5);
 
   auto& second = platform::SceneObject::Create("Notices2").Add<NoticeManager>();
   ProfileNotices::levelReached.Raise(6);
   ProfileNotices::unlockReached.Raise(ProfileNotices::Unlock::Car, 4001);
-  EXPECT_EQ(first.noticeQueue.size(), 1u);
-  ASSERT_EQ(second.noticeQueue.size(), 2u);
-  EXPECT_EQ(second.noticeQueue[0].type, NoticeType::Levelup);
-  EXPECT_EQ(second.noticeQueue[1].type, NoticeType::NewCar);
-  EXPECT_EQ(second.noticeQueue[1].value, 4001);
+  EXPECT_EQ(first.notices.size(), 1u);
+  ASSERT_EQ(second.notices.size(), 2u);
+  EXPECT_EQ(second.notices[0].type, NoticeType::Levelup);
+  EXPECT_EQ(second.notices[1].type, NoticeType::NewCar);
+  EXPECT_EQ(second.notices[1].value, 4001);
 
   platform::DestroyNow(second.object());
   ProfileNotices::levelReached.Raise(7);
-  EXPECT_EQ(first.noticeQueue.size(), 1u);
+  EXPECT_EQ(first.notices.size(), 1u);
   EXPECT_EQ(ProfileNotices::levelReached.Count(), 1u);  // the first one's, until it goes too
 }
 

@@ -1,0 +1,268 @@
+// The city screens' stand-in canvases and their templates.
+#include "ScreensContent.h"
+
+#include <string>
+
+#include "UiBuild.h"
+#include "city/screens/ComboHandler.h"
+#include "city/screens/MapViewHandler.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/OfflineRewardHandler.h"
+#include "city/screens/PoliceRewardHandler.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/screens/TeammateViewHandler.h"
+#include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/VideoOfferHandler.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiGroup.h"
+
+namespace content {
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+
+template <typename T, typename Fn>
+SceneObject& ButtonOf(std::string name, SceneObject& parent, T& owner, Fn fn) {
+  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {120, 60});
+  Ref<T> ref(owner);
+  o.Add<platform::Button>().onClick.Subscribe(o, [ref, fn] {
+    if (ref) fn(*ref);
+  });
+  return o;
+}
+
+Ref<platform::Label> Text(std::string name, SceneObject& parent) {
+  return Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));
+}
+
+Ref<platform::Image> Picture(std::string name, SceneObject& parent) {
+  return Ref<platform::Image>(UiObject(std::move(name), parent, {0, 0}, {80, 80}).Add<platform::Image>());
+}
+
+SceneObject& Hidden(std::string name, SceneObject& parent) {
+  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {720, 1280});
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
+  SceneObject& root = UiObject("NoticeBar", parent, {0, 0}, {360, 120});
+  auto& bar = root.Add<game::NoticeManager>();
+  for (int32_t i = 0; i < game::NoticeManager::kSlots; ++i) {
+    SceneObject& slot = UiObject("Slot" + std::to_string(i), root, {120.0f * static_cast<float>(i), 0}, {100, 100});
+    bar.effectFrames[static_cast<size_t>(i)] = Ref<SceneObject>(UiObject("Frame", slot, {0, 0}, {100, 100}));
+    SceneObject& button = ButtonOf("Button", slot, bar, [i](auto& b) { b.StartButton(i); });
+    bar.noticeButtons[static_cast<size_t>(i)] = Ref<platform::Image>(button.Add<platform::Image>());
+    button.SetActive(false);
+  }
+  return bar;
+}
+
+game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
+  SceneObject& root = UiObject("RewardPopup", parent, {0, 0}, {720, 1280});
+  auto& popup = root.Add<game::TreasureBoxRewardHandler>();
+  SceneObject& group = Hidden("Group", root);
+  popup.group = Ref<SceneObject>(group);
+  popup.canvasGroup = Ref<platform::UiGroup>(group.Add<platform::UiGroup>());
+  popup.titleImage = Picture("TitleImage", group);
+  popup.titleText = Text("Title", group);
+  popup.discriptionText = Text("Description", group);
+  popup.itemIcon = Picture("Icon", group);
+  popup.itemValueText = Text("Amount", group);
+  popup.effectImage = Ref<SceneObject>(UiObject("Light", group, {0, 0}, {300, 300}));
+  popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", group, {0, 0}, {1, 1}));
+  popup.unlockImage = Ref<SceneObject>(UiObject("UnlockImage", group, {0, 0}, {200, 200}));
+  popup.levelUpImage = Ref<SceneObject>(UiObject("LevelUpImage", group, {0, 0}, {200, 200}));
+  SceneObject& offline = UiObject("Offline", group, {0, 0}, {400, 200});
+  popup.offlineGroup = Ref<SceneObject>(offline);
+  popup.offlineValueTexts = {Text("Coins", offline), Text("Exp", offline)};
+  popup.tutorialEnableGroup = Ref<SceneObject>(UiObject("TutorialGroup", group, {0, 0}, {400, 100}));
+  ButtonOf("Get", group, popup, [](auto& p) { p.GetButton(); });
+  ButtonOf("Close", group, popup, [](auto& p) { p.CloseButton(); });
+  return popup;
+}
+
+game::OfflineRewardHandler& BuildOfflineReward(SceneObject& parent) {
+  SceneObject& root = UiObject("OfflineReward", parent, {0, 0}, {720, 1280});
+  auto& reward = root.Add<game::OfflineRewardHandler>();
+  SceneObject& group = Hidden("Group", root);
+  reward.group = Ref<SceneObject>(group);
+  reward.titleText = Text("Title", group);
+  reward.killedGuardCount = Text("KilledGuards", group);
+  reward.shopRobbetyCount = Text("ShopRobbery", group);
+  reward.expCount = Text("Exp", group);
+  reward.killedGuardBar = Picture("KilledGuardBar", group);
+  reward.shopRobbetyBar = Picture("ShopRobberyBar", group);
+  reward.expBar = Picture("ExpBar", group);
+  SceneObject& coins = UiObject("Coins", group, {0, 0}, {300, 60});
+  reward.coinGroup = Ref<SceneObject>(coins);
+  reward.coinCount = Text("CoinCount", coins);
+  ButtonOf("Close", group, reward, [](auto& r) { r.CloseButton(); });
+  return reward;
+}
+
+game::VideoOfferHandler& BuildVideoOffer(SceneObject& parent) {
+  SceneObject& root = UiObject("VideoOffer", parent, {0, 0}, {720, 1280});
+  auto& offer = root.Add<game::VideoOfferHandler>();
+  SceneObject& group = Hidden("Group", root);
+  offer.group = Ref<SceneObject>(group);
+  offer.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {0, 400}).Get<platform::UiRect>());
+  offer.itemIcon = Picture("Icon", group);
+  offer.itemValueText = Text("Amount", group);
+  offer.rewardButton = Ref<SceneObject>(ButtonOf("Video", group, offer, [](auto& o) { o.VideoButton(); }));
+  offer.closeButton = Ref<SceneObject>(ButtonOf("Close", group, offer, [](auto& o) { o.CloseButton(); }));
+  offer.tutorialEnableGroup = Ref<SceneObject>(UiObject("TutorialGroup", group, {0, 0}, {400, 100}));
+  offer.imageEffect = Ref<SceneObject>(UiObject("Glow", group, {0, 0}, {300, 300}));
+  return offer;
+}
+
+game::ComboHandler& BuildCombo(SceneObject& parent) {
+  SceneObject& root = UiObject("Combo", parent, {0, 0}, {400, 120});
+  auto& combo = root.Add<game::ComboHandler>();
+  SceneObject& group = Hidden("Group", root);
+  combo.group = Ref<SceneObject>(group);
+  combo.canvasGroup = Ref<platform::UiGroup>(group.Add<platform::UiGroup>());
+  combo.comboFrame = Picture("Frame", group);
+  for (size_t i = 0; i < combo.texts.size(); ++i) combo.texts[i] = Text("Style" + std::to_string(i), group);
+  combo.comboKillText = combo.texts[0];
+  SceneObject& burst = UiObject("SmallSuccess", group, {0, 0}, {1, 1});
+  burst.SetActive(false);
+  combo.psSmallSuccess = Ref<SceneObject>(burst);
+  return combo;
+}
+
+game::PoliceRewardHandler& BuildPoliceReward(SceneObject& parent) {
+  SceneObject& root = UiObject("PoliceReward", parent, {0, 0}, {720, 1280});
+  auto& popup = root.Add<game::PoliceRewardHandler>();
+  SceneObject& group = Hidden("Group", root);
+  popup.group = Ref<SceneObject>(group);
+  popup.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {2000, 0}).Get<platform::UiRect>());
+  SceneObject& box = UiObject("TreasureBox", group, {0, 0}, {200, 200});
+  auto& clips = box.Add<platform::ClipPlayer>();
+  clips.AddClip("open", 1.0f);
+  popup.treasureBox = Ref<platform::ClipPlayer>(clips);
+  popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", group, {0, 0}, {1, 1}));
+  SceneObject& line = UiObject("RewardGroup", group, {0, 0}, {300, 60});
+  popup.rewardGroup = Ref<SceneObject>(line);
+  popup.valueText = Text("Value", line);
+  ButtonOf("Close", group, popup, [](auto& p) { p.CloseButton(); });
+  return popup;
+}
+
+game::ShopViewHandler& BuildShopView(SceneObject& parent) {
+  SceneObject& root = UiObject("ShopView", parent, {0, 0}, {720, 1280});
+  auto& shop = root.Add<game::ShopViewHandler>();
+  SceneObject& group = Hidden("Group", root);
+  shop.group = Ref<SceneObject>(group);
+  shop.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
+  for (int32_t i = 0; i < 2; ++i) {
+    SceneObject& o = ButtonOf("Offer" + std::to_string(i), group, shop, [i](auto& s) { s.AdsOfferButton(i); });
+    auto& box = o.Add<game::BaseBoxData>();
+    box.canavsGroup = Ref<platform::UiGroup>(o.Add<platform::UiGroup>());
+    box.baseImage = Picture("Icon", o);
+    box.baseText = Text("Amount", o);
+    box.baseText_2 = Text("Name", o);
+    shop.adsItems[static_cast<size_t>(i)] = Ref<game::BaseBoxData>(box);
+  }
+  shop.adsOfferTimeText = Text("OfferTime", group);
+  for (int32_t i = 0; i < 12; ++i)
+    ButtonOf("Item" + std::to_string(i), group, shop, [i](auto& s) { s.PurchaseItemByDiamondButton(i); });
+  ButtonOf("Close", group, shop, [](auto& s) { s.CloseMenuButton(); });
+  return shop;
+}
+
+game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
+  SceneObject& root = UiObject("TeammateView", parent, {0, 0}, {720, 1280});
+  auto& screen = root.Add<game::TeammateViewHandler>();
+  SceneObject& group = Hidden("Group", root);
+  screen.group = Ref<SceneObject>(group);
+  screen.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
+  for (int32_t i = 0; i < game::TeammateViewHandler::kSeats; ++i) {
+    SceneObject& seat = ButtonOf("Seat" + std::to_string(i), group, screen, [i](auto& s) { s.SwitchViewButton(i); });
+    screen.supButtons[static_cast<size_t>(i)] = Ref<platform::Image>(seat.Add<platform::Image>());
+    screen.supBottonteammateIcon[static_cast<size_t>(i)] = Picture("Icon", seat);
+    SceneObject& tip = UiObject("Tip", seat, {40, 40}, {20, 20});
+    tip.SetActive(false);
+    screen.viewLevelUpTips[static_cast<size_t>(i)] = Ref<SceneObject>(tip);
+  }
+  screen.maxBuddyCountText = Text("BuddyCount", group);
+  screen.noneInfo = Ref<SceneObject>(UiObject("NoneInfo", group, {0, 0}, {400, 200}));
+  screen.notEnoughInfo = Ref<SceneObject>(UiObject("NotEnoughInfo", group, {0, 0}, {400, 200}));
+  SceneObject& detailRoot = UiObject("Detail", group, {0, 0}, {600, 400});
+  auto& detail = detailRoot.Add<game::TeammateViewDetailData>();
+  detail.starIcon = Picture("Stars", detailRoot);
+  detail.buddyName = Text("Name", detailRoot);
+  detail.gunTypeIcon = Picture("GunType", detailRoot);
+  detail.gunTypeText = Text("GunTypeName", detailRoot);
+  detail.modelImage = Ref<SceneObject>(UiObject("Model", detailRoot, {0, 0}, {300, 300}));
+  detail.rotatePoint = Ref<SceneObject>(UiObject("RotatePoint", detailRoot, {0, 0}, {1, 1}));
+  detail.buddyLevel = Text("Level", detailRoot);
+  detail.levelupCostText = Text("Cost", detailRoot);
+  detail.attackText = Text("Attack", detailRoot);
+  SceneObject& levelUp = ButtonOf("LevelUp", detailRoot, detail, [](auto& d) { d.LevelUpBuddyButton(); });
+  detail.levelUpButton = Ref<platform::Image>(levelUp.Add<platform::Image>());
+  ButtonOf("Remove", detailRoot, detail, [](auto& d) { d.RemoveButton(); });
+  detail.baseBar = Ref<platform::UiRect>(UiObject("BaseBar", detailRoot, {0, 0}, {0, 12}).Get<platform::UiRect>());
+  detail.extraBar = Ref<platform::UiRect>(UiObject("ExtraBar", detailRoot, {0, 0}, {0, 12}).Get<platform::UiRect>());
+  screen.detailInfo = Ref<game::TeammateViewDetailData>(detail);
+  SceneObject& selectorRoot = UiObject("Selector", group, {0, 0}, {600, 600});
+  auto& selector = selectorRoot.Add<game::TeammateViewSelectBuddyHandler>();
+  SceneObject& list = UiObject("List", selectorRoot, {0, 0}, {600, 600});
+  selector.group = Ref<SceneObject>(list);
+  selector.selectBuddyText = Text("SelectBuddy", selectorRoot);
+  selector.noAnyBuddyText = Text("NoBuddy", selectorRoot);
+  for (int i = 0; i < 20; ++i) {
+    SceneObject& holder = UiObject("BoxHolder" + std::to_string(i), list, {0, 0}, {120, 140});
+    SceneObject& o = UiObject("Box", holder, {0, 0}, {120, 140});
+    auto& box = o.Add<game::TeammateViewBoxData>();
+    Ref<game::TeammateViewBoxData> ref(box);
+    o.Add<platform::Button>().onClick.Subscribe(o, [ref] {
+      if (ref) ref->SelectButton();
+    });
+    box.level = Text("Level", o);
+    box.teammateIcon = Picture("Icon", o);
+    box.starIcon = Picture("Stars", o);
+    selector.boxes.emplace_back(box);
+    holder.SetActive(false);
+    o.SetActive(false);
+  }
+  ButtonOf("CloseSelector", selectorRoot, selector, [](auto& s) { s.CloseButton(); });
+  selectorRoot.SetActive(false);
+  screen.selectBuddyHandler = Ref<game::TeammateViewSelectBuddyHandler>(selector);
+  SceneObject& hudTip = UiObject("HudTip", root, {0, 0}, {20, 20});
+  hudTip.SetActive(false);
+  screen.levelUpTip = Ref<SceneObject>(hudTip);
+  ButtonOf("Close", group, screen, [](auto& s) { s.CloseMenuButton(); });
+  return screen;
+}
+
+game::MapViewHandler& BuildMapView(SceneObject& parent) {
+  SceneObject& root = UiObject("MapView", parent, {0, 0}, {720, 1280});
+  auto& map = root.Add<game::MapViewHandler>();
+  SceneObject& group = Hidden("Group", root);
+  map.group = Ref<SceneObject>(group);
+  map.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
+  map.specialPointReward = Text("Reward", group);
+  map.resetButton = Ref<SceneObject>(ButtonOf("Reset", group, map, [](auto& m) { m.ResetButton(); }));
+  ButtonOf("Close", group, map, [](auto& m) { m.CloseMenuButton(); });
+  return map;
+}
+
+void RegisterCityScreensContent() {
+  using platform::Assets;
+  Assets::RegisterTemplate(std::string(kNoticeBarTemplate), [](SceneObject& r) { BuildNoticeBar(r); });
+  Assets::RegisterTemplate(std::string(kRewardPopupTemplate), [](SceneObject& r) { BuildRewardPopup(r); });
+  Assets::RegisterTemplate(std::string(kOfflineRewardTemplate), [](SceneObject& r) { BuildOfflineReward(r); });
+  Assets::RegisterTemplate(std::string(kVideoOfferTemplate), [](SceneObject& r) { BuildVideoOffer(r); });
+  Assets::RegisterTemplate(std::string(kComboTemplate), [](SceneObject& r) { BuildCombo(r); });
+  Assets::RegisterTemplate(std::string(kPoliceRewardTemplate), [](SceneObject& r) { BuildPoliceReward(r); });
+  Assets::RegisterTemplate(std::string(kShopViewTemplate), [](SceneObject& r) { BuildShopView(r); });
+  Assets::RegisterTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
+  Assets::RegisterTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
+}
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+// The stand-in canvases of the city's notice bar, popups and top screens:
+// every reference their screens read, with buttons bound to the screens'
+// operations. Tests build them directly; the game finds them as templates.
+#include <string_view>
+
+#include "platform/core/SceneObject.h"
+
+namespace game {
+class NoticeManager;
+class TreasureBoxRewardHandler;
+class OfflineRewardHandler;
+class VideoOfferHandler;
+class ComboHandler;
+class PoliceRewardHandler;
+class ShopViewHandler;
+class TeammateViewHandler;
+class MapViewHandler;
+}  // namespace game
+
+namespace content {
+
+inline constexpr std::string_view kNoticeBarTemplate = "Prefabs/UI/NoticeBar";
+inline constexpr std::string_view kRewardPopupTemplate = "Prefabs/UI/RewardPopup";
+inline constexpr std::string_view kOfflineRewardTemplate = "Prefabs/UI/OfflineReward";
+inline constexpr std::string_view kVideoOfferTemplate = "Prefabs/UI/VideoOffer";
+inline constexpr std::string_view kComboTemplate = "Prefabs/UI/Combo";
+inline constexpr std::string_view kPoliceRewardTemplate = "Prefabs/UI/PoliceReward";
+inline constexpr std::string_view kShopViewTemplate = "Prefabs/UI/ShopView";
+inline constexpr std::string_view kTeammateViewTemplate = "Prefabs/UI/TeammateView";
+inline constexpr std::string_view kMapViewTemplate = "Prefabs/UI/MapView";
+
+// The three notice buttons with their frames; the buttons start hidden.
+game::NoticeManager& BuildNoticeBar(platform::SceneObject& parent);
+// The popups start hidden.
+game::TreasureBoxRewardHandler& BuildRewardPopup(platform::SceneObject& parent);
+game::OfflineRewardHandler& BuildOfflineReward(platform::SceneObject& parent);
+game::VideoOfferHandler& BuildVideoOffer(platform::SceneObject& parent);
+game::ComboHandler& BuildCombo(platform::SceneObject& parent);
+game::PoliceRewardHandler& BuildPoliceReward(platform::SceneObject& parent);
+// The top screens start closed.
+game::ShopViewHandler& BuildShopView(platform::SceneObject& parent);
+game::TeammateViewHandler& BuildTeammateView(platform::SceneObject& parent);
+game::MapViewHandler& BuildMapView(platform::SceneObject& parent);
+
+// Registers the templates above.
+void RegisterCityScreensContent();
+
+}  // namespace content

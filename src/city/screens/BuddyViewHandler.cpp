@@ -1,0 +1,149 @@
+#include "city/screens/BuddyViewHandler.h"
+
+#include "app/AnalyticsManager.h"
+#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "city/screens/TopUIViewType.h"
+#include "fx/SoundHandler.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/TextFormat.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
+#include "profile/UserBuddy.h"
+#include "rules/Formula.h"
+#include "rules/UnitValue.h"
+#include "tables/GameDatabase.h"
+
+namespace game {
+namespace {
+
+void Show(const platform::Ref<platform::SceneObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void Bar(platform::UiRect* bar, float full, float to) {
+  if (!bar) return;
+  platform::Tweens::KillTarget(*bar);
+  platform::Tweens::Value(0.0f, to, 0.3f, [bar, full](float v) { bar->SetSizeDelta({full * v, bar->sizeDelta().y}); })
+      .SetEase(platform::Ease::Linear)
+      .BindTo(*bar);
+}
+
+std::string Num(int64_t v) { return platform::TextFormat::ToText(v); }
+
+}  // namespace
+
+void BuddyViewHandler::SetFrameHeight(float h) {
+  if (frame) frame->SetSizeDelta({frame->sizeDelta().x, h});
+}
+
+void BuddyViewHandler::OpenMenuButton() {
+  if (!isOpen()) {
+    _tempIsNewList.clear();
+    for (const auto& [id, u] : *GameData::localBuddyMap) {
+      if (id < 0) continue;
+      if (static_cast<size_t>(id) >= _tempIsNewList.size()) _tempIsNewList.resize(static_cast<size_t>(id) + 1, false);
+      _tempIsNewList[static_cast<size_t>(id)] = u && u->getIsNew();
+    }
+    SoundHandler::SelectButtonSound();
+    Refresh();
+    HudCalls::CloseTopUIInterface();
+    if (frame) platform::Tweens::KillTarget(*frame);
+    if (group) group->SetActive(true);
+    HudCalls::CameraMenu(true, 0.5f);
+    SetFrameHeight(0);
+    platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
+        .SetEase(platform::Ease::Linear)
+        .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  }
+  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Buddy));
+}
+
+void BuddyViewHandler::CloseMenuButton() {
+  if (!isOpen()) return;
+  SoundHandler::CloseButtonSound();
+  if (frame) platform::Tweens::KillTarget(*frame);
+  HudCalls::CameraMenu(false, 0.5f);
+  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([this] {
+        if (group) group->SetActive(false);
+        HudCalls::CloseTopUIInterface();
+      })
+      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+}
+
+void BuddyViewHandler::SetDetailInfo(int32_t index) {
+  currentIndex = index;
+  auto row = GameDatabase::buddyMap.find(index);
+  auto owned = GameData::localBuddyMap->find(index);
+  BuddyViewDetailData* d = detailData.get();
+  if (row == GameDatabase::buddyMap.end() || owned == GameData::localBuddyMap->end() || !d) return;
+  const BuddyDatabase& b = *row->second;
+  UserBuddy& u = *owned->second;
+  if (d->buddyName) d->buddyName->SetText(GameText::LangMap(b.getName()));
+  if (d->gunTypeText) d->gunTypeText->SetText(GameText::LangMap(100001 + b.getGunType()));
+  const int32_t base = b.getBaseAttack();
+  const int32_t extra = Formula::getBuddyAbilityByLevel(base, u.getLevel());
+  Bar(d->attackBaseBar.get(), 164, static_cast<float>(base) / 450.0f);
+  Bar(d->attackExtraBar.get(), 36, static_cast<float>(extra) / 100.0f);
+  if (d->levelText) d->levelText->SetText(Num(u.getLevel()) + " / " + Num(Formula::getBuddyMaxLevel(b.getQuality())));
+  if (d->attackText) d->attackText->SetText(GameText::LangMap(3001) + ": " + Num(base) + " + " + Num(extra));
+  const auto id = static_cast<size_t>(b.getId());
+  Show(d->newGroup, id < _tempIsNewList.size() && _tempIsNewList[id]);
+  if (u.getHasUnlocked()) {
+    Show(d->purchaseButton, false);
+    Show(d->lockGroup, false);
+    Show(d->unlockImage, false);
+    Show(d->hasGroup, true);
+  } else if (GameData::level() < b.getUnlockLevel()) {
+    if (d->buddyName) d->buddyName->SetText("???");
+    Show(d->purchaseButton, false);
+    Show(d->hasGroup, false);
+    Show(d->lockGroup, true);
+    Show(d->unlockImage, true);
+    if (d->unlockLevelText) d->unlockLevelText->SetText("Lv." + Num(b.getUnlockLevel()));
+    Show(d->newGroup, false);
+    return;
+  } else {
+    Show(d->purchaseButton, true);
+    Show(d->lockGroup, false);
+    Show(d->unlockImage, false);
+    Show(d->hasGroup, false);
+    if (d->unlockValue) d->unlockValue->SetText(UnitValue(static_cast<int64_t>(b.getCostValue())).value());
+  }
+  u.setIsNew(false);
+}
+
+void BuddyViewHandler::PurchaseButton() {
+  auto row = GameDatabase::buddyMap.find(currentIndex);
+  auto owned = GameData::localBuddyMap->find(currentIndex);
+  if (row == GameDatabase::buddyMap.end() || owned == GameData::localBuddyMap->end()) return;
+  const BuddyDatabase& b = *row->second;
+  // The handler keeps its limits itself: the tutorial presses it directly.
+  if (owned->second->getHasUnlocked() || GameData::level() < b.getUnlockLevel()) return;
+  const int32_t price = b.getCostValue();
+  if (b.getCostType() == 0) {
+    if (!GameData::HasEnoughCoin(price)) {
+      if (PopupMessageHandler::instance) PopupMessageHandler::instance->PopupNotEnoughCoin();
+      return;
+    }
+    GameData::displayCoin -= price;
+    GameData::AddCoin(-price);
+  } else if (b.getCostType() == 1) {
+    if (!GameData::HasEnoughDiamond(price)) {
+      if (PopupMessageHandler::instance) PopupMessageHandler::instance->PopupNotEnoughDiamond();
+      return;
+    }
+    GameData::displayDiamond -= price;
+    GameData::AddDiamond(-price);
+  } else {
+    return;
+  }
+  SoundHandler::CollectItemSound();
+  AnalyticsManager::UserBoughtBuddyDataEvent(b.getId());
+  owned->second->setHasUnlocked(true);
+  Refresh();
+}
+
+}  // namespace game

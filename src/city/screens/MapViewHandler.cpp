@@ -1,0 +1,65 @@
+#include "city/screens/MapViewHandler.h"
+
+#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/screens/TopUIViewType.h"
+#include "platform/base/TextFormat.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
+
+namespace game {
+
+int32_t MapViewHandler::Reward() {
+  const int64_t f = GameData::currentFloor();
+  if (f <= 1) return 0;
+  const int64_t sum = f * (f - 1) / 2;
+  return sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
+}
+
+void MapViewHandler::SetFrameHeight(float h) {
+  if (frame) frame->SetSizeDelta({frame->sizeDelta().x, h});
+}
+
+void MapViewHandler::OpenMenuButton() {
+  if (!isOpen()) {
+    Refresh();
+    if (HudCalls::IsOpenedTopUI()) {
+      if (group) group->SetActive(true);
+      SetFrameHeight(kFrameHeight);
+    } else {
+      if (frame) platform::Tweens::KillTarget(*frame);
+      if (group) group->SetActive(true);
+      HudCalls::CameraMenu(true, 0.5f);
+      SetFrameHeight(0);
+      platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
+          .SetEase(platform::Ease::Linear)
+          .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+    }
+  }
+  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Map));
+}
+
+void MapViewHandler::CloseMenuButton() {
+  if (!isOpen()) return;
+  if (frame) platform::Tweens::KillTarget(*frame);
+  HudCalls::CameraMenu(false, 0.5f);
+  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
+      .SetEase(platform::Ease::Linear)
+      .OnComplete([this] {
+        if (group) group->SetActive(false);
+      })
+      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+}
+
+void MapViewHandler::ResetButton() {
+  if (GameData::currentFloor() <= 1) return;
+  const platform::Vec3 from = resetButton ? resetButton->transform().position() : platform::Vec3{};
+  ScreenFlyIns::SpecialPoint(true, from, Reward());
+  HudCalls::BackToFirstCityButton();
+}
+
+void MapViewHandler::Refresh() {
+  if (specialPointReward) specialPointReward->SetText(platform::TextFormat::ToText(Reward()));
+}
+
+}  // namespace game

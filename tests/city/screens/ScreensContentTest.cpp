@@ -1,0 +1,77 @@
+// The stand-in canvases: every template registers, and the bound buttons
+// reach the screens.
+#include "ScreensFixture.h"
+#include "city/screens/MapViewHandler.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/screens/TeammateViewHandler.h"
+#include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/ScreensContent.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/Button.h"
+#include "profile/UserBuddy.h"
+
+namespace game::testing {
+namespace {
+
+class ScreensContent : public ScreensFixture {
+ protected:
+  static void Click(platform::SceneObject& root, std::string_view path) {
+    platform::Transform* t = root.transform().Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    auto* button = t->object().Get<platform::Button>();
+    ASSERT_NE(button, nullptr) << path;
+    button->onClick.Raise();
+  }
+};
+
+TEST_F(ScreensContent, TemplatesRegister) {
+  content::RegisterCityScreensContent();
+  for (auto path : {content::kNoticeBarTemplate, content::kRewardPopupTemplate, content::kOfflineRewardTemplate,
+                    content::kVideoOfferTemplate, content::kComboTemplate, content::kPoliceRewardTemplate,
+                    content::kShopViewTemplate, content::kTeammateViewTemplate, content::kMapViewTemplate})
+    EXPECT_TRUE(platform::Assets::HasTemplate(std::string(path))) << path;
+}
+
+TEST_F(ScreensContent, ANoticeTapOpensThePopupAndGetPays) {
+  auto& hud = platform::SceneObject::Create("hud");
+  auto& bar = content::BuildNoticeBar(hud);
+  auto& popup = content::BuildRewardPopup(hud);
+  bar.AddNoticeList(NoticeType::Levelup, 3);
+  Frames(1);
+  Click(bar.object(), "Slot0/Button");
+  EXPECT_TRUE(popup.group->activeSelf());
+  Frames(60);
+  const int32_t diamonds = GameData::diamond();
+  Click(popup.object(), "Group/Get");
+  EXPECT_EQ(GameData::diamond(), diamonds + 2);
+  EXPECT_FALSE(bar.noticeButtons[0]->object().activeSelf());
+}
+
+TEST_F(ScreensContent, TeammateAndMapScreensWork) {
+  auto& hud = platform::SceneObject::Create("hud");
+  auto& team = content::BuildTeammateView(hud);
+  GameData::localBuddyMap->at(3)->setHasUnlocked(true);
+  TeammateViewHandler::Seat(0, -1);
+  for (const auto& [id, row] : GameDatabase::carMap)
+    if (row->getSeatSize() == 3) GameData::setLocalCurrentCar(id);
+  team.OpenMenuButton();
+  EXPECT_TRUE(team.group->activeSelf());
+  auto& first = *team.selectBuddyHandler->boxes[0];
+  ASSERT_TRUE(first.object().activeSelf());
+  const int32_t picked = first.data->getId();
+  Click(team.object(), "Group/Selector/List/BoxHolder0/Box");
+  EXPECT_EQ(TeammateViewHandler::Seated(0), picked);
+  auto& map = content::BuildMapView(hud);
+  Floor(4);
+  map.OpenMenuButton();
+  EXPECT_EQ(map.specialPointReward->text(), "6");
+  auto& shop = content::BuildShopView(hud);
+  shop.OpenMenuButton();
+  Click(shop.object(), "Group/Close");
+  Frames(10);
+  EXPECT_FALSE(shop.group->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
