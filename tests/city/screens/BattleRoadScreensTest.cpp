@@ -300,11 +300,11 @@ TEST_F(BattleRoad, FloorStepsFollowTheTutorialIndexAndTheHighestCity) {
   GameData::SetCurrentFloor(20);
   GameData::SetCountingData(CountingDataType::HighestCityLevel, 19);
   banner.DisplayCityName();
-  ASSERT_EQ(notices->noticeQueue.size(), 1u);
-  EXPECT_EQ(notices->noticeQueue[0].type, NoticeType::RatingOurApps);
+  ASSERT_EQ(notices->notices.size(), 1u);
+  EXPECT_EQ(notices->notices[0].type, NoticeType::RatingOurApps);
   GameData::SetCountingData(CountingDataType::HighestCityLevel, 20);
   banner.DisplayCityName();
-  EXPECT_EQ(notices->noticeQueue.size(), 1u);
+  EXPECT_EQ(notices->notices.size(), 1u);
 }
 
 TEST_F(BattleRoad, AKillPaysAtOnceAndItsCoinsFlyToTheCounter) {
