@@ -17,6 +17,7 @@
 #include "city/world/WeatherManager.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
+#include "data/ResourcePaths.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
@@ -207,6 +208,12 @@ void PlaceCityWorld(SceneObject& root) {
   car.onNextDay = [] { NextDay(false); };
   car.onBossReward = [] { NextDay(true); };
   battle.car = platform::Ref<game::CityCarLink>(car);
+
+  // The effect manager (texts, fly-ins, bullets, talent effects) and the
+  // battle road's screens (defeat, boss reward, next day, city name); the
+  // screens bind the director's hooks, so they come after it.
+  for (const char* path : {game::ResourcePaths::kVisualEffectManager, game::ResourcePaths::kCityBattleScreens})
+    if (auto pf = platform::Assets::LoadTemplate(path)) platform::Clone(*pf, &canvasObject.transform());
 }
 
 std::string CityStateHash() {
