@@ -104,8 +104,8 @@ TEST_F(ShooterFacade, CoinsRefreshTheHeaderAndTheStageHud) {
   auto& header = obj.Add<UpperInfoScript>();
   auto& coins = platform::SceneObject::Create("Coins", &obj).Add<platform::Label>();
   auto& fuel = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
-  header.coinText = coins;
-  header.fuelText = fuel;
+  header.Header_Coin = coins;
+  header.Header_Fuel = fuel;
   auto& hud = platform::SceneObject::Create("StageHud").Add<BattleUIManager>();
   StaticHelper::AddCoinValue(40);
   EXPECT_EQ(coins.text(), "100");
