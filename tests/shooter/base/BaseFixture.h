@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "data/UserSetting.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "fx/texts/GameText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
 #include "profile/UserKey.h"
@@ -22,6 +24,15 @@ class BaseState : public LiveState {
     LiveState::SetUp();
     clock = platform::Clock::UseManual();
     up = &FilledProfile();
+    // Item, description and shop names the screens show, as "t<id>".
+    for (int32_t prefix : {GameText::handGun_prefix, GameText::SMG_prefix, GameText::sniper_prefix,
+                           GameText::shotgun_prefix, GameText::bomb_prefix, GameText::bombDes_prefix,
+                           GameText::med_prefix, GameText::medDes_prefix, GameText::coffee_prefix,
+                           GameText::coffeeDes_prefix, GameText::car_prefix, GameText::shopName_prefix,
+                           GameText::carSkill_prefix}) {
+      for (int32_t i = 0; i < 100; ++i) GameLanguageManager::languageMap[prefix + i] = "t" + std::to_string(prefix + i);
+    }
+    for (int32_t id : {1016, 10000006, 10000020, 10000021}) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
   }
   UserShop& Shop(int32_t id) { return *up->getUserShopMap()->at(id); }
   // The first owned-map item of a type (cars from the vehicle map).
