@@ -261,6 +261,15 @@ void RealRoomScript::PressShopInUIExit() {
   ZoomedInId = -1;
 }
 
+void RealRoomScript::PressAddRes(int32_t id) {
+  SoundHandler::BtnSound();
+  addResPage = id;
+  if (auto* shop = iAPShopScript.get()) {
+    shop->object().SetActive(true);
+    shop->Setup(id);
+  }
+}
+
 void RealRoomScript::PressBigExit() {
   SoundHandler::BtnSound();
   for (int32_t i = 0; i < kShops; ++i) {

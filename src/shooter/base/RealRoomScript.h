@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shooter/base/DailyBonusScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 
@@ -79,7 +80,13 @@ class RealRoomScript : public platform::Component {
   void PressBigExit();
   void switchInnerShop(int32_t id, bool open);
 
+  // Opens the coin and fuel shop on page id (2: fuel).
+  void PressAddRes(int32_t id);
+  // The page the last PressAddRes asked for, -1 before any.
+  int32_t addResPage = -1;
+
   // Pages this screen made and still holds.
+  platform::Ref<IAPShopScript> iAPShopScript;
   platform::Ref<platform::SceneObject> shopUpgradeScript;
   void KillShopUpgradePage() {
     if (auto* p = shopUpgradeScript.get()) platform::Destroy(*p);
