@@ -261,6 +261,13 @@ void RealRoomScript::PressShopInUIExit() {
   ZoomedInId = -1;
 }
 
+void RealRoomScript::ExitEqPage() {
+  for (auto* page : {&itemListController, &displayPanelScript, &characterEqScript}) {
+    if (auto* p = page->get()) platform::Destroy(*p);
+    *page = {};
+  }
+}
+
 void RealRoomScript::PressAddRes(int32_t id) {
   SoundHandler::BtnSound();
   addResPage = id;

@@ -80,6 +80,10 @@ class RealRoomScript : public platform::Component {
   void PressBigExit();
   void switchInnerShop(int32_t id, bool open);
 
+  // Destroys the item list page, the detail panel and the equipment page.
+  void ExitEqPage();
+  platform::Ref<platform::SceneObject> itemListController, displayPanelScript, characterEqScript;
+
   // Opens the coin and fuel shop on page id (2: fuel).
   void PressAddRes(int32_t id);
   // The page the last PressAddRes asked for, -1 before any.
