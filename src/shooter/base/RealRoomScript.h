@@ -92,6 +92,11 @@ class RealRoomScript : public platform::Component {
   // Pages this screen made and still holds.
   platform::Ref<IAPShopScript> iAPShopScript;
   platform::Ref<platform::SceneObject> shopUpgradeScript;
+  platform::Ref<platform::SceneObject> optionScript;
+  void KillOption() {
+    if (auto* p = optionScript.get()) platform::Destroy(*p);
+    optionScript = {};
+  }
   void KillShopUpgradePage() {
     if (auto* p = shopUpgradeScript.get()) platform::Destroy(*p);
     shopUpgradeScript = {};

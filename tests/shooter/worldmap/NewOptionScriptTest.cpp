@@ -69,3 +69,32 @@ TEST_F(Options, ALanguageIsWrittenToTheRowAndThePreference) {
 
 }  // namespace
 }  // namespace game
+
+#include "shooter/worldmap/OptionScript.h"
+
+namespace game {
+namespace {
+
+TEST_F(Options, TheOlderPagesSoundButtonSwitchesTheSound) {
+  for (int32_t id = 10000043; id <= 10000046; ++id) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+  auto& obj = platform::SceneObject::Create("OptionMenu");
+  auto& older = obj.Add<OptionScript>();
+  older.Sound_txt = platform::SceneObject::Create("S", &obj).Add<platform::Label>();
+  older.Music_txt = platform::SceneObject::Create("M", &obj).Add<platform::Label>();
+  Setting(UserKey::SoundOption_Id).setIntValue(1);
+  Setting(UserKey::MusicOption_Id).setDoubleValue(1);
+  older.Setup();
+  EXPECT_EQ(older.Sound_txt->text(), "t10000043 t10000045");
+  older.PressSound();
+  EXPECT_EQ(Setting(UserKey::SoundOption_Id).getIntValue(), 0);
+  EXPECT_EQ(Setting(UserKey::MusicOption_Id).getDoubleValue(), 1);
+  EXPECT_EQ(older.Sound_txt->text(), "t10000043 t10000046");
+  older.PressMusic();
+  EXPECT_EQ(Setting(UserKey::MusicOption_Id).getDoubleValue(), 0);
+  EXPECT_EQ(older.Music_txt->text(), "t10000044 t10000046");
+  older.PressChiTrad();
+  EXPECT_EQ(StaticHelper::GetLanguageId(), 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -126,7 +126,9 @@ TEST_F(WorldMap, ThePlaneMovesBetweenTheRegionsTheFloorOpens) {
       EXPECT_EQ(map->region_Id, want) << c.floor;
       EXPECT_TRUE(map->MapParent[want]->activeSelf());
       for (int32_t r = 0; r < 4; ++r) {
-        if (r != want) EXPECT_FALSE(map->MapParent[r]->activeSelf());
+        if (r != want) {
+          EXPECT_FALSE(map->MapParent[r]->activeSelf());
+        }
         EXPECT_EQ(map->TheStar[r]->activeSelf(), r < want);
       }
     }
