@@ -27,6 +27,7 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/base/BaseRoomContent.h"
 
 namespace content {
 
@@ -69,6 +70,7 @@ void RegisterAll() {
   RegisterSounds();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
+  RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
   Worlds::Register(

@@ -218,3 +218,31 @@ TEST_F(WorldMap, TheEndPointCannotBeStarted) {
 
 }  // namespace
 }  // namespace game
+
+#include "data/ResourcePaths.h"
+#include "platform/core/Assets.h"
+#include "shooter/base/BaseRoomContent.h"
+#include "shooter/base/DisplayPanelScript.h"
+
+namespace game {
+namespace {
+
+TEST_F(WorldMap, TheContentMapNumbersEveryStageAndChallenge) {
+  content::RegisterBaseRoomTemplates();
+  auto tpl = platform::Assets::LoadTemplate(ResourcePaths::kWorldMapTemplate);
+  ASSERT_NE(tpl.get(), nullptr);
+  platform::SceneObject& obj = platform::Clone(*tpl);
+  auto* contentMap = obj.Get<WorldMapScript>();
+  ASSERT_NE(contentMap, nullptr);
+  EXPECT_EQ(WorldMapScript::GetInstance().get(), contentMap);
+  AtFloor(30);
+  contentMap->Setup();
+  EXPECT_EQ(contentMap->pointLists[3].at(25)->id, WorldMapScript::kEndStage);
+  EXPECT_EQ(contentMap->pointLists[2].at(1)->id, 96);
+  EXPECT_EQ(contentMap->pointList_R.at(3)->state, MapPointScript::State::Next);
+  EXPECT_TRUE(contentMap->ArenaBtn[0]->activeSelf());
+  EXPECT_NE(platform::Assets::LoadTemplate(ResourcePaths::kDisplayPanelTemplate)->Get<DisplayPanelScript>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
