@@ -87,8 +87,10 @@ class WorldMapScript : public platform::Component {
   int32_t PlayCost() const;
   void DeSelectAll();
 
- private:
+  // Sets the chosen difficulty (1 to 3) where the stage builders read it.
   void SetDiff(int32_t d);
+
+ private:
   void MoveSide(bool in);
   void MoveStory(bool in);
 };
