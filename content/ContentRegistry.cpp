@@ -14,7 +14,10 @@
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
+#include "city/CityWorldScene.h"
 #include "city/buildings/BuildingsContent.h"
+#include "city/fx/CityFxContent.h"
+#include "city/pvp/PvpContent.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -27,6 +30,9 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/StageActorsContent.h"
+#include "shooter/ShooterStage.h"
+#include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
 
 namespace content {
@@ -70,11 +76,16 @@ void RegisterAll() {
   RegisterSounds();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
+  RegisterStageActorTemplates();
+  RegisterStageGrounds();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
-  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, [] { return std::string(); }});
+  RegisterCityFxContent();
+  RegisterCityWorldTemplates();
+  RegisterPvpContent();
+  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
-      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, [] { return std::string(); }});
+      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
 }
 
 Summary Summarize() {

@@ -1,16 +1,15 @@
 #include "GameScene.h"
 
-#include "CityStartStandIn.h"
 #include "GameSceneParts.h"
-#include "ShooterStartStandIn.h"
 #include "SpriteContent.h"
 #include "Worlds.h"
 #include "app/AchievementManager.h"
-#include "city/world/GameController.h"
+#include "city/CityWorldScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Settings.h"
+#include "shooter/ShooterStage.h"
 
 namespace content {
 
@@ -28,11 +27,9 @@ void BuildGameScene() {
 }
 
 void PlaceCityRoot() {
-  platform::SceneObject& city = platform::SceneObject::Create("GameController");
-  city.Add<game::GameController>();
-  city.Add<CityStartStandIn>();
+  PlaceCityWorld(platform::SceneObject::Create("GameController"));
 }
 
-void PlaceShooterRoot() { platform::SceneObject::Create(kShooterRootObject).Add<ShooterStartStandIn>(); }
+void PlaceShooterRoot() { PlaceShooterStage(); }
 
 }  // namespace content

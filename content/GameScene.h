@@ -5,7 +5,7 @@
 namespace content {
 
 void BuildGameScene();
-// The city world's root: `GameController`, which its start stand-in drives.
+// The city world's root: `GameController`.
 void PlaceCityRoot();
 // The shooter world's root: `KavoCenter`, a stand-in that does nothing yet.
 void PlaceShooterRoot();

@@ -1,10 +1,59 @@
 #pragma once
-// The shooter world's scripted player. Until the shooter world lands its root
-// does nothing, so there is nothing to play and no goal to offer.
+// The shooter world's scripted player: sets up the stage from settings
+// `stage` and `difficulty`, waits on the stage cover and presses its start,
+// then walks toward the nearest target, turns to it and holds fire, reloads
+// an empty gun, uses a medkit when its health runs low, and on the result
+// cover presses the exit (next on a win). Goal "stages=K" ends the run once
+// K stages are played; the stages follow one another from `stage` on.
+#include <cstdint>
+#include <string>
+
 #include "WorldPlayer.h"
 
 namespace content {
 
-class ShooterPlayer : public WorldPlayer {};
+class ShooterPlayer : public WorldPlayer {
+ public:
+  static constexpr double kCoverSeconds = 1.0;   // looking at the stage cover before the start
+  static constexpr double kResultSeconds = 1.0;  // on the result cover before the exit
+  static constexpr double kNextWait = 8.0;       // for the complete cover's next before its close
+  static constexpr double kBetweenSeconds = 1.5;  // from the exit to the next stage's set-up
+  static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
+  static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
+
+  struct StageResult {
+    int32_t stage = 0;
+    std::string result;  // "won", "lost", or "playing" while it runs
+    double progress = 0, target = 0;
+    int64_t coinsPaid = 0, expPaid = 0;
+    double seconds = 0;  // from the start pressed to the stage's end
+  };
+
+  void BeforeFrame() override;
+  void AfterFrame() override;
+  bool done() const override { return goalStages_ > 0 && played_ >= goalStages_; }
+  std::vector<std::string> goals() const override { return {"stages=K"}; }
+  bool SetGoal(std::string_view goal, std::string& why) override;
+  std::vector<SummaryLine> SummaryLines() const override;
+
+ private:
+  enum class Phase { SetUp, Cover, Fight, Result, Between, Idle };
+  void SetUpStage();
+  void Fight();
+  void EndStage(bool won);
+  double Now() const;
+
+  Phase phase_ = Phase::SetUp;
+  double phaseSince_ = 0;
+  int32_t stage_ = 0;
+  int32_t difficulty_ = 1;
+  bool configured_ = false;
+  int32_t goalStages_ = 0;
+  int32_t played_ = 0, won_ = 0, lost_ = 0;
+  int64_t coinsBefore_ = 0, expBefore_ = 0;
+  int64_t medkitsUsed_ = 0, reloads_ = 0;
+  StageResult current_;
+  int64_t totalCoins_ = 0, totalExp_ = 0;
+};
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // codec's reader. A fixed-size read past the end throws EndOfDataError; a run
 // of bytes returns what is there.
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -19,23 +20,40 @@ class ByteReader {
   explicit ByteReader(std::span<const uint8_t> data) : data_(data) {}
   virtual ~ByteReader() = default;
 
-  uint8_t ReadByte();
+  // The fixed-size reads are inline: a save's decode makes tens of
+  // thousands of them.
+  uint8_t ReadByte() { return Read<uint8_t>(); }
   bool ReadBool() { return ReadByte() != 0; }
-  virtual int16_t ReadInt16();
-  virtual int32_t ReadInt32();
-  virtual int64_t ReadInt64();
-  double ReadDouble();
+  virtual int16_t ReadInt16() { return Read<int16_t>(); }
+  virtual int32_t ReadInt32() { return Read<int32_t>(); }
+  virtual int64_t ReadInt64() { return Read<int64_t>(); }
+  double ReadDouble() { return Read<double>(); }
   // Up to `count` bytes; fewer when the data ends first.
   std::vector<uint8_t> ReadBytes(size_t count);
+  // The next `count` bytes in place (valid while the data is), or
+  // EndOfDataError without moving when fewer remain.
+  std::span<const uint8_t> ReadSpan(size_t count);
 
   size_t Remaining() const { return data_.size() - pos_; }
   size_t Position() const { return pos_; }
 
  protected:
   // Copies `size` bytes out or throws EndOfDataError without moving.
-  void Take(void* out, size_t size);
+  void Take(void* out, size_t size) {
+    if (Remaining() < size) ThrowEnd();
+    std::memcpy(out, data_.data() + pos_, size);
+    pos_ += size;
+  }
 
  private:
+  template <class V>
+  V Read() {
+    V v;
+    Take(&v, sizeof v);
+    return v;
+  }
+  [[noreturn]] static void ThrowEnd();
+
   std::span<const uint8_t> data_;
   size_t pos_ = 0;
 };

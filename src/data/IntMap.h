@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,15 +15,26 @@
 #include <utility>
 #include <vector>
 
+#include "data/RecordArena.h"
+
 namespace game {
 
 // Entries are walked in the order their keys were added, except that a key
 // added after a removal takes the place of the most recently removed entry
 // (freed places are reused last-freed first). The codec writes maps in this
 // order, so every way of adding or removing goes through the place rules.
+//
+// Their storage comes from the record arena while a load has one open (see
+// RecordArena.h), else from the heap.
 template <class T>
-class IntMap : public tsl::ordered_map<int32_t, std::shared_ptr<T>> {
-  using Base = tsl::ordered_map<int32_t, std::shared_ptr<T>>;
+using IntMapBase = tsl::ordered_map<int32_t, std::shared_ptr<T>, std::hash<int32_t>, std::equal_to<int32_t>,
+                                    RecordMapAllocator<std::pair<int32_t, std::shared_ptr<T>>>,
+                                    std::deque<std::pair<int32_t, std::shared_ptr<T>>,
+                                               RecordMapAllocator<std::pair<int32_t, std::shared_ptr<T>>>>>;
+
+template <class T>
+class IntMap : public IntMapBase<T> {
+  using Base = IntMapBase<T>;
 
  public:
   using typename Base::const_iterator;
@@ -130,8 +143,12 @@ class DuplicateKeyError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+// A new empty map: in this thread's open record arena (a load), else on the heap.
 template <class T>
 std::shared_ptr<IntMap<T>> NewIntMap() {
+  if (RecordArena* arena = RecordArena::Current()) {
+    return std::allocate_shared<IntMap<T>>(RecordArenaAllocator<IntMap<T>>(arena));
+  }
   return std::make_shared<IntMap<T>>();
 }
 

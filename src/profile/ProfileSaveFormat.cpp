@@ -7,6 +7,7 @@
 #include <string>
 
 #include "profile/UserProfile.h"
+#include "data/RecordArena.h"
 #include "data/Utf8Text.h"
 
 namespace game {
@@ -223,12 +224,24 @@ class GraphReader {
     if (length < 0 || static_cast<size_t>(length) > r_.Remaining()) {
       throw SaveFormatError("save data: text length out of range");
     }
-    std::vector<uint8_t> bytes = r_.ReadBytes(static_cast<size_t>(length));
+    std::span<const uint8_t> bytes = r_.ReadSpan(static_cast<size_t>(length));
     std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return Utf8Text::IsValid(raw) ? std::string(raw) : Utf8Text::Sanitize(raw);
   }
 
-  void Field(std::string& v) { v = Text(); }
+  void Field(std::string& v) {
+    int32_t length = r_.ReadInt32();
+    if (length < 0 || static_cast<size_t>(length) > r_.Remaining()) {
+      throw SaveFormatError("save data: text length out of range");
+    }
+    std::span<const uint8_t> bytes = r_.ReadSpan(static_cast<size_t>(length));
+    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (Utf8Text::IsValid(raw)) {
+      v.assign(raw);  // into the field's own buffer: no allocation for short texts
+    } else {
+      v = Utf8Text::Sanitize(raw);
+    }
+  }
 
   template <class V>
   void Field(V& v) {
@@ -242,13 +255,14 @@ class GraphReader {
       throw SaveFormatError("save data: map count out of range");
     }
     map->clear();
+    map->reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
       int32_t key = r_.ReadInt32();
       std::shared_ptr<R> record;
       if constexpr (kById<R>) {
         record = Shared();
       } else {
-        record = std::make_shared<R>();
+        record = NewRecord<R>();
         Record(*record);
       }
       if (!map->emplace(key, std::move(record)).second) throw SaveFormatError("save data: a key twice in one map");
@@ -259,7 +273,7 @@ class GraphReader {
     int32_t id = r_.ReadInt32();
     if (id >= 0 && static_cast<size_t>(id) < ids_.size()) return ids_[static_cast<size_t>(id)];
     if (id < 0 || static_cast<size_t>(id) != ids_.size()) throw SaveFormatError("save data: bad object id");
-    auto record = std::make_shared<UserWeapon>();
+    auto record = NewRecord<UserWeapon>();
     ids_.push_back(record);
     Record(*record);
     return record;
@@ -299,6 +313,8 @@ void ProfileSaveFormat::Recycle(std::vector<uint8_t> buffer) {
 }
 
 std::shared_ptr<UserProfile> ProfileSaveFormat::Read(std::span<const uint8_t> bytes) {
+  // Every record and map of the profile in one arena.
+  RecordArena::Scope arena;
   GraphReader g(bytes);
   ByteReader& r = g.in();
   std::vector<uint8_t> magic = r.ReadBytes(sizeof kMagic);
@@ -307,7 +323,7 @@ std::shared_ptr<UserProfile> ProfileSaveFormat::Read(std::span<const uint8_t> by
   }
   if (static_cast<uint32_t>(r.ReadInt32()) != kVersion) throw SaveFormatError("save data: unknown format version");
   if (r.ReadByte() != kRootProfile) return nullptr;
-  auto profile = std::make_shared<UserProfile>();
+  auto profile = NewRecord<UserProfile>();
   g.Record(*profile);
   if (r.Remaining() != 0) throw SaveFormatError("save data: bytes after the profile");
   return profile;

@@ -3,9 +3,12 @@
 // offers, so it lives with the rules it uses.
 #include "profile/GameData.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "data/Debug.h"
+#include "data/RecordArena.h"
 #include "platform/base/Random.h"
 #include "profile/GameDataValues.h"
 #include "profile/ShopAdsItem.h"
@@ -47,25 +50,43 @@ void Overlay(IntMap<T>& fresh, const IntMap<T>& stored, std::string_view mapName
 }
 
 std::shared_ptr<UserUnlockItem> UnlockItem(int32_t id) {
-  auto row = std::make_shared<UserUnlockItem>();
+  auto row = NewRecord<UserUnlockItem>();
   row->setId(id);
-  return row;
-}
-
-std::shared_ptr<UserSetting> Setting(int32_t id, int32_t intValue) {
-  auto row = std::make_shared<UserSetting>();
-  row->setId(id);
-  row->setIntValue(intValue);
   return row;
 }
 
 void CopySettingInt(UserSetting& to, const UserSetting& from) { to.setIntValue(from.getIntValue()); }
 
-std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const IntMap<UserItemEquipment>& stored) {
+// True when nothing but the profile (and GameData's map that the build is
+// about to replace) can reach the stored map, so no one sees its rows move.
+template <class T>
+bool OnlyTheProfileHolds(const std::shared_ptr<IntMap<T>>& stored, const std::shared_ptr<IntMap<T>>& live) {
+  long holders = stored.use_count();
+  return holders == 1 || (holders == 2 && stored == live);
+}
+
+// A stored row that the live map may take over as it is: held by its map
+// alone, and with nothing a fresh row would not have.
+template <class T>
+bool Movable(const std::shared_ptr<T>& row) {
+  return row.use_count() == 1 && !row->getCompressed() && !row->hasEnvelope();
+}
+
+// The live equipment map: a row for each stored row, keyed by its id. A
+// stored row the profile alone holds moves over; any other is copied.
+std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const std::shared_ptr<IntMap<UserItemEquipment>>& storedMap,
+                                                         const std::shared_ptr<IntMap<UserItemEquipment>>& live) {
+  const IntMap<UserItemEquipment>& stored = *storedMap;
+  bool mayMove = OnlyTheProfileHolds(storedMap, live);
   auto map = NewIntMap<UserItemEquipment>();
+  map->reserve(stored.size());
   for (const auto& [key, row] : stored) {
     if (!row) continue;
-    auto copy = std::make_shared<UserItemEquipment>();
+    if (mayMove && Movable(row)) {
+      map->insert_or_assign(row->getId(), row);
+      continue;
+    }
+    auto copy = NewRecord<UserItemEquipment>();
     copy->setId(row->getId());
     copy->setIndex(row->getIndex());
     copy->setType(row->getType());
@@ -81,91 +102,179 @@ std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const IntMap<UserItemEq
   return map;
 }
 
+// The fields of `from` into `to`, for records without maps.
+template <class T>
+void TakeFields(T& to, T& from) {
+  std::apply(
+      [&](auto... field) {
+        static_assert((!codec::IsRecordMap<std::remove_cvref_t<decltype(from.*field)>>::value && ...));
+        ((to.*field = std::move(from.*field)), ...);
+      },
+      T::Fields());
+}
+
+// Makes the live map: for each id that `eachId` gives, in that order, the
+// row `init` makes, with the stored row of that id laid over it by `copy`.
+// Where that stored row can move over (Movable, and its map is the
+// profile's alone) the live map takes it, after giving it those values;
+// else a new row. The result is the one the copying build gives, the same
+// stored rows are dropped with the same log lines, in the same order.
+template <class T, class EachId, class Init, class Copy>
+void Build(IntMap<T>& live, const std::shared_ptr<IntMap<T>>& storedMap, EachId eachId, Init init, Copy copy,
+           std::string_view mapName) {
+  const IntMap<T>& stored = *storedMap;
+  // Rows under keys other than their ids, or twice the same id, go the
+  // copying way, which settles them in the stored order.
+  bool byId = std::all_of(stored.begin(), stored.end(),
+                          [](const auto& entry) { return !entry.second || entry.second->getId() == entry.first; });
+  if (!byId) {
+    eachId([&](int32_t id) {
+      auto row = NewRecord<T>();
+      init(*row, id);
+      live.emplace(id, std::move(row));
+    });
+    Overlay(live, stored, mapName, copy);
+    return;
+  }
+  bool mayMove = storedMap.use_count() == 1;
+  eachId([&](int32_t id) {
+    auto it = stored.find(id);
+    const std::shared_ptr<T>* from = it != stored.end() && it->second ? &it->second : nullptr;
+    if (from != nullptr && mayMove && Movable(*from)) {
+      T values;
+      init(values, id);
+      copy(values, **from);
+      TakeFields(**from, values);
+      live.emplace(id, *from);
+      return;
+    }
+    auto row = NewRecord<T>();
+    init(*row, id);
+    if (from != nullptr) copy(*row, **from);
+    live.emplace(id, std::move(row));
+  });
+  for (const auto& [key, row] : stored) {
+    if (row && !live.contains(row->getId())) {
+      Debug::LogError(std::string(mapName) + ": a stored row with id " + std::to_string(row->getId()) +
+                      " has no place in this release and is dropped");
+    }
+  }
+}
+
+template <class Table>
+auto TableIds(const Table& table) {
+  return [&table](auto emit) {
+    for (const auto& [key, row] : table) emit(row->getId());
+  };
+}
+
+inline auto Range(int32_t count) {
+  return [count](auto emit) {
+    for (int32_t id = 0; id < count; ++id) emit(id);
+  };
+}
+
 void BuildValues(UserProfile& up) {
   auto map = NewIntMap<UserValue>();
   GameData::localValueMap = map;
+  map->reserve(14);
   static constexpr int64_t kInitial[14] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 10, 0};
-  for (int32_t id = 0; id < 14; ++id) {
-    auto row = std::make_shared<UserValue>();
-    row->setId(id);
-    row->setStringValue(id == static_cast<int32_t>(ValueType::Coin)
-                            ? SpecialValue::LongValueToString(kInitial[id])
-                            : SpecialValue::IntValueToString(static_cast<int32_t>(kInitial[id])));
-    map->emplace(id, row);
-  }
-  Overlay(*map, *up.getUserValue(), "userValue",
-          [](UserValue& to, const UserValue& from) { to.setStringValue(from.getStringValue()); });
+  Build(
+      *map, up.getUserValue(), Range(14),
+      [](UserValue& row, int32_t id) {
+        row.setId(id);
+        row.setStringValue(id == static_cast<int32_t>(ValueType::Coin)
+                               ? SpecialValue::LongValueToString(kInitial[id])
+                               : SpecialValue::IntValueToString(static_cast<int32_t>(kInitial[id])));
+      },
+      [](UserValue& to, const UserValue& from) { to.setStringValue(from.getStringValue()); }, "userValue");
   up.setUserValue(map);
 }
 
 void BuildBuddies(UserProfile& up) {
   auto map = NewIntMap<UserBuddy>();
   GameData::localBuddyMap = map;
-  for (const auto& [key, row] : GameDatabase::buddyMap) {
-    auto b = std::make_shared<UserBuddy>();
-    b->setId(row->getId());
-    b->setLevel(1);
-    b->setTypeLevel(1);
-    b->setTalentLevel(1);
-    b->setHasUnlocked(false);
-    b->setIsNew(true);
-    map->emplace(b->getId(), b);
-  }
-  Overlay(*map, *up.getUserBuddyMap(), "userBuddyMap", [](UserBuddy& to, const UserBuddy& from) {
-    to.setLevel(from.getLevel());
-    to.setTypeLevel(from.getTypeLevel());
-    to.setTalentLevel(from.getTalentLevel());
-    to.setHasUnlocked(from.getHasUnlocked());
-    to.setIsNew(from.getIsNew());
-  });
+  map->reserve(GameDatabase::buddyMap.size());
+  Build(
+      *map, up.getUserBuddyMap(), TableIds(GameDatabase::buddyMap),
+      [](UserBuddy& b, int32_t id) {
+        b.setId(id);
+        b.setLevel(1);
+        b.setTypeLevel(1);
+        b.setTalentLevel(1);
+        b.setHasUnlocked(false);
+        b.setIsNew(true);
+      },
+      [](UserBuddy& to, const UserBuddy& from) {
+        to.setLevel(from.getLevel());
+        to.setTypeLevel(from.getTypeLevel());
+        to.setTalentLevel(from.getTalentLevel());
+        to.setHasUnlocked(from.getHasUnlocked());
+        to.setIsNew(from.getIsNew());
+      },
+      "userBuddyMap");
   up.setUserBuddyMap(map);
+}
+
+void InitSetting(UserSetting& row, int32_t id, int32_t intValue) {
+  row.setId(id);
+  row.setIntValue(intValue);
 }
 
 void BuildTeammates(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCurrentTeammateMap = map;
-  for (int32_t id = 0; id < 4; ++id) map->emplace(id, Setting(id, -1));
-  Overlay(*map, *up.getUserCurrentTeammateMap(), "userCurrentTeammateMap", CopySettingInt);
+  map->reserve(4);
+  Build(
+      *map, up.getUserCurrentTeammateMap(), Range(4), [](UserSetting& row, int32_t id) { InitSetting(row, id, -1); },
+      CopySettingInt, "userCurrentTeammateMap");
   up.setUserCurrentTeammateMap(map);
 }
 
 void BuildCars(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCarMap = map;
-  for (const auto& [key, row] : GameDatabase::carMap) {
-    auto car = UnlockItem(row->getId());
-    car->setLevel(1);
-    car->setCount(0);
-    bool first = car->getId() == 0;
-    car->setHasUnlocked(first);
-    car->setIsNew(!first);
-    map->emplace(car->getId(), car);
-  }
-  Overlay(*map, *up.getUserCarMap(), "userCarMap", [](UserUnlockItem& to, const UserUnlockItem& from) {
-    to.setLevel(from.getLevel());
-    to.setHasUnlocked(from.getHasUnlocked());
-    to.setCount(from.getCount());
-    to.setIsNew(from.getIsNew());
-  });
+  map->reserve(GameDatabase::carMap.size());
+  Build(
+      *map, up.getUserCarMap(), TableIds(GameDatabase::carMap),
+      [](UserUnlockItem& car, int32_t id) {
+        car.setId(id);
+        car.setLevel(1);
+        car.setCount(0);
+        bool first = id == 0;
+        car.setHasUnlocked(first);
+        car.setIsNew(!first);
+      },
+      [](UserUnlockItem& to, const UserUnlockItem& from) {
+        to.setLevel(from.getLevel());
+        to.setHasUnlocked(from.getHasUnlocked());
+        to.setCount(from.getCount());
+        to.setIsNew(from.getIsNew());
+      },
+      "userCarMap");
   up.setUserCarMap(map);
 }
 
 void BuildTalentSlots(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCurrentTalentIndexMap = map;
-  for (int32_t id = 0; id < 3; ++id) map->emplace(id, Setting(id, id));
-  Overlay(*map, *up.getUserCurrentTalentIndexMap(), "userCurrentTalentIndexMap", CopySettingInt);
+  map->reserve(3);
+  Build(
+      *map, up.getUserCurrentTalentIndexMap(), Range(3), [](UserSetting& row, int32_t id) { InitSetting(row, id, id); },
+      CopySettingInt, "userCurrentTalentIndexMap");
   up.setUserCurrentTalentIndexMap(map);
 }
 
 void BuildUnderground(UserProfile& up) {
   auto map = NewIntMap<UserUnderground>();
   GameData::localUndergroundMap = map;
+  map->reserve(100);
   for (int32_t id = 0; id < 100; ++id) {
-    auto floor = std::make_shared<UserUnderground>();
+    auto floor = NewRecord<UserUnderground>();
     floor->setId(id);
     floor->setHasUnlocked(id <= 1);
     auto rooms = NewIntMap<UserUnlockItem>();
+    rooms->reserve(3);
     for (int32_t r = 0; r < 3; ++r) {
       auto room = UnlockItem(r);
       room->setCount(0);
@@ -195,14 +304,17 @@ void BuildUnderground(UserProfile& up) {
 void BuildPotionTimes(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localBonusPotionTimeMap = map;
-  for (const auto& [key, row] : GameDatabase::itemDatabase) map->emplace(row->getId(), Setting(row->getId(), 0));
-  Overlay(*map, *up.getUserBonusPotionTime(), "userBonusPotionTime", CopySettingInt);
+  map->reserve(GameDatabase::itemDatabase.size());
+  Build(
+      *map, up.getUserBonusPotionTime(), TableIds(GameDatabase::itemDatabase),
+      [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); }, CopySettingInt, "userBonusPotionTime");
   up.setUserBonusPotionTime(map);
 }
 
 void BuildShopOffers(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localShopAdsItemMap = map;
+  map->reserve(2);
   for (int32_t slot = 0; slot < 2; ++slot) {
     auto row = UnlockItem(slot);
     auto offer = GameData::RandomShopAdsItem(slot);
@@ -225,8 +337,9 @@ void BuildShopOffers(UserProfile& up) {
 void BuildStocks(UserProfile& up) {
   auto map = NewIntMap<UserStock>();
   GameData::localStockMap = map;
+  map->reserve(2);
   for (int32_t id = 0; id < 2; ++id) {
-    auto stock = std::make_shared<UserStock>();
+    auto stock = NewRecord<UserStock>();
     stock->setId(id);
     stock->setCurrentValue(20 + 20 * id);
     stock->setHasBought(false);
@@ -246,38 +359,42 @@ void BuildStocks(UserProfile& up) {
 void BuildTower(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localTowerMap = map;
-  for (int32_t id = 0; id < 20; ++id) {
-    auto floor = UnlockItem(id);
-    floor->setItemId(-1);
-    floor->setLevel(1);
-    floor->setCount(0);
-    floor->setHasUnlocked(false);
-    floor->setAssignId(-1);
-    map->emplace(id, floor);
-  }
-  Overlay(*map, *up.getUserTowerMap(), "userTowerMap", [](UserUnlockItem& to, const UserUnlockItem& from) {
-    to.setItemId(from.getItemId());
-    to.setLevel(from.getLevel());
-    to.setCount(from.getCount());
-    to.setHasUnlocked(from.getHasUnlocked());
-    to.setAssignId(from.getAssignId());
-  });
+  map->reserve(20);
+  Build(
+      *map, up.getUserTowerMap(), Range(20),
+      [](UserUnlockItem& floor, int32_t id) {
+        floor.setId(id);
+        floor.setItemId(-1);
+        floor.setLevel(1);
+        floor.setCount(0);
+        floor.setHasUnlocked(false);
+        floor.setAssignId(-1);
+      },
+      [](UserUnlockItem& to, const UserUnlockItem& from) {
+        to.setItemId(from.getItemId());
+        to.setLevel(from.getLevel());
+        to.setCount(from.getCount());
+        to.setHasUnlocked(from.getHasUnlocked());
+        to.setAssignId(from.getAssignId());
+      },
+      "userTowerMap");
   up.setUserTowerMap(map);
 }
 
 void BuildCounting(UserProfile& up) {
   auto map = NewIntMap<UserSetting>();
   GameData::localCountingMap = map;
-  for (int32_t id = 0; id < 10; ++id) map->emplace(id, Setting(id, 0));
-  Overlay(*map, *up.getUserCountingMap(), "userCountingMap",
-          [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); });
+  map->reserve(10);
+  Build(
+      *map, up.getUserCountingMap(), Range(10), [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); },
+      [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); }, "userCountingMap");
   up.setUserCountingMap(map);
 }
 
 void BuildPlayerInfo(UserProfile& up) {
   auto map = NewIntMap<UserPlayerInfo>();
   GameData::localPlayerInfoMap = map;
-  auto card = std::make_shared<UserPlayerInfo>();
+  auto card = NewRecord<UserPlayerInfo>();
   card->setId(0);
   map->emplace(0, card);
   Overlay(*map, *up.getUserPlayerInfoMap(), "userPlayerInfoMap",
@@ -294,6 +411,7 @@ void BuildPlayerInfo(UserProfile& up) {
 void BuildCaptureDefenders(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCaptureDefenderMap = map;
+  map->reserve(GameDatabase::captureDefenderMap.size());
   for (const auto& [key, row] : GameDatabase::captureDefenderMap) {
     auto defender = UnlockItem(row->getId());
     defender->setLevel(1);
@@ -311,6 +429,7 @@ void BuildCaptureDefenders(UserProfile& up) {
 void BuildCaptureTeam(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localCaptureDefenderTeamMap = map;
+  map->reserve(4);
   for (int32_t id = 0; id < 4; ++id) {
     auto slot = UnlockItem(id);
     slot->setAssignId(id == 0 ? 0 : -1);
@@ -324,8 +443,9 @@ void BuildCaptureTeam(UserProfile& up) {
 void BuildCaptureLocations(UserProfile& up) {
   auto map = NewIntMap<UserCaptureLocation>();
   GameData::localCaptureLocation = map;
+  map->reserve(4);
   for (int32_t id = 0; id < 4; ++id) {
-    auto loc = std::make_shared<UserCaptureLocation>();
+    auto loc = NewRecord<UserCaptureLocation>();
     loc->setId(id);
     loc->setPlayerId(0);
     loc->setPlayerName("name");
@@ -366,14 +486,14 @@ void BuildCaptureLocations(UserProfile& up) {
 void BuildTalents(UserProfile& up) {
   auto map = NewIntMap<UserUnlockItem>();
   GameData::localTalentMap = map;
-  auto count = static_cast<int32_t>(GameDatabase::talentMap.size());
-  for (int32_t id = 0; id < count; ++id) {
-    auto talent = UnlockItem(id);
-    talent->setIsNew(id > 2);
-    map->emplace(id, talent);
-  }
-  Overlay(*map, *up.getUserTalentMap(), "userTalentMap",
-          [](UserUnlockItem& to, const UserUnlockItem& from) { to.setIsNew(from.getIsNew()); });
+  map->reserve(GameDatabase::talentMap.size());
+  Build(
+      *map, up.getUserTalentMap(), Range(static_cast<int32_t>(GameDatabase::talentMap.size())),
+      [](UserUnlockItem& talent, int32_t id) {
+        talent.setId(id);
+        talent.setIsNew(id > 2);
+      },
+      [](UserUnlockItem& to, const UserUnlockItem& from) { to.setIsNew(from.getIsNew()); }, "userTalentMap");
   up.setUserTalentMap(map);
 }
 
@@ -422,15 +542,17 @@ void EnsureCurrentEquipment(UserProfile& up) {
 
 void GameData::LoadSave() {
   UserProfile& up = Profile();
+  // The new rows and maps in one arena rather than a heap block each.
+  std::optional<RecordArena::Scope> arena(std::in_place);
   BuildValues(up);
   displayCoin = coin();
   displayDiamond = diamond();
   displaySpecialPoint = specialPoint();
-  localGunMap = CopyEquipment(*up.getUserGunMap());
+  localGunMap = CopyEquipment(up.getUserGunMap(), localGunMap);
   up.setUserGunMap(localGunMap);
-  localMaskMap = CopyEquipment(*up.getUserMaskMap());
+  localMaskMap = CopyEquipment(up.getUserMaskMap(), localMaskMap);
   up.setUserMaskMap(localMaskMap);
-  localBagMap = CopyEquipment(*up.getUserBagMap());
+  localBagMap = CopyEquipment(up.getUserBagMap(), localBagMap);
   up.setUserBagMap(localBagMap);
   BuildBuddies(up);
   BuildTeammates(up);
@@ -450,6 +572,7 @@ void GameData::LoadSave() {
   localUserBattleLogMap = up.getUserBattleLogMap();
   BuildTalents(up);
   EnsureCurrentEquipment(up);
+  arena.reset();
   ProfileStore::SaveUserProfile_Locally();
 }
 

@@ -67,8 +67,11 @@ TEST(RunFrame, EqualArgumentsGiveEqualRunsInBothWorlds) {
     EXPECT_EQ(Field(first.out, "realtime"), "false");
     EXPECT_EQ(Field(first.out, "stopReason"), "\"seconds\"");
     EXPECT_EQ(Field(first.out, "scenesLoaded"), "[\"Cover\"");
-    EXPECT_TRUE(std::regex_search(first.out, std::regex("\"stateHash\":\\{\"profile\":\"[0-9a-f]{32}\",\"city\":\"\","
-                                                        "\"shooter\":\"\"\\}")))
+    // Each world hashes its live state when it runs; a world not run hashes nothing.
+    const std::string city = std::string(world) == "city" ? "[0-9a-f]{32}" : "";
+    const std::string shooter = std::string(world) == "shooter" ? "[0-9a-f]{32}" : "";
+    EXPECT_TRUE(std::regex_search(first.out, std::regex("\"stateHash\":\\{\"profile\":\"[0-9a-f]{32}\",\"city\":\"" + city +
+                                                        "\",\"shooter\":\"" + shooter + "\"\\}")))
         << first.out;
   }
 }
@@ -146,8 +149,12 @@ TEST(RunFrame, BadUsageExitsTwoWithTheUsage) {
       {"--set world=moon", "no world 'moon'"},
       {"--seed seven", "the seed must be a whole number"},
       {"--seed 99999999999", "the seed must be a whole number"},
-      {"--until floor=5", "--until floor=5: the city world"},
-      {"--world shooter --until stages=3", "the shooter world"},
+      {"--until floor=0", "floor=N needs a whole number"},
+      {"--until floors=5", "unknown goal 'floors=5'"},
+      {"--world shooter --until stages=0", "the shooter world"},
+      {"--world shooter --until floor=2", "the shooter world"},
+      {"--stage 0", "--stage needs a whole number"},
+      {"--difficulty 4", "--difficulty needs a whole number"},
       {"--set startTime=yesterday", "startTime must read like"},
       {"--seconds -1", "--seconds needs"},
       {"--world", "--world needs"},

@@ -51,18 +51,22 @@ struct Options {
   std::string data;
   std::optional<std::string> world;
   std::optional<std::string> seed;
+  std::optional<std::string> stage;
+  std::optional<std::string> difficulty;
   std::string until;
 };
 
 void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
-               "                [--data DIR] [--json] [--set key=value]...\n"
+               "                [--stage N] [--difficulty D] [--data DIR] [--json] [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
                "  --until GOAL  end as soon as the world reaches a goal it offers (or --seconds, whichever first)\n"
                "  --step S      fixed frame step in seconds (default 1/60)\n"
+               "  --stage N     the shooter run's first stage (setting stage, default 1)\n"
+               "  --difficulty D  the shooter run's difficulty, 1 to 3 (setting difficulty, default 1)\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -148,6 +152,16 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value();
       if (!needs(v, "a whole number")) return false;
       o.seed = v;
+    } else if (a == "--stage" || a == "--difficulty") {
+      const char* v = value();
+      int32_t n = 0;
+      const bool isStage = a == "--stage";
+      if (!v || !ParseSeed(v, n) || n < 1 || (!isStage && n > 3)) {
+        std::fprintf(stderr, "game-run: %s needs a whole number %s, got '%s'\n", a.c_str(),
+                     isStage ? "of at least 1" : "from 1 to 3", v ? v : "");
+        return false;
+      }
+      (isStage ? o.stage : o.difficulty) = v;
     } else if (a == "--until") {
       const char* v = value();
       if (!needs(v, "a goal") || !*v) return false;
@@ -191,6 +205,8 @@ int main(int argc, char** argv) {
   // The options win over every other source of their settings.
   if (opt.world) platform::Settings::Set(platform::Settings::kWorld, *opt.world);
   if (opt.seed) platform::Settings::Set(platform::Settings::kSeed, *opt.seed);
+  if (opt.stage) platform::Settings::Set(platform::Settings::kStage, *opt.stage);
+  if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
 
   content::RegisterAll();
   const std::string worldName = platform::Settings::Get(platform::Settings::kWorld);

@@ -1,7 +1,7 @@
 #pragma once
 // The defending player of a capture-map location while a capture battle
-// runs: set when the battle starts from the capture map, read by the battle,
-// the HUD and the capture result. Never saved.
+// runs: a snapshot copied from the location when the battle starts, read by
+// the battle, the HUD and the capture result. Never saved.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ class CaptureMapPvpData {
   int32_t defenderCount = 0;
   std::vector<int32_t> teamIds;
   std::vector<int32_t> teamLevels;
-  int32_t bossLevel = 0;
+  int32_t bossLevel = 1;
   std::vector<int32_t> equipmentIds;
 };
 

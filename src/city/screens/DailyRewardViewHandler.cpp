@@ -1,5 +1,7 @@
 #include "city/screens/DailyRewardViewHandler.h"
 
+#include "fx/VisualEffectManager.h"
+
 #include <cmath>
 #include <string>
 
@@ -94,19 +96,38 @@ void DailyRewardViewHandler::GetReward() {
   if (it == GameDatabase::dailyRewardMap.end()) return;
   const int32_t type = it->second->getRewardType();
   const int32_t value = it->second->getRewardValue();
-  // Paid at once; the HUD counters follow the shown amounts.
+  // Currencies are paid at once and fly from the claimed box's icon to the
+  // HUD counter, which rises when they land; without effects, at once.
+  VisualEffectManager* fx = VisualEffectManager::instance.get();
+  platform::Vec3 from = transform().position();
+  if (k < static_cast<int32_t>(boxes.size()) && boxes[static_cast<size_t>(k)] &&
+      boxes[static_cast<size_t>(k)]->itemIcon)
+    from = boxes[static_cast<size_t>(k)]->itemIcon->transform().position();
+  platform::SceneObject* layer = frame ? frame.get() : nullptr;
   switch (type) {
     case 0:
-      GameData::AddCoin(value);
-      GameData::displayCoin += value;
+      if (fx && layer) {
+        fx->BigCoinReward(true, from, static_cast<int64_t>(value), *layer);
+      } else {
+        GameData::AddCoin(value);
+        GameData::displayCoin += value;
+      }
       break;
     case 1:
-      GameData::AddDiamond(value);
-      GameData::displayDiamond += value;
+      if (fx && layer) {
+        fx->BigDiamondReward(true, from, value, *layer);
+      } else {
+        GameData::AddDiamond(value);
+        GameData::displayDiamond += value;
+      }
       break;
     case 2:
-      GameData::AddSpecialPoint(value);
-      GameData::displaySpecialPoint += value;
+      if (fx && layer) {
+        fx->BigSpecialPointReward(true, from, value, *layer);
+      } else {
+        GameData::AddSpecialPoint(value);
+        GameData::displaySpecialPoint += value;
+      }
       break;
     case 3:
     case 4:

@@ -3,12 +3,16 @@
 // the police stars, the top buttons' tips, and the city's once-a-second tick
 // with the autosave.
 #include <array>
+#include <memory>
+#include <string>
 #include <cstdint>
 #include <vector>
 
+#include "city/screens/CatalogueTypes.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/TopUIViewType.h"
 #include "fx/BaseBoxData.h"
+#include "fx/VisualEffectManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -16,7 +20,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
+#include "platform/core/Resources.h"
+#include "profile/EquipmentType.h"
 #include "profile/ProfileNotices.h"
+#include "profile/ShopAdsItem.h"
+#include "tables/ConsumeItemType.h"
 
 namespace game {
 
@@ -41,7 +49,60 @@ class InterfaceManager : public platform::Component {
       if (InterfaceManager* hud = instance.get()) w = {hud->expBar.get(), hud->expText.get(), hud->levelText.get()};
       return w;
     };
+    VisualEffectManager::hudLinks = [] { return EffectHudLinks(); };
   }
+  // What the effects' fly-ins reach of the HUD.
+  static VisualEffectManager::HudLinks EffectHudLinks();
+
+  // ---- the resource catalogue: sprites, models and texts by name. A
+  // missing atlas, sprite, model or text id is logged and gives nothing.
+  using SpritePtr = std::shared_ptr<platform::Sprite>;
+  static SpritePtr getSpritePackerAtlasTexture(const std::string& atlas, const std::string& name);
+  static SpritePtr getCoinSprite();
+  static SpritePtr getDiamondSprite();
+  static SpritePtr getExpSprite();
+  static SpritePtr getSpecialPointSprite();
+  static SpritePtr getTreasureBoxSprite();
+  static SpritePtr getGunTypeSprite(int32_t gunType);
+  static SpritePtr getEnoughButtonSprite(bool enough);
+  static SpritePtr getMainMenuSprite(const std::string& name);
+  static SpritePtr getMainMenu2Sprite(const std::string& name);
+  static SpritePtr getOtherIconSprite(const std::string& name);
+  static SpritePtr getCharacterDialog(const std::string& name);
+  static SpritePtr getCountryFlagSprite(int32_t flag);
+  static SpritePtr getStarsIcon(int32_t stars);
+  static SpritePtr getTowerIcon(int32_t icon);
+  static SpritePtr getPotionBuffIcon(int32_t type);
+  static SpritePtr getPotionBuffIcon(ConsumeItemType type) { return getPotionBuffIcon(static_cast<int32_t>(type)); }
+  static SpritePtr getTalentIcon(int32_t index);
+  static SpritePtr getBuddyIconSprite(int32_t index);
+  static SpritePtr getCarIconSprite(int32_t index);
+  static SpritePtr getDefenderIconSprite(int32_t index);
+  static SpritePtr getCharacterIconSprite(int32_t index);
+  static SpritePtr getTowerBonusIcon(TowerBounsType type);
+  static SpritePtr getCarBonusIcon(CarBounsType type);
+  static SpritePtr getCostTypeSprite(CostType type);
+  static SpritePtr getShopAdsItemSprite(ShopAdsItem item);
+  static SpritePtr getEquipmentIconSprite(EquipmentType type, int32_t gunType, int32_t index);
+  static SpritePtr getEquipmentTypeIconSprite(EquipmentType type, int32_t gunType);
+  static SpritePtr getEquipmentEffectTypeIconSprite(EquipmentType type);
+  static SpritePtr getEmptyItemSprite() { return nullptr; }
+  static SpritePtr getUndergroundRoomIcon(const std::string& roomIcon, int32_t index);
+  static SpritePtr getCollectionItemSprite(const std::string& type);
+  static std::string getBossStrengthText(int32_t strength);
+  static std::string getGunTypeName(int32_t gunType);
+  static std::string getGunRecommendText(int32_t gunType);
+  static std::string getEquipmentTypeText(EquipmentType type, int32_t gunType);
+  static std::string getTowerBonusRewardText(TowerBounsType type);
+  static std::string getCarBonusRewardText(CarBounsType type);
+  static std::string getDayOfWeekText(int32_t day);
+  static std::string getShopAdsItemText(ShopAdsItem item);
+  static std::string getCountryFlagText(int32_t flag);
+  static platform::Color getNumberValueColor(int64_t value);
+  // A new copy of the model on the named layer, or null; the caller owns it.
+  static platform::SceneObject* getEquipmentModel(EquipmentType type, int32_t gunType, int32_t index,
+                                                  const std::string& layerName);
+  static void Change3DModelLayerMask(platform::SceneObject& object, const std::string& layerName);
   void OnActivate() override;
   void OnDeactivate() override;
   void OnStart() override;

@@ -535,6 +535,12 @@ void BattleManager::SetPlayersPosition() {
   }
 }
 
+void BattleManager::TeleportToSpawningPosition() {
+  if (!car) return;
+  car->WarpToRandomRespawnPoint();
+  SetPlayersPosition();
+}
+
 void BattleManager::ActivePlayers() {
   int32_t seats = 0;
   if (auto row = GameDatabase::carMap.find(GameData::localCurrentCar()); row != GameDatabase::carMap.end())

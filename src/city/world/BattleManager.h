@@ -101,6 +101,8 @@ class BattleManager : public platform::Component {
   // Places the police and starts their fight on the director's object.
   void InitPoliceBattle();
   void SetPlayersPosition();
+  // The car to a random respawn point of the map, the player side with it.
+  void TeleportToSpawningPosition();
   platform::Vec3 getPlayerIndexPosition(int32_t index, bool isLeft) const;
   void ActivePlayers();
   // A capture team list as the set-up reads it: equal lengths, ids 0 to 11

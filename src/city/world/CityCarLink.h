@@ -33,6 +33,8 @@ class CityCarLink : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> leftPoints;
   std::vector<platform::Ref<platform::SceneObject>> rightPoints;
 
+  // Starts the car's route (again) from its status.
+  virtual void StartAI() {}
   virtual void StopGame() = 0;
   virtual void ContinueGame() = 0;
   virtual void InitBossStage() = 0;

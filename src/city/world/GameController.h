@@ -1,27 +1,52 @@
 #pragma once
-// The city scene's controller. For now: the offline seconds that the clock's
-// first measurement of the run hands to the city start.
+// The city scene's controller: on the first run it sends a new player to the
+// account set-up, loads the city map of the current floor behind the loading
+// overlay, and starts the self-driving game on it. It owns no fight logic.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "rules/RulesNotices.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
 
 class GameController : public platform::Component {
  public:
+  static constexpr std::string_view kCityFolder = "Prefabs/City/";
+  static constexpr std::string_view kCityName = "City_";
+  static constexpr std::string_view kCaptureMap = "Prefabs/City/City_CaptureMap";
+
   inline static platform::Ref<GameController> instance;
 
-  void OnCreate() override {
-    instance = platform::Ref<GameController>(this);
-    RulesNotices::firstTimeAway.Subscribe(*this, [this](int32_t s) {
-      if (instance.get() == this) offlineTime = s;
-    });
-  }
+  void OnCreate() override;
+  // The first run: the new-account screen for a new player, else the city.
+  void OnStart() override;
+
+  void InitGame();
+  // The map name of the current floor ("City_3").
+  static std::string CurrentCityName();
+  // Starts the self-driving game on the loaded map.
+  void GameStart();
+  // Replaces the map with the current floor's and starts the game again.
+  void SwitchCity();
 
   // Seconds away, waiting to be paid at the city start; 0 when made.
   int32_t offlineTime = 0;
+  // The login's next step once the map is up (the daily reward screen, or
+  // the tutorial); unset, the game starts at once.
+  std::function<void()> onCityLoaded;
+  // How many maps were loaded in this run (a login and every switch).
+  int32_t loadedMaps = 0;
+
+ private:
+  platform::Routine InitCity(std::string name);
+  platform::Routine SwitchCityRoutine(std::string name);
+  // Steps 2 (common half) and 3 of the load routines: the old map out, the new in.
+  platform::Routine ReplaceMap(std::string name);
+  static void RefreshBonuses();
 };
 
 }  // namespace game

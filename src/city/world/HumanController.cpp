@@ -551,8 +551,15 @@ void HumanController::Kill() {
   const bool normal = !battle || battle->gameMode == GameModeStatus::Normal_SinglePlayer;
   if (normal) {
     const int64_t coin = Formula::getKilledHumanTargetCoin();
-    GameData::AddCoin(coin);
-    GameData::displayCoin += coin;
+    if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
+      // Paid at once; the counter rises as the coins land.
+      const platform::Vec3 at = transform().position() + platform::Vec3{0, 0.2f, 0};
+      const auto hud = VisualEffectManager::hudLinks ? VisualEffectManager::hudLinks() : VisualEffectManager::HudLinks{};
+      fx->BigCoinShopReward(true, hud.worldToUi ? hud.worldToUi(at) : at, coin);
+    } else {
+      GameData::AddCoin(coin);
+      GameData::displayCoin += coin;
+    }
   }
   const BattleManager::Status s = BattleStatus();
   if (s == BattleManager::Status::StartBattle && normal) ++GameData::policeAttentionValue;

@@ -77,6 +77,8 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kWorld, "city", false, "the world \"Game\" holds: city or shooter"},
       {kSeed, "1", false, "seed of the shared random generator for a run"},
       {kStartTime, "2026-01-01T09:00:00", false, "local time a deterministic run's clock starts at (ISO)"},
+      {kStage, "1", false, "the stage a shooter run plays first (the next ones follow it)"},
+      {kDifficulty, "1", false, "the shooter run's difficulty: 1, 2 or 3"},
   };
   return known;
 }

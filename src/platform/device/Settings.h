@@ -41,6 +41,8 @@ class Settings {
   static constexpr std::string_view kWorld = "world";          // city or shooter
   static constexpr std::string_view kSeed = "seed";            // the shared random generator's seed
   static constexpr std::string_view kStartTime = "startTime";  // ISO local time a deterministic run starts at
+  static constexpr std::string_view kStage = "stage";            // the shooter run's first stage
+  static constexpr std::string_view kDifficulty = "difficulty";  // the shooter run's difficulty, 1 to 3
 
   struct Entry {
     std::string_view key;

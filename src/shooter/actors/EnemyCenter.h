@@ -1,41 +1,105 @@
 #pragma once
-// The stage-actor spawner. For now what the run calls: start, stop and the
-// two clears, kept as its state.
+// The registry and spawner of a stage's actors: soldiers and stage vehicles
+// by index handle, the endless, police and zombie spawners, the arena's
+// rising strength, and the area and target queries bullets and NPCs use.
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "shooter/actors/NPCScript.h"
+#include "shooter/actors/NPCorder.h"
+#include "shooter/actors/VehicleScript.h"
 
 namespace game {
 
 class EnemyCenter : public platform::Component {
  public:
+  static constexpr const char* kEdgeSpawn = "NewAutoSpwanEnemy_Edge";
+  static constexpr const char* kPoliceWave = "ADDEnemy";
+  static constexpr const char* kZombieWave = "ADDZombie";
+  static constexpr const char* kUpgrade = "NPCUpgrade";
+  // The spawners stop adding once the registry holds more than this.
+  static constexpr size_t kMaxNpcs = 99;
+
   inline static platform::Ref<EnemyCenter> instance;
   static platform::Ref<EnemyCenter> GetInstance() { return instance; }
   void OnCreate() override { instance = *this; }
 
+  platform::Ref<platform::SceneObject> EnemyChar_NPC;
+  platform::Ref<platform::SceneObject> Vehicle_pf;
+  platform::Ref<NPCorder> OrderPaper;
+  std::vector<platform::Ref<platform::SceneObject>> spwanPoint;
+  std::vector<platform::Ref<NPCScript>> enemy_list;
+  std::vector<platform::Ref<VehicleScript>> vehicle_list;
+  int32_t floor = 0;
+  bool isAutoSpwan = false;
+  platform::Ref<platform::SceneObject> stageNpc;
+  float spwanInterval = 0;
+  int32_t spwanLimit = 0;
+  int32_t arena_upgradeTime = 0;
+
+  // The run's view: spawning between StartGame and StopGame; stage actors
+  // and civilians until their clears.
   bool isSpawning = false;
-  // Civilians and civilian cars kept by ClearGameII.
   bool hasCivilians = false;
   bool hasStageActors = false;
 
-  void StartGame() {
-    isSpawning = true;
-    hasStageActors = true;
-    hasCivilians = true;
-  }
-  void StopGame() {
-    isSpawning = false;
-    Unschedule("ADDEnemy");
-    Unschedule("ADDZombie");
-    Unschedule("NewAutoSpwanEnemy_Edge");
-  }
-  void ClearGame() {
-    ClearGameII();
-    hasCivilians = false;
-  }
-  void ClearGameII() {
-    hasStageActors = false;
-    Unschedule("NPCUpgrade");
-  }
+  // ---- life cycle ------------------------------------------------------------
+  void StartGame();
+  void StopGame();
+  void ClearGame();
+  void ClearGameII();
+
+  // ---- index handles -------------------------------------------------------------
+  int32_t CreateNPC();
+  NPCScript* GetNPC(int32_t id) { return enemy_list.at(static_cast<size_t>(id)).get(); }
+  void OrderNPC(int32_t id, const NPCorder& order);
+  NPCorder* MakeOrderCard();
+  void LocalNPC(int32_t id, platform::Vec3 position);
+  void LookNPC(int32_t id, platform::Vec3 angles);
+  void RotateNPC(int32_t id, platform::Vec3 point);
+  void ClearNPC();
+  void RemoveEnemy(NPCScript& npc);
+  int32_t CreateVehicle();
+  VehicleScript* GetVehicle(int32_t id) { return vehicle_list.at(static_cast<size_t>(id)).get(); }
+  void LocalVehicle(int32_t id, platform::Vec3 position);
+  void LookVehicle(int32_t id, platform::Vec3 angles);
+  void RotateVehicle(int32_t id, platform::Vec3 point);
+  void ClearVehicle();
+
+  // ---- spawners ------------------------------------------------------------------
+  void SetSpwanNPC(platform::SceneObject& npc, float interval, int32_t limit);
+  void SetPreSpwanAutoNPC(int32_t count);
+  void SetEnemyAction(int32_t type);
+  void GenRanEnemy();
+  void ArenaNPCUpgrade();
+  void NewAutoSpwanEnemy_Edge();
+  void NewAutoSpwanEnemy_Middle_NS();
+  void NewAutoSpwanEnemy_Middle();
+  void ADDEnemy();
+  void ADDZombie();
+  void NPCUpgrade();
+
+  // ---- queries ---------------------------------------------------------------------
+  std::vector<platform::Ref<NPCScript>> FindAliveEnemy(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<VehicleScript>> FindAliveVehicle(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<platform::SceneObject>> GetAliveEnemyList() const;
+  std::vector<platform::Ref<platform::SceneObject>> GetAliveCarList() const;
+  std::vector<platform::Ref<platform::SceneObject>> GetAliveNPCList() const;
+  std::vector<platform::Ref<platform::SceneObject>> GetAliveVehicleList() const;
+  std::vector<platform::Ref<platform::SceneObject>> GetEnemyList() const;
+  std::vector<platform::Ref<platform::SceneObject>> GetNPCList() const { return GetEnemyList(); }
+  std::vector<platform::Ref<platform::SceneObject>> GetVehicleList() const;
+
+ private:
+  NPCScript* SpawnFrom(platform::SceneObject& tpl, platform::Vec3 at, bool groundAndWarp);
+  void UseRespawnPoints();
+  platform::Vec3 RandomSpawnPoint() const;
+  void GiveOrder(NPCScript& npc, NpcAiType kind);
+  static bool Within(const platform::Component& c, platform::Vec3 center, float radius);
 };
 
 }  // namespace game

@@ -11,12 +11,25 @@
 
 namespace game {
 
+// Order kinds.
+enum class NpcAiType : int32_t {
+  Tower = 0, Patrol = 1, AttackMove = 2, Chasing = 3, DirectMove = 4, Follow = 5, Protect = 6, Vehicle_Turret = 7, RandomMove = 8
+};
+
 class NPCorder : public platform::Component {
  public:
   int32_t order = 0;
   platform::Vec3 movePos{};
   std::vector<platform::Vec3> patrolPos;
   platform::Ref<platform::SceneObject> target;
+
+  void SetKind(NpcAiType kind) { order = static_cast<int32_t>(kind); }
+  NpcAiType Kind() const { return static_cast<NpcAiType>(order); }
+  void Tower() { SetKind(NpcAiType::Tower); }
+  void Chasing(platform::SceneObject& who) {
+    SetKind(NpcAiType::Chasing);
+    target = who;
+  }
 
   void Copy(const NPCorder& from) {
     order = from.order;

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class TriggerPointScript;
+
 class VehicleScript : public platform::Component {
  public:
   bool isAlive = false;
@@ -19,6 +21,10 @@ class VehicleScript : public platform::Component {
   platform::Ref<NPCScript> Driver;
   std::vector<platform::Ref<NPCScript>> Guest;
   platform::Ref<platform::NavAgent> agent;
+  float hp_max = 0, hp = 0, defence = 0;
+  bool isStarted = false;
+  // The spawn point that made it; its death frees a place there.
+  platform::Ref<TriggerPointScript> home;
 
   // A living friendly vehicle.
   void Setup() {
@@ -26,7 +32,17 @@ class VehicleScript : public platform::Component {
     isEnemy = false;
     object().SetName(object().name() + "_friendly");
   }
-  void Setup_Enemy() { isEnemy = true; }
+  void Setup_Enemy() {
+    isAlive = true;
+    isEnemy = true;
+  }
+  void SetStatus(float _hp, float _defence) {
+    hp_max = hp = _hp;
+    defence = _defence;
+  }
+  void SetHome(TriggerPointScript& point) { home = point; }
+  void StartGame() { isStarted = true; }
+  void Stop() { isStarted = false; }
   bool GetIsAlive() const { return isAlive; }
 };
 

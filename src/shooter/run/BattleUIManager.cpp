@@ -350,9 +350,7 @@ void BattleUIManager::SetBullet(const std::string& text) { Write(Bullet, text); 
 // ---- coin bag ----------------------------------------------------------------------
 
 void BattleUIManager::SetCurrentCoin() {
-  currentCoin = StaticHelper::GetUserProfile()->getUserCoins();
-  if (auto* t = coinText.get()) t->SetText(platform::TextFormat::Format("{0}", {currentCoin}));
-  if (auto* bag = CoinBag.get()) bag->SetText(static_cast<float>(currentCoin));
+  if (auto* bag = CoinBag.get()) bag->SetText(static_cast<float>(StaticHelper::GetUserProfile()->getUserCoins()));
 }
 
 void BattleUIManager::SetCoin(int32_t n) {

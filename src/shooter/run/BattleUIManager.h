@@ -103,10 +103,6 @@ class BattleUIManager : public platform::Component {
   std::shared_ptr<UserWeapon> infoWeapon;
   bool infoIsCQB = false;
 
-  // The coin balance last shown by SetCurrentCoin, and its stand-in text.
-  int64_t currentCoin = 0;
-  platform::Ref<platform::Label> coinText;
-
   // Combat feedback.
   platform::Ref<platform::UiGroup> DamageLine;
   platform::Ref<platform::UiGroup> DamageLine_Cri;

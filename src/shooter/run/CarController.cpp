@@ -2,7 +2,20 @@
 
 #include <cmath>
 
+#include "city/screens/InterfaceManager.h"
+#include "city/world/BattleManager.h"
+#include "city/world/MapBuildingManager.h"
+#include "city/world/RespawningPointManager.h"
+#include "city/world/SmoothCamera.h"
+#include "city/world/TransportController.h"
 #include "data/Debug.h"
+#include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/base/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
+#include "rules/Formula.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
@@ -260,6 +273,405 @@ void CarController::UseRocket() {
   b.SetExplode(200, 8);
   b.SetisPlayer();
   canno_CD = CANNO_CD_MAX;
+}
+
+// ---- the city route ---------------------------------------------------------------------------
+
+namespace {
+
+SmoothCamera* Cam() { return SmoothCamera::instance.get(); }
+
+// Focus none, extra zoom 0.
+void ResetCamera() {
+  if (SmoothCamera* c = Cam()) c->ResetCamera();
+}
+
+void BaseSpeed() {
+  if (SmoothCamera* c = Cam()) c->speed = c->baseCameraSpeed;
+}
+
+float DistanceTo(const platform::SceneObject& from, const MapShopInfo* shop) {
+  if (!shop || !shop->locationPoint.get()) return -1.0f;
+  return (from.transform().position() - shop->locationPoint->transform().position()).magnitude();
+}
+
+}  // namespace
+
+float CarController::DistanceToTarget() { return DistanceTo(object(), currentShop.get()); }
+
+void CarController::RandomNextShop() {
+  MapBuildingManager* map = MapBuildingManager::instance.get();
+  if (!map) return;
+  // Without any shop but the current and the previous one the rings would
+  // grow for ever: fall back to the previous shop (or keep the current one).
+  bool anyOther = false;
+  for (const auto& shop : map->mapShops)
+    if (shop.get() && shop != currentShop && shop != preShop && shop->locationPoint.get()) anyOther = true;
+  std::vector<MapShopInfo*> candidates;
+  if (anyOther) {
+    for (float radius = kFirstSearchRadius; candidates.empty(); radius += kSearchRadiusStep)
+      for (const auto& shop : map->mapShops) {
+        MapShopInfo* s = shop.get();
+        if (!s || shop == currentShop || shop == preShop) continue;
+        const float d = DistanceTo(object(), s);
+        if (d >= 0 && d <= radius) candidates.push_back(s);
+      }
+  } else if (MapShopInfo* back = preShop.get() ? preShop.get() : currentShop.get()) {
+    Debug::LogWarning("CarController: no other shop on the map; going back to the previous one");
+    candidates.push_back(back);
+  }
+  if (candidates.empty()) return;
+  nextShop = *candidates[platform::Random::IntRange(0, static_cast<int32_t>(candidates.size()))];
+  preShop = currentShop;
+  currentShop = nextShop;
+}
+
+void CarController::RandomNextBoss() {
+  MapBuildingManager* map = MapBuildingManager::instance.get();
+  if (!map || map->mapPoliceStation.empty()) return;
+  const auto& pick = map->mapPoliceStation[platform::Random::IntRange(0, static_cast<int32_t>(map->mapPoliceStation.size()))];
+  currentShop = pick;
+}
+
+void CarController::StartAI() {
+  StopAllRoutines();
+  StartRoutine(CityRoute());
+}
+
+void CarController::InitBossStage() {
+  ResetCamera();
+  BaseSpeed();
+  status = AIStatus::WaitingForInitBoss;
+  _fixedCamera = false;
+  StartAI();
+}
+
+void CarController::InitPoliceStage() {
+  if (SmoothCamera* c = Cam()) c->SetZoomValue(0);
+  BaseSpeed();
+  _fixedCamera = false;
+  status = AIStatus::Waiting;
+  SetAgentStopped(true);
+  StartAI();
+}
+
+void CarController::InitResetFloor() {
+  StopAllRoutines();
+  ResetCamera();
+  BaseSpeed();
+  status = AIStatus::Waiting;
+  _fixedCamera = false;
+}
+
+void CarController::StopGame() {
+  StopAllRoutines();
+  ResetCamera();
+  BaseSpeed();
+  status = AIStatus::Waiting;
+  StopMove();
+}
+
+void CarController::ContinueGame() {
+  status = AIStatus::Idle;
+  StartAI();
+}
+
+void CarController::SetAgentStopped(bool stopped) {
+  if (auto* agent = navMeshAgent()) agent->SetStopped(stopped);
+}
+
+void CarController::WarpToRandomRespawnPoint() {
+  RespawningPointManager* points = RespawningPointManager::instance.get();
+  platform::SceneObject* at = points ? points->RandomSpawningPosition() : nullptr;
+  if (!at) return;
+  object().transform().SetRotation(at->transform().rotation());
+  object().transform().SetPosition(at->transform().position());
+  if (auto* agent = navMeshAgent()) agent->Warp(at->transform().position());
+}
+
+void CarController::Depart(AIStatus s) {
+  BaseSpeed();
+  if (auto* agent = navMeshAgent()) {
+    if (MapShopInfo* shop = currentShop.get(); shop && shop->locationPoint.get())
+      agent->SetDestination(shop->locationPoint->transform().position());
+    agent->Resume();
+  }
+  status = s;
+  _fixedCamera = false;
+  if (BattleManager* battle = BattleManager::instance.get()) battle->InitBattle();
+  if (GameData::localSound()) ShowObject(carIngSound, true);
+}
+
+void CarController::FixCamera(float zoom) {
+  if (_fixedCamera) return;
+  if (SmoothCamera* c = Cam()) {
+    c->speed = c->attackCameraSpeed;
+    c->SetZoomValue(zoom);
+    BattleManager* battle = BattleManager::instance.get();
+    HumanController* first = battle && !battle->enemys.empty() ? battle->enemys[0].get() : nullptr;
+    c->SetFocusTarget(first ? &first->object() : nullptr);
+  }
+  _fixedCamera = true;
+}
+
+void CarController::RegenPlayer() {
+  BattleManager* battle = BattleManager::instance.get();
+  if (!battle) return;
+  if (HumanController* p = battle->player.get()) {
+    p->RegenAllHp();
+    p->RefreshWeapon();
+  }
+}
+
+platform::Routine CarController::CityRoute() {
+  using S = BattleManager::Status;
+  for (;;) {
+    BattleManager* battle = BattleManager::instance.get();
+    switch (status) {
+      case AIStatus::Idle:
+        if (battle && battle->cityGroup.get()) {
+          RandomNextShop();
+          if (currentShop.get()) {
+            ResetCamera();
+            SoundHandler::CarStartSound();
+            co_await platform::Wait(0.1);
+            Depart(AIStatus::Move);
+          }
+        }
+        break;
+      case AIStatus::Move:
+      case AIStatus::MoveToBoss: {
+        CarMove();
+        const float d = DistanceToTarget();
+        if (d >= 0 && d <= kArriveDistance) {
+          const bool boss = status == AIStatus::MoveToBoss;
+          status = boss ? AIStatus::AttackBoss : AIStatus::Attack;
+          StopMove();
+          SetAgentStopped(true);
+          co_await platform::FrameEnd();
+          if (boss)
+            if (BattleManager* b = BattleManager::instance.get()) b->status = S::NonBossBattle;
+          SoundHandler::CarEndSound();
+        }
+        break;
+      }
+      case AIStatus::Attack:
+        if (!battle) break;
+        if (battle->status == S::NonBattle) {
+          StartRoutine(battle->StartBattle(true));
+          FixCamera(0.85f);
+        } else if (battle->status == S::EndBattle) {
+          co_await ShopWon();
+        }
+        break;
+      case AIStatus::WaitingForInitBoss:
+        StopMove();
+        SetAgentStopped(true);
+        break;
+      case AIStatus::IdleBoss:
+        RandomNextBoss();
+        if (currentShop.get()) {
+          ResetCamera();
+          SoundHandler::CarStartSound();
+          co_await platform::Wait(0.1);
+          Depart(AIStatus::MoveToBoss);
+        }
+        break;
+      case AIStatus::AttackBoss:
+        if (!battle) break;
+        if (battle->status == S::NonBossBattle) {
+          StartRoutine(battle->StartBattle(true));
+          if (SmoothCamera* c = Cam()) c->offset = {0, 8, 0};
+          FixCamera(1.1f);
+        } else if (battle->status == S::EndBossBattle) {
+          co_await BossWon();
+        }
+        break;
+      case AIStatus::Waiting:
+        StopMove();
+        break;
+      case AIStatus::AttackPolice:
+        if (battle && battle->status == S::EndPoliceBattle) co_await PoliceBeaten();
+        break;
+    }
+    co_await platform::Wait(0.2);
+  }
+}
+
+platform::Routine CarController::ShopWon() {
+  BattleManager* battle = BattleManager::instance.get();
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  const GameModeStatus mode = battle->gameMode;
+  if (mode == GameModeStatus::CaptureMap_PvpSelf) co_return;  // stays in Attack
+  if (hud) hud->FinishedTargetShop();
+  battle->status = BattleManager::Status::NonBattle;
+  const bool boss = Formula::getIsBossStage(GameData::currentFloor());
+  if (mode == GameModeStatus::Normal_SinglePlayer) {
+    status = GameData::targetShopCount() <= 0 && !boss ? AIStatus::Waiting : AIStatus::Idle;
+    if (MapShopInfo* shop = currentShop.get()) shop->CoinAnimation();
+  } else {
+    status = GameData::targetShopCount() < 1 ? AIStatus::Waiting : AIStatus::Idle;
+  }
+  co_await platform::Wait(0.4);
+  if (mode == GameModeStatus::Normal_SinglePlayer) GameData::AddExp(Formula::getKilledShopExp());
+  if ((battle = BattleManager::instance.get())) battle->DisableBattle();
+  co_await platform::Wait(0.1);
+  if ((battle = BattleManager::instance.get())) battle->DisableBattle();
+  RegenPlayer();
+  if (mode != GameModeStatus::Normal_SinglePlayer) {
+    if (GameData::targetShopCount() < 1 && battle) {
+      if (hud && hud->autoCallBossGroup.get()) hud->autoCallBossGroup->SetActive(false);
+      battle->BossBattleButton();
+    }
+    co_return;
+  }
+  if (Formula::IsMaxFloor()) co_return;
+  if (GameData::targetShopCount() < 1 && !boss) {
+    if (SmoothCamera* c = Cam()) c->isFollow = false;
+    co_await platform::Wait(0.1);
+    FloorCleared();
+  } else if (GameData::targetShopCount() < 1 && GameData::isAutoCallBoss && battle) {
+    if (hud && hud->autoCallBossGroup.get()) hud->autoCallBossGroup->SetActive(false);
+    battle->BossBattleButton();
+  }
+}
+
+void CarController::FloorCleared() {
+  ResetCamera();
+  if (BattleManager* battle = BattleManager::instance.get()) battle->DisableBattle();
+  SetAgentStopped(true);
+  platform::Tweens::KillTarget(object());
+  platform::Transform& t = object().transform();
+  const platform::Vec3 start = t.localEulerAngles();
+  platform::Tweens::Value(start.y, start.y + 1440.0f, 0.6f,
+                          [&t, start](float y) { t.SetLocalEulerAngles({start.x, y, start.z}); })
+      .SetEase(platform::Ease::InQuad)
+      .BindTo(object())
+      .OnComplete([this] {
+        ShowObject(model, false);
+        SoundHandler::UIBigLevelUpButton();
+        if (auto* ps = teleportPs.get()) {
+          ps->SetActive(false);
+          ps->SetActive(true);
+        }
+        if (onNextDay) {
+          onNextDay();
+          return;
+        }
+        // No next-day screen: the car drives on.
+        ShowObject(model, true);
+        status = AIStatus::Idle;
+        if (BattleManager* battle = BattleManager::instance.get()) battle->status = BattleManager::Status::NonBattle;
+      });
+}
+
+platform::Routine CarController::Victory() {
+  SoundHandler::VictorySound();
+  SoundHandler::FireworkSound();
+  co_await platform::Wait(2.0);
+  ResetCamera();
+  RegenPlayer();
+  if (BattleManager* battle = BattleManager::instance.get()) battle->DisableBattle();
+  co_await platform::Wait(0.1);
+  if (MapBuildingManager* map = MapBuildingManager::instance.get())
+    if (auto* end = map->nextDayEndPosition.get())
+      if (auto* agent = navMeshAgent()) {
+        agent->SetDestination(end->transform().position());
+        agent->Resume();
+      }
+  co_await platform::Wait(0.5);
+}
+
+platform::Routine CarController::BossWon() {
+  SoundHandler::StopBackgroundMusic();
+  BattleManager* battle = BattleManager::instance.get();
+  const GameModeStatus mode = battle->gameMode;
+  if (mode == GameModeStatus::CaptureMap_PvpSelf) {
+    if (SmoothCamera* c = Cam()) c->offset = {};
+    co_return;
+  }
+  if (InterfaceManager* hud = InterfaceManager::instance.get())
+    if (auto* info = hud->bossInfo.get()) info->object().SetActive(false);
+  battle->status = BattleManager::Status::NonBattle;
+  status = AIStatus::Waiting;
+  if (SmoothCamera* c = Cam()) c->isFollow = false;
+  if (mode == GameModeStatus::Normal_SinglePlayer)
+    if (MapShopInfo* shop = currentShop.get()) shop->CoinAnimation();
+  co_await platform::Wait(0.1);
+  if (mode == GameModeStatus::Normal_SinglePlayer) {
+    GameData::AddCoin(Formula::getFinishedShopTargetCoin());
+    GameData::AddExp(Formula::getKilledBossExp());
+  }
+  co_await platform::Wait(0.1);
+  co_await Victory();
+  if (mode == GameModeStatus::Normal_SinglePlayer) {
+    if (onBossReward) {
+      onBossReward();
+    } else {
+      // No reward popup: the floor advances and the car goes on.
+      if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->FinishedBoss(true);
+      status = AIStatus::Idle;
+    }
+  }
+  if (SmoothCamera* c = Cam()) c->offset = {};
+}
+
+platform::Routine CarController::PoliceBeaten() {
+  BattleManager* battle = BattleManager::instance.get();
+  battle->status = BattleManager::Status::NonBattle;
+  status = AIStatus::Idle;
+  battle->DisableBattle();
+  if (auto* boom = battle->policeExplode.get()) {
+    if (auto* police = battle->policeCar.get()) boom->transform().SetPosition(police->object().transform().position());
+    SoundHandler::Play("TalentExplosion");
+    boom->SetActive(true);
+  }
+  SoundHandler::PlayerVoiceSoEasySound();
+  co_await platform::Wait(1.0);
+  if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
+  GameData::AddExp(Formula::getKilledPoliceExp());
+  co_await platform::Wait(2.0);
+  if ((battle = BattleManager::instance.get())) {
+    if (auto* boom = battle->policeExplode.get()) boom->SetActive(false);
+    ResetCamera();
+    battle->DisableBattle();
+  }
+  RegenPlayer();
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
+}
+
+// ---- traffic ------------------------------------------------------------------------------------
+
+void CarController::OnOverlapBegin(platform::Collider& other) { HitTraffic(other.object()); }
+
+void CarController::HitTraffic(platform::SceneObject& other) {
+  if (other.name() != "Car_Other" || !other.activeInHierarchy()) return;
+  auto* traffic = other.Get<TransportController>();
+  if (!traffic || !traffic->explodePS.get()) return;
+  if (!(trafficPaysNothing && trafficPaysNothing())) {
+    SoundHandler::Play("TalentExplosion");
+    const int64_t coins = GameData::currentFloor() + platform::Random::IntRange(5, 10);
+    if (VisualEffectManager* fx = VisualEffectManager::instance.get())
+      if (auto* layer = fx->textGroup.get())
+        fx->TextEffect(other.transform().position() + platform::Vec3{0, 0.5f, 0},
+                       platform::TextFormat::Format("$ {0}", {coins}), platform::Color::yellow(), *layer, 40, 45);
+    GameData::displayCoin += coins;
+    GameData::AddCoin(coins);
+  }
+  if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
+  platform::SceneObject& boom = *traffic->explodePS;
+  boom.SetActive(false);
+  boom.transform().SetPosition(other.transform().position());
+  boom.SetActive(true);
+  other.SetActive(false);
+  platform::Tweens::KillTarget(other);
+  StartRoutine(ReturnTraffic(platform::Ref<platform::SceneObject>(other)));
+}
+
+platform::Routine CarController::ReturnTraffic(platform::Ref<platform::SceneObject> traffic) {
+  co_await platform::Wait(3.0);
+  if (auto* o = traffic.get())
+    if (auto* t = o->Get<TransportController>()) t->ActiveGameObject();
 }
 
 }  // namespace game

@@ -1,13 +1,17 @@
 #pragma once
 // The one player car of both worlds. In the shooter world it carries the
 // player as gunner, driver or in the tank seat, drives itself to a goal or
-// loops around the map, turns the tank turret and fires its cannon.
+// loops around the map, turns the tank turret and fires its cannon. In the
+// city world it drives itself from shop to shop and stops for the battles.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "city/world/CityCarLink.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Body.h"
@@ -16,8 +20,6 @@
 namespace game {
 
 class UserWeapon;
-
-enum class AIStatus : int32_t { Idle, Move, Attack, WaitingForInitBoss, IdleBoss, MoveToBoss, AttackBoss, Waiting, AttackPolice };
 
 enum class VehicleMode : int32_t {
   Driving = 0,
@@ -32,7 +34,7 @@ enum class VehicleMode : int32_t {
   Police_Patrol = 9,
 };
 
-class CarController : public platform::Component {
+class CarController : public CityCarLink {
  public:
   static constexpr std::string_view kCarPrefix = "Prefabs/Car/car_";
   static constexpr float stopDistance = 2.0f;
@@ -42,7 +44,6 @@ class CarController : public platform::Component {
   static platform::Ref<CarController> GetInstance() { return instance; }
 
   platform::Ref<platform::SceneObject> model;
-  AIStatus status = AIStatus::Idle;
   platform::Ref<platform::NavAgent> _navMeshAgent;
   platform::Ref<platform::ParticleEmitter> psSmoke;
   platform::Ref<platform::SceneObject> carIngSound;
@@ -72,6 +73,41 @@ class CarController : public platform::Component {
   bool exploded = false;
   bool isWrecked = false;
   bool playerLowered = false;
+
+  // ---- the city route
+  static constexpr float kArriveDistance = 4.0f;
+  static constexpr float kFirstSearchRadius = 100.0f;
+  static constexpr float kSearchRadiusStep = 10.0f;
+  platform::Ref<MapShopInfo> preShop;
+  platform::Ref<MapShopInfo> nextShop;
+  bool _fixedCamera = false;
+  platform::Ref<platform::SceneObject> teleportPs;
+  // The next-day screen after the floor-clearing spin; unset, the car goes
+  // straight on to the next shop of the same floor.
+  std::function<void()> onNextDay;
+  // The boss reward popup after a won boss fight; unset, the same.
+  std::function<void()> onBossReward;
+  // Whether a screen that pays no traffic hits (capture, tower) is shown.
+  std::function<bool()> trafficPaysNothing;
+
+  void StartAI() override;
+  void StopAI() { StopAllRoutines(); }
+  void InitBossStage() override;
+  void InitPoliceStage() override;
+  void InitResetFloor() override;
+  void StopGame() override;
+  void ContinueGame() override;
+  void SetAgentStopped(bool stopped) override;
+  void WarpToRandomRespawnPoint() override;
+  void OpenDoor() {}
+  void CloseDoor() {}
+  void RandomNextShop();
+  void RandomNextBoss();
+  // Distance from the car to the current target's location point; -1 without one.
+  float DistanceToTarget();
+  // The traffic hit, when the car's trigger meets a collider.
+  void OnOverlapBegin(platform::Collider& other) override;
+  void HitTraffic(platform::SceneObject& other);
 
   void OnCreate() override;
   void OnUpdate() override;
@@ -119,6 +155,16 @@ class CarController : public platform::Component {
   }
 
  private:
+  platform::Routine CityRoute();
+  platform::Routine ShopWon();
+  platform::Routine BossWon();
+  platform::Routine Victory();
+  platform::Routine PoliceBeaten();
+  void FloorCleared();
+  void Depart(AIStatus s);
+  void FixCamera(float zoom);
+  void RegenPlayer();
+  platform::Routine ReturnTraffic(platform::Ref<platform::SceneObject> traffic);
   void placeCar();
   void moveTo(platform::Vec3 p);
   void nextPos();

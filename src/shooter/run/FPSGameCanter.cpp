@@ -9,8 +9,10 @@
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/TextFormat.h"
+#include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -211,6 +213,8 @@ platform::SceneObject* FPSGameCanter::CopyGround(const std::string& path) {
   if (!t) return nullptr;  // the missing template is logged by Assets
   platform::SceneObject& copy = platform::Clone(*t);
   copy.SetActive(true);
+  // Agents walk the new ground: the mesh follows it.
+  if (!platform::NavMesh::Build()) platform::Log::Warningf("run: the ground '{}' gives no navigation mesh", path);
   return &copy;
 }
 
@@ -230,6 +234,7 @@ void FPSGameCanter::CreateHighWay() {
 void FPSGameCanter::KillGround() {
   platform::Destroy(CurrentCity);
   CurrentCity = nullptr;
+  platform::NavMesh::Clear();
 }
 
 platform::Routine FPSGameCanter::InitCity(std::string name) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ResourcePaths.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -28,9 +29,9 @@ class TheHighwayScript;
 
 class FPSGameCanter : public platform::Component {
  public:
-  static constexpr std::string_view kCityPrefix = "Prefabs/City/City_";
-  static constexpr std::string_view kCityFolder = "Prefabs/City/";
-  static constexpr std::string_view kHighwayPath = "Prefabs/Velk/Prefab/TheHighway";
+  static constexpr std::string_view kCityPrefix = ResourcePaths::kCityGroundPrefix;
+  static constexpr std::string_view kCityFolder = ResourcePaths::kCityGroundFolder;
+  static constexpr std::string_view kHighwayPath = ResourcePaths::kHighwayGround;
   static constexpr int32_t kTutorStage = -110;
   static constexpr int32_t kLastFloorRaiseStage = 160;
   static constexpr int32_t kAdvEvery = 4;

@@ -8,6 +8,7 @@
 
 #include "data/Debug.h"
 #include "fx/SoundHandler.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/App.h"
@@ -110,7 +111,29 @@ int32_t PlayerController::CarGunClass() const {
 
 // ---- per frame ------------------------------------------------------------------------
 
-void PlayerController::OnStart() { Shoot(); }
+void PlayerController::OnStart() {
+  Shoot();
+  SetBulletTail();
+}
+
+void PlayerController::SetBulletTail() {
+  try {
+    const auto& setting = StaticHelper::GetUserSetting(UserKey::VisbleBullet);
+    bulletTail = setting && setting->getIntValue() > 0;
+  } catch (const std::exception&) {
+    platform::Log::Warning("PlayerController: no bullet-trail setting; the trail stays on");
+    bulletTail = true;
+  }
+}
+
+void PlayerController::HoldIt() {
+  if (auto* body = object().Get<platform::Body>()) {
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
+  }
+  platform::Vec3 e = object().transform().localEulerAngles();
+  object().transform().SetLocalEulerAngles({e.x, e.y, 0});
+}
 
 void PlayerController::OnUpdate() {
   if (IsAlive) {
@@ -120,6 +143,7 @@ void PlayerController::OnUpdate() {
   if (shockVillager_timer > 0) shockVillager_timer -= platform::Time::delta;
   LaseDetector();
   if (auto* stick = JoyStickScript::GetInstance().get()) Movement(stick->inputVector);
+  HoldIt();
   SpreadHold();
   Shoot();
   touchingBox();
@@ -656,6 +680,7 @@ Bullet_Self& PlayerController::FirePair(platform::Vec3 offset, float meters) {
   }
   real.SetFake(fake);
   real.SetisPlayer();
+  if (!bulletTail) fake.object().SetActive(false);
   return real;
 }
 
@@ -724,7 +749,10 @@ void PlayerController::shotABullet_Effect() {
   if (platform::Random::IntRange(1, 101) > saveChance) bullet -= 1;
   StoreMagazine();
   displayBulletNum();
-  if (shockVillager_timer <= 0) shockVillager_timer = SHOCK_VILLAGER_TIME;
+  if (shockVillager_timer <= 0) {
+    villagersShocked.Raise(object().transform().position(), SHOCK_VILLAGER_RADIUS);
+    shockVillager_timer = SHOCK_VILLAGER_TIME;
+  }
   nextShotCD = gunCD;
 }
 

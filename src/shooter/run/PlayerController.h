@@ -11,6 +11,7 @@
 #include "platform/anim/AnimationController.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavAgent.h"
@@ -31,6 +32,11 @@ class PlayerController : public platform::Component {
   static constexpr float AIMMING_TIME = 0.3f;
   static constexpr float HIDE_TIME = 0.3f;
   static constexpr float SHOCK_VILLAGER_TIME = 3.0f;
+  static constexpr float SHOCK_VILLAGER_RADIUS = 20.0f;
+  // A gun shot frightens the living civilians within the radius of the
+  // position, at most once every SHOCK_VILLAGER_TIME seconds; the stage's
+  // civilians listen.
+  inline static platform::Event<platform::Vec3, float> villagersShocked;
   static constexpr int32_t kCQBType = -100;
   // Seconds of a reload by gun_type (1 handgun ... 5 other); 2.0 otherwise and with the rocket launcher.
   static float ReloadTime(int32_t gunType, bool rpgShown);
@@ -196,6 +202,9 @@ class PlayerController : public platform::Component {
   platform::Ref<platform::Camera> MainCamera;
   // input: x sideways, z forward.
   void Movement(platform::Vec3 input);
+  // Keeps the body from drifting or spinning off what physics gave it, and
+  // upright (no roll).
+  void HoldIt();
 
   // ---- shooting and spread -------------------------------------------------------------
   void Shoot();
@@ -214,6 +223,10 @@ class PlayerController : public platform::Component {
   void carAction();
   void Hide();
   void Show();
+  // The tracer behind each shot, on while setting VisbleBullet is above 0
+  // (the options screen calls this when it changes).
+  void SetBulletTail();
+  bool bulletTail = true;
 
   // ---- gun skills ------------------------------------------------------------------------
   enum class GunSkill { None, Burst, Remain, Grenade, PowerShot };

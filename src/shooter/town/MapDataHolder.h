@@ -1,12 +1,14 @@
 #pragma once
-// The current map's points. For now what the car asks for: a random edge
-// start point and a random ground point of the generation areas.
+// The current map's points: edge and middle start points, the generation
+// boxes where actors are placed on the ground, and the map's centre. Each
+// map sets the holder when it is created.
 #include <vector>
 
-#include "platform/base/Random.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace game {
 
@@ -16,18 +18,25 @@ class MapDataHolder : public platform::Component {
   static platform::Ref<MapDataHolder> GetInstance() { return instance; }
   void OnCreate() override { instance = *this; }
 
+  std::vector<platform::Ref<platform::SceneObject>> RandomStartPoint_Edge;
+  // The first entry is where bosses are placed.
+  std::vector<platform::Ref<platform::SceneObject>> RandomStartPoint_Middle;
+  std::vector<platform::Ref<platform::BoxCollider>> GenPoint;
+  platform::Ref<platform::SceneObject> MapCenter;
+  // Plain points for maps built in code without transforms or boxes; used
+  // only while the lists above are empty.
   std::vector<platform::Vec3> edgeStartPoints;
   std::vector<platform::Vec3> genPoints;
 
-  // The origin while the map has no such points.
-  platform::Vec3 GetRandomEdgeStartPoint() const { return Pick(edgeStartPoints); }
-  platform::Vec3 GetRandomGenPoint() const { return Pick(genPoints); }
+  // A random edge start point (the origin while the map has none).
+  platform::Vec3 GetRandomEdgeStartPoint() const;
+  platform::Vec3 GetRandomMiddleStartPoint() const;
+  // A random ground point (y = 0) inside one randomly chosen generation box.
+  platform::Vec3 GetRandomGenPoint() const;
 
  private:
-  static platform::Vec3 Pick(const std::vector<platform::Vec3>& from) {
-    if (from.empty()) return {};
-    return from[static_cast<size_t>(platform::Random::IntRange(0, static_cast<int32_t>(from.size())))];
-  }
+  static platform::Vec3 PickNode(const std::vector<platform::Ref<platform::SceneObject>>& from);
+  static platform::Vec3 Pick(const std::vector<platform::Vec3>& from);
 };
 
 }  // namespace game

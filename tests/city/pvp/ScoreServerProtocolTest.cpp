@@ -275,11 +275,13 @@ TEST_F(ScoreSubmits, LoginRefreshSendsFromTutorialStep18AndCaptureFromCityLevel3
 TEST_F(ScoreSubmits, AFailedReplyIsNeverReadAsRows) {
   platform::HttpTestServer server;
   platform::Settings::Set(platform::Settings::kScoreServerUrl, server.Url("pelmo/"));
-  platform::Settings::Set(platform::Settings::kHttpReadTimeout, "0.2");
+  // The good reply comes late enough to be seen running, the slow one later
+  // than the read time-out; both margins hold on a loaded machine.
+  platform::Settings::Set(platform::Settings::kHttpReadTimeout, "2");
   const std::string rows = "1,A,9,0,0;2,B,8,0,0;end";
-  server.On("/pelmo/citylevel_get.php", {.body = rows});
+  server.On("/pelmo/citylevel_get.php", {.body = rows, .delaySeconds = 0.5});
   server.On("/pelmo/gambler_get.php", {.status = 500, .body = rows});
-  server.On("/pelmo/maxdamage_get.php", {.body = rows, .delaySeconds = 1.0});
+  server.On("/pelmo/maxdamage_get.php", {.body = rows, .delaySeconds = 5.0});
   auto good = P::SendLeaderboardList(0, 0);
   auto failed = P::SendLeaderboardList(2, 0);
   auto slow = P::SendLeaderboardList(3, 0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "city/fx/CityFxContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/core/App.h"
@@ -73,6 +75,20 @@ TEST_F(DailyLadder, FirstOpeningPaysTheFirstStep) {
   EXPECT_EQ(screen->boxes[5]->titleImage->color(), screen->normalDayColor);
   screen->OpenButton();  // already shown: nothing
   EXPECT_EQ(GameData::localDailyRewardDay(), 1);
+}
+
+TEST_F(DailyLadder, TheCoinsFlyToTheCounterFromTheClaimedBox) {
+  content::RegisterCityFxContent();
+  content::BuildVisualEffectManager(platform::SceneObject::Create("effects"));
+  screen->frame = &platform::SceneObject::Create("frame");
+  screen->boxes[0]->itemIcon = platform::SceneObject::Create("icon").Add<platform::Image>();
+  const int64_t coins = GameData::coin();
+  GameData::displayCoin = coins;
+  screen->OpenButton();
+  EXPECT_EQ(GameData::coin(), coins + 500);  // paid at once
+  EXPECT_EQ(GameData::displayCoin, coins);   // shown when the box lands
+  Frames(73);                                 // 1.2 s
+  EXPECT_EQ(GameData::displayCoin, coins + 500);
 }
 
 TEST_F(DailyLadder, AWaitingCountdownPaysNothing) {

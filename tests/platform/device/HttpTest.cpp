@@ -75,9 +75,11 @@ TEST_F(HttpTest, FormPostSendsEncodedFieldsInOrder) {
 }
 
 TEST_F(HttpTest, FailuresAreResults) {
-  Settings::Set(Settings::kHttpReadTimeout, "0.3");
+  // Loose enough that a loaded machine under a sanitizer still answers the
+  // quick replies in time.
+  Settings::Set(Settings::kHttpReadTimeout, "1.5");
   Settings::Set(Settings::kHttpMaxReplyBytes, "1000");
-  server.On("/slow", Reply{.body = "late", .delaySeconds = 3.0});
+  server.On("/slow", Reply{.body = "late", .delaySeconds = 5.0});
   server.On("/boom", Reply{.status = 500, .body = "server fault"});
   server.On("/big", Reply{.body = std::string(5000, 'x')});
   server.On("/cut", Reply{.body = std::string(800, 'y'), .cutBody = true});

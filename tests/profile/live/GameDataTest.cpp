@@ -465,7 +465,7 @@ class GameDataRoads : public GameDataNumbers {
     effects = &fxObj.Add<VisualEffectManager>();
     particles = &platform::SceneObject::Create("LevelUpPS", &fxObj);
     particles->SetActive(false);
-    effects->levelUpParticle = particles;
+    effects->psLevelUp = particles;
   }
   int CountNotices(NoticeType type) const {
     int n = 0;
@@ -653,6 +653,92 @@ TEST_F(GameDataRoads, WithoutTheHudTheLevelStillRisesWhenTheBarWouldBeFull) {
   EXPECT_EQ(GameData::level(), 2);
   EXPECT_EQ(GameData::exp(), 0);
   EXPECT_EQ(CountNotices(NoticeType::Levelup), 1);
+}
+
+// The build takes a stored equipment row over only where no one else can see
+// it; a row someone else holds, or one with its own header state, is copied
+// as before, so the holder's record is not the live one.
+TEST_F(GameDataBuild, StoredEquipmentMovesOnlyWhenNothingElseHoldsIt) {
+  UserProfile& up = FilledProfile();
+  auto held = std::make_shared<UserItemEquipment>();
+  held->setId(21);
+  held->setLevel(4);
+  auto compressed = std::make_shared<UserItemEquipment>();
+  compressed->setId(22);
+  compressed->setCompressed(true);
+  for (auto& row : {held, compressed}) up.getUserGunMap()->emplace(row->getId(), row);
+  auto alone = std::make_shared<UserItemEquipment>();
+  alone->setId(23);
+  const UserItemEquipment* aloneRecord = alone.get();
+  up.getUserGunMap()->emplace(23, std::move(alone));
+  up.setUserCurrentGun(21);
+  compressed.reset();  // only its header keeps it from moving now
+  GameData::LoadSave();
+
+  const auto& live = *GameData::localGunMap;
+  ASSERT_EQ(live.size(), 3u);
+  EXPECT_NE(live.at(21), held);
+  EXPECT_EQ(live.at(21)->getLevel(), 4);
+  EXPECT_FALSE(live.at(22)->getCompressed());
+  EXPECT_EQ(live.at(23).get(), aloneRecord);  // held by its map alone: moved over
+  held->setLevel(9);  // the holder's record is not the profile's
+  EXPECT_EQ(GameData::localCurrentGun()->getLevel(), 4);
+
+  // A second build over the same profile keeps every row and its bytes.
+  auto before = StaticHelper::UserProfileToByteArray();
+  auto row23 = live.at(23);
+  GameData::LoadSave();
+  EXPECT_EQ(StaticHelper::UserProfileToByteArray(), before);
+  EXPECT_NE(GameData::localGunMap->at(23), row23);  // still held here, so copied
+}
+
+// Rows the build takes over get exactly the values a copied row gets: the
+// defaults where their map lays no stored field over them. The same stored
+// profile built once with every row free to move and once with every row
+// held elsewhere (so copied) gives the same bytes.
+TEST_F(GameDataBuild, MovedAndCopiedRowsGiveTheSameLiveState) {
+  UserProfile& player = NewPlayer();
+  for (auto& [id, talent] : *player.getUserTalentMap()) {
+    talent->setLevel(77);  // not a stored field of talents: the build resets it
+    talent->setIsNew(id % 2 == 0);
+  }
+  At(*player.getUserTowerMap(), 3, "tower")->setAssignId(5);
+  At(*player.getUserCountingMap(), 2, "counting")->setIntValue(9);  // reset: only the long value is kept
+  At(*player.getUserCountingMap(), 2, "counting")->setLongValue(123456);
+  auto dropped = std::make_shared<UserSetting>();
+  dropped->setId(500);
+  player.getUserCountingMap()->emplace(500, dropped);
+  const std::vector<uint8_t> saved = StaticHelper::UserProfileToByteArray();
+
+  auto build = [&](bool holdEveryRow) {
+    auto profile = StaticHelper::ByteArrayToUserProfile(saved);
+    std::vector<std::shared_ptr<void>> held;
+    if (holdEveryRow) {
+      for (auto& [id, row] : *profile->getUserTalentMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserTowerMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCountingMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserValue()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserBuddyMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCarMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserBonusPotionTime()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCurrentTeammateMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserCurrentTalentIndexMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserGunMap()) held.push_back(row);
+    }
+    const UserUnlockItem* storedTalent = profile->getUserTalentMap()->begin()->second.get();
+    StaticHelper::UpdateUserProfile(profile);
+    platform::Random::Seed(99);
+    platform::Log::Clear();
+    GameData::LoadSave();
+    EXPECT_TRUE(LoggedError("userCountingMap: a stored row with id 500"));
+    EXPECT_EQ(GameData::localTalentMap->begin()->second.get() == storedTalent, !holdEveryRow);
+    EXPECT_EQ(GameData::localTalentMap->begin()->second->getLevel(), 1);
+    EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getIntValue(), 0);
+    EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getLongValue(), 123456);
+    EXPECT_EQ(At(*GameData::localTowerMap, 3, "tower")->getAssignId(), 5);
+    return StaticHelper::UserProfileToByteArray();
+  };
+  EXPECT_EQ(build(false), build(true));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "profile/UserKey.h"
 #include "rules/VelkFormula.h"
 #include "shooter/base/UpperInfoScript.h"
-#include "shooter/run/BattleUIManager.h"
 #include "shooter/town/LvUpUnlockScript.h"
 
 namespace game {
@@ -99,20 +98,17 @@ TEST_F(ShooterFacade, OnlyTheSavingOperationsWriteTheFile) {
   EXPECT_EQ(up->getUserLevel(), 2);
 }
 
-TEST_F(ShooterFacade, CoinsRefreshTheHeaderAndTheStageHud) {
+TEST_F(ShooterFacade, CoinsRefreshTheHeader) {
   auto& obj = platform::SceneObject::Create("Header");
   auto& header = obj.Add<UpperInfoScript>();
   auto& coins = platform::SceneObject::Create("Coins", &obj).Add<platform::Label>();
   auto& fuel = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
   header.Header_Coin = coins;
   header.Header_Fuel = fuel;
-  auto& hud = platform::SceneObject::Create("StageHud").Add<BattleUIManager>();
   StaticHelper::AddCoinValue(40);
   EXPECT_EQ(coins.text(), "100");
   EXPECT_EQ(fuel.text(), "10/" + std::to_string(VelkFormula::GetPlayerMaxFuel()));
-  EXPECT_EQ(hud.currentCoin, 100);
   StaticHelper::AddCoinValue_NoDisplay(5);
-  EXPECT_EQ(hud.currentCoin, 100);
   EXPECT_EQ(coins.text(), "100");
 }
 

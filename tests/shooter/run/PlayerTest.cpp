@@ -8,6 +8,7 @@
 #include "UiBuild.h"
 #include "platform/base/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiCanvas.h"
@@ -395,6 +396,50 @@ TEST_F(Shooting, SpreadGrowsPerShotAndDecaysPerSecond) {
   EXPECT_EQ(b.damage, player->gunDamage);
   Frames(61);
   EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
+}
+
+TEST_F(Shooting, TheTracerFollowsTheVisibleBulletSetting) {
+  auto g = Gun(900, 1, 30);
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  for (int32_t value : {1, 0}) {
+    StaticHelper::GetUserSetting(UserKey::VisbleBullet)->setIntValue(value);
+    player->SetBulletTail();
+    player->shotABullet();
+    EXPECT_EQ(factory->bulletList.back()->fake->object().activeSelf(), value > 0) << value;
+    EXPECT_TRUE(factory->bulletList.back()->object().activeSelf());
+  }
+}
+
+TEST_F(Shooting, GunShotsFrightenCiviliansAtMostOnceEveryThreeSeconds) {
+  auto g = Gun(900, 1, 30);
+  player->setMaxCap(g, 1);
+  Hold(0, g);
+  player->shockVillager_timer = 0;
+  std::vector<float> radii;
+  uint64_t id = PlayerController::villagersShocked.Subscribe([&](platform::Vec3, float r) { radii.push_back(r); });
+  player->shotABullet();
+  player->shotABullet();
+  EXPECT_EQ(radii, std::vector<float>{20.0f});
+  Seconds(3.1f);
+  player->shotABullet();
+  EXPECT_EQ(radii.size(), 2u);
+  PlayerController::villagersShocked.Unsubscribe(id);
+}
+
+TEST_F(Player, EachFrameHoldsTheBodyStillAndUpright) {
+  auto& body = player->object().Add<platform::Body>();
+  body.SetVelocity({3, 0, 1});
+  player->object().transform().SetLocalEulerAngles({10, 20, 30});
+  Frames(1);
+  EXPECT_EQ(body.velocity(), (platform::Vec3{0, 0, 0}));
+  body.SetAngularVelocity({0, 2, 0});
+  player->HoldIt();
+  EXPECT_EQ(body.angularVelocity(), (platform::Vec3{0, 0, 0}));
+  const platform::Vec3 e = player->object().transform().localEulerAngles();
+  EXPECT_NEAR(e.x, 10, 1e-3);
+  EXPECT_NEAR(e.y, 20, 1e-3);
+  EXPECT_NEAR(e.z, 0, 1e-3);
 }
 
 TEST_F(Shooting, ALockedTargetFiresAtTheGunsPaceAndAnEmptyMagazineReloads) {

@@ -3,7 +3,12 @@
 #include "RunFixture.h"
 #include "platform/core/Assets.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/TheHighwayScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
+#include "city/world/MapBuildingManager.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "world/StageGrounds.h"
 
 namespace game {
 namespace {
@@ -38,6 +43,29 @@ TEST_F(RunContent, TheHudAndPlayerCopiesAreWired) {
   for (int i = 0; i < content::kCarModels; ++i)
     EXPECT_NE(platform::Assets::LoadTemplate("Prefabs/Car/car_" + std::to_string(i)).get(), nullptr);
   EXPECT_NE(platform::Assets::LoadTemplate(std::string(content::kTreasureBoxTemplate))->Get<TreasureBoxScript>(), nullptr);
+}
+
+// Every stage ground copies into a walkable, visible map with the city
+// world's parts; the highway brings its controller.
+TEST_F(RunContent, StageGroundsAreWalkableSeenAndCarryTheCityParts) {
+  content::RegisterStageGrounds();
+  for (int id : {1, 10}) {
+    run->CreateCity(id);
+    ASSERT_NE(run->CurrentCity.get(), nullptr) << id;
+    EXPECT_EQ(run->CurrentCity->name(), "City_" + std::to_string(id));
+    EXPECT_GE(run->CurrentCity->GetAllInChildren<platform::MeshRenderer>(false).size(), 7u);
+    EXPECT_NE(run->CurrentCity->GetInChildren<MapBuildingManager>(false), nullptr);
+    platform::NavPath path;
+    EXPECT_TRUE(platform::NavMesh::FindPath({-40, 0, 0}, {40, 0, 0}, path)) << id;
+    run->KillGround();
+    Frames(1);
+    EXPECT_FALSE(platform::NavMesh::built());
+  }
+  run->CreateHighWay();
+  ASSERT_NE(run->highway.get(), nullptr);
+  EXPECT_TRUE(run->highway->isBuilt);
+  run->CreateCity(11);  // no such ground: logged, no map
+  EXPECT_EQ(run->CurrentCity.get(), nullptr);
 }
 
 }  // namespace

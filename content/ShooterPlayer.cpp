@@ -1,0 +1,277 @@
+#include "ShooterPlayer.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/core/Time.h"
+#include "platform/device/Settings.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "rules/StaticHelper.h"
+#include "shooter/ShooterStage.h"
+#include "shooter/StandInStage.h"
+#include "shooter/StandInTargetRange.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/JoyStickScript.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/worldmap/WorldMapScript.h"
+
+namespace content {
+namespace {
+
+bool ParseWhole(std::string_view text, int32_t& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// A setting's whole number in [lo, hi]; a bad one is logged and `fallback` used.
+int32_t SettingNumber(std::string_view key, int32_t lo, int32_t hi, int32_t fallback) {
+  const std::string text = platform::Settings::Get(key);
+  int32_t v = 0;
+  if (ParseWhole(text, v) && v >= lo && v <= hi) return v;
+  platform::Log::Errorf("shooter: setting {} must be a whole number from {} to {}, got '{}'; {} is used", key, lo, hi,
+                        text, fallback);
+  return fallback;
+}
+
+game::PlayerController* Player() { return game::PlayerController::GetInstance().get(); }
+game::FPSGameCanter* Run() { return game::FPSGameCanter::GetInstance().get(); }
+
+platform::Transform& Body(game::PlayerController& p) {
+  return p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform();
+}
+
+}  // namespace
+
+double ShooterPlayer::Now() const { return platform::Time::unscaledNowPrecise; }
+
+bool ShooterPlayer::SetGoal(std::string_view goal, std::string& why) {
+  int32_t k = 0;
+  if (goal.starts_with("stages=") && ParseWhole(goal.substr(7), k) && k >= 1) {
+    goalStages_ = k;
+    return true;
+  }
+  why = "unknown goal '" + std::string(goal) + "' (goals: stages=K, K a whole number of at least 1)";
+  return false;
+}
+
+void ShooterPlayer::BeforeFrame() {
+  if (!configured_) {
+    configured_ = true;
+    stage_ = SettingNumber(platform::Settings::kStage, 1, game::FPSGameCanter::kLastFloorRaiseStage, 1);
+    difficulty_ = SettingNumber(platform::Settings::kDifficulty, 1, 3, 1);
+  }
+  game::FPSGameCanter* run = Run();
+  game::PlayerController* player = Player();
+  if (!run || !player) {
+    if (phase_ != Phase::Idle) platform::Log::Error("shooter: no stage run or player in \"Game\"; nothing to play");
+    phase_ = Phase::Idle;
+    return;
+  }
+  switch (phase_) {
+    case Phase::SetUp: SetUpStage(); break;
+    case Phase::Cover:
+      // The start on the stage cover.
+      if (Now() - phaseSince_ >= kCoverSeconds) {
+        run->StartGame();
+        phase_ = Phase::Fight;
+        phaseSince_ = Now();
+      }
+      break;
+    case Phase::Fight: Fight(); break;
+    case Phase::Result:
+      if (Now() - phaseSince_ >= kResultSeconds) {
+        auto* hud = game::BattleUIManager::GetInstance().get();
+        if (current_.result == "won") {
+          // The complete cover's next shows once its counters ran.
+          const bool shown = !hud || !hud->Close_NextStage.get() || hud->Close_NextStage->activeInHierarchy();
+          if (shown) {
+            run->NextStage();
+          } else if (Now() - phaseSince_ < kNextWait) {
+            break;
+          } else {
+            run->ExitGame();  // the cover's close, when next never shows
+          }
+        } else {
+          run->ExitGame();
+        }
+        phase_ = Phase::Between;
+        phaseSince_ = Now();
+      }
+      break;
+    case Phase::Between:
+      if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
+        ++stage_;
+        phase_ = Phase::SetUp;
+      }
+      break;
+    case Phase::Idle: break;
+  }
+}
+
+void ShooterPlayer::AfterFrame() {
+  if (phase_ != Phase::Fight) return;
+  game::FPSGameCanter* run = Run();
+  if (!run) return;
+  current_.progress = run->CurrentProgress;
+  current_.seconds = Now() - phaseSince_;
+  if (!run->IsGameStarted()) EndStage(run->isWin);
+}
+
+void ShooterPlayer::SetUpStage() {
+  game::FPSGameCanter* run = Run();
+  game::PlayerController* player = Player();
+  if (auto* stage = PlacedStage()) stage->difficulty = difficulty_;
+  if (auto* map = game::WorldMapScript::GetInstance().get()) map->SetDiff(difficulty_);
+  auto profile = game::StaticHelper::GetUserProfile();
+  coinsBefore_ = profile ? profile->getUserCoins() : 0;
+  expBefore_ = profile ? profile->getUserExp() : 0;
+  player->Setup();
+  player->SetHP(game::StaticHelper::GetCurrentMaxHp());
+  player->ResetCharacter();
+  player->SetWalkMode(true);
+  player->SwitchCamera(true);
+  Body(*player).SetPosition({0, 0, 0});
+  Body(*player).SetRotation(platform::Quat::identity());
+  // The HUD the last exit closed.
+  if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SwitchOn();
+  run->Setup(stage_, difficulty_, false);
+  current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
+  phase_ = Phase::Cover;
+  phaseSince_ = Now();
+  // A stage whose target is already met ends in its set-up.
+  if (run->isWin) {
+    phase_ = Phase::Fight;
+    EndStage(true);
+  }
+}
+
+void ShooterPlayer::Fight() {
+  game::FPSGameCanter* run = Run();
+  game::PlayerController& p = *Player();
+  auto* stick = game::JoyStickScript::GetInstance().get();
+  if (!run->IsGameStarted()) return;
+  if (!p.IsAlive) {
+    // The dying cover: no revive, the stage is given up.
+    if (stick) stick->inputVector = {};
+    p.autoShoot = p.IsPressingToShot = false;
+    run->StageLose();
+    return;
+  }
+  // A medkit from the first slot that holds one.
+  if (p.Health < kLowHealth * p.MaxHealth) {
+    for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
+      auto& item = p.supItem[slot];
+      if (item && item->getType() == game::UserKey::ItemType::Medicine && item->getAmount() > 0) {
+        const float before = p.Health;
+        if (slot == 0) p.PressItem1();
+        if (slot == 1) p.PressItem2();
+        if (slot == 2) p.PressItem3();
+        if (p.Health > before) ++medkitsUsed_;
+        break;
+      }
+    }
+  }
+  // The nearest alive target.
+  platform::Transform& body = Body(p);
+  const platform::Vec3 at = body.position();
+  game::NPCScript* target = nullptr;
+  float best = 0;
+  for (auto& ref : run->NPC) {
+    game::NPCScript* n = ref.get();
+    if (!n || !n->isAlive || !n->isEnemy) continue;
+    const float d = (n->object().transform().position() - at).magnitude();
+    if (!target || d < best) {
+      target = n;
+      best = d;
+    }
+  }
+  if (!target) {
+    if (stick) stick->inputVector = {};
+    p.autoShoot = p.IsPressingToShot = false;
+    return;
+  }
+  const platform::Vec3 to = target->object().transform().position() - at;
+  // Turn the body toward it and the sight onto its chest.
+  const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
+  // The turning body walks where it faces, whatever its parents' turns.
+  if (auto* turn = p.RotateBody.get())
+    turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+  else
+    body.SetEulerAngles({0, yaw, 0});
+  if (auto* cam = p.TheCam.get()) {
+    // Whatever the sway and shake did to the sight, it is put back on the chest.
+    const platform::Vec3 chest = target->object().transform().position() + platform::Vec3{0, 1.0f, 0};
+    const platform::Vec3 look = chest - cam->transform().position();
+    if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
+  }
+  if (stick) stick->inputVector = best > kKeepDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+  const float range = p.getCurrentGunDistance();
+  const bool inRange = range <= 0 || best <= range;
+  if (p.bullet < 1 && !p.CheckReloading()) {
+    p.PressReload();
+    ++reloads_;
+  }
+  // Held fire: the gun shoots whenever its sight finds the target in reach.
+  if (inRange && !p.IsPressingToShot) p.PressFire();
+  if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+}
+
+void ShooterPlayer::EndStage(bool won) {
+  game::FPSGameCanter* run = Run();
+  if (auto* stick = game::JoyStickScript::GetInstance().get()) stick->inputVector = {};
+  if (auto* p = Player()) p->autoShoot = p->IsPressingToShot = false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  current_.result = won ? "won" : "lost";
+  current_.progress = run ? run->CurrentProgress : 0;
+  current_.coinsPaid = (profile ? profile->getUserCoins() : 0) - coinsBefore_;
+  // A level reached starts the experience over, so a won stage's pay is
+  // read from the rule the run pays by (the car with gun type 1 adds a tenth).
+  current_.expPaid = 0;
+  if (won && run) {
+    int32_t gun = -1;
+    try {
+      gun = game::StaticHelper::GetUserCurentCar()->getGunType();
+    } catch (const std::out_of_range&) {
+    }
+    const float e = static_cast<float>(game::StaticHelper::GetStageExp(current_.stage));
+    current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
+  }
+  current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
+  totalCoins_ += current_.coinsPaid;
+  totalExp_ += current_.expPaid;
+  ++played_;
+  (won ? won_ : lost_)++;
+  phase_ = Phase::Result;
+  phaseSince_ = Now();
+}
+
+std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
+  std::vector<SummaryLine> lines = {
+      {"stagesPlayed", int64_t{played_}},
+      {"stagesWon", int64_t{won_}},
+      {"stagesLost", int64_t{lost_}},
+      {"stage", int64_t{current_.stage}},
+      {"difficulty", int64_t{difficulty_}},
+      {"stageResult", current_.result.empty() ? std::string("not set up") : current_.result},
+      {"stageProgress", current_.progress},
+      {"stageTarget", current_.target},
+      {"stageCoins", current_.coinsPaid},
+      {"stageExp", current_.expPaid},
+      {"stageSeconds", std::round(current_.seconds * 1000.0) / 1000.0},
+      {"coinsPaid", totalCoins_},
+      {"expPaid", totalExp_},
+      {"medkitsUsed", medkitsUsed_},
+      {"reloads", reloads_},
+      {"shotsHit", PlacedRange() ? PlacedRange()->hits() : int64_t{0}},
+      {"shotsMissed", PlacedRange() ? PlacedRange()->misses() : int64_t{0}},
+  };
+  return lines;
+}
+
+}  // namespace content

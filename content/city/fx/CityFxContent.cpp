@@ -1,0 +1,294 @@
+#include "city/fx/CityFxContent.h"
+
+#include <memory>
+#include <string>
+
+#include "city/screens/CityNameAnimationHandler.h"
+#include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/PopupRewardHandler.h"
+#include "data/ResourcePaths.h"
+#include "city/world/BattleManager.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/ui/Button.h"
+#include "fx/BendingTravelAnimation.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
+
+namespace content {
+
+namespace {
+
+using game::ResourcePaths;
+using platform::SceneObject;
+
+constexpr const char* kBossRewardLayer = "UI3Dmodel_BossReward";
+
+const char* const kTalentEffects[] = {
+    "Dead",           "Talent_RegenHp",     "Talent_Poison",       "Talent_Coin",
+    "Talent_Punchx5", "Talent_Brick",       "Talent_Swordx5",      "Talent_SmokeBoom",
+    "Talent_TeamRegenHp", "Talent_ShockSpark", "Talent_SuperPoison", "Talent_Molotov",
+    "Talent_FireBall", "Talent_Missile",    "Talent_SuperTeamRegenHp", "Talent_FireBall(Small)",
+    "Talent_Explode", "Talent_Brick_Hit",   "Talent_Thander",      "Talent_Molotov_Hit"};
+
+SceneObject& Group(const char* name, SceneObject& parent) { return SceneObject::Create(name, &parent); }
+
+SceneObject& Hidden(const char* name, SceneObject& parent) {
+  auto& o = SceneObject::Create(name, &parent);
+  o.SetActive(false);
+  return o;
+}
+
+game::BaseBoxData& Cell(const char* name, SceneObject& parent) {
+  auto& o = Hidden(name, parent);
+  auto& cell = o.Add<game::BaseBoxData>();
+  cell.rect = o.Add<platform::UiRect>();
+  cell.baseImage = o.Add<platform::Image>();
+  cell.baseText = SceneObject::Create("Text", &o).Add<platform::Label>();
+  cell.canavsGroup = o.Add<platform::UiGroup>();
+  return cell;
+}
+
+void RegisterAtlas(const char* atlas, std::initializer_list<const char*> names) {
+  const std::string path = std::string(ResourcePaths::kSpriteFolder) + atlas;
+  auto found = platform::Assets::TryLoad<platform::SpriteAtlas>(path);
+  auto a = found ? found : std::make_shared<platform::SpriteAtlas>();
+  a->name = atlas;
+  for (const char* n : names)
+    if (!a->sprites.count(n)) a->sprites[n] = std::make_shared<platform::Sprite>(platform::Sprite{n, {64, 64}, nullptr});
+  platform::Assets::Register(path, a);
+}
+
+void RegisterNumbered(const char* atlas, const std::string& prefix, int count) {
+  const std::string path = std::string(ResourcePaths::kSpriteFolder) + atlas;
+  auto found = platform::Assets::TryLoad<platform::SpriteAtlas>(path);
+  auto a = found ? found : std::make_shared<platform::SpriteAtlas>();
+  a->name = atlas;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = prefix + std::to_string(i);
+    a->sprites[n] = std::make_shared<platform::Sprite>(platform::Sprite{n, {64, 64}, nullptr});
+  }
+  platform::Assets::Register(path, a);
+}
+
+void RegisterModel(const std::string& path) {
+  platform::Assets::RegisterTemplate(path, [](SceneObject& root) { SceneObject::Create("Mesh", &root); });
+}
+
+}  // namespace
+
+game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
+  auto& root = SceneObject::Create("VisualEffectManager", &parent);
+  auto& fx = root.Add<game::VisualEffectManager>();
+  fx.centerPoint = &Group("centerPoint", root);
+  fx.boxGroup = &Group("boxGroup", root);
+  fx.textGroup = &Group("textGroup", root);
+  fx.hitGroup = &Group("hitGroup", root);
+  fx.msgDialogGroup = &Group("msgDialogGroup", root);
+  fx.imageGroup = &Group("imageGroup", root);
+  fx.bulletGroup = &Group("bulletGroup", root);
+  fx.talentEffectGroup = &Group("talentEffectGroup", root);
+  fx.bulletShallGroup = &Group("bulletShallGroup", root);
+  auto& templates = Hidden("templates", root);
+
+  auto& boxObj = Hidden("Box", templates);
+  auto& box = boxObj.Add<game::TextEffectBoxData>();
+  box.rect = boxObj.Add<platform::UiRect>();
+  box.image = SceneObject::Create("Icon", &boxObj).Add<platform::Image>();
+  box.text = SceneObject::Create("Number", &boxObj).Add<platform::Label>();
+  auto& travel = boxObj.Add<game::BendingTravelAnimation>();
+  travel.SetEnabled(false);
+  box.travelAnimation = travel;
+  fx.box = box;
+
+  fx.text = Cell("Text", templates);
+  fx.msgDialog = Cell("MsgDialog", templates);
+  fx.hit = &Hidden("Hit", templates);
+  fx.image = Hidden("Image", templates).Add<platform::Image>();
+  for (int32_t g = 0; g < 4; ++g) {
+    auto& b = Hidden(("Bullet_" + std::to_string(g)).c_str(), templates).Add<game::BulletBoxData>();
+    b.gunType = g;
+    b.trail = &SceneObject::Create("Trail", &b.object());
+    fx.baseBullets.emplace_back(b);
+  }
+  auto& shellObj = Hidden("BulletShell", templates);
+  auto& shell = shellObj.Add<game::BulletShellData>();
+  shell.rBody = shellObj.Add<platform::Body>();
+  fx.bulletShell = shell;
+
+  fx.smallSuccess = &Hidden("smallSuccess", root);
+  fx.bigSuccess = &Hidden("bigSuccess", root);
+  fx.paperFirework = &Hidden("paperFirework", root);
+  fx.bossChangeStage = &Hidden("bossChangeStage", root);
+  fx.psWinFirework = &Hidden("psWinFirework", root);
+  fx.psWinText = Hidden("psWinText", root).Add<platform::Label>();
+  fx.psLevelUp = &Hidden("psLevelUp", root);
+  fx.psLevelUpText = Hidden("psLevelUpText", root).Add<platform::Label>();
+  return fx;
+}
+
+namespace {
+
+platform::Image& Bar(const char* name, SceneObject& parent) {
+  auto& o = SceneObject::Create(name, &parent);
+  o.Add<platform::UiRect>();
+  return o.Add<platform::Image>();
+}
+
+platform::Label& Caption(const char* name, SceneObject& parent) {
+  return SceneObject::Create(name, &parent).Add<platform::Label>();
+}
+
+platform::Button& Press(const char* name, SceneObject& parent, std::function<void()> fn) {
+  auto& b = SceneObject::Create(name, &parent).Add<platform::Button>();
+  b.onClick.Subscribe(b, std::move(fn));
+  return b;
+}
+
+}  // namespace
+
+CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
+  CityBattleScreens out;
+  {
+    auto& root = SceneObject::Create("DeadAnimation", &parent);
+    auto& h = root.Add<game::DeadAnimationHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    h.block = Bar("block", g);
+    auto& dead = Hidden("deadGroup", g);
+    h.deadGroup = &dead;
+    h.frame = Bar("frame", dead);
+    h.titleText = Caption("titleText", dead);
+    h.supTitleText = Caption("supTitleText", dead);
+    auto& offer = Hidden("respwaningGroup", g);
+    h.respwaningGroup = &offer;
+    h.diamondCostText = Caption("diamondCostText", offer);
+    h.heartText = Caption("heartText", offer);
+    auto battle = [] { return game::BattleManager::instance.get(); };
+    h.freeButton = Press("freeButton", offer, [battle] { if (auto* b = battle()) b->RespwaningButtonByPotion(); });
+    h.videoButton = Press("videoButton", offer, [] {
+      // Through the singleton, so a copy of this canvas binds to its own screen.
+      if (auto* d = game::DeadAnimationHandler::instance.get()) d->RespwaningButtonByVideo();
+    });
+    h.diamondButton = Press("diamondButton", offer, [battle] { if (auto* b = battle()) b->RespwaningButtonByDiamond(); });
+    Press("closeButton", offer, [battle] { if (auto* b = battle()) b->RespwaningCloseButton(); });
+    out.dead = &h;
+  }
+  {
+    auto& root = SceneObject::Create("PopupReward", &parent);
+    auto& h = root.Add<game::PopupRewardHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    h.frame = Bar("frame", g);
+    h.itemRotatePoint = &Hidden("itemRotatePoint", g);
+    h.starsIcon = Bar("starsIcon", g);
+    h.itemTypeImage = Bar("itemTypeImage", g);
+    h.itemTypeText = Caption("itemTypeText", g);
+    h.uiAnimator = &SceneObject::Create("uiAnimator", &g);
+    for (int i = 0; i < 3; ++i) {
+      auto& point = SceneObject::Create(("treasurePoint_" + std::to_string(i)).c_str(), &g);
+      point.transform().SetLocalPosition({static_cast<float>(i - 1) * 300.0f, 0, 0});
+      h.treasurePoints.emplace_back(point);
+      auto& holder = Hidden(("treasureRotatePoint_" + std::to_string(i)).c_str(), g);
+      h.treasureRotatePoints.emplace_back(holder);
+      h.itemBoxes.emplace_back(SceneObject::Create("ItemBox", &holder));
+      h.selectButtons.emplace_back(Press(("selectButton_" + std::to_string(i)).c_str(), g, [i] {
+        if (auto* p = game::PopupRewardHandler::instance.get()) p->SelectButton(i);
+      }));
+    }
+    Press("closeButton", g, [] {
+      if (auto* p = game::PopupRewardHandler::instance.get()) p->CloseButton();
+    });
+    out.bossReward = &h;
+  }
+  {
+    auto& root = SceneObject::Create("NextDayAnimation", &parent);
+    auto& h = root.Add<game::NextDayAnimationHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    h.dayText = Caption("dayText", g);
+    h.characterIcon = Bar("characterIcon", g);
+    for (int i = 0; i < 10; ++i) {
+      auto& node = Bar(("locationNode_" + std::to_string(i)).c_str(), g);
+      node.transform().SetLocalPosition({static_cast<float>(i) * 60.0f, 0, 0});
+      h.locationNodes.emplace_back(node);
+    }
+    auto& animator = SceneObject::Create("animator", &g);
+    auto def = std::make_shared<platform::AnimationControllerDef>();
+    def->name = "NextDayAnimation";
+    platform::AnimLayerDef layer;
+    layer.states.push_back({.name = "NextDayAnimation_Idle", .length = 1.0f, .loop = true});
+    layer.states.push_back({.name = "NextDayAnimation", .length = 2.0f});
+    def->layers.push_back(std::move(layer));
+    animator.Add<platform::AnimationController>().SetController(def);
+    h.animatorHandler = &animator;
+    out.nextDay = &h;
+  }
+  {
+    auto& root = SceneObject::Create("CityNameAnimation", &parent);
+    auto& h = root.Add<game::CityNameAnimationHandler>();
+    auto& g = Hidden("group", root);
+    h.group = &g;
+    h.canvasGroup = g.Add<platform::UiGroup>();
+    auto& name = SceneObject::Create("name", &g);
+    h.nameCanvasGroup = name.Add<platform::UiGroup>();
+    h.nameText = name.Add<platform::Label>();
+    h.frame = Bar("frame", g);
+    out.cityName = &h;
+  }
+  return out;
+}
+
+void RegisterCityFxContent() {
+  platform::Assets::RegisterTemplate(ResourcePaths::kCityBattleScreens,
+                                     [](SceneObject& root) { BuildCityBattleScreens(root); });
+  // The layer the boss reward draws its boxes and item on.
+  if (platform::Physics::NameToLayer(kBossRewardLayer) < 0)
+    for (int l = 8; l < platform::Physics::kLayerCount; ++l)
+      if (platform::Physics::LayerToName(l).empty()) {
+        platform::Physics::SetLayerName(l, kBossRewardLayer);
+        break;
+      }
+  for (const char* name : kTalentEffects)
+    platform::Assets::RegisterTemplate(std::string(ResourcePaths::kTalentEffectFolder) + name,
+                                       [](SceneObject& root) { SceneObject::Create("Particles", &root); });
+  platform::Assets::RegisterTemplate(ResourcePaths::kVisualEffectManager,
+                                     [](SceneObject& root) { BuildVisualEffectManager(root); });
+
+  RegisterAtlas(ResourcePaths::kAtlasMainMenu,
+                {"Coin", "Diamond", "EXP_green", "SpecialPoint", "TreasureBox", "gun_0", "gun_1", "gun_2", "gun_3",
+                 "Button_yellow", "Button_gray", "Mask", "Bag", "Attack", "Defense", "itemDamage"});
+  RegisterAtlas(ResourcePaths::kAtlasMainMenu2, {"Frame"});
+  RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"Founded", "Reloading", "MsgBox"});
+  RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "flag_", 11);
+  RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "tower_", 10);
+  RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "towerBonus_", 8);
+  RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "potionBuff_", 5);
+  RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"1stars", "2stars", "3stars", "4stars", "5stars", "6stars"});
+  RegisterNumbered(ResourcePaths::kAtlasTalentIcon, "talent_", 20);
+  RegisterNumbered(ResourcePaths::kAtlasBuddyIcon, "buddy_", 12);
+  RegisterNumbered(ResourcePaths::kAtlasCarIcon, "car_", 12);
+  RegisterNumbered(ResourcePaths::kAtlasCharacterIcon, "character_icon_", 12);
+  RegisterNumbered(ResourcePaths::kAtlasDefenderIcon, "defender_", 12);
+  for (const char* prefix : {"HandGun_", "MachineGun_", "Sniper_", "Shotgun_", "Mask_", "Bag_", "Item_"})
+    RegisterNumbered(ResourcePaths::kAtlasEquipmentIcon, prefix, 12);
+
+  for (const char* folder : {ResourcePaths::kEquipmentHandGun, ResourcePaths::kEquipmentMachineGun,
+                             ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun,
+                             ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
+    for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
+  RegisterModel(ResourcePaths::kEquipmentRpg);
+  for (int q = 0; q <= 6; ++q) RegisterModel(ResourcePaths::kTreasureItemBox + std::to_string(q));
+}
+
+}  // namespace content

@@ -1,0 +1,359 @@
+// The capture screens' and the leaderboards' stand-in canvases.
+#include "PvpContent.h"
+
+#include <string>
+
+#include "UiBuild.h"
+#include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/CaptureViewDefenderHandler.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
+#include "city/pvp/SettingViewHandler.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiGroup.h"
+
+namespace content {
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+
+SceneObject& Box(std::string name, SceneObject& parent) { return UiObject(std::move(name), parent, {0, 0}, {200, 80}); }
+
+template <typename T, typename Fn>
+SceneObject& ButtonOf(std::string name, SceneObject& parent, T& owner, Fn fn) {
+  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {120, 60});
+  Ref<T> ref(owner);
+  o.Add<platform::Button>().onClick.Subscribe(o, [ref, fn] {
+    if (ref) fn(*ref);
+  });
+  return o;
+}
+
+Ref<platform::Label> Text(std::string name, SceneObject& parent) {
+  return Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));
+}
+Ref<platform::Image> Picture(std::string name, SceneObject& parent) {
+  return Ref<platform::Image>(UiObject(std::move(name), parent, {0, 0}, {80, 80}).Add<platform::Image>());
+}
+Ref<SceneObject> Group(std::string name, SceneObject& parent, bool shown = true) {
+  SceneObject& o = Box(std::move(name), parent);
+  o.SetActive(shown);
+  return Ref<SceneObject>(o);
+}
+
+void FillRankRow(game::CaptureViewRankBoxData& row) {
+  SceneObject& o = row.object();
+  row.frame = Picture("Frame", o);
+  row.rankText = Text("Rank", o);
+  row.iconImage = Picture("Icon", o);
+  row.nameText = Text("Name", o);
+  row.levelText = Text("Level", o);
+  row.attackerGroup = Group("Attacker", o);
+  row.attackText = Text("Attack", *row.attackerGroup);
+  row.defenderGroup = Group("Defender", o, false);
+  for (size_t k = 0; k < row.defenderIcons.size(); ++k) row.defenderIcons[k] = Picture("Defender_" + std::to_string(k), *row.defenderGroup);
+  row.dpText = Text("Dp", *row.defenderGroup);
+}
+
+template <typename Panel>
+void IconSelector(Panel& panel, SceneObject& root) {
+  SceneObject& view = Box("SelectIcon", root);
+  panel.selectCharacterIconView = Ref<SceneObject>(view);
+  panel.selectCharacterIconGroup = Group("Group", view);
+  for (int32_t icon = 0; icon < 12; ++icon)
+    ButtonOf("Icon_" + std::to_string(icon), *panel.selectCharacterIconGroup, panel,
+             [icon](auto& p) { p.ChangeCharacterIconButton(icon); });
+  view.SetActive(false);
+}
+
+game::CaptureViewRankHandler& BuildCaptureRank(SceneObject& parent) {
+  SceneObject& root = Box("CaptureRank", parent);
+  auto& panel = root.Add<game::CaptureViewRankHandler>();
+  SceneObject& group = Box("Group", root);
+  panel.group = Ref<SceneObject>(group);
+  for (int32_t i = 0; i < 20; ++i) {
+    auto& row = Box("Row_" + std::to_string(i), group).Add<game::CaptureViewRankBoxData>();
+    FillRankRow(row);
+    row.object().SetActive(false);
+    panel.boxes.emplace_back(row);
+  }
+  panel.playerData = Ref<game::CaptureViewRankBoxData>(Box("Own", group).Add<game::CaptureViewRankBoxData>());
+  FillRankRow(*panel.playerData);
+  panel.loadingImage = Picture("Loading", group);
+  panel.loadingImage->object().SetActive(false);
+  panel.frameBackground = Picture("Background", group);
+  for (int32_t v = 0; v < 2; ++v) {
+    SceneObject& b = ButtonOf("View_" + std::to_string(v), group, panel, [v](auto& p) { p.PressedViewButton(v); });
+    panel.viewButtons.emplace_back(b.Add<platform::Image>());
+    SceneObject& s = ButtonOf("Board_" + std::to_string(v), group, panel, [v](auto& p) { p.PressedSubViewButton(v); });
+    panel.supButtons.emplace_back(s.Add<platform::Image>());
+  }
+  panel.subColors = {platform::Color(1, 0.4f, 0.3f, 1), platform::Color(0.3f, 0.6f, 1, 1)};
+  panel.globleColor = platform::Color(0.3f, 0.6f, 1, 1);
+  panel.LocalColor = platform::Color(1, 0.8f, 0.2f, 1);
+  panel.disableColor = platform::Color(0.5f, 0.5f, 0.5f, 1);
+  panel.yourFrameColor = platform::Color(1, 1, 0.4f, 1);
+  ButtonOf("Close", group, panel, [](auto& p) { p.CloseButton(); });
+  ButtonOf("ChooseIcon", group, panel, [](auto& p) { p.StartSelectCharacterIconButton(); });
+  IconSelector(panel, root);
+  ButtonOf("CloseIcon", *panel.selectCharacterIconGroup, panel, [](auto& p) { p.CloseSelectCharacterButton(); });
+  root.SetActive(false);
+  return panel;
+}
+
+game::CaptureViewBattleLogHandler& BuildBattleLog(SceneObject& parent, SceneObject& tipsParent) {
+  SceneObject& root = Box("BattleLog", parent);
+  auto& log = root.Add<game::CaptureViewBattleLogHandler>();
+  SceneObject& group = Box("Group", root);
+  log.group = Ref<SceneObject>(group);
+  SceneObject& list = Box("List", group);
+  log.scrollRectOption = Ref<SceneObject>(list);
+  auto& row = Box("Row", list).Add<game::CaptureViewBattleLogBoxData>();
+  SceneObject& o = row.object();
+  row.frame = Picture("Frame", o);
+  row.playerIcon = Picture("Icon", o);
+  row.titleText = Text("Title", o);
+  row.nameText = Text("Name", o);
+  row.levelText = Text("Level", o);
+  row.timeText = Text("Time", o);
+  row.winGroup = Group("Win", o);
+  row.loseGroup = Group("Lose", o);
+  row.newGroup = Group("New", o);
+  row.attackScoreGroup = Group("Score", o);
+  row.scoreText = Text("ScoreText", *row.attackScoreGroup);
+  o.SetActive(false);
+  log.boxes.emplace_back(row);
+  log.attackerNameColor = platform::Color(1, 0.4f, 0.3f, 1);
+  log.defenderNameColor = platform::Color(0.3f, 0.6f, 1, 1);
+  log.tips = Group("LogTips", tipsParent, false);
+  ButtonOf("Close", group, log, [](auto& l) { l.CloseButton(); });
+  ButtonOf("Clear", group, log, [](auto& l) { l.ClearBattleLogButton(); });
+  root.SetActive(false);
+  return log;
+}
+
+game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
+  SceneObject& root = Box("Defenders", parent);
+  auto& roster = root.Add<game::CaptureViewDefenderHandler>();
+  SceneObject& group = Box("Group", root);
+  roster.group = Ref<SceneObject>(group);
+  for (int32_t i = 0; i < 12; ++i) {
+    SceneObject& holder = Box("Holder_" + std::to_string(i), group);
+    SceneObject& o = Box("Box", holder);
+    auto& box = o.Add<game::CaptureViewDefenderBoxData>();
+    box.iconImage = Picture("Icon", o);
+    box.levelText = Text("Level", o);
+    box.selectButton = Ref<SceneObject>(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }));
+    box.infoGroup = Group("Info", o);
+    box.lockedGroup = Group("Locked", o, false);
+    box.selectedLayer = Group("Selected", o);
+    roster.boxes.emplace_back(box);
+  }
+  roster.selectedImage = Group("SelectedFrame", group);
+  SceneObject& d = Box("Detail", group);
+  auto& detail = d.Add<game::CaptureViewDefenderDetailBox>();
+  detail.nameText = Text("Name", d);
+  detail.defenderGroup = Group("Model", d);
+  detail.levelText = Text("Level", d);
+  detail.dpText = Text("Dp", d);
+  detail.baseDpBar = Ref<platform::UiRect>(*UiObject("BaseBar", d, {0, 0}, {0, 20}).Get<platform::UiRect>());
+  detail.extraDpBar = Ref<platform::UiRect>(*UiObject("ExtraBar", d, {0, 0}, {0, 20}).Get<platform::UiRect>());
+  SceneObject& button = ButtonOf("Unlock", d, detail, [](auto& b) { b.LevelUpAndUnlockButton(); });
+  detail.unlockButton = Ref<SceneObject>(button);
+  detail.functionText = Text("Function", button);
+  detail.costIcon = Picture("CostIcon", button);
+  detail.costText = Text("Cost", button);
+  detail.lockedGroup = Group("Locked", d, false);
+  detail.lockedText = Text("LockedText", *detail.lockedGroup);
+  roster.detailBox = Ref<game::CaptureViewDefenderDetailBox>(detail);
+  ButtonOf("Close", group, roster, [](auto& r) { r.CloseButton(); });
+  root.SetActive(false);
+  return roster;
+}
+
+game::CaptureViewTeamHandler& BuildTeam(SceneObject& parent) {
+  SceneObject& root = Box("Team", parent);
+  auto& team = root.Add<game::CaptureViewTeamHandler>();
+  SceneObject& group = Box("Group", root);
+  team.group = Ref<SceneObject>(group);
+  auto slot = [&](std::string name) -> game::CaptureViewTeamBoxData& {
+    SceneObject& o = Box(std::move(name), group);
+    auto& box = o.Add<game::CaptureViewTeamBoxData>();
+    box.iconImage = Picture("Icon", o);
+    box.levelGroup = Group("LevelGroup", o);
+    box.levelText = Text("Level", *box.levelGroup);
+    box.modelGroup = Group("Model", o);
+    box.selectButton = Ref<SceneObject>(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }));
+    return box;
+  };
+  for (int32_t i = 0; i < 4; ++i) team.boxes.emplace_back(slot("Slot_" + std::to_string(i)));
+  team.bossBox = Ref<game::CaptureViewTeamBoxData>(slot("Boss"));
+  team.totalDpText = Text("TotalDp", group);
+  team.bossDpText = Text("BossDp", group);
+  team.defenderDpText = Text("DefenderDp", group);
+  team.levelUpBossCoinText = Text("BossPrice", group);
+  team.levelupBossButton = Ref<SceneObject>(ButtonOf("LevelUpBoss", group, team, [](auto& t) { t.LevelUpBossButton(); }));
+  team.upgradeMaxBossButton =
+      Ref<SceneObject>(ButtonOf("UpgradeBossMax", group, team, [](auto& t) { t.UpgradeBossMaxLevelButton(); }));
+  ButtonOf("Close", group, team, [](auto& t) { t.CloseButton(); });
+  SceneObject& selectorRoot = Box("Selector", root);
+  auto& selector = selectorRoot.Add<game::CaptureViewTeamSelectHandler>();
+  SceneObject& selectorGroup = Box("Group", selectorRoot);
+  selector.group = Ref<SceneObject>(selectorGroup);
+  for (int32_t i = 0; i < 12; ++i) {
+    SceneObject& holder = Box("Holder_" + std::to_string(i), selectorGroup);
+    SceneObject& o = Box("Box", holder);
+    auto& box = o.Add<game::CaptureViewTeamSelectBoxData>();
+    box.iconImage = Picture("Icon", o);
+    box.dpText = Text("Dp", o);
+    box.selectButton = Ref<SceneObject>(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }));
+    box.selectedGroup = Group("Selected", o, false);
+    box.orderIndexText = Text("Order", *box.selectedGroup);
+    selector.boxes.emplace_back(box);
+  }
+  ButtonOf("Confirm", selectorGroup, selector, [](auto& s) { s.ConfirmButton(); });
+  ButtonOf("Close", selectorGroup, selector, [](auto& s) { s.CloseButton(); });
+  selector.teamHandler = Ref<game::CaptureViewTeamHandler>(team);
+  team.selectHandler = Ref<game::CaptureViewTeamSelectHandler>(selector);
+  selectorRoot.SetActive(false);
+  root.SetActive(false);
+  return team;
+}
+
+}  // namespace
+
+game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
+  SceneObject& root = UiObject("CaptureView", parent, {0, 0}, {720, 1280});
+  auto& map = root.Add<game::CaptureViewHandler>();
+  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  map.group = Ref<SceneObject>(group);
+  map.coinText = Text("Coin", group);
+  map.diamondText = Text("Diamond", group);
+  map.layerGroup = Group("Layer", group);
+  for (int32_t i = 0; i < 4; ++i) {
+    SceneObject& o = Box("Location_" + std::to_string(i), group);
+    auto& box = o.Add<game::CaptureViewMapDataBox>();
+    box.dialogGroup = Group("Dialog", o);
+    box.mapImage = Picture("Map", o);
+    box.otherPlayerGroup = Group("Other", o);
+    box.playerIcon = Picture("Icon", *box.otherPlayerGroup);
+    box.nameText = Text("Name", *box.otherPlayerGroup);
+    box.levelText = Text("Level", *box.otherPlayerGroup);
+    box.defensePowerText = Text("Dp", *box.otherPlayerGroup);
+    box.ownerGroup = Group("Owner", o, false);
+    box.timeGroup = Group("Time", o, false);
+    box.timeImage = Picture("TimeImage", *box.timeGroup);
+    box.timeText = Text("TimeText", *box.timeGroup);
+    box.actionButtonAttack = Ref<SceneObject>(ButtonOf("Attack", o, box, [](auto& b) { b.ActionButton(); }));
+    box.actionButtonDiamond = Ref<SceneObject>(ButtonOf("Diamond", o, box, [](auto& b) { b.ActionButton(); }));
+    map.boxes.emplace_back(box);
+  }
+  SceneObject& panels = Box("Panels", root);
+  map.battleLogHandler = Ref<game::CaptureViewBattleLogHandler>(BuildBattleLog(panels, group));
+  map.defenderHandler = Ref<game::CaptureViewDefenderHandler>(BuildRoster(panels));
+  map.teamHandler = Ref<game::CaptureViewTeamHandler>(BuildTeam(panels));
+  map.rankHandler = Ref<game::CaptureViewRankHandler>(BuildCaptureRank(panels));
+  ButtonOf("Log", group, map, [](auto& m) { if (m.battleLogHandler) m.battleLogHandler->OpenButton(); });
+  map.defenderButton = Ref<SceneObject>(ButtonOf("DefenderButton", group, map, [](auto& m) {
+    if (m.defenderHandler) m.defenderHandler->OpenButton();
+  }));
+  map.teamButton = Ref<SceneObject>(ButtonOf("TeamButton", group, map, [](auto& m) {
+    if (m.teamHandler) m.teamHandler->OpenButton();
+  }));
+  map.rankButton = Ref<SceneObject>(ButtonOf("RankButton", group, map, [](auto& m) {
+    if (m.rankHandler) m.rankHandler->StartButton();
+  }));
+  ButtonOf("VideoRefresh", group, map, [](auto& m) { m.VideoToRefreshPvpButton(); });
+  ButtonOf("Close", group, map, [](auto& m) { m.CloseButton(); });
+  // The world button lives on the HUD; it opens this screen.
+  SceneObject& world = ButtonOf("PvpWorldButton", parent, map, [](auto& m) { m.OpenButton(); });
+  world.Add<platform::Image>();
+  map.pvpWorldButton = Ref<SceneObject>(world);
+  group.SetActive(false);
+  root.SetActive(false);
+  return map;
+}
+
+game::CapturePvpResultHandler& BuildCapturePvpResult(SceneObject& parent) {
+  SceneObject& root = UiObject("CapturePvpResult", parent, {0, 0}, {720, 1280});
+  auto& result = root.Add<game::CapturePvpResultHandler>();
+  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  result.group = Ref<SceneObject>(group);
+  SceneObject& frame = UiObject("Frame", group, {0, 0}, {600, 0});
+  result.frame = Ref<platform::UiRect>(*frame.Get<platform::UiRect>());
+  result.canvasGroup = Ref<platform::UiGroup>(frame.Add<platform::UiGroup>());
+  result.winGroup = Group("Win", frame, false);
+  result.loseGroup = Group("Lose", frame, false);
+  result.playerIcon = Picture("PlayerIcon", frame);
+  result.playerName = Text("PlayerName", frame);
+  result.playerLevel = Text("PlayerLevel", frame);
+  result.enemyIcon = Picture("EnemyIcon", frame);
+  result.enemyName = Text("EnemyName", frame);
+  result.enemyLevel = Text("EnemyLevel", frame);
+  result.vsText = Group("Vs", frame);
+  result.rewardText = Text("Reward", frame);
+  ButtonOf("Close", frame, result, [](auto& r) { r.CloseButton(); });
+  group.SetActive(false);
+  return result;
+}
+
+game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
+  SceneObject& root = UiObject("SettingView", parent, {0, 0}, {720, 1280});
+  auto& settings = root.Add<game::SettingViewHandler>();
+  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  settings.group = Ref<SceneObject>(group);
+  SceneObject& panelRoot = Box("Leaderboards", group);
+  auto& panel = panelRoot.Add<game::SettingViewRankHandler>();
+  SceneObject& content = Box("Group", panelRoot);
+  panel.group = Ref<SceneObject>(content);
+  auto row = [&](std::string name) -> game::SettingViewTopRankBoxData& {
+    SceneObject& o = Box(std::move(name), content);
+    auto& box = o.Add<game::SettingViewTopRankBoxData>();
+    box.frame = Picture("Frame", o);
+    box.rankText = Text("Rank", o);
+    box.IconImage = Picture("Icon", o);
+    box.nameText = Text("Name", o);
+    box.valueText = Text("Value", o);
+    return box;
+  };
+  for (int32_t i = 0; i < 20; ++i) {
+    auto& box = row("Row_" + std::to_string(i));
+    box.object().SetActive(false);
+    panel.boxes.emplace_back(box);
+  }
+  panel.playerData = Ref<game::SettingViewTopRankBoxData>(row("Own"));
+  panel.loadingImage = Picture("Loading", content);
+  panel.loadingImage->object().SetActive(false);
+  panel.backgroundImage = Picture("Background", content);
+  panel.frameBackground = Picture("FrameBackground", content);
+  for (int32_t v = 0; v < 2; ++v) {
+    SceneObject& b = ButtonOf("View_" + std::to_string(v), content, panel, [v](auto& p) { p.PressedViewButton(v); });
+    panel.viewButtons.emplace_back(b.Add<platform::Image>());
+  }
+  for (int32_t s = 0; s < 4; ++s) {
+    SceneObject& b = ButtonOf("Board_" + std::to_string(s), content, panel, [s](auto& p) { p.PressedSubViewButton(s); });
+    panel.supButtons.emplace_back(b.Add<platform::Image>());
+  }
+  panel.disableColor = platform::Color(0.5f, 0.5f, 0.5f, 1);
+  panel.yourFrameColor = platform::Color(1, 1, 0.4f, 1);
+  ButtonOf("Close", content, panel, [](auto& p) { p.CloseButton(); });
+  ButtonOf("ChooseIcon", content, panel, [](auto& p) { p.StartSelectCharacterIconButton(); });
+  IconSelector(panel, panelRoot);
+  ButtonOf("OpenLeaderboards", group, panel, [](auto& p) { p.StartButton(); });
+  settings.rankHandler = Ref<game::SettingViewRankHandler>(panel);
+  panelRoot.SetActive(false);
+  group.SetActive(false);
+  return settings;
+}
+
+void RegisterPvpContent() {
+  platform::Assets::RegisterTemplate(std::string(kCaptureViewTemplate), [](SceneObject& root) { BuildCaptureScreen(root); });
+  platform::Assets::RegisterTemplate(std::string(kCapturePvpResultTemplate),
+                                     [](SceneObject& root) { BuildCapturePvpResult(root); });
+  platform::Assets::RegisterTemplate(std::string(kSettingViewTemplate), [](SceneObject& root) { BuildSettingView(root); });
+}
+
+}  // namespace content

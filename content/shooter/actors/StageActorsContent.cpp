@@ -1,0 +1,132 @@
+#include "shooter/actors/StageActorsContent.h"
+
+#include <memory>
+#include <string>
+
+#include "data/ResourcePaths.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/core/Assets.h"
+#include "platform/physics/Physics.h"
+#include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/TriggerPointScript.h"
+#include "shooter/actors/VehicleScript.h"
+#include "shooter/town/MapDataHolder.h"
+
+namespace content {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec3;
+
+constexpr int kMaps = 10;
+constexpr int kPointsPerMission = 8;
+constexpr int kDummiesPerPoint = 6;  // the rescue needs the man and five attackers
+constexpr int kBoxModels = 5;
+
+// A trigger point: a 6 m trigger box, a spawn box around it, a marker, walls,
+// a car stop point with two areas, two pick-up models and six dummy items.
+game::TriggerPointScript& MakePoint(SceneObject& parent, int index, Vec3 at) {
+  auto& o = SceneObject::Create("TriggerPoint_" + std::to_string(index), &parent);
+  o.transform().SetLocalPosition(at);
+  auto& tp = o.Add<game::TriggerPointScript>();
+  platform::Physics::AddBox(o, {.size = {6, 4, 6}, .isTrigger = true});
+  auto& spawn = SceneObject::Create("SpwanBox", &o);
+  tp.spwanBox = platform::Physics::AddBox(spawn, {.size = {16, 1, 16}, .isTrigger = true});
+  spawn.Get<platform::BoxCollider>()->SetEnabled(false);
+  tp.MissionTips = SceneObject::Create("MissionTips", &o);
+  auto& wall = SceneObject::Create("WallSquare", &o);
+  wall.SetActive(false);
+  tp.WallSquare = wall;
+  auto& stop = SceneObject::Create("CarStopPoint", &o);
+  stop.transform().SetLocalPosition({0, 0, -8});
+  tp.CarStopPoint = stop;
+  for (int i = 0; i < 2; ++i) {
+    auto& area = SceneObject::Create("CarStopBox_" + std::to_string(i), &o);
+    area.transform().SetLocalPosition({i == 0 ? -8.0f : 8.0f, 0, -8});
+    auto& box = platform::Physics::AddBox(area, {.size = {4, 1, 4}, .isTrigger = true});
+    box.SetEnabled(false);
+    tp.carStopBox.emplace_back(box);
+  }
+  for (int i = 0; i < 2; ++i) tp.TheBox.emplace_back(SceneObject::Create("Box_" + std::to_string(i), &o));
+  for (int i = 0; i < kDummiesPerPoint; ++i) {
+    auto& d = SceneObject::Create("DummyItem_" + std::to_string(i), &o);
+    d.transform().SetLocalPosition({static_cast<float>(i) * 2.0f - 5.0f, 0, 4});
+    tp.DummyItem.emplace_back(d);
+  }
+  return tp;
+}
+
+// Map k's mission template: eight points along the two crossing roads of
+// the ground, all arrow targets; their spacing differs per map.
+void BuildMission(SceneObject& root, int map) {
+  root.SetName("MissionPoint_R" + std::to_string(map));
+  auto& mp = root.Add<game::MissionPointScript>();
+  const float near = 14.0f + static_cast<float>(map), far = 40.0f + static_cast<float>(map % 4) * 3.0f;
+  const Vec3 at[kPointsPerMission] = {{near, 0, 0}, {0, 0, near}, {-near, 0, 0}, {0, 0, -near},
+                                      {far, 0, 0},  {0, 0, far},  {-far, 0, 0},  {0, 0, -far}};
+  for (int i = 0; i < kPointsPerMission; ++i) {
+    auto& tp = MakePoint(root, i, at[i]);
+    mp.triggerPoint.emplace_back(tp);
+    mp.ArrowTarget.emplace_back(tp);
+  }
+}
+
+// A box model with its "open" state.
+void BuildItemBox(SceneObject& root, int star) {
+  root.SetName("ItemBox_" + std::to_string(star));
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  def->name = "ItemBox";
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "idle", .length = 1.0f, .loop = true});
+  layer.states.push_back({.name = "open", .length = 0.5f});
+  def->layers.push_back(std::move(layer));
+  root.Add<platform::AnimationController>().SetController(def);
+}
+
+void BuildHeli(SceneObject& root) {
+  root.SetName("Heli_V");
+  platform::Physics::AddBox(root, {.size = {4, 3, 10}, .isTrigger = true});
+  SceneObject::Create("Rotor", &root).transform().SetLocalPosition({0, 2, 0});
+  SceneObject::Create("GunPoint", &root).transform().SetLocalPosition({1.5f, 0, 2});
+}
+
+}  // namespace
+
+void AddStageMapPoints(SceneObject& ground, int id) {
+  auto& o = SceneObject::Create("MapDataHolder", &ground);
+  auto& holder = o.Add<game::MapDataHolder>();
+  auto node = [&o](const std::string& name, Vec3 at) -> SceneObject& {
+    auto& n = SceneObject::Create(name, &o);
+    n.transform().SetLocalPosition(at);
+    return n;
+  };
+  // Road ends of the two crossing roads; the middle points ring the crossing
+  // (the first is where bosses stand).
+  const Vec3 edges[] = {{60, 0, 0}, {-60, 0, 0}, {0, 0, 60}, {0, 0, -60}};
+  for (int i = 0; i < 4; ++i) holder.RandomStartPoint_Edge.emplace_back(node("Edge_" + std::to_string(i), edges[i]));
+  const float m = 6.0f + static_cast<float>(id % 3);
+  const Vec3 middles[] = {{0, 0, m}, {m, 0, 0}, {-m, 0, 0}, {0, 0, -m}};
+  for (int i = 0; i < 4; ++i) holder.RandomStartPoint_Middle.emplace_back(node("Middle_" + std::to_string(i), middles[i]));
+  holder.MapCenter = node("MapCenter", {0, 0, 0});
+  // Generation boxes lie on the road arms, clear of the houses.
+  const Vec3 centres[] = {{35, 0, 0}, {-35, 0, 0}, {0, 0, 35}, {0, 0, -35}};
+  const Vec3 sizes[] = {{50, 1, 6}, {50, 1, 6}, {6, 1, 50}, {6, 1, 50}};
+  for (int i = 0; i < 4; ++i) {
+    auto& g = node("GenPoint_" + std::to_string(i), centres[i]);
+    auto& box = platform::Physics::AddBox(g, {.size = sizes[i], .isTrigger = true});
+    box.SetEnabled(false);
+    holder.GenPoint.emplace_back(box);
+  }
+}
+
+void RegisterStageActorTemplates() {
+  for (int map = 1; map <= kMaps; ++map)
+    platform::Assets::RegisterTemplate(game::ResourcePaths::RandomMissionPath(map),
+                                       [map](SceneObject& r) { BuildMission(r, map); });
+  for (int star = 1; star <= kBoxModels; ++star)
+    platform::Assets::RegisterTemplate(game::ResourcePaths::ItemBoxPath(star),
+                                       [star](SceneObject& r) { BuildItemBox(r, star); });
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kHeliV, BuildHeli);
+}
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#pragma once
+// The day card between floors: it fades in, shows the new floor number over
+// its clip while the world is reset behind it (police attention, weather,
+// the car back at a respawn point, the fight status, the player healed),
+// and fades out to the city name banner. Three variants: after a floor
+// without a boss (advances the floor), after a boss floor (the reward popup
+// advanced it; a new city loads instead of the card), and back to floor 1.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+
+namespace game {
+
+class NextDayAnimationHandler : public platform::Component {
+ public:
+  inline static platform::Ref<NextDayAnimationHandler> instance;
+  void OnCreate() override { instance = platform::Ref<NextDayAnimationHandler>(this); }
+
+  // What the card asks of city classes that other parts of the city bring:
+  // the HUD's talent cool-down reset, the weather draw, the city switch,
+  // the camera's follow and the car's teleport effect and model. Unset:
+  // that step is skipped.
+  struct Hooks {
+    std::function<void(bool)> resetTalentCdTime;
+    std::function<void()> randomWeather;
+    std::function<void()> switchCity;
+    std::function<void()> followCamera;
+    std::function<void()> replayCarTeleport;
+  };
+  inline static Hooks hooks;
+
+  void StartAnimation();
+  void StartBossAnimation();
+  void BackToFirstCityButton();
+  void InitMiniMap(int32_t v);
+  void InitMiniMapFixedValue(int32_t v);
+  void setMiniMap();
+  void UnlockNativeAchievement() {}
+
+  platform::Ref<platform::SceneObject> group;
+  platform::Ref<platform::UiGroup> canvasGroup;
+  platform::Ref<platform::Label> dayText;
+  platform::Ref<platform::Image> characterIcon;
+  std::vector<platform::Ref<platform::Image>> locationNodes;
+  platform::Ref<platform::SceneObject> animatorHandler;
+
+ private:
+  void Play(const char* clip);
+  void StopAnimator();
+  float ClipLength(const char* clip) const;
+  void FadeIn(std::function<void()> then);
+  void ResetWorld();
+  void ParkCar();
+  void EndCard(bool carModel);
+  void StandOn(int32_t node);
+  static void ResetTalents() {
+    if (hooks.resetTalentCdTime) hooks.resetTalentCdTime(false);
+  }
+};
+
+}  // namespace game

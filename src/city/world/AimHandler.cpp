@@ -1,0 +1,73 @@
+#include "city/world/AimHandler.h"
+
+#include "city/world/HumanController.h"
+#include "fx/SoundHandler.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/UiEvents.h"
+
+namespace game {
+
+void AimHandler::OnCreate() {
+  instance = platform::Ref<AimHandler>(this);
+  platform::UiEvents::SetWorldPicker(PickWorld);
+}
+
+platform::SceneObject* AimHandler::PickWorld(platform::Vec2 screenPoint) {
+  platform::Camera* camera = platform::Camera::main();
+  if (!camera) return nullptr;
+  const platform::Ray ray = camera->ScreenPointToRay(screenPoint);
+  auto hit = platform::Physics::RayCast(ray.origin, ray.direction);
+  return hit ? hit->object() : nullptr;
+}
+
+void AimHandler::EnableAim(HumanController* in_target) {
+  target = in_target ? platform::Ref<HumanController>(*in_target) : platform::Ref<HumanController>();
+  platform::UiGroup* group = aimCanvasGroup.get();
+  if (group) {
+    platform::Tweens::KillTarget(group->object());
+    platform::Tweens::KillTarget(*group);
+    group->SetAlpha(0);
+    group->object().transform().SetLocalScale({3, 3, 3});
+  }
+  if (auto* image = aimImage.get()) image->object().SetActive(true);
+  if (!group) {
+    SoundHandler::Play("SpinWheeling");
+    return;
+  }
+  platform::Tweens::Scale(group->object().transform(), 1.0f, 0.1f);
+  platform::Tweens::Fade(*group, 1.0f, 0.1f).OnComplete([] { SoundHandler::Play("SpinWheeling"); });
+}
+
+void AimHandler::DiableAim() {
+  platform::UiGroup* group = aimCanvasGroup.get();
+  if (!group) {
+    if (auto* image = aimImage.get()) image->object().SetActive(false);
+    return;
+  }
+  platform::Tweens::KillTarget(group->object());
+  platform::Tweens::KillTarget(*group);
+  platform::Tweens::Scale(group->object().transform(), 3.0f, 0.1f);
+  const platform::Ref<platform::Image> image = aimImage;
+  platform::Tweens::Fade(*group, 0.0f, 0.1f).OnComplete([image] {
+    if (auto* i = image.get()) i->object().SetActive(false);
+  });
+}
+
+void AimHandler::OnUpdate() {
+  HumanController* t = target.get();
+  if (!t) return;
+  if (t->object().activeInHierarchy() && t->status != HumanController::Status::Dead && t->currentHp() > 0) {
+    if (platform::Camera* camera = platform::Camera::main())
+      if (auto* group = aimCanvasGroup.get()) {
+        const platform::Vec3 p = camera->WorldToScreenPoint(t->object().transform().position() + platform::Vec3{0, 1, 0});
+        group->object().transform().SetPosition({p.x, p.y, 0});
+      }
+    return;
+  }
+  target = nullptr;
+  DiableAim();
+}
+
+}  // namespace game

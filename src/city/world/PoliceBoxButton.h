@@ -1,0 +1,14 @@
+#pragma once
+// The police box of the city: a tap released on it calls the police at once,
+// whatever the battle, and the box is gone for good.
+#include "platform/core/Component.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace game {
+
+class PoliceBoxButton : public platform::Component, public platform::IPointerUpHandler {
+ public:
+  void OnPointerUp(platform::PointerEventData& e) override;
+};
+
+}  // namespace game

@@ -1,0 +1,390 @@
+#include "shooter/actors/EnemyCenter.h"
+
+#include <algorithm>
+
+#include "city/world/RespawningPointManager.h"
+#include "platform/base/Random.h"
+#include "platform/nav/NavAgent.h"
+#include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/TriggerPointScript.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/scenarios/StageDramaScript.h"
+#include "shooter/town/MapDataHolder.h"
+
+namespace game {
+
+namespace {
+using ObjList = std::vector<platform::Ref<platform::SceneObject>>;
+
+template <typename F>
+void EachPoint(F&& f) {
+  if (auto* run = FPSGameCanter::GetInstance().get())
+    for (auto& t : run->GetTriggerPoint())
+      if (auto* p = t.get()) f(*p);
+}
+template <typename F>
+void EachMissionPoint(F&& f) {
+  auto* frame = StageDramaScript::GetInstance().get();
+  auto* mp = frame ? frame->GetMissionPoint() : nullptr;
+  if (!mp) return;
+  for (auto& t : mp->triggerPoint)
+    if (auto* p = t.get()) f(*p);
+}
+bool Started() {
+  auto* run = FPSGameCanter::GetInstance().get();
+  return run && run->IsGameStarted();
+}
+}  // namespace
+
+bool EnemyCenter::Within(const platform::Component& c, platform::Vec3 center, float radius) {
+  return platform::Vec3::Distance(c.transform().position(), center) <= radius;
+}
+
+// ---- life cycle ----------------------------------------------------------------------
+
+void EnemyCenter::StartGame() {
+  isSpawning = true;
+  hasStageActors = true;
+  hasCivilians = true;
+  if (isAutoSpwan) {
+    UseRespawnPoints();
+    ScheduleRepeating(kEdgeSpawn, spwanInterval, spwanInterval, [this] { NewAutoSpwanEnemy_Edge(); });
+  }
+  for (auto& n : enemy_list)
+    if (auto* p = n.get()) p->StartGame();
+  for (auto& v : vehicle_list)
+    if (auto* p = v.get()) p->StartGame();
+}
+
+void EnemyCenter::StopGame() {
+  isSpawning = false;
+  Unschedule(kPoliceWave);
+  Unschedule(kZombieWave);
+  Unschedule(kEdgeSpawn);
+  isAutoSpwan = false;
+  for (auto& n : enemy_list)
+    if (auto* p = n.get()) p->Stop();
+  for (auto& v : vehicle_list)
+    if (auto* p = v.get()) p->Stop();
+}
+
+void EnemyCenter::ClearGame() {
+  ClearGameII();
+  hasCivilians = false;
+}
+
+void EnemyCenter::ClearGameII() {
+  ClearNPC();
+  ClearVehicle();
+  if (auto* tpl = stageNpc.get()) platform::Destroy(*tpl);
+  isAutoSpwan = false;
+  stageNpc = nullptr;
+  Unschedule(kUpgrade);
+  hasStageActors = false;
+}
+
+// ---- index handles ----------------------------------------------------------------------
+
+int32_t EnemyCenter::CreateNPC() {
+  auto& tpl = *EnemyChar_NPC;  // the scene's soldier template must exist
+  tpl.SetActive(true);
+  auto& copy = platform::Clone(tpl, &transform());
+  copy.transform().SetLocalPosition({});
+  copy.transform().SetLocalEulerAngles({});
+  copy.transform().SetLocalScale({1, 1, 1});
+  int32_t id = static_cast<int32_t>(enemy_list.size());
+  auto* npc = copy.Get<NPCScript>();
+  enemy_list.emplace_back(npc);
+  npc->Setup_Enemy();
+  tpl.SetActive(false);
+  return id;
+}
+
+NPCorder* EnemyCenter::MakeOrderCard() {
+  auto* paper = OrderPaper.get();
+  if (!paper) return nullptr;
+  return platform::Clone(paper->object()).Get<NPCorder>();
+}
+
+void EnemyCenter::OrderNPC(int32_t id, const NPCorder& order) {
+  NPCScript* npc = GetNPC(id);
+  NPCorder* card = MakeOrderCard();
+  if (!npc || !card) return;
+  card->Copy(order);
+  npc->RunOrder(*card);
+}
+
+void EnemyCenter::LocalNPC(int32_t id, platform::Vec3 p) { GetNPC(id)->transform().SetPosition(p); }
+void EnemyCenter::LookNPC(int32_t id, platform::Vec3 a) { GetNPC(id)->transform().SetLocalEulerAngles(a); }
+void EnemyCenter::RotateNPC(int32_t id, platform::Vec3 p) { GetNPC(id)->transform().LookAt(p); }
+
+void EnemyCenter::ClearNPC() {
+  for (auto& n : enemy_list)
+    if (auto* p = n.get()) platform::Destroy(p->object());
+  enemy_list.clear();
+}
+
+void EnemyCenter::RemoveEnemy(NPCScript& npc) {
+  auto it = std::find_if(enemy_list.begin(), enemy_list.end(), [&](const platform::Ref<NPCScript>& r) { return r.get() == &npc; });
+  if (it != enemy_list.end()) enemy_list.erase(it);
+}
+
+int32_t EnemyCenter::CreateVehicle() {
+  auto& tpl = *Vehicle_pf;  // the scene's vehicle template must exist
+  tpl.SetActive(true);
+  auto& copy = platform::Clone(tpl, &transform());
+  copy.transform().SetLocalPosition({});
+  copy.transform().SetLocalEulerAngles({});
+  copy.transform().SetLocalScale({1, 1, 1});
+  int32_t id = static_cast<int32_t>(vehicle_list.size());
+  auto* v = copy.Get<VehicleScript>();
+  vehicle_list.emplace_back(v);
+  v->Setup_Enemy();
+  tpl.SetActive(false);
+  return id;
+}
+
+void EnemyCenter::LocalVehicle(int32_t id, platform::Vec3 p) { GetVehicle(id)->transform().SetPosition(p); }
+void EnemyCenter::LookVehicle(int32_t id, platform::Vec3 a) { GetVehicle(id)->transform().SetLocalEulerAngles(a); }
+void EnemyCenter::RotateVehicle(int32_t id, platform::Vec3 p) { GetVehicle(id)->transform().LookAt(p); }
+
+void EnemyCenter::ClearVehicle() {
+  for (auto& v : vehicle_list)
+    if (auto* p = v.get()) platform::Destroy(p->object());
+  vehicle_list.clear();
+}
+
+// ---- spawners ------------------------------------------------------------------------------
+
+void EnemyCenter::SetSpwanNPC(platform::SceneObject& npc, float interval, int32_t limit) {
+  stageNpc = npc;
+  spwanInterval = interval;
+  isAutoSpwan = true;
+  spwanLimit = limit;
+}
+
+void EnemyCenter::UseRespawnPoints() {
+  if (auto* points = RespawningPointManager::instance.get()) spwanPoint = points->respawningPoints;
+}
+
+platform::Vec3 EnemyCenter::RandomSpawnPoint() const {
+  if (spwanPoint.empty()) return transform().position();
+  auto* p = spwanPoint[static_cast<size_t>(platform::Random::IntRange(0, static_cast<int32_t>(spwanPoint.size())))].get();
+  return p ? p->transform().position() : transform().position();
+}
+
+NPCScript* EnemyCenter::SpawnFrom(platform::SceneObject& tpl, platform::Vec3 at, bool groundAndWarp) {
+  auto& copy = platform::Clone(tpl, &transform());
+  copy.transform().SetLocalScale({1, 1, 1});
+  copy.transform().SetPosition(at);
+  if (groundAndWarp) {
+    at.y = 0;
+    copy.transform().SetPosition(at);
+    if (auto* agent = copy.Get<platform::NavAgent>()) agent->Warp(at);
+  }
+  auto* npc = copy.Get<NPCScript>();
+  enemy_list.emplace_back(npc);
+  return npc;
+}
+
+void EnemyCenter::NewAutoSpwanEnemy_Edge() {
+  auto* tpl = stageNpc.get();
+  if (!tpl || enemy_list.size() > kMaxNpcs) return;
+  NPCScript* npc = SpawnFrom(*tpl, RandomSpawnPoint(), true);
+  npc->Setup_Enemy();
+  npc->object().SetActive(true);
+  npc->StartGame();
+}
+
+void EnemyCenter::NewAutoSpwanEnemy_Middle_NS() {
+  auto* tpl = stageNpc.get();
+  if (!tpl || enemy_list.size() > kMaxNpcs) return;
+  auto* map = MapDataHolder::GetInstance().get();
+  NPCScript* npc = SpawnFrom(*tpl, map ? map->GetRandomGenPoint() : platform::Vec3{}, true);
+  npc->Setup_Enemy();
+  npc->object().SetActive(true);
+}
+
+void EnemyCenter::NewAutoSpwanEnemy_Middle() {
+  auto* tpl = stageNpc.get();
+  if (!tpl || enemy_list.size() > kMaxNpcs) return;
+  NewAutoSpwanEnemy_Middle_NS();
+  enemy_list.back().get()->StartGame();
+}
+
+void EnemyCenter::SetPreSpwanAutoNPC(int32_t count) {
+  for (int32_t i = 0; i < count; ++i) NewAutoSpwanEnemy_Middle_NS();
+}
+
+void EnemyCenter::SetEnemyAction(int32_t type) {
+  floor = 0;
+  Unschedule(kPoliceWave);
+  if (type < 0 || type > 2) return;
+  UseRespawnPoints();
+  if (type == 0) ScheduleRepeating(kPoliceWave, 5, 5, [this] { ADDEnemy(); });
+  if (type == 2) ScheduleRepeating(kZombieWave, 0.3f, 0.3f, [this] { ADDZombie(); });
+}
+
+void EnemyCenter::GiveOrder(NPCScript& npc, NpcAiType kind) {
+  NPCorder* card = MakeOrderCard();
+  if (!card) return;
+  if (kind == NpcAiType::Chasing) {
+    auto* player = PlayerController::GetInstance().get();
+    if (player) card->Chasing(player->object());
+    else card->SetKind(kind);
+  } else {
+    card->Tower();
+  }
+  npc.RunOrder(*card);
+}
+
+void EnemyCenter::ADDEnemy() {
+  auto* tpl = EnemyChar_NPC.get();
+  if (!tpl || !Started()) return;
+  NPCScript* npc = SpawnFrom(*tpl, RandomSpawnPoint(), false);
+  npc->object().SetActive(true);
+  npc->Setup_Enemy();
+  npc->SetOutLook(1, 1);
+  npc->SetStatus(40, 2, 30, 3, 40);
+  npc->SetChaseType(1, 10);
+  GiveOrder(*npc, NpcAiType::Tower);
+}
+
+void EnemyCenter::ADDZombie() {
+  auto* tpl = EnemyChar_NPC.get();
+  if (!tpl || enemy_list.size() > kMaxNpcs || !Started()) return;
+  NPCScript* npc = SpawnFrom(*tpl, RandomSpawnPoint(), false);
+  npc->object().SetActive(true);
+  npc->Setup_Enemy();
+  npc->SetStatus(10, 1, 6, 1, 0);
+  GiveOrder(*npc, NpcAiType::Chasing);
+  npc->SetSpeed(6);
+}
+
+void EnemyCenter::GenRanEnemy() {
+  auto* tpl = EnemyChar_NPC.get();
+  if (!tpl) return;
+  auto* map = MapDataHolder::GetInstance().get();
+  platform::Vec3 at = map ? map->GetRandomGenPoint() : platform::Vec3{};
+  at.y = 0;
+  NPCScript* npc = SpawnFrom(*tpl, at, false);
+  npc->object().SetActive(true);
+  npc->SetOutLook(1, 1);
+  npc->Setup_Enemy();
+  npc->SetStatus(40, 2, 30, 3, 0);
+  npc->SetChaseType(0, 0);
+  GiveOrder(*npc, NpcAiType::Tower);
+}
+
+void EnemyCenter::ArenaNPCUpgrade() {
+  arena_upgradeTime = 0;
+  Unschedule(kUpgrade);
+  ScheduleRepeating(kUpgrade, 10, 10, [this] { NPCUpgrade(); });
+}
+
+void EnemyCenter::NPCUpgrade() {
+  ++arena_upgradeTime;
+  if (auto* tpl = stageNpc.get())
+    if (auto* npc = tpl->Get<NPCScript>())
+      npc->SetStatus((static_cast<float>(arena_upgradeTime) * 0.1f + 1.0f) * 10.0f, 2, 5, 3, 0);
+}
+
+// ---- queries ----------------------------------------------------------------------------------
+
+std::vector<platform::Ref<NPCScript>> EnemyCenter::FindAliveEnemy(platform::Vec3 center, float radius) const {
+  std::vector<platform::Ref<NPCScript>> out;
+  auto take = [&](NPCScript* n, bool needActive) {
+    if (!n || !n->GetIsAlive()) return;
+    if (needActive && !n->object().activeSelf()) return;
+    if (Within(*n, center, radius)) out.emplace_back(n);
+  };
+  for (auto& n : enemy_list) take(n.get(), false);
+  EachPoint([&](TriggerPointScript& p) {
+    for (auto& n : p.GetNpc()) take(n.get(), true);
+  });
+  for (auto& v : vehicle_list) {
+    auto* veh = v.get();
+    if (!veh || !veh->GetIsAlive()) continue;
+    take(veh->Driver.get(), false);
+    for (auto& g : veh->Guest) take(g.get(), false);
+  }
+  EachMissionPoint([&](TriggerPointScript& p) {
+    for (auto& n : p.GetNpc()) take(n.get(), true);
+  });
+  return out;
+}
+
+std::vector<platform::Ref<VehicleScript>> EnemyCenter::FindAliveVehicle(platform::Vec3 center, float radius) const {
+  std::vector<platform::Ref<VehicleScript>> out;
+  auto take = [&](VehicleScript* v) {
+    if (v && v->GetIsAlive() && Within(*v, center, radius)) out.emplace_back(v);
+  };
+  for (auto& v : vehicle_list) take(v.get());
+  EachPoint([&](TriggerPointScript& p) {
+    for (auto& v : p.GetVehicle()) take(v.get());
+  });
+  return out;
+}
+
+ObjList EnemyCenter::GetAliveEnemyList() const {
+  ObjList out;
+  auto hostile = [](NPCScript* n) { return n && n->GetIsAlive() && n->GetIsEnemy(); };
+  for (auto& n : enemy_list)
+    if (hostile(n.get())) out.emplace_back(n.get()->object());
+  auto activeHostile = [&](TriggerPointScript& p) {
+    for (auto& n : p.GetNpc())
+      if (hostile(n.get()) && n.get()->object().activeSelf()) out.emplace_back(n.get()->object());
+  };
+  EachPoint(activeHostile);
+  for (auto& v : vehicle_list) {
+    auto* veh = v.get();
+    if (!veh || !veh->GetIsAlive()) continue;
+    if (hostile(veh->Driver.get())) out.emplace_back(veh->Driver.get()->object());
+    for (auto& g : veh->Guest)
+      if (hostile(g.get())) out.emplace_back(g.get()->object());
+  }
+  EachMissionPoint(activeHostile);
+  return out;
+}
+
+ObjList EnemyCenter::GetAliveCarList() const {
+  ObjList out;
+  for (auto& v : vehicle_list)
+    if (auto* p = v.get(); p && p->GetIsAlive() && p->isEnemy) out.emplace_back(p->object());
+  EachPoint([&](TriggerPointScript& t) {
+    for (auto& v : t.GetVehicle())
+      if (auto* p = v.get(); p && p->GetIsAlive() && p->isEnemy) out.emplace_back(p->object());
+  });
+  return out;
+}
+
+ObjList EnemyCenter::GetAliveNPCList() const {
+  ObjList out;
+  for (auto& n : enemy_list)
+    if (auto* p = n.get(); p && p->GetIsAlive()) out.emplace_back(p->object());
+  return out;
+}
+
+ObjList EnemyCenter::GetAliveVehicleList() const {
+  ObjList out;
+  for (auto& v : vehicle_list)
+    if (auto* p = v.get(); p && p->GetIsAlive()) out.emplace_back(p->object());
+  return out;
+}
+
+ObjList EnemyCenter::GetEnemyList() const {
+  ObjList out;
+  for (auto& n : enemy_list)
+    if (auto* p = n.get()) out.emplace_back(p->object());
+  return out;
+}
+
+ObjList EnemyCenter::GetVehicleList() const {
+  ObjList out;
+  for (auto& v : vehicle_list)
+    if (auto* p = v.get()) out.emplace_back(p->object());
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,330 @@
+// The capture screens: the battle log's keys, age texts and expiry, the
+// defence simulation table, the scoring and timers of a won and a lost
+// attack, and the capture map's opponent load against the embedded score
+// server and against failing and slow replies.
+#include <gtest/gtest.h>
+
+#include "ScoreServer.h"
+#include "city/pvp/CaptureMapPvpData.h"
+#include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/CaptureViewBattleLogHandler.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/ScoreServerProtocol.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Http.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/HttpTestServer.h"
+#include "platform/ui/Label.h"
+#include "platform/testing/TempFolder.h"
+#include "profile/FPSData.h"
+#include "profile/GameData.h"
+#include "profile/SaveDataManager.h"
+#include "profile/UserBattleLog.h"
+#include "profile/UserCaptureLocation.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "tables/GameDatabase.h"
+#include "tables/shooter/VelkDatabase.h"
+
+namespace game {
+namespace {
+
+using P = ScoreServerProtocol;
+
+class CaptureScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::App::SetPersistentDataPath(folder.path());
+    clock = platform::Clock::UseManual();
+    platform::Random::Seed(77);
+    platform::Log::Clear();
+    StaticHelper::staticDataDictionary.clear();
+    GameDatabase::Init();
+    VelkDatabase::Init();
+    StaticHelper::CreateNewProfile();
+    FPSData::OpenNewProfile();
+    GameData::LoadSave();
+    StaticHelper::GetUserProfile()->setUserDisplayName("Ann");
+    for (int32_t id : {1084, 1085, 1086, 1087, 1088, 1089, 1014, 1015, 1043, 1044, 5003, 5026, 5028, 5032, 5038, 5040})
+      GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+    auto& mapObject = platform::SceneObject::Create("capture map");
+    map = &mapObject.Add<CaptureViewHandler>();
+    auto& logObject = platform::SceneObject::Create("battle log", &mapObject);
+    log = &logObject.Add<CaptureViewBattleLogHandler>();
+    map->battleLogHandler = platform::Ref<CaptureViewBattleLogHandler>(log);
+    auto& row = platform::SceneObject::Create("log row", &logObject);
+    auto& box = row.Add<CaptureViewBattleLogBoxData>();
+    box.timeText = platform::Ref<platform::Label>(&platform::SceneObject::Create("time", &row).Add<platform::Label>());
+    log->boxes.emplace_back(&box);
+    log->scrollRectOption = platform::Ref<platform::SceneObject>(&logObject);
+  }
+  void TearDown() override {
+    platform::Http::WaitAll();
+    SaveDataManager::WaitForWriters();
+  }
+  static UserCaptureLocation& Loc(int32_t i) { return *GameData::localCaptureLocation->at(i); }
+  static CaptureRankData Row(int64_t id, int32_t level, int32_t dp = 50) {
+    CaptureRankData r;
+    r.id = id;
+    r.name = "P" + std::to_string(id);
+    r.level = level;
+    r.defensepower = dp;
+    r.icon = 2;
+    r.teamIds = {3, 5, -1, -1};
+    r.teamLevels = {2, 1, 1, 1};
+    r.equipmentIds = {0, 0, 0, 0};
+    return r;
+  }
+  // Frames until the exchanges are answered and the routines have moved on.
+  static void Run(double seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      platform::Http::WaitAll();
+      platform::Engine::Step(1.0f / 60);
+    }
+  }
+  platform::TempFolder folder{"capture-screens"};
+  std::shared_ptr<platform::ManualClock> clock;
+  CaptureViewHandler* map = nullptr;
+  CaptureViewBattleLogHandler* log = nullptr;
+};
+
+TEST_F(CaptureScreens, BattleLogKeysAgesAndExpiry) {
+  EXPECT_EQ(CaptureViewBattleLogHandler::LogKey(0x08DC123487654321), -2023406815);
+  // Two times 2^32 ticks apart share their low bits: the second probes on.
+  const int64_t now = platform::Clock::NowTicks();
+  UserCaptureLocation where;
+  where.setPlayerName("Bob");
+  log->AddBattleLog(where, true, true, 3, platform::DateTime(now - (int64_t(1) << 32)));
+  log->AddBattleLog(where, true, false, -2, platform::DateTime(now - 2 * (int64_t(1) << 32)));
+  ASSERT_EQ(GameData::localUserBattleLogMap->size(), 2u);
+  EXPECT_TRUE(CaptureViewBattleLogHandler::HasNewLog());
+
+  const std::string ago = GameText::LangMap(1084);
+  struct Case {
+    double age;
+    std::string text;
+  };
+  for (const auto& c : std::vector<Case>{{59, "59 " + GameText::LangMap(1087) + " " + ago},
+                                         {60, "1 " + GameText::LangMap(1086) + " " + ago},
+                                         {3599, "59 " + GameText::LangMap(1086) + " " + ago},
+                                         {3600, "1 " + GameText::LangMap(1085) + " " + ago},
+                                         {86399, "23 " + GameText::LangMap(1085) + " " + ago}})
+    EXPECT_EQ(CaptureViewBattleLogHandler::AgeText(c.age, now, 86400), c.text) << c.age;
+  EXPECT_EQ(CaptureViewBattleLogHandler::AgeText(86400, now, 86400), platform::DateTime(now).ToString());
+
+  // 259200 s old stays, a moment older goes; listing clears the new marks.
+  GameData::localUserBattleLogMap->clear();
+  log->AddBattleLog(where, false, true, 0, platform::Clock::Now().AddSeconds(-259200));
+  log->AddBattleLog(where, false, true, 0, platform::Clock::Now().AddSeconds(-259200.5));
+  log->AddBattleLog(where, true, true, 4, platform::Clock::Now().AddSeconds(-59));
+  log->Refresh();
+  ASSERT_EQ(GameData::localUserBattleLogMap->size(), 2u);
+  // Youngest first, one row each (the second row copied from the first).
+  ASSERT_EQ(log->boxes.size(), 2u);
+  EXPECT_EQ(log->boxes[0]->timeText->text(), "59 t1087 t1084");
+  EXPECT_EQ(log->boxes[1]->timeText->text(), platform::Clock::Now().AddSeconds(-259200).ToString());
+  // A defence entry from a server row stores no score.
+  CaptureRankData attacker;
+  attacker.name = "Cy";
+  log->AddBattleLog(attacker, false, true, 9, platform::Clock::Now());
+  for (const auto& [key, entry] : *GameData::localUserBattleLogMap)
+    if (entry->getName() == "Cy") {
+      EXPECT_EQ(entry->getScore(), 0);
+    }
+  log->Refresh();
+  EXPECT_FALSE(CaptureViewBattleLogHandler::HasNewLog());
+  log->ClearBattleLogButton();
+  EXPECT_TRUE(GameData::localUserBattleLogMap->empty());
+
+  // No last quit and no entries: 300 to 1799 s before now.
+  const platform::DateTime fake = CaptureViewBattleLogHandler::getFakeDateTime();
+  const double back = (platform::Clock::Now() - fake).TotalSeconds();
+  EXPECT_GE(back, 300);
+  EXPECT_LE(back, 1799);
+}
+
+TEST_F(CaptureScreens, DefenceSimulationTable) {
+  const int64_t me = P::PlayerId();
+  GameData::TestAddLevel(30 - GameData::level());
+  const int32_t own = GameData::level();
+  struct Case {
+    const char* what;
+    int32_t attackerLevel;
+    bool lost;
+  };
+  for (const auto& c : std::vector<Case>{{"11 above loses", own + 11, true}, {"16 below holds", own - 16, false}}) {
+    for (int32_t i = 0; i < 4; ++i) {
+      CaptureViewHandler::CopyPlayerDataToUserCaptureLocation(Loc(i));
+      ASSERT_EQ(Loc(i).getPlayerId(), me);
+    }
+    GameData::localUserBattleLogMap->clear();
+    map->AlignAndSimulate({Row(101, c.attackerLevel), Row(102, c.attackerLevel), Row(103, c.attackerLevel),
+                           Row(104, c.attackerLevel)});
+    for (int32_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(Loc(i).getPlayerId(), c.lost ? 101 + i : me) << c.what;
+      if (!c.lost) {
+        EXPECT_EQ(Loc(i).getNextResetTime(), 1200) << c.what;
+      }
+    }
+    ASSERT_EQ(GameData::localUserBattleLogMap->size(), 4u) << c.what;
+    for (const auto& [id, entry] : *GameData::localUserBattleLogMap) {
+      EXPECT_FALSE(entry->getIsAttacker());
+      EXPECT_EQ(entry->getIsWin(), !c.lost) << c.what;
+      EXPECT_EQ(entry->getScore(), 0);
+    }
+  }
+  // A holder already on the map and a running reset time leave a location untouched.
+  CaptureViewHandler::CopyPlayerDataToUserCaptureLocation(Loc(0));
+  CaptureViewHandler::CopyPlayerDataToUserCaptureLocation(Loc(1));
+  Loc(1).setNextResetTime(5);
+  Loc(2).setPlayerId(500);
+  Loc(2).setNextResetTime(0);
+  GameData::localUserBattleLogMap->clear();
+  map->AlignAndSimulate({Row(500, own + 20), Row(201, own + 20), Row(202, own), Row(203, own)});
+  EXPECT_EQ(Loc(0).getPlayerId(), me);
+  EXPECT_EQ(Loc(1).getPlayerId(), me);
+  EXPECT_EQ(Loc(2).getPlayerId(), 202);  // another player's: replaced, not simulated
+  EXPECT_TRUE(GameData::localUserBattleLogMap->empty());
+}
+
+TEST_F(CaptureScreens, ScoringAndTimersAfterAWinAndALoss) {
+  auto& resultObject = platform::SceneObject::Create("result");
+  auto& result = resultObject.Add<CapturePvpResultHandler>();
+  const int64_t me = P::PlayerId();
+  auto attack = [&](int32_t location, int32_t dp, bool win) {
+    Loc(location).setPlayerId(900 + location);
+    Loc(location).setPlayerName("Def");
+    Loc(location).setLevel(44);
+    Loc(location).setDefensePower(dp);
+    auto pvp = std::make_shared<CaptureMapPvpData>();
+    pvp->id = location;
+    pvp->playerName = "Def";
+    pvp->defensePower = dp;
+    pvp->level = 44;
+    GameData::capturePvpLocationData = pvp;
+    const int32_t before = GameData::captureAttackPoint();
+    result.StartAnimation(win);
+    const int32_t score = GameData::captureAttackPoint() - before;
+    Run(1.5);
+    EXPECT_TRUE(result._isDone);
+    return score;
+  };
+  EXPECT_EQ(attack(0, 40, true), 1);
+  EXPECT_EQ(attack(1, 41, true), 2);
+  const int32_t dp = GameData::TotalCaptureTeamDp();
+  EXPECT_EQ(Loc(0).getPlayerId(), me);
+  EXPECT_EQ(Loc(0).getRewardTime(), 21600);
+  EXPECT_EQ(Loc(0).getNextAttackTime(), 0);
+  EXPECT_GE(Loc(0).getNextResetTime(), std::min(1800 + 3 * dp, 86400));
+  EXPECT_LT(Loc(0).getNextResetTime(), std::min(1800 + 6 * dp, 172800));
+  const int32_t lossScore = attack(2, 500, false);
+  EXPECT_EQ(lossScore, -static_cast<int32_t>(std::ceil(float(dp) * 0.01f)));
+  EXPECT_EQ(Loc(2).getPlayerId(), 902);
+  EXPECT_EQ(Loc(2).getNextAttackTime(), 3600);
+  // Every attack is logged, naming the defender even when won.
+  ASSERT_EQ(GameData::localUserBattleLogMap->size(), 3u);
+  for (const auto& [id, entry] : *GameData::localUserBattleLogMap) {
+    EXPECT_TRUE(entry->getIsAttacker());
+    EXPECT_EQ(entry->getName(), "Def");
+  }
+  // A second result while one is showing is ignored.
+  result.StartAnimation(true);
+  const int32_t points = GameData::captureAttackPoint();
+  result.StartAnimation(true);
+  EXPECT_EQ(GameData::captureAttackPoint(), points);
+}
+
+TEST_F(CaptureScreens, EnteringABattleSnapshotsTheDefender) {
+  const CaptureMapPvpData fresh;
+  EXPECT_EQ(fresh.bossLevel, 1);
+  EXPECT_EQ(fresh.defenderCount, 0);
+  auto& boxObject = platform::SceneObject::Create("box");
+  auto& box = boxObject.Add<CaptureViewMapDataBox>();
+  box.data = GameData::localCaptureLocation->at(2);
+  Loc(2).setPlayerId(77);
+  Loc(2).setPlayerName("Def");
+  Loc(2).setTeamIds("3,5,-1,-1");
+  Loc(2).setTeamLevels("4,2,1,1");
+  Loc(2).setBossLevel(9);
+  box.StartToBattle();
+  auto pvp = GameData::capturePvpLocationData;
+  ASSERT_TRUE(pvp);
+  EXPECT_EQ(pvp->id, 2);
+  EXPECT_EQ(pvp->playerName, "Def");
+  EXPECT_EQ(pvp->teamIds, (std::vector<int32_t>{3, 5, -1, -1}));
+  EXPECT_EQ(pvp->defenderCount, 2);
+  EXPECT_EQ(pvp->bossLevel, 9);
+  EXPECT_EQ(GameData::targetShopCount(), 2);
+  EXPECT_EQ(Loc(2).getNextAttackTime(), 3600);
+  // A stored team without a defender refuses the attack and changes nothing.
+  GameData::capturePvpLocationData = nullptr;
+  Loc(3).setTeamIds("-1,-1,-1,-1");
+  box.data = GameData::localCaptureLocation->at(3);
+  box.StartToBattle();
+  EXPECT_FALSE(GameData::capturePvpLocationData);
+  EXPECT_EQ(Loc(3).getNextAttackTime(), 0);
+}
+
+TEST_F(CaptureScreens, OpponentsLoadFromTheEmbeddedServer) {
+  std::string why;
+  auto server = scoreserver::ScoreServer::StartEmbedded(folder.path(), why);
+  ASSERT_TRUE(server) << why;
+  platform::Settings::Set(platform::Settings::kScoreServerUrl, server->BaseUrl());
+  GameData::TestAddLevel(20 - GameData::level());
+  map->StartRoutine(map->ConnectDatabaseToLoadEnemyData(true));
+  Run(0.5);
+  // The four placeholders of a new profile are all replaced.
+  for (int32_t i = 0; i < 4; ++i) {
+    EXPECT_NE(Loc(i).getPlayerId(), 0) << i;
+    EXPECT_NE(Loc(i).getPlayerId(), P::PlayerId()) << i;
+    EXPECT_GE(Loc(i).getNextResetTime(), 3600) << i;
+  }
+  EXPECT_EQ(map->_enemyData.size() >= 4, true);
+  server->Stop();
+}
+
+TEST_F(CaptureScreens, AFailingOrLateFindEnemyChangesNoLocation) {
+  platform::HttpTestServer server;
+  platform::Settings::Set(platform::Settings::kScoreServerUrl, server.Url("pelmo/"));
+  platform::Settings::Set(platform::Settings::kHttpReadTimeout, "0.3");
+  std::string rows;
+  for (int i = 1; i <= 4; ++i) rows += std::to_string(100 + i) + ",N,5,0,0,0,5,0,-1,-1,-1,1,1,1,1,1,0,0,0,0;";
+  rows += "end";
+  // A failure status, with rows in its text, is never read as rows.
+  server.On("/pelmo/capturemapfindenemy_get.php", {.status = 500, .body = rows});
+  map->StartRoutine(map->ConnectDatabaseToLoadEnemyData(true));
+  Run(2.0);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Loc(i).getPlayerId(), 0) << i;
+  EXPECT_FALSE(map->object().activeSelf());  // closed: it was being opened
+  // Slower than the read time-out: the failure path again.
+  map->object().SetActive(true);
+  server.On("/pelmo/capturemapfindenemy_get.php", {.body = rows, .delaySeconds = 1.0});
+  map->StartRoutine(map->ConnectDatabaseToLoadEnemyData(true));
+  Run(2.0);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Loc(i).getPlayerId(), 0) << i;
+  // A good reply that arrives after the map closed is ignored.
+  platform::Settings::Set(platform::Settings::kHttpReadTimeout, "5");
+  map->object().SetActive(true);
+  server.On("/pelmo/capturemapfindenemy_get.php", {.body = rows, .delaySeconds = 0.3});
+  map->StartRoutine(map->ConnectDatabaseToLoadEnemyData(true));
+  map->CloseButton();
+  Run(1.0);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Loc(i).getPlayerId(), 0) << i;
+  // And the same reply on an open map is used.
+  map->object().SetActive(true);
+  map->StartRoutine(map->ConnectDatabaseToLoadEnemyData(true));
+  Run(1.0);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Loc(i).getPlayerId(), 101 + i) << i;
+}
+
+}  // namespace
+}  // namespace game

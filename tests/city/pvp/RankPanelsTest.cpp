@@ -1,0 +1,218 @@
+// The two leaderboard panels' exchanges: against the embedded score server
+// (own rank from the list, no extra request) and with scripted replies: the
+// own rank asked when the player is not listed, a failing submit, a late
+// list after the panel closed, and replies that arrive in reverse order.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "ScoreServer.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/SettingViewRankHandler.h"
+#include "city/pvp/ScoreServerProtocol.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Http.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/HttpTestServer.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/ui/Label.h"
+#include "profile/FPSData.h"
+#include "profile/GameData.h"
+#include "profile/SaveDataManager.h"
+#include "profile/UserCaptureLocation.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "tables/GameDatabase.h"
+#include "tables/shooter/VelkDatabase.h"
+
+namespace game {
+namespace {
+
+using P = ScoreServerProtocol;
+
+template <typename T>
+platform::Ref<T> Make(const char* name, platform::SceneObject* parent) {
+  return platform::Ref<T>(&platform::SceneObject::Create(name, parent).Add<T>());
+}
+
+template <typename Box>
+void Fill(Box& box) {
+  box.rankText = Make<platform::Label>("rank", &box.object());
+  box.nameText = Make<platform::Label>("name", &box.object());
+}
+
+class RankPanels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::App::SetPersistentDataPath(folder.path());
+    platform::Clock::UseManual();
+    platform::Random::Seed(3);
+    platform::Log::Clear();
+    StaticHelper::staticDataDictionary.clear();
+    GameDatabase::Init();
+    VelkDatabase::Init();
+    StaticHelper::CreateNewProfile();
+    FPSData::OpenNewProfile();
+    GameData::LoadSave();
+    StaticHelper::GetUserProfile()->setUserDisplayName("Ann");
+    for (int32_t id : {5028}) GameLanguageManager::languageMap[id] = "t";
+    auto& settingsObject = platform::SceneObject::Create("leaderboards");
+    boards = &settingsObject.Add<SettingViewRankHandler>();
+    boards->loadingImage = Make<platform::Image>("spinner", &settingsObject);
+    boards->playerData = Make<SettingViewTopRankBoxData>("own", &settingsObject);
+    Fill(*boards->playerData);
+    for (int i = 0; i < 2; ++i) {
+      boards->boxes.push_back(Make<SettingViewTopRankBoxData>("row", &settingsObject));
+      Fill(*boards->boxes.back());
+    }
+    auto& captureObject = platform::SceneObject::Create("capture ranks");
+    capture = &captureObject.Add<CaptureViewRankHandler>();
+    capture->loadingImage = Make<platform::Image>("spinner", &captureObject);
+    capture->playerData = Make<CaptureViewRankBoxData>("own", &captureObject);
+    Fill(*capture->playerData);
+    for (int i = 0; i < 3; ++i) {
+      capture->boxes.push_back(Make<CaptureViewRankBoxData>("row", &captureObject));
+      Fill(*capture->boxes.back());
+    }
+  }
+  void TearDown() override {
+    platform::Http::WaitAll();
+    SaveDataManager::WaitForWriters();
+  }
+  static void Run(double seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      platform::Http::WaitAll();
+      platform::Engine::Step(1.0f / 60);
+    }
+  }
+  // Frames in real time, so replies arrive while the game runs on.
+  static void RunUntil(const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      platform::Engine::Step(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  void UseTestServer(platform::HttpTestServer& server) {
+    platform::Settings::Set(platform::Settings::kScoreServerUrl, server.Url("pelmo/"));
+  }
+  static size_t Count(const platform::HttpTestServer& server, const std::string& path) {
+    size_t n = 0;
+    for (const auto& r : server.Requests()) n += r.path == path;
+    return n;
+  }
+  platform::TempFolder folder{"rank-panels"};
+  SettingViewRankHandler* boards = nullptr;
+  CaptureViewRankHandler* capture = nullptr;
+};
+
+TEST_F(RankPanels, OwnRankComesFromTheListOfTheEmbeddedServer) {
+  std::string why;
+  auto server = scoreserver::ScoreServer::StartEmbedded(folder.path(), why);
+  ASSERT_TRUE(server) << why;
+  platform::Settings::Set(platform::Settings::kScoreServerUrl, server->BaseUrl());
+  GameData::TestAddLevel(60 - GameData::level());
+  boards->currentSubView = P::kPlayerLevelBoard;
+  boards->StartButton();
+  EXPECT_TRUE(boards->IsLoading());
+  Run(0.5);
+  EXPECT_FALSE(boards->IsLoading());
+  EXPECT_NE(boards->playerData->rankText->text(), "_");
+  // The capture board lists the player's submitted row.
+  GameData::AddCaptureAttackPoint(5000);
+  capture->StartButton();
+  Run(0.5);
+  EXPECT_FALSE(capture->IsLoading());
+  EXPECT_EQ(capture->playerData->rankText->text(), "1");
+  EXPECT_EQ(capture->boxes[0]->id, P::PlayerId());
+  server->Stop();
+}
+
+TEST_F(RankPanels, AnUnlistedPlayerAsksItsOwnRankOnce) {
+  platform::HttpTestServer server;
+  UseTestServer(server);
+  server.On("/pelmo/citylevel_submit.php", {.body = "ok"});
+  server.On("/pelmo/citylevel_get.php", {.body = "1,A,9,0,0;2,B,8,0,0;3,C,7,0,0;end"});
+  server.On("/pelmo/citylevelmyrank_get.php", {.body = "17\n"});
+  boards->StartButton();
+  Run(0.5);
+  EXPECT_EQ(Count(server, "/pelmo/citylevel_submit.php"), 1u);
+  EXPECT_EQ(Count(server, "/pelmo/citylevelmyrank_get.php"), 1u);
+  EXPECT_EQ(boards->playerData->rankText->text(), "17");
+  // More rows than boxes: two drawn.
+  EXPECT_TRUE(boards->boxes[1]->object().activeSelf());
+  EXPECT_EQ(boards->boxes[1]->nameText->text(), "B");
+  // Listed third: no extra request.
+  const std::string me = std::to_string(P::PlayerId());
+  server.On("/pelmo/citylevel_get.php", {.body = "1,A,9,0,0;2,B,8,0,0;" + me + ",Ann,7,0,0;end"});
+  boards->PressedViewButton(1);
+  Run(0.5);
+  EXPECT_EQ(boards->playerData->rankText->text(), "3");
+  EXPECT_EQ(Count(server, "/pelmo/citylevelmyrank_get.php"), 1u);
+}
+
+TEST_F(RankPanels, FailingSlowAndReorderedReplies) {
+  platform::HttpTestServer server;
+  UseTestServer(server);
+  platform::Settings::Set(platform::Settings::kHttpReadTimeout, "0.3");
+  // A failing submit: spinner off, no list asked, no rows.
+  server.On("/pelmo/capturemaprank_submit.php", {.status = 500, .body = "error"});
+  capture->StartButton();
+  Run(0.5);
+  EXPECT_FALSE(capture->IsLoading());
+  EXPECT_EQ(Count(server, "/pelmo/capturemapattacker_get.php"), 0u);
+  EXPECT_EQ(capture->playerData->rankText->text(), "_");
+  // A press while loading is ignored; a press after retries.
+  server.On("/pelmo/capturemaprank_submit.php", {.body = "ok"});
+  const std::string row = "9,Zed,5,44,1,2,3,0,-1,-1,-1,1,1,1,1,1,0,0,0,0;";
+  server.On("/pelmo/capturemapattacker_get.php", {.body = row + "end", .delaySeconds = 1.0});
+  capture->PressedSubViewButton(0);
+  // Slower than the read time-out: the failure path, nothing drawn.
+  Run(1.5);
+  EXPECT_FALSE(capture->IsLoading());
+  EXPECT_FALSE(capture->boxes[0]->object().activeSelf());
+  // A late reply after the panel closed changes nothing.
+  platform::Settings::Set(platform::Settings::kHttpReadTimeout, "5");
+  server.On("/pelmo/capturemapattacker_get.php", {.body = row + "end", .delaySeconds = 0.3});
+  capture->StartButton();
+  RunUntil([&] { return Count(server, "/pelmo/capturemapattacker_get.php") == 2; }, 3.0);
+  ASSERT_EQ(Count(server, "/pelmo/capturemapattacker_get.php"), 2u);
+  capture->CloseButton();
+  Run(1.0);
+  EXPECT_FALSE(capture->boxes[0]->object().activeSelf());
+  EXPECT_TRUE(capture->_captureRankData.empty());
+  // Reordered: the list asked first answers after a find-enemy asked later;
+  // each reply lands where it belongs.
+  auto& mapObject = platform::SceneObject::Create("capture map");
+  auto& map = mapObject.Add<CaptureViewHandler>();
+  std::string four;
+  for (int i = 1; i <= 4; ++i) four += std::to_string(300 + i) + ",N,5,0,0,0,5,0,-1,-1,-1,1,1,1,1,1,0,0,0,0;";
+  server.On("/pelmo/capturemapfindenemy_get.php", {.body = four + "end"});
+  server.On("/pelmo/capturemapattacker_get.php", {.body = row + "end", .delaySeconds = 0.4});
+  server.On("/pelmo/capturemapattackermyrank_get.php", {.body = "40"});
+  capture->StartButton();
+  RunUntil([&] { return Count(server, "/pelmo/capturemapattacker_get.php") == 3; }, 3.0);
+  map.StartRoutine(map.ConnectDatabaseToLoadEnemyData(true));
+  RunUntil([&] { return GameData::localCaptureLocation->at(0)->getPlayerId() != 0; }, 3.0);
+  // The find-enemy, asked later, was used before the list came back.
+  EXPECT_TRUE(capture->_captureRankData.empty());
+  RunUntil([&] { return !capture->IsLoading() && capture->playerData->rankText->text() == "40"; }, 3.0);
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(GameData::localCaptureLocation->at(i)->getPlayerId(), 301 + i);
+  ASSERT_EQ(capture->_captureRankData.size(), 1u);
+  EXPECT_EQ(capture->boxes[0]->nameText->text(), "Zed");
+  EXPECT_EQ(capture->playerData->rankText->text(), "40");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "CityWorldFixture.h"
+#include "city/world/AimHandler.h"
+#include "city/world/AimSenderHandler.h"
+#include "city/world/PoliceBoxButton.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiEvents.h"
+
+namespace game::testing {
+namespace {
+
+class Aim : public CityWorld {
+ protected:
+  void SetUp() override {
+    CityWorld::SetUp();
+    auto& hud = platform::SceneObject::Create("hud");
+    aim = &hud.Add<AimHandler>();
+    auto& marker = platform::SceneObject::Create("marker", &hud.transform());
+    aim->aimCanvasGroup = marker.Add<platform::UiGroup>();
+    aim->aimImage = platform::SceneObject::Create("image", &marker.transform()).Add<platform::Image>();
+    aim->aimImage->object().SetActive(false);
+  }
+  AimHandler* aim = nullptr;
+  platform::PointerEventData tap;
+};
+
+TEST_F(Aim, ATapOnAnEnemyPopsTheMarkerInAndAnEmptyPartDoesNothing) {
+  BattleManager& b = Battle(2);
+  auto& part = platform::SceneObject::Create("part").Add<AimSenderHandler>();
+  part.OnPointerUp(tap);  // no fighter set
+  EXPECT_FALSE(aim->target.get());
+  EXPECT_FALSE(aim->aimImage->object().activeSelf());
+  part.self = b.enemys[1];
+  part.OnPointerUp(tap);
+  EXPECT_EQ(aim->target.get(), b.enemys[1].get());
+  EXPECT_TRUE(aim->aimImage->object().activeSelf());
+  EXPECT_FLOAT_EQ(aim->aimCanvasGroup->alpha(), 0);
+  EXPECT_FLOAT_EQ(aim->aimCanvasGroup->object().transform().localScale().x, 3);
+  Frames(8);  // 0.13 s
+  EXPECT_FLOAT_EQ(aim->aimCanvasGroup->alpha(), 1);
+  EXPECT_FLOAT_EQ(aim->aimCanvasGroup->object().transform().localScale().x, 1);
+}
+
+TEST_F(Aim, TheMarkerLeavesOnTheFrameItsTargetFalls) {
+  BattleManager& b = Battle(1);
+  for (auto& e : b.enemys) e->object().SetActive(true);
+  aim->EnableAim(b.enemys[0].get());
+  Frames(8);
+  ASSERT_EQ(aim->target.get(), b.enemys[0].get());
+  Kill(*b.enemys[0]);
+  Frames(1);
+  EXPECT_FALSE(aim->target.get());
+  Frames(8);
+  EXPECT_FALSE(aim->aimImage->object().activeSelf());
+  EXPECT_FLOAT_EQ(aim->aimCanvasGroup->alpha(), 0);
+}
+
+TEST_F(Aim, ThePoliceBoxCallsThePoliceAndGoes) {
+  BattleManager& b = Battle(1);
+  b.status = BattleManager::Status::StartBattle;
+  auto& box = platform::SceneObject::Create("PoliceBox").Add<PoliceBoxButton>();
+  box.OnPointerUp(tap);
+  EXPECT_EQ(b.status, BattleManager::Status::WaitForPolice);
+  EXPECT_FALSE(box.object().activeSelf());
+}
+
+TEST_F(Aim, WorldTapsPickTheColliderUnderThePoint) {
+  auto& cam = platform::SceneObject::Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.Add<platform::Camera>();
+  cam.transform().SetPosition({0, 0, -10});
+  auto& target = platform::SceneObject::Create("target");
+  target.Add<platform::BoxCollider>().SetSize({2, 2, 2});
+  Frames(2);
+  platform::Camera* main = platform::Camera::main();
+  ASSERT_TRUE(main);
+  const platform::Vec3 centre = main->WorldToScreenPoint({0, 0, 0});
+  EXPECT_EQ(platform::UiEvents::Pick({centre.x, centre.y}), &target);
+  EXPECT_EQ(AimHandler::PickWorld({centre.x + 2000, centre.y}), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing

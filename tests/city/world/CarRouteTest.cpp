@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "CityWorldFixture.h"
+#include "city/world/MapBuildingManager.h"
+#include "city/world/MapShopInfo.h"
+#include "city/world/RespawningPointManager.h"
+#include "city/world/TransportController.h"
+#include "platform/base/Log.h"
+#include "profile/GameData.h"
+#include "shooter/run/CarController.h"
+
+namespace game::testing {
+namespace {
+
+class CarRoute : public CityWorld {
+ protected:
+  void SetUp() override {
+    CityWorld::SetUp();
+    map = &platform::SceneObject::Create("map").Add<MapBuildingManager>();
+    city = &platform::SceneObject::Create("CityCar").Add<CarController>();
+  }
+  // A shop whose location point is `x` metres east of the origin (the car).
+  MapShopInfo& Shop(float x) {
+    auto& s = platform::SceneObject::Create("shop").Add<MapShopInfo>();
+    auto& point = platform::SceneObject::Create("locationPoint", &s.object().transform());
+    point.transform().SetPosition({x, 0, 0});
+    s.locationPoint = point;
+    map->mapShops.emplace_back(s);
+    return s;
+  }
+  MapBuildingManager* map = nullptr;
+  CarController* city = nullptr;
+};
+
+TEST_F(CarRoute, TakesTheNearestRingThatHoldsAShop) {
+  struct Case {
+    std::vector<float> shops;
+    float expected;
+  };
+  const Case cases[] = {{{50, 105, 180}, 50}, {{180, 105}, 105}, {{300}, 300}};
+  for (const Case& c : cases) {
+    map->mapShops.clear();
+    for (float x : c.shops) Shop(x);
+    for (int draw = 0; draw < 10; ++draw) {
+      city->currentShop = nullptr;
+      city->preShop = nullptr;
+      city->RandomNextShop();
+      ASSERT_TRUE(city->currentShop.get());
+      EXPECT_FLOAT_EQ(city->currentShop->locationPoint->transform().position().x, c.expected);
+      EXPECT_EQ(city->nextShop, city->currentShop);
+    }
+  }
+}
+
+TEST_F(CarRoute, NeverReturnsToTheLastTwoShops) {
+  MapShopInfo& a = Shop(10);
+  MapShopInfo& b = Shop(20);
+  MapShopInfo& far = Shop(500);
+  city->preShop = a;
+  city->currentShop = b;
+  city->RandomNextShop();
+  EXPECT_EQ(city->currentShop.get(), &far);
+  EXPECT_EQ(city->preShop.get(), &b);
+}
+
+TEST_F(CarRoute, WithOnlyTheLastTwoShopsItGoesBackToThePreviousOne) {
+  MapShopInfo& a = Shop(10);
+  MapShopInfo& b = Shop(20);
+  city->preShop = a;
+  city->currentShop = b;
+  city->RandomNextShop();  // must not search for ever
+  EXPECT_EQ(city->currentShop.get(), &a);
+  EXPECT_EQ(city->preShop.get(), &b);
+  // A map of one shop keeps driving to it.
+  map->mapShops = {platform::Ref<MapShopInfo>(a)};
+  city->preShop = nullptr;
+  city->currentShop = a;
+  city->RandomNextShop();
+  EXPECT_EQ(city->currentShop.get(), &a);
+}
+
+TEST_F(CarRoute, ArrivesAtExactlyFourMetres) {
+  for (float d : {4.0f, 4.01f}) {
+    MapShopInfo& s = Shop(d);
+    city->currentShop = s;
+    city->status = AIStatus::Move;
+    city->StartAI();
+    Frames(3);
+    EXPECT_EQ(city->status, d <= 4.0f ? AIStatus::Attack : AIStatus::Move) << d;
+    city->StopAI();
+  }
+}
+
+TEST_F(CarRoute, AShopWonInOwnCaptureDefenceLeavesTheCarAttacking) {
+  BattleManager& b = Battle(0);
+  b.car = platform::Ref<CityCarLink>(city);
+  b.gameMode = GameModeStatus::CaptureMap_PvpSelf;
+  b.status = BattleManager::Status::EndBattle;
+  city->status = AIStatus::Attack;
+  city->StartAI();
+  Frames(60);
+  EXPECT_EQ(city->status, AIStatus::Attack);
+}
+
+class TrafficHit : public CarRoute {
+ protected:
+  TransportController& Traffic(const char* name = "Car_Other", bool withExplosion = true) {
+    auto& t = platform::SceneObject::Create(name).Add<TransportController>();
+    if (withExplosion) {
+      auto& e = platform::SceneObject::Create("explode");
+      e.SetActive(false);
+      t.explodePS = e;
+    }
+    return t;
+  }
+};
+
+TEST_F(TrafficHit, PaysTheFloorPlusFiveToNine) {
+  struct Case {
+    int32_t floor;
+    int64_t low, high;
+  };
+  for (const Case& c : {Case{1, 6, 10}, Case{40, 45, 49}}) {
+    GameData::AddCurrentFloor(c.floor - GameData::currentFloor());
+    ASSERT_EQ(GameData::currentFloor(), c.floor);
+    std::set<int64_t> seen;
+    for (int i = 0; i < 200; ++i) {
+      TransportController& t = Traffic();
+      const int64_t before = GameData::coin();
+      const int64_t shown = GameData::displayCoin;
+      city->HitTraffic(t.object());
+      const int64_t paid = GameData::coin() - before;
+      EXPECT_EQ(GameData::displayCoin - shown, paid);
+      seen.insert(paid);
+      EXPECT_FALSE(t.object().activeSelf());
+      EXPECT_TRUE(t.explodePS->activeSelf());
+    }
+    EXPECT_EQ(*seen.begin(), c.low);
+    EXPECT_EQ(*seen.rbegin(), c.high);
+  }
+}
+
+TEST_F(TrafficHit, ABlockingScreenStillExplodesButPaysNothing) {
+  city->trafficPaysNothing = [] { return true; };
+  TransportController& t = Traffic();
+  const int64_t before = GameData::coin();
+  city->HitTraffic(t.object());
+  EXPECT_EQ(GameData::coin(), before);
+  EXPECT_FALSE(t.object().activeSelf());
+  EXPECT_TRUE(t.explodePS->activeSelf());
+}
+
+TEST_F(TrafficHit, IgnoresOtherObjectsAndHiddenCars) {
+  TransportController& named = Traffic("Car_Other_2");
+  TransportController& bare = Traffic("Car_Other", false);
+  auto& plain = platform::SceneObject::Create("Car_Other");
+  TransportController& hidden = Traffic();
+  hidden.object().SetActive(false);
+  const int64_t before = GameData::coin();
+  for (platform::SceneObject* o : {&named.object(), &bare.object(), &plain, &hidden.object()}) city->HitTraffic(*o);
+  EXPECT_EQ(GameData::coin(), before);
+  EXPECT_TRUE(named.object().activeSelf());
+  EXPECT_TRUE(bare.object().activeSelf());
+  EXPECT_FALSE(hidden.explodePS->activeSelf());
+}
+
+TEST_F(TrafficHit, TheCarComesBackThreeSecondsLater) {
+  auto& points = platform::SceneObject::Create("points").Add<RespawningPointManager>();
+  auto& p = platform::SceneObject::Create("p");
+  p.transform().SetPosition({30, 0, 7});
+  points.transportRespawningPoints = {platform::Ref<platform::SceneObject>(p)};
+  TransportController& t = Traffic();
+  city->HitTraffic(t.object());
+  Frames(170);  // 2.83 s
+  EXPECT_FALSE(t.object().activeSelf());
+  Frames(20);
+  EXPECT_TRUE(t.object().activeSelf());
+  EXPECT_FALSE(t.explodePS->activeSelf());
+  EXPECT_FLOAT_EQ(t.object().transform().position().x, 30);
+}
+
+}  // namespace
+}  // namespace game::testing

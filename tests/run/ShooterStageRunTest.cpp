@@ -1,0 +1,86 @@
+// The shooter world's stage run end to end: the scripted player sets up a
+// stage, presses its start, fights its targets and presses the exit; a fixed
+// seed and stage give the same summary and state hash on two runs, and
+// `--until stages=K` plays K stages in a row.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+};
+
+RunResult GameRun(const std::string& args) {
+  RunResult r;
+  std::string command = std::string(GAME_RUN_PATH) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string Field(const std::string& json, const std::string& key) {
+  std::smatch m;
+  if (!std::regex_search(json, m, std::regex("\"" + key + "\":(\"[^\"]*\"|[^,}]*)"))) return "?";
+  return m[1];
+}
+
+std::string WithoutWallClock(const std::string& json) {
+  return std::regex_replace(json, std::regex(",\"framesPerSecond\":[0-9.]+"), "");
+}
+
+std::string Stage(int stage, const platform::TempFolder& data, const std::string& more) {
+  return "--world shooter --seed 11 --stage " + std::to_string(stage) + " --json --data " + data.path() + " " + more;
+}
+
+}  // namespace
+
+TEST(ShooterStageRun, AFixedSeedAndStageGiveTheSameStageAndHash) {
+  platform::TempFolder a("stage-a"), b("stage-b");
+  RunResult first = GameRun(Stage(2, a, "--until stages=1 --seconds 20"));
+  RunResult second = GameRun(Stage(2, b, "--until stages=1 --seconds 20"));
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  EXPECT_EQ(WithoutWallClock(first.out), WithoutWallClock(second.out));
+  EXPECT_EQ(Field(first.out, "stopReason"), "\"until\"") << first.out;
+  EXPECT_EQ(Field(first.out, "stagesPlayed"), "1");
+  EXPECT_EQ(Field(first.out, "stage"), "2");
+  EXPECT_EQ(Field(first.out, "stageResult"), "\"won\"") << first.out;
+  // Stage 2 has 3 + 2 % 3 targets; a won stage met its target and paid.
+  EXPECT_EQ(Field(first.out, "stageTarget"), "5");
+  EXPECT_EQ(Field(first.out, "stageProgress"), "5");
+  EXPECT_GT(std::stoi(Field(first.out, "stageCoins")), 0);
+  EXPECT_GT(std::stoi(Field(first.out, "stageExp")), 0);
+  EXPECT_GT(std::stod(Field(first.out, "stageSeconds")), 0.0);
+  EXPECT_GE(std::stoi(Field(first.out, "shotsHit")), 5);
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("\"shooter\":\"[0-9a-f]{32}\""))) << first.out;
+}
+
+TEST(ShooterStageRun, StagesFollowOneAnotherAndAStageInPlayShowsItsProgress) {
+  platform::TempFolder data("stage-row");
+  RunResult row = GameRun(Stage(4, data, "--until stages=2 --seconds 40"));
+  ASSERT_EQ(row.exitCode, 0) << row.out;
+  EXPECT_EQ(Field(row.out, "stagesPlayed"), "2") << row.out;
+  EXPECT_EQ(Field(row.out, "stage"), "5");
+  EXPECT_EQ(Field(row.out, "coinsPaid"), std::to_string(std::stoi(Field(row.out, "coinsPaid"))));
+
+  // Stopped by the seconds half-way: the stage is still being played and its
+  // hash moves with the fight.
+  platform::TempFolder early("stage-early"), later("stage-later");
+  RunResult a = GameRun(Stage(1, early, "--seconds 2.5"));
+  RunResult b = GameRun(Stage(1, later, "--seconds 3.5"));
+  EXPECT_EQ(Field(a.out, "stageResult"), "\"playing\"") << a.out;
+  EXPECT_EQ(Field(a.out, "stagesPlayed"), "0");
+  EXPECT_NE(Field(a.out, "shooter"), Field(b.out, "shooter"));
+}
