@@ -34,6 +34,7 @@
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
+#include "shooter/base/BaseRoomContent.h"
 
 namespace content {
 
@@ -78,6 +79,7 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterStageActorTemplates();
   RegisterStageGrounds();
+  RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
   RegisterCityFxContent();
   RegisterCityWorldTemplates();

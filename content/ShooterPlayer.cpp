@@ -127,7 +127,7 @@ void ShooterPlayer::SetUpStage() {
   game::FPSGameCanter* run = Run();
   game::PlayerController* player = Player();
   if (auto* stage = PlacedStage()) stage->difficulty = difficulty_;
-  if (auto* map = game::WorldMapScript::GetInstance().get()) map->diff = difficulty_;
+  if (auto* map = game::WorldMapScript::GetInstance().get()) map->SetDiff(difficulty_);
   auto profile = game::StaticHelper::GetUserProfile();
   coinsBefore_ = profile ? profile->getUserCoins() : 0;
   expBefore_ = profile ? profile->getUserExp() : 0;

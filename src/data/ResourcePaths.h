@@ -20,6 +20,10 @@ struct ResourcePaths {
   static constexpr const char* kCoverTitleEN = "Sprites/Cover/Title_EN";
   static constexpr const char* kCoverTitleHK = "Sprites/Cover/Title_HK";
   static constexpr const char* kCoverTitleCN = "Sprites/Cover/Title_CN";
+  // The base room's pages.
+  static constexpr const char* kWorldMapTemplate = "Prefabs/Velk/Prefab/WorldMap";
+  static constexpr const char* kDisplayPanelTemplate = "Prefabs/Velk/Prefab/DisplayPanel";
+  static constexpr const char* kShopConfirmTemplate = "Prefabs/Velk/Prefab/ShopConfirm";
   // The city HUD's sprite atlases ("Sprites/" + atlas path).
   static constexpr std::string_view kSpriteFolder = "Sprites/";
   static constexpr const char* kAtlasMainMenu = "MainMenu/MainMenu";

@@ -13,6 +13,7 @@
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "shooter/worldmap/NewOptionScript.h"
+#include "fx/texts/GameLanguageManager.h"
 
 namespace game {
 namespace {
@@ -74,9 +75,10 @@ TEST_F(CloudSave, GameDataLoadedFillsTheLoadBoxAndCloseLoadingHidesTheOverlay) {
   auto hours = std::make_shared<UserSetting>();
   hours->setDoubleValue(3 * 3600 + 4 * 60 + 5.9);
   offered->getUserSettingMap()->emplace(UserKey::Time_HourGone, hours);
+  GameLanguageManager::languageMap[15000032] = "Floor";
   cloud.GameDataLoaded(offered, nullptr);
   EXPECT_TRUE(box.activeSelf());
-  const char* expected[] = {"Lv.12", "Ace", "33", "9876543210", "77", "03:04:05"};
+  const char* expected[] = {"Lv.12", "Ace", "Floor:33", "9876543210", "77", "03:04:05"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(options.Text_List[i]->text(), expected[i]);
 
   auto& overlay = platform::SceneObject::Create("Loading");

@@ -1,34 +1,111 @@
 #pragma once
-// The base room page. For now what the stage run calls on its way back.
+// The base room screen laid over the 3D base: the header, each shop's label
+// with its running work, the boost timers, the fuel recovery, the shop clock
+// and the choice of the base tutorial phase on returning from a stage.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shooter/base/DailyBonusScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/TobrinSupportScript.h"
+#include "shooter/base/TutorScript.h"
 
 namespace game {
 
 class RealRoomScript : public platform::Component {
  public:
+  static constexpr int32_t kShops = 6;
   inline static platform::Ref<RealRoomScript> instance;
   static platform::Ref<RealRoomScript> GetInstance() { return instance; }
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override;
 
+  platform::Ref<TutorScript> tutor;
   platform::Ref<TobrinSupportScript> TobrinSS;
+  platform::Ref<DailyBonusScript> DailyBonusS;
+  // The whole screen object.
   platform::Ref<platform::SceneObject> page;
+  platform::Ref<platform::SceneObject> OverLookUI;
+
+  platform::Ref<platform::Label> Header_Name, Header_Lv, Header_Coin, Header_Gems, Header_Fuel;
+  platform::Ref<platform::Image> Header_Exp;
+
+  // Per shop id.
+  std::array<platform::Ref<platform::SceneObject>, kShops> ShopUI, ShopUI_Info, ShopUI_BtnGroup, ShopUI_NormalBtn,
+      ShopUI_BuildBtn, ShopUI_Btn, ShopInnerUI;
+  std::array<platform::Ref<platform::Label>, kShops> ShopUI_Lv, ShopUI_Time;
+  std::array<platform::Ref<platform::Image>, kShops> ShopUI_Bar;
+  platform::Ref<platform::SceneObject> ShopEquipUI;
+  std::vector<platform::Ref<platform::SceneObject>> TutorFinger;
+  // Index 0 money, 1 health, 2 damage, 3 speed.
+  std::array<platform::Ref<platform::SceneObject>, 4> Coffee_UI;
+  std::array<platform::Ref<platform::Label>, 4> Coffee_Timer;
+
+  int32_t ZoomedInId = -1;
   bool isShown = false;
+  // How often the stage run's calls arrived.
   int32_t headerCount = 0;
   int32_t tutorChecks = 0;
   int32_t carChecks = 0;
 
-  void SetupHeader() { ++headerCount; }
+  void Setup();
+  void dataInput() { SetupHeader(); }
+  void SetupHeader();
   void Switch(bool on) {
     isShown = on;
     if (auto* p = page.get()) p->SetActive(on);
   }
-  void TutorCheck() { ++tutorChecks; }
-  void CheckCar() { ++carChecks; }
+  void TutorCheck();
+  void CheckCar();
+  void SetUIFinger(int32_t id);
+
+  // The shop clock: one pass over shops 0 to 5, re-armed while any has work.
+  void Clock1s();
+  bool checkShopTime(int32_t id);
+  void checkFinishTime(int32_t id);
+
+  void CheckFuelRecover();
+  void OpenCoffeeDisplay();
+  void checkCoffee();
+
+  // Enters the shop when it is open (the car shop from floor 5, a lit shop).
+  bool PressShop(int32_t id);
+  void PressShopProduce(int32_t id);
+  void PressShopInUIExit();
+  void PressBigExit();
+  void switchInnerShop(int32_t id, bool open);
+
+  // Destroys the item list page, the detail panel and the equipment page.
+  void ExitEqPage();
+  platform::Ref<platform::SceneObject> itemListController, displayPanelScript, characterEqScript;
+
+  // Opens the coin and fuel shop on page id (2: fuel).
+  void PressAddRes(int32_t id);
+  // The page the last PressAddRes asked for, -1 before any.
+  int32_t addResPage = -1;
+
+  // Pages this screen made and still holds.
+  platform::Ref<IAPShopScript> iAPShopScript;
+  platform::Ref<platform::SceneObject> shopUpgradeScript;
+  platform::Ref<platform::SceneObject> optionScript;
+  void KillOption() {
+    if (auto* p = optionScript.get()) platform::Destroy(*p);
+    optionScript = {};
+  }
+  void KillShopUpgradePage() {
+    if (auto* p = shopUpgradeScript.get()) platform::Destroy(*p);
+    shopUpgradeScript = {};
+  }
+
+ private:
+  static void Show(const platform::Ref<platform::SceneObject>& o, bool on) {
+    if (auto* p = o.get()) p->SetActive(on);
+  }
 };
 
 }  // namespace game

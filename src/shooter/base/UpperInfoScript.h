@@ -1,5 +1,6 @@
 #pragma once
-// The base room's header: level, name, coins, diamonds, experience and fuel.
+// The header bar of the pages that have no base room header: level, name,
+// coins, gems, experience and fuel.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -23,13 +24,22 @@ class UpperInfoScript : public platform::Component {
 
   // Refreshes every field from the profile.
   void SetupHeader();
+  // The same fill for the base room's own header.
+  static void FillHeader(const platform::Ref<platform::Label>& name, const platform::Ref<platform::Label>& lv,
+                         const platform::Ref<platform::Label>& coin, const platform::Ref<platform::Label>& gems,
+                         const platform::Ref<platform::Image>& exp, const platform::Ref<platform::Label>& fuel);
 
-  platform::Ref<platform::Label> levelText;
-  platform::Ref<platform::Label> nameText;
-  platform::Ref<platform::Label> coinText;
-  platform::Ref<platform::Label> diamondText;
-  platform::Ref<platform::Image> expBar;
-  platform::Ref<platform::Label> fuelText;
+  // Does nothing: the bar fills itself from SetupHeader.
+  void dataInput() {}
+  void Setup() { SetupHeader(); }
+  void OnStart() override { SetupHeader(); }
+
+  platform::Ref<platform::Label> Header_Name;
+  platform::Ref<platform::Label> Header_Lv;
+  platform::Ref<platform::Label> Header_Coin;
+  platform::Ref<platform::Label> Header_Gems;
+  platform::Ref<platform::Image> Header_Exp;
+  platform::Ref<platform::Label> Header_Fuel;
 };
 
 }  // namespace game

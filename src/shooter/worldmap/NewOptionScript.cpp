@@ -3,35 +3,126 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <fmt/format.h>
 
+#include "data/UserSetting.h"
+#include "fx/SoundHandler.h"
+#include "fx/texts/GameLanguageManager.h"
+#include "fx/texts/GameText.h"
+#include "platform/core/App.h"
+#include "platform/device/Preferences.h"
+#include "profile/CloudSaveManager.h"
+#include "profile/SaveDataManager.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "rules/VelkUtils.h"
 
 namespace game {
 namespace {
 
-// Whole seconds as hours, minutes and seconds of two digits each.
-std::string PlayTime(double seconds) {
-  if (!(seconds > 0)) seconds = 0;
-  auto total = static_cast<int64_t>(std::floor(std::min(seconds, 9.0e15)));
-  return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
-}
+UserSetting& Setting(int32_t id) { return *StaticHelper::GetUserSetting(id); }
 
 }  // namespace
 
+void NewOptionScript::OnCreate() {
+  instance = this;
+  Show(ScalerII, false);
+  Show(LoadSaveBox, false);
+  Show(LoadingMark, false);
+  Show(EarthEyeDes, false);
+  ProfileNotices::cloudProfileLoaded.Subscribe(*this, [this](const UserProfile& up) {
+    if (GetInstance() == this) SetLoadSaveBox(up);
+  });
+}
+
+void NewOptionScript::Setup() {
+  bool soundOn = StaticHelper::haveSound();
+  if (auto* b = MusicBar.get()) b->SetValueWithoutNotify(soundOn ? StaticHelper::MusicVolume() : 0.0f);
+  if (auto* b = SoundBar.get()) b->SetValueWithoutNotify(soundOn ? StaticHelper::SoundVolume() : 0.0f);
+  if (auto* b = SenBar.get()) b->SetValueWithoutNotify(StaticHelper::MouseSensitivity());
+  int32_t lang = StaticHelper::GetLanguageId();
+  for (size_t i = 0; i < LangageBtn.size(); ++i) {
+    if (auto* b = LangageBtn[i].get()) b->ChangeSprite(static_cast<int32_t>(i) == lang ? 1 : 0);
+  }
+  Show(SSAO_Tick, Setting(UserKey::UsingSSAO).getIntValue() > 0);
+}
+
+void NewOptionScript::MoveMusic(float f) {
+  StaticHelper::SetMusic(f);
+  SoundHandler::SetMusicVolume(f);
+}
+
+void NewOptionScript::MoveSound(float f) { StaticHelper::SetSound(f); }
+void NewOptionScript::MoveSen(float f) { StaticHelper::SetMouseSen(f); }
+
+void NewOptionScript::SetLanguage(int32_t id) {
+  Setting(UserKey::LanguageStatus).setDoubleValue(id);
+  platform::Preferences::SetInt(UserKey::Lang_Perf, id);
+  if (auto* texts = GameLanguageManager::instance.get()) texts->ChangeLanguage();
+}
+
+void NewOptionScript::PressLang(int32_t id) {
+  SoundHandler::BtnSound();
+  SetLanguage(id);
+}
+
+bool NewOptionScript::ToggleSwitch(int32_t settingId) {
+  UserSetting& row = Setting(settingId);
+  row.setIntValue(row.getIntValue() < 1 ? 1 : 0);
+  return row.getIntValue() >= 1;
+}
+
+void NewOptionScript::PressSSAO() { Show(SSAO_Tick, ToggleSwitch(UserKey::UsingSSAO)); }
+
+void NewOptionScript::PressVBullet() { Show(Vbull_Tick, ToggleSwitch(UserKey::VisbleBullet)); }
+
+void NewOptionScript::PressEarthEye() { Show(Tick, ToggleSwitch(UserKey::EarthEyeOption_Id)); }
+
+void NewOptionScript::PressUpload() {
+  SoundHandler::BtnSound();
+  if (auto* cloud = CloudSaveManager::GetInstance()) cloud->UploadSaveToCloud();
+}
+
+void NewOptionScript::PressDownload() {
+  SoundHandler::BtnSound();
+  if (auto* cloud = CloudSaveManager::GetInstance()) cloud->LoadSaveFromCloud();
+}
+
 void NewOptionScript::SetLoadSaveBox(const UserProfile& up) {
-  if (platform::SceneObject* box = LoadSaveBox.get()) box->SetActive(true);
+  tempUp = std::make_shared<UserProfile>();
+  tempUp->copyFrom(&up);
+  Show(LoadSaveBox, true);
   auto row = up.getUserSettingMap()->find(UserKey::Time_HourGone);
   double played = row == up.getUserSettingMap()->end() || !row->second ? 0.0 : row->second->getDoubleValue();
+  if (!(played > 0)) played = 0;
   const std::string texts[] = {
-      "Lv." + std::to_string(up.getUserLevel()),     up.getUserDisplayName(),
-      std::to_string(up.getUserCurrentFloor()),      std::to_string(up.getUserCoins()),
-      std::to_string(up.getUserDiamond()),           PlayTime(played),
+      "Lv." + std::to_string(up.getUserLevel()),
+      up.getUserDisplayName(),
+      GameText::LangMap(15000032) + ":" + std::to_string(up.getUserCurrentFloor()),
+      std::to_string(up.getUserCoins()),
+      std::to_string(up.getUserDiamond()),
+      VelkUtils::SecondToTime(static_cast<float>(std::min(played, 9.0e15)), 0),
   };
   for (size_t i = 0; i < Text_List.size() && i < std::size(texts); ++i) {
     if (platform::Label* label = Text_List[i].get()) label->SetText(texts[i]);
   }
+}
+
+void NewOptionScript::PressConfirmLoad() {
+  SoundHandler::BtnSound();
+  if (!tempUp) return;
+  StaticHelper::UpdateUserProfile(tempUp);
+  tempUp = nullptr;
+  SaveDataManager::SaveGame_Now();
+  // Quitting waits for the save file to be written completely.
+  SaveDataManager::WaitForWriters();
+  platform::App::Quit();
+}
+
+void NewOptionScript::PressCancelLoad() {
+  SoundHandler::BtnSound();
+  tempUp = nullptr;
+  Show(LoadSaveBox, false);
 }
 
 }  // namespace game

@@ -1,34 +1,98 @@
 #pragma once
-// The world map. For now what the stage run calls: the selected difficulty,
-// the refresh after a win, the next-stage choice and the way to the base.
+// The stage world map: stages as points on four regions shown by the
+// player's floor, three challenges, the arena, the side panel with a stage's
+// title, reward and fuel cost, and the play button that pays the fuel and
+// starts the stage. It keeps the chosen difficulty the stage builders read.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <vector>
 
+#include "fx/SpriteChooser.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
+#include "shooter/worldmap/MapPointScript.h"
 
 namespace game {
 
 class WorldMapScript : public platform::Component {
  public:
+  static constexpr int32_t kRegions = 4;
+  static constexpr int32_t kEndStage = 161;
+  static constexpr int32_t kArenaFuel = 5;
+  static constexpr int32_t kRegionOffset[kRegions] = {0, 54, 95, 136};
+
   inline static platform::Ref<WorldMapScript> instance;
   static platform::Ref<WorldMapScript> GetInstance() { return instance; }
-  void OnCreate() override { instance = *this; }
+  void OnCreate() override;
+  void OnStart() override;
 
-  // 1 unless the player chose another.
-  int32_t diff = 1;
+  // The whole page object.
+  platform::Ref<platform::SceneObject> page;
+  platform::Ref<platform::UiRect> MoveMap;
+  platform::Ref<platform::SceneObject> BigMap;
+  // Point holders per region, challenge holders.
+  std::array<platform::Ref<platform::SceneObject>, kRegions> MapParent;
+  platform::Ref<platform::SceneObject> WorldMap_RepeatParent;
+  platform::Ref<platform::SceneObject> TheMapItem;
+  platform::Ref<platform::UiRect> worldBtn;
+  std::array<platform::Ref<platform::SceneObject>, kRegions> LineParent;
+  std::vector<platform::Ref<platform::SceneObject>> Home;
+  std::vector<platform::Ref<platform::SceneObject>> PlaneBtn;
+  std::vector<platform::Ref<platform::SceneObject>> ArenaBtn;
+  platform::Ref<platform::SceneObject> warningPanel;
+  std::vector<platform::Ref<platform::SceneObject>> TheStar;
+  platform::Ref<platform::UiRect> Side_UI;
+  platform::Ref<platform::Label> Side_Topic, Side_Reward, Side_FuelCost;
+  platform::Ref<SpriteChooser> Side_Photo_SC;
+  std::vector<platform::Ref<SpriteChooser>> Side_DiffBtn;
+  platform::Ref<platform::SceneObject> Side_DiffUI, Side_PlayBtn;
+  platform::Ref<platform::UiRect> StoryPanel_UI;
+
+  // Per region, local point number -> point; challenges by number.
+  std::array<std::map<int32_t, platform::Ref<MapPointScript>>, kRegions> pointLists;
+  std::map<int32_t, platform::Ref<MapPointScript>> pointList_R;
+  int32_t region_Id = 0;
+  int32_t pressed_Id = 1;
+  int32_t pressed_Diff = 1;
+  bool isChallenge = false;
+  bool isArena = false;
+  bool isSetupOnce = false;
+  bool Story_IsComeOut = false;
+  // How often the stage run's calls arrived.
   int32_t refreshCount = 0;
   int32_t autoNextCount = 0;
-  // The world map page.
-  platform::Ref<platform::SceneObject> page;
 
-  int32_t GetDiff() const { return diff; }
-  void RefreshMap() { ++refreshCount; }
-  void AutoNextStage() { ++autoNextCount; }
-  // The page is hidden.
-  void PressBase() {
-    if (auto* p = page.get()) p->SetActive(false);
-  }
+  void Setup();
+  int32_t GetDiff() const { return pressed_Diff; }
+  void RefreshMap();
+  void AutoNextStage();
+  void PressBase();
+  void PressStage(platform::SceneObject& point);
+  void PressDiff(int32_t d);
+  // True when a stage was started.
+  bool PressPlay();
+  void PressArena();
+  void PressPlane();
+  void PressExitSide();
+  void SetMapRegion(int32_t id);
+  void SetupProgress();
+  void initThePoint();
+  void SetupSidePanel(int32_t id);
+  void SetChallengePanel(int32_t n);
+  // The fuel the side panel's choice costs.
+  int32_t PlayCost() const;
+  void DeSelectAll();
+
+  // Sets the chosen difficulty (1 to 3) where the stage builders read it.
+  void SetDiff(int32_t d);
+
+ private:
+  void MoveSide(bool in);
+  void MoveStory(bool in);
 };
 
 }  // namespace game

@@ -103,8 +103,8 @@ TEST_F(ShooterFacade, CoinsRefreshTheHeader) {
   auto& header = obj.Add<UpperInfoScript>();
   auto& coins = platform::SceneObject::Create("Coins", &obj).Add<platform::Label>();
   auto& fuel = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
-  header.coinText = coins;
-  header.fuelText = fuel;
+  header.Header_Coin = coins;
+  header.Header_Fuel = fuel;
   StaticHelper::AddCoinValue(40);
   EXPECT_EQ(coins.text(), "100");
   EXPECT_EQ(fuel.text(), "10/" + std::to_string(VelkFormula::GetPlayerMaxFuel()));

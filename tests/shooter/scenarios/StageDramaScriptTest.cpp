@@ -237,7 +237,7 @@ TEST_F(StageFrameTest, MissionPointIsHeldStartedAndClearedOnce) {
 }
 
 TEST_F(StageFrameTest, DifficultyComesFromTheWorldMap) {
-  map->diff = 2;
+  map->SetDiff(2);
   EXPECT_EQ(StageDramaScript::GetDiff(), 2);
   EXPECT_EQ(StageProgress::worldMapDifficulty, 2);
   platform::DestroyNow(map->object());

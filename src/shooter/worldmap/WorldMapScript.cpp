@@ -1,0 +1,376 @@
+#include "shooter/worldmap/WorldMapScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "data/UserSetting.h"
+#include "fx/SoundHandler.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
+#include "platform/device/Clock.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "rules/RulesNotices.h"
+#include "rules/StaticHelper.h"
+#include "rules/VelkFormula.h"
+#include "tables/shooter/StageReward.h"
+#include "tables/shooter/VelkDatabase.h"
+#include "shooter/base/RealRoomScript.h"
+#include "shooter/base/TheBaseScript.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/PlayerController.h"
+
+namespace game {
+namespace {
+
+int32_t Floor() { return StaticHelper::GetUserProfile()->getUserCurrentFloor(); }
+
+void Show(const platform::Ref<platform::SceneObject>& o, bool on) {
+  if (auto* p = o.get()) p->SetActive(on);
+}
+
+// The point number a holder's name carries: what follows its first "(", with
+// every ")" removed, or the whole name.
+std::string HolderKey(const std::string& name) {
+  size_t open = name.find('(');
+  std::string key = open == std::string::npos ? name : name.substr(open + 1);
+  std::erase(key, ')');
+  return key;
+}
+
+bool ReadInt(const std::string& text, int32_t& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool IsStory(int32_t stage) { return (stage - 1) % 3 == 0; }
+
+// Challenge n's own row, -1000 x n, read by its key: the stage-number lookup
+// of the rules maps numbers onto groups of three stages and would miss it.
+const StageReward& ChallengeRow(int32_t n) { return *VelkDatabase::GetStageReward(-1000 * n); }
+
+int32_t ChallengeFuel(int32_t n) { return static_cast<int32_t>(std::trunc(ChallengeRow(n).getFuelCost())); }
+
+float ChallengeReward(int32_t n, int32_t diff) {
+  const StageReward& row = ChallengeRow(n);
+  double b = row.getBaseCoin();
+  switch (diff) {
+    case 1: return static_cast<float>(b * row.getDiffEasy());
+    case 2: return static_cast<float>(b * row.getDiffNormal());
+    case 3: return static_cast<float>(b * row.getDiffHard());
+    default: return static_cast<float>(b);
+  }
+}
+
+}  // namespace
+
+void WorldMapScript::OnCreate() {
+  instance = *this;
+  StageProgress::worldMapDifficulty = pressed_Diff;
+  if (auto* s = Side_UI.get()) s->SetAnchoredPosition({400, 0});
+  if (auto* s = StoryPanel_UI.get()) s->SetAnchoredPosition({0, -800});
+  Story_IsComeOut = false;
+}
+
+void WorldMapScript::OnStart() {
+  if (auto* b = worldBtn.get()) b->SetAnchoredPosition({0, -300});
+}
+
+void WorldMapScript::SetDiff(int32_t d) {
+  pressed_Diff = d;
+  StageProgress::worldMapDifficulty = d;
+}
+
+void WorldMapScript::Setup() {
+  if (!isSetupOnce) {
+    isSetupOnce = true;
+    initThePoint();
+    SetupProgress();
+  } else {
+    Show(page, true);
+  }
+  SetMapRegion(region_Id);
+}
+
+void WorldMapScript::initThePoint() {
+  platform::SceneObject* tpl = TheMapItem.get();
+  if (!tpl) {
+    platform::Log::Error("WorldMapScript: no point template");
+    return;
+  }
+  tpl->SetActive(true);
+  int32_t offset = 0;
+  for (int32_t r = 0; r < kRegions; ++r) {
+    platform::SceneObject* parent = MapParent[r].get();
+    if (!parent) continue;
+    std::vector<platform::Transform*> holders = parent->transform().children();
+    for (platform::Transform* holder : holders) {
+      int32_t n = 0;
+      if (!ReadInt(HolderKey(holder->object().name()), n)) {
+        platform::Log::Error("WorldMapScript: a point holder without a number: " + holder->object().name());
+        continue;
+      }
+      platform::SceneObject& copy = platform::Clone(*tpl, holder);
+      copy.transform().SetLocalScale({1, 1, 1});
+      copy.transform().SetLocalPosition({0, 0, 0});
+      copy.SetName(std::to_string(n + offset));
+      if (auto* point = copy.Get<MapPointScript>()) {
+        pointLists[r][n] = *point;
+        point->Setup(n + offset);
+      }
+    }
+    offset += static_cast<int32_t>(holders.size());
+  }
+  if (platform::SceneObject* parent = WorldMap_RepeatParent.get()) {
+    std::vector<platform::Transform*> holders = parent->transform().children();
+    for (platform::Transform* holder : holders) {
+      const std::string name = holder->object().name();
+      int32_t n = 0;
+      if (name.size() < 2 || !ReadInt(name.substr(1), n)) continue;
+      platform::SceneObject& copy = platform::Clone(*tpl, holder);
+      copy.transform().SetLocalScale({1, 1, 1});
+      copy.transform().SetLocalPosition({0, 0, 0});
+      copy.SetName(name);
+      if (auto* point = copy.Get<MapPointScript>()) {
+        pointList_R[n] = *point;
+        point->SetupChallenge(n);
+      }
+    }
+  }
+  tpl->SetActive(false);
+}
+
+void WorldMapScript::SetupProgress() {
+  int32_t floor = Floor();
+  for (int32_t r = 0; r < kRegions; ++r) {
+    for (auto& [k, ref] : pointLists[r]) {
+      // The four stages after the current floor show, locked.
+      if (auto* p = ref.get()) p->object().SetActive(floor + 4 >= k + kRegionOffset[r]);
+    }
+  }
+  for (auto& b : PlaneBtn) Show(b, floor > 54);
+  Show(warningPanel, floor > 54);
+  for (auto& b : ArenaBtn) Show(b, floor > 19);
+}
+
+void WorldMapScript::RefreshMap() {
+  ++refreshCount;
+  SetupProgress();
+  for (auto& list : pointLists) {
+    for (auto& [k, ref] : list) {
+      if (auto* p = ref.get()) p->Refresh();
+    }
+  }
+  for (auto& [k, ref] : pointList_R) {
+    if (auto* p = ref.get()) p->Refresh_C();
+  }
+  int32_t floor = Floor();
+  for (auto& b : PlaneBtn) Show(b, floor > 54);
+  Show(warningPanel, true);
+  for (auto& b : ArenaBtn) Show(b, floor > 19);
+}
+
+void WorldMapScript::AutoNextStage() {
+  ++autoNextCount;
+  if (StaticHelper::GetUserProfile()->getUserLevel() < pressed_Id + 1) return;
+  DeSelectAll();
+  pressed_Id += 1;
+  SetDiff(1);
+  isChallenge = false;
+  isArena = false;
+  SetupSidePanel(pressed_Id);
+}
+
+void WorldMapScript::PressBase() {
+  SoundHandler::BtnSound();
+  Show(page, false);
+}
+
+void WorldMapScript::SetMapRegion(int32_t id) {
+  static constexpr platform::Vec2 kPos[kRegions] = {
+      {364.5f, 515.4385f}, {-364.5f, -454.6701f}, {66.994f, -8.6782f}, {364.5f, -663.5f}};
+  static constexpr platform::Vec3 kScale[kRegions] = {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}};
+  if (id < 0 || id >= kRegions) return;
+  if (auto* m = MoveMap.get()) m->SetAnchoredPosition(kPos[id]);
+  for (int32_t r = 0; r < kRegions; ++r) {
+    Show(LineParent[r], false);
+    Show(MapParent[r], false);
+  }
+  for (auto& h : Home) Show(h, false);
+  if (auto* b = BigMap.get()) b->transform().SetLocalScale(kScale[id]);
+  Show(LineParent[id], true);
+  Show(MapParent[id], true);
+  if (id < static_cast<int32_t>(Home.size())) Show(Home[id], true);
+  for (int32_t i = 0; i < static_cast<int32_t>(TheStar.size()); ++i) Show(TheStar[i], i < id);
+}
+
+void WorldMapScript::PressPlane() {
+  int32_t floor = Floor();
+  int32_t next = 0;
+  switch (region_Id) {
+    case 0: next = floor >= 56 ? 1 : 0; break;
+    case 1: next = floor >= 96 ? 2 : 0; break;
+    case 2: next = floor >= 136 ? 3 : 0; break;
+    default: next = 0; break;
+  }
+  if (next != region_Id) {
+    region_Id = next;
+    SetMapRegion(region_Id);
+  }
+}
+
+void WorldMapScript::DeSelectAll() {
+  for (auto& list : pointLists) {
+    for (auto& [k, ref] : list) {
+      if (auto* p = ref.get()) p->UnSelected();
+    }
+  }
+  for (auto& [k, ref] : pointList_R) {
+    if (auto* p = ref.get()) p->UnSelected();
+  }
+}
+
+void WorldMapScript::PressStage(platform::SceneObject& point) {
+  DeSelectAll();
+  SoundHandler::BtnSound();
+  if (auto* p = point.Get<MapPointScript>()) p->Selected();
+  isArena = false;
+  const std::string& name = point.name();
+  int32_t n = 0;
+  if (name.find('R') != std::string::npos) {
+    if (name.size() < 2 || !ReadInt(name.substr(1), n)) return;
+    isChallenge = true;
+    pressed_Id = n;
+    SetChallengePanel(n);
+    return;
+  }
+  if (!ReadInt(name, n)) return;
+  SetDiff(1);
+  isChallenge = false;
+  pressed_Id = n;
+  SetupSidePanel(n);
+}
+
+void WorldMapScript::SetupSidePanel(int32_t id) {
+  if (id == kEndStage) {
+    MoveStory(true);
+    MoveSide(false);
+    return;
+  }
+  int32_t story = (id - 1) / 3 + 1;
+  if (auto* t = Side_Topic.get()) t->SetText(IsStory(id) ? GameText::GetStageName(story) : GameText::LangMap(11210000));
+  if (auto* t = Side_Reward.get()) {
+    t->SetText(platform::TextFormat::Format("{0}", {VelkFormula::GetStageReward(id, pressed_Diff)}));
+  }
+  MoveSide(true);
+  MoveStory(IsStory(id));
+  if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(StaticHelper::GetStageFuelCost(pressed_Id)));
+  Show(Side_DiffUI, false);
+  Show(Side_PlayBtn, true);
+}
+
+void WorldMapScript::SetChallengePanel(int32_t n) {
+  if (auto* t = Side_Topic.get()) t->SetText(GameText::GetChallengeName(n));
+  if (auto* t = Side_Reward.get()) {
+    t->SetText(platform::TextFormat::Format("{0}", {ChallengeReward(n, pressed_Diff)}));
+  }
+  if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(ChallengeFuel(n)));
+  MoveSide(true);
+  Show(Side_DiffUI, true);
+}
+
+void WorldMapScript::PressDiff(int32_t d) {
+  SoundHandler::BtnSound();
+  SetDiff(d);
+  for (int32_t i = 0; i < static_cast<int32_t>(Side_DiffBtn.size()); ++i) {
+    if (auto* b = Side_DiffBtn[i].get()) b->ChangeSprite(i == d - 1 ? 0 : 1);
+  }
+}
+
+void WorldMapScript::PressArena() {
+  isArena = true;
+  DeSelectAll();
+  SoundHandler::BtnSound();
+  if (auto* t = Side_Topic.get()) t->SetText(GameText::LangMap(10000063));
+  if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(kArenaFuel));
+  if (auto* t = Side_Reward.get()) t->SetText("?");
+  MoveSide(true);
+  Show(Side_DiffUI, false);
+}
+
+void WorldMapScript::PressExitSide() {
+  SoundHandler::BtnSound();
+  MoveSide(false);
+  MoveStory(false);
+}
+
+int32_t WorldMapScript::PlayCost() const {
+  if (isArena) return kArenaFuel;
+  return isChallenge ? ChallengeFuel(pressed_Id) : StaticHelper::GetStageFuelCost(pressed_Id);
+}
+
+bool WorldMapScript::PressPlay() {
+  SoundHandler::BtnSound();
+  // The end point cannot be started.
+  if (!isArena && !isChallenge && pressed_Id >= kEndStage) return false;
+  int32_t cost = PlayCost();
+  int32_t fuel = StaticHelper::GetPlayerFuel();
+  RealRoomScript* room = RealRoomScript::GetInstance().get();
+  if (fuel < cost) {
+    if (room) room->PressAddRes(2);
+    return false;
+  }
+  if (fuel >= VelkFormula::GetPlayerMaxFuel()) {
+    StaticHelper::GetUserSetting(UserKey::LastRecoverFuelTime_Id)->setDoubleValue(platform::Clock::Now().ToOADate());
+  }
+  StaticHelper::AddPlayerFuel(-cost);
+  if (room) room->SetupHeader();
+  if (auto* hud = BattleUIManager::GetInstance().get()) hud->SwitchOn();
+  if (auto* player = PlayerController::GetInstance().get()) player->SwitchCamera(true);
+  if (auto* run = FPSGameCanter::GetInstance().get()) {
+    if (isArena) {
+      run->Setup_Arena(0);
+    } else {
+      run->Setup(pressed_Id, pressed_Diff, isChallenge);
+    }
+  } else {
+    platform::Log::Error("WorldMapScript: no stage run in the scene");
+  }
+  if (auto* base = TheBaseScript::GetInstance().get()) base->Switch(false);
+  if (room) room->Switch(false);
+  return true;
+}
+
+void WorldMapScript::MoveSide(bool in) {
+  auto* s = Side_UI.get();
+  if (!s) return;
+  platform::Tweens::MoveAnchoredX(*s, in ? 50.0f : 400.0f, 0.6f)
+      .SetEase(in ? platform::Ease::OutCubic : platform::Ease::InCubic);
+}
+
+void WorldMapScript::MoveStory(bool in) {
+  auto* s = StoryPanel_UI.get();
+  if (!in) Story_IsComeOut = false;
+  if (!s) {
+    Story_IsComeOut = in;
+    return;
+  }
+  platform::Ref<WorldMapScript> self = *this;
+  auto t = platform::Tweens::MoveAnchoredY(*s, in ? -25.0f : -800.0f, 0.6f)
+               .SetEase(in ? platform::Ease::OutCubic : platform::Ease::InCubic);
+  if (in) {
+    t.OnComplete([self] {
+      if (auto* m = self.get()) m->Story_IsComeOut = true;
+    });
+  }
+}
+
+}  // namespace game
