@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/base/Vec2.h"
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
@@ -28,6 +30,26 @@ inline platform::Label& UiLabel(std::string name, platform::SceneObject& parent,
   label.alignment = platform::TextAlign::MiddleCenter;
   label.pointerTarget = false;
   return label;
+}
+
+// A button under the parent whose click calls fn(owner) while the owner
+// lives (a copy of the template binds to the copied owner).
+template <typename T, typename Fn>
+platform::SceneObject& ButtonOf(std::string name, platform::SceneObject& parent, T& owner, Fn fn) {
+  platform::SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {120, 60});
+  platform::Ref<T> ref(owner);
+  o.Add<platform::Button>().onClick.Subscribe(o, [ref, fn] {
+    if (ref) fn(*ref);
+  });
+  return o;
+}
+
+// An empty text and an image under the parent, as screen fields hold them.
+inline platform::Ref<platform::Label> Text(std::string name, platform::SceneObject& parent) {
+  return platform::Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));
+}
+inline platform::Ref<platform::Image> Picture(std::string name, platform::SceneObject& parent) {
+  return platform::Ref<platform::Image>(UiObject(std::move(name), parent, {0, 0}, {80, 80}).Add<platform::Image>());
 }
 
 }  // namespace content

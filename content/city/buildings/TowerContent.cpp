@@ -32,20 +32,6 @@ platform::Button& Bind(SceneObject& o, Fn fn) {
   return b;
 }
 
-template <typename T, typename Fn>
-SceneObject& ButtonOf(std::string name, SceneObject& parent, T& owner, Fn fn) {
-  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {120, 60});
-  Ref<T> ref(owner);
-  Bind(o, [ref, fn] {
-    if (ref) fn(*ref);
-  });
-  return o;
-}
-
-Ref<platform::Label> Text(std::string name, SceneObject& parent) {
-  return Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));
-}
-
 game::TowerBuildingBoxData& FloorBox(std::string name, SceneObject& parent) {
   SceneObject& o = SceneObject::Create(std::move(name), &parent);
   auto& box = o.Add<game::TowerBuildingBoxData>();

@@ -19,20 +19,6 @@ namespace {
 using platform::Ref;
 using platform::SceneObject;
 
-template <typename T, typename Fn>
-SceneObject& ButtonOf(std::string name, SceneObject& parent, T& owner, Fn fn) {
-  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {120, 60});
-  Ref<T> ref(owner);
-  o.Add<platform::Button>().onClick.Subscribe(o, [ref, fn] {
-    if (ref) fn(*ref);
-  });
-  return o;
-}
-
-Ref<platform::Label> Text(std::string name, SceneObject& parent) {
-  return Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));
-}
-
 game::UndergroundViewCreateRoomBoxData& RoomBox(std::string name, SceneObject& parent, bool purchasable) {
   SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {640, 120});
   auto& box = o.Add<game::UndergroundViewCreateRoomBoxData>();

@@ -22,22 +22,6 @@ using platform::SceneObject;
 
 SceneObject& Box(std::string name, SceneObject& parent) { return UiObject(std::move(name), parent, {0, 0}, {200, 80}); }
 
-template <typename T, typename Fn>
-SceneObject& ButtonOf(std::string name, SceneObject& parent, T& owner, Fn fn) {
-  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {120, 60});
-  Ref<T> ref(owner);
-  o.Add<platform::Button>().onClick.Subscribe(o, [ref, fn] {
-    if (ref) fn(*ref);
-  });
-  return o;
-}
-
-Ref<platform::Label> Text(std::string name, SceneObject& parent) {
-  return Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));
-}
-Ref<platform::Image> Picture(std::string name, SceneObject& parent) {
-  return Ref<platform::Image>(UiObject(std::move(name), parent, {0, 0}, {80, 80}).Add<platform::Image>());
-}
 Ref<SceneObject> Group(std::string name, SceneObject& parent, bool shown = true) {
   SceneObject& o = Box(std::move(name), parent);
   o.SetActive(shown);
