@@ -3,6 +3,7 @@
 #include "app/AnalyticsManager.h"
 #include "city/buildings/CityScreenCalls.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -33,10 +34,6 @@ std::string Num(int64_t v) { return platform::TextFormat::ToText(v); }
 
 }  // namespace
 
-void BuddyViewHandler::SetFrameHeight(float h) {
-  if (frame) frame->SetSizeDelta({frame->sizeDelta().x, h});
-}
-
 void BuddyViewHandler::OpenMenuButton() {
   if (!isOpen()) {
     _tempIsNewList.clear();
@@ -48,13 +45,7 @@ void BuddyViewHandler::OpenMenuButton() {
     SoundHandler::SelectButtonSound();
     Refresh();
     HudCalls::CloseTopUIInterface();
-    if (frame) platform::Tweens::KillTarget(*frame);
-    if (group) group->SetActive(true);
-    HudCalls::CameraMenu(true, 0.5f);
-    SetFrameHeight(0);
-    platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
-        .SetEase(platform::Ease::Linear)
-        .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+    TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
   }
   HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Buddy));
 }
@@ -62,15 +53,7 @@ void BuddyViewHandler::OpenMenuButton() {
 void BuddyViewHandler::CloseMenuButton() {
   if (!isOpen()) return;
   SoundHandler::CloseButtonSound();
-  if (frame) platform::Tweens::KillTarget(*frame);
-  HudCalls::CameraMenu(false, 0.5f);
-  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
-      .SetEase(platform::Ease::Linear)
-      .OnComplete([this] {
-        if (group) group->SetActive(false);
-        HudCalls::CloseTopUIInterface();
-      })
-      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.5f);
 }
 
 void BuddyViewHandler::SetDetailInfo(int32_t index) {

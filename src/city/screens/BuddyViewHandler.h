@@ -34,9 +34,6 @@ class BuddyViewHandler : public platform::Component {
   // The carousel's centred box, which is the buddy's id.
   int32_t currentIndex = 0;
   std::vector<bool> _tempIsNewList;
-
- private:
-  void SetFrameHeight(float h);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "city/buildings/CityScreenCalls.h"
 #include "city/screens/ScreenFlyIns.h"
+#include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tweens/Tweens.h"
@@ -27,13 +28,7 @@ void MapViewHandler::OpenMenuButton() {
       if (group) group->SetActive(true);
       SetFrameHeight(kFrameHeight);
     } else {
-      if (frame) platform::Tweens::KillTarget(*frame);
-      if (group) group->SetActive(true);
-      HudCalls::CameraMenu(true, 0.5f);
-      SetFrameHeight(0);
-      platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
-          .SetEase(platform::Ease::Linear)
-          .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+      TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
     }
   }
   HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Map));
@@ -41,14 +36,7 @@ void MapViewHandler::OpenMenuButton() {
 
 void MapViewHandler::CloseMenuButton() {
   if (!isOpen()) return;
-  if (frame) platform::Tweens::KillTarget(*frame);
-  HudCalls::CameraMenu(false, 0.5f);
-  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
-      .SetEase(platform::Ease::Linear)
-      .OnComplete([this] {
-        if (group) group->SetActive(false);
-      })
-      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.5f, false);
 }
 
 void MapViewHandler::ResetButton() {

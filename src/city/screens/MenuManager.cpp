@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
@@ -91,15 +92,7 @@ void MenuManager::CloseMenuButton() {
   if (!isOpen()) return;
   SoundHandler::CloseButtonSound();
   disableLevelUpTips = {};
-  if (frame) platform::Tweens::KillTarget(*frame);
-  HudCalls::CameraMenu(false, 0.3f);
-  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
-      .SetEase(platform::Ease::Linear)
-      .OnComplete([this] {
-        if (group) group->SetActive(false);
-        HudCalls::CloseTopUIInterface();
-      })
-      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.3f);
 }
 
 void MenuManager::SwitchViewButton(int32_t view) {

@@ -5,6 +5,7 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/ScreenFlyIns.h"
+#include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -88,13 +89,7 @@ void ShopViewHandler::OpenMenuButton() {
       if (group) group->SetActive(true);
       SetFrameHeight(kFrameHeight);
     } else {
-      if (frame) platform::Tweens::KillTarget(*frame);
-      if (group) group->SetActive(true);
-      HudCalls::CameraMenu(true, 0.5f);
-      SetFrameHeight(0);
-      platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
-          .SetEase(platform::Ease::Linear)
-          .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+      TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
     }
   }
   HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Shop));
@@ -103,15 +98,7 @@ void ShopViewHandler::OpenMenuButton() {
 void ShopViewHandler::CloseMenuButton() {
   if (!isOpen()) return;
   SoundHandler::CloseButtonSound();
-  if (frame) platform::Tweens::KillTarget(*frame);
-  HudCalls::CameraMenu(false, 0.5f);
-  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
-      .SetEase(platform::Ease::Linear)
-      .OnComplete([this] {
-        if (group) group->SetActive(false);
-        HudCalls::CloseTopUIInterface();
-      })
-      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.5f);
 }
 
 void ShopViewHandler::Refresh() {

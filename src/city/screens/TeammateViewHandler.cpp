@@ -2,6 +2,7 @@
 
 #include "city/buildings/CityScreenCalls.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
@@ -45,19 +46,9 @@ void TeammateViewHandler::Seat(int32_t seat, int32_t id) {
   if (it != GameData::localCurrentTeammateMap->end() && it->second) it->second->setIntValue(id);
 }
 
-void TeammateViewHandler::SetFrameHeight(float h) {
-  if (frame) frame->SetSizeDelta({frame->sizeDelta().x, h});
-}
-
 void TeammateViewHandler::OpenMenuButton() {
   SwitchViewButton(currentView < SeatSize() ? currentView : 0);
-  if (frame) platform::Tweens::KillTarget(*frame);
-  if (group) group->SetActive(true);
-  HudCalls::CameraMenu(true, 0.3f);
-  SetFrameHeight(0);
-  platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
-      .SetEase(platform::Ease::Linear)
-      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.3f);
   HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Teammate));
 }
 
@@ -66,15 +57,7 @@ void TeammateViewHandler::CloseMenuButton() {
   SoundHandler::CloseButtonSound();
   if (detailInfo) detailInfo->CloseButton();
   disableLevelUpTips = {};
-  if (frame) platform::Tweens::KillTarget(*frame);
-  HudCalls::CameraMenu(false, 0.3f);
-  platform::Tweens::Value(kFrameHeight, 0.0f, 0.1f, [this](float h) { SetFrameHeight(h); })
-      .SetEase(platform::Ease::Linear)
-      .OnComplete([this] {
-        if (group) group->SetActive(false);
-        HudCalls::CloseTopUIInterface();
-      })
-      .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
+  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.3f);
 }
 
 void TeammateViewHandler::SwitchViewButton(int32_t seat) {

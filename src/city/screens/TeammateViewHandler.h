@@ -66,9 +66,6 @@ class TeammateViewHandler : public platform::Component {
   // "Button_yellow" and "Button_gray" of the main menu atlas.
   std::shared_ptr<platform::Sprite> buttonYellow;
   std::shared_ptr<platform::Sprite> buttonGray;
-
- private:
-  void SetFrameHeight(float h);
 };
 
 }  // namespace game
