@@ -100,10 +100,13 @@ void EquipmentBoxData::ViewButton() {
   if (tab >= 0 && tab <= 2) {
     if (!viewButtonPressable) return;
     SoundHandler::SelectButtonSound();
+    const int32_t id = data->getId();
     if (data->getIsNewItem()) {
       data->setIsNewItem(false);
       if (MenuManager::instance) MenuManager::instance->RefreshScrollRect();
     }
+    if (MenuManager::instance && MenuManager::instance->detailBox)
+      MenuManager::instance->detailBox->StartDetail(tab, id);
     return;
   }
   const int32_t k = data->getId();

@@ -22,6 +22,10 @@ class EquipmentBoxData : public platform::Component {
   // The tutorial's level-up: no price, no coin test.
   void FreeLevelUpButton();
   void FlashLight();
+  // The picture of a cell button (its face), if it has one.
+  static platform::Image* ButtonImage(const platform::Ref<platform::SceneObject>& button) {
+    return button ? button->Get<platform::Image>() : nullptr;
+  }
 
   std::shared_ptr<UserItemEquipment> data;
   platform::Ref<platform::Image> itemFrame;
