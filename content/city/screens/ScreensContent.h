@@ -43,7 +43,12 @@ game::ShopViewHandler& BuildShopView(platform::SceneObject& parent);
 game::TeammateViewHandler& BuildTeammateView(platform::SceneObject& parent);
 game::MapViewHandler& BuildMapView(platform::SceneObject& parent);
 
-// Registers the templates above.
+// The named sprites the city screens and the tower's panels ask the HUD's
+// atlases for beyond the common ones: tab frames, cell frames, button faces,
+// room tab icons and chips. Adds to atlases registered before.
+void RegisterCityScreenSprites();
+
+// Registers the templates above and the sprites.
 void RegisterCityScreensContent();
 
 }  // namespace content

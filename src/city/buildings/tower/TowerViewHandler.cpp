@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
@@ -17,6 +18,7 @@
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "city/world/BattleManager.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "platform/tweens/Tweens.h"
@@ -108,6 +110,7 @@ platform::Routine TowerViewHandler::InitTower() {
   for (auto& b : boxes)
     if (b && b->moveNode) b->moveNode->RefreshNodePosition();
   co_await platform::FrameEnd();
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) fx->ClearAttackText();
   HudCalls::Loading(false);
 }
 
@@ -178,6 +181,7 @@ void TowerViewHandler::Refresh() {
     if (TowerBuildingBoxData* box = Box(i)) {
       box->data = record;
       DrawBox(*box, i, true);
+      if (box->starImage) box->starImage->SetSprite(InterfaceManager::getStarsIcon(0));
     }
     ++i;
   }
