@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueScreensContent.h"
 #include "UiBuild.h"
 #include "city/screens/ComboHandler.h"
 #include "city/screens/MapViewHandler.h"
@@ -262,6 +263,7 @@ game::MapViewHandler& BuildMapView(SceneObject& parent) {
 void RegisterCityScreensContent() {
   using platform::Assets;
   RegisterCityScreenSprites();
+  RegisterCatalogueScreensContent();
   Assets::RegisterTemplate(std::string(kNoticeBarTemplate), [](SceneObject& r) { BuildNoticeBar(r); });
   Assets::RegisterTemplate(std::string(kRewardPopupTemplate), [](SceneObject& r) { BuildRewardPopup(r); });
   Assets::RegisterTemplate(std::string(kOfflineRewardTemplate), [](SceneObject& r) { BuildOfflineReward(r); });
