@@ -66,6 +66,7 @@ void EquipmentBoxData::LevelUpButton() {
     if (PopupMessageHandler::instance) PopupMessageHandler::instance->PopupNotEnoughCoin();
     return;
   }
+  if (PressScaleEffect* press = uiClickEffect()) press->PressEffect();
   GameData::displayCoin -= c;
   GameData::AddCoin(-c);
   AfterLevelUp();
@@ -75,6 +76,7 @@ void EquipmentBoxData::FreeLevelUpButton() {
   if (!data) return;
   SoundHandler::UISmallLevelUpButton();
   if (data->getLevel() >= Formula::getEquipmentMaxLevel(data->getQuality())) return;
+  if (PressScaleEffect* press = uiClickEffect()) press->PressEffect();
   AfterLevelUp();
 }
 

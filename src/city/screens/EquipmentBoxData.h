@@ -3,6 +3,7 @@
 // consumable kind on the items tab.
 #include <memory>
 
+#include "fx/PressScaleEffect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -52,6 +53,11 @@ class EquipmentBoxData : public platform::Component {
 
  private:
   void AfterLevelUp();
+  // The level-up button's press effect (looked up at each use, so a copied
+  // cell presses its own button).
+  PressScaleEffect* uiClickEffect() const {
+    return levelUpButton ? levelUpButton->Get<PressScaleEffect>() : nullptr;
+  }
 };
 
 }  // namespace game
