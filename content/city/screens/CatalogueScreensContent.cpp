@@ -8,6 +8,7 @@
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/MenuViewGuninfoHandler.h"
+#include "city/world/HumanBodyNode.h"
 #include "data/ResourcePaths.h"
 #include "platform/core/Assets.h"
 #include "platform/render/MeshRenderer.h"
@@ -209,8 +210,16 @@ game::BuddyViewHandler& BuildBuddyView(SceneObject& parent) {
   d.levelText = Text("Level", panel);
   d.unlockImage = Part("LockPicture", panel, false);
   screen.detailData = Ref<game::BuddyViewDetailData>(d);
-  screen.scrollSnapRect = Ref<game::ScrollSnapRect>(
-      Carousel(group, Rows(game::GameDatabase::buddyMap.size()), game::ScrollSnapRect::kBuddyScroll));
+  auto& carousel = Carousel(group, Rows(game::GameDatabase::buddyMap.size()), game::ScrollSnapRect::kBuddyScroll);
+  // Each box turns its buddy's model where the model exists.
+  for (size_t i = 0; i < carousel.boxes.size(); ++i) {
+    const std::string model = "buddy_" + std::to_string(i);
+    if (!platform::Assets::HasTemplate(game::HumanBodyNode::kCharacterTemplatePrefix + model)) continue;
+    auto& rig = SceneObject::Create("Model", &carousel.boxes[i]->rotatePoint->transform()).Add<game::HumanBodyNode>();
+    rig.SetupBuddy(model);
+    carousel.boxes[i]->skinMesh = rig.body;
+  }
+  screen.scrollSnapRect = Ref<game::ScrollSnapRect>(carousel);
   ButtonOf("Close", group, screen, [](auto& s) { s.CloseMenuButton(); });
   return screen;
 }

@@ -5,6 +5,7 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
@@ -87,6 +88,7 @@ void EquipmentBoxData::EquipButton() {
   GameData::setLocalEquipmentId(tab, data->getId());
   if (MenuManager::instance) MenuManager::instance->RefreshScrollRect();
   if (HumanController* player = Player()) {
+    if (HumanBodyNode* body = player->bodyNode()) body->RefreshEquipment(data->getType());
     if (data->getType() == 0) player->ChangePlayerWeapon();
     player->RefreshEquipmentBonus();
     player->RefreshPlayerAbility();

@@ -6,6 +6,7 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -188,6 +189,7 @@ void MenuViewDetailBoxData::RefreshPlayer(bool weapon) const {
   BattleManager* battle = BattleManager::instance.get();
   HumanController* player = battle ? battle->player.get() : nullptr;
   if (!player) return;
+  if (HumanBodyNode* body = player->bodyNode()) body->RefreshEquipment(static_cast<int32_t>(_equipmentType));
   if (weapon) player->ChangePlayerWeapon();
   player->RefreshEquipmentBonus();
   player->RefreshPlayerAbility();

@@ -5,7 +5,10 @@
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
+#include "city/CharacterContent.h"
 #include "city/fx/CityFxContent.h"
+#include "city/world/HumanBodyNode.h"
+#include "profile/UserItemEquipment.h"
 #include "city/screens/ScreensContent.h"
 #include "rules/UnitValue.h"
 
@@ -88,6 +91,24 @@ TEST_F(HudSprites, CharacterInfoShowsThePlayersCombatStats) {
   EXPECT_EQ(info.criticalRateText->text(), "t6005: " + std::to_string(player.currentCriticalRate()) + " %");
   EXPECT_EQ(info.criticalDamageText->text(), "t6006: 150 %");
   EXPECT_EQ(info.dodgeRateText->text(), "t6004: 7 %");
+}
+
+TEST_F(HudSprites, TheTowerAndTheCharacterPanelDressThePlayersFigure) {
+  content::RegisterCharacterTemplates();
+  GameData::localCurrentMask()->setIndex(4);
+  GameData::localCurrentBag()->setIndex(2);
+  auto mesh = [](const HumanBodyNode& rig, HumanEquipmentType t) {
+    auto* slot = rig.slot(t);
+    return slot && slot->sharedMesh() ? slot->sharedMesh()->name : std::string("<none>");
+  };
+  View().Refresh();
+  ASSERT_TRUE(View().playerModel);
+  EXPECT_EQ(mesh(*View().playerModel, HumanEquipmentType::Mask), "4");
+  EXPECT_EQ(mesh(*View().playerModel, HumanEquipmentType::Bag), "2");
+  GameData::localCurrentMask()->setIndex(6);
+  auto& info = *View().characterInfoHandler;
+  info.StartButton();
+  EXPECT_EQ(mesh(*info.humanBody, HumanEquipmentType::Mask), "6");
 }
 
 }  // namespace

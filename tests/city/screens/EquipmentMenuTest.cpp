@@ -1,7 +1,11 @@
 #include "ScreensFixture.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/MenuViewGuninfoHandler.h"
+#include "city/CharacterContent.h"
+#include "city/fx/CityFxContent.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "platform/base/TextFormat.h"
 #include "profile/UserItemEquipmentType.h"
 #include "data/UserSetting.h"
@@ -379,6 +383,34 @@ TEST_F(Detail, SellingAndEquipping) {
   box->EquirpButton();
   EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Gun), 104);
   EXPECT_FALSE(box->isOpen());
+}
+
+TEST_F(Detail, EquippingDressesThePlayersFigure) {
+  content::RegisterCityFxContent();
+  content::RegisterCharacterTemplates();
+  auto& battle = Make<BattleManager>("battle");
+  auto& player = Make<HumanController>("player");
+  battle.players = {platform::Ref<HumanController>(player)};
+  HumanBodyNode& rig = content::AddCharacterRig(player.object(), "Prefabs/Character/Character/Character_0");
+  auto maskMesh = [&rig] {
+    auto* slot = rig.slot(HumanEquipmentType::Mask);
+    return slot && slot->sharedMesh() ? slot->sharedMesh()->name : std::string("<none>");
+  };
+  GameData::localMaskMap->clear();
+  Item(*GameData::localMaskMap, 901, 1, 0, 1)->setIndex(3);
+  Item(*GameData::localMaskMap, 902, 1, 0, 1)->setIndex(5);
+  GameData::setLocalEquipmentId(EquipmentType::Mask, 901);
+  menu->currentView = 1;
+  menu->OpenMenuButton();
+  // From a cell: the second mask goes on.
+  menu->ShownBoxes().at(1)->EquipButton();
+  EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Mask), 902);
+  EXPECT_EQ(maskMesh(), "5");
+  // From the detail box: back to the first.
+  box->StartDetail(1, 901);
+  box->EquirpButton();
+  EXPECT_EQ(GameData::getLocalEquipmentId(EquipmentType::Mask), 901);
+  EXPECT_EQ(maskMesh(), "3");
 }
 
 TEST_F(Detail, TheSaleWaitsForTheTutorial) {

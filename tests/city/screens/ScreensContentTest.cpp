@@ -6,7 +6,9 @@
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/CharacterContent.h"
 #include "city/screens/CatalogueScreensContent.h"
+#include "platform/render/Material.h"
 #include "city/screens/ScreensContent.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
@@ -92,9 +94,14 @@ TEST_F(ScreensContent, CatalogueScreensWork) {
   Click(menu.object(), "Group/DetailBox/Close");
   EXPECT_FALSE(menu.detailBox->isOpen());
 
+  content::RegisterCharacterTemplates();
   auto& buddies = content::BuildBuddyView(hud);
   buddies.OpenMenuButton();
   EXPECT_TRUE(buddies.group->activeSelf());
+  // The boxes turn the buddies' models, darkened while locked by level.
+  auto& model = *buddies.scrollSnapRect->boxes[11]->skinMesh;
+  const bool locked = GameData::level() < GameDatabase::buddyMap.at(11)->getUnlockLevel();
+  EXPECT_EQ(model.material()->GetColor("_MainColor").r, locked ? 0.0f : 1.0f);
   Click(buddies.object(), "Group/Previous");
   EXPECT_EQ(buddies.currentIndex(), static_cast<int32_t>(GameDatabase::buddyMap.size()) - 1);
 

@@ -17,7 +17,7 @@ namespace game {
 
 void TowerViewCharacterInfoHandler::StartButton() {
   SoundHandler::SelectButtonSound();
-  if (platform::SceneObject* model = humanBody.get()) {
+  if (platform::SceneObject* model = humanBody ? &humanBody->object() : nullptr) {
     model->transform().SetLocalEulerAngles({0, 0, 0});
     platform::Tweens::KillTarget(*model);
     platform::Ref<platform::SceneObject> ref(*model);
@@ -41,6 +41,7 @@ void TowerViewCharacterInfoHandler::Refresh() {
   };
   auto stat = [](CountingDataType t) { return BuildingUi::Money(GameData::getCountingData(t)); };
   if (auto profile = StaticHelper::GetUserProfile()) BuildingUi::SetText(nameText, profile->getUserDisplayName());
+  if (humanBody) humanBody->RefreshEquipmentAllModel();
   BattleManager* battle = BattleManager::instance.get();
   // Without a battle's player the stats keep what they showed.
   if (const HumanController* player = battle ? battle->player.get() : nullptr) {
@@ -67,7 +68,7 @@ void TowerViewCharacterInfoHandler::Refresh() {
 
 void TowerViewCharacterInfoHandler::CloseButton() {
   SoundHandler::CloseButtonSound();
-  if (humanBody) platform::Tweens::KillTarget(*humanBody);
+  if (humanBody) platform::Tweens::KillTarget(humanBody->object());
   BuildingUi::Show(group, false);
   object().SetActive(false);
 }

@@ -17,6 +17,7 @@
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/core/Assets.h"
@@ -172,6 +173,7 @@ void TowerViewHandler::DrawBox(TowerBuildingBoxData& box, int32_t i, bool withWa
 }
 
 void TowerViewHandler::Refresh() {
+  if (playerModel) playerModel->RefreshEquipmentAllModel();
   for (auto& b : boxes)
     if (b) b->object().SetActive(false);
   if (homeTower) BuildingUi::SetText(homeTower->nameText, "1/F " + BuildingUi::Text(80000));
