@@ -1,15 +1,15 @@
 // The tower's panels and casino games show their state by the HUD's sprites.
 #include "BuildingsFixture.h"
+#include "city/CharacterContent.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
-#include "city/CharacterContent.h"
 #include "city/fx/CityFxContent.h"
+#include "city/screens/ScreensContent.h"
 #include "city/world/HumanBodyNode.h"
 #include "profile/UserItemEquipment.h"
-#include "city/screens/ScreensContent.h"
 #include "rules/UnitValue.h"
 
 namespace game::testing {

@@ -1,14 +1,14 @@
 #include "ScreensFixture.h"
-#include "city/screens/MenuManager.h"
-#include "city/screens/MenuViewGuninfoHandler.h"
 #include "city/CharacterContent.h"
 #include "city/fx/CityFxContent.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/MenuViewGuninfoHandler.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanBodyNode.h"
+#include "data/UserSetting.h"
 #include "platform/base/TextFormat.h"
 #include "profile/UserItemEquipmentType.h"
-#include "data/UserSetting.h"
 #include "rules/Formula.h"
 
 namespace game::testing {

@@ -1,22 +1,22 @@
 // The stand-in canvases: every template registers, and the bound buttons
 // reach the screens.
 #include "ScreensFixture.h"
+#include "city/CharacterContent.h"
+#include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewHandler.h"
+#include "city/screens/CatalogueScreensContent.h"
 #include "city/screens/MapViewHandler.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/NoticeManager.h"
+#include "city/screens/ScreensContent.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
-#include "city/CharacterContent.h"
-#include "city/screens/CatalogueScreensContent.h"
-#include "platform/render/Material.h"
-#include "city/screens/ScreensContent.h"
-#include "city/screens/BuddyViewHandler.h"
-#include "city/screens/CarViewHandler.h"
-#include "city/screens/MenuManager.h"
-#include "profile/UserUnlockItem.h"
 #include "platform/core/Assets.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "profile/UserBuddy.h"
+#include "profile/UserUnlockItem.h"
 
 namespace game::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "city/buildings/casino/SlotMachineBoxAnimation.h"
 
 #include "city/buildings/casino/SlotMachineHandler.h"
-#include "city/screens/InterfaceManager.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/core/Transform.h"

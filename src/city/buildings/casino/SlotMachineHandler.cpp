@@ -4,8 +4,8 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/screens/InterfaceManager.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/screens/InterfaceManager.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/screens/InterfaceManager.h"
 #include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "profile/GameData.h"

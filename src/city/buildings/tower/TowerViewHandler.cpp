@@ -4,7 +4,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/screens/InterfaceManager.h"
 #include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
@@ -16,6 +15,7 @@
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanBodyNode.h"
 #include "fx/SoundHandler.h"
