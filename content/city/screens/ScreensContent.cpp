@@ -54,7 +54,12 @@ void RegisterCityScreenSprites() {
     icons.push_back("TowerBuildingIcon_" + std::to_string(i));
     icons.push_back("TowerBuildingIcon_" + std::to_string(i) + "_Off");
   }
+  // Every tower room's icon and every buddy's portrait.
+  for (int i = 0; i < 20; ++i) icons.push_back("tower_" + std::to_string(i));
   AddSprites(game::ResourcePaths::kAtlasOtherIcon, icons);
+  std::vector<std::string> portraits;
+  for (int i = 0; i < 20; ++i) portraits.push_back("buddy_" + std::to_string(i));
+  AddSprites(game::ResourcePaths::kAtlasBuddyIcon, portraits);
 }
 
 game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
