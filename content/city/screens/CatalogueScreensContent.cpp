@@ -1,8 +1,11 @@
 // The equipment menu's, buddy screen's and car screen's stand-in canvases.
 #include "CatalogueScreensContent.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "ScreensContent.h"
 #include "UiBuild.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
@@ -11,6 +14,7 @@
 #include "city/world/HumanBodyNode.h"
 #include "data/ResourcePaths.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiGroup.h"
 #include "tables/GameDatabase.h"
@@ -39,6 +43,16 @@ SceneObject& FacedButton(std::string name, SceneObject& parent, T& owner, Fn fn)
   SceneObject& o = ButtonOf(std::move(name), parent, owner, fn);
   o.Add<platform::Image>();
   return o;
+}
+
+void AddSprites(const char* atlas, const std::vector<std::string>& names) {
+  const std::string path = std::string(game::ResourcePaths::kSpriteFolder) + atlas;
+  auto found = platform::Assets::TryLoad<platform::SpriteAtlas>(path);
+  auto a = found ? found : std::make_shared<platform::SpriteAtlas>();
+  a->name = atlas;
+  for (const std::string& n : names)
+    if (!a->sprites.count(n)) a->sprites[n] = std::make_shared<platform::Sprite>(platform::Sprite{n, {64, 64}, nullptr});
+  platform::Assets::Register(path, a);
 }
 
 size_t Rows(size_t tableRows) { return tableRows > 0 ? tableRows : 20; }
@@ -272,8 +286,25 @@ game::CarViewHandler& BuildCarView(SceneObject& parent) {
   return screen;
 }
 
+void RegisterCityScreenSprites() {
+  AddSprites(game::ResourcePaths::kAtlasMainMenu, {"item_frameSlot", "item_frameSlot_1", "equipment_box",
+                                                   "equipment_box_2", "button_red", "button_a", "frame_a"});
+  std::vector<std::string> icons{"frame_gray", "0stars", "chip_100", "chip_500", "chip_1000"};
+  for (int i = 0; i < 4; ++i) {
+    icons.push_back("TowerBuildingIcon_" + std::to_string(i));
+    icons.push_back("TowerBuildingIcon_" + std::to_string(i) + "_Off");
+  }
+  // Every tower room's icon and every buddy's portrait.
+  for (int i = 0; i < 20; ++i) icons.push_back("tower_" + std::to_string(i));
+  AddSprites(game::ResourcePaths::kAtlasOtherIcon, icons);
+  std::vector<std::string> portraits;
+  for (int i = 0; i < 20; ++i) portraits.push_back("buddy_" + std::to_string(i));
+  AddSprites(game::ResourcePaths::kAtlasBuddyIcon, portraits);
+}
+
 void RegisterCatalogueScreensContent() {
   using platform::Assets;
+  RegisterCityScreenSprites();
   Assets::RegisterTemplate(std::string(kEquipmentMenuTemplate), [](SceneObject& r) { BuildEquipmentMenu(r); });
   Assets::RegisterTemplate(std::string(kBuddyViewTemplate), [](SceneObject& r) { BuildBuddyView(r); });
   Assets::RegisterTemplate(std::string(kCarViewTemplate), [](SceneObject& r) { BuildCarView(r); });

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in canvases of the equipment menu (with its detail box and gun
 // information popup), the buddy screen and the car screen, every reference
-// their screens read bound, buttons wired to the screens' handlers.
+// their screens read bound, buttons wired to the screens' handlers. Their
+// templates register with RegisterCatalogueScreensContent (ScreensContent.h).
 #include <string_view>
 
 #include "platform/core/SceneObject.h"
@@ -23,7 +24,5 @@ inline constexpr std::string_view kCarViewTemplate = "Prefabs/UI/CarView";
 game::MenuManager& BuildEquipmentMenu(platform::SceneObject& parent);
 game::BuddyViewHandler& BuildBuddyView(platform::SceneObject& parent);
 game::CarViewHandler& BuildCarView(platform::SceneObject& parent);
-
-void RegisterCatalogueScreensContent();
 
 }  // namespace content

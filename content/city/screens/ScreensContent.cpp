@@ -1,11 +1,8 @@
 // The city screens' stand-in canvases and their templates.
 #include "ScreensContent.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "CatalogueScreensContent.h"
 #include "UiBuild.h"
 #include "city/screens/ComboHandler.h"
 #include "city/screens/MapViewHandler.h"
@@ -16,9 +13,7 @@
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/VideoOfferHandler.h"
-#include "data/ResourcePaths.h"
 #include "platform/core/Assets.h"
-#include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiGroup.h"
 
@@ -34,33 +29,7 @@ SceneObject& Hidden(std::string name, SceneObject& parent) {
   return o;
 }
 
-void AddSprites(const char* atlas, const std::vector<std::string>& names) {
-  const std::string path = std::string(game::ResourcePaths::kSpriteFolder) + atlas;
-  auto found = platform::Assets::TryLoad<platform::SpriteAtlas>(path);
-  auto a = found ? found : std::make_shared<platform::SpriteAtlas>();
-  a->name = atlas;
-  for (const std::string& n : names)
-    if (!a->sprites.count(n)) a->sprites[n] = std::make_shared<platform::Sprite>(platform::Sprite{n, {64, 64}, nullptr});
-  platform::Assets::Register(path, a);
-}
-
 }  // namespace
-
-void RegisterCityScreenSprites() {
-  AddSprites(game::ResourcePaths::kAtlasMainMenu, {"item_frameSlot", "item_frameSlot_1", "equipment_box",
-                                                   "equipment_box_2", "button_red", "button_a", "frame_a"});
-  std::vector<std::string> icons{"frame_gray", "0stars", "chip_100", "chip_500", "chip_1000"};
-  for (int i = 0; i < 4; ++i) {
-    icons.push_back("TowerBuildingIcon_" + std::to_string(i));
-    icons.push_back("TowerBuildingIcon_" + std::to_string(i) + "_Off");
-  }
-  // Every tower room's icon and every buddy's portrait.
-  for (int i = 0; i < 20; ++i) icons.push_back("tower_" + std::to_string(i));
-  AddSprites(game::ResourcePaths::kAtlasOtherIcon, icons);
-  std::vector<std::string> portraits;
-  for (int i = 0; i < 20; ++i) portraits.push_back("buddy_" + std::to_string(i));
-  AddSprites(game::ResourcePaths::kAtlasBuddyIcon, portraits);
-}
 
 game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
   SceneObject& root = UiObject("NoticeBar", parent, {0, 0}, {360, 120});
@@ -267,7 +236,6 @@ game::MapViewHandler& BuildMapView(SceneObject& parent) {
 
 void RegisterCityScreensContent() {
   using platform::Assets;
-  RegisterCityScreenSprites();
   RegisterCatalogueScreensContent();
   Assets::RegisterTemplate(std::string(kNoticeBarTemplate), [](SceneObject& r) { BuildNoticeBar(r); });
   Assets::RegisterTemplate(std::string(kRewardPopupTemplate), [](SceneObject& r) { BuildRewardPopup(r); });

@@ -48,7 +48,11 @@ game::MapViewHandler& BuildMapView(platform::SceneObject& parent);
 // room tab icons and chips. Adds to atlases registered before.
 void RegisterCityScreenSprites();
 
-// Registers the templates above and the sprites.
+// The equipment menu's, buddy screen's and car screen's templates (see
+// CatalogueScreensContent.h) and the sprites above.
+void RegisterCatalogueScreensContent();
+
+// Registers the templates above, the catalogue screens' and the sprites.
 void RegisterCityScreensContent();
 
 }  // namespace content
