@@ -178,6 +178,18 @@ TEST_F(CarScreen, DiamondCarsPayInDiamonds) {
   EXPECT_EQ(GameData::coin(), coins);
 }
 
+TEST_F(CarScreen, TheCarouselRedrawsThePanelOfTheCarItSettlesOn) {
+  for (auto& [id, u] : *GameData::localCarMap) u->setHasUnlocked(true);
+  auto name = [](int32_t id) { return "name" + std::to_string(GameDatabase::carMap.at(id)->getName()); };
+  const int32_t n = static_cast<int32_t>(screen->scrollSnapRect->boxes.size());
+  D().SetDetailInfo(n - 1);
+  screen->scrollSnapRect->NextScreen();  // wraps to the first car
+  EXPECT_EQ(screen->currentIndex(), 0);
+  EXPECT_EQ(D().carName->text(), name(0));
+  screen->scrollSnapRect->EndDrag(-screen->scrollSnapRect->boxSpacing);
+  EXPECT_EQ(D().carName->text(), name(1));
+}
+
 TEST_F(CarScreen, NewMarkComesFromTheOpeningSnapshot) {
   const int32_t current = GameData::localCurrentCar();
   Owned(current).setIsNew(true);
