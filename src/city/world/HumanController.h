@@ -15,6 +15,7 @@
 
 namespace game {
 class HumanHpBar;
+class TalentLaunchManager;
 }
 
 namespace platform {
@@ -103,6 +104,8 @@ class HumanController : public AbilityData {
                             size_t index);
   void GetHit(HumanController* sender, AttackTextColor color, double damage);
   void GetHit(HumanController* sender, AttackTextColor color, double damage, HumanController& shownOver);
+  // A talent's hit, its text in the talent colour.
+  void GetHit(HumanController* sender, platform::Color textColor, double damage);
   void RegenHp(double amount);
   void DeadDiable();
   // The slow-motion end of a boss battle.
@@ -115,6 +118,9 @@ class HumanController : public AbilityData {
   void PlayAnimation(const std::string& state);
   // The fighter's own hp bar, told which fighter it follows on first use.
   HumanHpBar* hpBar();
+  // The object's talent launcher, bound to this fighter on first use (one
+  // is added when the object has none).
+  TalentLaunchManager* talentManager();
   // The last direct child's animation controller (the model's animator).
   platform::AnimationController* animatorHandler();
 
@@ -160,6 +166,8 @@ class HumanController : public AbilityData {
   platform::NavAgent* agent();
   platform::Ref<platform::AnimationController> _animatorHandler;
   platform::Ref<HumanHpBar> _hpBar;
+  platform::Ref<TalentLaunchManager> _talentManager;
+  void TakeHit(HumanController* sender, platform::Color textColor, double damage, HumanController& shownOver);
   void FillHpBar();
   // The HUD's boss or player bar, by role.
   void RefreshInfoBar(double ratio);
