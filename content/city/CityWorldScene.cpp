@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UiBuild.h"
-#include "city/TalentButtons.h"
+#include "city/CityHudParts.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -75,6 +75,7 @@ void BuildHud(SceneObject& root) {
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
   hud.autoCallBossGroup = UiObject("autoCallBossGroup", root, {300, -250}, {120, 60});
   AddTalentButtons(root, hud);
+  AddPoliceWarning(root);
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
   aim.aimCanvasGroup = marker.Add<platform::UiGroup>();

@@ -233,7 +233,6 @@ void PayCoinTalent(int64_t n) {
 void MissileSalvo(const Cast& c) {
   const size_t n = c->targets.size();
   size_t at = 0;
-  std::vector<Obj> exploded(5);
   for (int32_t m = 0; m < 5; ++m) {
     const Fighter target = c->targets[at];
     if (TalentLaunchManager::CheckHumanIsActive(target.get())) {

@@ -1,10 +1,12 @@
-#include "city/TalentButtons.h"
+#include "city/CityHudParts.h"
 
 #include <string>
 
 #include "UiBuild.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/world/PoliceEventHandler.h"
 #include "city/world/TalentButtonData.h"
+#include "platform/anim/ClipPlayer.h"
 
 namespace content {
 
@@ -30,6 +32,18 @@ void AddTalentButtons(platform::SceneObject& hudRoot, game::InterfaceManager& hu
     b.talentButton = button;
     hud.talentButtons[static_cast<size_t>(i)] = b;
   }
+}
+
+void AddPoliceWarning(platform::SceneObject& hudRoot) {
+  auto& o = UiObject("PoliceEvent", hudRoot, {0, 200}, {400, 80});
+  auto& warning = o.Add<game::PoliceEventHandler>();
+  auto& group = UiObject("buttonGroup", o, {0, 0}, {400, 80});
+  group.SetActive(false);
+  warning.buttonGroup = group;
+  auto& clips = group.Add<platform::ClipPlayer>();
+  clips.playOnCreate = false;
+  clips.AddClip("ui_policeComing", 1.5f);
+  warning.warningAniamtion = clips;
 }
 
 }  // namespace content
