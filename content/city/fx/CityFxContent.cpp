@@ -287,6 +287,9 @@ void RegisterCityFxContent() {
                 {"Coin", "Diamond", "EXP_green", "SpecialPoint", "TreasureBox", "gun_0", "gun_1", "gun_2", "gun_3",
                  "Button_yellow", "Button_gray", "Mask", "Bag", "Attack", "Defense", "itemDamage"});
   RegisterAtlas(ResourcePaths::kAtlasMainMenu2, {"Frame"});
+  // The talent buttons' and the talent screen's pictures by talent type.
+  for (const char* prefix : {"talent_box_", "talent_frame_", "talent_type_"})
+    RegisterNumbered(ResourcePaths::kAtlasMainMenu2, prefix, 4);
   RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"Founded", "Reloading", "MsgBox"});
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "flag_", 11);
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "tower_", 10);

@@ -7,6 +7,7 @@
 #include "city/world/EquipmentData.h"
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanHpBar.h"
+#include "city/world/TalentLaunchManager.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
@@ -325,6 +326,15 @@ HumanHpBar* HumanController::hpBar() {
   return _hpBar.get();
 }
 
+TalentLaunchManager* HumanController::talentManager() {
+  if (!_talentManager) {
+    _talentManager = object().Get<TalentLaunchManager>();
+    if (!_talentManager) _talentManager = &object().Add<TalentLaunchManager>();
+    _talentManager->InitTalent(this);
+  }
+  return _talentManager.get();
+}
+
 void HumanController::RefreshInfoBar(double ratio) {
   InterfaceManager* hud = InterfaceManager::instance.get();
   if (!hud) return;
@@ -591,13 +601,22 @@ void HumanController::GetHit(HumanController* sender, AttackTextColor color, dou
 
 void HumanController::GetHit(HumanController* sender, AttackTextColor color, double damage,
                              HumanController& shownOver) {
+  TakeHit(sender, getAttackTextColor(color), damage, shownOver);
+}
+
+void HumanController::GetHit(HumanController* sender, platform::Color textColor, double damage) {
+  TakeHit(sender, textColor, damage, *this);
+}
+
+void HumanController::TakeHit(HumanController* sender, platform::Color textColor, double damage,
+                              HumanController& shownOver) {
   if (status != Status::Idle || actionType == ActionType::Transformer || !BattleManager::IsFighting(BattleStatus())) {
     if (actionType == ActionType::Transformer) HitText(*this, "Miss", platform::Color::gray(), 0);
     return;
   }
   if (sender && sender->roleType == RoleType::Player)
     GameData::SetCountingData(CountingDataType::MaximunDamage, static_cast<int64_t>(damage));
-  HitText(shownOver, UnitValue(damage).value(), getAttackTextColor(color), 0.6f);
+  HitText(shownOver, UnitValue(damage).value(), textColor, 0.6f);
   _currentHp -= damage;
   if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
   RefreshInfoBar(_currentHp / maxHp());
