@@ -58,6 +58,13 @@ void BattleUIManager::SwitchOn() {
     dataInput();
     return;
   }
+  // The fades still on the black belong to the last exit.
+  platform::Tweens::KillTarget(*black);
+  if (closing_) {
+    closing_ = false;
+    ClearUI();
+    CloseBossHp();
+  }
   black->object().SetActive(true);
   platform::Ref<BattleUIManager> self(*this);
   platform::Tweens::Fade(*black, 0.0f, 0.6f).SetFrom(1.0f).OnComplete([self] {
@@ -75,6 +82,7 @@ void BattleUIManager::CloseGame() {
   auto finish = [self] {
     BattleUIManager* hud = self.get();
     if (!hud) return;
+    hud->closing_ = false;
     if (auto* player = PlayerController::GetInstance().get()) player->SwitchCamera(0);
     hud->ClearUI();
     hud->CloseBossHp();
@@ -85,6 +93,7 @@ void BattleUIManager::CloseGame() {
     finish();
     return;
   }
+  closing_ = true;
   black->object().SetActive(true);
   platform::Tweens::Fade(*black, 1.0f, 1.0f).SetFrom(0.0f).OnComplete(finish);
 }

@@ -159,12 +159,16 @@ class BattleUIManager : public platform::Component {
   void FlashWarning();
 
   // ---- life cycle --------------------------------------------------------------
-  // The HUD on, fading in from black over 0.6 seconds, then dataInput.
+  // The HUD on, fading in from black over 0.6 seconds, then dataInput. A
+  // close still fading (a new stage set up within a second of the last
+  // exit) is cut short: its clearing runs now, and it no longer switches
+  // the new stage's HUD and camera off when its fade would have ended.
   void SwitchOn();
   void SwitchOff();
   // Fades to black over 1 second, then the player camera to the base, the
   // HUD cleared and switched off.
   void CloseGame();
+  bool isClosing() const { return closing_; }
   void ClearUI();
   // The coin bag shows the balance.
   void dataInput();
@@ -279,6 +283,7 @@ class BattleUIManager : public platform::Component {
   void SwitchEnterHeliUI(bool on);
 
  private:
+  bool closing_ = false;
   void SetAimerColor(float r, float g, float b);
   void FlashGroup(const platform::Ref<platform::UiGroup>& group, const std::string& id);
   void OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler);
