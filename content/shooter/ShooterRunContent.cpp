@@ -1,12 +1,19 @@
 #include "shooter/ShooterRunContent.h"
 
+#include <memory>
 #include <string>
 
 #include "UiBuild.h"
+#include "city/world/GunBodyNode.h"
+#include "city/world/HumanBodyNode.h"
 #include "fx/TextCounter.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -17,6 +24,28 @@ namespace content {
 namespace {
 
 using platform::SceneObject;
+
+// A muzzle flash: a short burst when played.
+platform::ParticleEmitter& Flash(SceneObject& parent, const char* name) {
+  auto& ps = SceneObject::Create(name, &parent).Add<platform::ParticleEmitter>();
+  ps.playOnCreate = false;
+  ps.looping = false;
+  ps.duration = 0.1f;
+  ps.startLifetime = 0.05f;
+  ps.rateOverTime = 0.0f;
+  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = 3, .maxCount = 3}};
+  return ps;
+}
+
+// An equipment slot: the mesh that equipment copies replace.
+void Slot(SceneObject& node, platform::Vec3 size) {
+  auto& r = node.Add<platform::MeshRenderer>();
+  auto mesh = std::make_shared<platform::Mesh>();
+  mesh->name = node.name();
+  mesh->bounds = platform::Bounds{platform::Vec3{0, 0, 0}, size};
+  r.SetSharedMesh(mesh);
+  r.SetSharedMaterial(std::make_shared<platform::Material>("Standard", node.name()));
+}
 
 void BuildPlayer(SceneObject& root) {
   root.SetName("Player");
@@ -48,7 +77,27 @@ void BuildPlayer(SceneObject& root) {
   player.TheOutlookBody = body;
   player.Bag = bag;
   player.BeingHitArrow = arrow;
-  for (int i = 0; i < 5; ++i) player.GunHead[static_cast<size_t>(i)] = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
+  for (int i = 0; i < 5; ++i) {
+    auto& head = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
+    player.GunHead[static_cast<size_t>(i)] = head;
+    player.shotFire1[static_cast<size_t>(i)] = Flash(head, "shotFire1");
+    player.shotFire2[static_cast<size_t>(i)] = Flash(head, "shotFire2");
+  }
+  // The rig: the visible body, the gun slots in the hand and the back bag.
+  auto& skin = SceneObject::Create("Body", &body).Add<platform::SkinnedMeshRenderer>();
+  skin.SetLocalBounds(platform::Bounds{platform::Vec3{0, 0.9f, 0}, platform::Vec3{0.8f, 1.8f, 0.5f}});
+  skin.SetSharedMaterial(std::make_shared<platform::Material>("Standard", "PlayerSkin"));
+  SceneObject::Create("headNode", &body).transform().SetLocalPosition({0, 1.9f, 0});
+  Slot(bag, {0.5f, 0.6f, 0.3f});
+  for (int slot = 2; slot < game::kHumanEquipmentTypeCount; ++slot) {
+    auto& node = SceneObject::Create(std::string(game::HumanEquipmentTypeName(slot)), &gun);
+    Slot(node, {0.08f, 0.15f, 0.6f});
+    node.Add<game::GunBodyNode>().gunNode = SceneObject::Create("gunNode", &node);
+    node.SetActive(slot == 2);
+  }
+  auto& rig = root.Add<game::HumanBodyNode>();
+  rig.Setup();  // the scene's own binding; the first run binds again
+  player.bodyNode = rig;
 }
 
 platform::Image& UiImage(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size) {
