@@ -14,6 +14,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "fx/SpriteSwitcher.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -115,6 +117,14 @@ SceneObject& Cover(const char* name, SceneObject& parent, platform::Ref<SceneObj
   return s;
 }
 
+// An icon the HUD swaps sprites on.
+game::SpriteSwitcher& Icon(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size) {
+  auto& image = UiImage(std::move(name), parent, at, size);
+  auto& icon = image.object().Add<game::SpriteSwitcher>();
+  icon.theImage = image;
+  return icon;
+}
+
 void BuildHud(SceneObject& root) {
   root.SetName("StageHud");
   root.Add<platform::UiRect>().SetSize({1334, 750});
@@ -188,6 +198,36 @@ void BuildHud(SceneObject& root) {
   hud.FlyCoin_pf = fly;
   hud.CoinParent = root;
   hud.CoinTarget = bag.object().Get<platform::UiRect>();
+
+  // Damage directions, weapon and item icons, police stars.
+  const platform::Vec2 edges[4] = {{0, 300}, {0, -300}, {-600, 0}, {600, 0}};
+  for (int i = 0; i < 4; ++i)
+    hud.Damaged_Player[static_cast<size_t>(i)] =
+        UiObject("Damaged_" + std::to_string(i), root, edges[i], {400, 100}).Add<platform::UiGroup>();
+  auto& gunInfo = UiObject("GunInfo", root, {450, 250}, {300, 120});
+  hud.GunInfo = gunInfo;
+  hud.Info_Weapon = Icon("Info_Weapon", gunInfo, {0, 0}, {200, 80});
+  for (int i = 0; i < 3; ++i) {
+    auto& button = UiObject("SupItem_" + std::to_string(i), root, {150.0f + 110.0f * i, -300}, {100, 100});
+    hud.SupItem_UI[static_cast<size_t>(i)] = button;
+    hud.SupItem_Icon[static_cast<size_t>(i)] = Icon("Icon", button, {0, 0}, {80, 80});
+    hud.SupItem_Amount[static_cast<size_t>(i)] = UiLabel("Amount", button, {30, -30}, {60, 30}, "0");
+    button.SetActive(false);
+  }
+  auto& stars = UiObject("AllPoliceStar", root, {0, 250}, {300, 50});
+  hud.PoliceStarGroup = stars;
+  for (int i = 0; i < 5; ++i) hud.PoliceStars.emplace_back(UiObject("PoliceStar" + std::to_string(i), stars, {-120.0f + 60.0f * i, 0}, {50, 50}));
+  // What the tutorials hide and lock.
+  hud.ExitBtn = UiObject("ExitBtn", root, {620, 330}, {80, 80});
+  hud.SwitchGunBtn = UiObject("SwitchGunBtn", root, {550, -100}, {80, 80}).Add<platform::Button>();
+  hud.WeaponBtn = hud.SwitchGunBtn->object();
+  hud.TutorBlack = UiObject("TutorBlack", root, {0, 0}, {1334, 750});
+  hud.Pad = UiObject("Pad", root, {300, 0}, {700, 750});
+  hud.MiniMap = UiObject("MiniMap", root, {560, 260}, {200, 200});
+  hud.PointStar = UiObject("PointStar", root, {0, 330}, {200, 40});
+  hud.Coin = bag.object();
+  hud.Lower_Health = UiObject("Lower_Health", root, {-450, 330}, {320, 60});
+  hud.Lower_Health->SetActive(false);
 }
 
 void Collider(SceneObject& root, const char* name, bool trigger) {

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "fx/TextCounter.h"
+#include "fx/SpriteSwitcher.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -100,6 +102,34 @@ class BattleUIManager : public platform::Component {
   // The weapon the weapon panel shows; none with the melee weapon.
   std::shared_ptr<UserWeapon> infoWeapon;
   bool infoIsCQB = false;
+  // Its icon, and the support items' icons.
+  platform::Ref<SpriteSwitcher> Info_Weapon;
+  std::array<platform::Ref<SpriteSwitcher>, 3> SupItem_Icon;
+  // What the tutorials hide, lock and show.
+  platform::Ref<platform::SceneObject> ExitBtn;
+  platform::Ref<platform::Button> SwitchGunBtn;
+  platform::Ref<platform::SceneObject> TutorBlack;
+  platform::Ref<platform::SceneObject> Pad;
+  platform::Ref<platform::SceneObject> WeaponBtn;
+  platform::Ref<platform::SceneObject> MiniMap;
+  platform::Ref<platform::SceneObject> PointStar;
+  platform::Ref<platform::SceneObject> Coin;
+  platform::Ref<platform::SceneObject> GunInfo;
+  platform::Ref<platform::SceneObject> Lower_Health;
+
+  // ---- tutorials -------------------------------------------------------------------
+  // The exit button hidden and the weapon switch not interactable; Release undoes both.
+  void LockTutorUI();
+  void ReleaseTutorUI();
+  void OpenTutorBlack();
+  void CloseTutorBlack();
+  // Only the controls of an opening-tutorial step (1 to 5) stay shown.
+  void TutorLimitUI(int32_t step);
+  void TutorLimitUI_Off();
+  // The map button: the town map screen, once the town tutorial is past 9.
+  void PressMap();
+  // Opens the town map screen (the town map's view, when one exists).
+  inline static std::function<void()> openTownMap;
 
   // Combat feedback.
   platform::Ref<platform::UiGroup> DamageLine;
