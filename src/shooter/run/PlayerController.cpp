@@ -24,6 +24,7 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/actors/BossBullet.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -1309,6 +1310,15 @@ void PlayerController::OpenHpColor() {
 
 void PlayerController::OpenShieldColor() {
   if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
+}
+
+void PlayerController::BeingHit(BossBullet& boss) {
+  // A plain boss bullet passes over a ducked gunner.
+  if (boss.GetBulletType() == BossBulletType::Bullet && IsHiding) return;
+  Bullet_Self& b = boss.object().Add<Bullet_Self>();
+  boss.BecomeBulletSelf(b);
+  if (boss.GetBulletType() == BossBulletType::Missile) b.SetDamageCar();
+  BeingHit(b);
 }
 
 void PlayerController::BeingHit(Bullet_Self& b) {

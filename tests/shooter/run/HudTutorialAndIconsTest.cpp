@@ -13,7 +13,7 @@ namespace {
 
 using platform::SceneObject;
 
-class Hud : public testing::RunTest {
+class StageHud : public testing::RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
@@ -60,7 +60,7 @@ class Hud : public testing::RunTest {
   }
 };
 
-TEST_F(Hud, WeaponAndItemIconsShowTheirEquipmentSprites) {
+TEST_F(StageHud, WeaponAndItemIconsShowTheirEquipmentSprites) {
   hud->SetWeaponInfo(Item(UserKey::ItemType::Gun, UserKey::GunType::HG, 2, 1));
   EXPECT_EQ(SpriteOf(hud->Info_Weapon), "hg_2");
   hud->SetCQWeapon();
@@ -81,7 +81,7 @@ TEST_F(Hud, WeaponAndItemIconsShowTheirEquipmentSprites) {
   EXPECT_EQ(hud->SupItem_Amount[2]->text(), "2");
 }
 
-TEST_F(Hud, TutorialStepsLeaveOnlyTheirControls) {
+TEST_F(StageHud, TutorialStepsLeaveOnlyTheirControls) {
   auto part = [&](const char* name) -> platform::Ref<SceneObject> {
     return SceneObject::Create(name, &hud->object());
   };
@@ -127,7 +127,7 @@ TEST_F(Hud, TutorialStepsLeaveOnlyTheirControls) {
   EXPECT_FALSE(hud->TutorBlack->activeSelf());
 }
 
-TEST_F(Hud, TheMapButtonWaitsForTheTownTutorial) {
+TEST_F(StageHud, TheMapButtonWaitsForTheTownTutorial) {
   int opened = 0;
   BattleUIManager::openTownMap = [&opened] { ++opened; };
   Tutor().setIntValue(9);
@@ -141,7 +141,7 @@ TEST_F(Hud, TheMapButtonWaitsForTheTownTutorial) {
   EXPECT_EQ(opened, 1);
 }
 
-TEST_F(Hud, ANewHudHidesItsDamageFlashesStarsAndTutorialOverlay) {
+TEST_F(StageHud, ANewHudHidesItsDamageFlashesStarsAndTutorialOverlay) {
   auto& o = SceneObject::Create("FreshHud");
   o.SetActive(false);
   auto& fresh = o.Add<BattleUIManager>();

@@ -14,6 +14,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
 #include "rules/VelkUtils.h"
+#include "shooter/actors/BossBullet.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -301,6 +302,38 @@ TEST_F(Player, HitsTakeHealthAndTheAutomaticMedkitHealsAtThirtyPercent) {
   EXPECT_EQ(platform::Time::scale, 2.0f);
   Seconds(1.1f);
   EXPECT_EQ(platform::Time::scale, 1.0f);
+}
+
+TEST_F(Player, BossBulletsHitAsBulletsOfTheirDamage) {
+  UseCar(0);
+  auto boss = [](BossBulletType type, float damage) -> BossBullet& {
+    auto& b = platform::SceneObject::Create("BossBullet").Add<BossBullet>();
+    b.bulletType = type;
+    b.damage = damage;
+    return b;
+  };
+  player->SetHP(100);
+  player->BeingHit(boss(BossBulletType::Rocket, 12));
+  EXPECT_FLOAT_EQ(player->Health, 88);
+  // In the car: a missile is car-damaging and does half; a plain bullet
+  // misses a ducked gunner altogether.
+  platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetCarMode(true);
+  player->Shield = 100;
+  player->IsHiding = false;
+  BossBullet& missile = boss(BossBulletType::Missile, 20);
+  player->BeingHit(missile);
+  ASSERT_TRUE(missile.object().Get<Bullet_Self>());
+  EXPECT_TRUE(missile.object().Get<Bullet_Self>()->GetIsDamageCar());
+  EXPECT_FLOAT_EQ(player->Shield, 90);
+  player->IsHiding = true;
+  BossBullet& plain = boss(BossBulletType::Bullet, 20);
+  player->BeingHit(plain);
+  EXPECT_FLOAT_EQ(player->Shield, 90);
+  EXPECT_FALSE(plain.object().Get<Bullet_Self>());
+  // A ducked gunner takes half of a missile.
+  player->BeingHit(boss(BossBulletType::Missile, 20));
+  EXPECT_FLOAT_EQ(player->Shield, 80);
 }
 
 TEST_F(Player, ReviveGivesHalfAndTwoSecondsOfSafety) {
