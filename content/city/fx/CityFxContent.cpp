@@ -306,7 +306,11 @@ void RegisterCityFxContent() {
 
   for (const char* folder : {ResourcePaths::kEquipmentHandGun, ResourcePaths::kEquipmentMachineGun,
                              ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun})
-    for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i), true);
+  {
+    // The city's twelve guns of each type, and the shooter's weapon rows (up to 14, 50 and 80).
+    for (int i = 0; i <= 14; ++i) RegisterModel(folder + std::to_string(i), true);
+    for (int i : {50, 80}) RegisterModel(folder + std::to_string(i), true);
+  }
   for (const char* folder : {ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
   RegisterModel(ResourcePaths::kEquipmentRpg, true);

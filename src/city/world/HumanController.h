@@ -176,6 +176,9 @@ class HumanController : public AbilityData {
   platform::Ref<AnimatorHandler> _animatorHandler;
   platform::Ref<HumanBodyNode> _bodyNode;
   mutable platform::Ref<EquipmentData> _equipmentData;
+  // The body's red hit flash.
+  void HitMaterialAnimation();
+  void LockAnimator(bool lock);
   // The muzzle flash at the shot's start point, restarted.
   void FlashMuzzle(platform::Vec3 at);
   // The body shows the gun slot of gun indices 0 to 3.
