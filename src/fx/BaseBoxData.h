@@ -17,6 +17,8 @@ class BaseBoxData : public platform::Component {
   platform::Ref<platform::Label> baseText_2;
   platform::Ref<platform::UiGroup> canavsGroup;
   platform::Ref<platform::UiRect> rect;
+  // An outline effect switched on and off with the box; may be absent.
+  platform::Ref<platform::Component> baseBetterOutline;
 };
 
 }  // namespace game

@@ -153,7 +153,7 @@ game::ShopViewHandler& BuildShopView(SceneObject& parent) {
   shop.adsOfferTimeText = Text("OfferTime", group);
   for (int32_t i = 0; i < 12; ++i)
     ButtonOf("Item" + std::to_string(i), group, shop, [i](auto& s) { s.PurchaseItemByDiamondButton(i); });
-  ButtonOf("Close", group, shop, [](auto& s) { s.CloseMenuButton(); });
+  shop.closeButton = Ref<SceneObject>(ButtonOf("Close", group, shop, [](auto& s) { s.CloseMenuButton(); }));
   return shop;
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// What the city tutorial presses on screens and HUD parts that are not in
+// this scene yet: the equipment detail box, the car screen, the talent
+// screen, the HUD's talent buttons and the opening character's rig. Each
+// hook is set by the owner when it is created; an unset hook does nothing
+// and gives no control, so the step still runs and only its press is lost.
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+struct TutorialScreenCalls {
+  // The equipment menu's detail box: its equip button and handler.
+  inline static std::function<platform::SceneObject*()> detailEquipButton;
+  inline static std::function<void()> detailEquip;
+
+  // The car screen: open, buy, use; the detail's buttons and the car list.
+  inline static std::function<void()> carOpen;
+  inline static std::function<void()> carPurchase;
+  inline static std::function<void()> carUse;
+  inline static std::function<platform::SceneObject*()> carPurchaseButton;
+  inline static std::function<platform::SceneObject*()> carUseButton;
+  inline static std::function<platform::SceneObject*()> carList;
+
+  // The talent screen.
+  inline static std::function<void()> talentOpen;
+  inline static std::function<void()> talentClose;
+  inline static std::function<platform::SceneObject*()> talentCloseButton;
+
+  // The HUD's talent button k (0 to 2) and its press.
+  inline static std::function<platform::SceneObject*(int32_t)> talentButton;
+  inline static std::function<void(int32_t)> selectTalentButton;
+
+  // The opening character's equipment models.
+  inline static std::function<void()> refreshCharacterEquipment;
+
+  static platform::SceneObject* Get(const std::function<platform::SceneObject*()>& f) { return f ? f() : nullptr; }
+  static void Run(const std::function<void()>& f) {
+    if (f) f();
+  }
+  static void Reset() {
+    detailEquipButton = nullptr;
+    detailEquip = nullptr;
+    carOpen = carPurchase = carUse = nullptr;
+    carPurchaseButton = carUseButton = carList = nullptr;
+    talentOpen = talentClose = nullptr;
+    talentCloseButton = nullptr;
+    talentButton = nullptr;
+    selectTalentButton = nullptr;
+    refreshCharacterEquipment = nullptr;
+  }
+};
+
+}  // namespace game
