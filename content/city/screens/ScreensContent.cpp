@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "TutorialContent.h"
 #include "UiBuild.h"
 #include "city/screens/ComboHandler.h"
 #include "city/screens/MapViewHandler.h"
@@ -245,6 +246,7 @@ void RegisterCityScreensContent() {
   Assets::RegisterTemplate(std::string(kShopViewTemplate), [](SceneObject& r) { BuildShopView(r); });
   Assets::RegisterTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
   Assets::RegisterTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
+  RegisterTutorialContent();
 }
 
 }  // namespace content

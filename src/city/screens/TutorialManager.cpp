@@ -127,7 +127,7 @@ bool TutorialManager::StartTutorial(TutorialType type) {
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->DisablePopMessageCanvas();
   status = type;
   ApplyMasks(index);
-  NextButton();
+  Begin();
   return true;
 }
 
@@ -136,7 +136,7 @@ void TutorialManager::InitOpenUIPvpTutorial() {
   _currentStep = 0;
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->DisablePopMessageCanvas();
   status = TutorialType::OpenUIPvpButton;
-  NextButton();
+  Begin();
 }
 
 void TutorialManager::InitCapturePvpTutorial() {
@@ -144,6 +144,13 @@ void TutorialManager::InitCapturePvpTutorial() {
   _currentStep = 0;
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->DisablePopMessageCanvas();
   status = TutorialType::HowToPvp;
+  Begin();
+}
+
+void TutorialManager::Begin() {
+  // A start always runs step 0, even while the last tutorial's message is
+  // still growing: a dropped step 0 would leave a held fight with no tutorial.
+  _canSkipTutorMsg = true;
   NextButton();
 }
 

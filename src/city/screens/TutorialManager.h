@@ -92,6 +92,7 @@ class TutorialManager : public platform::Component {
  private:
   static bool SkipTutor();
   void ApplyMasks(int32_t index);
+  void Begin();
   void RunStep(int32_t step);
 
   // One table each (the talent ones share theirs).
