@@ -33,7 +33,7 @@
 #include "city/world/BattleManager.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
-#include "fx/texts/GameText.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/tweens/Tweens.h"
@@ -168,7 +168,17 @@ void TutorialManager::RunStep(int32_t step) {
 
 // ---- the words of the tables -----------------------------------------------------------------
 
-void TutorialManager::Message(int32_t textId, RectPoint point) { TutorMessage(GameText::LangMap(textId), point); }
+namespace {
+// A missing text is logged and shown empty; the tutorial goes on.
+std::string TutorText(int32_t id) {
+  auto it = GameLanguageManager::languageMap.find(id);
+  if (it != GameLanguageManager::languageMap.end()) return it->second;
+  platform::Log::Errorf("TutorialManager: missing text {}", id);
+  return {};
+}
+}  // namespace
+
+void TutorialManager::Message(int32_t textId, RectPoint point) { TutorMessage(TutorText(textId), point); }
 
 void TutorialManager::Focus(const SceneObject* control, bool isHold, float size) {
   if (!control) {
@@ -694,7 +704,7 @@ void TutorialManager::HowToBuildAndBuyRoom(int32_t step) {
       if (TowerViewBuildingInfoHandler* info = tower ? tower->buildingInfoHandler.get() : nullptr) info->CloseButton();
       auto profile = StaticHelper::GetUserProfile();
       const std::string name = profile ? profile->getUserDisplayName() : std::string();
-      TutorMessage("<color=red>" + name + "</color> " + GameText::LangMap(8069), RectPoint::Top);
+      TutorMessage("<color=red>" + name + "</color> " + TutorText(8069), RectPoint::Top);
       break;
     }
     case 11: CloseTutorialButton(); break;
