@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/GameStartUpManager.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/DragHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/pvp/CapturePvpHooks.h"
@@ -16,6 +15,7 @@
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/UiRect.h"
 #include "profile/GameData.h"
 #include "shooter/run/CarController.h"
 
@@ -123,7 +123,7 @@ bool TutorialManager::StartTutorial(TutorialType type) {
   _currentStep = 0;
   if (index > 17) return false;
   TowerDrag(false);
-  HudCalls::CloseTopUIInterface();
+  CloseTopScreens();
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->DisablePopMessageCanvas();
   status = type;
   ApplyMasks(index);
@@ -174,6 +174,18 @@ void TutorialManager::CloseTutorialButton() {
 
 // ---- the message box and the focus frame -----------------------------------------------------
 
+platform::Vec3 TutorialManager::HudPosition(const platform::SceneObject& o) {
+  if (auto* rect = o.Get<platform::UiRect>()) return rect->position();
+  return o.transform().position();
+}
+
+void TutorialManager::PlaceAt(platform::SceneObject& o, platform::Vec3 position) {
+  if (auto* rect = o.Get<platform::UiRect>())
+    rect->SetPosition(position);
+  else
+    o.transform().SetPosition(position);
+}
+
 void TutorialManager::TutorMessage(const std::string& text, RectPoint point) {
   SoundHandler::NoticeMessageSound();
   platform::SceneObject* box = uiMsgBoxGroup.get();
@@ -184,7 +196,7 @@ void TutorialManager::TutorMessage(const std::string& text, RectPoint point) {
     case RectPoint::Top: at = topPoint.get(); break;
     default: break;  // any other value: the box stays where it stood
   }
-  if (box && at) box->transform().SetPosition(at->transform().position());
+  if (box && at) PlaceAt(*box, HudPosition(*at));
   _canSkipTutorMsg = false;
   Show(box, true);
   if (tutorMsgText) tutorMsgText->SetText(text);
@@ -231,14 +243,17 @@ void TutorialManager::EnableTutorFocus(bool isHold, platform::Vec3 position, flo
     platform::Image* a = self->arrowImage.get();
     if (isHold && a) {
       platform::Transform& t = a->object().transform();
-      t.SetLocalPosition({0, 30, 0});
+      auto* rect = a->object().Get<platform::UiRect>();
+      if (rect)
+        rect->SetAnchoredPosition3D({0, 30, 0});
+      else
+        t.SetLocalPosition({0, 30, 0});
       const float inverse = size != 0 ? 1.0f / size : 1.0f;
       t.SetLocalScale({inverse, inverse, inverse});
       a->object().SetActive(true);
       Tweens::KillTarget(a->object());
-      Tweens::MoveLocalY(t, 10.0f, 1.0f)
-          .SetLoops(platform::Tween::kEndless, platform::LoopType::PingPong)
-          .BindTo(a->object());
+      auto bounce = rect ? Tweens::MoveAnchoredY(*rect, 10.0f, 1.0f) : Tweens::MoveLocalY(t, 10.0f, 1.0f);
+      bounce.SetLoops(platform::Tween::kEndless, platform::LoopType::PingPong).BindTo(a->object());
     }
     self->_canSkipTutorMsg = true;
   };
@@ -247,7 +262,7 @@ void TutorialManager::EnableTutorFocus(bool isHold, platform::Vec3 position, flo
     return;
   }
   frame->transform().SetLocalScale({kFocusFarScale, kFocusFarScale, kFocusFarScale});
-  frame->transform().SetPosition(position);
+  PlaceAt(*frame, position);
   frame->SetActive(true);
   Tweens::KillTarget(*frame);
   Tweens::Scale(frame->transform(), size, 1.0f).BindTo(*frame).OnComplete(grown);

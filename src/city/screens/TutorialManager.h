@@ -63,6 +63,11 @@ class TutorialManager : public platform::Component {
   // The continuation of the room tutorial once the floor is built.
   void WaitingForBuildingTheTower();
 
+  // A control's HUD position (its rectangle's pivot for UI elements) and
+  // placing an object there.
+  static platform::Vec3 HudPosition(const platform::SceneObject& o);
+  static void PlaceAt(platform::SceneObject& o, platform::Vec3 position);
+
   // True only when the tutorial really started (the fight-start hook puts
   // the fight back when it did not).
   bool StartTutorial(TutorialType type);
@@ -93,6 +98,8 @@ class TutorialManager : public platform::Component {
   static bool SkipTutor();
   void ApplyMasks(int32_t index);
   void Begin();
+  // Closes every top screen; the screens the HUD does not reach yet are closed here.
+  static void CloseTopScreens();
   void RunStep(int32_t step);
 
   // One table each (the talent ones share theirs).

@@ -94,18 +94,6 @@ void ConfirmAction() {
   if (PopupMessageHandler* popup = PopupMessageHandler::instance.get()) popup->ActionMessageCallBack(true);
 }
 
-// Closes every top screen; the screens the HUD does not reach yet are closed here.
-void CloseTopScreens() {
-  if (HudCalls::closeTopUIInterface) {
-    HudCalls::CloseTopUIInterface();
-    return;
-  }
-  if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
-  if (ShopViewHandler* shop = ShopViewHandler::instance.get(); shop && shop->isOpen()) shop->CloseMenuButton();
-  if (TeammateViewHandler* team = Teammate(); team && team->isOpen()) team->CloseMenuButton();
-  if (MapViewHandler* map = MapViewHandler::instance.get(); map && map->isOpen()) map->CloseMenuButton();
-}
-
 HumanController* FirstEnemy() {
   BattleManager* battle = Battle();
   return battle && !battle->enemys.empty() ? battle->enemys[0].get() : nullptr;
@@ -124,6 +112,18 @@ void GiveSpecialPoints(int32_t p) {
 }
 
 }  // namespace
+
+// Closes every top screen; the screens the HUD does not reach yet are closed here.
+void TutorialManager::CloseTopScreens() {
+  if (HudCalls::closeTopUIInterface) {
+    HudCalls::CloseTopUIInterface();
+    return;
+  }
+  if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
+  if (ShopViewHandler* shop = ShopViewHandler::instance.get(); shop && shop->isOpen()) shop->CloseMenuButton();
+  if (TeammateViewHandler* team = Teammate(); team && team->isOpen()) team->CloseMenuButton();
+  if (MapViewHandler* map = MapViewHandler::instance.get(); map && map->isOpen()) map->CloseMenuButton();
+}
 
 // ---- the machine -----------------------------------------------------------------------------
 
@@ -188,7 +188,7 @@ void TutorialManager::Focus(const SceneObject* control, bool isHold, float size)
     if (msgBoxNextButton) msgBoxNextButton->object().SetActive(true);
     return;
   }
-  EnableTutorFocus(isHold, control->transform().position(), size);
+  EnableTutorFocus(isHold, HudPosition(*control), size);
 }
 
 void TutorialManager::FocusTower(const SceneObject* towerPoint) {

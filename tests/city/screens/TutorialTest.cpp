@@ -15,6 +15,7 @@
 #include "city/screens/TutorialScreenCalls.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
+#include "platform/ui/UiRect.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
 #include "rules/Formula.h"
@@ -206,7 +207,7 @@ TEST_F(Tutorial, FocusFrameShrinksOntoThePointAndOnlyAHeldFocusShowsTheArrow) {
     tutorial->EnableTutorFocus(hold, at, 2.0f);
     SceneObject& frame = *tutorial->uiFocusFrame;
     EXPECT_TRUE(frame.activeSelf());
-    EXPECT_EQ(frame.transform().position(), at);
+    EXPECT_EQ(TutorialManager::HudPosition(frame), at);
     EXPECT_FLOAT_EQ(frame.transform().localScale().x, TutorialManager::kFocusFarScale);
     EXPECT_EQ(Shown(tutorial->msgBoxNextButton), !hold);
     EXPECT_FALSE(tutorial->_canSkipTutorMsg);
@@ -217,11 +218,13 @@ TEST_F(Tutorial, FocusFrameShrinksOntoThePointAndOnlyAHeldFocusShowsTheArrow) {
     EXPECT_EQ(Shown(tutorial->arrowImage), hold) << hold;
     if (hold) {
       EXPECT_FLOAT_EQ(arrow.localScale().x, 0.5f);  // keeps its size inside the scaled frame
-      EXPECT_FLOAT_EQ(arrow.localPosition().x, 0.0f);
+      auto& rect = *tutorial->arrowImage->object().Get<platform::UiRect>();
+      EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 0.0f);
+      EXPECT_NEAR(rect.anchoredPosition().y, 30.0f, 1.5f);
       Seconds(1.0f);
-      EXPECT_NEAR(arrow.localPosition().y, 10.0f, 1.5f);
+      EXPECT_NEAR(rect.anchoredPosition().y, 10.0f, 1.5f);
       Seconds(1.0f);
-      EXPECT_NEAR(arrow.localPosition().y, 30.0f, 1.5f);
+      EXPECT_NEAR(rect.anchoredPosition().y, 30.0f, 1.5f);
     }
   }
 }
@@ -234,11 +237,11 @@ TEST_F(Tutorial, MessageBoxStandsAtItsHeightAndAnOtherValueLeavesIt) {
   SceneObject& box = *tutorial->uiMsgBoxGroup;
   for (const auto& [point, where] : heights) {
     tutorial->TutorMessage("hello", point);
-    EXPECT_EQ(box.transform().position(), where->transform().position());
+    EXPECT_EQ(TutorialManager::HudPosition(box), TutorialManager::HudPosition(*where));
   }
   tutorial->TutorMessage("top", RectPoint::Top);
   tutorial->TutorMessage("still", static_cast<RectPoint>(5));
-  EXPECT_EQ(box.transform().position(), tutorial->topPoint->transform().position());
+  EXPECT_EQ(TutorialManager::HudPosition(box), TutorialManager::HudPosition(*tutorial->topPoint));
   EXPECT_EQ(Text(), "still");
 }
 
@@ -278,7 +281,8 @@ TEST_F(Tutorial, WeaponTutorialSavesItsCheckpointAtStepFourAndIsNotShownAgain) {
   EXPECT_TRUE(menu.isOpen());
   Seconds(0.25f);
   EXPECT_EQ(Text(), "t8012");
-  EXPECT_EQ(tutorial->uiFocusFrame->transform().position(), menu.boxes[1]->centerPoint->transform().position());
+  EXPECT_EQ(TutorialManager::HudPosition(*tutorial->uiFocusFrame),
+            TutorialManager::HudPosition(*menu.boxes[1]->centerPoint));
   PressTimes(1);
   EXPECT_EQ(GameData::localTutorialIndex(), 6);
   Press();  // step 4: equip, and the checkpoint
@@ -357,6 +361,7 @@ TEST_F(Tutorial, BossButtonTutorialStopsTheCityThenCallsTheBoss) {
   BattleManager& b = Battle();
   auto& hud = Make<InterfaceManager>("hud");
   hud.uiBossButton = &SceneObject::Create("boss");
+  hud.uiBossButton->transform().SetPosition({40, 60, 0});
   for (const auto& [id, row] : GameDatabase::cityMap) Name(row->getBossName());
   Floor(3);
   GameData::setTargetShopCount(0);
@@ -368,7 +373,7 @@ TEST_F(Tutorial, BossButtonTutorialStopsTheCityThenCallsTheBoss) {
   EXPECT_EQ(Text(), "t8031");
   Press();
   EXPECT_EQ(Text(), "t8032");
-  EXPECT_EQ(tutorial->uiFocusFrame->transform().position(), hud.uiBossButton->transform().position());
+  EXPECT_EQ(TutorialManager::HudPosition(*tutorial->uiFocusFrame), TutorialManager::HudPosition(*hud.uiBossButton));
   Press();
   EXPECT_EQ(GameData::localTutorialIndex(), 6);
   EXPECT_EQ(car->continues, 1);
