@@ -5,6 +5,10 @@
 #include <string>
 
 #include "UiBuild.h"
+#include "city/CharacterContent.h"
+#include "city/CityWorldScene.h"
+#include "city/world/AnimatorHandler.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/screens/TutorialManager.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/anim/AnimationControllerDef.h"
@@ -19,16 +23,15 @@ namespace {
 using platform::Ref;
 using platform::SceneObject;
 
-platform::AnimationController& Animator(SceneObject& o, const char* name, std::initializer_list<platform::AnimStateDef> states) {
+game::AnimatorHandler& Animator(SceneObject& o, const char* name, std::initializer_list<platform::AnimStateDef> states) {
   auto def = std::make_shared<platform::AnimationControllerDef>();
   def->name = name;
   platform::AnimLayerDef layer;
   layer.states.push_back({.name = "idle", .length = 1.0f, .loop = true});
   for (const auto& s : states) layer.states.push_back(s);
   def->layers.push_back(std::move(layer));
-  auto& animator = o.Add<platform::AnimationController>();
-  animator.SetController(def);
-  return animator;
+  o.Add<platform::AnimationController>().SetController(def);
+  return o.Add<game::AnimatorHandler>();
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ game::TutorialManager& BuildTutorial(SceneObject& parent) {
   tutorial.tutorMsgText = Text("Message", panel);
   SceneObject& icon = UiObject("TutorIcon", box, {-260, 120}, {160, 160});
   tutorial.tutorIcon = Ref<platform::Image>(icon.Add<platform::Image>());
-  tutorial.tutorAnimator = Ref<platform::AnimationController>(Animator(
+  tutorial.tutorAnimator = Ref<game::AnimatorHandler>(Animator(
       icon, "Tutor",
       {{.name = "tutor_talk_0", .length = 1.0f}, {.name = "tutor_talk_1", .length = 1.0f},
        {.name = "tutor_talk_2", .length = 1.0f}}));
@@ -70,7 +73,9 @@ game::TutorialManager& BuildTutorial(SceneObject& parent) {
   tutorial.msgBoxNextButton = Ref<platform::Button>(boxNext.Get<platform::Button>());
 
   SceneObject& character = SceneObject::Create("OpeningCharacter", &root);
-  tutorial.characterAnimatior = Ref<platform::AnimationController>(
+  tutorial.characterBodyNode = Ref<game::HumanBodyNode>(
+      AddCharacterRig(character, std::string(kCharacterModelPrefix) + "Character_0"));
+  tutorial.characterAnimatior = Ref<game::AnimatorHandler>(
       Animator(character, "OpeningCharacter",
                {{.name = "Tutorial_CharacterAnimation", .length = kCharacterOpeningLength}}));
   character.SetActive(false);

@@ -11,7 +11,8 @@
 
 #include "city/screens/TutorialInterfaceData.h"
 #include "city/screens/TutorialType.h"
-#include "platform/anim/AnimationController.h"
+#include "city/world/AnimatorHandler.h"
+#include "city/world/HumanBodyNode.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -90,9 +91,10 @@ class TutorialManager : public platform::Component {
   platform::Ref<platform::SceneObject> topPoint;
   platform::Ref<platform::SceneObject> middlePoint;
   platform::Ref<platform::SceneObject> bottomPoint;
-  platform::Ref<platform::AnimationController> tutorAnimator;
-  platform::Ref<platform::AnimationController> characterAnimatior;
+  platform::Ref<AnimatorHandler> tutorAnimator;
+  platform::Ref<AnimatorHandler> characterAnimatior;
   bool _canSkipTutorMsg = true;
+  platform::Ref<HumanBodyNode> characterBodyNode;
 
  private:
   static bool SkipTutor();

@@ -272,22 +272,20 @@ void TutorialManager::StoryCameraArrived() {
 
 void TutorialManager::CharacterOpening(int32_t step) {
   if (step != 0) return;
-  TutorialScreenCalls::Run(TutorialScreenCalls::refreshCharacterEquipment);
+  if (HumanBodyNode* body = characterBodyNode.get()) body->RefreshEquipmentAllModel();
   float length = 0;
-  platform::AnimationController* character = characterAnimatior.get();
+  AnimatorHandler* character = characterAnimatior.get();
   if (character) {
     character->object().SetActive(true);
-    if (character->HasState(0, "Tutorial_CharacterAnimation")) {
-      character->Play("Tutorial_CharacterAnimation");
-      length = character->GetCurrentAnimatorStateInfo(0).length;
-    }
+    character->Play("Tutorial_CharacterAnimation");
+    length = character->Length("Tutorial_CharacterAnimation");
   }
   platform::Ref<TutorialManager> self(this);
   Tweens::Value(0.0f, 1.0f, length, [](float) {})
       .BindTo(object())
       .OnComplete([self] {
         if (!self) return;
-        if (platform::AnimationController* c = self->characterAnimatior.get()) c->object().SetActive(false);
+        if (AnimatorHandler* c = self->characterAnimatior.get()) c->object().SetActive(false);
         NextTutorialCheckPoint();
         self->CloseTutorialButton();
         if (GameController* game = GameController::instance.get()) game->GameStart();

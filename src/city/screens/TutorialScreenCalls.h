@@ -1,7 +1,7 @@
 #pragma once
 // What the city tutorial presses on screens and HUD parts that are not in
 // this scene yet: the equipment detail box, the car screen, the talent
-// screen, the HUD's talent buttons and the opening character's rig. Each
+// screen and the HUD's talent buttons. Each
 // hook is set by the owner when it is created; an unset hook does nothing
 // and gives no control, so the step still runs and only its press is lost.
 #include <cstdint>
@@ -33,9 +33,6 @@ struct TutorialScreenCalls {
   inline static std::function<platform::SceneObject*(int32_t)> talentButton;
   inline static std::function<void(int32_t)> selectTalentButton;
 
-  // The opening character's equipment models.
-  inline static std::function<void()> refreshCharacterEquipment;
-
   static platform::SceneObject* Get(const std::function<platform::SceneObject*()>& f) { return f ? f() : nullptr; }
   static void Run(const std::function<void()>& f) {
     if (f) f();
@@ -49,7 +46,6 @@ struct TutorialScreenCalls {
     talentCloseButton = nullptr;
     talentButton = nullptr;
     selectTalentButton = nullptr;
-    refreshCharacterEquipment = nullptr;
   }
 };
 
