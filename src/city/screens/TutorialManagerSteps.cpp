@@ -35,7 +35,8 @@
 #include "city/world/HumanController.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
-#include "platform/render/Renderer.h"
+#include "city/world/HumanBodyNode.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 #include "profile/UserPlayerInfo.h"
@@ -101,8 +102,8 @@ HumanController* FirstEnemy() {
 
 // The centre of the fighter's body bounds; its position without a body.
 platform::Vec3 BodyCentre(HumanController& fighter) {
-  if (platform::Transform* body = fighter.object().transform().Find("Body"))
-    if (auto* renderer = body->object().Get<platform::Renderer>()) return renderer->bounds().center;
+  if (HumanBodyNode* rig = fighter.bodyNode())
+    if (platform::SkinnedMeshRenderer* body = rig->body.get()) return body->bounds().center;
   return fighter.object().transform().position();
 }
 

@@ -14,7 +14,9 @@
 #include "city/screens/TutorialManager.h"
 #include "city/screens/TutorialScreenCalls.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/UiRect.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
@@ -335,6 +337,14 @@ TEST_F(Tutorial, FightStartHookHoldsTheFightOnlyForAStartedStep) {
   }
   startUp.isSkipTutor = false;
 
+  // The frame points at the middle of the first enemy's body.
+  SceneObject& staff = b.enemys[0]->object();
+  auto& rig = staff.Add<HumanBodyNode>();
+  auto& body = SceneObject::Create("Body", &staff.transform()).Add<platform::SkinnedMeshRenderer>();
+  body.object().transform().SetLocalPosition({10, 0, 0});
+  body.SetLocalBounds(platform::Bounds({0, 2, 0}, {1, 2, 1}));
+  rig.body = body;
+
   GameData::setLocalTutorialIndex(3);
   b.status = Status::NonBattle;
   car->StartRoutine(b.StartBattle(true));
@@ -345,6 +355,9 @@ TEST_F(Tutorial, FightStartHookHoldsTheFightOnlyForAStartedStep) {
   Seconds(1.1f);  // its own press after 1 s
   EXPECT_EQ(Text(), "t8216");
   EXPECT_TRUE(Shown(tutorial->uiFocusFrame));
+  const platform::Vec3 focus = TutorialManager::HudPosition(*tutorial->uiFocusFrame);
+  EXPECT_NEAR(focus.x, 10.0f, 1e-4f);
+  EXPECT_NEAR(focus.y, 2.0f, 1e-4f);
   Seconds(2.0f);
   EXPECT_EQ(b.status, Status::Waiting);
   Press();
