@@ -16,13 +16,17 @@
 #include "city/pvp/CaptureViewTeamHandler.h"
 #include "city/screens/BuddyViewDetailData.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewDetailData.h"
+#include "city/screens/CarViewHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/MenuViewDetailBoxData.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/ScrollSnapRect.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewBoxData.h"
 #include "city/screens/TeammateViewHandler.h"
@@ -81,6 +85,23 @@ SceneObject* MenuBoxPart(size_t i, platform::Ref<SceneObject> EquipmentBoxData::
 SceneObject* MenuViewButton(size_t i) {
   MenuManager* menu = Menu();
   return menu && i < menu->viewButtons.size() ? Of(menu->viewButtons[i]) : nullptr;
+}
+MenuViewDetailBoxData* DetailBox() {
+  MenuManager* menu = Menu();
+  return menu ? menu->detailBox.get() : nullptr;
+}
+SceneObject* DetailEquipButton() {
+  MenuViewDetailBoxData* detail = DetailBox();
+  return detail ? Of(detail->equipButton) : nullptr;
+}
+void DetailEquip() {
+  if (MenuViewDetailBoxData* detail = DetailBox()) detail->EquirpButton();
+}
+CarViewHandler* Cars() { return CarViewHandler::instance.get(); }
+SceneObject* CarDetailButton(platform::Ref<SceneObject> CarViewDetailData::*button) {
+  CarViewHandler* cars = Cars();
+  CarViewDetailData* detail = cars ? cars->detailData.get() : nullptr;
+  return detail ? (detail->*button).get() : nullptr;
 }
 SceneObject* MenuCloseButton() {
   MenuManager* menu = Menu();
@@ -389,11 +410,11 @@ void TutorialManager::HowToUseAndLevelUpWeapon(int32_t step) {
       break;
     case 3:
       if (EquipmentBoxData* box = MenuBox(1)) box->ViewButton();
-      Focus(TutorialScreenCalls::Get(TutorialScreenCalls::detailEquipButton));
+      Focus(DetailEquipButton());
       Message(8211, RectPoint::Top);
       break;
     case 4:
-      TutorialScreenCalls::Run(TutorialScreenCalls::detailEquip);
+      DetailEquip();
       Focus(MenuBoxPart(1, &EquipmentBoxData::levelUpButton));
       Message(8212, RectPoint::Top);
       NextTutorialCheckPoint();
@@ -485,12 +506,12 @@ void TutorialManager::HowToUseMask(int32_t step) {
       break;
     case 3:
       if (EquipmentBoxData* box = MenuBox(1)) box->ViewButton();
-      Focus(TutorialScreenCalls::Get(TutorialScreenCalls::detailEquipButton));
+      Focus(DetailEquipButton());
       Message(8211, RectPoint::Top);
       break;
     case 4:
       NextTutorialCheckPoint();
-      TutorialScreenCalls::Run(TutorialScreenCalls::detailEquip);
+      DetailEquip();
       Focus(MenuCloseButton());
       Message(8014, RectPoint::Top);
       break;
@@ -530,11 +551,11 @@ void TutorialManager::HowToUseAndLevelUpBag(int32_t step) {
       break;
     case 4:
       if (EquipmentBoxData* box = MenuBox(1)) box->ViewButton();
-      Focus(TutorialScreenCalls::Get(TutorialScreenCalls::detailEquipButton));
+      Focus(DetailEquipButton());
       Message(8211, RectPoint::Top);
       break;
     case 5:
-      TutorialScreenCalls::Run(TutorialScreenCalls::detailEquip);
+      DetailEquip();
       NextTutorialCheckPoint();
       Focus(MenuBoxPart(1, &EquipmentBoxData::levelUpButton));
       Message(8212, RectPoint::Top);
@@ -735,21 +756,22 @@ void TutorialManager::HowToUseAndBuyVehicleBuddyTeam(int32_t step) {
       Message(8034, RectPoint::Middle);
       break;
     case 2:
-      TutorialScreenCalls::Run(TutorialScreenCalls::carOpen);
+      if (CarViewHandler* cars = Cars()) cars->OpenMenuButton();
       Message(8035, RectPoint::Top);
-      Focus(TutorialScreenCalls::Get(TutorialScreenCalls::carPurchaseButton));
-      if (SceneObject* list = TutorialScreenCalls::Get(TutorialScreenCalls::carList))
-        list->transform().SetLocalPosition({-600, 0, 0});
+      Focus(CarDetailButton(&CarViewDetailData::purchaseButton));
+      // The list moves one car on, so the first car to buy is centred; this
+      // carousel lays its row out from the centred car, so it snaps there.
+      if (ScrollSnapRect* list = Cars() ? Cars()->scrollSnapRect.get() : nullptr) list->NextScreen();
       break;
     case 3:
       NextTutorialCheckPoint();
-      TutorialScreenCalls::Run(TutorialScreenCalls::carPurchase);
+      if (CarViewHandler* cars = Cars()) cars->PurchaseButton();
       Message(8036, RectPoint::Top);
-      Focus(TutorialScreenCalls::Get(TutorialScreenCalls::carUseButton));
+      Focus(CarDetailButton(&CarViewDetailData::useButton));
       break;
     case 4:
       DisableTutorFocus();
-      TutorialScreenCalls::Run(TutorialScreenCalls::carUse);
+      if (CarViewHandler* cars = Cars()) cars->UseButton();
       Message(8037, RectPoint::Middle);
       CloseTopScreens();
       break;

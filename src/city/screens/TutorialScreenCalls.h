@@ -1,7 +1,6 @@
 #pragma once
 // What the city tutorial presses on screens and HUD parts that are not in
-// this scene yet: the equipment detail box, the car screen, the talent
-// screen and the HUD's talent buttons. Each
+// this scene yet: the talent screen and the HUD's talent buttons. Each
 // hook is set by the owner when it is created; an unset hook does nothing
 // and gives no control, so the step still runs and only its press is lost.
 #include <cstdint>
@@ -12,18 +11,6 @@
 namespace game {
 
 struct TutorialScreenCalls {
-  // The equipment menu's detail box: its equip button and handler.
-  inline static std::function<platform::SceneObject*()> detailEquipButton;
-  inline static std::function<void()> detailEquip;
-
-  // The car screen: open, buy, use; the detail's buttons and the car list.
-  inline static std::function<void()> carOpen;
-  inline static std::function<void()> carPurchase;
-  inline static std::function<void()> carUse;
-  inline static std::function<platform::SceneObject*()> carPurchaseButton;
-  inline static std::function<platform::SceneObject*()> carUseButton;
-  inline static std::function<platform::SceneObject*()> carList;
-
   // The talent screen.
   inline static std::function<void()> talentOpen;
   inline static std::function<void()> talentClose;
@@ -38,10 +25,6 @@ struct TutorialScreenCalls {
     if (f) f();
   }
   static void Reset() {
-    detailEquipButton = nullptr;
-    detailEquip = nullptr;
-    carOpen = carPurchase = carUse = nullptr;
-    carPurchaseButton = carUseButton = carList = nullptr;
     talentOpen = talentClose = nullptr;
     talentCloseButton = nullptr;
     talentButton = nullptr;

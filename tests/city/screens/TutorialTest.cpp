@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,12 @@
 #include "app/GameStartUpManager.h"
 #include "city/pvp/CapturePvpHooks.h"
 #include "city/screens/CityNameAnimationHandler.h"
+#include "city/CharacterContent.h"
+#include "city/screens/CarViewHandler.h"
+#include "city/screens/CatalogueScreensContent.h"
 #include "city/screens/EquipmentBoxData.h"
+#include "city/screens/MenuViewDetailBoxData.h"
+#include "tables/CarDatabase.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/NoticeManager.h"
@@ -248,29 +254,18 @@ TEST_F(Tutorial, MessageBoxStandsAtItsHeightAndAnOtherValueLeavesIt) {
 }
 
 TEST_F(Tutorial, WeaponTutorialSavesItsCheckpointAtStepFourAndIsNotShownAgain) {
-  auto& menu = Make<MenuManager>("menu");
-  menu.group = &SceneObject::Create("menuGroup");
-  menu.group->SetActive(false);
-  menu.scrollRectOption = &SceneObject::Create("list");
-  menu.closeButton = &SceneObject::Create("close");
-  for (int i = 0; i < 2; ++i) {
-    auto& cell = SceneObject::Create("cell", menu.scrollRectOption.get()).Add<EquipmentBoxData>();
-    cell.itemlevel = Make<platform::Label>("level");
-    cell.itemlevelUpCost = Make<platform::Label>("cost");
-    cell.levelUpButton = &SceneObject::Create("levelUp");
-    cell.centerPoint = &SceneObject::Create("centre");
-    cell.centerPoint->transform().SetPosition({0, static_cast<float>(100 * i), 0});
-    menu.boxes.emplace_back(cell);
-  }
+  for (int32_t id = 900000; id < 920000; ++id) GameLanguageManager::languageMap[id] = "t";
+  for (int32_t id = 1000; id < 8000; ++id) GameLanguageManager::languageMap.try_emplace(id, "t");
   GameData::localGunMap->clear();
-  for (int32_t id : {1, 2}) {
+  for (int32_t id : {501, 502}) {  // ids no mask or bag holds
     auto gun = std::make_shared<UserItemEquipment>();
     gun->setId(id);
     gun->setLevel(1);
+    gun->setIsNewItem(false);
     (*GameData::localGunMap)[id] = gun;
   }
-  int equips = 0;
-  TutorialScreenCalls::detailEquip = [&] { ++equips; };
+  GameData::setLocalEquipmentId(EquipmentType::Gun, 501);
+  MenuManager& menu = content::BuildEquipmentMenu(SceneObject::Create("hud"));
   const int64_t coins = GameData::coin();
 
   Floor(4);
@@ -285,10 +280,13 @@ TEST_F(Tutorial, WeaponTutorialSavesItsCheckpointAtStepFourAndIsNotShownAgain) {
   EXPECT_EQ(Text(), "t8012");
   EXPECT_EQ(TutorialManager::HudPosition(*tutorial->uiFocusFrame),
             TutorialManager::HudPosition(*menu.boxes[1]->centerPoint));
-  PressTimes(1);
+  Press();  // step 3: the detail box opens on the second gun
+  EXPECT_TRUE(menu.detailBox->isOpen());
+  EXPECT_EQ(TutorialManager::HudPosition(*tutorial->uiFocusFrame),
+            TutorialManager::HudPosition(menu.detailBox->equipButton->object()));
   EXPECT_EQ(GameData::localTutorialIndex(), 6);
   Press();  // step 4: equip, and the checkpoint
-  EXPECT_EQ(equips, 1);
+  EXPECT_EQ(GameData::localCurrentGun()->getId(), 502);
   EXPECT_EQ(GameData::localTutorialIndex(), 7);
 
   // Then the second gun is levelled three times for free and the menu closes.
@@ -429,25 +427,43 @@ TEST_F(Tutorial, RoomTutorialGiftsThePricesAndGreetsThePlayerInRed) {
   EXPECT_EQ(GameData::localTutorialIndex(), 15);
 }
 
-TEST_F(Tutorial, VehicleTutorialQueuesTheSpinWheelOnlyWhenTheFreeSpinIsReady) {
+TEST_F(Tutorial, VehicleTutorialBuysAndUsesTheNextCarAndQueuesTheSpinWheelOnlyWhenFree) {
+  for (int32_t id = 1000; id < 8000; ++id) GameLanguageManager::languageMap.try_emplace(id, "t");
+  content::RegisterCharacterTemplates();
   for (int32_t spinTime : {0, 60}) {
     BattleManager& b = Battle();
     auto& notices = Make<NoticeManager>("notices");
+    SceneObject& hud = SceneObject::Create("hud");
+    CarViewHandler& cars = content::BuildCarView(hud);
+    const int32_t first = GameData::localCurrentCar();
+    const CarDatabase& next = *GameDatabase::carMap.at(first + 1);
+    GameData::AddLevel(next.getUnlockLevel() - GameData::level());
+    GameData::displayCoin = GameData::coin();
+    GameData::AddCoin(next.getCostValue());
+    GameData::displayCoin += next.getCostValue();
+    GameData::AddDiamond(next.getCostValue());
+    GameData::displayDiamond += next.getCostValue();
     GameData::setLocalFreeSpinWheelTime(spinTime);
     GameData::setLocalTutorialIndex(15);
-    int purchases = 0;
-    TutorialScreenCalls::carPurchase = [&] { ++purchases; };
     Floor(3);
     CityNameAnimationHandler::initTutorial(15);
-    PressTimes(3);
-    EXPECT_EQ(purchases, 1);
+    PressTimes(2);  // step 2: the garage opens on the next car
+    EXPECT_TRUE(cars.group->activeSelf());
+    EXPECT_EQ(cars.currentIndex(), first + 1);
+    Press();  // step 3: bought
+    EXPECT_TRUE(GameData::localCarMap->at(first + 1)->getHasUnlocked());
     EXPECT_EQ(GameData::localTutorialIndex(), 16);
-    PressTimes(9);
+    Press();  // step 4: used
+    EXPECT_EQ(GameData::localCurrentCar(), first + 1);
+    PressTimes(8);
     EXPECT_FALSE(Shown(tutorial->group)) << spinTime;
     EXPECT_EQ(b.status, Status::NonBattle);
-    EXPECT_EQ(notices.notices.size(), spinTime <= 0 ? 1u : 0u) << spinTime;
-    platform::Destroy(b.object());
-    platform::Destroy(notices.object());
+    const auto spins = std::count_if(notices.notices.begin(), notices.notices.end(),
+                                     [](const NoticeData& n) { return n.type == NoticeType::SpinWheel; });
+    EXPECT_EQ(spins, spinTime <= 0 ? 1 : 0) << spinTime;
+    GameData::localCarMap->at(first + 1)->setHasUnlocked(false);
+    GameData::setLocalCurrentCar(first);
+    for (SceneObject* o : {&b.object(), &notices.object(), &hud}) platform::Destroy(*o);
     Frames(1);
   }
 }
