@@ -3,6 +3,13 @@
 #include <cmath>
 
 #include "UiBuild.h"
+#include "city/CityMapParts.h"
+#include "city/buildings/BuildingsContent.h"
+#include "city/pvp/PvpContent.h"
+#include "city/screens/ScreensContent.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
+#include "platform/nav/MapGeometry.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -73,6 +80,8 @@ void BuildHud(SceneObject& root) {
   hud.expText = UiLabel("expText", root, {-300, 260}, {80, 30}, "0 %");
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
   hud.autoCallBossGroup = UiObject("autoCallBossGroup", root, {300, -250}, {120, 60});
+  hud.towerButton = UiObject("towerButton", root, {-300, -250}, {120, 60});
+  hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 200}, {300, 40});
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
   aim.aimCanvasGroup = marker.Add<platform::UiGroup>();
@@ -81,30 +90,18 @@ void BuildHud(SceneObject& root) {
   aim.aimImage->object().SetActive(false);
 }
 
-// The stand-in for the next-day screen: the floor is done, the next begins;
-// a new city model reloads the map.
-void NextDay(bool afterBoss) {
-  const int32_t before = game::Formula::getCityModelIndex();
-  if (afterBoss) {
-    if (game::InterfaceManager* hud = game::InterfaceManager::instance.get()) hud->FinishedBoss(true);
-  } else {
-    game::GameData::setTargetShopCount(game::Formula::getNextFloorTargetCount());
-    game::GameData::AddCurrentFloor(1);
-    if (game::InterfaceManager* hud = game::InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
-  }
-  if (auto* camera = game::SmoothCamera::instance.get()) camera->isFollow = true;
-  game::CarController* car = game::CarController::instance.get();
-  if (car) {
-    if (auto* m = car->model.get()) m->SetActive(true);
-  }
-  game::GameController* city = game::GameController::instance.get();
-  if (city && game::Formula::getCityModelIndex() != before) {
-    city->SwitchCity();
-    return;
-  }
-  if (game::BattleManager* battle = game::BattleManager::instance.get())
-    battle->status = game::BattleManager::Status::NonBattle;
-  if (car) car->status = game::AIStatus::Idle;
+// The capture map: a square of roads with the defenders' four shops and the
+// police stations where the capture boss waits.
+void BuildCaptureMap(SceneObject& root) {
+  root.SetName(std::string(game::GameController::kCaptureMap));
+  auto* t = &root.transform();
+  platform::MapGeometry::Ground(t, {.name = "ground", .size = {200, 1, 200}, .color = {0.4f, 0.4f, 0.45f, 1}});
+  const platform::Color asphalt{0.2f, 0.2f, 0.22f, 1};
+  platform::MapGeometry::Road(t, {-65, 0.02f, 0}, {65, 0.02f, 0}, 8,
+                              {.name = "road_x", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
+  platform::MapGeometry::Road(t, {0, 0.02f, -65}, {0, 0.02f, 65}, 8,
+                              {.name = "road_z", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
+  AddCityMapParts(root, 4, 2);
 }
 
 }  // namespace
@@ -118,6 +115,9 @@ void RegisterCityWorldTemplates() {
     platform::Assets::RegisterTemplate(std::string(kCharacterModelPrefix) + "Character_" + std::to_string(i),
                                        BuildFighterModel);
   platform::Assets::RegisterTemplate(kCityHudTemplate, BuildHud);
+  platform::Assets::RegisterTemplate(std::string(game::GameController::kCityFolder) +
+                                         std::string(game::GameController::kCaptureMap),
+                                     BuildCaptureMap);
 }
 
 void PlaceCityWorld(SceneObject& root) {
@@ -128,7 +128,16 @@ void PlaceCityWorld(SceneObject& root) {
   SceneObject& canvasObject = canvas.object();
   if (auto hud = platform::Assets::LoadTemplate(kCityHudTemplate)) platform::Clone(*hud, &canvasObject.transform());
   Node(canvasObject, "LoadingView", {0, 0, 0}).Add<game::LoadingViewHandler>();
-  Node(canvasObject, "OfflineReward", {0, 0, 0}).Add<game::OfflineRewardHandler>();
+  // The popups and the top screens the scripted player visits: the reward
+  // popup, the offline reward, the kill combo, the tower with its casino,
+  // the underground, the spin wheel, the capture map with its result, and
+  // the settings' leaderboards.
+  for (std::string_view path : {kRewardPopupTemplate, kOfflineRewardTemplate, kComboTemplate, kTowerViewTemplate,
+                                kSpinWheelTemplate, kCaptureViewTemplate, kCapturePvpResultTemplate,
+                                kSettingViewTemplate})
+    if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
+  // The underground shares the tower's stock screen.
+  content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());
   Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();
@@ -205,8 +214,6 @@ void PlaceCityWorld(SceneObject& root) {
   auto& camera = cameraObject.Add<game::SmoothCamera>();
   camera.cTPS = anchors;
   camera.rotatePoint = Node(carObject, "rotatePoint", {0, 0, 0});
-  car.onNextDay = [] { NextDay(false); };
-  car.onBossReward = [] { NextDay(true); };
   battle.car = platform::Ref<game::CityCarLink>(car);
 
   // The effect manager (texts, fly-ins, bullets, talent effects) and the

@@ -3,6 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/casino/StockViewHandler.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/BuddyViewHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/screens/TeammateViewHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/PoliceCarLink.h"
 #include "data/UserSetting.h"
@@ -343,12 +351,31 @@ void InterfaceManager::RefreshTargetShopInterface() {
   }
 }
 
+void InterfaceManager::CloseTopUIInterface() {
+  if (ShopViewHandler* shop = ShopViewHandler::instance.get(); shop && shop->isOpen()) shop->CloseMenuButton();
+  if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
+  if (TeammateViewHandler* team = TeammateViewHandler::instance.get(); team && team->isOpen()) team->CloseMenuButton();
+  if (MenuManager* menu = MenuManager::instance.get(); menu && menu->isOpen()) menu->CloseMenuButton();
+}
+
+void InterfaceManager::ShowCityExtras(bool shown) {
+  for (auto* o : {towerButton.get(), autoCallBossGroup.get(), policeStarsGroup.get()})
+    if (o) o->SetActive(shown);
+}
+
 void InterfaceManager::OnRefreshSec() {
   RefreshPoliceStars();
-  // Stocks move on every second tick while their screen is hidden; the
-  // stock screen comes with the tower.
-  if (_refreshStockTime >= 1) --_refreshStockTime;
-  else _refreshStockTime = 1;
+  TowerViewHandler* tower = TowerViewHandler::instance.get();
+  if (tower) tower->RefreshShopTime();
+  // Stocks move on every second tick while their screen is hidden; shown,
+  // the screen moves them itself.
+  if (StockViewHandler* stocks = tower ? tower->stockViewHandler.get() : nullptr) {
+    stocks->HudTick();
+  } else if (_refreshStockTime >= 1) {
+    --_refreshStockTime;
+  } else {
+    _refreshStockTime = 1;
+  }
 
   // Potion buffs: running ones fill the first boxes in potion order.
   size_t shown = 0;
@@ -376,8 +403,17 @@ void InterfaceManager::OnRefreshSec() {
     }
   }
 
-  if (GameData::localFreeSpinWheelTime() >= 1) GameData::setLocalFreeSpinWheelTime(GameData::localFreeSpinWheelTime() - 1);
-  if (GameData::localDailyRewardTime() >= 1) GameData::setLocalDailyRewardTime(GameData::localDailyRewardTime() - 1);
+  if (GameData::localFreeSpinWheelTime() >= 1) {
+    GameData::setLocalFreeSpinWheelTime(GameData::localFreeSpinWheelTime() - 1);
+    if (SpinDrawHandler* wheel = SpinDrawHandler::instance.get(); wheel && wheel->group && wheel->group->activeSelf())
+      wheel->RefreshFreeTime();
+  }
+  if (GameData::localDailyRewardTime() >= 1) {
+    GameData::setLocalDailyRewardTime(GameData::localDailyRewardTime() - 1);
+    if (DailyRewardViewHandler* daily = DailyRewardViewHandler::instance.get();
+        daily && daily->group && daily->group->activeSelf())
+      daily->RefreshTimeText();
+  }
 
   if (!GameData::localShopAdsItemMap->empty()) {
     if (GameData::localShopAdsOfferTime() >= 1) {

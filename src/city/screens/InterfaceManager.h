@@ -138,6 +138,11 @@ class InterfaceManager : public platform::Component {
   void SetProgress(float v);
   // The once-a-second tick (the clock's second event).
   void OnRefreshSec();
+  // Closes the open top screens (shop, buddy, teammate, equipment menu).
+  void CloseTopUIInterface();
+  // The city-only HUD buttons (tower, boss call, police stars): hidden for
+  // a capture battle, shown again on the way back.
+  void ShowCityExtras(bool shown);
 
   platform::Ref<platform::Label> levelText;
   platform::Ref<platform::Label> coinText;
@@ -177,6 +182,8 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::SceneObject> autoCallBossGroup;
   platform::Ref<platform::SceneObject> autoCallBossOn;
   platform::Ref<platform::SceneObject> autoCallBossOff;
+  platform::Ref<platform::SceneObject> towerButton;
+  platform::Ref<platform::SceneObject> policeStarsGroup;
   bool onVideoOffer = false;
   int32_t _autoVideoOffer = 120;
   int32_t _countSaveTimes = 120;

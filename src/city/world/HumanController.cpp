@@ -1,5 +1,6 @@
 #include "city/world/HumanController.h"
 
+#include "city/screens/ComboHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
@@ -546,6 +547,7 @@ void HumanController::Kill() {
     return;
   }
   if (roleType != RoleType::Emeny && roleType != RoleType::Boss) return;
+  if (ComboHandler* combo = ComboHandler::instance.get()) combo->AddCombo();
   BattleManager* battle = BattleManager::instance.get();
   GameData::AddCountingData(CountingDataType::TotalKilledEnemies, 1);
   const bool normal = !battle || battle->gameMode == GameModeStatus::Normal_SinglePlayer;
