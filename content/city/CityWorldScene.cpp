@@ -10,7 +10,15 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "platform/nav/MapGeometry.h"
+#include "city/buildings/CityScreenCalls.h"
+#include "city/pvp/CapturePvpResultHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/PopupMessageBoxData.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "fx/VisualEffectManager.h"
+#include "fx/texts/GameText.h"
+#include "platform/ui/Button.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/NoticeManager.h"
@@ -90,6 +98,127 @@ void BuildHud(SceneObject& root) {
   aim.aimImage->object().SetActive(false);
 }
 
+// The popup layer: the toast and the confirm box.
+void BuildPopupMessages(SceneObject& parent) {
+  auto& root = UiObject("PopupMessage", parent, {0, 0}, {720, 1280});
+  auto& popup = root.Add<game::PopupMessageHandler>();
+  auto& mini = UiObject("miniGroup", root, {0, 200}, {600, 100});
+  popup.miniGroup = mini;
+  popup.frame = UiObject("frame", mini, {0, 0}, {600, 100}).Get<platform::UiRect>();
+  popup.canvasGroup = mini.Add<platform::UiGroup>();
+  popup.messageText = UiLabel("messageText", mini, {0, 0}, {560, 80}, "");
+  mini.SetActive(false);
+  auto& boxObject = UiObject("actionMessage", root, {0, 0}, {600, 400});
+  auto& box = boxObject.Add<game::PopupMessageBoxData>();
+  box.group = UiObject("group", boxObject, {0, 0}, {600, 400});
+  box.contant = UiLabel("contant", *box.group, {0, 80}, {560, 120}, "");
+  auto yes = [](game::PopupMessageHandler& h) { h.ActionMessageCallBack(true); };
+  auto no = [](game::PopupMessageHandler& h) { h.ActionMessageCallBack(false); };
+  box.confirmButton = ButtonOf("confirmButton", *box.group, popup, yes).Get<platform::Button>();
+  box.cancelButton = ButtonOf("cancelButton", *box.group, popup, no).Get<platform::Button>();
+  box.closeButton = ButtonOf("closeButton", *box.group, popup, no).Get<platform::Button>();
+  box.confirmText = UiLabel("confirmText", box.confirmButton->object(), {0, 0}, {120, 60}, "");
+  box.cancelText = UiLabel("cancelText", box.cancelButton->object(), {0, 0}, {120, 60}, "");
+  box.singleValueImage = Picture("singleValueImage", *box.group);
+  box.singleValueText = Text("singleValueText", *box.group);
+  for (int i = 0; i < 3; ++i) {
+    box.valueImage.push_back(Picture("valueImage_" + std::to_string(i), *box.group));
+    box.valueText.push_back(Text("valueText_" + std::to_string(i), *box.group));
+  }
+  popup.actionMessage = box;
+  boxObject.SetActive(false);
+}
+
+// What the tower, the underground and the casino ask of the HUD, the
+// popups, the effects and the battle.
+void BindBuildingCalls() {
+  using game::BattleManager;
+  using game::InterfaceManager;
+  using game::PopupMessageHandler;
+  game::PopupCalls::miniMessage = [](const std::string& text) {
+    if (auto* p = PopupMessageHandler::instance.get()) p->PopupMiniMessage(text);
+  };
+  game::PopupCalls::notEnough = [](int32_t text) {
+    PopupMessageHandler* p = PopupMessageHandler::instance.get();
+    if (!p) return;
+    switch (text) {
+      case 5001: p->PopupNotEnoughCoin(); break;
+      case 5002: p->PopupNotEnoughDiamond(); break;
+      case 5004: p->PopupNotEnoughSpecialPoint(); break;
+      case 5007: p->PopupFloorLimited(); break;
+      default: p->PopupMiniMessage(game::GameText::LangMap(text)); break;
+    }
+  };
+  game::PopupCalls::actionMessage = [](const std::string& content, int32_t yes, int32_t no,
+                                       std::function<void()> action, std::vector<game::ActionPrice> prices) {
+    PopupMessageHandler* p = PopupMessageHandler::instance.get();
+    if (!p) return;
+    std::vector<PopupMessageHandler::ValueType> types;
+    std::vector<std::string> values;
+    for (const auto& price : prices) {
+      types.push_back(static_cast<PopupMessageHandler::ValueType>(price.type));
+      values.push_back(price.value);
+    }
+    p->ActionMessage(content, game::GameText::LangMap(yes), game::GameText::LangMap(no), std::move(action), types,
+                     values);
+  };
+  game::PopupCalls::actionMessageShown = [] {
+    auto* p = PopupMessageHandler::instance.get();
+    return p && p->IsActionMessageOpen();
+  };
+  game::HudCalls::switchInterface = [](bool tower) {
+    if (auto* hud = InterfaceManager::instance.get())
+      hud->SwitchInterface(tower ? game::InterfaceType::Tower : game::InterfaceType::Battle);
+  };
+  game::HudCalls::closeTopUIInterface = [] {
+    if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
+  };
+  game::HudCalls::closeTopUIInterfaceExcept = [](int32_t) {
+    if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
+  };
+  game::HudCalls::loading = [](bool on) {
+    if (auto* loading = game::LoadingViewHandler::instance.get()) on ? loading->EnableLoading() : loading->DisableLoading();
+  };
+  game::HudCalls::cityCamera = [](bool on) {
+    if (auto* camera = game::SmoothCamera::instance.get()) on ? camera->EnableCamera() : camera->DisableCamera();
+  };
+  game::HudCalls::cameraMenu = [](bool open, float value) {
+    if (auto* camera = game::SmoothCamera::instance.get()) open ? camera->OpenMenu(value) : camera->CloseMenu(value);
+  };
+  game::HudCalls::backToFirstCity = [] {
+    if (auto* next = game::NextDayAnimationHandler::instance.get()) next->BackToFirstCityButton();
+  };
+  game::BattleCalls::stopBattleButton = [] {
+    auto* battle = BattleManager::instance.get();
+    return battle && battle->StopBattleButton();
+  };
+  game::BattleCalls::stopForTower = [] {
+    if (auto* battle = BattleManager::instance.get()) battle->StopCity();
+  };
+  game::BattleCalls::continueBattle = [] {
+    if (auto* battle = BattleManager::instance.get()) battle->ContinueBattleButton();
+  };
+  game::BattleCalls::regenPlayer = [] {
+    if (auto* battle = BattleManager::instance.get())
+      if (auto* p = battle->player.get()) p->RegenAllHp();
+  };
+  game::BattleCalls::reloadPlayer = [] {
+    if (auto* battle = BattleManager::instance.get()) battle->PlayerReloadingButton();
+  };
+  game::EffectCalls::coinFlyIn = [](int64_t amount, platform::Vec3 at) {
+    if (auto* fx = game::VisualEffectManager::instance.get()) fx->BigCoinReward(false, at, amount);
+    else game::GameData::displayCoin += amount;
+  };
+  game::EffectCalls::specialPointFlyIn = [](int32_t amount, platform::Vec3 at) {
+    if (auto* fx = game::VisualEffectManager::instance.get()) fx->BigSpecialPointReward(false, at, amount);
+    else game::GameData::displaySpecialPoint += amount;
+  };
+  game::EffectCalls::particle = [](int32_t type, platform::Vec3 at) {
+    if (auto* fx = game::VisualEffectManager::instance.get())
+      fx->PSVisualEffect(static_cast<game::UIParticleSystemType>(type), at);
+  };
+}
+
 // The capture map: a square of roads with the defenders' four shops and the
 // police stations where the capture boss waits.
 void BuildCaptureMap(SceneObject& root) {
@@ -139,6 +268,8 @@ void PlaceCityWorld(SceneObject& root) {
   // The underground shares the tower's stock screen.
   content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());
   Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
+  BuildPopupMessages(canvasObject);
+  BindBuildingCalls();
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();
   setup.group = UiObject("group", setupObject, {0, 0}, {600, 400});
@@ -215,6 +346,10 @@ void PlaceCityWorld(SceneObject& root) {
   camera.cTPS = anchors;
   camera.rotatePoint = Node(carObject, "rotatePoint", {0, 0, 0});
   battle.car = platform::Ref<game::CityCarLink>(car);
+  // Giving up on a capture defeat shows the lost result.
+  battle.onCaptureLost = [] {
+    if (auto* result = game::CapturePvpResultHandler::instance.get()) result->StartAnimation(false);
+  };
 
   // The effect manager (texts, fly-ins, bullets, talent effects) and the
   // battle road's screens (defeat, boss reward, next day, city name); the

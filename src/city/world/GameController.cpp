@@ -215,12 +215,7 @@ platform::Routine GameController::BackToNormalMap(std::string name) {
   if (CaptureViewHandler* map = CaptureViewHandler::instance.get())
     if (map->group) map->group->SetActive(true);
   // Stopped behind the capture screen until it closes.
-  if (BattleManager* battle = BattleManager::instance.get()) {
-    battle->StopAllRoutines();
-    battle->DisableBattle();
-    battle->status = BattleManager::Status::StopBattle;
-    if (CityCarLink* car = battle->car.get()) car->StopGame();
-  }
+  if (BattleManager* battle = BattleManager::instance.get()) battle->StopCity();
   SoundHandler::TowerBackgroundMusic();
   if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableLoading();
 }
