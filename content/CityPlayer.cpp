@@ -129,7 +129,9 @@ bool CityPlayer::CityIsFree() const {
   game::CarController* car = game::CarController::instance.get();
   if (!accountDone_ || !battle || !car || Loading()) return false;
   if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
-  if (car->status != game::AIStatus::Idle && car->status != game::AIStatus::Move) return false;
+  // Only while driving: a stop in the tower during the won shop's reward
+  // steps would end the car's routine before it pays the experience.
+  if (car->status != game::AIStatus::Move) return false;
   if (game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get(); daily && Shown(daily->group))
     return false;
   if (game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get(); reward && Shown(reward->group))
