@@ -2,7 +2,8 @@
 
 #include "CityWorldFixture.h"
 #include "city/CityMapParts.h"
-#include "city/pvp/CaptureMapPvpData.h"
+#include "city/pvp/CaptureViewMapDataBox.h"
+#include "profile/UserCaptureLocation.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -92,14 +93,16 @@ TEST_F(CityStart, AnAttackEntersTheCaptureMapAndItsResultLeavesIt) {
   map.group->SetActive(false);
   auto& result = platform::SceneObject::Create("CapturePvpResult").Add<CapturePvpResultHandler>();
 
-  auto pvp = std::make_shared<CaptureMapPvpData>();
-  pvp->playerName = "Rival";
-  GameData::capturePvpLocationData = pvp;
-  battle->gameMode = GameModeStatus::CaptureMap_PvpEmemy;
-  GameData::setTargetShopCount(2);
+  // The confirmed attack on a location held by a rival with two defenders.
+  auto& box = platform::SceneObject::Create("location").Add<CaptureViewMapDataBox>();
+  box.data = GameData::localCaptureLocation->at(2);
+  box.data->setPlayerId(77);
+  box.data->setPlayerName("Rival");
+  box.data->setTeamIds("3,5,-1,-1");
+  box.data->setTeamLevels("4,2,1,1");
   GameData::policeAttentionValue = 4;
   car->status = AIStatus::Waiting;
-  city.SwitchCaptureMap();
+  box.StartToBattle();
   Frames(60);
   ASSERT_TRUE(battle->cityGroup.get());
   EXPECT_EQ(battle->cityGroup->name(), "capture");
