@@ -1,5 +1,6 @@
 #include "CityPlayer.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "city/buildings/casino/SicBoGameHandler.h"
@@ -185,7 +186,8 @@ void CityPlayer::RunErrand() {
     }
     return;
   }
-  Step& step = errand_.front();
+  // A copy: a step may insert the next steps, which moves the queue's entries.
+  const Step step = errand_.front();
   if (step.run()) {
     errand_.pop_front();
     stepStart_ = now;
@@ -233,11 +235,55 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
       }
     return true;
   }});
-  // The next floor when coins and special points allow, else a room on an
-  // empty floor: the cheapest room not built yet.
+  // A room on an empty floor when special points allow (a casino room not
+  // built yet, else the cheapest), else the next floor when coins and
+  // special points do.
   s.push_back({[this] {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     if (!tower) return false;
+    for (const auto& box : tower->boxes) {
+      if (!box || !box->data || !box->data->getHasUnlocked() || box->data->getItemId() != -1) continue;
+      game::TowerViewCreateRoomHandler* rooms = tower->createRoomHandler.get();
+      if (!rooms) break;
+      box->SelectButton();
+      // Every tab of the room list: the casino's rooms first, then the cheapest.
+      const auto casino = [](int32_t id) { return id == 3 || id == 13 || id == 14; };
+      std::shared_ptr<game::TowerBuildingDatabase> best;
+      int32_t bestTab = 0;
+      const int32_t tabs = std::max<int32_t>(1, static_cast<int32_t>(rooms->switchButtons.size()));
+      for (int32_t tab = 0; tab < tabs; ++tab) {
+        rooms->SwitchButton(tab);
+        for (const auto& r : rooms->boxes) {
+          if (!r || !r->data || !r->object().activeInHierarchy()) continue;
+          if (!game::GameData::HasEnoughSpecialPoint(r->data->getUnlockValue())) continue;
+          const bool better = !best || (casino(r->data->getId()) && !casino(best->getId())) ||
+                              (casino(r->data->getId()) == casino(best->getId()) &&
+                               r->data->getUnlockValue() < best->getUnlockValue());
+          if (better) {
+            best = r->data;
+            bestTab = tab;
+          }
+        }
+      }
+      game::TowerViewCreateRoomBoxData* cheapest = nullptr;
+      if (best) {
+        rooms->SwitchButton(bestTab);
+        for (const auto& r : rooms->boxes)
+          if (r && r->data == best && r->object().activeInHierarchy()) cheapest = r.get();
+      }
+      if (!cheapest) {
+        rooms->CloseButton();
+        break;
+      }
+      const int32_t room = cheapest->data->getId();
+      cheapest->SelectButton();
+      errand_.insert(errand_.begin() + 1, Confirm());
+      errand_.insert(errand_.begin() + 2, Step{[this, room] {
+                                           if (TowerRoom(room)) ++roomsBuilt_;
+                                           return true;
+                                         }});
+      return true;
+    }
     const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
     const bool floorLeft = maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
     if (floorLeft && game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) &&
@@ -248,32 +294,6 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
                                            if (game::GameData::localCurrentTowerMaxFloor() > maxFloor) ++towerFloorsBought_;
                                            return true;
                                          }});
-      return true;
-    }
-    for (const auto& box : tower->boxes) {
-      if (!box || !box->data || !box->data->getHasUnlocked() || box->data->getItemId() != -1) continue;
-      box->SelectButton();
-      game::TowerViewCreateRoomHandler* rooms = tower->createRoomHandler.get();
-      if (!rooms) return true;
-      game::TowerViewCreateRoomBoxData* cheapest = nullptr;
-      for (const auto& r : rooms->boxes) {
-        if (!r || !r->data || !r->object().activeInHierarchy()) continue;
-        if (game::TowerViewCreateRoomHandler::HasBuilding(r->data->getId())) continue;
-        if (!game::GameData::HasEnoughSpecialPoint(r->data->getUnlockValue())) continue;
-        if (!cheapest || r->data->getUnlockValue() < cheapest->data->getUnlockValue()) cheapest = r.get();
-      }
-      if (!cheapest) {
-        rooms->CloseButton();
-        return true;
-      }
-      const int32_t room = cheapest->data->getId();
-      cheapest->SelectButton();
-      errand_.insert(errand_.begin() + 1, Confirm());
-      errand_.insert(errand_.begin() + 2, Step{[this, room] {
-                                           if (TowerRoom(room)) ++roomsBuilt_;
-                                           return true;
-                                         }});
-      return true;
     }
     return true;
   }});
