@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "PlayerInput.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
@@ -20,6 +21,7 @@
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
 #include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
@@ -46,6 +48,8 @@ namespace content {
 using Status = game::BattleManager::Status;
 
 namespace {
+
+constexpr std::string_view kCaptureButton = "PvpWorldButton";
 
 float Now() { return platform::Time::unscaledNow; }
 
@@ -93,14 +97,16 @@ void CityPlayer::BeforeFrame() {
   const bool capture = battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy;
   // A defeat: the free respawn from a random point; in a capture battle the
   // player gives up and takes the loss.
-  if ((battle->status == Status::StopBattle || battle->status == Status::StopBossBattle) && battle->car &&
-      battle->car->status == game::AIStatus::Waiting && !battle->IsBattle() && errand_.empty()) {
-    if (capture) {
-      battle->RespwaningCloseButton();
-    } else {
-      ++respawns_;
-      battle->RandomAutoRespwaning();
-    }
+  const bool stopped = (battle->status == Status::StopBattle || battle->status == Status::StopBossBattle) &&
+                       battle->car && battle->car->status == game::AIStatus::Waiting && !battle->IsBattle();
+  if (capture) {
+    // Once, while the defeat screen shows.
+    game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+    if (stopped && dead && Shown(dead->group)) battle->RespwaningCloseButton();
+  } else if (stopped && errand_.empty()) {
+    // (An errand stops the city itself, for the tower or the capture map.)
+    ++respawns_;
+    battle->RandomAutoRespwaning();
   }
   // A boss floor with its shops done: call the boss.
   game::CarController* car = game::CarController::instance.get();
@@ -464,11 +470,11 @@ std::deque<CityPlayer::Step> CityPlayer::RankingErrand() {
 
 std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
   std::deque<Step> s;
+  // The HUD's capture button opens the map.
   s.push_back({[] {
-    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
-    if (!map) return false;
-    map->OpenButton();
-    return true;
+    platform::SceneObject* button = PlayerInput::FindByPath(kCaptureButton);
+    platform::Button* b = button ? button->Get<platform::Button>() : nullptr;
+    return b && b->Press();
   }});
   // Loaded: the map shows its four locations.
   s.push_back({[] {
