@@ -298,13 +298,16 @@ void RegisterCityFxContent() {
   RegisterNumbered(ResourcePaths::kAtlasCarIcon, "car_", 12);
   RegisterNumbered(ResourcePaths::kAtlasCharacterIcon, "character_icon_", 12);
   RegisterNumbered(ResourcePaths::kAtlasDefenderIcon, "defender_", 12);
-  for (const char* prefix : {"HandGun_", "MachineGun_", "Sniper_", "Shotgun_", "Mask_", "Bag_", "Item_"})
+  for (const char* prefix : {"HandGun_", "MachineGun_", "Sniper_", "Shotgun_", "Bag_", "Item_"})
     RegisterNumbered(ResourcePaths::kAtlasEquipmentIcon, prefix, 12);
+  RegisterNumbered(ResourcePaths::kAtlasEquipmentIcon, "Mask_", 15);
 
   for (const char* folder : {ResourcePaths::kEquipmentHandGun, ResourcePaths::kEquipmentMachineGun,
                              ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i), true);
-  for (const char* folder : {ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
+  // The generator draws masks 0 to 14; bags and items stay within 12.
+  for (int i = 0; i < 15; ++i) RegisterModel(ResourcePaths::kEquipmentMask + std::to_string(i));
+  for (const char* folder : {ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
   RegisterModel(ResourcePaths::kEquipmentRpg, true);
   for (int q = 0; q <= 6; ++q) RegisterModel(ResourcePaths::kTreasureItemBox + std::to_string(q));

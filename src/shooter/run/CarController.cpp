@@ -6,6 +6,7 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/PopupRewardHandler.h"
+#include "city/world/AnimatorHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/MapBuildingManager.h"
 #include "city/world/RespawningPointManager.h"
@@ -14,7 +15,6 @@
 #include "data/Debug.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
-#include "platform/anim/AnimationController.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/tweens/Tweens.h"
@@ -811,14 +811,18 @@ platform::Routine CarController::Victory() {
     for (const auto& f : battle->players) {
       if (!f || !f->object().activeInHierarchy()) continue;
       f->PlayAnimation("victory_" + std::to_string(platform::Random::IntRange(0, 4)));
+      if (AnimatorHandler* anim = f->animatorHandler()) anim->setIsLook(true);
     }
   if (HumanController* p = battle ? battle->player.get() : nullptr)
-    if (auto* anim = p->animatorHandler(); anim && anim->HasClip("victory_3")) hold = 2 * anim->ClipLength("victory_3");
+    if (AnimatorHandler* anim = p->animatorHandler()) hold = 2 * anim->Length("victory_3");
   // Without the clip, the length the fighter models give it.
   co_await platform::Wait(hold > 0 ? hold : kVictorySeconds);
   if ((battle = BattleManager::instance.get()))
     for (const auto& f : battle->players)
-      if (f && f->object().activeInHierarchy()) f->PlayAnimation("idle");
+      if (f && f->object().activeInHierarchy()) {
+        if (AnimatorHandler* anim = f->animatorHandler()) anim->setIsLook(false);
+        f->PlayAnimation("idle");
+      }
   ResetCamera();
   RegenPlayer();
   if ((battle = BattleManager::instance.get())) battle->DisableBattle();
