@@ -416,8 +416,11 @@ void InterfaceManager::OnRefreshSec() {
   }
 
   if (!GameData::localShopAdsItemMap->empty()) {
+    ShopViewHandler* shop = ShopViewHandler::instance.get();
+    const bool shopShown = shop && shop->isOpen();
     if (GameData::localShopAdsOfferTime() >= 1) {
       GameData::setLocalShopAdsOfferTime(GameData::localShopAdsOfferTime() - 1);
+      if (shopShown) shop->RefreshAdsTime();
     } else {
       GameData::setLocalShopAdsOfferTime(7200);
       for (int32_t slot = 0; slot < 2; ++slot) {
@@ -429,6 +432,10 @@ void InterfaceManager::OnRefreshSec() {
         row->second->setItemId(drawn->getItemId());
         row->second->setLevel(drawn->getLevel());
         row->second->setCount(drawn->getCount());
+      }
+      if (shopShown) {
+        shop->Refresh();
+        shop->RefreshAdsTime();
       }
       EnableTopButtonTips(TopUIViewType::Shop);
     }

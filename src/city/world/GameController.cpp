@@ -227,7 +227,8 @@ bool GameController::IsServerIdentity(const std::string& reply, const std::strin
     size_t e = text.find_last_not_of(" \t\r\n");
     const std::string_view body(text.data() + b, e - b + 1);
     const char* first = body.data();
-    if (!body.empty() && body.front() == '+') ++first;
+    if (body.front() == '+') ++first;
+    if (first != body.data() + body.size() && (*first == '+' || (*first == '-' && first != body.data()))) return false;
     auto [end, ec] = std::from_chars(first, body.data() + body.size(), out);
     return ec == std::errc() && end == body.data() + body.size() && first != body.data() + body.size();
   };

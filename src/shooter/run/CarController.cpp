@@ -892,13 +892,9 @@ platform::Routine CarController::PoliceBeaten() {
   SoundHandler::PlayerVoiceSoEasySound();
   co_await platform::Wait(1.0);
   if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
-  if ((battle = BattleManager::instance.get())) {
-    const HumanController* first = battle->polices.empty() ? nullptr : battle->polices[0].get();
-    const platform::Vec3 at = first ? first->object().transform().position() : object().transform().position();
-    ExpFlyIn(WorldToScreen(at), Formula::getKilledPoliceExp(), 8);
-  } else {
-    ExpFlyIn(WorldToScreen(object().transform().position()), Formula::getKilledPoliceExp(), 8);
-  }
+  battle = BattleManager::instance.get();
+  const HumanController* first = battle && !battle->polices.empty() ? battle->polices[0].get() : nullptr;
+  ExpFlyIn(WorldToScreen((first ? first->object() : object()).transform().position()), Formula::getKilledPoliceExp(), 8);
   co_await platform::Wait(2.0);
   if ((battle = BattleManager::instance.get())) {
     if (auto* boom = battle->policeExplode.get()) boom->SetActive(false);

@@ -131,7 +131,8 @@ TEST(NetworkCheck, OnlyTheServersNumberCountsAsItsAnswer) {
     bool ok;
   } cases[] = {{"4711", true},      {" 4711\n", true},  {"+4711", true},   {"\t4711\r\n", true},
                {"4712", false},     {"", false},         {"  ", false},     {"id 4711", false},
-               {"4711 ok", false},  {"47 11", false},    {"0x1267", false}, {"99999999999", false}};
+               {"4711 ok", false},  {"47 11", false},    {"0x1267", false}, {"99999999999", false},
+               {"+-4711", false},   {"++4711", false},   {"+", false}};
   for (const Case& c : cases) EXPECT_EQ(GameController::IsServerIdentity(c.reply, "4711"), c.ok) << c.reply;
   EXPECT_TRUE(GameController::IsServerIdentity("-5", " -5 "));
 }
