@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavAgent.h"
+#include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/NPCScript.h"
 
 namespace game {
@@ -44,6 +45,12 @@ class VehicleScript : public platform::Component {
   void StartGame() { isStarted = true; }
   void Stop() { isStarted = false; }
   bool GetIsAlive() const { return isAlive; }
+
+  // Hits: a bullet's damage or a blast's amount comes off the hit points.
+  void BeingHit(Bullet_Self& bullet) { BeingHit(bullet.GetDamage()); }
+  void BeingHit(float amount) {
+    if (isAlive) hp -= amount;
+  }
 };
 
 }  // namespace game
