@@ -12,6 +12,8 @@
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/NPCorder.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerCarScript.h"
+#include "shooter/actors/VillagerScript.h"
 
 namespace game {
 
@@ -34,6 +36,8 @@ class EnemyCenter : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> spwanPoint;
   std::vector<platform::Ref<NPCScript>> enemy_list;
   std::vector<platform::Ref<VehicleScript>> vehicle_list;
+  std::vector<platform::Ref<VillagerScript>> villager_list;
+  std::vector<platform::Ref<VillagerCarScript>> villagerCar_list;
   int32_t floor = 0;
   bool isAutoSpwan = false;
   platform::Ref<platform::SceneObject> stageNpc;
@@ -86,6 +90,12 @@ class EnemyCenter : public platform::Component {
   // ---- queries ---------------------------------------------------------------------
   std::vector<platform::Ref<NPCScript>> FindAliveEnemy(platform::Vec3 center, float radius) const;
   std::vector<platform::Ref<VehicleScript>> FindAliveVehicle(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<VillagerScript>> FindAliveVillager(platform::Vec3 center, float radius) const {
+    return AliveWithin(villager_list, center, radius);
+  }
+  std::vector<platform::Ref<VillagerCarScript>> FindAliveVillagerCar(platform::Vec3 center, float radius) const {
+    return AliveWithin(villagerCar_list, center, radius);
+  }
   std::vector<platform::Ref<platform::SceneObject>> GetAliveEnemyList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveCarList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveNPCList() const;
@@ -100,6 +110,14 @@ class EnemyCenter : public platform::Component {
   platform::Vec3 RandomSpawnPoint() const;
   void GiveOrder(NPCScript& npc, NpcAiType kind);
   static bool Within(const platform::Component& c, platform::Vec3 center, float radius);
+  template <typename T>
+  static std::vector<platform::Ref<T>> AliveWithin(const std::vector<platform::Ref<T>>& list, platform::Vec3 center,
+                                                    float radius) {
+    std::vector<platform::Ref<T>> out;
+    for (auto& r : list)
+      if (T* p = r.get(); p && p->GetIsAlive() && Within(*p, center, radius)) out.emplace_back(p);
+    return out;
+  }
 };
 
 }  // namespace game
