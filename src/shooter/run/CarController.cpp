@@ -674,4 +674,9 @@ platform::Routine CarController::ReturnTraffic(platform::Ref<platform::SceneObje
     if (auto* t = o->Get<TransportController>()) t->ActiveGameObject();
 }
 
+void CarController::BeingHit(Bullet_Self& bullet) {
+  if (!isAlive) return;
+  if (auto* player = PlayerController::GetInstance().get()) player->BeingHit_Car(bullet);
+}
+
 }  // namespace game

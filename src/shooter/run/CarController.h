@@ -148,6 +148,9 @@ class CarController : public CityCarLink {
   void Showplayer() { playerLowered = false; }
   // The explosion effect (the player died in the car).
   void Explode_() { exploded = true; }
+  // A hostile bullet hit the car: while it is alive the player's car-mode
+  // hit routine takes it.
+  void BeingHit(class Bullet_Self& bullet);
   void CarExplode() {
     exploded = true;
     isWrecked = true;
