@@ -15,6 +15,7 @@
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
@@ -61,7 +62,12 @@ void PlaceShooterStage() {
   SceneObject& root = SceneObject::Create(kShooterRootObject);
   SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
   SceneObject::Create("AdsManager", &root.transform()).Add<game::AdsManager>();
-  SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
+  auto& center = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
+  auto& soldier = BuildSoldier(SceneObject::Create("EnemyChar_NPC", &center.object()));
+  soldier.SetActive(false);
+  center.EnemyChar_NPC = soldier;
+  center.OrderPaper = BuildOrderPaper(center.object());
+  soldier.Get<game::NPCScript>()->OrderPaper = center.OrderPaper;
   SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
   SceneObject::Create("WorldMap", &root.transform()).Add<game::WorldMapScript>();
   auto& roomObj = SceneObject::Create("RealRoom", &root.transform());

@@ -1,0 +1,22 @@
+#pragma once
+// The stand-in soldier of the shooter stages: body collider and rigid body,
+// navigation agent, a model with its animator states, the aiming and muzzle
+// points, the hit-point bar anchor, the shadow, the order folder and the
+// blood, stun, smoke, money and coin effects.
+
+namespace platform {
+class SceneObject;
+}
+
+namespace game {
+class NPCorder;
+}
+
+namespace content {
+
+// Builds the soldier on `root` (which gets the NPCScript) and returns it.
+platform::SceneObject& BuildSoldier(platform::SceneObject& root);
+// An order paper object under `parent`.
+game::NPCorder& BuildOrderPaper(platform::SceneObject& parent);
+
+}  // namespace content
