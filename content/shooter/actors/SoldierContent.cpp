@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "data/ResourcePaths.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/anim/AnimationControllerDef.h"
+#include "platform/core/Assets.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleEmitter.h"
@@ -85,6 +87,13 @@ SceneObject& BuildSoldier(SceneObject& root) {
   npc.FlyMoney_part = Effect(root, "FlyMoney", false);
   npc.SpwanCoin_part = Effect(root, "SpwanCoin", true);
   return root;
+}
+
+void RegisterSoldierTemplates() {
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kBossBModel, [](SceneObject& root) {
+    auto& model = Point(root, "Boss_B_Model", {});
+    model.Add<platform::AnimationController>().SetController(SoldierAnimator());
+  });
 }
 
 game::NPCorder& BuildOrderPaper(SceneObject& parent) {

@@ -16,6 +16,8 @@ namespace content {
 
 // Builds the soldier on `root` (which gets the NPCScript) and returns it.
 platform::SceneObject& BuildSoldier(platform::SceneObject& root);
+// The templates soldiers load by path: the second boss's body.
+void RegisterSoldierTemplates();
 // An order paper object under `parent`.
 game::NPCorder& BuildOrderPaper(platform::SceneObject& parent);
 

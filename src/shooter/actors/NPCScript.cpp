@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "data/ResourcePaths.h"
 #include "fx/SoundHandler.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Body.h"
@@ -203,8 +205,16 @@ void NPCScript::SetNotFriend() {
 
 void NPCScript::SetBossIIOutLook() {
   SetNotFriend();
-  if (auto* a = Animator()) platform::Destroy(a->object());
+  if (auto* a = Animator(); a && &a->object() != &object()) platform::Destroy(a->object());
   CharAni = nullptr;
+  platform::Ref<platform::SceneObject> tpl = platform::Assets::LoadTemplate(ResourcePaths::kBossBModel);
+  if (!tpl.get()) return;
+  auto& body = platform::Clone(*tpl, &transform());
+  body.transform().SetLocalPosition({});
+  body.transform().SetLocalEulerAngles({});
+  body.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+  body.SetActive(true);
+  CharAni = body.GetInChildren<platform::AnimationController>(true);
 }
 
 // ---- numbers ----------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/ui/UiRect.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/run/RunFixture.h"
+#include "shooter/run/HpBarScript.h"
 #include "shooter/run/TheCoinScript.h"
 #include "shooter/worldmap/NewTutorScript.h"
 #include "tables/shooter/StageEnemyFactor.h"
@@ -373,6 +374,24 @@ TEST_F(NpcTest, WhoseDeathReportsWhat) {
   escort.BeingHit(6);
   EXPECT_FALSE(run->IsGameStarted());  // the escort's death loses the stage
   EXPECT_TRUE(hud->DyingCover->activeSelf());
+}
+
+TEST_F(NpcTest, HurtOnlyLateInTheShotAndTheBarShowsTheRatio) {
+  NPCScript& n = Soldier("Target");
+  n.Setup_Enemy();
+  n.SetHp(100);
+  for (auto [at, hurt] : {std::pair{0.5f, false}, {0.8f, true}}) {
+    n.CharAni->Play("shooting", 0, at);
+    n.BeingHit(1);
+    EXPECT_EQ(n.CharAni->GetCurrentAnimatorStateInfo(0).IsName("hurt"), hurt) << at;
+  }
+  EXPECT_EQ(n.HpBar.get(), nullptr);  // the test HUD has no bar template
+  NPCScript& boss = Soldier("Caller");
+  content::RegisterSoldierTemplates();
+  boss.SetBossIIOutLook();
+  ASSERT_NE(boss.CharAni.get(), nullptr);
+  EXPECT_EQ(boss.CharAni->object().name(), "Boss_B_Model");
+  EXPECT_FLOAT_EQ(boss.CharAni->transform().parent()->localScale().x, 0.6f);
 }
 
 TEST_F(NpcTest, TheTutorialStagePlaysOnTheBaseRow) {
