@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "city/CharacterContent.h"
 #include "data/ResourcePaths.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/anim/AnimationControllerDef.h"
@@ -70,10 +71,16 @@ SceneObject& BuildSoldier(SceneObject& root) {
   agent.SetSpeed(3.5f);
   agent.SetStoppingDistance(0.5f);
   npc.agent = agent;
-  auto& model = Point(root, "Model", {});
-  auto& ani = model.Add<platform::AnimationController>();
-  ani.SetController(SoldierAnimator());
-  npc.CharAni = ani;
+  // The enemy-style body on its rig, and the ally model, hidden until an
+  // ally is dressed in it.
+  auto& rig = content::AddCharacterRig(Point(root, "Rig", {}),
+                                       std::string(game::HumanBodyNode::kEnemyTemplatePrefix) + "Soldier_0");
+  npc.HBN = rig;
+  auto& ally = Point(root, "Model_Friend", {});
+  npc.HBN_Friend = content::AddCharacterRig(ally, std::string(game::HumanBodyNode::kCharacterTemplatePrefix) + "buddy_0");
+  npc.Model_Friend = ally;
+  ally.SetActive(false);
+  npc.CharAni = rig.object().GetInChildren<platform::AnimationController>(true);
   npc.Aimer = Point(root, "Aimer", {0, 1.4f, 0});
   npc.GunHead = Point(root, "GunHead", {0.25f, 1.4f, 0.6f});
   npc.HpBar_Pos = Point(root, "HpBar_Pos", {0, 2.3f, 0});
@@ -90,6 +97,8 @@ SceneObject& BuildSoldier(SceneObject& root) {
 }
 
 void RegisterSoldierTemplates() {
+  // Soldiers wear the character models, in both worlds.
+  RegisterCharacterTemplates();
   platform::Assets::RegisterTemplate(game::ResourcePaths::kBossBModel, [](SceneObject& root) {
     auto& model = Point(root, "Boss_B_Model", {});
     model.Add<platform::AnimationController>().SetController(SoldierAnimator());

@@ -119,6 +119,7 @@ void Bullet_Self::SetCanSee(bool on) {
 }
 
 void Bullet_Self::SetCanSeeBullet() {
+  canSeeBullet = true;
   if (RocketModel.empty()) return;
   auto* m = RocketModel[0].get();
   if (!m) return;

@@ -60,6 +60,8 @@ class Bullet_Self : public platform::Component {
   // Which body ChangeModel last showed, and whether the bullet is ending.
   int32_t modelId = 0;
   bool isEnding = false;
+  // SetCanSeeBullet was called: the body shows without a tracer.
+  bool canSeeBullet = false;
 
   static constexpr float kUnlimited = 100000000.0f;
 

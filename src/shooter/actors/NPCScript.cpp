@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "data/ResourcePaths.h"
+#include "city/world/HumanBodyNode.h"
+#include "city/world/HumanController.h"
 #include "fx/SoundHandler.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/base/Log.h"
@@ -99,7 +101,13 @@ const StageEnemyFactor* StageFactorRow(int32_t stage) {
 
 // ---- life of the object ------------------------------------------------------------------------
 
-void NPCScript::OnCreate() { SeatAgent(); }
+void NPCScript::OnCreate() {
+  SeatAgent();
+  if (auto* friendRig = HBN_Friend.get())
+    friendRig->object().SetActive(false);
+  else if (auto* m = Model_Friend.get())
+    Discard(*m);
+}
 
 void NPCScript::SeatAgent() {
   if (auto* a = agent.get()) {
@@ -116,14 +124,24 @@ void NPCScript::OnDestroyed() {
 
 platform::AnimationController* NPCScript::Animator() {
   if (auto* a = CharAni.get()) return a;
-  // The last child that carries an animator.
+  // The last animator below the ally model, if there is one, else below the
+  // soldier.
   platform::SceneObject* root = Model_Friend.get() ? Model_Friend.get() : &object();
+  std::erase_if(discarded_, [](const platform::Ref<platform::SceneObject>& r) { return !r.get(); });
   platform::AnimationController* found = nullptr;
-  for (platform::Transform* child : root->transform().children())
-    if (auto* a = child->object().Get<platform::AnimationController>()) found = a;
-  if (!found) found = object().Get<platform::AnimationController>();
+  for (auto* a : root->GetAllInChildren<platform::AnimationController>(true)) {
+    const bool gone = std::any_of(discarded_.begin(), discarded_.end(), [a](const auto& r) {
+      return &a->object() == r.get() || a->transform().IsChildOf(r.get()->transform());
+    });
+    if (!gone) found = a;
+  }
   CharAni = found;
   return found;
+}
+
+void NPCScript::Discard(platform::SceneObject& model) {
+  discarded_.emplace_back(model);
+  platform::Destroy(model);
 }
 
 void NPCScript::Play(std::string_view state) {
@@ -174,13 +192,27 @@ void NPCScript::Just_Setup() { Anchor(); }
 // ---- looks -------------------------------------------------------------------------------------------
 
 void NPCScript::SetOutLook(int32_t type, int32_t index) {
+  static constexpr const char* kPrefix[] = {"Police_", "Staff_", "defender_"};
+  // The close-combat weapon waits beside the muzzle while the model changes.
+  platform::SceneObject* weapon = isCqWeapon ? CqWeapon.get() : nullptr;
+  if (weapon)
+    if (auto* hand = GunHead.get() ? GunHead->transform().parent() : nullptr) weapon->transform().SetParent(hand);
   if (type >= 1 && type <= 3) {
     outLookType = type;
     outLookIndex = index;
+    if (auto* rig = HBN.get()) rig->SetupEnemy(HC.get(), kPrefix[type - 1] + std::to_string(index));
   }
   CharAni = nullptr;
   if (auto* a = Animator())
     if (auto* box = a->object().Get<platform::BoxCollider>()) box->SetEnabled(false);
+  if (!weapon) return;
+  auto* rig = HBN.get();
+  auto* gunSlot = rig && rig->equipments.size() > 2 ? rig->equipments[2].get() : nullptr;
+  if (!gunSlot) return;
+  weapon->transform().SetParent(gunSlot->transform().parent(), false);
+  weapon->transform().SetLocalPosition({});
+  gunSlot->object().SetActive(false);
+  weapon->SetActive(true);
 }
 
 void NPCScript::SetRandomOutLook(int32_t type) {
@@ -191,21 +223,37 @@ void NPCScript::SetRandomOutLook(int32_t type) {
   SetOutLook(type, index);
 }
 
-void NPCScript::SetFriend(int32_t) {
-  if (auto* m = Model_Friend.get()) m->SetActive(true);
+void NPCScript::SetFriend(int32_t id) {
+  auto* model = Model_Friend.get();
+  if (model) model->SetActive(true);
+  if (auto* rig = HBN_Friend.get()) {
+    rig->object().SetActive(true);
+    rig->ChangeSkin(id);
+    rig->ChangeEquipment_V(1, id, id);
+    rig->ChangeEquipment_V(2, id, id);
+    rig->RefreshGun(0, 0);
+  }
+  if (auto* a = Animator(); a && &a->object() != &object()) {
+    const bool inAlly = model && a->transform().IsChildOf(model->transform());
+    if (!inAlly) Discard(a->object());
+  }
   CharAni = nullptr;
-  Animator();
+  if (model) {
+    auto all = model->GetAllInChildren<platform::AnimationController>(true);
+    if (!all.empty()) CharAni = *all.back();
+  }
 }
 
 void NPCScript::SetNotFriend() {
-  if (auto* m = Model_Friend.get()) platform::Destroy(*m);
+  if (auto* m = Model_Friend.get()) Discard(*m);
   Model_Friend = nullptr;
+  HBN_Friend = nullptr;
   HC_Friend = nullptr;
 }
 
 void NPCScript::SetBossIIOutLook() {
   SetNotFriend();
-  if (auto* a = Animator(); a && &a->object() != &object()) platform::Destroy(a->object());
+  if (auto* a = Animator(); a && &a->object() != &object()) Discard(a->object());
   CharAni = nullptr;
   platform::Ref<platform::SceneObject> tpl = platform::Assets::LoadTemplate(ResourcePaths::kBossBModel);
   if (!tpl.get()) return;

@@ -28,6 +28,7 @@ class SkinnedMeshRenderer;
 namespace game {
 
 class HpBarScript;
+class HumanBodyNode;
 class HumanController;
 class TriggerPointScript;
 class VehicleScript;
@@ -47,7 +48,9 @@ class NPCScript : public platform::Component {
   float RED_RING_ANI = 0.6f;
   float HP_HIDE_TIME = 4;
 
+  platform::Ref<HumanBodyNode> HBN;
   platform::Ref<HumanController> HC;
+  platform::Ref<HumanBodyNode> HBN_Friend;
   platform::Ref<HumanController> HC_Friend;
   platform::Ref<platform::AnimationController> CharAni;
   platform::Ref<platform::SceneObject> Aimer;
@@ -208,6 +211,8 @@ class NPCScript : public platform::Component {
   bool GetIsAlive() const { return isAlive; }
   bool GetIsEnemy() const { return isEnemy; }
   void dataInput() {}
+  // The shown model's animator, found again among the children when missing.
+  platform::AnimationController* Animator();
 
   // ---- hits, death and revival -------------------------------------------------------------------
   void BeingHit(Bullet_Self& bullet);
@@ -233,7 +238,9 @@ class NPCScript : public platform::Component {
   void moveHpBar();
 
  private:
-  platform::AnimationController* Animator();
+  // Models taken off this frame: gone at its end, never the animator again.
+  void Discard(platform::SceneObject& model);
+  std::vector<platform::Ref<platform::SceneObject>> discarded_;
   void Play(std::string_view state);
   void Anchor() {
     lastChasePos = transform().position();

@@ -1,32 +1,44 @@
 #pragma once
-// A hit box's relay: passes the box's trigger-enter notices to callbacks and
-// names the object that owns the box, so hits reach the owner.
+// Sits on a collider that belongs to a larger actor (a boss's cannon, a
+// police car's contact zone, a boss bullet's hit zone) and hands its contact
+// and trigger notices to the callbacks the actor registered; `ReturnTarget`
+// leads code that hits the collider back to the owner.
 #include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 
 namespace game {
 
 class CollisionReflector_V : public platform::Component {
  public:
+  using ContactCallback = std::function<void(const platform::Contact&)>;
+  using ColliderCallback = std::function<void(platform::Collider&)>;
+
   platform::Ref<platform::SceneObject> ReturnTarget;
-  std::vector<std::function<void(platform::Collider&)>> trigEnter;
-  std::vector<std::function<void(platform::Collider&)>> collEnter;
+  std::vector<ContactCallback> CollEnterCB;
+  std::vector<ContactCallback> CollExitCB;
+  std::vector<ColliderCallback> TrigEnterCB;
+  std::vector<ColliderCallback> TrigExitCB;
 
-  void AddTrigEnter(std::function<void(platform::Collider&)> fn) { trigEnter.push_back(std::move(fn)); }
-  void ClearCollEnter() { collEnter.clear(); }
-  void SetReturn(platform::SceneObject& target) { ReturnTarget = target; }
-  platform::SceneObject* GetReturn() const { return ReturnTarget.get(); }
+  void SetReturn(platform::SceneObject& _go) { ReturnTarget = _go; }
+  void AddCollEnter(ContactCallback _ac) { CollEnterCB.push_back(std::move(_ac)); }
+  void AddCollExit(ContactCallback _ac) { CollExitCB.push_back(std::move(_ac)); }
+  void AddTrigEnter(ColliderCallback _ac) { TrigEnterCB.push_back(std::move(_ac)); }
+  void AddTrigExit(ColliderCallback _ac) { TrigExitCB.push_back(std::move(_ac)); }
+  void ClearCollEnter() { CollEnterCB.clear(); }
+  void ClearCollExit() { CollExitCB.clear(); }
+  void ClearTrigEnter() { TrigEnterCB.clear(); }
+  void ClearTrigExit() { TrigExitCB.clear(); }
+  void AllClear();
 
-  void OnOverlapBegin(platform::Collider& other) override {
-    // A callback may add more; run those that were there when the notice came.
-    auto calls = trigEnter;
-    for (auto& fn : calls) fn(other);
-  }
+  void OnContactBegin(const platform::Contact& contact) override;
+  void OnContactEnd(const platform::Contact& contact) override;
+  void OnOverlapBegin(platform::Collider& other) override;
+  void OnOverlapEnd(platform::Collider& other) override;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/RedRingScript.h"
 #include "platform/ui/UiRect.h"
+#include "city/CharacterContent.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/run/RunFixture.h"
 #include "shooter/run/HpBarScript.h"
@@ -34,6 +35,7 @@ class NpcTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
+    content::RegisterCharacterTemplates();
     factory = &SceneObject::Create("Bullets").Add<Bullet_Manager>();
     auto& coin = SceneObject::Create("Coin", &coins->object());
     coin.Add<TheCoinScript>();
@@ -392,6 +394,45 @@ TEST_F(NpcTest, HurtOnlyLateInTheShotAndTheBarShowsTheRatio) {
   ASSERT_NE(boss.CharAni.get(), nullptr);
   EXPECT_EQ(boss.CharAni->object().name(), "Boss_B_Model");
   EXPECT_FLOAT_EQ(boss.CharAni->transform().parent()->localScale().x, 0.6f);
+}
+
+TEST_F(NpcTest, LooksSwapTheBodyOrDressTheAlly) {
+  NPCScript& police = Soldier("Cop");
+  auto& baton = SceneObject::Create("Baton", &police.object());
+  baton.SetActive(false);
+  police.CqWeapon = baton;
+  police.SetCqWeapon();
+  police.Setup_Enemy();
+  EXPECT_EQ(police.Model_Friend.get(), nullptr);
+  police.SetOutLook(1, 2);
+  EXPECT_EQ(police.HBN->bodyName, "Prefabs/Character/Enemy/Police_2");
+  ASSERT_NE(police.CharAni.get(), nullptr);
+  EXPECT_TRUE(police.CharAni->transform().IsChildOf(police.HBN->transform()));
+  auto* gunSlot = police.HBN->equipments[2].get();
+  ASSERT_NE(gunSlot, nullptr);
+  EXPECT_EQ(baton.transform().parent(), gunSlot->transform().parent());  // in the hand
+  EXPECT_TRUE(baton.activeSelf());
+  EXPECT_FALSE(gunSlot->object().activeSelf());
+  police.SetOutLook(7, 1);  // another type keeps the model
+  EXPECT_EQ(police.HBN->bodyName, "Prefabs/Character/Enemy/Police_2");
+
+  for (int32_t type : {1, 2, 3}) {
+    NPCScript& n = Soldier("Random");
+    n.SetWillRandomOutLook(type);
+    n.Setup_Enemy();
+    const int lo = type == 3 ? 4 : 1, hi = type == 1 ? 3 : (type == 2 ? 8 : 5);
+    EXPECT_GE(n.outLookIndex, lo) << type;
+    EXPECT_LE(n.outLookIndex, hi) << type;
+  }
+
+  NPCScript& pal = Soldier("Buddy");
+  pal.Setup_Freind(3);
+  EXPECT_EQ(pal.object().name(), "Buddy_friendly");
+  EXPECT_TRUE(pal.Model_Friend->activeSelf());
+  ASSERT_NE(pal.CharAni.get(), nullptr);
+  EXPECT_TRUE(pal.CharAni->transform().IsChildOf(pal.Model_Friend->transform()));
+  Frames(1);
+  EXPECT_EQ(pal.Animator(), pal.CharAni.get());
 }
 
 TEST_F(NpcTest, TheTutorialStagePlaysOnTheBaseRow) {
