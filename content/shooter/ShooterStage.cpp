@@ -16,6 +16,7 @@
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/BulletContent.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/base/RealRoomScript.h"
@@ -61,7 +62,13 @@ platform::Ref<SceneObject> ActorTemplate(const char* name, SceneObject& parent) 
 
 void PlaceShooterStage() {
   SceneObject& root = SceneObject::Create(kShooterRootObject);
-  SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
+  auto& bullets = SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
+  // Soldiers' shots fly with a hit box. The player's shots stay bare while
+  // the stand-in range resolves them itself.
+  auto& hostile = SceneObject::Create("bullet_enemy_pf", &bullets.object());
+  BuildBullet(hostile, BulletKind::Hostile);
+  hostile.SetActive(false);
+  bullets.bullet_enemy_pf = hostile;
   SceneObject::Create("AdsManager", &root.transform()).Add<game::AdsManager>();
   auto& center = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
   auto& soldier = BuildSoldier(SceneObject::Create("EnemyChar_NPC", &center.object()));

@@ -14,6 +14,7 @@
 #include "shooter/actors/BossBullet.h"
 #include "shooter/actors/BossController.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/BulletContent.h"
 #include "shooter/run/CollisionReflector_V.h"
 #include "shooter/run/RunFixture.h"
 
@@ -317,6 +318,32 @@ TEST_F(BulletTest, ExplodeBeforeDirectHitAndRealOverlapThroughPhysics) {
   Seconds(0.2f);
   EXPECT_FLOAT_EQ(target.health, 75);
   EXPECT_TRUE(factory->BulletList.empty());
+}
+
+TEST_F(BulletTest, TemplateBulletsHitThePlayerAndShowTheirBodies) {
+  auto tpl = [&](content::BulletKind kind) -> SceneObject& {
+    auto& o = SceneObject::Create("Template", &factory->object());
+    content::BuildBullet(o, kind);
+    o.SetActive(false);
+    return o;
+  };
+  factory->bullet_enemy_pf = tpl(content::BulletKind::Hostile);
+  factory->bullet_CannonBall_pf = tpl(content::BulletKind::CannonBall);
+  auto& body = Named("PlayerBody", {0, 1, 4});
+  body.object().Add<platform::Body>().SetKinematic(true);
+  const float before = player->Health;
+  Bullet_Self& shot = factory->MakeEnemyBullet();
+  shot.Setup_time({0, 1, 0}, {}, 50, 3, 6, BulletType::Normal);
+  shot.SetEnemy();
+  EXPECT_FLOAT_EQ(shot.hitBox->size().z, 50.0f / 30.0f);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(player->Health, before - 6);
+  EXPECT_TRUE(factory->BulletList_Enemy.empty());
+
+  Bullet_Self& smoke = factory->MakeCannonBallBullet();
+  smoke.ChangeModel(2);
+  ASSERT_EQ(smoke.RocketModel.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(smoke.RocketModel[i]->activeSelf(), i == 2) << i;
 }
 
 }  // namespace
