@@ -3,6 +3,7 @@
 // revival, and the stage-row fallback of the tutorial stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "rules/RulesNotices.h"
 #include "rules/VelkFormula.h"
 #include "rules/VelkUtils.h"
@@ -433,6 +435,41 @@ TEST_F(NpcTest, LooksSwapTheBodyOrDressTheAlly) {
   EXPECT_TRUE(pal.CharAni->transform().IsChildOf(pal.Model_Friend->transform()));
   Frames(1);
   EXPECT_EQ(pal.Animator(), pal.CharAni.get());
+}
+
+TEST_F(NpcTest, AWarningSoldierBehindShowsAnArrowInsteadOfTheRing) {
+  auto& ringTpl = SceneObject::Create("RingTemplate");
+  ringTpl.Add<platform::UiRect>();
+  ringTpl.Add<RedRingScript>();
+  ringTpl.SetActive(false);
+  hud->Caution_pf = ringTpl;
+  auto& cam = SceneObject::Create("Cam", &player->object());
+  cam.transform().SetLocalPosition({0, 1.6f, 0});
+  player->MainCamera = cam.Add<platform::Camera>();
+  struct Case {
+    Vec3 at;
+    bool onScreen, left, right;
+  } cases[] = {{{0, 0, 10}, true, false, false}, {{-10, 0, -10}, false, true, false}, {{10, 0, -10}, false, false, true}};
+  for (const Case& c : cases) {
+    hud->isLeftCauOpen = hud->isRightCauOpen = false;
+    NPCScript& n = Soldier("Warner", c.at);
+    n.CallRedMark();
+    ASSERT_NE(n.redRing.get(), nullptr);
+    const Vec3 p = n.redRing->Get<platform::UiRect>()->anchoredPosition3D();
+    if (c.onScreen) {
+      EXPECT_LT(std::abs(p.x), 667.0f);
+      EXPECT_LT(std::abs(p.y), 375.0f);
+    } else {
+      EXPECT_EQ(p, (Vec3{0, 2000, 0}));
+    }
+    EXPECT_EQ(hud->isLeftCauOpen, c.left);
+    EXPECT_EQ(hud->isRightCauOpen, c.right);
+  }
+  // The ring shrinks, fades and goes by itself.
+  Seconds(0.9f);
+  int rings = 0;
+  for (auto* r : platform::FindAll<RedRingScript>()) rings += r->object().activeInHierarchy();
+  EXPECT_EQ(rings, 0);
 }
 
 TEST_F(NpcTest, TheTutorialStagePlaysOnTheBaseRow) {
