@@ -3,6 +3,8 @@
 // revive, and the HUD texts it drives.
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "RunFixture.h"
 #include "UiBuild.h"
@@ -627,16 +629,26 @@ TEST_F(Skills, BurstStopsAtAnEmptyMagazineAndTheChargeReturnsAfterItsCooldown) {
   player->setGunSkill_reload();
   EXPECT_EQ(player->gunSkillLeft_1, 1);
   player->bullet = 2;
+  // Bullets end by their range: count every one seen while they fly.
+  std::set<std::pair<uint32_t, uint32_t>> fired;
+  auto watch = [&](float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60.0f + 0.5f); ++f) {
+      Frames(1);
+      for (auto& b : factory->BulletList)
+        if (b.get()) fired.insert({b.get()->objectId().index, b.get()->objectId().generation});
+    }
+  };
   player->UseGunSkill();
+  for (auto& b : factory->BulletList) fired.insert({b.get()->objectId().index, b.get()->objectId().generation});
   EXPECT_TRUE(player->IsSkilling);
-  Seconds(0.35f);
+  watch(0.35f);
   EXPECT_EQ(player->bullet, 0);
-  EXPECT_EQ(factory->BulletList.size(), 2u);
+  EXPECT_EQ(fired.size(), 2u);
   EXPECT_FALSE(player->IsSkilling);
   EXPECT_EQ(player->gunSkillLeft_1, 0);
   player->UseGunSkill();  // no charge
-  Seconds(0.35f);
-  EXPECT_EQ(factory->BulletList.size(), 2u);
+  watch(0.35f);
+  EXPECT_EQ(fired.size(), 2u);
   Seconds(4.8f);
   EXPECT_EQ(player->gunSkillLeft_1, 1);
 }
