@@ -11,6 +11,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Physics.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/render/Camera.h"
 #include "rules/RulesNotices.h"
 #include "rules/VelkFormula.h"
@@ -142,6 +144,28 @@ TEST_F(NpcTest, IdentitiesAndOrders) {
     e.SetDropCoinAmount(ratio);
     EXPECT_EQ(e.NumberOfCoin, left) << coins << " " << ratio;
   }
+}
+
+TEST_F(NpcTest, APatrolWalksItsPointsInARing) {
+  auto& floor = SceneObject::Create("Floor");
+  floor.transform().SetPosition({0, -0.5f, 0});
+  floor.Add<platform::NavGeometry>().Set({.role = platform::NavRole::Walkable, .size = {40, 1, 40}});
+  ASSERT_TRUE(platform::NavMesh::Build({.agentRadius = 0.5f, .cellSize = 0.25f}));
+  NPCScript& n = Soldier("Walker", {10, 0, 10});  // the player, at the origin, is out of range
+  n.Setup_Enemy();
+  n.SetStatus(100, 1, 5, 1, 0);
+  NPCorder& card = Card();
+  card.Patrol(std::vector<Vec3>{{18, 0, 10}, {18, 0, 18}, {10, 0, 18}});
+  n.MakeOrder(card);
+  n.StartGame();
+  std::vector<int32_t> steps{n.step};
+  for (int f = 0; f < 60 * 20; ++f) {
+    Frames(1);
+    if (n.step != steps.back()) steps.push_back(n.step);
+  }
+  ASSERT_GE(steps.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(steps[i], static_cast<int32_t>(i % 3)) << i;
+  EXPECT_EQ(n.npcStatue, NpcStatue::Moving);
 }
 
 TEST_F(NpcTest, EnemiesPickTheNearestAndTheEarlierOnATie) {
