@@ -62,6 +62,8 @@ struct ResourcePaths {
   static constexpr std::string_view kItemBoxPrefix = "Prefabs/Velk/Box/ItemBox_";
   static constexpr std::string_view kCarPrefix = "Prefabs/Car/car_";
   static constexpr const char* kHeliV = "Prefabs/Velk/Prefab/Heli_V";
+  // The second boss's body, worn by the soldiers it calls.
+  static constexpr const char* kBossBModel = "Prefabs/Velk/Prefab/Boss_B";
   // "MissionPoint_R001".."_R010": the map number in three digits.
   static std::string RandomMissionPath(int32_t map) {
     char digits[16];

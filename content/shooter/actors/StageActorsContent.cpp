@@ -8,6 +8,7 @@
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/scenarios/RandomMissionScript.h"
@@ -139,6 +140,7 @@ void RegisterStageActorTemplates() {
     platform::Assets::RegisterTemplate(game::ResourcePaths::ItemBoxPath(star),
                                        [star](SceneObject& r) { BuildItemBox(r, star); });
   platform::Assets::RegisterTemplate(game::ResourcePaths::kHeliV, BuildHeli);
+  RegisterSoldierTemplates();
 }
 
 }  // namespace content

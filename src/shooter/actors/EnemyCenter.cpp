@@ -81,6 +81,10 @@ void EnemyCenter::ClearGameII() {
   isAutoSpwan = false;
   stageNpc = nullptr;
   Unschedule(kUpgrade);
+  if (auto* boss = theBoss.get()) platform::Destroy(boss->object());
+  for (auto& b : boss_list)
+    if (auto* p = b.get()) platform::Destroy(p->object());
+  boss_list.clear();
   hasStageActors = false;
 }
 
@@ -232,7 +236,7 @@ void EnemyCenter::GiveOrder(NPCScript& npc, NpcAiType kind) {
   if (kind == NpcAiType::Chasing) {
     auto* player = PlayerController::GetInstance().get();
     if (player) card->Chasing(player->object());
-    else card->SetKind(kind);
+    else card->OrderType = kind;
   } else {
     card->Tower();
   }
@@ -356,6 +360,21 @@ ObjList EnemyCenter::GetAliveCarList() const {
     for (auto& v : t.GetVehicle())
       if (auto* p = v.get(); p && p->GetIsAlive() && p->isEnemy) out.emplace_back(p->object());
   });
+  for (auto& c : car_list)
+    if (auto* p = c.get(); p && p->GetIsAlive()) out.emplace_back(p->object());
+  return out;
+}
+
+std::vector<platform::Ref<BossController>> EnemyCenter::FindAliveBoss(platform::Vec3 center, float radius) const {
+  auto out = AliveWithin(boss_list, center, radius);
+  if (auto* b = theBoss.get(); b && b->GetIsAlive() && Within(*b, center, radius)) out.emplace_back(b);
+  return out;
+}
+
+ObjList EnemyCenter::GetAliveBossList() const {
+  ObjList out;
+  for (auto& b : boss_list)
+    if (auto* p = b.get(); p && p->GetIsAlive()) out.emplace_back(p->object());
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavAgent.h"
+#include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/NPCScript.h"
 
 namespace game {
@@ -44,6 +45,28 @@ class VehicleScript : public platform::Component {
   void StartGame() { isStarted = true; }
   void Stop() { isStarted = false; }
   bool GetIsAlive() const { return isAlive; }
+
+  // Seats and driving, as the soldiers call them.
+  void GetOnDriverSeat(NPCScript& npc) { Driver = npc; }
+  void GetOnGuestSeat(NPCScript& npc) { Guest.emplace_back(npc); }
+  void DriveTo(platform::Vec3 point) {
+    if (auto* a = agent.get()) {
+      a->SetDestination(point);
+      a->Resume();
+    }
+  }
+  void StopMove() {
+    if (auto* a = agent.get()) a->Stop();
+  }
+  // Letting a policeman out near the player comes with the vehicle's own
+  // crew release; until then the crew stays seated.
+  void DownCarPolice() {}
+
+  // Hits: a bullet's damage or a blast's amount comes off the hit points.
+  void BeingHit(Bullet_Self& bullet) { BeingHit(bullet.GetDamage()); }
+  void BeingHit(float amount) {
+    if (isAlive) hp -= amount;
+  }
 };
 
 }  // namespace game
