@@ -31,6 +31,10 @@ class BaseRoom : public testing::BaseState {
     }
     room->Header_Fuel = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
     base = &platform::SceneObject::Create("Base").Add<TheBaseScript>();
+    base->TheCar = platform::SceneObject::Create("car", &base->object());
+    // Clerks of shops 0 to 4.
+    for (int32_t i = 0; i < 5; ++i)
+      base->StaffAgent.emplace_back(platform::SceneObject::Create("Clerk", &base->object()).Add<platform::NavAgent>());
   }
   UserSetting& Setting(int32_t id) { return *StaticHelper::GetUserSetting(id); }
   RealRoomScript* room = nullptr;
@@ -189,10 +193,10 @@ TEST_F(BaseRoom, TheCarShopOpensFromFloorFiveAndTheCarShowsFromFloorThree) {
   up->setUserCurrentFloor(4);
   EXPECT_FALSE(room->PressShop(5));
   room->CheckCar();
-  EXPECT_TRUE(base->carShown);
+  EXPECT_TRUE(base->TheCar->activeSelf());
   up->setUserCurrentFloor(2);
   room->CheckCar();
-  EXPECT_FALSE(base->carShown);
+  EXPECT_FALSE(base->TheCar->activeSelf());
   up->setUserCurrentFloor(5);
   EXPECT_TRUE(room->PressShop(5));
   EXPECT_EQ(room->ZoomedInId, 5);
@@ -203,9 +207,9 @@ TEST_F(BaseRoom, TheCarShopOpensFromFloorFiveAndTheCarShowsFromFloorThree) {
   EXPECT_FALSE(room->PressShop(2));
   base->OpenShopLight(2);
   EXPECT_TRUE(room->PressShop(2));
-  EXPECT_EQ(base->sellingShop, 2);
+  EXPECT_TRUE(base->StaffAgent[2]->isStopped());
   room->PressShopInUIExit();
-  EXPECT_EQ(base->sellingShop, -1);
+  EXPECT_FALSE(base->StaffAgent[2]->isStopped());
 }
 
 }  // namespace
