@@ -84,8 +84,13 @@ bool TheBaseScript::GetShopLight(int32_t id) const {
   return !c || c->activeSelf();
 }
 
+void TheBaseScript::SetPanel(int32_t id, platform::Color c) {
+  platform::Renderer* r = At(ShopLight, id);
+  if (auto m = r ? r->material() : nullptr) m->SetColor("_MainColor", c);
+}
+
 void TheBaseScript::OpenShopLight(int32_t id) {
-  if (auto* r = At(ShopLight, id)) r->material()->SetColor("_MainColor", VelkUtils::MakeColor(255, 255, 255, 1));
+  SetPanel(id, VelkUtils::MakeColor(255, 255, 255, 1));
   if (auto* c = Clerk(id)) {
     c->SetActive(true);
     MoveStaff(id);
@@ -94,7 +99,7 @@ void TheBaseScript::OpenShopLight(int32_t id) {
 }
 
 void TheBaseScript::CloseShopLight(int32_t id) {
-  if (auto* r = At(ShopLight, id)) r->material()->SetColor("_MainColor", VelkUtils::MakeColor(122, 122, 122, 1));
+  SetPanel(id, VelkUtils::MakeColor(122, 122, 122, 1));
   if (auto* c = Clerk(id)) c->SetActive(false);
 }
 
@@ -146,7 +151,8 @@ void TheBaseScript::checkStaffMove() {
   for (int32_t i = 0; i < clerks(); ++i) {
     platform::NavAgent* agent = At(StaffAgent, i);
     if (!agent || !agent->object().activeInHierarchy()) continue;
-    if (agent->remainingDistance() > 0.5f) continue;
+    // A clerk still waiting for its path is not sent elsewhere.
+    if (agent->pathPending() || agent->remainingDistance() > 0.5f) continue;
     platform::AnimationController* ani = At(StaffAni, i);
     if (ani && ani->GetCurrentAnimatorStateInfo(0).IsName("walk")) MoveStaff(i);
   }

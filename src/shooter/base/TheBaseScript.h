@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationController.h"
+#include "platform/base/Color.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -90,6 +91,7 @@ class TheBaseScript : public platform::Component {
   void MakeCar(int32_t lane);
   void MakeVill(int32_t walkway);
   void PlayStaff(int32_t id, std::string_view state);
+  void SetPanel(int32_t id, platform::Color c);
   static void Forget(std::vector<platform::Ref<platform::SceneObject>>& list, const platform::Ref<platform::SceneObject>& o);
 };
 
