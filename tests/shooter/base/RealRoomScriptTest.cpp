@@ -7,6 +7,13 @@
 #include "shooter/base/BaseFixture.h"
 #include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/TheBaseScript.h"
+#include "data/ResourcePaths.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/RecycledList.h"
+#include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListController.h"
+#include "shooter/worldmap/OptionScript.h"
+#include "shooter/worldmap/WorldMapScript.h"
 
 namespace game {
 namespace {
@@ -210,6 +217,47 @@ TEST_F(BaseRoom, TheCarShopOpensFromFloorFiveAndTheCarShowsFromFloorThree) {
   EXPECT_TRUE(base->StaffAgent[2]->isStopped());
   room->PressShopInUIExit();
   EXPECT_FALSE(base->StaffAgent[2]->isStopped());
+}
+
+TEST_F(BaseRoom, AShopOpensItsListAndPanelUnderTheTopAndLeavingDestroysThem) {
+  platform::Assets::RegisterTemplate(ResourcePaths::kWeaponBarTemplate, [](platform::SceneObject& root) {
+    auto& list = root.Add<ItemListController>();
+    auto& view = platform::SceneObject::Create("Scroll", &root);
+    view.Add<platform::UiRect>().SetSize({300, 600});
+    list.myScroller = view.Add<platform::RecycledList>();
+    auto& cell = platform::SceneObject::Create("Cell", &root);
+    cell.Add<platform::UiRect>().SetSize({280, 100});
+    list.Cell = cell.Add<ItemListCell>();
+  });
+  platform::Assets::RegisterTemplate(ResourcePaths::kDisplayPanelTemplate,
+                                     [](platform::SceneObject& root) { root.Add<DisplayPanelScript>(); });
+  platform::Assets::RegisterTemplate(ResourcePaths::kWorldMapTemplate,
+                                     [](platform::SceneObject& root) { root.Add<WorldMapScript>(); });
+  room->OnTop = platform::SceneObject::Create("OnTop", &room->object());
+  ASSERT_TRUE(room->PressShop(1));
+  ItemListController* list = room->itemListController.get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->transform().parent(), &room->OnTop->transform());
+  EXPECT_EQ(list->GetMenuId(), 1);
+  ASSERT_NE(room->displayPanelScript.get(), nullptr);
+  EXPECT_EQ(room->displayPanelScript->userWeapon, list->GetListItem(0));
+  // A second shop reuses the pages.
+  room->PressShopInUIExit();
+  EXPECT_EQ(room->itemListController.get(), nullptr);
+  EXPECT_EQ(room->displayPanelScript.get(), nullptr);
+  EXPECT_EQ(room->ZoomedInId, -1);
+  // The world map is made once and kept.
+  room->PressWorld();
+  WorldMapScript* map = room->worldMapScript.get();
+  ASSERT_NE(map, nullptr);
+  room->PressWorld();
+  EXPECT_EQ(room->worldMapScript.get(), map);
+  room->KillWorldMapPage();
+  EXPECT_EQ(room->worldMapScript.get(), nullptr);
+  // A page whose template is missing is logged and not made.
+  room->PressOption();
+  EXPECT_EQ(room->optionScript.get(), nullptr);
+  EXPECT_TRUE(LoggedError("OptionMenu"));
 }
 
 }  // namespace
