@@ -153,20 +153,20 @@ TEST_F(BaseRoom, BoostTimersShowHoursAndMinutesAndStopWithNoBoost) {
 }
 
 TEST_F(BaseRoom, TheTutorialStatusPicksThePhaseOrTheLoginBonus) {
-  using P = TutorScript::Phase;
+  // The step each phase's entry reaches (its first step runs at once), 0 for no entry.
   struct Case {
     double status;
-    P phase;
+    int32_t step;
     bool bonus;
     bool lit1, lit2, lit3;
   };
   const Case cases[] = {
-      {0, P::Start, false, false, false, false},     {99, P::None, true, false, false, false},
-      {100, P::Middle, false, false, false, false},  {125, P::AfterMP5, false, false, false, false},
-      {150, P::None, true, false, false, false},     {170, P::CarPack, false, true, true, false},
-      {205, P::MacPack, false, true, false, false},  {210, P::None, true, true, false, false},
-      {245, P::BombPack, false, true, true, false},  {285, P::CoffeePack, false, true, true, true},
-      {500, P::None, true, true, true, true},
+      {0, 200, false, false, false, false},     {99, 0, true, false, false, false},
+      {100, 4200, false, false, false, false},  {125, 5500, false, false, false, false},
+      {150, 0, true, false, false, false},      {170, 9100, false, true, true, false},
+      {205, 5310, false, true, false, false},   {210, 0, true, true, false, false},
+      {245, 8100, false, true, true, false},    {285, 12100, false, true, true, true},
+      {500, 0, true, true, true, true},
   };
   for (const Case& c : cases) {
     auto& tutorObj = platform::SceneObject::Create("Tutor");
@@ -175,7 +175,7 @@ TEST_F(BaseRoom, TheTutorialStatusPicksThePhaseOrTheLoginBonus) {
     room->DailyBonusS = bonus;
     Setting(UserKey::TutorStatus).setDoubleValue(c.status);
     room->TutorCheck();
-    EXPECT_EQ(room->tutor->phase, c.phase) << c.status;
+    EXPECT_EQ(room->tutor->stageNo, c.step) << c.status;
     EXPECT_EQ(bonus.setupCount, c.bonus ? 1 : 0) << c.status;
     EXPECT_EQ(base->GetShopLight(1), c.lit1) << c.status;
     EXPECT_EQ(base->GetShopLight(2), c.lit2) << c.status;
