@@ -25,6 +25,7 @@
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TutorScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -80,8 +81,17 @@ void ShooterPlayer::BeforeFrame() {
     phase_ = Phase::Idle;
     return;
   }
+  const bool tutorShown = PressTutor();
+  // The tutorial's own fight started: it is fought like a stage.
+  if (tutorShown && phase_ == Phase::Base && run->IsGameStarted()) {
+    current_ = {.stage = game::FPSGameCanter::kTutorStage, .result = "playing", .target = run->CurrentTarget};
+    phase_ = Phase::Fight;
+    phaseSince_ = Now();
+  }
   switch (phase_) {
-    case Phase::Base: VisitBase(); break;
+    case Phase::Base:
+      if (!tutorShown) VisitBase();
+      break;
     case Phase::SetUp: SetUpStage(); break;
     case Phase::Cover:
       // The start on the stage cover.
@@ -114,7 +124,7 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Between:
       if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
-        ++stage_;
+        if (current_.stage != game::FPSGameCanter::kTutorStage) ++stage_;
         phase_ = Phase::Base;
         baseStep_ = 0;
         phaseSince_ = Now();
@@ -133,6 +143,29 @@ void ShooterPlayer::AfterFrame() {
   if (!run->IsGameStarted()) EndStage(run->isWin);
 }
 
+bool ShooterPlayer::PressTutor() {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
+  if (!tutor || !tutor->object().activeInHierarchy()) return false;
+  if (!tutor->canPress) return true;
+  if (tutor->stageNo == 900) {
+    // The name inputter: the player types its name and confirms.
+    if (auto* name = tutor->name.get()) name->SetText("Scripted");
+    tutor->InputName();
+    ++tutorPresses_;
+    return true;
+  }
+  auto* press = tutor->ScreenPress.get();
+  if (!press || !press->object().activeInHierarchy()) return true;
+  // The press that starts the tutorial's fight finds the player ready.
+  if (tutor->stageNo == 2000) PrepareStage();
+  const int64_t coins = game::StaticHelper::GetUserProfile()->getUserCoins();
+  tutor->PressNext();
+  tutorCoinsSpent_ += coins - game::StaticHelper::GetUserProfile()->getUserCoins();
+  ++tutorPresses_;
+  return true;
+}
+
 void ShooterPlayer::VisitBase() {
   auto* room = game::RealRoomScript::GetInstance().get();
   if (!room) {
@@ -141,7 +174,10 @@ void ShooterPlayer::VisitBase() {
   }
   if (Now() - phaseSince_ < kBaseStep) return;
   phaseSince_ = Now();
-  const int32_t shop = baseVisits_ % 2 == 0 ? game::UserKey::Shop::Weapon : game::UserKey::Shop::Medicine;
+  // The medicine shop every other visit, once the tutorial has lit it.
+  auto* base = game::TheBaseScript::GetInstance().get();
+  const bool medicine = baseVisits_ % 2 == 1 && (!base || base->GetShopLight(game::UserKey::Shop::Medicine));
+  const int32_t shop = medicine ? game::UserKey::Shop::Medicine : game::UserKey::Shop::Weapon;
   switch (baseStep_++) {
     case 0:
       // The first visit sets the screen up: header, shop clock, boosts, fuel recovery.
@@ -181,7 +217,7 @@ void ShooterPlayer::VisitBase() {
       // The map does not offer this stage yet: it is set up as asked.
       if (map) map->PressBase();
       room->Switch(false);
-      if (auto* base = game::TheBaseScript::GetInstance().get()) base->Switch(false);
+      if (base) base->Switch(false);
       ++directStarts_;
       phase_ = Phase::SetUp;
       break;
@@ -269,6 +305,17 @@ void ShooterPlayer::Fight() {
   game::PlayerController& p = *Player();
   auto* stick = game::JoyStickScript::GetInstance().get();
   if (!run->IsGameStarted()) return;
+  // In the tutorial's fight the player holds fire until the tutorial has
+  // said its piece (its status is written at the end of the talk).
+  if (current_.stage == game::FPSGameCanter::kTutorStage) {
+    auto* room = game::RealRoomScript::GetInstance().get();
+    game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
+    if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100) {
+      if (stick) stick->inputVector = {};
+      p.autoShoot = p.IsPressingToShot = false;
+      return;
+    }
+  }
   if (!p.IsAlive) {
     // The dying cover: no revive, the stage is given up.
     if (stick) stick->inputVector = {};
@@ -352,14 +399,20 @@ void ShooterPlayer::EndStage(bool won) {
       gun = game::StaticHelper::GetUserCurentCar()->getGunType();
     } catch (const std::out_of_range&) {
     }
-    const float e = static_cast<float>(game::StaticHelper::GetStageExp(current_.stage));
+    const bool tutorial = current_.stage == game::FPSGameCanter::kTutorStage;
+    const float e = static_cast<float>(tutorial ? game::StaticHelper::GetStageExp_T(current_.stage)
+                                                : game::StaticHelper::GetStageExp(current_.stage));
     current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
   }
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
   totalCoins_ += current_.coinsPaid;
   totalExp_ += current_.expPaid;
-  ++played_;
-  (won ? won_ : lost_)++;
+  if (current_.stage == game::FPSGameCanter::kTutorStage) {
+    ++tutorFights_;
+  } else {
+    ++played_;
+    (won ? won_ : lost_)++;
+  }
   phase_ = Phase::Result;
   phaseSince_ = Now();
 }
@@ -388,6 +441,9 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"upgradesQueued", upgradesQueued_},
       {"medkitsQueued", medkitsQueued_},
       {"baseCoinsSpent", baseCoinsSpent_},
+      {"tutorPresses", tutorPresses_},
+      {"tutorFights", tutorFights_},
+      {"tutorCoinsSpent", tutorCoinsSpent_},
       {"mapStarts", mapStarts_},
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
@@ -395,6 +451,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
   };
   if (auto profile = game::StaticHelper::GetUserProfile()) {
     lines.push_back({"floor", int64_t{profile->getUserCurrentFloor()}});
+    lines.push_back({"tutorStatus", game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->getDoubleValue()});
     lines.push_back({"coins", profile->getUserCoins()});
     lines.push_back({"gems", int64_t{profile->getUserDiamond()}});
     lines.push_back({"fuel", int64_t{game::StaticHelper::GetPlayerFuel()}});

@@ -4,7 +4,9 @@
 // owned gun, the medicine shop to queue a medkit, in turns), leaves it, opens
 // the world map, presses the stage's point and plays it from there (a stage
 // the map does not show yet is set up directly; too little fuel waits in the
-// base for the recovery). Stages come from settings
+// base for the recovery). A base tutorial that shows (on a new profile's
+// first return from a stage) is pressed through, name and fight included.
+// Stages come from settings
 // `stage` and `difficulty`; it waits on the stage cover and presses its start,
 // then walks toward the nearest target, turns to it and holds fire, reloads
 // an empty gun, uses a medkit when its health runs low, and on the result
@@ -44,6 +46,9 @@ class ShooterPlayer : public WorldPlayer {
 
  private:
   enum class Phase { Base, SetUp, Cover, Fight, Result, Between, Idle };
+  // Presses the base tutorial on while it shows and takes presses; true
+  // while it shows.
+  bool PressTutor();
   void VisitBase();
   void ShopAction(int32_t shop);
   bool StartFromMap();
@@ -58,6 +63,7 @@ class ShooterPlayer : public WorldPlayer {
   int32_t baseStep_ = 0;
   bool waitingFuel_ = false;
   int64_t baseVisits_ = 0, shopsOpened_ = 0, upgradesQueued_ = 0, medkitsQueued_ = 0, baseCoinsSpent_ = 0;
+  int64_t tutorPresses_ = 0, tutorFights_ = 0, tutorCoinsSpent_ = 0;
   int64_t mapStarts_ = 0, directStarts_ = 0, fuelWaits_ = 0, fuelSpent_ = 0;
   double phaseSince_ = 0;
   int32_t stage_ = 0;

@@ -1,7 +1,9 @@
 // The shooter world's run through the base room is deterministic: before each
 // stage the scripted player enters a shop and queues work with its coins,
-// opens the world map and starts the stage from its point. A fixed seed ends
-// in the same summary and state hashes on every run.
+// opens the world map and starts the stage from its point; on the first
+// return of a new profile it presses through the base tutorial's opening,
+// its fight and its middle phase. A fixed seed ends in the same summary and
+// state hashes on every run.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -60,12 +62,20 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   EXPECT_EQ(Number(world, "mapStarts"), 3) << world;
   EXPECT_EQ(Number(world, "directStarts"), 0) << world;
   EXPECT_GT(Number(world, "fuelSpent"), 0) << world;
-  // The first visit queued a gun upgrade, the second a medkit, both for coins.
+  // The visits queued gun upgrades for coins; the medicine shop stays dark
+  // until a later tutorial phase lights it.
   EXPECT_GE(Number(world, "upgradesQueued"), 1) << world;
-  EXPECT_GE(Number(world, "medkitsQueued"), 1) << world;
+  EXPECT_EQ(Number(world, "medkitsQueued"), 0) << world;
   EXPECT_GT(Number(world, "baseCoinsSpent"), 0) << world;
-  // A new profile's 60 coins, plus what the stages paid, less what the shops took.
-  EXPECT_EQ(Number(world, "coins"), 60 + Number(world, "coinsPaid") - Number(world, "baseCoinsSpent")) << world;
+  // The tutorial ran its opening with its fight and its middle phase.
+  EXPECT_EQ(Number(world, "tutorFights"), 1) << world;
+  EXPECT_EQ(Number(world, "tutorStatus"), 140) << world;
+  EXPECT_GT(Number(world, "tutorPresses"), 40) << world;
+  // A new profile's 60 coins, plus what the stages paid, less what the shops
+  // and the tutorial's first gun took.
+  EXPECT_EQ(Number(world, "coins"),
+            60 + Number(world, "coinsPaid") - Number(world, "baseCoinsSpent") - Number(world, "tutorCoinsSpent"))
+      << world;
   // Three won stages from floor 1 raise it to 4.
   EXPECT_EQ(Number(world, "floor"), 4) << world;
   EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;

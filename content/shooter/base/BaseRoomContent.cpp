@@ -19,6 +19,7 @@
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TutorScript.h"
 #include "shooter/base/ShopConfirmScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
@@ -284,6 +285,34 @@ void PlaceBaseRoom(SceneObject& parent) {
   ButtonOf("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); });
   ButtonOf("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); });
   room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
+
+  // The base tutorial's overlay stands beside the screen: the screen hides
+  // itself while the tutorial's opening runs.
+  auto& tutorObj = UiObject("Tutor", parent, {0, 0}, {1334, 750});
+  auto& tutor = tutorObj.Add<game::TutorScript>();
+  tutor.bg = Picture("bg", tutorObj);
+  auto& box = UiObject("SpeechBox", tutorObj, {0, 0}, {1000, 200});
+  tutor.SpeechBox = box.Get<platform::UiRect>();
+  auto& line = UiLabel("Speech", box, {0, 0}, {960, 160}, "");
+  tutor.speech = line.object().Add<game::SpeechTyper>();
+  tutor.timePerWord = 0.02f;
+  for (int i = 0; i < 3; ++i) tutor.SpeakHead.push_back(UiObject("SpeakHead" + std::to_string(i), box, {-420, 60}, {120, 120}));
+  for (int i = 0; i < 4; ++i) tutor.Parts.emplace_back(*UiObject("Part" + std::to_string(i), tutorObj, {0, 0}, {800, 500}).Get<platform::UiRect>());
+  auto& press = UiObject("ScreenPress", tutorObj, {0, 0}, {1334, 750});
+  auto& pressBtn = press.Add<platform::Button>();
+  platform::Ref<game::TutorScript> tutorRef(tutor);
+  pressBtn.onClick.Subscribe(press, [tutorRef] {
+    if (tutorRef) tutorRef->PressNext();
+  });
+  tutor.ScreenPress = pressBtn;
+  auto& inputter = UiObject("NameInputter", tutorObj, {0, 2000}, {600, 200});
+  tutor.NameInputter = inputter.Get<platform::UiRect>();
+  tutor.name = Text("name", inputter);
+  ButtonOf("Confirm", inputter, tutor, [](game::TutorScript& t) { t.InputName(); });
+  tutor.Black = Picture("Black", tutorObj);
+  tutor.init();
+  tutorObj.SetActive(false);
+  room.tutor = tutor;
   // What creation does, now that the scene's fields are set.
   room.OnCreate();
 }

@@ -126,7 +126,9 @@ void TheBaseScript::StaffWalkingMode(int32_t id) {
 }
 
 void TheBaseScript::MoveStaff(int32_t id) {
-  if (auto* a = At(StaffAgent, id)) a->SetDestination(GetARandomPoint(id));
+  // A hidden clerk is sent off when the base shows again (SetupStaff).
+  platform::NavAgent* a = At(StaffAgent, id);
+  if (a && a->object().activeInHierarchy()) a->SetDestination(GetARandomPoint(id));
 }
 
 platform::Vec3 TheBaseScript::GetARandomPoint(int32_t shopId) const {
