@@ -76,7 +76,16 @@ void BuildWorldMap(SceneObject& root) {
   map.Side_FuelCost = UiLabel("Side_FuelCost", side, {0, -200}, {360, 40}, "");
   map.Side_DiffUI = UiObject("Side_DiffUI", side, {0, -50}, {360, 60});
   map.Side_PlayBtn = UiObject("Side_PlayBtn", side, {0, -260}, {200, 60});
-  map.StoryPanel_UI = UiObject("StoryPanel_UI", root, {0, -800}, {1200, 200}).Add<platform::UiRect>();
+  auto& story = UiObject("StoryPanel_UI", root, {0, -800}, {1200, 200});
+  map.StoryPanel_UI = story.Get<platform::UiRect>();
+  auto& speech = UiLabel("Story_speech", story, {100, 0}, {1000, 160}, "");
+  map.Story_speech = speech.object().Add<game::SpeechTyper>();
+  auto& line = UiObject("Line_pf", root, {0, 0}, {10, 10});
+  line.Add<platform::Image>();
+  map.Line_pf = line.Add<game::MakeLine2D>();
+  for (int i = 0; i < 4; ++i)
+    map.TheSky.push_back(std::make_shared<platform::Material>("Skybox", i < 2 ? "NightSky" + std::to_string(i + 1)
+                                                                                : "DaySky" + std::to_string(i - 1)));
 }
 
 void BuildDisplayPanel(SceneObject& root) {
