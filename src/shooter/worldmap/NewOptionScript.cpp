@@ -16,6 +16,8 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/worldmap/CameraPPBDetector.h"
 
 namespace game {
 namespace {
@@ -45,6 +47,9 @@ void NewOptionScript::Setup() {
     if (auto* b = LangageBtn[i].get()) b->ChangeSprite(static_cast<int32_t>(i) == lang ? 1 : 0);
   }
   Show(SSAO_Tick, Setting(UserKey::UsingSSAO).getIntValue() > 0);
+  // The bars were set without notice: their fills follow here.
+  for (auto& h : Handler)
+    if (auto* p = h.get()) p->Refresh();
 }
 
 void NewOptionScript::MoveMusic(float f) {
@@ -72,9 +77,15 @@ bool NewOptionScript::ToggleSwitch(int32_t settingId) {
   return row.getIntValue() >= 1;
 }
 
-void NewOptionScript::PressSSAO() { Show(SSAO_Tick, ToggleSwitch(UserKey::UsingSSAO)); }
+void NewOptionScript::PressSSAO() {
+  Show(SSAO_Tick, ToggleSwitch(UserKey::UsingSSAO));
+  if (auto* cams = CameraPPBDetector::GetInstance().get()) cams->Setup();
+}
 
-void NewOptionScript::PressVBullet() { Show(Vbull_Tick, ToggleSwitch(UserKey::VisbleBullet)); }
+void NewOptionScript::PressVBullet() {
+  Show(Vbull_Tick, ToggleSwitch(UserKey::VisbleBullet));
+  if (auto* p = PlayerController::GetInstance().get()) p->SetBulletTail();
+}
 
 void NewOptionScript::PressEarthEye() { Show(Tick, ToggleSwitch(UserKey::EarthEyeOption_Id)); }
 
