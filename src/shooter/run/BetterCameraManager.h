@@ -20,6 +20,16 @@ class BetterCameraManager : public platform::Component {
   bool isLooping = false;
   LoopRotate loop;
 
+  // The street camera manager that keeps the town snapshots; its earth-eye
+  // view takes them by the named call "VarurAdar".
+  inline static platform::Ref<BetterCameraManager> instance_Earth;
+  static platform::Ref<BetterCameraManager> GetInstance_Earth() { return instance_Earth; }
+  void OpenEarthEye() {
+    Unschedule("VarurAdar");
+    Schedule("VarurAdar", 5.0f, [] {});
+  }
+  void CloseEarthEye() { Unschedule("VarurAdar"); }
+
   void DoLoopRotate(platform::Vec3 center, float height, float radius, float time) {
     isLooping = true;
     loop = {center, height, radius, time};
