@@ -16,6 +16,7 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
+#include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/worldmap/CameraPPBDetector.h"
 
@@ -87,7 +88,14 @@ void NewOptionScript::PressVBullet() {
   if (auto* p = PlayerController::GetInstance().get()) p->SetBulletTail();
 }
 
-void NewOptionScript::PressEarthEye() { Show(Tick, ToggleSwitch(UserKey::EarthEyeOption_Id)); }
+void NewOptionScript::PressEarthEye() {
+  const bool on = ToggleSwitch(UserKey::EarthEyeOption_Id);
+  Show(Tick, on);
+  if (auto* cam = BetterCameraManager::GetInstance_Earth().get()) {
+    if (on) cam->OpenEarthEye();
+    else cam->CloseEarthEye();
+  }
+}
 
 void NewOptionScript::PressUpload() {
   SoundHandler::BtnSound();

@@ -6,6 +6,7 @@
 #include "platform/core/App.h"
 #include "platform/render/Camera.h"
 #include "shooter/base/BaseFixture.h"
+#include "shooter/run/BetterCameraManager.h"
 #include "shooter/worldmap/CameraPPBDetector.h"
 #include "shooter/worldmap/ScrollBarHandler.h"
 
@@ -156,6 +157,18 @@ TEST_F(Options, ABarsFillFollowsItsValueAndTheSetup) {
   StaticHelper::SetMusic(0.6f);
   page->Setup();
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0.6f);
+}
+
+TEST_F(Options, TheEarthEyeSwitchOpensAndClosesTheStreetCamerasView) {
+  auto& cam = platform::SceneObject::Create("StreetCam").Add<BetterCameraManager>();
+  BetterCameraManager::instance_Earth = cam;
+  page->PressEarthEye();
+  EXPECT_TRUE(page->Tick->activeSelf());
+  EXPECT_TRUE(cam.IsScheduled("VarurAdar"));
+  page->PressEarthEye();
+  EXPECT_FALSE(page->Tick->activeSelf());
+  EXPECT_FALSE(cam.IsScheduled("VarurAdar"));
+  EXPECT_EQ(Setting(UserKey::EarthEyeOption_Id).getIntValue(), 0);
 }
 
 }  // namespace
