@@ -293,5 +293,41 @@ TEST_F(Grid, UpgradingTwiceChargesTheCostOfEachLevel) {
   EXPECT_EQ(gun->getLevel(), 3);
 }
 
+TEST_F(Grid, TheGarageMarksTheCarTabAndListsOnlyCars) {
+  auto& top = SceneObject::Create("Tops");
+  for (auto* tab : {&shop->Top_Gun, &shop->Top_Medic, &shop->Top_Bomb, &shop->Top_Coffee, &shop->Top_Car}) {
+    auto& o = SceneObject::Create("Tab", &top);
+    o.Add<platform::Image>();
+    auto& chooser = o.Add<SpriteChooser>();
+    for (auto& sprite : chooser.item) sprite = std::make_shared<platform::Sprite>();
+    *tab = chooser;
+  }
+  Add(1, 0, 1, 1);
+  auto car = Add(2, 5, 0, 1);
+  shop->Setup_Garge();
+  EXPECT_EQ(Ids(grid->theList), (std::vector<int32_t>{2}));
+  auto shows = [](const platform::Ref<SpriteChooser>& tab, int32_t i) {
+    return tab->object().Get<platform::Image>()->sprite() == tab->item[static_cast<size_t>(i)];
+  };
+  EXPECT_TRUE(shows(shop->Top_Car, 1));
+  EXPECT_TRUE(shows(shop->Top_Gun, 0));
+  EXPECT_EQ(shop->displayWeapon, car);
+}
+
+TEST_F(ShopLists, PressingAnOwnedCarInTheCarShopDrivesIt) {
+  auto& list = SceneObject::Create("List").Add<ItemListController>();
+  list.menuId = 5;
+  auto& cell = SceneObject::Create("Cell").Add<ItemListCell>();
+  cell.controller = list;
+  auto driven = Add(1, 5, 1, 1), owned = Add(2, 5, 2, 1), wanted = Add(3, 5, 0, 1);
+  StaticHelper::SetUserCar(driven);
+  cell.userWeapon = wanted;
+  cell.PressTheIcon();
+  EXPECT_EQ(StaticHelper::GetUserCar(), driven);
+  cell.userWeapon = owned;
+  cell.PressTheIcon();
+  EXPECT_EQ(StaticHelper::GetUserCar(), owned);
+}
+
 }  // namespace
 }  // namespace game
