@@ -306,7 +306,7 @@ void ShooterPlayer::Fight() {
   auto* stick = game::JoyStickScript::GetInstance().get();
   if (!run->IsGameStarted()) return;
   // In the tutorial's fight the player holds fire until the tutorial has
-  // said its piece (its status is written at the end of the talk).
+  // finished talking (its status is written at the end of the talk).
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
     auto* room = game::RealRoomScript::GetInstance().get();
     game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
