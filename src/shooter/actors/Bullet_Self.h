@@ -47,6 +47,9 @@ class Bullet_Self : public platform::Component {
     type = _type;
   }
   void SetFake(Bullet_Fake& f) { fake = f; }
+  // The model of a bullet that flies without a tracer is shown.
+  bool canSeeBullet = false;
+  void SetCanSeeBullet() { canSeeBullet = true; }
   void SetisPlayer() { isPlayer = true; }
   void SetPenetrate() { isPenetrate = true; }
   void SetCri(int32_t) { isCri = true; }

@@ -11,7 +11,10 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/DriverScript.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/HeliController.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/PlayerController.h"
 
@@ -677,6 +680,86 @@ void BattleUIManager::SwitchEnterCarUI(bool on) {
 void BattleUIManager::SwitchEnterHeliUI(bool on) {
   enterIsHeli = true;
   Show(EnterCarBtn, on);
+}
+
+void BattleUIManager::PressEnterCar() {
+  auto* car = CarController::GetInstance().get();
+  auto* heli = HeliController::GetInstance().get();
+  if (car && car->object().activeInHierarchy() && !enterIsHeli)
+    car->GetIntoCar();
+  else if (heli && (heli->object().activeInHierarchy() || enterIsHeli))
+    heli->EnterHeli();
+  SwitchEnterCarUI(false);
+}
+
+void BattleUIManager::SwitchDownCarBtn(bool on) { Show(DownCarBtn, on); }
+
+void BattleUIManager::PressDownCar() {
+  auto* car = CarController::GetInstance().get();
+  if (car && car->GetIsPlayerDrivingCar()) {
+    car->GetDownCar();
+    SwitchDownCarBtn(false);
+    return;
+  }
+  auto* player = PlayerController::GetInstance().get();
+  if (!player || !player->GetIsDrivingHeli()) return;
+  if (auto* heli = HeliController::GetInstance().get()) heli->ExitHeli();
+}
+
+void BattleUIManager::SwitchWheeling(int32_t i) {
+  for (size_t k = 0; k < Wheeling.size(); ++k)
+    if (auto* w = Wheeling[k].get()) w->SetActive(static_cast<int32_t>(k) == i);
+}
+
+void BattleUIManager::SwitchDrivingCarUI(bool on) { Show(CarDrivingBtn, on); }
+
+namespace {
+
+void PressScale(const platform::Ref<platform::SceneObject>& button, bool pressed) {
+  if (auto* b = button.get()) {
+    const float s = pressed ? 0.9f : 1.0f;
+    b->transform().SetLocalScale({s, s, s});
+  }
+}
+
+}  // namespace
+
+void BattleUIManager::StepTheCar(bool pressed) {
+  if (auto* driver = DriverScript::GetInstance().get()) driver->StepTheCar(pressed);
+  PressScale(Car_Step, pressed);
+}
+
+void BattleUIManager::BrakeTheCar(bool pressed) {
+  if (auto* driver = DriverScript::GetInstance().get()) driver->BrakeTheCar(pressed);
+  PressScale(Car_Brake, pressed);
+}
+
+void BattleUIManager::AdjustCarCam() {
+  if (auto* player = PlayerController::GetInstance().get()) player->ResetCarCam();
+}
+
+void BattleUIManager::ShowHeli_Rocket() {
+  for (auto& r : Heli_Rocket)
+    if (auto* img = r.get()) img->object().SetActive(true);
+  if (auto* t = Heli_Rocket_Amount.get()) t->object().SetActive(true);
+}
+
+void BattleUIManager::HideHeli_Rocket() {
+  for (auto& r : Heli_Rocket)
+    if (auto* img = r.get()) img->object().SetActive(false);
+  if (auto* t = Heli_Rocket_Amount.get()) t->object().SetActive(false);
+}
+
+void BattleUIManager::SetHeli_Rocket_CD(float fill) {
+  if (auto* img = Heli_Rocket[1].get()) img->SetFillAmount(fill);
+}
+
+void BattleUIManager::SetHeli_Rocket_Amount(int32_t n) {
+  if (auto* t = Heli_Rocket_Amount.get()) t->SetText(std::to_string(n));
+}
+
+void BattleUIManager::UseRocket() {
+  if (auto* heli = HeliController::GetInstance().get()) heli->UseRocket();
 }
 
 }  // namespace game
