@@ -16,6 +16,7 @@
 #include "shooter/ShooterRunContent.h"
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
+#include "shooter/base/BaseRoomContent.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/BulletContent.h"
 #include "shooter/actors/SoldierContent.h"
@@ -78,11 +79,7 @@ void PlaceShooterStage() {
   center.OrderPaper = BuildOrderPaper(center.object());
   soldier.Get<game::NPCScript>()->OrderPaper = center.OrderPaper;
   SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
-  SceneObject::Create("WorldMap", &root.transform()).Add<game::WorldMapScript>();
-  auto& roomObj = SceneObject::Create("RealRoom", &root.transform());
-  auto& room = roomObj.Add<game::RealRoomScript>();
-  room.TobrinSS = SceneObject::Create("Tobrin", &roomObj.transform()).Add<game::TobrinSupportScript>();
-  SceneObject::Create("TheBase", &root.transform()).Add<game::TheBaseScript>();
+  PlaceBaseRoom(root);
 
   if (SceneObject* hud = CopyOf(kStageHudTemplate, nullptr)) {
     if (SceneObject* stick = hud->transform().Find("JoyStick") ? &hud->transform().Find("JoyStick")->object() : nullptr) {
