@@ -163,6 +163,8 @@ TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
   EXPECT_EQ(city->status, AIStatus::Waiting);
   EXPECT_EQ(b.status, BattleManager::Status::StopBattle);
   CarController::initTutorial = nullptr;
+}
+
 // A won shop's experience flies to the bar and lands once, with its icons;
 // the profile does not change before they arrive.
 TEST_F(CarRoute, AWonShopsExperienceLandsOnceWithItsIcons) {
