@@ -3,13 +3,18 @@
 #include <string>
 
 #include "data/UserSetting.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
+#include "platform/core/Assets.h"
 #include "platform/device/Clock.h"
+#include "profile/UserCity.h"
 #include "profile/UserKey.h"
+#include "profile/UserProfile.h"
 #include "profile/UserShop.h"
 #include "rules/StaticHelper.h"
-#include "profile/UserCity.h"
-#include "profile/UserProfile.h"
-#include "fx/texts/GameText.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/PlayerController.h"
 
 namespace game {
 
@@ -29,6 +34,53 @@ void BigMapCenter::CheckCityUnlockLv() {
     }
     if (auto* block = edgeBlocks[edge].get()) block->SetActive(locked);
   }
+}
+
+// ---- the town start ------------------------------------------------------------------------
+
+void BigMapCenter::InitPlayer() {
+  if (auto* player = PlayerController::GetInstance().get()) {
+    player->Setup();
+    player->SetWalkMode(true);
+    player->ResetCharacter();
+    player->SwitchNavMesh(true);
+    player->SwitchArrow(false);
+  }
+  if (auto* hud = BattleUIManager::GetInstance().get()) hud->SetProgress("");
+}
+
+namespace {
+
+void BuildTown(BigMapCenter& center, int32_t city) {
+  center.CurrentCityId = city;
+  if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(city);
+}
+
+}  // namespace
+
+void BigMapCenter::BornInTown() {
+  int32_t city = StaticHelper::GetUserSetting(UserKey::LastStayCity)->getIntValue();
+  if (city < 1 || city > 10) {
+    platform::Log::Errorf("BigMapCenter: no town {} to stay in; town 1", city);
+    city = 1;
+  }
+  BuildTown(*this, city);
+}
+
+void BigMapCenter::TutorTown() { BuildTown(*this, 1); }
+
+void BigMapCenter::BuildShipYard() {
+  if (shipYard.get()) return;
+  auto pf = platform::Assets::Load<platform::SceneObject>(kShipYardTemplate);
+  if (!pf.get()) return;  // logged by Assets
+  auto& copy = platform::Clone(*pf.get());
+  copy.SetActive(true);
+  shipYard = copy;
+}
+
+void BigMapCenter::DestroyShipYard() {
+  if (auto* yard = shipYard.get()) platform::Destroy(*yard);
+  shipYard = nullptr;
 }
 
 // ---- building income ------------------------------------------------------------------------

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdint>
 
+#include "fx/texts/GameText.h"
 #include "platform/core/Component.h"
-#include "platform/device/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/DateTime.h"
 #include "platform/ui/Label.h"
 #include "profile/ProfileNotices.h"
-#include "fx/texts/GameText.h"
 
 namespace game {
 
@@ -52,6 +52,21 @@ class BigMapCenter : public platform::Component {
   std::array<platform::Ref<platform::SceneObject>, 4> edgeBlocks;
   // The id of the locked text.
   inline static constexpr int32_t kLockedTextId = 10000055;
+  inline static constexpr const char* kShipYardTemplate = "Prefabs/City/ShipYard";
+
+  // ---- the town start -------------------------------------------------------------------
+  // The player on foot: walking mode, its character reset, navigation on,
+  // the guide arrow off and the target line emptied.
+  void InitPlayer();
+  // The town the player last stayed in, and town 1 for the tutorials. The
+  // town map itself comes with the town; for now its ground is built and
+  // the town id set.
+  void BornInTown();
+  void TutorTown();
+  // The ship yard of the opening story: one copy of its template.
+  void BuildShipYard();
+  void DestroyShipYard();
+  platform::Ref<platform::SceneObject> shipYard;
 
   // ---- building income -----------------------------------------------------------------
   // Owned buildings earn by the hour, off-line too, up to three hours' worth.

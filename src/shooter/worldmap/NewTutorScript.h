@@ -1,5 +1,7 @@
 #pragma once
-// The opening tutorial. For now what its gangsters tell it: each death.
+// The opening story and the town tutorials. For now what its gangsters tell
+// it (each death) and which tutorial the town start asked for; the
+// tutorials themselves come with the town.
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -16,6 +18,15 @@ class NewTutorScript : public platform::Component {
   int32_t guyDied = 0;
   // A tutorial gangster died.
   void SomeGuyDie() { ++guyDied; }
+
+  enum class Tutor { None, DemoShipYard, TownWeapon, TownMission, TownBusiness, TownCar, TownCity };
+  Tutor lastPlayed = Tutor::None;
+  void PlayDemoShipYard() { lastPlayed = Tutor::DemoShipYard; }
+  void PlayTownWeaponTutor() { lastPlayed = Tutor::TownWeapon; }
+  void PlayTownMissionTutor() { lastPlayed = Tutor::TownMission; }
+  void PlayTownBusinessTutor() { lastPlayed = Tutor::TownBusiness; }
+  void PlayTownCarTutor() { lastPlayed = Tutor::TownCar; }
+  void PlayTownCityTutor() { lastPlayed = Tutor::TownCity; }
 };
 
 }  // namespace game
