@@ -23,6 +23,20 @@
 #include "shooter/run/PlayerController.h"
 
 namespace game {
+
+namespace {
+
+// The stage HUD's tutorial overlay, when a stage HUD exists.
+void TutorBlack(bool on) {
+  auto* hud = BattleUIManager::GetInstance().get();
+  if (!hud) return;
+  if (on)
+    hud->OpenTutorBlack();
+  else
+    hud->CloseTutorBlack();
+}
+
+}  // namespace
 namespace {
 
 constexpr float kNameParkY = 2000.0f;
@@ -303,8 +317,11 @@ bool TutorScript::Step() {
         });
       }
       StartAGame();
+      if (auto* n = npc1.get())
+        if (auto* npc = n->Get<NPCScript>()) npc->DieCallTutor = true;
       if (auto* n = npc1.get()) n->SetActive(false);
       if (auto* n = npc2.get()) n->SetActive(false);
+      if (auto* hud = BattleUIManager::GetInstance().get()) hud->LockTutorUI();
       if (auto* b = Black.get()) {
         platform::Tweens::Fade(*b, 0, 0.6f).SetDelay(2.0f).OnComplete([self] {
           if (auto* t = self.get()) {
@@ -321,8 +338,8 @@ bool TutorScript::Step() {
     }
     case 2100: Say(19); stageNo = 2200; break;
     case 2200: Say(20); Head(1); stageNo = 2300; break;
-    case 2800: Show(SpeechBox.get(), false); ShowPart(1, true); stageNo = 2900; break;
-    case 2900: Say(26); Show(SpeechBox.get(), true); ShowPart(1, false); stageNo = 3000; break;
+    case 2800: Show(SpeechBox.get(), false); TutorBlack(true); ShowPart(1, true); stageNo = 2900; break;
+    case 2900: Say(26); Show(SpeechBox.get(), true); TutorBlack(false); ShowPart(1, false); stageNo = 3000; break;
     case 3000: Say(27); stageNo = 3100; break;
     case 3100:
       Say(28);
@@ -373,7 +390,13 @@ bool TutorScript::Step() {
       stageNo = 4100;
       break;
     // ---- middle ----
-    case 4100: Say(36); BoxAndPress(true); Head(1); stageNo = 4200; break;
+    case 4100:
+      if (auto* hud = BattleUIManager::GetInstance().get()) hud->ReleaseTutorUI();
+      Say(36);
+      BoxAndPress(true);
+      Head(1);
+      stageNo = 4200;
+      break;
     case 4400: Say(39); Head(2); stageNo = 4500; break;
     case 4500: Say(40); Head(1); stageNo = 4600; break;
     case 4600: Say(41); stageNo = 4700; break;
@@ -474,10 +497,10 @@ bool TutorScript::Step() {
     case 12500: Say(406); RoomFinger(-1); stageNo = 12600; break;
     case 12600: Say(407); EndWith(999); break;
     // ---- pictures ----
-    case 10000: ShowPart(2, true); stageNo = 10100; break;
-    case 10100: platform::Time::scale = 1; ShowPart(2, false); EndWith(300); break;
-    case 11000: ShowPart(3, true); stageNo = 11100; break;
-    case 11100: platform::Time::scale = 1; ShowPart(3, false); EndWith(400); break;
+    case 10000: ShowPart(2, true); TutorBlack(true); stageNo = 10100; break;
+    case 10100: platform::Time::scale = 1; TutorBlack(false); ShowPart(2, false); EndWith(300); break;
+    case 11000: ShowPart(3, true); TutorBlack(true); stageNo = 11100; break;
+    case 11100: platform::Time::scale = 1; TutorBlack(false); ShowPart(3, false); EndWith(400); break;
     default: return false;  // no action: the press only blocks for a moment
   }
   return true;

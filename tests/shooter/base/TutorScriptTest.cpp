@@ -7,9 +7,11 @@
 
 #include "BaseFixture.h"
 #include "platform/core/Time.h"
+#include "shooter/actors/NPCScript.h"
 #include "shooter/base/DisplayPanelScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/run/BattleUIManager.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,28 @@ TEST_F(Tutor, TheFightsBlackCoverMovesOnByItselfEvenAfterAPress) {
   StepSeconds(2.5f);
   EXPECT_EQ(tutor->stageNo, 2300);
   EXPECT_FALSE(tutor->Black->object().activeSelf());
+}
+
+TEST_F(Tutor, TheFightMarksItsGangsterAndLocksTheStageHudUntilTheTalkIsOver) {
+  auto& hudObj = SceneObject::Create("StageHud");
+  auto& hud = hudObj.Add<BattleUIManager>();
+  hud.ExitBtn = SceneObject::Create("Exit", &hudObj);
+  hud.TutorBlack = SceneObject::Create("TutorBlack", &hudObj);
+  auto& gangster = SceneObject::Create("npc1");
+  auto& npc = gangster.Add<NPCScript>();
+  tutor->npc1 = gangster;
+  tutor->stageNo = 2000;
+  tutor->Next();
+  EXPECT_TRUE(npc.DieCallTutor);
+  EXPECT_FALSE(hud.ExitBtn->activeSelf());
+  tutor->stageNo = 2800;
+  tutor->Next();
+  EXPECT_TRUE(hud.TutorBlack->activeSelf());
+  tutor->Next();
+  EXPECT_FALSE(hud.TutorBlack->activeSelf());
+  tutor->stageNo = 4100;
+  tutor->Next();
+  EXPECT_TRUE(hud.ExitBtn->activeSelf());
 }
 
 TEST_F(Tutor, TheMiddlePhaseEquipsTheFirstGunOnlyWhenItsPurchaseWent) {
