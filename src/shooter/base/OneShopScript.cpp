@@ -15,7 +15,9 @@
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
 #include "shooter/base/UpperInfoScript.h"
+#include "shooter/run/BattleUIManager.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/worldmap/NewTutorScript.h"
 
 namespace game {
 namespace {
@@ -184,6 +186,7 @@ void OneShopScript::CheckTutor() {
   if (InTutor()) {
     SetTutor();
     _tutorStage = 0;
+    if (auto* tutor = NewTutorScript::GetInstance().get()) tutor->PlaySpeech(3500);
     return;
   }
   if (auto* t = Top_Medic.get()) t->object().SetActive(true);
@@ -207,7 +210,10 @@ void OneShopScript::PressTutor() {
 
 void OneShopScript::FinishTutor() {
   UserSetting& s = *StaticHelper::GetUserSetting(UserKey::TutorStatus);
-  if (s.getIntValue() == 10) s.setIntValue(20);
+  if (s.getIntValue() != 10) return;
+  s.setIntValue(20);
+  if (auto* tutor = NewTutorScript::GetInstance().get()) tutor->PressNext();
+  if (auto* hud = BattleUIManager::GetInstance().get()) hud->SwitchNPCInterUI(false);
 }
 
 }  // namespace game

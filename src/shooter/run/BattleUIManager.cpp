@@ -4,11 +4,11 @@
 #include "data/Debug.h"
 #include "fx/texts/GameText.h"
 #include "fx/texts/SpriteDataBase.h"
-#include "profile/UserKey.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Time.h"
 #include "platform/tweens/Tweens.h"
+#include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
@@ -826,6 +826,13 @@ void BattleUIManager::SetHeli_Rocket_Amount(int32_t n) {
 
 void BattleUIManager::UseRocket() {
   if (auto* heli = HeliController::GetInstance().get()) heli->UseRocket();
+}
+
+void BattleUIManager::SwitchNPCInterUI(bool on) { Show(NPCInter_UI, on); }
+
+void BattleUIManager::SetNPCInterDes(const std::string& description, const std::string& buttonCaption) {
+  if (auto* d = NPCInter_Des.get()) d->SetText(description);
+  if (auto* b = NPCInter_BtnDes.get()) b->SetText(buttonCaption);
 }
 
 }  // namespace game

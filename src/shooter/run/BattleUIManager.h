@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "fx/TextCounter.h"
 #include "fx/SpriteSwitcher.h"
+#include "fx/TextCounter.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Button.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextOutline.h"
@@ -213,6 +213,12 @@ class BattleUIManager : public platform::Component {
   void ShowFlyText(int32_t textId, float seconds);
   // Adds int(s) to the whole number the score text shows.
   void AddScore(float s);
+  // The town's talk panel: its node, description and button caption.
+  platform::Ref<platform::SceneObject> NPCInter_UI;
+  platform::Ref<platform::Label> NPCInter_Des;
+  platform::Ref<platform::Label> NPCInter_BtnDes;
+  void SwitchNPCInterUI(bool on);
+  void SetNPCInterDes(const std::string& description, const std::string& buttonCaption);
   // The talk button's action.
   std::function<void()> npcInterReaction;
   void SetNPCInterReaction(std::function<void()> action) { npcInterReaction = std::move(action); }

@@ -27,6 +27,11 @@ class NewTutorScript : public platform::Component {
   void PlayTownBusinessTutor() { lastPlayed = Tutor::TownBusiness; }
   void PlayTownCarTutor() { lastPlayed = Tutor::TownCar; }
   void PlayTownCityTutor() { lastPlayed = Tutor::TownCity; }
+  // The speech steps the town pages start and move on.
+  int32_t speechStep = -1;
+  int32_t nextPresses = 0;
+  void PlaySpeech(int32_t step) { speechStep = step; }
+  void PressNext() { ++nextPresses; }
 };
 
 }  // namespace game

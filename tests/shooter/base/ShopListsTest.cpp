@@ -14,6 +14,7 @@
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/OneShopScript.h"
+#include "shooter/worldmap/NewTutorScript.h"
 
 namespace game {
 namespace {
@@ -331,3 +332,21 @@ TEST_F(ShopLists, PressingAnOwnedCarInTheCarShopDrivesIt) {
 
 }  // namespace
 }  // namespace game
+
+namespace game::testing {
+namespace {
+
+TEST_F(Grid, TheWeaponShopTutorialSpeaksOnOpenAndMovesOnWhenLeft) {
+  auto& tutor = SceneObject::Create("NewTutor").Add<NewTutorScript>();
+  StaticHelper::GetUserSetting(UserKey::TutorStatus)->setIntValue(10);
+  shop->Setup();
+  EXPECT_EQ(tutor.speechStep, 3500);
+  shop->Exit();
+  EXPECT_EQ(StaticHelper::GetUserSetting(UserKey::TutorStatus)->getIntValue(), 20);
+  EXPECT_EQ(tutor.nextPresses, 1);
+  shop->Exit();  // past the tutorial: nothing more
+  EXPECT_EQ(tutor.nextPresses, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
