@@ -63,6 +63,14 @@ class NPCScript : public platform::Component {
   void Stop() {
     if (isAlive) isStarted = false;
   }
+  // Dead from here on; a second death changes nothing.
+  void Die() {
+    if (!isAlive) return;
+    isAlive = false;
+  }
+  void Revive() { isAlive = true; }
+  // Starts the running order again; the orders carry no behaviour yet.
+  void ReRunOrder() {}
   // Keeps the card under itself and runs it.
   void RunOrder(NPCorder& card) {
     card.object().transform().SetParent(&object().transform(), false);
