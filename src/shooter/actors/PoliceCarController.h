@@ -12,6 +12,12 @@ class PoliceCarController : public platform::Component {
   void OnCreate() override { instance = *this; }
 
   bool isChasing = false;
+  bool isAlive = true;
+  // The car is destroyed and stops chasing.
+  void Die() {
+    isAlive = false;
+    isChasing = false;
+  }
   void GameStart() {
     if (object().activeInHierarchy()) isChasing = true;
   }
