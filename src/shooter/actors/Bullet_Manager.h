@@ -25,6 +25,12 @@ class Bullet_Manager : public platform::Component {
     bulletList.emplace_back(b);
     return b;
   }
+  std::vector<platform::Ref<Bullet_Self>> BulletList_Enemy;
+  Bullet_Self& MakeEnemyBullet() {
+    auto& b = platform::SceneObject::Create("EnemyBullet", &object()).Add<Bullet_Self>();
+    BulletList_Enemy.emplace_back(b);
+    return b;
+  }
   Bullet_Self& MakeCannonBallBullet() {
     Bullet_Self& b = MakeABullet();
     b.object().SetName("CannonBall");

@@ -47,6 +47,9 @@ class Bullet_Self : public platform::Component {
     type = _type;
   }
   void SetFake(Bullet_Fake& f) { fake = f; }
+  bool isFriendly = true;
+  // A hostile bullet: it hurts the player's side.
+  void SetEnemy() { isFriendly = false; }
   void SetisPlayer() { isPlayer = true; }
   void SetPenetrate() { isPenetrate = true; }
   void SetCri(int32_t) { isCri = true; }
