@@ -18,8 +18,11 @@ class CityMissionScript : public platform::Component {
   bool carEnd = false;
   bool heliEnd = false;
   int32_t roundShots = 0;
+  int32_t enemyHeads = 0;
   void StartGame() { isStarted = true; }
   void Result_Add_RoundShot(int32_t n) { roundShots += n; }
+  // One more head in the mission result; the value is not used.
+  void Result_Add_EnemyHead(float) { ++enemyHeads; }
   // The player died in the car or in the helicopter.
   void SwitchOnCarEnd(bool on) { carEnd = on; }
   void SwitchOnHeliEnd(bool on) { heliEnd = on; }
