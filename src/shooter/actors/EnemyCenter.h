@@ -1,7 +1,8 @@
 #pragma once
 // The registry and spawner of a stage's actors: soldiers and stage vehicles
-// by index handle, the endless, police and zombie spawners, the arena's
-// rising strength, and the area and target queries bullets and NPCs use.
+// by index handle, civilians on foot and in cars kept up to their limits,
+// the endless, police and zombie spawners, the arena's rising strength, and
+// the area and target queries bullets and NPCs use.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/NPCorder.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerCarScript.h"
+#include "shooter/actors/VillagerScript.h"
 
 namespace game {
 
@@ -21,6 +24,10 @@ class EnemyCenter : public platform::Component {
   static constexpr const char* kPoliceWave = "ADDEnemy";
   static constexpr const char* kZombieWave = "ADDZombie";
   static constexpr const char* kUpgrade = "NPCUpgrade";
+  static constexpr const char* kVillagerSpawn = "AutoSpwanVillager";
+  static constexpr const char* kVillagerCarSpawn = "AutoSpwanVillagerCar";
+  // Civilians walk in from the map's edge at most once this often.
+  static constexpr float kVillagerInterval = 2.0f;
   // The spawners stop adding once the registry holds more than this.
   static constexpr size_t kMaxNpcs = 99;
 
@@ -34,11 +41,19 @@ class EnemyCenter : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> spwanPoint;
   std::vector<platform::Ref<NPCScript>> enemy_list;
   std::vector<platform::Ref<VehicleScript>> vehicle_list;
+  std::vector<platform::Ref<VillagerScript>> villager_list;
+  std::vector<platform::Ref<VillagerCarScript>> villagerCar_list;
   int32_t floor = 0;
   bool isAutoSpwan = false;
   platform::Ref<platform::SceneObject> stageNpc;
   float spwanInterval = 0;
   int32_t spwanLimit = 0;
+  platform::Ref<VillagerScript> village_pf;
+  int32_t villagerLimit = 0;
+  bool haveVillager = false;
+  platform::Ref<VillagerCarScript> villageCar_pf;
+  int32_t villagerCarLimit = 0;
+  bool haveVillagerCar = false;
   int32_t arena_upgradeTime = 0;
 
   // The run's view: spawning between StartGame and StopGame; stage actors
@@ -83,9 +98,25 @@ class EnemyCenter : public platform::Component {
   void ADDZombie();
   void NPCUpgrade();
 
+  // ---- civilians -------------------------------------------------------------------
+  // The template is parked inactive under the registry; `upLimit` copies are
+  // placed at random ground points at once, not started.
+  void SetVillager(int32_t upLimit, VillagerScript& villager);
+  VillagerScript* MakeVillager(bool edge, bool started);
+  void AutoSpwanVillager();
+  void RemoveVillager(VillagerScript& v);
+  void ClearVillager();
+  void SetVillagerCar(int32_t upLimit, VillagerCarScript& villagerCar);
+  VillagerCarScript* MakeVillagerCar(bool edge, bool started);
+  void AutoSpwanVillagerCar();
+  void RemoveVillagerCar(VillagerCarScript& v);
+  void ClearVillagerCar();
+
   // ---- queries ---------------------------------------------------------------------
   std::vector<platform::Ref<NPCScript>> FindAliveEnemy(platform::Vec3 center, float radius) const;
   std::vector<platform::Ref<VehicleScript>> FindAliveVehicle(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<VillagerScript>> FindAliveVillager(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<VillagerCarScript>> FindAliveVillagerCar(platform::Vec3 center, float radius) const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveEnemyList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveCarList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveNPCList() const;
@@ -99,6 +130,7 @@ class EnemyCenter : public platform::Component {
   void UseRespawnPoints();
   platform::Vec3 RandomSpawnPoint() const;
   void GiveOrder(NPCScript& npc, NpcAiType kind);
+  static platform::Vec3 CivilianPoint(bool edge);
   static bool Within(const platform::Component& c, platform::Vec3 center, float radius);
 };
 
