@@ -16,6 +16,7 @@
 #include "shooter/StandInTargetRange.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/StageActorsContent.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/run/CoinCenter.h"
@@ -61,7 +62,12 @@ void PlaceShooterStage() {
   SceneObject& root = SceneObject::Create(kShooterRootObject);
   SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
   SceneObject::Create("AdsManager", &root.transform()).Add<game::AdsManager>();
-  SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
+  auto& actors = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
+  // The registry's vehicle template waits inactive under it.
+  if (SceneObject* veh = CopyOf(kVehicleTemplate, &actors.object())) {
+    veh->SetActive(false);
+    actors.Vehicle_pf = *veh;
+  }
   SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
   SceneObject::Create("WorldMap", &root.transform()).Add<game::WorldMapScript>();
   auto& roomObj = SceneObject::Create("RealRoom", &root.transform());
