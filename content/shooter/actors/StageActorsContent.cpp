@@ -17,6 +17,7 @@
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
 #include "shooter/run/HeliAni.h"
+#include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/town/MapDataHolder.h"
 
 namespace content {
@@ -26,7 +27,6 @@ using platform::SceneObject;
 using platform::Vec3;
 
 constexpr int kMaps = 10;
-constexpr int kPointsPerMission = 8;
 constexpr int kDummiesPerPoint = 6;  // the rescue needs the man and five attackers
 constexpr int kBoxModels = 5;
 
@@ -63,19 +63,31 @@ game::TriggerPointScript& MakePoint(SceneObject& parent, int index, Vec3 at) {
   return tp;
 }
 
-// Map k's mission template: eight points along the two crossing roads of
-// the ground, all arrow targets; their spacing differs per map.
+// Map k's mission template: the point sets its builder draws from, along the
+// two crossing roads of the ground; their spacing differs per map. Car points
+// are checkpoints, so clearing one's soldiers opens the next.
 void BuildMission(SceneObject& root, int map) {
   root.SetName("MissionPoint_R" + std::to_string(map));
   auto& mp = root.Add<game::MissionPointScript>();
+  auto& builder = root.Add<game::RandomMissionScript>();
+  builder.mission = mp;
   const float near = 14.0f + static_cast<float>(map), far = 40.0f + static_cast<float>(map % 4) * 3.0f;
-  const Vec3 at[kPointsPerMission] = {{near, 0, 0}, {0, 0, near}, {-near, 0, 0}, {0, 0, -near},
-                                      {far, 0, 0},  {0, 0, far},  {-far, 0, 0},  {0, 0, -far}};
-  for (int i = 0; i < kPointsPerMission; ++i) {
-    auto& tp = MakePoint(root, i, at[i]);
-    mp.triggerPoint.emplace_back(tp);
-    mp.ArrowTarget.emplace_back(tp);
-  }
+  int index = 0;
+  auto point = [&](Vec3 at, bool car) -> game::TriggerPointScript& {
+    auto& tp = MakePoint(root, index++, at);
+    if (car) tp.poinType = game::PointType::checkPoint_ClearMan;
+    return tp;
+  };
+  const Vec3 walk[] = {{near, 0, 0}, {0, 0, near}, {-near, 0, 0}, {0, 0, -near}, {near, 0, near}, {-near, 0, -near}};
+  for (Vec3 at : walk) builder.ShopPos_Walk.emplace_back(point(at, false));
+  const Vec3 car[] = {{far, 0, 0}, {0, 0, far}, {-far, 0, 0}, {0, 0, -far}, {far, 0, -4}};
+  for (Vec3 at : car) builder.ShopPos_Car.emplace_back(point(at, true));
+  builder.BoxPoint_Walk = point({near, 0, -4}, false);
+  builder.BoxPoint_Car = point({-far, 0, 4}, true);
+  builder.SecretGuy_Point = point({4, 0, near}, false);
+  const Vec3 parked[] = {{far - 6, 0, 4}, {4, 0, far - 6}, {-far + 6, 0, -4}, {-4, 0, -far + 6}};
+  for (Vec3 at : parked) builder.ResearchCar.emplace_back(point(at, false));
+  builder.RescueGuy = point({-4, 0, near + 6}, false);
 }
 
 // A box model with its "open" state.

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-enum class Op : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp };
+enum class Op : uint8_t { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp };
 
 struct Pending {
   Op op;
@@ -27,11 +27,21 @@ struct State {
   bool mouseUp[3] = {false, false, false};
   Vec2 mouse, mouseLast, mousePending;
   std::map<std::string, float, std::less<>> axes;
+  // Key states by code: held, went down this frame, went up this frame.
+  std::map<int32_t, uint8_t> keys;
 };
+
 
 State& S() {
   static State s;
   return s;
+}
+
+constexpr uint8_t kKeyHeld = 1, kKeyDown = 2, kKeyUp = 4;
+
+bool KeyIs(KeyCode key, uint8_t flag) {
+  auto it = S().keys.find(static_cast<int32_t>(key));
+  return it != S().keys.end() && (it->second & flag) != 0;
 }
 
 Touch* FindTouch(int32_t id) {
@@ -88,6 +98,14 @@ void Input::SetAxis(std::string name, float value) {
   Install();
   S().axes[std::move(name)] = value;
 }
+void Input::PressKey(KeyCode key) {
+  Install();
+  S().queue.push_back({Op::KeyDown, static_cast<int32_t>(key), {}});
+}
+void Input::ReleaseKey(KeyCode key) {
+  Install();
+  S().queue.push_back({Op::KeyUp, static_cast<int32_t>(key), {}});
+}
 Vec2 Input::mousePositionPending() { return S().mousePending; }
 
 void Input::Update() {
@@ -101,8 +119,11 @@ void Input::Update() {
   }
   for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
   s.mouseLast = s.mouse;
+  std::erase_if(s.keys, [](auto& k) { return (k.second & kKeyHeld) == 0; });
+  for (auto& k : s.keys) k.second = kKeyHeld;
 
   std::vector<Pending> later;
+  std::vector<int32_t> changedKeys;
   std::vector<int32_t> changedTouches;
   bool mouseChanged[3] = {false, false, false};
   for (const Pending& e : s.queue) {
@@ -167,6 +188,21 @@ void Input::Update() {
           mouseChanged[e.id] = true;
         }
         break;
+      case Op::KeyDown:
+      case Op::KeyUp: {
+        // Like a pointer, a key changes once per frame; a press and release
+        // injected together are spread over two frames.
+        if (std::find(changedKeys.begin(), changedKeys.end(), e.id) != changedKeys.end()) {
+          later.push_back(e);
+          break;
+        }
+        uint8_t& k = s.keys[e.id];
+        const bool held = (k & kKeyHeld) != 0;
+        if (e.op == Op::KeyDown && !held) k = kKeyHeld | kKeyDown;
+        if (e.op == Op::KeyUp && held) k = kKeyUp;
+        changedKeys.push_back(e.id);
+        break;
+      }
     }
   }
   s.queue = std::move(later);
@@ -194,6 +230,10 @@ float Input::GetAxis(std::string_view name) {
   auto it = S().axes.find(name);
   return it == S().axes.end() ? 0.0f : it->second;
 }
+
+bool Input::GetKeyDown(KeyCode key) { return KeyIs(key, kKeyDown); }
+bool Input::GetKey(KeyCode key) { return KeyIs(key, kKeyHeld); }
+bool Input::GetKeyUp(KeyCode key) { return KeyIs(key, kKeyUp); }
 
 bool Input::AnyPointerPressed() {
   for (int b = 0; b < 3; ++b)

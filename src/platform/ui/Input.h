@@ -1,5 +1,5 @@
 #pragma once
-// Touches, mouse buttons and named axes as the player's device reports them.
+// Touches, mouse buttons, keys and named axes as the player's device reports them.
 // Tests and the runner inject events at any time; the Input system at the
 // start of the next frame turns them into that frame's state, which holds
 // for the whole frame. A press and a release of the same pointer injected
@@ -15,6 +15,9 @@
 namespace platform {
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+// The keys the game's developer scenes read (a phone has no keyboard).
+enum class KeyCode : int32_t { Escape = 27, Space = 32, F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 struct Touch {
   int32_t fingerId = 0;
@@ -36,6 +39,8 @@ class Input {
   static void PressMouse(int32_t button) { PressMouse(button, mousePositionPending()); }
   static void ReleaseMouse(int32_t button);
   static void SetAxis(std::string name, float value);
+  static void PressKey(KeyCode key);
+  static void ReleaseKey(KeyCode key);
 
   // This frame's state.
   static int32_t touchCount();
@@ -47,6 +52,9 @@ class Input {
   static Vec2 mousePosition();
   static Vec2 mouseDelta();
   static float GetAxis(std::string_view name);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
   // Any touch or mouse button went down / up this frame.
   static bool AnyPointerPressed();
   static bool AnyPointerReleased();

@@ -50,6 +50,9 @@ class Bullet_Self : public platform::Component {
   bool isFriendly = true;
   // A hostile bullet: it hurts the player's side.
   void SetEnemy() { isFriendly = false; }
+  // The model of a bullet that flies without a tracer is shown.
+  bool canSeeBullet = false;
+  void SetCanSeeBullet() { canSeeBullet = true; }
   void SetisPlayer() { isPlayer = true; }
   void SetPenetrate() { isPenetrate = true; }
   void SetCri(int32_t) { isCri = true; }

@@ -14,6 +14,9 @@
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/scenarios/RandomMissionScript.h"
+#include "shooter/town/MapDataHolder.h"
+#include "fx/SoundHandler.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
 namespace game {
@@ -179,6 +182,85 @@ UserKey::StageProgressType::Value StageDramaScript::RepeatGoal(int32_t type) {
   }
 }
 
+namespace {
+
+enum class Start { Edge, Middle };
+
+struct Placement {
+  Start start = Start::Edge;
+  bool warp = true;
+  bool onFoot = true;
+  bool arrow = true;
+  // Types 0 to 3 also turn the body's visible half.
+  bool turnRotateBody = false;
+};
+
+// The player's set-up at the start of a generated stage or the arena.
+void PlacePlayer(const Placement& how) {
+  auto* player = PlayerController::GetInstance().get();
+  if (!player) return;
+  player->Setup();
+  platform::Vec3 at{};
+  if (auto* holder = MapDataHolder::GetInstance().get())
+    at = how.start == Start::Edge ? holder->GetRandomEdgeStartPoint() : holder->GetRandomMiddleStartPoint();
+  else
+    platform::Log::Error("StageDramaScript: no map data; the player starts at the origin");
+  if (auto* body = player->MoveBody.get()) {
+    body->transform().SetPosition(at);
+    if (how.warp)
+      if (auto* nma = player->nma.get()) nma->Warp(body->transform().position());
+    body->transform().SetRotation(platform::Quat::identity());
+  }
+  if (how.turnRotateBody)
+    if (auto* rb = player->RotateBody.get()) rb->transform().SetRotation(platform::Quat::identity());
+  if (how.onFoot) player->SetWalkMode(true);
+  player->ResetCharacter();
+  player->SwitchNavMesh(true);
+  player->SwitchArrow(how.arrow);
+}
+
+// The player's car: shown, set up for its mode, its HP on the HUD.
+void SetUpCar(VehicleMode mode, bool playerDrives) {
+  auto* car = CarController::GetInstance().get();
+  if (!car) return;
+  car->object().SetActive(true);
+  if (playerDrives)
+    car->Setup_Drive();
+  else
+    car->Setup();
+  car->SetMode(mode);
+  if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenCarHp();
+}
+
+void StartCarAt(MissionPointScript* mp) {
+  auto* car = CarController::GetInstance().get();
+  if (!car || !mp || mp->triggerPoint.empty()) return;
+  auto* first = mp->triggerPoint[0].get();
+  auto* stop = first ? first->CarStopPoint.get() : nullptr;
+  if (stop) car->SetStartGoPoint(stop->transform().position());
+}
+
+void Music(int32_t id) { SoundHandler::PlayBackgroundMusic(id, 0.5f); }
+
+}  // namespace
+
+void StageDramaScript::UsePoints(MissionPointScript* mp) {
+  if (!mp) return;
+  missionPoint = *mp;
+  if (auto* m = mp->moive.get()) moive = *m;
+}
+
+void StageDramaScript::WayPointAction(TriggerPointScript& point, int32_t textId, bool counts) {
+  std::function<void()> action;
+  if (counts)
+    action = [] {
+      if (auto* frame = instance.get()) frame->AddProgress(UserKey::StageProgressType::ClearWayPoint, 1);
+    };
+  else
+    action = [] {};
+  point.SetTimeAction(std::move(action), GameText::LangMap(textId), 5);
+}
+
 int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
   isArena = false;
   repeatMissionType = type;
@@ -187,26 +269,103 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
   if (type == -1) type = drawn;
   ChallengeId = type;
   if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(map);
-  LoadMissionPoint(ResourcePaths::RandomMissionPath(map), RepeatTypeUsesPoints(type));
+  RandomMissionScript* points = LoadRandomMission(ResourcePaths::RandomMissionPath(map), RepeatTypeUsesPoints(type));
   if (type < 0 || type >= kMissionTypes) return 0;
   currentProgressType = RepeatGoal(type);
+  // A template without a point builder keeps the points it holds.
+  auto build = [&](auto maker) {
+    if (points) UsePoints(maker(*points));
+  };
+  auto everyPoint = [this](auto&& f) {
+    auto* mp = missionPoint.get();
+    if (!mp) return;
+    for (int32_t i = 0; i < mp->GetPointLength(); ++i)
+      if (auto* p = mp->triggerPoint[static_cast<size_t>(i)].get()) f(*p);
+  };
+  auto pointZero = [this]() -> TriggerPointScript* {
+    auto* mp = missionPoint.get();
+    return mp && !mp->triggerPoint.empty() ? mp->triggerPoint[0].get() : nullptr;
+  };
   switch (type) {
     case 0:
-    case 2:
-      return platform::Random::IntRange(3, 5);
+    case 2: {
+      int32_t n = platform::Random::IntRange(3, 5);
+      if (points) UsePoints(type == 0 ? points->MakeRandomShopWalk(n) : points->MakeRandomPickUpWalk(n));
+      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true, .turnRotateBody = true});
+      Music(5000);
+      everyPoint([this](TriggerPointScript& p) { WayPointAction(p, 12000010, true); });
+      MissionCloestArrowTarget();
+      return n;
+    }
+    case 1:
+    case 3:
+      build([type](RandomMissionScript& r) { return type == 1 ? r.MakeRandomShopCar() : r.MakeRandomPickUpCar(); });
+      PlacePlayer({.start = Start::Middle, .warp = true, .onFoot = false, .arrow = true, .turnRotateBody = true});
+      SetUpCar(VehicleMode::Driving, false);
+      StartCarAt(missionPoint.get());
+      Music(5000);
+      if (auto* p0 = pointZero())
+        if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&p0->object());
+      return 1;
     case 4: {
       int32_t t = platform::Random::IntRange(3, 5);
       if (inputStage <= 25) t = platform::Random::IntRange(2, 4);
+      PlacePlayer({.start = Start::Edge, .warp = false, .onFoot = false, .arrow = true});
+      SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
+      Music(10000);
       return t;
     }
-    case 5:
-      return inputStage > 25 ? 30 : 20;
-    case 8:
-      return platform::Random::IntRange(3, 5);
+    case 5: {
+      int32_t m = inputStage > 25 ? 30 : 20;
+      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = false});
+      Music(10000);
+      return m;
+    }
+    case 6:
+      PlacePlayer({.start = Start::Middle, .warp = false, .onFoot = false, .arrow = true});
+      SetUpCar(VehicleMode::PlayerDriving, true);
+      Music(5000);
+      return 1;
+    case 7:
+      build([](RandomMissionScript& r) { return r.MakeRandomSercetGuy(); });
+      if (auto* p0 = pointZero()) WayPointAction(*p0, 12000000, true);
+      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
+      Music(10000);
+      return 1;
+    case 8: {
+      int32_t t = platform::Random::IntRange(3, 5);
+      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = false, .arrow = true});
+      SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
+      Music(10000);
+      return t;
+    }
     case 9:
-      return 50;
     case 10:
-      return 30;
+      PlacePlayer({.start = Start::Middle, .warp = false, .onFoot = false, .arrow = false});
+      Music(5000);
+      return type == 9 ? 50 : 30;
+    case 11:
+    case 12: {
+      const int32_t text = type == 11 ? 12000006 : 12000007;
+      build([type](RandomMissionScript& r) { return type == 11 ? r.MakeResearchShop() : r.MakeResearchCar(); });
+      everyPoint([this, text](TriggerPointScript& p) { WayPointAction(p, text, false); });
+      if (auto* mp = missionPoint.get(); mp && mp->GetPointLength() > 0) {
+        auto* lucky = mp->triggerPoint[static_cast<size_t>(platform::Random::IntRange(0, mp->GetPointLength()))].get();
+        if (lucky) WayPointAction(*lucky, text, true);
+      }
+      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
+      MissionCloestArrowTarget();
+      Music(type == 11 ? 10000 : 5000);
+      return 1;
+    }
+    case 13:
+      if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenBossHp(GameText::LangMap(12000016));
+      build([](RandomMissionScript& r) { return r.MakeRescueMan(); });
+      if (auto* p0 = pointZero()) WayPointAction(*p0, 12000011, true);
+      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
+      if (auto* p0 = pointZero())
+        if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&p0->object());
+      return 1;
     default:
       return 1;
   }
@@ -218,17 +377,30 @@ int32_t StageDramaScript::SetUpUnlimited() {
   int32_t variant = platform::Random::IntRange(0, 3);
   int32_t map = platform::Random::IntRange(1, 11);
   if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(map);
-  LoadMissionPoint(ResourcePaths::RandomMissionPath(map), variant == 1);
+  RandomMissionScript* points = LoadRandomMission(ResourcePaths::RandomMissionPath(map), variant == 1);
   using K = UserKey::StageProgressType;
   switch (variant) {
     case 0:
       currentProgressType = K::Timer;
+      PlacePlayer({.start = Start::Middle, .warp = true, .onFoot = true, .arrow = false});
+      Music(5000);
       return 999;
     case 1:
       currentProgressType = K::ClearTriggerPoint;
+      if (points) UsePoints(points->MakeUnlimitedCar());
+      PlacePlayer({.start = Start::Middle, .warp = true, .onFoot = false, .arrow = true});
+      SetUpCar(VehicleMode::Driving, false);
+      StartCarAt(missionPoint.get());
+      Music(5000);
+      if (auto* mp = missionPoint.get(); mp && !mp->triggerPoint.empty())
+        if (auto* player = PlayerController::GetInstance().get())
+          if (auto* p0 = mp->triggerPoint[0].get()) player->SetArrowTarget(&p0->object());
       return 1;
     default:
       currentProgressType = K::Car;
+      PlacePlayer({.start = Start::Edge, .warp = false, .onFoot = false, .arrow = true});
+      SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
+      Music(10000);
       return 100;
   }
 }
@@ -240,26 +412,32 @@ bool StageDramaScript::RepeatTypeUsesPoints(int32_t type) {
   }
 }
 
-MissionPointScript* StageDramaScript::LoadMissionPoint(const std::string& path, bool hold) {
+RandomMissionScript* StageDramaScript::LoadRandomMission(const std::string& path, bool hold) {
   Clear();
   auto pf = platform::Assets::Load<platform::SceneObject>(path);
   auto* src = pf.get();
-  if (!src) return nullptr;
+  if (!src) {
+    platform::Log::Errorf("StageDramaScript: no mission template '{}'", path);
+    return nullptr;
+  }
   auto& copy = platform::Clone(*src);
   copy.SetActive(true);
-  if (!hold) {
-    missionTemplate = copy;
-    return nullptr;
+  missionTemplate = copy;
+  if (!hold) return nullptr;
+  if (auto* builder = copy.Get<RandomMissionScript>()) {
+    if (!builder->mission.get()) {
+      platform::Log::Errorf("StageDramaScript: '{}' holds no mission point", path);
+      return nullptr;
+    }
+    return builder;
   }
   auto* mp = copy.Get<MissionPointScript>();
   if (!mp) {
     platform::Log::Errorf("StageDramaScript: '{}' holds no mission point", path);
-    platform::Destroy(copy);
     return nullptr;
   }
-  missionPoint = *mp;
-  if (auto* m = mp->moive.get()) moive = *m;
-  return mp;
+  UsePoints(mp);
+  return nullptr;
 }
 
 // ---- progress ----------------------------------------------------------------------------
@@ -328,7 +506,8 @@ void StageDramaScript::EndGame() {
 }
 
 void StageDramaScript::Clear() {
-  if (auto* mp = missionPoint.get()) platform::Destroy(mp->object());
+  // The mission point usually sits on the template copy itself.
+  if (auto* mp = missionPoint.get(); mp && &mp->object() != missionTemplate.get()) platform::Destroy(mp->object());
   missionPoint = nullptr;
   moive = nullptr;
   if (auto* t = missionTemplate.get()) platform::Destroy(*t);

@@ -19,6 +19,8 @@
 
 namespace game {
 
+class RandomMissionScript;
+
 class StageDramaScript : public platform::Component {
  public:
   using ProgressType = UserKey::StageProgressType::Value;
@@ -110,9 +112,10 @@ class StageDramaScript : public platform::Component {
   // The mission point's trigger points (empty without one).
   std::vector<platform::Ref<TriggerPointScript>> GetMissionPointTriggers() const;
 
-  // Copies a mission template into the scene; holds its mission point when
-  // `hold` (the copy goes with Clear either way).
-  MissionPointScript* LoadMissionPoint(const std::string& path, bool hold = true);
+  // Copies a map's mission template into the scene (it goes with Clear).
+  // When the stage uses its points (`hold`), gives its point builder; a
+  // template without one has its mission point held as laid out.
+  RandomMissionScript* LoadRandomMission(const std::string& path, bool hold = true);
   // Random mission types whose points the stage uses.
   static bool RepeatTypeUsesPoints(int32_t type);
 
@@ -120,6 +123,9 @@ class StageDramaScript : public platform::Component {
 
  private:
   void SetStage(int32_t s) { StageProgress::scenarioStage = s; }
+  void UsePoints(MissionPointScript* mp);
+  // A 5-second stand on the point; `counts` adds one ClearWayPoint.
+  void WayPointAction(TriggerPointScript& point, int32_t textId, bool counts);
 };
 
 }  // namespace game

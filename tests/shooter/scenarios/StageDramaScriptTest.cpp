@@ -12,6 +12,7 @@
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/RunFixture.h"
+#include "shooter/scenarios/RandomMissionScript.h"
 
 namespace game::testing {
 namespace {
@@ -35,6 +36,8 @@ class StageFrameTest : public RunTest {
     frame = &platform::SceneObject::Create("Drama").Add<StageDramaScript>();
     GameLanguageManager::languageMap[11200002] = "Second story";
     GameLanguageManager::languageMap[11500002] = "Beat them";
+    for (int32_t id : {12000000, 12000006, 12000007, 12000010, 12000011, 12000016})
+      GameLanguageManager::languageMap[id] = "Stand here";
     GameLanguageManager::languageMap[13000001] = "Kill <Target> enemies";
     GameLanguageManager::languageMap[13000005] = "<Target> to go";
     GameLanguageManager::languageMap[13000006] = "<Target> places left";
@@ -244,23 +247,88 @@ TEST_F(StageFrameTest, DifficultyComesFromTheWorldMap) {
   EXPECT_EQ(StageDramaScript::GetDiff(), 0);
 }
 
-TEST(StageContentTest, MissionTemplatesOfEveryMapHoldTheirPoints) {
+TEST(StageContentTest, MissionTemplatesOfEveryMapHoldTheirPointSets) {
   platform::Engine::Reset();
   content::RegisterStageActorTemplates();
   for (int map = 1; map <= 10; ++map) {
     auto pf = platform::Assets::Load<platform::SceneObject>(ResourcePaths::RandomMissionPath(map));
     ASSERT_NE(pf.get(), nullptr) << map;
-    auto* mp = pf.get()->Get<MissionPointScript>();
-    ASSERT_NE(mp, nullptr) << map;
-    ASSERT_GE(mp->GetPointLength(), 1);
-    auto* tp = mp->triggerPoint[0].get();
-    ASSERT_NE(tp, nullptr);
-    EXPECT_GE(tp->DummyItem.size(), 6u);
-    EXPECT_NE(tp->CarStopPoint.get(), nullptr);
-    EXPECT_FALSE(mp->ArrowTarget.empty());
+    auto* r = pf.get()->Get<RandomMissionScript>();
+    ASSERT_NE(r, nullptr) << map;
+    ASSERT_NE(r->mission.get(), nullptr);
+    // The builder's drawn counts need at least five shops of each kind.
+    EXPECT_GE(r->ShopPos_Walk.size(), 5u);
+    EXPECT_GE(r->ShopPos_Car.size(), 5u);
+    for (auto& p : r->ShopPos_Car) EXPECT_EQ(p.get()->poinType, PointType::checkPoint_ClearMan);
+    ASSERT_NE(r->BoxPoint_Walk.get(), nullptr);
+    EXPECT_FALSE(r->BoxPoint_Walk.get()->TheBox.empty());
+    ASSERT_NE(r->BoxPoint_Car.get(), nullptr);
+    EXPECT_NE(r->BoxPoint_Car.get()->CarStopPoint.get(), nullptr);
+    ASSERT_NE(r->SecretGuy_Point.get(), nullptr);
+    EXPECT_FALSE(r->ResearchCar.empty());
+    ASSERT_NE(r->RescueGuy.get(), nullptr);
+    EXPECT_GE(r->RescueGuy.get()->DummyItem.size(), 6u);  // the man and five attackers
   }
   EXPECT_EQ(ResourcePaths::RandomMissionPath(3), "Prefabs/Mission/MissionPoint_R003");
   EXPECT_NE(platform::Assets::Load<platform::SceneObject>(ResourcePaths::ItemBoxPath(1)).get(), nullptr);
+}
+
+TEST_F(StageFrameTest, MissionTypesLayOutTheirPointsAndActions) {
+  content::RegisterStageGrounds();
+  content::RegisterStageActorTemplates();
+  struct Case {
+    int32_t type;
+    bool chained;
+    bool allCount;  // every point adds one when stood on
+  } cases[] = {{0, false, true}, {2, false, true}, {1, true, false}, {3, true, false},
+               {7, false, true}, {11, false, false}, {12, false, false}, {13, false, true}};
+  for (const auto& c : cases) {
+    int32_t target = frame->SetUpRepeatArea(3, c.type);
+    auto* mp = frame->GetMissionPoint();
+    ASSERT_NE(mp, nullptr) << c.type;
+    ASSERT_GT(mp->GetPointLength(), 0) << c.type;
+    if (c.type == 0 || c.type == 2) {
+      EXPECT_EQ(mp->GetPointLength(), target) << c.type;
+    }
+    int counting = 0;
+    for (int32_t i = 0; i < mp->GetPointLength(); ++i) {
+      auto* p = mp->triggerPoint[static_cast<size_t>(i)].get();
+      EXPECT_TRUE(p->object().activeInHierarchy()) << c.type;
+      if (c.chained) {
+        EXPECT_EQ(p->isLastPoint, i + 1 == mp->GetPointLength()) << c.type;
+        continue;
+      }
+      EXPECT_EQ(p->poinType, PointType::timer) << c.type;
+      EXPECT_EQ(p->GetPeriod, 5.0f);
+      // Stand the five seconds through: a counting point adds one.
+      float before = run->CurrentProgress;
+      run->isStageRun = true;
+      if (p->callback_Finish) p->callback_Finish();
+      counting += run->CurrentProgress > before ? 1 : 0;
+    }
+    if (!c.chained) {
+      EXPECT_EQ(counting, c.allCount ? mp->GetPointLength() : 1) << c.type;
+    }
+  }
+}
+
+TEST_F(StageFrameTest, TheEndlessCheckpointArenaBuildsAHundredPointChain) {
+  content::RegisterStageGrounds();
+  content::RegisterStageActorTemplates();
+  for (int round = 0; round < 20; ++round) {
+    frame->SetUpUnlimited();
+    if (frame->GetProgressType() != K::ClearTriggerPoint) {
+      EXPECT_EQ(frame->GetMissionPoint(), nullptr);
+      continue;
+    }
+    auto* mp = frame->GetMissionPoint();
+    ASSERT_NE(mp, nullptr);
+    ASSERT_EQ(mp->GetPointLength(), 100);
+    EXPECT_TRUE(mp->triggerPoint[99].get()->isLastPoint);
+    EXPECT_EQ(mp->triggerPoint[0].get()->NextPoint.get(), mp->triggerPoint[1].get());
+    return;
+  }
+  ADD_FAILURE() << "no checkpoint arena in 20 draws";
 }
 
 TEST_F(StageFrameTest, AGeneratedStageBuildsItsGroundAndMissionPoint) {
