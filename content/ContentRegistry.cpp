@@ -30,6 +30,7 @@
 #include "platform/sound/SoundOutput.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
+#include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
@@ -77,6 +78,7 @@ void RegisterAll() {
   RegisterSounds();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
+  RegisterHeliTemplates();
   RegisterStageActorTemplates();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();

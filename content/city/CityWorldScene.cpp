@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiBuild.h"
+#include "city/CharacterContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -45,23 +46,12 @@ SceneObject& Node(SceneObject& parent, const std::string& name, platform::Vec3 l
 game::HumanController& Fighter(SceneObject& parent, const std::string& name, const std::string& model,
                                game::RoleType role) {
   auto& obj = Node(parent, name, {0, 0, 0});
-  if (auto pf = platform::Assets::LoadTemplate(model)) platform::Clone(*pf, &obj.transform());
   auto& f = obj.Add<game::HumanController>();
   f.roleType = role;
-  if (role == game::RoleType::Emeny) {
-    // The tappable body: a tap released on it aims at this fighter.
-    auto& body = Node(obj, "tapBody", {0, 1, 0});
-    body.Add<platform::BoxCollider>().SetSize({1, 2, 1});
-    body.Add<game::AimSenderHandler>().self = f;
-  }
+  if (role == game::RoleType::Emeny) AddEnemyRig(obj, f, model);
+  else AddCharacterRig(obj, std::string(kCharacterModelPrefix) + model);
   obj.SetActive(role == game::RoleType::Player);
   return f;
-}
-
-// The fighter models: a body and a gun point, enough for the headless game.
-void BuildFighterModel(SceneObject& root) {
-  Node(root, "body", {0, 1, 0});
-  Node(root, "shootPoint", {0, 1.4f, 0.5f});
 }
 
 void BuildHud(SceneObject& root) {
@@ -73,6 +63,7 @@ void BuildHud(SceneObject& root) {
   hud.expText = UiLabel("expText", root, {-300, 260}, {80, 30}, "0 %");
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
   hud.autoCallBossGroup = UiObject("autoCallBossGroup", root, {300, -250}, {120, 60});
+  hud.weaponTypeIcon = UiObject("weaponTypeIcon", root, {-300, -250}, {80, 80}).Add<platform::Image>();
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
   aim.aimCanvasGroup = marker.Add<platform::UiGroup>();
@@ -110,13 +101,7 @@ void NextDay(bool afterBoss) {
 }  // namespace
 
 void RegisterCityWorldTemplates() {
-  for (int i = 1; i <= 9; ++i)
-    platform::Assets::RegisterTemplate(std::string(kEnemyModelPrefix) + "Staff_" + std::to_string(i), BuildFighterModel);
-  for (int i = 1; i <= 5; ++i)
-    platform::Assets::RegisterTemplate(std::string(kEnemyModelPrefix) + "Police_" + std::to_string(i), BuildFighterModel);
-  for (int i = 0; i <= 12; ++i)
-    platform::Assets::RegisterTemplate(std::string(kCharacterModelPrefix) + "Character_" + std::to_string(i),
-                                       BuildFighterModel);
+  RegisterCharacterTemplates();
   platform::Assets::RegisterTemplate(kCityHudTemplate, BuildHud);
 }
 
@@ -161,20 +146,16 @@ void PlaceCityWorld(SceneObject& root) {
   auto& battleObject = SceneObject::Create("BattleManager");
   auto& battle = battleObject.Add<game::BattleManager>();
   auto& fighters = Node(battleObject, "Fighters", {0, 0, 0});
-  battle.players.emplace_back(Fighter(fighters, "Player", std::string(kCharacterModelPrefix) + "Character_0",
-                                      game::RoleType::Player));
+  battle.players.emplace_back(Fighter(fighters, "Player", "Character_0", game::RoleType::Player));
   for (int i = 1; i <= 3; ++i)
-    battle.players.emplace_back(Fighter(fighters, "Buddy_" + std::to_string(i),
-                                        std::string(kCharacterModelPrefix) + "Character_" + std::to_string(i),
-                                        game::RoleType::Buddy));
+    battle.players.emplace_back(
+        Fighter(fighters, "Buddy_" + std::to_string(i), "Character_" + std::to_string(i), game::RoleType::Buddy));
   for (int i = 0; i < 5; ++i)
-    battle.enemys.emplace_back(Fighter(fighters, "Enemy_" + std::to_string(i),
-                                       std::string(kEnemyModelPrefix) + "Staff_" + std::to_string(i + 1),
-                                       game::RoleType::Emeny));
+    battle.enemys.emplace_back(
+        Fighter(fighters, "Enemy_" + std::to_string(i), "Staff_" + std::to_string(i + 1), game::RoleType::Emeny));
   for (int i = 0; i < 5; ++i)
-    battle.polices.emplace_back(Fighter(fighters, "Police_" + std::to_string(i),
-                                        std::string(kEnemyModelPrefix) + "Police_" + std::to_string(i + 1),
-                                        game::RoleType::Emeny));
+    battle.polices.emplace_back(
+        Fighter(fighters, "Police_" + std::to_string(i), "Police_" + std::to_string(i + 1), game::RoleType::Emeny));
 
   // The player's car: a nav agent, the standing points on both sides.
   auto& carObject = SceneObject::Create("CityCar");

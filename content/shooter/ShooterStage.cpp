@@ -11,6 +11,7 @@
 #include "platform/device/Md5Hex.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
+#include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
@@ -95,6 +96,8 @@ void PlaceShooterStage() {
   run.TriggerPoint_pf = ActorTemplate<game::TriggerPointScript>("TriggerPoint", runObj);
   run.OrderPaper = SceneObject::Create("OrderPaper", &runObj.transform()).Add<game::NPCorder>();
   run.NPC_parent = SceneObject::Create("Actors", &root.transform());
+
+  PlacePlayerHeli(root);
 
   Stage() = std::make_shared<StandInStage>();
   game::FPSGameCanter::UseScenario(Stage());

@@ -9,6 +9,9 @@
 #include "city/screens/PopupRewardHandler.h"
 #include "data/ResourcePaths.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GunBodyNode.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/ui/Button.h"
 #include "fx/BendingTravelAnimation.h"
@@ -78,8 +81,23 @@ void RegisterNumbered(const char* atlas, const std::string& prefix, int count) {
   platform::Assets::Register(path, a);
 }
 
-void RegisterModel(const std::string& path) {
-  platform::Assets::RegisterTemplate(path, [](SceneObject& root) { SceneObject::Create("Mesh", &root); });
+// An equipment model: its mesh and material on the root (what a rig's slot
+// takes), and for guns the muzzle that the slot's muzzle is aligned to.
+void RegisterModel(const std::string& path, bool gun = false) {
+  platform::Assets::RegisterTemplate(path, [path, gun](SceneObject& root) {
+    SceneObject::Create("Mesh", &root);
+    auto& r = root.Add<platform::MeshRenderer>();
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->name = path.substr(path.rfind('/') + 1);
+    mesh->vertexCount = 24;
+    r.SetSharedMesh(mesh);
+    r.SetSharedMaterial(std::make_shared<platform::Material>("Standard", mesh->name));
+    if (gun) {
+      auto& muzzle = SceneObject::Create("gunNode", &root);
+      muzzle.transform().SetLocalPosition({0, 0.05f, 0.6f});
+      root.Add<game::GunBodyNode>().gunNode = muzzle;
+    }
+  });
 }
 
 }  // namespace
@@ -284,10 +302,11 @@ void RegisterCityFxContent() {
     RegisterNumbered(ResourcePaths::kAtlasEquipmentIcon, prefix, 12);
 
   for (const char* folder : {ResourcePaths::kEquipmentHandGun, ResourcePaths::kEquipmentMachineGun,
-                             ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun,
-                             ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
+                             ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun})
+    for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i), true);
+  for (const char* folder : {ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
-  RegisterModel(ResourcePaths::kEquipmentRpg);
+  RegisterModel(ResourcePaths::kEquipmentRpg, true);
   for (int q = 0; q <= 6; ++q) RegisterModel(ResourcePaths::kTreasureItemBox + std::to_string(q));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
+#include "city/world/HumanBodyNode.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/render/ParticleEmitter.h"
@@ -107,7 +108,11 @@ void BuildHeli(SceneObject& root) {
   platform::Physics::AddBox(root, {.size = {4, 3, 10}, .isTrigger = true});
   auto& rotor = SceneObject::Create("Rotor", &root);
   rotor.transform().SetLocalPosition({0, 2, 0});
-  rotor.Add<game::HeliAni>();
+  auto& tail = SceneObject::Create("TailRotor", &root);
+  tail.transform().SetLocalPosition({0, 1, -6});
+  auto& spin = root.Add<game::HeliAni>();
+  spin.MainRotor = rotor;
+  spin.TailRotor = tail;
   SceneObject::Create("GunPoint", &root).transform().SetLocalPosition({1.5f, 0, 2});
   // The pilot and the side gunner.
   auto& seats = root.Add<game::VehiclePosScript>();
@@ -147,19 +152,6 @@ platform::ParticleEmitter& Smoke(SceneObject& parent) {
   return ps;
 }
 
-std::shared_ptr<platform::AnimationControllerDef> CivilianAnimations() {
-  auto def = std::make_shared<platform::AnimationControllerDef>();
-  def->name = "Villager";
-  platform::AnimLayerDef layer;
-  layer.states.push_back({.name = "idle", .length = 1.0f, .loop = true});
-  layer.states.push_back({.name = "walk", .length = 0.8f, .loop = true});
-  layer.states.push_back({.name = "shooting", .length = 0.5f});
-  layer.states.push_back({.name = "hurt", .length = 0.4f});
-  layer.states.push_back({.name = "dead", .length = 1.2f});
-  def->layers.push_back(std::move(layer));
-  return def;
-}
-
 // An enemy or friendly stage vehicle before its model is chosen: the hit
 // box, the agent, smoke, engine sound, shadow, the wander pointers, the
 // crew's four exits and the explosion.
@@ -188,8 +180,8 @@ void BuildVehicle(SceneObject& root) {
   v.PoliceExplode = Burst(root, "Explode", 1.0f);
 }
 
-// A civilian on foot: the hit box, body, agent, animator, particles, gun
-// muzzle and the close-combat weapon; its look is loaded by the code.
+// A civilian on foot: the hit box, body, agent, the rig its look is loaded
+// under, particles, gun muzzle and the close-combat weapon.
 void BuildVillager(SceneObject& root) {
   root.SetName("Villager");
   auto& v = root.Add<game::VillagerScript>();
@@ -199,9 +191,8 @@ void BuildVillager(SceneObject& root) {
   v.agent = agent;
   platform::Physics::AddBox(root, {.center = {0, 0.9f, 0}, .size = {0.8f, 1.8f, 0.8f}, .isTrigger = true});
   v.rigidbody = platform::Physics::AddBody(root, {.isKinematic = true});
-  auto& ani = root.Add<platform::AnimationController>();
-  ani.SetController(CivilianAnimations());
-  v.CharAni = ani;
+  // The look is loaded under the rig; its model brings the animator.
+  v.HBN = SceneObject::Create("Rig", &root).Add<game::HumanBodyNode>();
   v.Blood = Burst(root, "Blood", 0.5f);
   auto& muzzle = SceneObject::Create("GunHead", &root);
   muzzle.transform().SetLocalPosition({0.2f, 1.3f, 0.5f});

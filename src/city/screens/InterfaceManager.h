@@ -152,6 +152,8 @@ class InterfaceManager : public platform::Component {
   int32_t _specialPoint = -1;
   std::vector<platform::Ref<platform::Image>> gunBullets;
   platform::Ref<platform::Image> reloadingBar;
+  // The player's gun type; the player's fighter sets it.
+  platform::Ref<platform::Image> weaponTypeIcon;
   std::vector<platform::Ref<BaseBoxData>> potionBuffBoxes;
   std::array<bool, 5> _needRefreshPotion{};
   platform::Ref<platform::SceneObject> uiBattle;

@@ -2,11 +2,15 @@
 
 #include "city/screens/InterfaceManager.h"
 #include "city/world/AimHandler.h"
+#include "city/world/AnimatorHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/EquipmentData.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanHpBar.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
-#include "platform/anim/AnimationController.h"
+#include "platform/ui/Image.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/core/SceneObject.h"
@@ -36,7 +40,7 @@ double E(AbilityType type) { return Formula::getEnemyAbility(type); }
 }  // namespace
 
 float HumanController::getHitTime() const {
-  const auto* gun = Gun(equipmentData.weaponIndex);
+  const auto* gun = Gun(equipmentData().weaponIndex);
   const float h = gun ? static_cast<float>(gun->getHitTime()) : 0.0f;
   if (IsPlayerSide()) return h;
   if (enemyType == EnemyType::Boss) return h + 0.1f;
@@ -44,7 +48,7 @@ float HumanController::getHitTime() const {
 }
 
 float HumanController::getReloadingTime() const {
-  const auto* gun = Gun(equipmentData.weaponIndex);
+  const auto* gun = Gun(equipmentData().weaponIndex);
   const float r = gun ? static_cast<float>(gun->getReloadingTime()) : 0.0f;
   return (roleType == RoleType::Emeny || roleType == RoleType::Boss) ? 3.0f * r : r;
 }
@@ -60,8 +64,9 @@ void HumanController::SetUpRole(EnemyType type, int32_t gunIndex, StrengthType s
   _bodyStage = BodyStage::Stage_1;
   strengthType = strength;
   changeStageType = changeWords;
-  equipmentData.weaponIndex = gunIndex;
+  equipmentData().weaponIndex = gunIndex;
   FillHpBar();
+  PlayAnimation(getStageAnimationName("idle"));
 }
 
 void HumanController::TestingInitEmeny(int32_t gunIndex, StrengthType strength) {
@@ -80,6 +85,7 @@ void HumanController::TestingInitPolice(int32_t gunIndex, StrengthType strength)
             1, 0, 0, 1);
   status = Status::Idle;
   actionType = ActionType::Idle;
+  ShowGunSlot();
   RefreshWeapon();
 }
 
@@ -92,6 +98,7 @@ void HumanController::TestingInitSoldier(int32_t gunIndex, StrengthType strength
             E(AbilityType::BossDefense) * (c + 1.0f), 1, 0, 0, 10);
   status = Status::Idle;
   actionType = ActionType::Idle;
+  ShowGunSlot();
   RefreshWeapon();
 }
 
@@ -189,13 +196,19 @@ void HumanController::ChangePlayerWeapon() {
 
 void HumanController::RefreshWeapon(bool emptyMagazine) {
   const bool player = roleType == RoleType::Player;
-  if (player && GameData::localCurrentGun()) equipmentData.weaponIndex = GameData::localCurrentGun()->getGunType();
+  if (player && GameData::localCurrentGun()) equipmentData().weaponIndex = GameData::localCurrentGun()->getGunType();
   _hitCDTime = getHitTime();
   _reloadingCDTime = getReloadingTime();
-  const auto* gun = Gun(equipmentData.weaponIndex);
+  const auto* gun = Gun(equipmentData().weaponIndex);
   _bulletMaxCount = gun ? gun->getBulletCount() : 0;
   _bulletCount = emptyMagazine ? 0 : _bulletMaxCount;
-  if (player) RefreshEquipmentBonusValue();
+  if (!player) return;
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) {
+    hud->RefreshNumberOfBullet(_bulletMaxCount, _bulletCount);
+    if (auto* icon = hud->weaponTypeIcon.get()) icon->SetSprite(InterfaceManager::getGunTypeSprite(equipmentData().weaponIndex));
+  }
+  RefreshEquipmentBonusValue();
+  ShowGunSlot();
 }
 
 void HumanController::RegenAllHp() {
@@ -204,6 +217,7 @@ void HumanController::RegenAllHp() {
   RefreshInfoBar(1);
   status = Status::Idle;
   actionType = ActionType::Idle;
+  PlayAnimation(getStageAnimationName("idle"));
 }
 
 void HumanController::ReloadingButton() {
@@ -216,10 +230,15 @@ void HumanController::ReloadingButton() {
 
 namespace {
 
-// A hit text over a fighter (its position stands in for its head point).
-void HitText(const HumanController& over, const std::string& text, platform::Color color, float rise) {
+// A hit text over a fighter's head.
+void HitText(HumanController& over, const std::string& text, platform::Color color, float rise) {
   if (VisualEffectManager* fx = VisualEffectManager::instance.get())
-    fx->AttackEffectText(over.object().transform().position(), text, color, rise);
+    fx->AttackEffectText(over.getHeadNodePosition(), text, color, rise);
+}
+
+// A bubble over the fighter.
+void Bubble(HumanController& over, VisualEffectManager::Dialog kind, const std::string& text) {
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) fx->MsgDialog(kind, text, over.object());
 }
 
 BattleManager::Status BattleStatus() {
@@ -229,18 +248,73 @@ BattleManager::Status BattleStatus() {
 
 }  // namespace
 
-platform::AnimationController* HumanController::animatorHandler() {
+AnimatorHandler* HumanController::animatorHandler() {
   if (!_animatorHandler) {
     auto& t = object().transform();
     for (int i = 0; i < t.childCount(); ++i)
-      if (auto* a = t.GetChild(i).object().Get<platform::AnimationController>()) _animatorHandler = a;
+      if (auto* a = t.GetChild(i).object().Get<AnimatorHandler>()) _animatorHandler = a;
   }
   return _animatorHandler.get();
 }
 
 void HumanController::PlayAnimation(const std::string& state) {
-  auto* a = animatorHandler();
-  if (a && a->HasState(0, state)) a->Play(state);
+  if (auto* a = animatorHandler()) a->Play(state);
+}
+
+HumanBodyNode* HumanController::bodyNode() {
+  if (!_bodyNode) _bodyNode = platform::Ref<HumanBodyNode>(object().Get<HumanBodyNode>());
+  return _bodyNode.get();
+}
+
+EquipmentData& HumanController::equipmentData() const {
+  if (!_equipmentData) {
+    EquipmentData* own = object().Get<EquipmentData>();
+    _equipmentData = own ? own : &object().Add<EquipmentData>();
+  }
+  return *_equipmentData;
+}
+
+platform::Vec3 HumanController::getGunAttackPosition() {
+  HumanBodyNode* rig = bodyNode();
+  if (rig) {
+    rig->ResetAttackNode();
+    const auto& points = _bodyStage == BodyStage::Stage_1 ? rig->attackPointAs : rig->attackPointBs;
+    // A single point needs no draw; the shared generator is left alone.
+    if (points.size() == 1) return points[0]->transform().position();
+    if (!points.empty())
+      return points[static_cast<size_t>(platform::Random::IntRange(0, static_cast<int32_t>(points.size())))]
+          ->transform()
+          .position();
+  }
+  return transform().position();
+}
+
+platform::Vec3 HumanController::getHeadNodePosition() {
+  // The HUD's world-to-canvas conversion is not built: texts and bars stand
+  // in world space, so the head point is a world point too.
+  if (HumanBodyNode* rig = bodyNode(); rig && rig->headNode) return rig->headNode->transform().position();
+  return transform().position() + platform::Vec3{0, 0.3f, 0};
+}
+
+std::string HumanController::getMessageBoxText() {
+  const int32_t n = platform::Random::IntRange(1, 11);
+  lastMessageTextId = IsPlayerSide() ? 800100 + n : (enemyType == EnemyType::Police ? 800200 + n : 800000 + n);
+  auto it = GameLanguageManager::languageMap.find(lastMessageTextId);
+  return it == GameLanguageManager::languageMap.end() ? std::string() : it->second;
+}
+
+void HumanController::FlashMuzzle(platform::Vec3 at) {
+  HumanBodyNode* rig = bodyNode();
+  if (!rig || !rig->attackLight) return;
+  rig->attackLight->transform().SetPosition(at);
+  rig->attackLight->SetActive(false);
+  rig->attackLight->SetActive(true);
+}
+
+void HumanController::ShowGunSlot() {
+  const int32_t gun = equipmentData().weaponIndex;
+  if (gun < 0 || gun > 3) return;
+  if (HumanBodyNode* rig = bodyNode()) rig->ChangeWeapon(static_cast<int32_t>(HumanEquipmentType::Hand_Gun) + gun);
 }
 
 HumanHpBar* HumanController::hpBar() {
@@ -322,6 +396,7 @@ void HumanController::ReloadStep(bool manual) {
     actionType = ActionType::Reloading;
     PlayAnimation("reloading");
     SoundHandler::ReloadingSound();
+    Bubble(*this, VisualEffectManager::Dialog::Reloading, std::string());
   }
   if (_reloadingCDTime > 0) {
     _reloadingCDTime -= platform::Time::delta;
@@ -329,7 +404,7 @@ void HumanController::ReloadStep(bool manual) {
   }
   if (manual) isReloading = false;
   actionType = ActionType::Idle;
-  const auto* gun = Gun(equipmentData.weaponIndex);
+  const auto* gun = Gun(equipmentData().weaponIndex);
   _bulletCount = gun ? gun->getBulletCount() : 0;
   _reloadingCDTime = getReloadingTime();
 }
@@ -362,7 +437,7 @@ std::vector<HumanController*> HumanController::TargetList() {
   std::vector<HumanController*> out;
   BattleManager* battle = BattleManager::instance.get();
   if (!battle) return out;
-  const auto* gun = Gun(equipmentData.weaponIndex);
+  const auto* gun = Gun(equipmentData().weaponIndex);
   const int32_t t = gun ? gun->getTargets() : 1;
   HumanController* aim = nullptr;
   if (IsPlayerSide() && AimHandler::instance) aim = AimHandler::instance->target.get();
@@ -393,22 +468,22 @@ bool HumanController::Volley() {
   auto list = TargetList();
   if (list.empty() || !list[0] || actionType != ActionType::Idle) return false;
   if (canMessageBox && roleType != RoleType::Boss && platform::Random::IntRange(0, 101) <= 9) {
-    const int32_t n = platform::Random::IntRange(1, 11);
-    lastMessageTextId = IsPlayerSide() ? 800100 + n : (enemyType == EnemyType::Police ? 800200 + n : 800000 + n);
     SoundHandler::MsgDialogSound();
+    Bubble(*this, VisualEffectManager::Dialog::MsgBox, getMessageBoxText());
     if (roleType == RoleType::Player) SoundHandler::PlayerVoiceSound();
     canMessageBox = false;
   }
   actionType = ActionType::Attack;
   object().transform().LookAt(list[0]->object().transform().position());
   if (auto* a = agent()) a->SetUpdateRotation(false);
-  SoundHandler::GunFireSound(equipmentData.weaponIndex);
+  SoundHandler::GunFireSound(equipmentData().weaponIndex);
   std::vector<platform::Ref<HumanController>> refs(list.begin(), list.end());
   const platform::Ref<HumanController> self(this);
   for (size_t i = 0; i < list.size(); ++i) {
     const bool last = i + 1 == list.size();
     if (list[i]) {
       PlayAnimation(getStageAnimationName("shooting"));
+      FlashMuzzle(getGunAttackPosition());
       if (last) {
         _hitCDTime = getHitTime();
         platform::Tweens::DelayedCall(0.05f, [self] {
@@ -476,9 +551,9 @@ void HumanController::BulletArrived(HumanController& shooter, const std::vector<
       HitText(shooter, "Miss", platform::Color::gray(), 0);
     } else {
       const int32_t r2 = platform::Random::IntRange(0, 101);
-      const auto* gun = Gun(shooter.equipmentData.weaponIndex);
+      const auto* gun = Gun(shooter.equipmentData().weaponIndex);
       double d = shooter.currentAttack() * (gun ? gun->getDamageRate() : 1.0);
-      const int32_t counter = getCounterType(shooter.equipmentData.weaponIndex, target->strengthType);
+      const int32_t counter = getCounterType(shooter.equipmentData().weaponIndex, target->strengthType);
       const bool critical = r2 < shooter.currentCriticalRate();
       if (index != 0) d = static_cast<double>(platform::Math::CeilToInt(static_cast<float>(d) * 0.4f));
       HumanController* receiver = target;
@@ -616,7 +691,7 @@ platform::Routine HumanController::StartTransformer() {
   for (int i = 0; i < 10; ++i) co_await platform::Wait(0.2);
   PlayAnimation("transformer");
   auto* anim = animatorHandler();
-  const float length = anim ? anim->ClipLength("transformer") : 0.0f;
+  const float length = anim ? anim->Length("transformer") : 0.0f;
   for (int i = 0; i < 40; ++i) co_await platform::Wait(length / 40.0f);
   _bodyStage = BodyStage::Stage_2;
   PlayAnimation("idle_2");
@@ -628,7 +703,7 @@ platform::Routine HumanController::StartTransformer() {
       size_t used = 0;
       const int32_t index = std::stoi(rest, &used);
       if (used == rest.size() && GameDatabase::gunInformationMap.contains(index)) {
-        equipmentData.weaponIndex = index;
+        equipmentData().weaponIndex = index;
         RefreshWeapon();
       }
     } catch (const std::exception&) {

@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "city/world/AbilityData.h"
+#include "city/world/EquipmentData.h"
 #include "platform/base/Color.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace game {
+class AnimatorHandler;
+class HumanBodyNode;
 class HumanHpBar;
 }
 
 namespace platform {
-class AnimationController;
 class NavAgent;
 }  // namespace platform
 
@@ -44,11 +46,6 @@ class HumanController : public AbilityData {
   enum class Status : int32_t { Idle = 0, DeadAnimation = 1, Dead = 2 };
   enum class ActionType : int32_t { Idle = 0, Attack = 1, Reloading = 2, Transformer = 3, HoldOn = 4 };
   enum class BodyStage : int32_t { Stage_1 = 0, Stage_2 = 1 };
-
-  // The gun a fighter carries: a key of the gun table.
-  struct EquipmentData {
-    int32_t weaponIndex = 0;
-  };
 
   bool IsPlayerSide() const { return roleType == RoleType::Player || roleType == RoleType::Buddy; }
 
@@ -115,8 +112,21 @@ class HumanController : public AbilityData {
   void PlayAnimation(const std::string& state);
   // The fighter's own hp bar, told which fighter it follows on first use.
   HumanHpBar* hpBar();
-  // The last direct child's animation controller (the model's animator).
-  platform::AnimationController* animatorHandler();
+  // The animator of the model: the last direct child that has one.
+  AnimatorHandler* animatorHandler();
+  // The object's own rig (null without one).
+  HumanBodyNode* bodyNode();
+  // The object's own gun record; one is added when the object lacks it.
+  EquipmentData& equipmentData() const;
+  // Where the next shot leaves: a random attack point of the body stage's
+  // list, else the fighter's own position.
+  platform::Vec3 getGunAttackPosition();
+  // The point over the fighter's head: the rig's head node, else the
+  // fighter's position 0.3 up.
+  platform::Vec3 getHeadNodePosition();
+  // The speech of a bubble: 800100 + n for the player side, 800200 + n for
+  // police, else 800000 + n, n in 1..10.
+  std::string getMessageBoxText();
 
   // Copies the payout factors into abilityData (see AbilityPayouts).
   void MirrorPayouts();
@@ -134,7 +144,6 @@ class HumanController : public AbilityData {
   bool isManualShot = false;
   bool isReloading = false;
   bool isAutoFire = false;
-  EquipmentData equipmentData;
   float _hitCDTime = 0;
   float _reloadingCDTime = 0;
   int32_t _bulletMaxCount = 0;
@@ -158,7 +167,13 @@ class HumanController : public AbilityData {
   void ReloadStep(bool manual);
   void Kill();
   platform::NavAgent* agent();
-  platform::Ref<platform::AnimationController> _animatorHandler;
+  platform::Ref<AnimatorHandler> _animatorHandler;
+  platform::Ref<HumanBodyNode> _bodyNode;
+  mutable platform::Ref<EquipmentData> _equipmentData;
+  // The muzzle flash at the shot's start point, restarted.
+  void FlashMuzzle(platform::Vec3 at);
+  // The body shows the gun slot of gun indices 0 to 3.
+  void ShowGunSlot();
   platform::Ref<HumanHpBar> _hpBar;
   void FillHpBar();
   // The HUD's boss or player bar, by role.

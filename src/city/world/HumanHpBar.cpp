@@ -21,8 +21,7 @@ GameModeStatus Mode() {
 void HumanHpBar::Follow() {
   if (!hpBarGroup || !human) return;
   auto& t = hpBarGroup->transform();
-  // Over the head (the fighter's position stands in for its head node).
-  t.SetPosition(human->object().transform().position() + platform::Vec3{0, 0.3f, 0});
+  t.SetPosition(human->getHeadNodePosition() + platform::Vec3{0, 0.3f, 0});
   platform::Vec3 local = t.localPosition();
   if (isEnemy) local.y = 150;
   else local.z = 0;

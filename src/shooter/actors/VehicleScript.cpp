@@ -326,7 +326,7 @@ void VehicleScript::HeliDie() {
       .SetFrom(platform::Vec3{0, 0, 0})
       .OnComplete([model_ref] {
         if (auto* m = model_ref.get())
-          if (auto* rotor = m->GetInChildren<HeliAni>()) rotor->StopEngine();
+          if (auto* rotor = m->GetInChildren<HeliAni>(true)) rotor->StopEngine();
       });
   platform::Tweens::MoveLocalY(heli->transform(), 0, 2.5f);
 }

@@ -1,5 +1,8 @@
 #include "shooter/actors/VillagerScript.h"
 
+#include "city/world/HumanBodyNode.h"
+#include "city/world/HumanController.h"
+#include "city/world/HumanEquipmentType.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/core/Time.h"
@@ -97,9 +100,28 @@ void VillagerScript::SetDropCoin_MinMax(float coinValue, int32_t coinValue_max, 
 
 void VillagerScript::SetRandomOutLook() {
   outLookIndex = FixedOutlookType != -1 ? FixedOutlookIndex : platform::Random::IntRange(1, kLooks + 1);
-  if (auto* cq = CQWeapon.get()) cq->SetActive(false);
-  if (haveCqWeapon && !haveGun)
+  if (auto* body = HBN.get()) body->SetupEnemy(HC.get(), "Staff_" + std::to_string(outLookIndex));
+  platform::SceneObject* gun = GunSlot();
+  if (auto* cq = CQWeapon.get()) {
+    // The close-combat weapon goes into the hand that holds the gun slot.
+    if (gun && gun->transform().parent()) {
+      cq->transform().SetParent(gun->transform().parent(), false);
+      cq->transform().SetLocalPosition({0, 0.8f, 0.171f});
+    }
+    cq->SetActive(false);
+  }
+  if (gun) gun->SetActive(false);
+  if (haveGun) {
+    if (gun) gun->SetActive(true);
+  } else if (haveCqWeapon) {
     if (auto* cq = CQWeapon.get()) cq->SetActive(true);
+  }
+}
+
+platform::SceneObject* VillagerScript::GunSlot() const {
+  HumanBodyNode* body = HBN.get();
+  platform::MeshRenderer* slot = body ? body->slot(HumanEquipmentType::Hand_Gun) : nullptr;
+  return slot ? &slot->object() : nullptr;
 }
 
 void VillagerScript::SetRandomCareer() {
@@ -216,7 +238,9 @@ void VillagerScript::WalkTo(platform::Vec3 position) {
 
 void VillagerScript::Alert() {
   switch (mode) {
-    case VillagerMode::Black_Guy: break;
+    case VillagerMode::Black_Guy:
+      if (auto* gun = GunSlot()) gun->SetActive(true);
+      break;
     case VillagerMode::Angry_Guy:
       if (auto* cq = CQWeapon.get()) cq->SetActive(true);
       break;

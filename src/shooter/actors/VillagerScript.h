@@ -21,6 +21,8 @@ namespace game {
 
 class Bullet_Self;
 class HpBarScript;
+class HumanBodyNode;
+class HumanController;
 class MapDataHolder;
 
 class VillagerScript : public platform::Component {
@@ -38,6 +40,10 @@ class VillagerScript : public platform::Component {
   // Each death counts this much toward a KillVillager goal.
   static constexpr float kProgress = 5.0f;
 
+  // The body binder loads the look and holds the equipment slots (slot 2 is
+  // the gun); its fighter component may be absent.
+  platform::Ref<HumanBodyNode> HBN;
+  platform::Ref<HumanController> HC;
   platform::Ref<platform::AnimationController> CharAni;
   platform::Ref<platform::ParticleEmitter> Blood;
   platform::Ref<platform::NavAgent> agent;
@@ -128,6 +134,7 @@ class VillagerScript : public platform::Component {
   void SpwanCoin();
   void RemoveHpBar();
   void PlaceHpBar();
+  platform::SceneObject* GunSlot() const;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/HeliController.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/PlayerController.h"
 
@@ -677,6 +678,44 @@ void BattleUIManager::SwitchEnterCarUI(bool on) {
 void BattleUIManager::SwitchEnterHeliUI(bool on) {
   enterIsHeli = true;
   Show(EnterCarBtn, on);
+}
+
+void BattleUIManager::PressEnterCar() {
+  auto* heli = HeliController::GetInstance().get();
+  if (heli && (heli->object().activeInHierarchy() || enterIsHeli)) heli->EnterHeli();
+  SwitchEnterCarUI(false);
+}
+
+void BattleUIManager::SwitchDownCarBtn(bool on) { Show(DownCarBtn, on); }
+
+void BattleUIManager::PressDownCar() {
+  auto* player = PlayerController::GetInstance().get();
+  if (!player || !player->GetIsDrivingHeli()) return;
+  if (auto* heli = HeliController::GetInstance().get()) heli->ExitHeli();
+}
+
+void BattleUIManager::ShowHeli_Rocket() {
+  for (auto& r : Heli_Rocket)
+    if (auto* img = r.get()) img->object().SetActive(true);
+  if (auto* t = Heli_Rocket_Amount.get()) t->object().SetActive(true);
+}
+
+void BattleUIManager::HideHeli_Rocket() {
+  for (auto& r : Heli_Rocket)
+    if (auto* img = r.get()) img->object().SetActive(false);
+  if (auto* t = Heli_Rocket_Amount.get()) t->object().SetActive(false);
+}
+
+void BattleUIManager::SetHeli_Rocket_CD(float fill) {
+  if (auto* img = Heli_Rocket[1].get()) img->SetFillAmount(fill);
+}
+
+void BattleUIManager::SetHeli_Rocket_Amount(int32_t n) {
+  if (auto* t = Heli_Rocket_Amount.get()) t->SetText(std::to_string(n));
+}
+
+void BattleUIManager::UseRocket() {
+  if (auto* heli = HeliController::GetInstance().get()) heli->UseRocket();
 }
 
 }  // namespace game

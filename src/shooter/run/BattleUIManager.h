@@ -277,6 +277,21 @@ class BattleUIManager : public platform::Component {
   bool enterIsHeli = false;
   void SwitchEnterCarUI(bool on);
   void SwitchEnterHeliUI(bool on);
+  // Boards the helicopter when the button is marked for it (the car's
+  // boarding comes with the car's driving).
+  void PressEnterCar();
+  platform::Ref<platform::SceneObject> DownCarBtn;
+  void SwitchDownCarBtn(bool on);
+  // Leaves the helicopter the player flies.
+  void PressDownCar();
+  // Helicopter rockets: the button (0) and its reload fill (1), the count.
+  std::array<platform::Ref<platform::Image>, 2> Heli_Rocket;
+  platform::Ref<platform::Label> Heli_Rocket_Amount;
+  void ShowHeli_Rocket();
+  void HideHeli_Rocket();
+  void SetHeli_Rocket_CD(float fill);
+  void SetHeli_Rocket_Amount(int32_t n);
+  void UseRocket();
 
  private:
   void SetAimerColor(float r, float g, float b);

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderer.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ class MapDataHolder : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> RandomStartPoint_Middle;
   std::vector<platform::Ref<platform::BoxCollider>> GenPoint;
   platform::Ref<platform::SceneObject> MapCenter;
+  // The map's ground board; its bounds keep the player helicopter on the map.
+  platform::Ref<platform::Renderer> BoardMesh;
   // Plain points for maps built in code without transforms or boxes; used
   // only while the lists above are empty.
   std::vector<platform::Vec3> edgeStartPoints;

@@ -41,11 +41,11 @@ TEST_F(Damage, ResistedGunDoesOnePercentAndPelletsDoFourTenths) {
   auto& staff = *b.enemys[0];
   staff.InitEnemy(1000, 1, 0, 1, 0, 0, 0);
   staff.strengthType = StrengthType::HandGun;
-  p.equipmentData.weaponIndex = 0;  // hand gun, damage rate 1
+  p.equipmentData().weaponIndex = 0;  // hand gun, damage rate 1
   HumanController::BulletArrived(p, One(staff), 0);
   EXPECT_DOUBLE_EQ(staff.currentHp(), 1000 - Formula::getRealDamage(100, 0, -1));
   staff.ResetCurrentHp();
-  p.equipmentData.weaponIndex = 3;  // shot gun, rate 0.9: 90, pellets ceil(36)
+  p.equipmentData().weaponIndex = 3;  // shot gun, rate 0.9: 90, pellets ceil(36)
   auto& second = *b.enemys[1];
   second.InitEnemy(1000, 1, 0, 1, 0, 0, 0);
   std::vector<platform::Ref<HumanController>> list{staff, second};
@@ -60,7 +60,7 @@ TEST_F(Damage, CriticalHitsAndBuddiesShareThePlayersHp) {
   b.status = Status::StartBattle;
   auto& staff = *b.enemys[0];
   staff.InitEnemy(10, 50, 0, 1000, 0, 0, 0);  // always critical
-  staff.equipmentData.weaponIndex = 0;
+  staff.equipmentData().weaponIndex = 0;
   auto& buddy = Fighter("buddy", RoleType::Buddy);
   buddy.InitEnemy(30, 1, 0, 0, 0, 0, 0);
   b.players.emplace_back(buddy);
@@ -182,7 +182,7 @@ TEST_F(Damage, BossChangesAtEightyPerCentAndGainsItsSecondStage) {
     EXPECT_EQ(boss.currentHp(), hp);  // a Miss during the change
     Frames(200);                      // ten steps of 0.2 s, and forty of a clip of no length here
     EXPECT_EQ(boss._bodyStage, HumanController::BodyStage::Stage_2) << c.words;
-    EXPECT_EQ(boss.equipmentData.weaponIndex, c.gun) << c.words;
+    EXPECT_EQ(boss.equipmentData().weaponIndex, c.gun) << c.words;
     EXPECT_EQ(boss._carBonus.attack, c.attack) << c.words;
     EXPECT_EQ(boss._carBonus.defense, c.defense) << c.words;
     EXPECT_EQ(b.status, Status::StartBossBattle);
@@ -212,7 +212,7 @@ TEST_F(Damage, ShotgunTargetsWithAndWithoutAim) {
   b.status = Status::StartBattle;
   auto& aim = platform::SceneObject::Create("aim").Add<AimHandler>();
   auto& p = *b.player;
-  p.equipmentData.weaponIndex = 3;
+  p.equipmentData().weaponIndex = 3;
   auto list = p.TargetList();
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0], b.enemys[0].get());
@@ -228,7 +228,7 @@ TEST_F(Damage, ShotgunTargetsWithAndWithoutAim) {
   EXPECT_EQ(list[1], b.enemys[0].get());
   EXPECT_EQ(list[2], b.enemys[1].get());
   auto& e = *b.enemys[0];
-  e.equipmentData.weaponIndex = 3;
+  e.equipmentData().weaponIndex = 3;
   for (auto* t : e.TargetList()) EXPECT_NE(t, b.enemys[3].get());
 }
 

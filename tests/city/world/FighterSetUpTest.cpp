@@ -112,7 +112,7 @@ TEST_F(RoleSetUp, PlayerRefreshCutsButNeverHeals) {
 
 TEST_F(RoleSetUp, TimingsByRole) {
   auto& p = Fighter("p", RoleType::Player);
-  p.equipmentData.weaponIndex = 1;
+  p.equipmentData().weaponIndex = 1;
   p.roleType = RoleType::Buddy;
   EXPECT_EQ(p.getHitTime(), 0.125f);
   EXPECT_EQ(p.getReloadingTime(), 0.6f);
@@ -138,7 +138,7 @@ TEST_F(RoleSetUp, AGunChangedMidFightStartsEmpty) {
   b.status = BattleManager::Status::StartBattle;
   p.ChangePlayerWeapon();
   EXPECT_EQ(p._bulletCount, 0);
-  EXPECT_EQ(p.equipmentData.weaponIndex, GameData::localCurrentGun()->getGunType());
+  EXPECT_EQ(p.equipmentData().weaponIndex, GameData::localCurrentGun()->getGunType());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the HUD, a bullet factory and a map point holder with plain points.
 #include <string>
 
+#include "city/CharacterContent.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,7 @@ class ActorTest : public RunTest {
     RunTest::SetUp();
     content::RegisterShooterRunTemplates();
     content::RegisterStageActorTemplates();
+    content::RegisterCharacterTemplates();
     StageDramaScript::storyBuilder = [this](StageDramaScript&, int32_t) { return storyTarget; };
     frame = &platform::SceneObject::Create("Drama").Add<StageDramaScript>();
     GameLanguageManager::languageMap[11200002] = "Second story";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "city/world/HumanBodyNode.h"
 #include "platform/nav/NavMesh.h"
 #include "shooter/actors/ActorFixture.h"
 #include "shooter/actors/EnemyCenter.h"
@@ -127,6 +128,35 @@ TEST_F(CivilianTest, ALimitOfZeroArmsTheRefillButNeverSpawns) {
   Seconds(4.1f);
   EXPECT_TRUE(spawner->villager_list.empty());
   EXPECT_TRUE(spawner->villagerCar_list.empty());
+}
+
+TEST_F(CivilianTest, LooksAreStaffModelsAndTheGunShowsForAGunman) {
+  holder->genPoints = {{5, 0, 5}};
+  VillagerScript& tpl = Template();
+  tpl.FixedOutlookType = 0;
+  tpl.FixedOutlookIndex = 4;
+  spawner->SetVillager(3, tpl);
+  for (auto& r : spawner->villager_list) {
+    VillagerScript& v = *r;
+    ASSERT_NE(v.HBN.get(), nullptr);
+    EXPECT_EQ(v.HBN->bodyName, "Prefabs/Character/Enemy/Staff_4");
+    platform::MeshRenderer* gun = v.HBN->slot(HumanEquipmentType::Hand_Gun);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FALSE(gun->object().activeSelf());
+    EXPECT_FALSE(v.CQWeapon->activeSelf());
+    EXPECT_EQ(v.CQWeapon->transform().parent(), gun->transform().parent());  // in the hand
+    EXPECT_EQ(v.CQWeapon->transform().localPosition(), (Vec3{0, 0.8f, 0.171f}));
+  }
+  VillagerScript& gunman = *spawner->villager_list[0];
+  gunman.mode = VillagerMode::Black_Guy;
+  gunman.BeingHit(1);
+  EXPECT_TRUE(gunman.HBN->slot(HumanEquipmentType::Hand_Gun)->object().activeSelf());
+  // An armed template shows the gun from the start; drawn looks run 1 to 8.
+  VillagerScript& armed = Template();
+  armed.SetHaveGun();
+  armed.SetRandomOutLook();
+  EXPECT_TRUE(armed.HBN->slot(HumanEquipmentType::Hand_Gun)->object().activeSelf());
+  EXPECT_EQ(armed.HBN->bodyName, "Prefabs/Character/Enemy/Staff_" + std::to_string(armed.outLookIndex));
 }
 
 TEST_F(CivilianTest, CarsAreCopiedUpToTheLimitWithADrawnModel) {

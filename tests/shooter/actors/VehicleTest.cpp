@@ -193,15 +193,15 @@ TEST_F(VehicleTest, TheHelicopterCrashesAndACarDoesNot) {
   EXPECT_FLOAT_EQ(heli.OtherModel->transform().localPosition().y, VehicleScript::kHeliHeight);
   EXPECT_NEAR(heli.OtherModel->transform().localEulerAngles().x, 20, 0.01f);
   EXPECT_FLOAT_EQ(heli.theCollider->center().y, heli.theCollider->size().y / 2 + VehicleScript::kHeliHeight);
-  HeliAni* rotor = heli.OtherModel->GetInChildren<HeliAni>();
+  HeliAni* rotor = heli.OtherModel->Get<HeliAni>();
   ASSERT_NE(rotor, nullptr);
   heli.BeingHit(100);
   Seconds(1.25f);
   EXPECT_NEAR(heli.OtherModel->transform().localPosition().y, VehicleScript::kHeliHeight / 2, 0.2f);
-  EXPECT_TRUE(rotor->spinning);
+  EXPECT_FALSE(rotor->isStop);
   Seconds(1.9f);
   EXPECT_FLOAT_EQ(heli.OtherModel->transform().localPosition().y, 0);
-  EXPECT_FALSE(rotor->spinning);
+  EXPECT_TRUE(rotor->isStop);
   VehicleScript& car = Car();
   car.BeingHit(100);
   EXPECT_FALSE(car.GetIsAlive());

@@ -1,0 +1,67 @@
+#include "shooter/HeliContent.h"
+
+#include <string>
+
+#include "platform/core/Assets.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/render/ParticleEmitter.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/run/MiniGunScript.h"
+
+namespace content {
+namespace {
+
+using platform::SceneObject;
+
+// Model `type`: a hull with its main and tail rotors.
+void BuildModel(SceneObject& root, int type) {
+  root.SetName("Heli_" + std::to_string(type));
+  SceneObject::Create("Hull", &root);
+  SceneObject::Create("main_rotor", &root).transform().SetLocalPosition({0, 2, 0});
+  SceneObject::Create("tail_rotor", &root).transform().SetLocalPosition({0, 1, -5});
+}
+
+void BuildMiniGun(SceneObject& root) {
+  root.SetName("MiniGun");
+  auto& gun = root.Add<game::MiniGunScript>();
+  auto& tube = SceneObject::Create("Tube", &root);
+  gun.Tube = tube;
+  auto& muzzle = SceneObject::Create("ShotPos", &tube);
+  muzzle.transform().SetLocalPosition({0, 0, 1});
+  gun.ShotPos = muzzle;
+  gun.ShotLight = SceneObject::Create("ShotLight", &muzzle).Add<platform::ParticleEmitter>();
+}
+
+}  // namespace
+
+void RegisterHeliTemplates() {
+  for (int type = 0; type <= 1; ++type)
+    platform::Assets::RegisterTemplate("Prefabs/Car/Heli_" + std::to_string(type),
+                                       [type](SceneObject& r) { BuildModel(r, type); });
+  platform::Assets::RegisterTemplate(kMiniGunTemplate, BuildMiniGun);
+}
+
+void PlacePlayerHeli(SceneObject& root) {
+  auto& o = SceneObject::Create("PlayerHeli", &root);
+  o.transform().SetLocalPosition({0, 15, 0});
+  auto& heli = o.Add<game::HeliController>();
+  auto& tilt = SceneObject::Create("PartalPos", &o);
+  heli.PartalPos = tilt;
+  heli.PlayerPos = SceneObject::Create("PlayerPos", &tilt);
+  auto& side = SceneObject::Create("PlayerPos_Side", &tilt);
+  side.transform().SetLocalPosition({1.5f, 0, 0});
+  heli.PlayerPos_Side = side;
+  auto& muzzle = SceneObject::Create("ShootPos", &tilt);
+  muzzle.transform().SetLocalPosition({0, -1, 3});
+  heli.ShootPos = muzzle;
+  auto& land = SceneObject::Create("PlayerLandPos", &o);
+  land.transform().SetLocalPosition({0, -15, 0});
+  heli.PlayerLandPos = land;
+  heli.Rods = SceneObject::Create("Rods", &o);
+  // The probe stands apart so that warping it never moves the helicopter.
+  auto& probe = SceneObject::Create("LandProbe", &root);
+  heli.nma = probe.Add<platform::NavAgent>();
+  o.SetActive(false);
+}
+
+}  // namespace content
