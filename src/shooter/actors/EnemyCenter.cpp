@@ -80,6 +80,8 @@ void EnemyCenter::StopGame() {
 }
 
 void EnemyCenter::ClearGame() {
+  // Soldiers and vehicles go before the civilians; the rest is the second
+  // clear's (whose own soldier and vehicle clears then find nothing).
   ClearNPC();
   ClearVehicle();
   ClearVillager();
