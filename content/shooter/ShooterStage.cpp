@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
 #include "shooter/HeliContent.h"
+#include "shooter/PlayerCarContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
@@ -98,6 +99,7 @@ void PlaceShooterStage() {
   run.NPC_parent = SceneObject::Create("Actors", &root.transform());
 
   PlacePlayerHeli(root);
+  PlacePlayerCar(root);
 
   Stage() = std::make_shared<StandInStage>();
   game::FPSGameCanter::UseScenario(Stage());

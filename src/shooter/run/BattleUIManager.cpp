@@ -11,6 +11,8 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/DriverScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/HpBarScript.h"
@@ -681,17 +683,59 @@ void BattleUIManager::SwitchEnterHeliUI(bool on) {
 }
 
 void BattleUIManager::PressEnterCar() {
+  auto* car = CarController::GetInstance().get();
   auto* heli = HeliController::GetInstance().get();
-  if (heli && (heli->object().activeInHierarchy() || enterIsHeli)) heli->EnterHeli();
+  if (car && car->object().activeInHierarchy() && !enterIsHeli)
+    car->GetIntoCar();
+  else if (heli && (heli->object().activeInHierarchy() || enterIsHeli))
+    heli->EnterHeli();
   SwitchEnterCarUI(false);
 }
 
 void BattleUIManager::SwitchDownCarBtn(bool on) { Show(DownCarBtn, on); }
 
 void BattleUIManager::PressDownCar() {
+  auto* car = CarController::GetInstance().get();
+  if (car && car->GetIsPlayerDrivingCar()) {
+    car->GetDownCar();
+    SwitchDownCarBtn(false);
+    return;
+  }
   auto* player = PlayerController::GetInstance().get();
   if (!player || !player->GetIsDrivingHeli()) return;
   if (auto* heli = HeliController::GetInstance().get()) heli->ExitHeli();
+}
+
+void BattleUIManager::SwitchWheeling(int32_t i) {
+  for (size_t k = 0; k < Wheeling.size(); ++k)
+    if (auto* w = Wheeling[k].get()) w->SetActive(static_cast<int32_t>(k) == i);
+}
+
+void BattleUIManager::SwitchDrivingCarUI(bool on) { Show(CarDrivingBtn, on); }
+
+namespace {
+
+void PressScale(const platform::Ref<platform::SceneObject>& button, bool pressed) {
+  if (auto* b = button.get()) {
+    const float s = pressed ? 0.9f : 1.0f;
+    b->transform().SetLocalScale({s, s, s});
+  }
+}
+
+}  // namespace
+
+void BattleUIManager::StepTheCar(bool pressed) {
+  if (auto* driver = DriverScript::GetInstance().get()) driver->StepTheCar(pressed);
+  PressScale(Car_Step, pressed);
+}
+
+void BattleUIManager::BrakeTheCar(bool pressed) {
+  if (auto* driver = DriverScript::GetInstance().get()) driver->BrakeTheCar(pressed);
+  PressScale(Car_Brake, pressed);
+}
+
+void BattleUIManager::AdjustCarCam() {
+  if (auto* player = PlayerController::GetInstance().get()) player->ResetCarCam();
 }
 
 void BattleUIManager::ShowHeli_Rocket() {

@@ -277,13 +277,23 @@ class BattleUIManager : public platform::Component {
   bool enterIsHeli = false;
   void SwitchEnterCarUI(bool on);
   void SwitchEnterHeliUI(bool on);
-  // Boards the helicopter when the button is marked for it (the car's
-  // boarding comes with the car's driving).
+  // Boards the car, or the helicopter when the button is marked for it.
   void PressEnterCar();
   platform::Ref<platform::SceneObject> DownCarBtn;
   void SwitchDownCarBtn(bool on);
-  // Leaves the helicopter the player flies.
+  // Leaves the car the player drives, or the helicopter it flies.
   void PressDownCar();
+  // The steering-wheel pictures; one shows at a time.
+  std::vector<platform::Ref<platform::SceneObject>> Wheeling;
+  void SwitchWheeling(int32_t i);
+  // Driving controls: the group, the accelerator and the brake.
+  platform::Ref<platform::SceneObject> CarDrivingBtn;
+  platform::Ref<platform::SceneObject> Car_Step;
+  platform::Ref<platform::SceneObject> Car_Brake;
+  void SwitchDrivingCarUI(bool on);
+  void StepTheCar(bool pressed);
+  void BrakeTheCar(bool pressed);
+  void AdjustCarCam();
   // Helicopter rockets: the button (0) and its reload fill (1), the count.
   std::array<platform::Ref<platform::Image>, 2> Heli_Rocket;
   platform::Ref<platform::Label> Heli_Rocket_Amount;

@@ -24,6 +24,8 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/DriverScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/MapDataHolder.h"
@@ -56,14 +58,211 @@ platform::NavAgent* CarController::navMeshAgent() {
 
 // ---- set-ups -------------------------------------------------------------------------------
 
-void CarController::SeatPlayer(int32_t seat) {
+// ---- boarding, leaving and the wreck ----------------------------------------------------------
+
+namespace {
+
+BattleUIManager* Hud() { return BattleUIManager::GetInstance().get(); }
+
+}  // namespace
+
+void CarController::Board(platform::SceneObject* seat, platform::Quat localRotation) {
   PlayerController* player = PlayerController::GetInstance().get();
   if (!player) return;
-  isInUse = true;
-  isPlayerDrivning = seat == 1;
-  if (seat == 0) player->SetCarMode(true);
-  if (seat == 1) player->SetDriverMode(true);
-  if (seat == 2) player->SetTankCarMode();
+  if (auto* body = player->MoveBody.get(); body && seat) {
+    body->transform().SetParent(&seat->transform(), false);
+    body->transform().SetLocalPosition({0, 0, 0});
+    body->transform().SetLocalRotation(localRotation);
+  }
+  if (auto* rb = player->RotateBody.get()) rb->transform().SetLocalRotation(platform::Quat::identity());
+  if (auto* agent = player->nma.get()) {
+    agent->SetUpdatePosition(false);
+    agent->SetUpdateRotation(false);
+  }
+  if (auto* b = player->object().Get<platform::Body>()) b->SetKinematic(true);
+  player->OpenShieldColor();
+  if (auto* hud = Hud()) hud->OpenCarHp();
+}
+
+void CarController::takePlayer() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!player) return;
+  platform::SceneObject* seat = nullptr;
+  if (isUpdateTower) {
+    player->SetTankCarMode();
+    seat = TankSitPos.get();
+  } else {
+    player->SetCarMode(true);
+    seat = PlayerPos.get();
+  }
+  Board(seat, platform::Quat::Euler(0, 180, 0));
+  Schedule("HideEnterCar", 0.05f, [] {
+    if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
+  });
+  if (auto* driver = DriverScript::GetInstance().get()) driver->SwitchEngine(false);
+  ShowObject(PlayerBlocker, false);
+}
+
+void CarController::takePlayer_Drive() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!player) return;
+  player->SetCarMode(false);
+  player->SetDriverMode(true);
+  Board(PlayerPos_Driver.get(), platform::Quat::identity());
+  if (auto* agent = navMeshAgent()) agent->SetStopped(true);
+  ShowObject(PlayerBlocker, false);
+}
+
+void CarController::GetIntoCar() {
+  takePlayer_Drive();
+  if (auto* hud = Hud()) {
+    hud->SwitchDownCarBtn(true);
+    hud->SwitchEnterCarUI(false);
+    hud->SwitchWheeling(1);
+  }
+  if (auto* player = PlayerController::GetInstance().get()) player->SwtichHighDriverCam(true);
+  if (auto* hud = Hud()) {
+    hud->SwitchDrivingCarUI(true);
+    hud->SwitchJumpUI(false);
+    hud->SwitchHealthPack(false);
+  }
+  if (auto* driver = DriverScript::GetInstance().get()) {
+    driver->SwitchEngine(true);
+    driver->SwitchCarSound(true);
+  }
+  isPlayerDrivning = true;
+}
+
+void CarController::returnPlayer() {
+  if (auto* hud = Hud()) hud->OpenManHp();
+  if (auto* player = PlayerController::GetInstance().get()) {
+    player->OpenHpColor();
+    player->SetCarMode(false);
+    player->ReturnToMapPos();
+  }
+  ShowObject(PlayerBlocker, true);
+}
+
+void CarController::standNearCar() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  auto* body = player ? player->MoveBody.get() : nullptr;
+  auto* point = DownCarPoint.get();
+  if (!body || !point) return;
+  body->transform().SetPosition(point->transform().position());
+  if (auto* agent = player->nma.get()) agent->Warp(point->transform().position());
+  body->transform().SetLocalRotation(platform::Quat::identity());
+  if (auto* rb = player->RotateBody.get()) rb->transform().SetRotation(transform().rotation());
+}
+
+void CarController::GetDownCar() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!player) return;
+  auto* rb = player->RotateBody.get();
+  const platform::Quat aim = rb ? rb->transform().rotation() : platform::Quat::identity();
+  returnPlayer();
+  player->OutDriverMode();
+  if (auto* body = player->MoveBody.get(); body && DownCarPoint.get()) {
+    const auto at = DownCarPoint.get()->transform().position();
+    body->transform().SetPosition(at);
+    if (auto* agent = player->nma.get()) agent->Warp(at);
+    body->transform().SetLocalRotation(platform::Quat::identity());
+  }
+  // The player keeps looking where the driver looked.
+  if (rb) rb->transform().SetRotation(aim);
+  if (auto* hud = Hud()) {
+    hud->SwitchDownCarBtn(false);
+    hud->SwitchEnterCarUI(true);
+    hud->SwitchWheeling(0);
+  }
+  player->SwtichHighDriverCam(false);
+  if (auto* hud = Hud()) {
+    hud->SwitchDrivingCarUI(false);
+    hud->SwitchJumpUI(true);
+    hud->SwitchHealthPack(true);
+  }
+  if (auto* driver = DriverScript::GetInstance().get()) {
+    driver->SwitchCarSound(false);
+    driver->ReleaseHandle();
+  }
+  isPlayerDrivning = false;
+}
+
+void CarController::RetunrEverthing() {
+  if (hide_TweenId != 0 && platform::Tweens::IsTweening(hide_TweenId)) platform::Tweens::Kill(hide_TweenId);
+  returnPlayer();
+  standNearCar();
+  ShowObject(PlayerBlocker, true);
+}
+
+void CarController::ReturnCar() {
+  if (auto* returner = CarReturner.get()) transform().SetParent(&returner->transform(), true);
+  if (auto* agent = navMeshAgent()) {
+    agent->SetUpdatePosition(true);
+    agent->SetUpdateRotation(true);
+  }
+  if (auto* body = RigBody.get()) body->SetKinematic(false);
+}
+
+void CarController::ReturnToMap() {
+  if (auto* player = PlayerController::GetInstance().get()) player->ReturnToMapPos();
+}
+
+namespace {
+
+// Each duck or rise of the player gets its own tween id.
+int32_t NextDuckId() {
+  static int32_t id = 7121000;
+  return ++id;
+}
+
+}  // namespace
+
+void CarController::Hideplayer() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!player) return;
+  hide_TweenId = NextDuckId();
+  platform::Tweens::MoveLocalY(player->transform(), -1.2f, 0.2f).SetId(hide_TweenId);
+}
+
+void CarController::Showplayer() {
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!player) return;
+  if (hide_TweenId != 0 && platform::Tweens::IsTweening(hide_TweenId)) platform::Tweens::Kill(hide_TweenId);
+  hide_TweenId = NextDuckId();
+  platform::Tweens::MoveLocalY(player->transform(), 0.0f, 0.2f).SetId(hide_TweenId);
+}
+
+void CarController::BeingHit(Bullet_Self& bullet) {
+  if (!isAlive) return;
+  if (auto* player = PlayerController::GetInstance().get()) player->BeingHit_Car(bullet);
+}
+
+void CarController::Explode_() {
+  if (auto* e = Explode.get()) e->Play();
+}
+
+void CarController::CarExplode() {
+  if (!isAlive) return;
+  StopMove();
+  Explode_();
+  ShowObject(CarShadow, false);
+  ShowObject(CarEnterColl, false);
+  if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
+  if (auto* m = model.get()) {
+    platform::Ref<platform::SceneObject> ref(*m);
+    platform::Tweens::MoveLocalY(m->transform(), 5.0f, 0.6f)
+        .SetEase(platform::Ease::OutCubic)
+        .OnComplete([ref] {
+          auto* mm = ref.get();
+          if (!mm) return;
+          platform::Tweens::MoveLocalY(mm->transform(), 2.0f, 0.6f)
+              .SetEase(platform::Ease::InCubic)
+              .OnComplete([] { platform::Tweens::DelayedCall(5.0f, [] {}); });
+        });
+    platform::Tweens::RotateAround(m->transform(), platform::Vec3::left(), 180.0f, 1.2f)
+        .SetEase(platform::Ease::Linear);
+  }
+  isAlive = false;
 }
 
 void CarController::Setup() {
@@ -71,7 +270,7 @@ void CarController::Setup() {
   isUpdateTower = false;
   isHighway = false;
   placeCar();
-  SeatPlayer(0);
+  takePlayer();
   setupCar();
   ShowObject(TankCart, false);
 }
@@ -82,7 +281,7 @@ void CarController::Setup_Drive() {
   isHighway = false;
   carMode = VehicleMode::PlayerDriving;
   placeCar();
-  SeatPlayer(1);
+  takePlayer_Drive();
   setupCar();
   ShowObject(TankCart, false);
 }
@@ -91,7 +290,7 @@ void CarController::Setup_TankCart() {
   isUpdateTower = true;
   isHighway = false;
   placeCar();
-  SeatPlayer(2);
+  takePlayer();
   setupCar();
   ShowObject(model, false);
   ShowObject(TankCart, true);
@@ -109,7 +308,7 @@ void CarController::Setup_Empty() {
 void CarController::Setup_Highway() {
   isHighway = true;
   carMode = VehicleMode::Highway;
-  SeatPlayer(0);
+  takePlayer();
   setupCar();
 }
 
@@ -135,6 +334,7 @@ void CarController::setupCar() {
     return;
   }
   SwitchCar(UserCar->getIndex());
+  if (auto* driver = DriverScript::GetInstance().get()) driver->TuneCar(UserCar);
 }
 
 void CarController::SwitchCar(int32_t index) {
@@ -160,7 +360,6 @@ void CarController::RefreshCar() {
 
 void CarController::ReviveCar() {
   isAlive = true;
-  isWrecked = false;
   if (auto* m = model.get()) {
     m->transform().SetLocalPosition({0, 0, 0});
     m->transform().SetLocalEulerAngles({0, 180, 0});

@@ -19,6 +19,7 @@
 
 namespace game {
 
+class Bullet_Self;
 class UserWeapon;
 
 enum class VehicleMode : int32_t {
@@ -66,13 +67,16 @@ class CarController : public CityCarLink {
   bool isUpdateTower = false;
   float canno_CD = 0;
 
-  // Boarding and wreck state kept for the player's calls.
-  bool isInUse = false;
+  platform::Ref<platform::SceneObject> CarReturner;
+  platform::Ref<platform::SceneObject> PlayerPos;
+  platform::Ref<platform::SceneObject> PlayerPos_Driver;
+  platform::Ref<platform::SceneObject> TankSitPos;
+  platform::Ref<platform::SceneObject> DownCarPoint;
+  platform::Ref<platform::ParticleEmitter> Explode;
+  platform::Ref<platform::SceneObject> PlayerBlocker;
+  platform::Ref<platform::SceneObject> CarHitColl;
+  int32_t hide_TweenId = 0;
   bool isGameStarted = false;
-  bool isNormal = true;
-  bool exploded = false;
-  bool isWrecked = false;
-  bool playerLowered = false;
 
   // ---- the city route
   static constexpr float kArriveDistance = 4.0f;
@@ -138,21 +142,21 @@ class CarController : public CityCarLink {
   // The tank cannon, at most once per cooldown.
   void UseRocket();
 
-  // Of the boarding and wreck steps, what the run and the player call today.
-  void ReturnCar() { isNormal = true; }
-  void RetunrEverthing() {
-    isInUse = false;
-    isPlayerDrivning = false;
-  }
-  void Hideplayer() { playerLowered = true; }
-  void Showplayer() { playerLowered = false; }
+  // ---- boarding, leaving and the wreck
+  void TakePlayer() { takePlayer(); }
+  void GetIntoCar();
+  void GetDownCar();
+  void RetunrEverthing();
+  void ReturnCar();
+  void ReturnToMap();
+  // Ducks the player below the car's edge, and back.
+  void Hideplayer();
+  void Showplayer();
+  // A bullet on the car hurts the player while the car lives.
+  void BeingHit(Bullet_Self& bullet);
   // The explosion effect (the player died in the car).
-  void Explode_() { exploded = true; }
-  void CarExplode() {
-    exploded = true;
-    isWrecked = true;
-    isAlive = false;
-  }
+  void Explode_();
+  void CarExplode();
 
  private:
   platform::Routine CityRoute();
@@ -169,8 +173,12 @@ class CarController : public CityCarLink {
   void moveTo(platform::Vec3 p);
   void nextPos();
   void RotateTower();
-  // Seats the player: gunner, driver or the tank seat.
-  void SeatPlayer(int32_t seat);
+  // Seats the player: as gunner (or in the tank seat), or as driver.
+  void takePlayer();
+  void takePlayer_Drive();
+  void Board(platform::SceneObject* seat, platform::Quat localRotation);
+  void returnPlayer();
+  void standNearCar();
 };
 
 }  // namespace game

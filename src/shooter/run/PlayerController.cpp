@@ -30,6 +30,7 @@
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/CarController.h"
+#include "shooter/run/DriverScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/FPSInputter.h"
 #include "shooter/run/HeliController.h"
@@ -328,7 +329,10 @@ void PlayerController::MoveSight(platform::Vec3 input) {
   float sens = StaticHelper::MouseSensitivity() + 0.5f;
   pitch *= sens;
   yaw *= sens;
-  if (playerMode == Mode::Heli_Drive) return;  // the helicopter turns instead (comes with the helicopter)
+  if (playerMode == Mode::Heli_Drive) {
+    if (auto* heli = HeliController::GetInstance().get()) heli->Rotate({-pitch, yaw, 0});
+    return;
+  }
   platform::SceneObject* turn = RotateBody.get() ? RotateBody.get() : &object();
   platform::Vec3 e = turn->transform().localEulerAngles();
   float x = e.x - pitch;
@@ -591,6 +595,12 @@ void PlayerController::Movement(platform::Vec3 input) {
     forward *= 0.5f;
     side *= 0.5f;
   }
+  if (IsDrivingCar) {
+    if (auto* driver = DriverScript::GetInstance().get()) driver->Drive({forward, 0, side});
+  } else if (IsDrivingHeli) {
+    if (auto* heli = HeliController::GetInstance().get()) heli->GiveForce({forward, 0, side});
+  }
+  if (IsDrivingCar || IsDrivingHeli) return;
   platform::SceneObject* body = MoveBody.get() ? MoveBody.get() : &object();
   platform::SceneObject* turn = RotateBody.get() ? RotateBody.get() : &object();
   platform::Vec3 f = turn->transform().forward();

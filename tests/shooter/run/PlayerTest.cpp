@@ -329,7 +329,7 @@ TEST_F(Player, CarHitsTakeTheShield) {
   player->SetWalkMode(true);
   player->Shield = 5;
   player->BeingHit_Car(Shot(10));
-  EXPECT_TRUE(car.isWrecked);
+  EXPECT_FALSE(car.isAlive);  // wrecked
   EXPECT_TRUE(player->GetIsAlive());
 }
 
@@ -518,7 +518,8 @@ TEST_F(Shooting, TheCarGunnerDucksAfterReleasingFire) {
   player->ReleaseFire();
   Seconds(0.4f);
   EXPECT_TRUE(player->IsHiding);
-  EXPECT_TRUE(CarController::GetInstance()->playerLowered);
+  Seconds(0.3f);
+  EXPECT_NEAR(player->transform().localPosition().y, -1.2f, 1e-3f);  // lowered below the car's edge
   player->PressFire();
   EXPECT_FALSE(player->IsHiding);
 }
