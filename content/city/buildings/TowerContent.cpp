@@ -3,6 +3,8 @@
 
 #include "BuildingsContent.h"
 #include "UiBuild.h"
+#include "city/CharacterContent.h"
+#include "city/CityWorldScene.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
@@ -14,6 +16,7 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
+#include "platform/core/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Button.h"
@@ -24,6 +27,17 @@ namespace {
 
 using platform::Ref;
 using platform::SceneObject;
+
+// The player's figure: the player's model with its rig, or a bare rig when
+// the model is not registered.
+game::HumanBodyNode& PlayerFigure(const std::string& name, SceneObject& parent) {
+  SceneObject& o = SceneObject::Create(name, &parent);
+  const std::string model = std::string(kCharacterModelPrefix) + "Character_0";
+  if (platform::Assets::HasTemplate(model)) return AddCharacterRig(o, model);
+  auto& rig = o.Add<game::HumanBodyNode>();
+  rig.Setup();
+  return rig;
+}
 
 template <typename Fn>
 platform::Button& Bind(SceneObject& o, Fn fn) {
@@ -135,7 +149,7 @@ void BuildCharacterInfo(game::TowerViewHandler& tower, SceneObject& ui) {
   auto& h = o.Add<game::TowerViewCharacterInfoHandler>();
   SceneObject& frame = Frame(o);
   h.group = Ref<SceneObject>(frame);
-  h.humanBody = Ref<SceneObject>(SceneObject::Create("HumanBody", &frame));
+  h.humanBody = Ref<game::HumanBodyNode>(PlayerFigure("HumanBody", frame));
   for (auto* t : {&h.nameText, &h.attackText, &h.defenseText, &h.talentDamageText, &h.criticalRateText,
                   &h.criticalDamageText, &h.dodgeRateText, &h.highestCityText, &h.currentCityText, &h.maxDamageText,
                   &h.totalKilledEnemiesText, &h.totalShopRobberyText, &h.totalGainTreasureBoxesText,
@@ -318,6 +332,7 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   tower.emptyMesh = std::make_shared<platform::Mesh>();
   for (int32_t i = 0; i < 15; ++i) tower.meshs.push_back(std::make_shared<platform::Mesh>());
   tower.groundSmoke = Ref<SceneObject>(SceneObject::Create("GroundSmoke", &building));
+  tower.playerModel = Ref<game::HumanBodyNode>(PlayerFigure("PlayerModel", building));
   tower.groundSmoke->SetActive(false);
   tower.firework = Ref<SceneObject>(SceneObject::Create("Firework", &building));
   tower.firework->SetActive(false);

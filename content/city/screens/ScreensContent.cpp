@@ -236,6 +236,7 @@ game::MapViewHandler& BuildMapView(SceneObject& parent) {
 
 void RegisterCityScreensContent() {
   using platform::Assets;
+  RegisterCatalogueScreensContent();
   Assets::RegisterTemplate(std::string(kNoticeBarTemplate), [](SceneObject& r) { BuildNoticeBar(r); });
   Assets::RegisterTemplate(std::string(kRewardPopupTemplate), [](SceneObject& r) { BuildRewardPopup(r); });
   Assets::RegisterTemplate(std::string(kOfflineRewardTemplate), [](SceneObject& r) { BuildOfflineReward(r); });

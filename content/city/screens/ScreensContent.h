@@ -43,7 +43,16 @@ game::ShopViewHandler& BuildShopView(platform::SceneObject& parent);
 game::TeammateViewHandler& BuildTeammateView(platform::SceneObject& parent);
 game::MapViewHandler& BuildMapView(platform::SceneObject& parent);
 
-// Registers the templates above.
+// The named sprites the city screens and the tower's panels ask the HUD's
+// atlases for beyond the common ones: tab frames, cell frames, button faces,
+// room tab icons and chips. Adds to atlases registered before.
+void RegisterCityScreenSprites();
+
+// The equipment menu's, buddy screen's and car screen's templates (see
+// CatalogueScreensContent.h) and the sprites above.
+void RegisterCatalogueScreensContent();
+
+// Registers the templates above, the catalogue screens' and the sprites.
 void RegisterCityScreensContent();
 
 }  // namespace content

@@ -2,7 +2,8 @@
 
 #include "app/AnalyticsManager.h"
 #include "city/buildings/CityScreenCalls.h"
-#include "city/screens/PopupMessageHandler.h"
+#include "city/screens/CatalogueScreen.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "fx/SoundHandler.h"
@@ -36,14 +37,17 @@ std::string Num(int64_t v) { return platform::TextFormat::ToText(v); }
 
 void BuddyViewHandler::OpenMenuButton() {
   if (!isOpen()) {
-    _tempIsNewList.clear();
-    for (const auto& [id, u] : *GameData::localBuddyMap) {
-      if (id < 0) continue;
-      if (static_cast<size_t>(id) >= _tempIsNewList.size()) _tempIsNewList.resize(static_cast<size_t>(id) + 1, false);
-      _tempIsNewList[static_cast<size_t>(id)] = u && u->getIsNew();
-    }
+    _tempIsNewList = CatalogueScreen::NewFlags(*GameData::localBuddyMap);
     SoundHandler::SelectButtonSound();
     Refresh();
+    if (ScrollSnapRect* carousel = scrollSnapRect.get()) {
+      carousel->StartTurning(16);
+      for (int32_t i = 0; i < static_cast<int32_t>(carousel->boxes.size()); ++i) {
+        auto row = GameDatabase::buddyMap.find(i);
+        const bool locked = row != GameDatabase::buddyMap.end() && GameData::level() < row->second->getUnlockLevel();
+        carousel->TintModel(i, locked ? platform::Color::black() : platform::Color::white());
+      }
+    }
     HudCalls::CloseTopUIInterface();
     TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
   }
@@ -53,11 +57,17 @@ void BuddyViewHandler::OpenMenuButton() {
 void BuddyViewHandler::CloseMenuButton() {
   if (!isOpen()) return;
   SoundHandler::CloseButtonSound();
+  if (scrollSnapRect) scrollSnapRect->StopTurning();
   TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.5f);
 }
 
 void BuddyViewHandler::SetDetailInfo(int32_t index) {
-  currentIndex = index;
+  if (scrollSnapRect) {
+    scrollSnapRect->currentIndex = index;
+    scrollSnapRect->LayOut();
+  } else {
+    _index = index;
+  }
   auto row = GameDatabase::buddyMap.find(index);
   auto owned = GameData::localBuddyMap->find(index);
   BuddyViewDetailData* d = detailData.get();
@@ -65,15 +75,16 @@ void BuddyViewHandler::SetDetailInfo(int32_t index) {
   const BuddyDatabase& b = *row->second;
   UserBuddy& u = *owned->second;
   if (d->buddyName) d->buddyName->SetText(GameText::LangMap(b.getName()));
-  if (d->gunTypeText) d->gunTypeText->SetText(GameText::LangMap(100001 + b.getGunType()));
+  if (d->gunTypeIcon) d->gunTypeIcon->SetSprite(InterfaceManager::getGunTypeSprite(b.getGunType()));
+  if (d->gunTypeText) d->gunTypeText->SetText(InterfaceManager::getGunTypeName(b.getGunType()));
+  if (d->starIcon) d->starIcon->SetSprite(InterfaceManager::getStarsIcon(b.getQuality()));
   const int32_t base = b.getBaseAttack();
   const int32_t extra = Formula::getBuddyAbilityByLevel(base, u.getLevel());
   Bar(d->attackBaseBar.get(), 164, static_cast<float>(base) / 450.0f);
   Bar(d->attackExtraBar.get(), 36, static_cast<float>(extra) / 100.0f);
   if (d->levelText) d->levelText->SetText(Num(u.getLevel()) + " / " + Num(Formula::getBuddyMaxLevel(b.getQuality())));
   if (d->attackText) d->attackText->SetText(GameText::LangMap(3001) + ": " + Num(base) + " + " + Num(extra));
-  const auto id = static_cast<size_t>(b.getId());
-  Show(d->newGroup, id < _tempIsNewList.size() && _tempIsNewList[id]);
+  Show(d->newGroup, CatalogueScreen::Flag(_tempIsNewList, b.getId()));
   if (u.getHasUnlocked()) {
     Show(d->purchaseButton, false);
     Show(d->lockGroup, false);
@@ -93,36 +104,21 @@ void BuddyViewHandler::SetDetailInfo(int32_t index) {
     Show(d->lockGroup, false);
     Show(d->unlockImage, false);
     Show(d->hasGroup, false);
+    if (d->unlockTypeIcon)
+      d->unlockTypeIcon->SetSprite(InterfaceManager::getCostTypeSprite(static_cast<CostType>(b.getCostType())));
     if (d->unlockValue) d->unlockValue->SetText(UnitValue(static_cast<int64_t>(b.getCostValue())).value());
   }
   u.setIsNew(false);
 }
 
 void BuddyViewHandler::PurchaseButton() {
-  auto row = GameDatabase::buddyMap.find(currentIndex);
-  auto owned = GameData::localBuddyMap->find(currentIndex);
+  auto row = GameDatabase::buddyMap.find(currentIndex());
+  auto owned = GameData::localBuddyMap->find(currentIndex());
   if (row == GameDatabase::buddyMap.end() || owned == GameData::localBuddyMap->end()) return;
   const BuddyDatabase& b = *row->second;
   // The handler keeps its limits itself: the tutorial presses it directly.
   if (owned->second->getHasUnlocked() || GameData::level() < b.getUnlockLevel()) return;
-  const int32_t price = b.getCostValue();
-  if (b.getCostType() == 0) {
-    if (!GameData::HasEnoughCoin(price)) {
-      if (PopupMessageHandler::instance) PopupMessageHandler::instance->PopupNotEnoughCoin();
-      return;
-    }
-    GameData::displayCoin -= price;
-    GameData::AddCoin(-price);
-  } else if (b.getCostType() == 1) {
-    if (!GameData::HasEnoughDiamond(price)) {
-      if (PopupMessageHandler::instance) PopupMessageHandler::instance->PopupNotEnoughDiamond();
-      return;
-    }
-    GameData::displayDiamond -= price;
-    GameData::AddDiamond(-price);
-  } else {
-    return;
-  }
+  if (!CatalogueScreen::Pay(b.getCostType(), b.getCostValue())) return;
   SoundHandler::CollectItemSound();
   AnalyticsManager::UserBoughtBuddyDataEvent(b.getId());
   owned->second->setHasUnlocked(true);

@@ -5,6 +5,7 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
@@ -66,6 +67,7 @@ void EquipmentBoxData::LevelUpButton() {
     if (PopupMessageHandler::instance) PopupMessageHandler::instance->PopupNotEnoughCoin();
     return;
   }
+  if (PressScaleEffect* press = uiClickEffect()) press->PressEffect();
   GameData::displayCoin -= c;
   GameData::AddCoin(-c);
   AfterLevelUp();
@@ -75,6 +77,7 @@ void EquipmentBoxData::FreeLevelUpButton() {
   if (!data) return;
   SoundHandler::UISmallLevelUpButton();
   if (data->getLevel() >= Formula::getEquipmentMaxLevel(data->getQuality())) return;
+  if (PressScaleEffect* press = uiClickEffect()) press->PressEffect();
   AfterLevelUp();
 }
 
@@ -85,6 +88,7 @@ void EquipmentBoxData::EquipButton() {
   GameData::setLocalEquipmentId(tab, data->getId());
   if (MenuManager::instance) MenuManager::instance->RefreshScrollRect();
   if (HumanController* player = Player()) {
+    if (HumanBodyNode* body = player->bodyNode()) body->RefreshEquipment(data->getType());
     if (data->getType() == 0) player->ChangePlayerWeapon();
     player->RefreshEquipmentBonus();
     player->RefreshPlayerAbility();
@@ -100,10 +104,13 @@ void EquipmentBoxData::ViewButton() {
   if (tab >= 0 && tab <= 2) {
     if (!viewButtonPressable) return;
     SoundHandler::SelectButtonSound();
+    const int32_t id = data->getId();
     if (data->getIsNewItem()) {
       data->setIsNewItem(false);
       if (MenuManager::instance) MenuManager::instance->RefreshScrollRect();
     }
+    if (MenuManager::instance && MenuManager::instance->detailBox)
+      MenuManager::instance->detailBox->StartDetail(tab, id);
     return;
   }
   const int32_t k = data->getId();

@@ -3,6 +3,7 @@
 // consumable kind on the items tab.
 #include <memory>
 
+#include "fx/PressScaleEffect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -22,6 +23,10 @@ class EquipmentBoxData : public platform::Component {
   // The tutorial's level-up: no price, no coin test.
   void FreeLevelUpButton();
   void FlashLight();
+  // The picture of a cell button (its face), if it has one.
+  static platform::Image* ButtonImage(const platform::Ref<platform::SceneObject>& button) {
+    return button ? button->Get<platform::Image>() : nullptr;
+  }
 
   std::shared_ptr<UserItemEquipment> data;
   platform::Ref<platform::Image> itemFrame;
@@ -48,6 +53,11 @@ class EquipmentBoxData : public platform::Component {
 
  private:
   void AfterLevelUp();
+  // The level-up button's press effect (looked up at each use, so a copied
+  // cell presses its own button).
+  PressScaleEffect* uiClickEffect() const {
+    return levelUpButton ? levelUpButton->Get<PressScaleEffect>() : nullptr;
+  }
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
 #include "data/UserSetting.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr int32_t kItemsTab = 3;
 
 std::string Num(int64_t v) { return platform::TextFormat::ToText(v); }
+
+void Face(platform::Image* image, InterfaceManager::SpritePtr sprite) {
+  if (image) image->SetSprite(std::move(sprite));
+}
+void Face(const platform::Ref<platform::Image>& image, InterfaceManager::SpritePtr sprite) { Face(image.get(), std::move(sprite)); }
 
 bool CanLevelUp(const UserItemEquipment& item) {
   return item.getLevel() < Formula::getEquipmentMaxLevel(item.getQuality()) &&
@@ -67,6 +73,7 @@ void MenuManager::OpenMenuButton() {
   SoundHandler::SelectButtonSound();
   RefreshScrollRect();
   if (frame) platform::Tweens::KillTarget(*frame);
+  if (detailBox) detailBox->object().SetActive(false);
   if (group) group->SetActive(true);
   const int32_t step = GameData::localTutorialIndex();
   auto gate = [this](int32_t tab, bool locked) {
@@ -105,16 +112,30 @@ void MenuManager::SwitchViewButton(int32_t view) {
 void MenuManager::FillEquipment(EquipmentBoxData& box, const std::shared_ptr<UserItemEquipment>& item) {
   box.data = item;
   const int32_t tab = currentView;
+  const auto type = static_cast<EquipmentType>(tab);
+  auto icon = InterfaceManager::getEquipmentIconSprite(type, item->getGunType(), item->getIndex());
+  Face(box.itemIcon, icon);
+  Face(box.itemIconEffect, icon);
+  Face(box.starIcon, InterfaceManager::getStarsIcon(item->getQuality()));
   if (box.itemName) {
     if (tab == 2)
       box.itemName->SetText(GameText::LangMap(900001 + item->getIndex()));
     else if (tab == 1)
       box.itemName->SetText(GameText::LangMap(910001 + item->getIndex()));
     else
-      box.itemName->SetText(GameText::LangMap(100001 + item->getGunType()));
+      box.itemName->SetText(InterfaceManager::getEquipmentTypeText(type, item->getGunType()));
   }
-  if (box.itemTypeIcon) box.itemTypeIcon->object().SetActive(tab == 0);
-  if (box.typeIcon) box.typeIcon->object().SetActive(true);
+  if (box.itemTypeIcon) {
+    box.itemTypeIcon->object().SetActive(tab == 0);
+    if (tab == 0) box.itemTypeIcon->SetSprite(InterfaceManager::getEquipmentTypeIconSprite(type, item->getGunType()));
+  }
+  auto current = GetCurrentItem();
+  Face(box.itemFrame, InterfaceManager::getMainMenuSprite(current && current->getId() == item->getId() ? "equipment_box"
+                                                                                                     : "equipment_box_2"));
+  if (box.typeIcon) {
+    box.typeIcon->object().SetActive(true);
+    box.typeIcon->SetSprite(InterfaceManager::getEquipmentEffectTypeIconSprite(type));
+  }
   if (box.itemValueText) {
     box.itemValueText->object().SetActive(true);
     box.itemValueText->SetText(Num(Formula::getEquipmentValueByLevel(tab, item->getLevel())));
@@ -127,6 +148,9 @@ void MenuManager::FillEquipment(EquipmentBoxData& box, const std::shared_ptr<Use
   box.viewButtonPressable = true;
   if (box.viewButton2Text) box.viewButton2Text->SetText(GameText::LangMap(1016));
   box.viewButton2Pressable = true;
+  Face(box.ButtonImage(box.viewButton2), InterfaceManager::getMainMenuSprite("button_red"));
+  Face(box.ButtonImage(box.levelUpButton),
+       InterfaceManager::getEnoughButtonSprite(GameData::HasEnoughCoin(Formula::getUpEquipmentLevelCoinCount(item->getLevel()))));
   box.HasEquip(GameData::getLocalEquipmentId(tab) == item->getId());
   box.object().SetActive(true);
 }
@@ -136,6 +160,11 @@ void MenuManager::FillItem(EquipmentBoxData& box, int32_t kind) {
   blank->setId(kind);
   blank->setIsNewItem(true);
   box.data = blank;
+  auto icon = InterfaceManager::getEquipmentIconSprite(EquipmentType::Item, 0, kind);
+  Face(box.itemIcon, icon);
+  Face(box.itemIconEffect, icon);
+  Face(box.starIcon, InterfaceManager::getStarsIcon(0));
+  Face(box.itemFrame, InterfaceManager::getMainMenuSprite("equipment_box"));
   auto row = GameDatabase::itemDatabase.find(kind);
   if (box.itemName) box.itemName->SetText(row == GameDatabase::itemDatabase.end() ? "" : GameText::LangMap(row->second->getName()));
   if (box.typeIcon) box.typeIcon->object().SetActive(false);
@@ -153,6 +182,7 @@ void MenuManager::FillItem(EquipmentBoxData& box, int32_t kind) {
   auto timer = GameData::localBonusPotionTimeMap->find(kind);
   const int32_t left = timer == GameData::localBonusPotionTimeMap->end() ? 0 : timer->second->getIntValue();
   box.viewButton2Pressable = owned >= 1 && left <= 0 && kind != 0;
+  Face(box.ButtonImage(box.viewButton2), InterfaceManager::getEnoughButtonSprite(box.viewButton2Pressable));
   if (box.itemTypeIcon) box.itemTypeIcon->object().SetActive(false);
   box.HasEquip(false);
   box.object().SetActive(true);
@@ -162,9 +192,11 @@ void MenuManager::RefreshScrollRect() {
   for (auto& box : boxes)
     if (box) box->object().SetActive(false);
   for (size_t i = 0; i < viewButtons.size(); ++i)
-    if (viewButtons[i])
-      viewButtons[i]->SetColor(static_cast<int32_t>(i) == currentView ? platform::Color{1, 1, 1, 1}
-                                                                       : platform::Color{0.5f, 0.5f, 0.5f, 1});
+    if (viewButtons[i]) {
+      const bool open = static_cast<int32_t>(i) == currentView;
+      viewButtons[i]->SetSprite(InterfaceManager::getMainMenuSprite(open ? "item_frameSlot_1" : "item_frameSlot"));
+      viewButtons[i]->SetColor(open ? platform::Color{1, 1, 1, 1} : platform::Color{0.5f, 0.5f, 0.5f, 1});
+    }
   if (currentView >= 0 && currentView < static_cast<int32_t>(viewLevelUpTips.size())) {
     const auto i = static_cast<size_t>(currentView);
     if (viewLevelUpTips[i]) viewLevelUpTips[i]->SetActive(false);
@@ -197,7 +229,11 @@ void MenuManager::RefreshScrollRect() {
 }
 
 void MenuManager::RefreshCurrentViewButton() {
-  // The level-up face follows the coins; the scene's sprites show it.
+  for (EquipmentBoxData* box : ShownBoxes())
+    if (box->data)
+      Face(box->ButtonImage(box->levelUpButton),
+           InterfaceManager::getEnoughButtonSprite(
+               GameData::HasEnoughCoin(Formula::getUpEquipmentLevelCoinCount(box->data->getLevel()))));
 }
 
 void MenuManager::CheckEnoughToLevelUpEquipment() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/screens/EquipmentBoxData.h"
+#include "city/screens/MenuViewDetailBoxData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -70,6 +71,7 @@ class MenuManager : public platform::Component {
   std::array<platform::Ref<platform::Image>, 4> viewButtons;
   std::array<platform::Ref<platform::UiGroup>, 4> viewButtonGroups;
   std::array<bool, 3> disableLevelUpTips{};
+  platform::Ref<MenuViewDetailBoxData> detailBox;
   platform::Ref<platform::SceneObject> closeButton;
 
  private:

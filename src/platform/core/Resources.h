@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/PixelImage.h"
 #include "platform/base/Vec2.h"
 
 namespace platform {
@@ -17,6 +18,9 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
+  // The pixels of a texture made at run time from an image; null for the
+  // stand-in textures loaded by name.
+  std::shared_ptr<const PixelImage> image;
 };
 
 struct Sprite {

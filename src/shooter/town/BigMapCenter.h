@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/device/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -29,8 +30,9 @@ class BigMapCenter : public platform::Component {
     GameText::currentCityId = [] { return GetInstance()->GetCurrentCityId(); };
   }
 
-  // The town shown, 1 to 10.
+  // The town shown, 1 to 10, and its position on the town grid.
   int32_t CurrentCityId = 1;
+  int32_t CurrentMapId = 1;
   int32_t GetCurrentCityId() const { return CurrentCityId; }
 
   // Each edge (north, south, east, west) without a town gets an empty
@@ -46,6 +48,21 @@ class BigMapCenter : public platform::Component {
   std::array<platform::Ref<platform::SceneObject>, 4> edgeBlocks;
   // The id of the locked text.
   inline static constexpr int32_t kLockedTextId = 10000055;
+
+  // ---- building income -----------------------------------------------------------------
+  // Owned buildings earn by the hour, off-line too, up to three hours' worth.
+  float _income_period = 60;
+  void OnStart() override { startMakeMoney(); }
+  void OnAppFocus(bool focused) override {
+    if (focused) moneyPeriod();
+  }
+  void Setup() { startMakeMoney(); }
+  void startMakeMoney();
+  void veryBeginingCalMoney();
+  void moneyPeriod();
+  // Accrues every owned building's income from `_lastTime` to now and moves
+  // the clock row to now.
+  static void calPeriodMoney(platform::DateTime _lastTime);
 };
 
 }  // namespace game

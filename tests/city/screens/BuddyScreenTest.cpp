@@ -1,5 +1,7 @@
 #include "ScreensFixture.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/BuddyViewBoxData.h"
+#include "platform/render/Material.h"
 #include "profile/UserBuddy.h"
 #include "rules/UnitValue.h"
 
@@ -28,7 +30,19 @@ class BuddyScreen : public ScreensFixture {
     d.levelText = Make<platform::Label>("level");
     d.unlockImage = &platform::SceneObject::Create("unlockImage");
     screen->detailData = d;
+    auto& carousel = Make<ScrollSnapRect>("carousel");
+    carousel.scrollId = ScrollSnapRect::kBuddyScroll;
+    for (int32_t i = 0; i < static_cast<int32_t>(GameDatabase::buddyMap.size()); ++i) {
+      auto& box = Make<ScrollSnapBoxData>("box");
+      box.rectTransform = box.object().Add<platform::UiRect>();
+      box.rotatePoint = &platform::SceneObject::Create("turn", &box.object());
+      box.skinMesh = platform::SceneObject::Create("model", box.rotatePoint.get()).Add<platform::SkinnedMeshRenderer>();
+      box.skinMesh->SetSharedMaterial(std::make_shared<platform::Material>());
+      carousel.boxes.emplace_back(box);
+    }
+    screen->scrollSnapRect = carousel;
   }
+  ScrollSnapRect& Carousel() const { return *screen->scrollSnapRect; }
   // A buddy of the table with the given cost type, not owned.
   static int32_t Buddy(int32_t costType) {
     for (const auto& [id, row] : GameDatabase::buddyMap)
@@ -67,7 +81,7 @@ TEST_F(BuddyScreen, LockedByLevelAndTheNewMarkSnapshot) {
   ASSERT_GE(locked, 0);
   const int32_t unlock = GameDatabase::buddyMap.at(locked)->getUnlockLevel();
   GameData::localBuddyMap->at(locked)->setIsNew(true);
-  screen->currentIndex = locked;
+  Carousel().currentIndex = locked;
   screen->OpenMenuButton();
   EXPECT_EQ(D().buddyName->text(), "???");
   EXPECT_EQ(D().unlockLevelText->text(), "Lv." + std::to_string(unlock));
@@ -87,7 +101,7 @@ TEST_F(BuddyScreen, LockedByLevelAndTheNewMarkSnapshot) {
   GameData::localBuddyMap->at(owned)->setIsNew(true);
   screen->CloseMenuButton();
   Frames(10);
-  screen->currentIndex = owned;
+  Carousel().currentIndex = owned;
   screen->OpenMenuButton();
   EXPECT_TRUE(D().newGroup->activeSelf());
   screen->CloseMenuButton();
@@ -120,6 +134,59 @@ TEST_F(BuddyScreen, BuyingForCoinsPaysExactlyOnce) {
   GameData::AddCoin(price);
   screen->PurchaseButton();  // owned already: no charge
   EXPECT_EQ(GameData::coin(), price);
+}
+
+TEST_F(BuddyScreen, TheCarouselSettlesInOrderAndWraps) {
+  const int32_t n = static_cast<int32_t>(Carousel().boxes.size());
+  ASSERT_EQ(n, 20);
+  for (auto& [id, u] : *GameData::localBuddyMap) u->setHasUnlocked(true);
+  auto name = [](int32_t id) { return "name" + std::to_string(GameDatabase::buddyMap.at(id)->getName()); };
+  auto scale = [this](int32_t i) { return Carousel().boxes[static_cast<size_t>(i)]->transform().localScale().x; };
+  screen->OpenMenuButton();
+  EXPECT_EQ(D().buddyName->text(), name(0));
+  Carousel().NextScreen();
+  EXPECT_EQ(screen->currentIndex(), 1);
+  EXPECT_EQ(D().buddyName->text(), name(1));
+  EXPECT_FLOAT_EQ(scale(1), 1.2f);
+  EXPECT_FLOAT_EQ(scale(0), 1.0f);
+  Carousel().PreviousScreen();
+  Carousel().PreviousScreen();  // before the first comes the last
+  EXPECT_EQ(screen->currentIndex(), n - 1);
+  EXPECT_EQ(D().buddyName->text(), name(n - 1));
+  Carousel().NextScreen();  // past the last comes the first
+  EXPECT_EQ(screen->currentIndex(), 0);
+  // A release two boxes to the left settles two on; a short drag stays.
+  Carousel().EndDrag(-2 * Carousel().boxSpacing - 30);
+  EXPECT_EQ(screen->currentIndex(), 2);
+  Carousel().EndDrag(Carousel().boxSpacing * 0.4f);
+  EXPECT_EQ(screen->currentIndex(), 2);
+  Carousel().EndDrag(3 * Carousel().boxSpacing);
+  EXPECT_EQ(screen->currentIndex(), n - 1);
+  // A box tap centres its buddy.
+  auto& tapped = Make<BuddyViewBoxData>("tapped");
+  tapped.data = GameDatabase::buddyMap.at(5);
+  tapped.SelectButton();
+  EXPECT_EQ(screen->currentIndex(), 5);
+  EXPECT_EQ(D().buddyName->text(), name(5));
+  // The neighbours wrap round the centred box.
+  Carousel().SnapTo(0);
+  const float left = Carousel().boxes[static_cast<size_t>(n - 1)]->rectTransform->anchoredPosition().x;
+  EXPECT_FLOAT_EQ(left, -Carousel().boxSpacing);
+}
+
+TEST_F(BuddyScreen, OpeningTurnsTheModelsAndDarkensLockedOnes) {
+  Level(1);
+  screen->OpenMenuButton();
+  for (int32_t i = 0; i < 20; ++i) {
+    const auto colour = Carousel().boxes[static_cast<size_t>(i)]->skinMesh->material()->GetColor("_MainColor");
+    const bool locked = GameData::level() < GameDatabase::buddyMap.at(i)->getUnlockLevel();
+    EXPECT_EQ(colour.r, locked ? 0.0f : 1.0f) << i;
+  }
+  Frames(240);  // 4 s of a 16 s turn
+  auto& turn = Carousel().boxes[0]->rotatePoint->transform();
+  EXPECT_NEAR(turn.localEulerAngles().y, 90.0f, 2.0f);
+  screen->CloseMenuButton();
+  EXPECT_NEAR(turn.localEulerAngles().y, 0.0f, 0.01f);
 }
 
 }  // namespace

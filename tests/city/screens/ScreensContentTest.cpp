@@ -1,15 +1,22 @@
 // The stand-in canvases: every template registers, and the bound buttons
 // reach the screens.
 #include "ScreensFixture.h"
+#include "city/CharacterContent.h"
+#include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewHandler.h"
+#include "city/screens/CatalogueScreensContent.h"
 #include "city/screens/MapViewHandler.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/NoticeManager.h"
+#include "city/screens/ScreensContent.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
-#include "city/screens/ScreensContent.h"
 #include "platform/core/Assets.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "profile/UserBuddy.h"
+#include "profile/UserUnlockItem.h"
 
 namespace game::testing {
 namespace {
@@ -29,7 +36,8 @@ TEST_F(ScreensContent, TemplatesRegister) {
   content::RegisterCityScreensContent();
   for (auto path : {content::kNoticeBarTemplate, content::kRewardPopupTemplate, content::kOfflineRewardTemplate,
                     content::kVideoOfferTemplate, content::kComboTemplate, content::kPoliceRewardTemplate,
-                    content::kShopViewTemplate, content::kTeammateViewTemplate, content::kMapViewTemplate})
+                    content::kShopViewTemplate, content::kTeammateViewTemplate, content::kMapViewTemplate,
+                    content::kEquipmentMenuTemplate, content::kBuddyViewTemplate, content::kCarViewTemplate})
     EXPECT_TRUE(platform::Assets::HasTemplate(std::string(path))) << path;
 }
 
@@ -71,6 +79,39 @@ TEST_F(ScreensContent, TeammateAndMapScreensWork) {
   Click(shop.object(), "Group/Close");
   Frames(10);
   EXPECT_FALSE(shop.group->activeSelf());
+}
+
+TEST_F(ScreensContent, CatalogueScreensWork) {
+  auto& hud = platform::SceneObject::Create("hud");
+  for (int32_t id = 1000; id < 10000; ++id) GameLanguageManager::languageMap[id] = "t";
+  for (int32_t id = 900000; id < 920000; ++id) GameLanguageManager::languageMap[id] = "t";
+  GameData::setLocalTutorialIndex(18);
+  auto& menu = content::BuildEquipmentMenu(hud);
+  menu.OpenMenuButton();
+  ASSERT_FALSE(menu.ShownBoxes().empty());
+  Click(menu.object(), "Group/List/Cell0/View");
+  EXPECT_TRUE(menu.detailBox->isOpen());
+  Click(menu.object(), "Group/DetailBox/Close");
+  EXPECT_FALSE(menu.detailBox->isOpen());
+
+  content::RegisterCharacterTemplates();
+  auto& buddies = content::BuildBuddyView(hud);
+  buddies.OpenMenuButton();
+  EXPECT_TRUE(buddies.group->activeSelf());
+  // The boxes turn the buddies' models, darkened while locked by level.
+  auto& model = *buddies.scrollSnapRect->boxes[11]->skinMesh;
+  const bool locked = GameData::level() < GameDatabase::buddyMap.at(11)->getUnlockLevel();
+  EXPECT_EQ(model.material()->GetColor("_MainColor").r, locked ? 0.0f : 1.0f);
+  Click(buddies.object(), "Group/Previous");
+  EXPECT_EQ(buddies.currentIndex(), static_cast<int32_t>(GameDatabase::buddyMap.size()) - 1);
+
+  auto& cars = content::BuildCarView(hud);
+  const int32_t other = GameData::localCurrentCar() == 0 ? 1 : 0;
+  GameData::localCarMap->at(other)->setHasUnlocked(true);
+  cars.OpenMenuButton();
+  cars.detailData->SetDetailInfo(other);
+  Click(cars.object(), "Group/Detail/Use");
+  EXPECT_EQ(GameData::localCurrentCar(), other);
 }
 
 }  // namespace

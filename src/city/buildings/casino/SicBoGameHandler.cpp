@@ -5,6 +5,7 @@
 
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/core/Transform.h"
@@ -113,11 +114,9 @@ void SicBoGameHandler::CleanButton() {
 void SicBoGameHandler::SwitchSelectedCoinButton(int32_t index) {
   SoundHandler::SelectButtonSound();
   _selectedCoinIndex = index;
-  // Chosen chip in the yellow button's colour, the others grey.
   for (size_t i = 0; i < selectCoinButtons.size(); ++i)
     if (selectCoinButtons[i])
-      selectCoinButtons[i]->SetColor(static_cast<int32_t>(i) == index ? platform::Color::yellow()
-                                                                       : platform::Color::gray());
+      selectCoinButtons[i]->SetSprite(InterfaceManager::getEnoughButtonSprite(static_cast<int32_t>(i) == index));
 }
 
 void SicBoGameHandler::SelectInvestBox(int32_t box) {
@@ -173,9 +172,9 @@ platform::SceneObject* SicBoGameHandler::getChip(int32_t value) {
     found->transform().SetLocalScale({1, 1, 1});
     chips.emplace_back(*found);
   }
-  // The chip sprite "chip_" + value lives in the HUD's icon atlas; the chip
-  // is named after it so the scene can bind it.
-  found->SetName("chip_" + std::to_string(value));
+  const std::string name = "chip_" + std::to_string(value);
+  found->SetName(name);
+  if (auto* image = found->Get<platform::Image>()) image->SetSprite(InterfaceManager::getOtherIconSprite(name));
   found->SetActive(true);
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
 #include "platform/core/Transform.h"
@@ -50,7 +51,7 @@ void SlotMachineBoxAnimation::Init() {
 
 void SlotMachineBoxAnimation::StartAnimation() {
   if (!_isDone) return;
-  if (stopButton) stopButton->SetColor(platform::Color::yellow());
+  if (stopButton) stopButton->SetSprite(InterfaceManager::getEnoughButtonSprite(true));
   _isDone = false;
   StartRoutine(SlotAnimation());
 }
@@ -58,7 +59,7 @@ void SlotMachineBoxAnimation::StartAnimation() {
 void SlotMachineBoxAnimation::StopAnimation() {
   if (_isDone) return;
   SoundHandler::SelectButtonSound();
-  if (stopButton) stopButton->SetColor(platform::Color::gray());
+  if (stopButton) stopButton->SetSprite(InterfaceManager::getEnoughButtonSprite(false));
   _isDone = true;
 }
 

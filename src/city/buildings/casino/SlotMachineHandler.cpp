@@ -5,6 +5,7 @@
 
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"
@@ -66,8 +67,7 @@ void SlotMachineHandler::SwitchSelectedCoinButton(int32_t index) {
   _selectedCoinIndex = index;
   for (size_t i = 0; i < selectCoinButtons.size(); ++i)
     if (selectCoinButtons[i])
-      selectCoinButtons[i]->SetColor(static_cast<int32_t>(i) == index ? platform::Color::yellow()
-                                                                       : platform::Color::gray());
+      selectCoinButtons[i]->SetSprite(InterfaceManager::getEnoughButtonSprite(static_cast<int32_t>(i) == index));
 }
 
 void SlotMachineHandler::StartButton() {

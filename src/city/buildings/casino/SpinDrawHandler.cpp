@@ -7,6 +7,7 @@
 
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
@@ -120,9 +121,22 @@ void SpinDrawHandler::Refresh() {
   static constexpr int32_t kDayTexts[7] = {1025, 1019, 1020, 1021, 1022, 1023, 1024};
   int32_t day = static_cast<int32_t>(platform::Clock::Now().dayOfWeek());
   BuildingUi::SetText(todayText, BuildingUi::Text(kDayTexts[day]) + " " + BuildingUi::Text(2016));
-  // The jackpot's picture and stars come from the HUD's atlases; the coin
-  // jackpot shows its amount.
-  BuildingUi::SetText(jackpotText, getJackpotType() == 6 ? std::to_string(_maxCoins) : std::string());
+  const int32_t jackpot = getJackpotType();
+  if (jackpotItemIcon) {
+    // Gun types 0 to 3, the mask, the bag, else the coins.
+    InterfaceManager::SpritePtr picture;
+    if (jackpot <= 3)
+      picture = InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Gun, jackpot);
+    else if (jackpot == 4)
+      picture = InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Mask, 0);
+    else if (jackpot == 5)
+      picture = InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Bag, 0);
+    else
+      picture = InterfaceManager::getCoinSprite();
+    jackpotItemIcon->SetSprite(picture);
+  }
+  if (jackpotStars) jackpotStars->SetSprite(InterfaceManager::getStarsIcon(jackpot == 6 ? 0 : 6));
+  BuildingUi::SetText(jackpotText, jackpot == 6 ? std::to_string(_maxCoins) : std::string());
   RefreshFreeTime();
 }
 

@@ -6,6 +6,7 @@
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "profile/GameData.h"
@@ -57,10 +58,14 @@ void TowerViewBuildingInfoHandler::Refresh() {
   if (!row) return;
   bool shop = row->getBuildingType() == 2;
   BuildingUi::SetText(floorText, std::to_string(selectedFloor + 2) + "/F");
+  if (roomIcon) roomIcon->SetSprite(InterfaceManager::getTowerIcon(row->getId()));
   BuildingUi::SetText(roomName, BuildingUi::Text(row->getName()));
   BuildingUi::SetText(roomLevel,
                       "Lv." + std::to_string(d->getLevel()) + " / " + std::to_string(row->getMaxLevel()));
   BuildingUi::SetText(costText, std::to_string(Formula::getTowerLevelUpBySpecialPoint(d->getLevel())));
+  if (bonusIcon)
+    bonusIcon->SetSprite(shop ? InterfaceManager::getCoinSprite()
+                              : InterfaceManager::getTowerBonusIcon(static_cast<TowerBounsType>(row->getId())));
   std::string step = shop ? " $ " + std::to_string(row->getAddValue()) : " + " + std::to_string(row->getAddValue()) + "%";
   if (d->getAssignId() < 0) {
     BuildingUi::SetText(buddyBonusText, "");
@@ -72,6 +77,8 @@ void TowerViewBuildingInfoHandler::Refresh() {
                                             (shop ? " + $" + std::to_string(row->getBuddyAddValue())
                                                   : " + " + std::to_string(row->getBuddyAddValue()) + " %"));
     BuildingUi::Show(buddyIcon, true);
+    if (auto* icon = buddyIcon ? buddyIcon->Get<platform::Image>() : nullptr)
+      icon->SetSprite(InterfaceManager::getBuddyIconSprite(d->getAssignId()));
     BuildingUi::Show(removeBuddyButton, true);
     BuildingUi::Show(buddyIconGroup, true);
   }
@@ -120,6 +127,8 @@ void TowerViewBuildingInfoHandler::SelectBuddyButton() {
     ShowWithParent(box->object(), true);
     box->data = row->second;
     BuildingUi::SetText(box->level, "Lv." + std::to_string(buddy->getLevel()));
+    if (box->teammateIcon) box->teammateIcon->SetSprite(InterfaceManager::getBuddyIconSprite(id));
+    if (box->starIcon) box->starIcon->SetSprite(InterfaceManager::getStarsIcon(row->second->getQuality()));
   }
 }
 

@@ -3,18 +3,21 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
+#include "rules/UnitValue.h"
 
 namespace game {
 
 void TowerViewCharacterInfoHandler::StartButton() {
   SoundHandler::SelectButtonSound();
-  if (platform::SceneObject* model = humanBody.get()) {
+  if (platform::SceneObject* model = humanBody ? &humanBody->object() : nullptr) {
     model->transform().SetLocalEulerAngles({0, 0, 0});
     platform::Tweens::KillTarget(*model);
     platform::Ref<platform::SceneObject> ref(*model);
@@ -38,8 +41,18 @@ void TowerViewCharacterInfoHandler::Refresh() {
   };
   auto stat = [](CountingDataType t) { return BuildingUi::Money(GameData::getCountingData(t)); };
   if (auto profile = StaticHelper::GetUserProfile()) BuildingUi::SetText(nameText, profile->getUserDisplayName());
-  // The combat stats come from the battle's player fighter, whose stats are
-  // built with the city battle; they are left as the scene drew them.
+  if (humanBody) humanBody->RefreshEquipmentAllModel();
+  BattleManager* battle = BattleManager::instance.get();
+  // Without a battle's player the stats keep what they showed.
+  if (const HumanController* player = battle ? battle->player.get() : nullptr) {
+    auto money = [](double v) { return UnitValue(v).value(); };
+    line(attackText, 3001, money(player->currentAttack()));
+    line(defenseText, 3002, money(player->currentDefense()));
+    line(talentDamageText, 3003, money(player->currentTalentDamage()));
+    line(criticalRateText, 6005, std::to_string(player->currentCriticalRate()) + " %");
+    line(criticalDamageText, 6006, std::to_string(player->currentCriticalDamage() + 100) + " %");
+    line(dodgeRateText, 6004, std::to_string(player->currentDodgeRate()) + " %");
+  }
   line(highestCityText, 2028, std::to_string(GameData::getCountingData(CountingDataType::HighestCityLevel)));
   line(currentCityText, 2029, std::to_string(GameData::currentFloor()));
   line(maxDamageText, 2030, stat(CountingDataType::MaximunDamage));
@@ -55,7 +68,7 @@ void TowerViewCharacterInfoHandler::Refresh() {
 
 void TowerViewCharacterInfoHandler::CloseButton() {
   SoundHandler::CloseButtonSound();
-  if (humanBody) platform::Tweens::KillTarget(*humanBody);
+  if (humanBody) platform::Tweens::KillTarget(humanBody->object());
   BuildingUi::Show(group, false);
   object().SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "city/buildings/BuildingUi.h"
 #include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "profile/GameData.h"
@@ -32,12 +33,15 @@ void TowerViewCreateRoomHandler::StartButton(int32_t floor) {
 void TowerViewCreateRoomHandler::SwitchButton(int32_t index) {
   SoundHandler::SelectButtonSound();
   currentView = index;
-  // The tab sprites come from the atlases of the HUD's sprite lookups,
-  // which the HUD owns; the tab state shows in the buttons' colours here.
-  for (size_t i = 0; i < switchButtons.size(); ++i)
+  for (size_t i = 0; i < switchButtons.size(); ++i) {
+    const bool open = static_cast<int32_t>(i) == currentView;
+    const std::string icon = "TowerBuildingIcon_" + std::to_string(i);
     if (switchButtons[i])
-      switchButtons[i]->SetColor(static_cast<int32_t>(i) == currentView ? platform::Color::white()
-                                                                          : platform::Color::gray());
+      switchButtons[i]->SetSprite(open ? InterfaceManager::getMainMenuSprite("frame_a")
+                                       : InterfaceManager::getOtherIconSprite("frame_gray"));
+    if (i < switchButtonIcons.size() && switchButtonIcons[i])
+      switchButtonIcons[i]->SetSprite(InterfaceManager::getOtherIconSprite(open ? icon : icon + "_Off"));
+  }
   Refresh();
 }
 
@@ -58,6 +62,7 @@ void TowerViewCreateRoomHandler::Refresh() {
     if (!box) continue;
     box->data = row;
     ShowWithParent(box->object(), true);
+    if (box->imageIcon) box->imageIcon->SetSprite(InterfaceManager::getTowerIcon(row->getId()));
     BuildingUi::SetText(box->nameText, BuildingUi::Text(row->getName()));
     BuildingUi::SetText(box->valueText, std::to_string(row->getUnlockValue()));
     std::string text = BuildingUi::Text(row->getDescription());

@@ -15,8 +15,11 @@
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "platform/tweens/Tweens.h"
@@ -108,6 +111,7 @@ platform::Routine TowerViewHandler::InitTower() {
   for (auto& b : boxes)
     if (b && b->moveNode) b->moveNode->RefreshNodePosition();
   co_await platform::FrameEnd();
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) fx->ClearAttackText();
   HudCalls::Loading(false);
 }
 
@@ -169,6 +173,7 @@ void TowerViewHandler::DrawBox(TowerBuildingBoxData& box, int32_t i, bool withWa
 }
 
 void TowerViewHandler::Refresh() {
+  if (playerModel) playerModel->RefreshEquipmentAllModel();
   for (auto& b : boxes)
     if (b) b->object().SetActive(false);
   if (homeTower) BuildingUi::SetText(homeTower->nameText, "1/F " + BuildingUi::Text(80000));
@@ -178,6 +183,7 @@ void TowerViewHandler::Refresh() {
     if (TowerBuildingBoxData* box = Box(i)) {
       box->data = record;
       DrawBox(*box, i, true);
+      if (box->starImage) box->starImage->SetSprite(InterfaceManager::getStarsIcon(0));
     }
     ++i;
   }

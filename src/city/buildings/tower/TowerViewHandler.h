@@ -31,6 +31,7 @@ class TowerViewPurchaseChipHandler;
 class StockViewHandler;
 class SicBoGameHandler;
 class SlotMachineHandler;
+class HumanBodyNode;
 
 class TowerViewHandler : public platform::Component {
  public:
@@ -87,6 +88,8 @@ class TowerViewHandler : public platform::Component {
   platform::Ref<SlotMachineHandler> slotMachineHandler;
   platform::Ref<TowerViewCharacterInfoHandler> characterInfoHandler;
   platform::Ref<TowerViewPurchaseChipHandler> purchaseChipHandler;
+  // The player's figure in the tower.
+  platform::Ref<HumanBodyNode> playerModel;
   platform::Ref<platform::SceneObject> groundSmoke;
   platform::Ref<platform::SceneObject> firework;
   bool isBuildDone = true;

@@ -1,4 +1,5 @@
 #include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "rules/Formula.h"
 
 #include <string>
@@ -42,7 +43,7 @@ void UndergroundBuildingInfoHandler::Refresh() {
   int32_t kind = slot->getItemId();
   if (view.buildingIcon)
     view.buildingIcon->SetSprite(
-        platform::Assets::TryLoad<platform::Sprite>("Sprites/UndergroundRoomIcon/" + std::to_string(kind) + "_1"));
+        InterfaceManager::getUndergroundRoomIcon(std::to_string(kind), 1));
   BuildingUi::SetText(view.nameText, BuildingUi::Text(row->second->getName()));
   BuildingUi::SetText(view.descriptionText, BuildingUi::Text(row->second->getDescription()));
   int32_t c = GameData::getUndergroundBonusTypeTotalCount(kind);

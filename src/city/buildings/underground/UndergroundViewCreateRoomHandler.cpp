@@ -1,4 +1,5 @@
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "rules/Formula.h"
 
 #include <string>
@@ -34,7 +35,7 @@ void UndergroundViewCreateRoomHandler::Refresh() {
     box.object().SetActive(true);
     if (box.buildingIcon)
       box.buildingIcon->SetSprite(
-          platform::Assets::TryLoad<platform::Sprite>("Sprites/UndergroundRoomIcon/" + std::to_string(id) + "_1"));
+          InterfaceManager::getUndergroundRoomIcon(std::to_string(id), 1));
     BuildingUi::SetText(box.nameText, BuildingUi::Text(row->getName()));
     BuildingUi::SetText(box.descriptionText, BuildingUi::Text(row->getDescription()));
     int32_t c = GameData::getUndergroundBonusTypeTotalCount(id);

@@ -1,4 +1,5 @@
 #include "city/buildings/underground/UndergroundViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "rules/Formula.h"
 
 #include <string>
@@ -36,8 +37,7 @@ int32_t ItemOf(const std::vector<std::shared_ptr<UserUnlockItem>>& rooms, size_t
 }
 
 std::shared_ptr<platform::Sprite> UndergroundRoomIcon(int32_t icon, int32_t part) {
-  return platform::Assets::TryLoad<platform::Sprite>("Sprites/UndergroundRoomIcon/" + std::to_string(icon) + "_" +
-                                                     std::to_string(part));
+  return InterfaceManager::getUndergroundRoomIcon(std::to_string(icon), part);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "shooter/run/MiniMap.h"
+
+#include <algorithm>
+
+#include "platform/physics/Physics.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiRect.h"
+
+namespace game {
+
+float MiniMap::Heading(const platform::SceneObject& o) { return o.transform().eulerAngles().y; }
+
+void MiniMap::OnStart() {
+  if (SearchPlayer)
+    if (auto* p = platform::FindByTag("Player")) player = *p;
+  icons.clear();
+  iconHolder.clear();
+  iconHolderId.clear();
+  iconSize.clear();
+}
+
+void MiniMap::SetMiddle(const platform::SceneObject& _go) {
+  if (auto* p = player.get()) p->transform().SetPosition(_go.transform().position());
+}
+
+void MiniMap::Discover() {
+  for (size_t i = 0; i < GameObjects.size(); ++i) {
+    const Data& d = GameObjects[i];
+    for (platform::SceneObject* o : platform::FindAllByTag(d.Tag)) {
+      const platform::ObjectId id = o->objectId();
+      if (std::find(iconHolderId.begin(), iconHolderId.end(), id) != iconHolderId.end()) continue;
+      auto* holder = iconsGameobjectsHolder.get();
+      auto& icon = platform::SceneObject::Create("icon", holder ? &holder->transform() : nullptr);
+      icon.Add<platform::SpriteRenderer>().SetSprite(d.IconSprite);
+      icon.transform().SetEulerAngles({90, 0, -Z_Rotate});
+      icon.SetLayer(iconLayerNumber);
+      const auto at = o->transform().position();
+      icon.transform().SetPosition({at.x, 0, at.z});
+      platform::Physics::AddBox(icon, {.size = {1, 1, 1}, .isTrigger = false});
+      icons.emplace_back(icon);
+      iconHolder.emplace_back(*o);
+      iconHolderId.push_back(id);
+      iconSize.push_back(static_cast<int32_t>(i));
+      if (i == 1) _playerDot = *o;
+    }
+  }
+}
+
+void MiniMap::PlaceIcon(size_t k) {
+  auto* icon = icons[k].get();
+  if (!icon) return;
+  auto* target = iconHolder[k].get();
+  auto* follow = player.get();
+  auto* cam = miniMap_Camera.get();
+  if (target && follow) {
+    const float plane = (cam ? cam->transform().position().y : 0.0f) - viewScale;
+    auto at = target->transform().position();
+    at.y = plane;
+    auto centre = follow->transform().position();
+    centre.y = plane;
+    const Data& d = GameObjects[static_cast<size_t>(iconSize[k])];
+    auto* sr = icon->Get<platform::SpriteRenderer>();
+    if (platform::Vec3::Distance(at, centre) > iconRadius) {
+      icon->transform().SetPosition(centre + (at - centre).normalized() * iconRadius);
+      const float s = SameSize ? iconsFarSize : d.IconFarsize;
+      icon->transform().SetLocalScale({s, s, s});
+      if (sr) sr->SetColor(SameColor ? iconsFarColor : d.iconFarColor);
+    } else {
+      icon->transform().SetPosition(at);
+      const float s = SameSize ? iconsNormalSize : d.IconNormalsize;
+      icon->transform().SetLocalScale({s, s, s});
+      if (sr) sr->SetColor(SameColor ? iconsNormalColor : d.iconNormalColor);
+      if (d.UpdateRotate) icon->transform().SetEulerAngles({90, 0, 180 - Heading(*target)});
+    }
+  }
+  if (ObjectRotateWithPlayer && follow) icon->transform().SetLocalEulerAngles({90, Heading(*follow), 0});
+  icon->SetActive((target && target->activeInHierarchy()) || !ObjectActiveWithTarget);
+  if (!target && destroyIconOnGameObjectDestroy) {
+    platform::Destroy(*icon);
+    icons[k] = nullptr;
+  }
+}
+
+void MiniMap::OnAfterUpdate() {
+  if (IsPaused) return;
+  if (auto* ui = miniMapUi.get()) {
+    if (auto* rect = ui->Get<platform::UiRect>())
+      rect->SetLocalScale({miniMapScale, miniMapScale, miniMapScale});
+    else
+      ui->transform().SetLocalScale({miniMapScale, miniMapScale, miniMapScale});
+  }
+  auto* follow = player.get();
+  if (!follow) return;
+  Discover();
+  for (size_t k = 0; k < icons.size(); ++k) PlaceIcon(k);
+  const auto p = follow->transform().position();
+  const float heading = Heading(*follow);
+  if (auto* cam = miniMap_Camera.get()) {
+    cam->transform().SetPosition({p.x, extraHeight + 2 * viewScale + p.y, p.z});
+    cam->transform().SetEulerAngles(rotateMapWithPlayer ? platform::Vec3{90, heading, 0}
+                                                        : platform::Vec3{90, 0, -Z_Rotate});
+  }
+  if (auto* mark = playerIcon.get())
+    mark->transform().SetLocalEulerAngles(rotateMapWithPlayer ? platform::Vec3{0, 0, 0} : platform::Vec3{0, 0, -heading});
+  if (auto* frame = OuterTexture.get())
+    frame->transform().SetLocalEulerAngles(rotateMapWithPlayer ? platform::Vec3{0, 0, heading} : platform::Vec3{0, 0, 0});
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+// A top-down map around a followed object: a map camera hovers above it and
+// every object with a configured tag gets a flat icon that follows it on a
+// plane under the camera. Icons farther than a radius are pinned to its edge
+// in their far size and colour.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+class MiniMap : public platform::Component {
+ public:
+  // Icon settings of one tag.
+  struct Data {
+    std::string Tag;
+    std::shared_ptr<platform::Sprite> IconSprite;
+    float IconNormalsize = 4;
+    float IconFarsize = 2;
+    platform::Color iconNormalColor = platform::Color::white();
+    platform::Color iconFarColor = platform::Color::white();
+    bool UpdateRotate = false;
+  };
+
+  bool SearchPlayer = false;
+  platform::Ref<platform::SceneObject> player;
+  platform::Ref<platform::SceneObject> miniMap_Camera;
+  platform::Ref<platform::SceneObject> playerIcon;
+  platform::Ref<platform::SceneObject> miniMapUi;
+  platform::Ref<platform::SceneObject> OuterTexture;
+  platform::Ref<platform::SceneObject> iconsGameobjectsHolder;
+  int32_t iconLayerNumber = 8;
+  float viewScale = 40;
+  float iconRadius = 59;
+  float miniMapScale = 1;
+  float extraHeight = 200;
+  bool rotateMapWithPlayer = true;
+  float Z_Rotate = 0;
+  bool ObjectRotateWithPlayer = false;
+  bool ObjectActiveWithTarget = true;
+  float iconsNormalSize = 4;
+  float iconsFarSize = 2;
+  platform::Color iconsNormalColor = platform::Color::white();
+  platform::Color iconsFarColor = platform::Color::white();
+  bool destroyIconOnGameObjectDestroy = true;
+  bool SameSize = true;
+  bool SameColor = true;
+  std::vector<platform::Ref<platform::SceneObject>> icons;
+  std::vector<platform::Ref<platform::SceneObject>> iconHolder;
+  std::vector<platform::ObjectId> iconHolderId;
+  std::vector<int32_t> iconSize;
+  bool IsPaused = false;
+  platform::Ref<platform::SceneObject> _playerDot;
+  platform::Ref<platform::SceneObject> map_texture;
+  std::vector<Data> GameObjects;
+  bool isGoingToQuit = false;
+
+  void OnStart() override;
+  void OnAfterUpdate() override;
+
+  void SetMiddle(const platform::SceneObject& _go);
+  void SetMapToMiddle() {}
+  const std::vector<platform::Ref<platform::SceneObject>>& TakeIconList() const { return icons; }
+
+ private:
+  void Discover();
+  void PlaceIcon(size_t k);
+  static float Heading(const platform::SceneObject& o);
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// The tower's panels and casino games show their state by the HUD's sprites.
+#include "BuildingsFixture.h"
+#include "city/CharacterContent.h"
+#include "city/buildings/casino/SicBoGameHandler.h"
+#include "city/buildings/casino/SlotMachineHandler.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
+#include "city/buildings/tower/TowerViewCreateRoomHandler.h"
+#include "city/fx/CityFxContent.h"
+#include "city/screens/ScreensContent.h"
+#include "city/world/HumanBodyNode.h"
+#include "profile/UserItemEquipment.h"
+#include "rules/UnitValue.h"
+
+namespace game::testing {
+namespace {
+
+class HudSprites : public Buildings {
+ protected:
+  void SetUp() override {
+    Buildings::SetUp();
+    content::RegisterCityFxContent();
+    content::RegisterCityScreenSprites();
+  }
+  static std::string Name(const platform::Ref<platform::Image>& image) {
+    return image && image->sprite() ? image->sprite()->name : "<none>";
+  }
+};
+
+TEST_F(HudSprites, RoomTabsShowWhichIsOpen) {
+  BuyFloors(1);
+  auto& rooms = *View().createRoomHandler;
+  rooms.StartButton(0);
+  rooms.SwitchButton(1);
+  ASSERT_GE(rooms.switchButtons.size(), 2u);
+  EXPECT_EQ(Name(rooms.switchButtons[1]), "frame_a");
+  EXPECT_EQ(Name(rooms.switchButtonIcons[1]), "TowerBuildingIcon_1");
+  EXPECT_EQ(Name(rooms.switchButtons[0]), "frame_gray");
+  EXPECT_EQ(Name(rooms.switchButtonIcons[0]), "TowerBuildingIcon_0_Off");
+}
+
+TEST_F(HudSprites, ChipButtonsAndChipsOfSicBo) {
+  Money(5000);
+  auto& sicBo = *View().sicBoGameHandler;
+  sicBo.OpenButton();
+  sicBo.SwitchSelectedCoinButton(1);
+  EXPECT_EQ(Name(sicBo.selectCoinButtons[1]), "Button_yellow");
+  EXPECT_EQ(Name(sicBo.selectCoinButtons[0]), "Button_gray");
+  EXPECT_EQ(Name(sicBo.selectCoinButtons[2]), "Button_gray");
+  sicBo.SelectInvestBox(0);
+  ASSERT_FALSE(sicBo.chips.empty());
+  platform::SceneObject& chip = *sicBo.chips.back();
+  ASSERT_NE(chip.Get<platform::Image>(), nullptr);
+  ASSERT_NE(chip.Get<platform::Image>()->sprite(), nullptr);
+  EXPECT_EQ(chip.Get<platform::Image>()->sprite()->name, "chip_500");
+}
+
+TEST_F(HudSprites, SlotBetButtons) {
+  auto& slot = *View().slotMachineHandler;
+  slot.SwitchSelectedCoinButton(2);
+  ASSERT_GE(slot.selectCoinButtons.size(), 3u);
+  EXPECT_EQ(Name(slot.selectCoinButtons[2]), "Button_yellow");
+  EXPECT_EQ(Name(slot.selectCoinButtons[0]), "Button_gray");
+}
+
+TEST_F(HudSprites, TheWheelsJackpotPictureFollowsTheWeekday) {
+  auto& wheel = content::BuildSpinWheel(platform::SceneObject::Create("hud"));
+  struct Case {
+    int day;  // of January 2026: the 4th is a Sunday
+    const char* picture;
+    const char* stars;
+  };
+  for (Case c : {Case{4, "Coin", "0stars"}, Case{5, "gun_0", "6stars"}, Case{6, "Mask", "6stars"},
+                 Case{8, "Bag", "6stars"}, Case{10, "gun_3", "6stars"}}) {
+    clock->Set(platform::DateTime(2026, 1, c.day, 12, 0, 0));
+    wheel.Refresh();
+    EXPECT_EQ(Name(wheel.jackpotItemIcon), c.picture) << c.day;
+    EXPECT_EQ(Name(wheel.jackpotStars), c.stars) << c.day;
+  }
+}
+
+TEST_F(HudSprites, CharacterInfoShowsThePlayersCombatStats) {
+  Battle();
+  HumanController& player = *BattleManager::instance->player;
+  player.InitPlayer(500, 1500, 40, 30, 5, 50, 1, 7);
+  auto& info = *View().characterInfoHandler;
+  info.StartButton();
+  EXPECT_EQ(info.attackText->text(), "t3001: " + UnitValue(player.currentAttack()).value());
+  EXPECT_EQ(info.defenseText->text(), "t3002: " + UnitValue(player.currentDefense()).value());
+  EXPECT_EQ(info.talentDamageText->text(), "t3003: " + UnitValue(player.currentTalentDamage()).value());
+  EXPECT_EQ(info.criticalRateText->text(), "t6005: " + std::to_string(player.currentCriticalRate()) + " %");
+  EXPECT_EQ(info.criticalDamageText->text(), "t6006: 150 %");
+  EXPECT_EQ(info.dodgeRateText->text(), "t6004: 7 %");
+}
+
+TEST_F(HudSprites, TheTowerAndTheCharacterPanelDressThePlayersFigure) {
+  content::RegisterCharacterTemplates();
+  GameData::localCurrentMask()->setIndex(4);
+  GameData::localCurrentBag()->setIndex(2);
+  auto mesh = [](const HumanBodyNode& rig, HumanEquipmentType t) {
+    auto* slot = rig.slot(t);
+    return slot && slot->sharedMesh() ? slot->sharedMesh()->name : std::string("<none>");
+  };
+  View().Refresh();
+  ASSERT_TRUE(View().playerModel);
+  EXPECT_EQ(mesh(*View().playerModel, HumanEquipmentType::Mask), "4");
+  EXPECT_EQ(mesh(*View().playerModel, HumanEquipmentType::Bag), "2");
+  GameData::localCurrentMask()->setIndex(6);
+  auto& info = *View().characterInfoHandler;
+  info.StartButton();
+  EXPECT_EQ(mesh(*info.humanBody, HumanEquipmentType::Mask), "6");
+}
+
+}  // namespace
+}  // namespace game::testing
