@@ -6,6 +6,10 @@
 #include "city/world/MapBuildingManager.h"
 #include "city/world/MapShopInfo.h"
 #include "city/world/RespawningPointManager.h"
+#include "city/world/TransportController.h"
+#include "city/world/TransportHandler.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace content {
 namespace {
@@ -36,6 +40,23 @@ platform::Vec3 OnRing(float radius, int32_t i, int32_t n) {
   return {radius * std::cos(a), 0, radius * std::sin(a)};
 }
 
+// A traffic car: it starts hidden and sets off from a traffic point after
+// its first wait. Its trigger lets the player's car ram it.
+void TrafficCar(platform::SceneObject& parent, game::TransportHandler& traffic, int32_t i) {
+  auto& obj = Node(parent, "Car_Other", OnRing(80, i, 4));
+  auto& agent = obj.Add<platform::NavAgent>();
+  agent.Set({.speed = 8, .acceleration = 20, .angularSpeed = 240, .radius = 1.0f});
+  auto& car = obj.Add<game::TransportController>();
+  car._agent = agent;
+  car.model = &Node(obj, "model", {0, 0, 0});
+  car.model->SetActive(false);
+  auto& boom = Node(parent, "explodePS", {0, 0, 0});
+  boom.SetActive(false);
+  car.explodePS = &boom;
+  obj.Add<platform::BoxCollider>().Set({.size = {2, 1.5f, 4}, .isTrigger = true});
+  traffic.cars.emplace_back(agent);
+}
+
 }  // namespace
 
 void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stations) {
@@ -54,6 +75,10 @@ void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stat
     respawn.transportRespawningPoints.emplace_back(
         Node(points, "transportPoint_" + std::to_string(i), OnRing(80, i, 4)));
   }
+
+  auto& trafficRoot = Node(mapRoot, "TransportHandler", {0, 0, 0});
+  auto& traffic = trafficRoot.Add<game::TransportHandler>();
+  for (int32_t i = 0; i < 4; ++i) TrafficCar(trafficRoot, traffic, i);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiBuild.h"
+#include "city/CityHudParts.h"
 #include "city/CharacterContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
@@ -64,6 +65,8 @@ void BuildHud(SceneObject& root) {
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
   hud.autoCallBossGroup = UiObject("autoCallBossGroup", root, {300, -250}, {120, 60});
   hud.weaponTypeIcon = UiObject("weaponTypeIcon", root, {-300, -250}, {80, 80}).Add<platform::Image>();
+  AddTalentButtons(root, hud);
+  AddPoliceWarning(root);
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
   aim.aimCanvasGroup = marker.Add<platform::UiGroup>();

@@ -1,12 +1,21 @@
 #include "shooter/ShooterRunContent.h"
 
+#include <memory>
 #include <string>
 
 #include "UiBuild.h"
+#include "city/world/GunBodyNode.h"
+#include "city/world/HumanBodyNode.h"
 #include "fx/TextCounter.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "fx/SpriteSwitcher.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -18,6 +27,28 @@ namespace content {
 namespace {
 
 using platform::SceneObject;
+
+// A muzzle flash: a short burst when played.
+platform::ParticleEmitter& Flash(SceneObject& parent, const char* name) {
+  auto& ps = SceneObject::Create(name, &parent).Add<platform::ParticleEmitter>();
+  ps.playOnCreate = false;
+  ps.looping = false;
+  ps.duration = 0.1f;
+  ps.startLifetime = 0.05f;
+  ps.rateOverTime = 0.0f;
+  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = 3, .maxCount = 3}};
+  return ps;
+}
+
+// An equipment slot: the mesh that equipment copies replace.
+void Slot(SceneObject& node, platform::Vec3 size) {
+  auto& r = node.Add<platform::MeshRenderer>();
+  auto mesh = std::make_shared<platform::Mesh>();
+  mesh->name = node.name();
+  mesh->bounds = platform::Bounds{platform::Vec3{0, 0, 0}, size};
+  r.SetSharedMesh(mesh);
+  r.SetSharedMaterial(std::make_shared<platform::Material>("Standard", node.name()));
+}
 
 void BuildPlayer(SceneObject& root) {
   root.SetName("Player");
@@ -49,7 +80,27 @@ void BuildPlayer(SceneObject& root) {
   player.TheOutlookBody = body;
   player.Bag = bag;
   player.BeingHitArrow = arrow;
-  for (int i = 0; i < 5; ++i) player.GunHead[static_cast<size_t>(i)] = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
+  for (int i = 0; i < 5; ++i) {
+    auto& head = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
+    player.GunHead[static_cast<size_t>(i)] = head;
+    player.shotFire1[static_cast<size_t>(i)] = Flash(head, "shotFire1");
+    player.shotFire2[static_cast<size_t>(i)] = Flash(head, "shotFire2");
+  }
+  // The rig: the visible body, the gun slots in the hand and the back bag.
+  auto& skin = SceneObject::Create("Body", &body).Add<platform::SkinnedMeshRenderer>();
+  skin.SetLocalBounds(platform::Bounds{platform::Vec3{0, 0.9f, 0}, platform::Vec3{0.8f, 1.8f, 0.5f}});
+  skin.SetSharedMaterial(std::make_shared<platform::Material>("Standard", "PlayerSkin"));
+  SceneObject::Create("headNode", &body).transform().SetLocalPosition({0, 1.9f, 0});
+  Slot(bag, {0.5f, 0.6f, 0.3f});
+  for (int slot = 2; slot < game::kHumanEquipmentTypeCount; ++slot) {
+    auto& node = SceneObject::Create(std::string(game::HumanEquipmentTypeName(slot)), &gun);
+    Slot(node, {0.08f, 0.15f, 0.6f});
+    node.Add<game::GunBodyNode>().gunNode = SceneObject::Create("gunNode", &node);
+    node.SetActive(slot == 2);
+  }
+  auto& rig = root.Add<game::HumanBodyNode>();
+  rig.Setup();  // the scene's own binding; the first run binds again
+  player.bodyNode = rig;
 }
 
 platform::Image& UiImage(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size) {
@@ -65,6 +116,14 @@ SceneObject& Cover(const char* name, SceneObject& parent, platform::Ref<SceneObj
   scaler = s;
   o.SetActive(false);
   return s;
+}
+
+// An icon the HUD swaps sprites on.
+game::SpriteSwitcher& Icon(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size) {
+  auto& image = UiImage(std::move(name), parent, at, size);
+  auto& icon = image.object().Add<game::SpriteSwitcher>();
+  icon.theImage = image;
+  return icon;
 }
 
 void BuildHud(SceneObject& root) {
@@ -140,6 +199,36 @@ void BuildHud(SceneObject& root) {
   hud.FlyCoin_pf = fly;
   hud.CoinParent = root;
   hud.CoinTarget = bag.object().Get<platform::UiRect>();
+
+  // Damage directions, weapon and item icons, police stars.
+  const platform::Vec2 edges[4] = {{0, 300}, {0, -300}, {-600, 0}, {600, 0}};
+  for (int i = 0; i < 4; ++i)
+    hud.Damaged_Player[static_cast<size_t>(i)] =
+        UiObject("Damaged_" + std::to_string(i), root, edges[i], {400, 100}).Add<platform::UiGroup>();
+  auto& gunInfo = UiObject("GunInfo", root, {450, 250}, {300, 120});
+  hud.GunInfo = gunInfo;
+  hud.Info_Weapon = Icon("Info_Weapon", gunInfo, {0, 0}, {200, 80});
+  for (int i = 0; i < 3; ++i) {
+    auto& button = UiObject("SupItem_" + std::to_string(i), root, {150.0f + 110.0f * i, -300}, {100, 100});
+    hud.SupItem_UI[static_cast<size_t>(i)] = button;
+    hud.SupItem_Icon[static_cast<size_t>(i)] = Icon("Icon", button, {0, 0}, {80, 80});
+    hud.SupItem_Amount[static_cast<size_t>(i)] = UiLabel("Amount", button, {30, -30}, {60, 30}, "0");
+    button.SetActive(false);
+  }
+  auto& stars = UiObject("AllPoliceStar", root, {0, 250}, {300, 50});
+  hud.PoliceStarGroup = stars;
+  for (int i = 0; i < 5; ++i) hud.PoliceStars.emplace_back(UiObject("PoliceStar" + std::to_string(i), stars, {-120.0f + 60.0f * i, 0}, {50, 50}));
+  // What the tutorials hide and lock.
+  hud.ExitBtn = UiObject("ExitBtn", root, {620, 330}, {80, 80});
+  hud.SwitchGunBtn = UiObject("SwitchGunBtn", root, {550, -100}, {80, 80}).Add<platform::Button>();
+  hud.WeaponBtn = hud.SwitchGunBtn->object();
+  hud.TutorBlack = UiObject("TutorBlack", root, {0, 0}, {1334, 750});
+  hud.Pad = UiObject("Pad", root, {300, 0}, {700, 750});
+  hud.MiniMap = UiObject("MiniMap", root, {560, 260}, {200, 200});
+  hud.PointStar = UiObject("PointStar", root, {0, 330}, {200, 40});
+  hud.Coin = bag.object();
+  hud.Lower_Health = UiObject("Lower_Health", root, {-450, 330}, {320, 60});
+  hud.Lower_Health->SetActive(false);
 }
 
 void Collider(SceneObject& root, const char* name, bool trigger) {

@@ -48,6 +48,8 @@ struct ResourcePaths {
   static constexpr const char* kEquipmentItem = "Prefabs/Equipment/Item/";
   // The boss reward's treasure boxes: + quality.
   static constexpr const char* kTreasureItemBox = "Prefabs/Equipment/TreasureBox/ItemBox_";
+  // The city map's random building models: + 0 or 1.
+  static constexpr const char* kCityBuildingPrefix = "Prefabs/Building/City_1/Building_";
   // Talent effects (and the death puff "Dead"): + name.
   static constexpr const char* kTalentEffectFolder = "Prefabs/Effect/Talent/";
   // The city effect manager with its pool templates.

@@ -287,6 +287,9 @@ void RegisterCityFxContent() {
                 {"Coin", "Diamond", "EXP_green", "SpecialPoint", "TreasureBox", "gun_0", "gun_1", "gun_2", "gun_3",
                  "Button_yellow", "Button_gray", "Mask", "Bag", "Attack", "Defense", "itemDamage"});
   RegisterAtlas(ResourcePaths::kAtlasMainMenu2, {"Frame"});
+  // The talent buttons' and the talent screen's pictures by talent type.
+  for (const char* prefix : {"talent_box_", "talent_frame_", "talent_type_"})
+    RegisterNumbered(ResourcePaths::kAtlasMainMenu2, prefix, 4);
   RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"Founded", "Reloading", "MsgBox"});
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "flag_", 11);
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "tower_", 10);
@@ -303,7 +306,11 @@ void RegisterCityFxContent() {
 
   for (const char* folder : {ResourcePaths::kEquipmentHandGun, ResourcePaths::kEquipmentMachineGun,
                              ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun})
-    for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i), true);
+  {
+    // The city's twelve guns of each type, and the shooter's weapon rows (up to 14, 50 and 80).
+    for (int i = 0; i <= 14; ++i) RegisterModel(folder + std::to_string(i), true);
+    for (int i : {50, 80}) RegisterModel(folder + std::to_string(i), true);
+  }
   for (const char* folder : {ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
   RegisterModel(ResourcePaths::kEquipmentRpg, true);

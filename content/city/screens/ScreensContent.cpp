@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "TalentViewContent.h"
 #include "UiBuild.h"
 #include "city/screens/ComboHandler.h"
 #include "city/screens/MapViewHandler.h"
@@ -246,6 +247,7 @@ void RegisterCityScreensContent() {
   Assets::RegisterTemplate(std::string(kShopViewTemplate), [](SceneObject& r) { BuildShopView(r); });
   Assets::RegisterTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
   Assets::RegisterTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
+  RegisterTalentViewContent();
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "city/screens/CatalogueTypes.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/TopUIViewType.h"
+#include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/core/Component.h"
@@ -138,6 +139,16 @@ class InterfaceManager : public platform::Component {
   void SetProgress(float v);
   // The once-a-second tick (the clock's second event).
   void OnRefreshSec();
+  // Every talent button's cooldown ended, in slot order (with the flash
+  // when asked); and their icons, frames and names redrawn from the slots.
+  void ResetTalentCdTime(bool hasEffect) {
+    for (auto& b : talentButtons)
+      if (b) b->ResetTalentTime(hasEffect);
+  }
+  void RefreshTalentButtonIcon() {
+    for (auto& b : talentButtons)
+      if (b) b->RefreshTalent();
+  }
 
   platform::Ref<platform::Label> levelText;
   platform::Ref<platform::Label> coinText;
@@ -162,6 +173,7 @@ class InterfaceManager : public platform::Component {
   std::vector<platform::Ref<platform::Image>> policeStars;
   int32_t _currentStars = 0;
   std::array<platform::Ref<platform::SceneObject>, 6> topButtonTips;
+  std::array<platform::Ref<TalentButtonData>, 3> talentButtons;
   platform::Ref<InterfaceInfoData> playerInfo;
   platform::Ref<InterfaceInfoData> bossInfo;
   platform::Ref<platform::SceneObject> topGroupPvp;

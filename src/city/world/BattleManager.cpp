@@ -4,8 +4,10 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/world/TransportHandler.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -214,6 +216,22 @@ void BattleManager::DisableBattle() {
     }
   }
   if (policeCar) policeCar->status = PoliceCarLink::PoliceCarStatus::None;
+  // Talent casts in flight end with the fight; a coin talent still pays.
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
+    for (const auto& e : fx->talentEffectDatabase) {
+      if (!e || e->name() == "Talent_Coin") continue;
+      platform::Tweens::KillTarget(*e);
+      if (!e->activeSelf()) continue;
+      const platform::Ref<platform::SceneObject> ref = e;
+      platform::Tweens::DelayedCall(1.0f, [ref] {
+        if (ref) ref->SetActive(false);
+      }).BindTo(*e);
+    }
+  }
+}
+
+void BattleManager::ResetTalentCdTime(bool hasEffect) {
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->ResetTalentCdTime(hasEffect);
 }
 
 bool BattleManager::PauseButton() {
@@ -225,6 +243,7 @@ bool BattleManager::PauseButton() {
   status = Status::Waiting;
   car->status = AIStatus::Waiting;
   car->SetAgentStopped(true);
+  if (TransportHandler* traffic = TransportHandler::instance.get()) traffic->PauseButton();
   return true;
 }
 
@@ -235,6 +254,7 @@ void BattleManager::ResumeButton() {
     car->status = _tempCarStatus;
     car->SetAgentStopped(false);
   }
+  if (TransportHandler* traffic = TransportHandler::instance.get()) traffic->ResumeButton();
   _isPause = false;
 }
 
@@ -270,6 +290,7 @@ void BattleManager::PoliceBattleButton() {
   if (car) car->InitPoliceStage();
   if (policeCar) policeCar->StartCar();
   if (player()) player()->RefreshWeapon();
+  ResetTalentCdTime(true);
 }
 
 void BattleManager::PlayerReloadingButton() {
@@ -306,6 +327,7 @@ void BattleManager::RandomAutoRespwaning() {
   DisableBattle();
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   if (car) car->WarpToRandomRespawnPoint();
+  ResetTalentCdTime(true);
   if (player()) player()->RegenAllHp();
   SetCarStatus(AIStatus::Idle);
   status = Status::NonBattle;
@@ -313,6 +335,7 @@ void BattleManager::RandomAutoRespwaning() {
 
 void BattleManager::RespwaningAction() {
   if (onCloseDefeat) onCloseDefeat();
+  ResetTalentCdTime(true);
   if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
     if (status == Status::StopBattle) {
       status = Status::NonBattle;
@@ -362,6 +385,7 @@ void BattleManager::RespwaningCloseButton() {
     player()->RefreshWeapon();
     player()->RegenAllHp();
   }
+  ResetTalentCdTime(true);
   GameData::policeAttentionValue = 0;
   if (InterfaceManager* hud = InterfaceManager::instance.get()) {
     hud->RefreshPoliceStars();
@@ -586,6 +610,7 @@ void BattleManager::BossBattleButton() {
   else EndBossBattleAnimation();  // no banner in this scene: go on at once
   p->RefreshWeapon();
   p->RegenAllHp();
+  ResetTalentCdTime(true);
 }
 
 void BattleManager::ResetTheFloor() {

@@ -129,6 +129,8 @@ class BattleManager : public platform::Component {
   void PoliceBattleButton();
   void ResetDeadCount() { _deadCount = 0; }
   void PlayerReloadingButton();
+  // Ends the cooldown of the HUD's talent buttons.
+  static void ResetTalentCdTime(bool hasEffect);
 
   // ---- respawns
   // The normal defeat screen's end: on from a random respawn point, free.

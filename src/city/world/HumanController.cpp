@@ -7,8 +7,10 @@
 #include "city/world/EquipmentData.h"
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanHpBar.h"
+#include "city/world/TalentLaunchManager.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "fx/SoundHandler.h"
+#include "fx/TextureLoader.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/ui/Image.h"
 #include "platform/base/Math.h"
@@ -66,6 +68,8 @@ void HumanController::SetUpRole(EnemyType type, int32_t gunIndex, StrengthType s
   changeStageType = changeWords;
   equipmentData().weaponIndex = gunIndex;
   FillHpBar();
+  // A transformation cut short by a switched-off battle leaves the lock on.
+  LockAnimator(false);
   PlayAnimation(getStageAnimationName("idle"));
 }
 
@@ -323,6 +327,15 @@ HumanHpBar* HumanController::hpBar() {
     if (_hpBar) _hpBar->human = platform::Ref<HumanController>(this);
   }
   return _hpBar.get();
+}
+
+TalentLaunchManager* HumanController::talentManager() {
+  if (!_talentManager) {
+    _talentManager = object().Get<TalentLaunchManager>();
+    if (!_talentManager) _talentManager = &object().Add<TalentLaunchManager>();
+    _talentManager->InitTalent(this);
+  }
+  return _talentManager.get();
 }
 
 void HumanController::RefreshInfoBar(double ratio) {
@@ -591,16 +604,30 @@ void HumanController::GetHit(HumanController* sender, AttackTextColor color, dou
 
 void HumanController::GetHit(HumanController* sender, AttackTextColor color, double damage,
                              HumanController& shownOver) {
+  TakeHit(sender, getAttackTextColor(color), damage, shownOver);
+}
+
+void HumanController::GetHit(HumanController* sender, platform::Color textColor, double damage) {
+  TakeHit(sender, textColor, damage, *this);
+}
+
+void HumanController::TakeHit(HumanController* sender, platform::Color textColor, double damage,
+                              HumanController& shownOver) {
   if (status != Status::Idle || actionType == ActionType::Transformer || !BattleManager::IsFighting(BattleStatus())) {
     if (actionType == ActionType::Transformer) HitText(*this, "Miss", platform::Color::gray(), 0);
     return;
   }
   if (sender && sender->roleType == RoleType::Player)
     GameData::SetCountingData(CountingDataType::MaximunDamage, static_cast<int64_t>(damage));
-  HitText(shownOver, UnitValue(damage).value(), getAttackTextColor(color), 0.6f);
+  if (HumanBodyNode* rig = bodyNode(); rig && rig->hitLight) {
+    rig->hitLight->SetActive(false);
+    rig->hitLight->SetActive(true);
+  }
+  HitText(shownOver, UnitValue(damage).value(), textColor, 0.6f);
   _currentHp -= damage;
   if (auto* bar = hpBar()) bar->RefreshHpBar(_currentHp / maxHp());
   RefreshInfoBar(_currentHp / maxHp());
+  HitMaterialAnimation();
   if (_currentHp > 0 || roleType == RoleType::Buddy) {
     if (actionType == ActionType::Idle && (roleType == RoleType::Emeny || roleType == RoleType::Buddy) &&
         strengthType == StrengthType::None)
@@ -682,17 +709,45 @@ void HumanController::DeadAnimation() {
       .BindTo(object());
 }
 
+void HumanController::HitMaterialAnimation() {
+  HumanBodyNode* rig = bodyNode();
+  platform::SkinnedMeshRenderer* body = rig ? rig->body.get() : nullptr;
+  if (!body) return;
+  std::shared_ptr<platform::Material> material = body->material();
+  if (!material) return;
+  platform::Tweens::KillTarget(body->object());
+  material->SetColor("_MainColor", platform::Color::white());
+  // A red flash that fades back to white.
+  platform::Tweens::Value(0.3f, 1.0f, 0.3f, [material](float v) {
+    material->SetColor("_MainColor", platform::Color{1, v, v, 1});
+  }).BindTo(body->object());
+}
+
+void HumanController::LockAnimator(bool lock) {
+  if (auto* a = animatorHandler()) a->setIsLook(lock);
+}
+
 platform::Routine HumanController::StartTransformer() {
   if (onTransformer) co_return;
   onTransformer = true;
   if (BattleManager* b = BattleManager::instance.get()) b->status = BattleManager::Status::Waiting;
   SoundHandler::BossChangeToSecondStageSound();
   PlayAnimation("transformer_shake");
+  LockAnimator(true);
   for (int i = 0; i < 10; ++i) co_await platform::Wait(0.2);
+  LockAnimator(false);
   PlayAnimation("transformer");
-  auto* anim = animatorHandler();
-  const float length = anim ? anim->Length("transformer") : 0.0f;
+  LockAnimator(true);
+  float length = 0.0f;
+  if (AnimatorHandler* anim = animatorHandler()) {
+    length = anim->Length("transformer");
+    auto* loader = anim->object().Get<TextureLoader>();
+    HumanBodyNode* rig = bodyNode();
+    if (changeStageType.find("Texture_") != std::string::npos && loader && rig && rig->body)
+      if (auto material = rig->body->material()) material->SetMainTexture(loader->texture);
+  }
   for (int i = 0; i < 40; ++i) co_await platform::Wait(length / 40.0f);
+  LockAnimator(false);
   _bodyStage = BodyStage::Stage_2;
   PlayAnimation("idle_2");
   const auto weapon = changeStageType.find("Weapon_");

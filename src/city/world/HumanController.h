@@ -18,6 +18,7 @@ namespace game {
 class AnimatorHandler;
 class HumanBodyNode;
 class HumanHpBar;
+class TalentLaunchManager;
 }
 
 namespace platform {
@@ -100,6 +101,8 @@ class HumanController : public AbilityData {
                             size_t index);
   void GetHit(HumanController* sender, AttackTextColor color, double damage);
   void GetHit(HumanController* sender, AttackTextColor color, double damage, HumanController& shownOver);
+  // A talent's hit, its text in the talent colour.
+  void GetHit(HumanController* sender, platform::Color textColor, double damage);
   void RegenHp(double amount);
   void DeadDiable();
   // The slow-motion end of a boss battle.
@@ -112,6 +115,9 @@ class HumanController : public AbilityData {
   void PlayAnimation(const std::string& state);
   // The fighter's own hp bar, told which fighter it follows on first use.
   HumanHpBar* hpBar();
+  // The object's talent launcher, bound to this fighter on first use (one
+  // is added when the object has none).
+  TalentLaunchManager* talentManager();
   // The animator of the model: the last direct child that has one.
   AnimatorHandler* animatorHandler();
   // The object's own rig (null without one).
@@ -170,11 +176,16 @@ class HumanController : public AbilityData {
   platform::Ref<AnimatorHandler> _animatorHandler;
   platform::Ref<HumanBodyNode> _bodyNode;
   mutable platform::Ref<EquipmentData> _equipmentData;
+  // The body's red hit flash.
+  void HitMaterialAnimation();
+  void LockAnimator(bool lock);
   // The muzzle flash at the shot's start point, restarted.
   void FlashMuzzle(platform::Vec3 at);
   // The body shows the gun slot of gun indices 0 to 3.
   void ShowGunSlot();
   platform::Ref<HumanHpBar> _hpBar;
+  platform::Ref<TalentLaunchManager> _talentManager;
+  void TakeHit(HumanController* sender, platform::Color textColor, double damage, HumanController& shownOver);
   void FillHpBar();
   // The HUD's boss or player bar, by role.
   void RefreshInfoBar(double ratio);

@@ -3,6 +3,8 @@
 #include "app/AdsManager.h"
 #include "data/Debug.h"
 #include "fx/texts/GameText.h"
+#include "fx/texts/SpriteDataBase.h"
+#include "profile/UserKey.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Time.h"
@@ -44,6 +46,9 @@ void BattleUIManager::OnCreate() {
        {&BarInfoBox, &StageCover, &CompleteCover, &ExitUI, &BossHp, &DyingCover, &Moon_pf, &FlyCoin_pf, &GunSkillBtn,
         &EnterCarBtn, &CarHead, &CarHpPack})
     Show(*hidden, false);
+  for (auto& group : Damaged_Player)
+    if (auto* g = group.get()) g->SetAlpha(0.0f);
+  Show(TutorBlack, false);
   if (auto* black = Black.get()) black->object().SetActive(false);
   if (auto* ring = ReloadRing.get()) ring->object().SetActive(false);
   Show(ManHead, true);
@@ -51,6 +56,7 @@ void BattleUIManager::OnCreate() {
   for (const platform::Ref<platform::SceneObject>* parked : {&Caution_pf, &HpBar_pf})
     if (auto* o = parked->get())
       if (auto* rect = o->Get<platform::UiRect>()) rect->SetAnchoredPosition({0, 2000});
+  SetWarningLv(0);
   object().SetActive(false);
 }
 
@@ -60,6 +66,13 @@ void BattleUIManager::SwitchOn() {
   if (!black) {
     dataInput();
     return;
+  }
+  // The fades still on the black belong to the last exit.
+  platform::Tweens::KillTarget(*black);
+  if (closing_) {
+    closing_ = false;
+    ClearUI();
+    CloseBossHp();
   }
   black->object().SetActive(true);
   platform::Ref<BattleUIManager> self(*this);
@@ -78,6 +91,7 @@ void BattleUIManager::CloseGame() {
   auto finish = [self] {
     BattleUIManager* hud = self.get();
     if (!hud) return;
+    hud->closing_ = false;
     if (auto* player = PlayerController::GetInstance().get()) player->SwitchCamera(0);
     hud->ClearUI();
     hud->CloseBossHp();
@@ -88,6 +102,7 @@ void BattleUIManager::CloseGame() {
     finish();
     return;
   }
+  closing_ = true;
   black->object().SetActive(true);
   platform::Tweens::Fade(*black, 1.0f, 1.0f).SetFrom(0.0f).OnComplete(finish);
 }
@@ -197,7 +212,10 @@ void BattleUIManager::setItemBtn() {
     auto it = equipped.find(i + 3);
     bool has = it != equipped.end() && it->second;
     Show(SupItem_UI[static_cast<size_t>(i)], has);
-    if (has) Write(SupItem_Amount[static_cast<size_t>(i)], platform::TextFormat::Format("{0}", {it->second->getAmount()}));
+    if (!has) continue;
+    if (auto* icon = SupItem_Icon[static_cast<size_t>(i)].get(); icon && SpriteDataBase::GetInstance())
+      icon->ChangeSpriteWithSize(SpriteDataBase::GetInstance()->GetEquipSprite(*it->second));
+    Write(SupItem_Amount[static_cast<size_t>(i)], platform::TextFormat::Format("{0}", {it->second->getAmount()}));
   }
 }
 
@@ -641,11 +659,59 @@ void BattleUIManager::BeingDamged_Circle(float angle) {
 void BattleUIManager::SetWeaponInfo(std::shared_ptr<UserWeapon> weapon) {
   infoWeapon = std::move(weapon);
   infoIsCQB = false;
+  SpriteDataBase* sprites = SpriteDataBase::GetInstance().get();
+  if (auto* icon = Info_Weapon.get(); icon && sprites && infoWeapon)
+    icon->ChangeSpriteWithSize(sprites->GetEquipSprite(*infoWeapon));
 }
 
 void BattleUIManager::SetCQWeapon() {
   infoWeapon = nullptr;
   infoIsCQB = true;
+  // The close-combat weapon's picture is the sixth sniper-rifle sprite.
+  SpriteDataBase* sprites = SpriteDataBase::GetInstance().get();
+  if (auto* icon = Info_Weapon.get(); icon && sprites) icon->ChangeSpriteWithSize(sprites->getSniperRifleSprite(5));
+}
+
+// ---- tutorials -----------------------------------------------------------------------------
+
+void BattleUIManager::LockTutorUI() {
+  Show(ExitBtn, false);
+  if (auto* b = SwitchGunBtn.get()) b->interactable = false;
+}
+
+void BattleUIManager::ReleaseTutorUI() {
+  Show(ExitBtn, true);
+  if (auto* b = SwitchGunBtn.get()) b->interactable = true;
+}
+
+void BattleUIManager::OpenTutorBlack() { Show(TutorBlack, true); }
+
+void BattleUIManager::CloseTutorBlack() { Show(TutorBlack, false); }
+
+void BattleUIManager::TutorLimitUI(int32_t step) {
+  for (auto* part : {&JoyStick, &Pad, &MiniMap, &WeaponBtn, &PointStar, &Coin, &GunInfo, &Lower_Health})
+    Show(*part, false);
+  std::vector<const platform::Ref<platform::SceneObject>*> shown;
+  switch (step) {
+    case 1: shown = {&JoyStick}; break;
+    case 2: shown = {&JoyStick, &Pad}; break;
+    case 3: shown = {&JoyStick, &Pad, &WeaponBtn, &PointStar, &GunInfo}; break;
+    case 4: shown = {&JoyStick, &Pad, &WeaponBtn, &MiniMap, &PointStar, &GunInfo}; break;
+    case 5: shown = {&JoyStick, &Pad, &PointStar}; break;
+    default: break;
+  }
+  for (const auto* part : shown) Show(*part, true);
+}
+
+void BattleUIManager::TutorLimitUI_Off() {
+  for (auto* part : {&JoyStick, &Pad, &MiniMap, &WeaponBtn, &PointStar, &Coin, &GunInfo}) Show(*part, true);
+  Show(Lower_Health, false);
+}
+
+void BattleUIManager::PressMap() {
+  const auto& status = StaticHelper::GetUserSetting(UserKey::TutorStatus);
+  if (!status || status->getIntValue() <= 9) return;
+  if (openTownMap) openTownMap();
 }
 
 void BattleUIManager::SetGunSkill_Amount(int32_t n) { Write(GunSkill_txt, platform::TextFormat::Format("{0}", {n})); }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "fx/TextCounter.h"
+#include "fx/SpriteSwitcher.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -100,6 +102,34 @@ class BattleUIManager : public platform::Component {
   // The weapon the weapon panel shows; none with the melee weapon.
   std::shared_ptr<UserWeapon> infoWeapon;
   bool infoIsCQB = false;
+  // Its icon, and the support items' icons.
+  platform::Ref<SpriteSwitcher> Info_Weapon;
+  std::array<platform::Ref<SpriteSwitcher>, 3> SupItem_Icon;
+  // What the tutorials hide, lock and show.
+  platform::Ref<platform::SceneObject> ExitBtn;
+  platform::Ref<platform::Button> SwitchGunBtn;
+  platform::Ref<platform::SceneObject> TutorBlack;
+  platform::Ref<platform::SceneObject> Pad;
+  platform::Ref<platform::SceneObject> WeaponBtn;
+  platform::Ref<platform::SceneObject> MiniMap;
+  platform::Ref<platform::SceneObject> PointStar;
+  platform::Ref<platform::SceneObject> Coin;
+  platform::Ref<platform::SceneObject> GunInfo;
+  platform::Ref<platform::SceneObject> Lower_Health;
+
+  // ---- tutorials -------------------------------------------------------------------
+  // The exit button hidden and the weapon switch not interactable; Release undoes both.
+  void LockTutorUI();
+  void ReleaseTutorUI();
+  void OpenTutorBlack();
+  void CloseTutorBlack();
+  // Only the controls of an opening-tutorial step (1 to 5) stay shown.
+  void TutorLimitUI(int32_t step);
+  void TutorLimitUI_Off();
+  // The map button: the town map screen, once the town tutorial is past 9.
+  void PressMap();
+  // Opens the town map screen (the town map's view, when one exists).
+  inline static std::function<void()> openTownMap;
 
   // Combat feedback.
   platform::Ref<platform::UiGroup> DamageLine;
@@ -159,12 +189,16 @@ class BattleUIManager : public platform::Component {
   void FlashWarning();
 
   // ---- life cycle --------------------------------------------------------------
-  // The HUD on, fading in from black over 0.6 seconds, then dataInput.
+  // The HUD on, fading in from black over 0.6 seconds, then dataInput. A
+  // close still fading (a new stage set up within a second of the last
+  // exit) is cut short: its clearing runs now, and it no longer switches
+  // the new stage's HUD and camera off when its fade would have ended.
   void SwitchOn();
   void SwitchOff();
   // Fades to black over 1 second, then the player camera to the base, the
   // HUD cleared and switched off.
   void CloseGame();
+  bool isClosing() const { return closing_; }
   void ClearUI();
   // The coin bag shows the balance.
   void dataInput();
@@ -304,6 +338,7 @@ class BattleUIManager : public platform::Component {
   void UseRocket();
 
  private:
+  bool closing_ = false;
   void SetAimerColor(float r, float g, float b);
   void FlashGroup(const platform::Ref<platform::UiGroup>& group, const std::string& id);
   void OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler);

@@ -7,6 +7,7 @@
 #include "city/world/MapBuildingManager.h"
 #include "city/world/RespawningPointManager.h"
 #include "city/world/SmoothCamera.h"
+#include "shooter/town/BigMapCenter.h"
 #include "city/world/TransportController.h"
 #include "data/Debug.h"
 #include "fx/SoundHandler.h"
@@ -355,6 +356,7 @@ void CarController::SwitchCar(int32_t index) {
 void CarController::RefreshCar() {
   setupCar();
   if (auto* player = PlayerController::GetInstance().get()) player->RefreshShield();
+  if (auto* town = BigMapCenter::GetInstance().get()) town->SetupTheCar();
   ReviveCar();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "city/world/HumanBodyNode.h"
 #include "data/Debug.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Log.h"
@@ -23,6 +24,7 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/actors/BossBullet.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -35,6 +37,7 @@
 #include "shooter/run/FPSInputter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/JoyStickScript.h"
+#include "shooter/run/MiniGunScript.h"
 #include "shooter/town/CityMissionScript.h"
 
 namespace game {
@@ -113,6 +116,11 @@ int32_t PlayerController::CarGunClass() const {
 // ---- per frame ------------------------------------------------------------------------
 
 void PlayerController::OnStart() {
+  if (auto* nav = nma.get()) nav->SetUpdateRotation(false);
+  if (auto* rig = bodyNode.get()) {
+    rig->RefreshBackBag();
+    rig->Setup();
+  }
   Shoot();
   SetBulletTail();
 }
@@ -430,11 +438,12 @@ void PlayerController::getMiniGun() {
   gun.transform().SetLocalPosition({0, 0, 0});
   gun.transform().SetLocalScale({1, 1, 1});
   gun.transform().SetLocalEulerAngles({0, 0, 0});
-  miniGun = gun;
+  miniGun = platform::Ref<MiniGunScript>(gun.Get<MiniGunScript>());
+  if (!miniGun) Debug::LogError("PlayerController: the mini gun template has no MiniGunScript");
 }
 
 void PlayerController::clearSpecialWeapon() {
-  platform::Destroy(miniGun);
+  if (auto* gun = miniGun.get()) platform::Destroy(gun->object());
   miniGun = nullptr;
 }
 
@@ -645,6 +654,8 @@ void PlayerController::Shoot() {
 void PlayerController::PressFire() {
   IsPressingToShot = true;
   if (playerMode == Mode::Sniper) autoShoot = true;
+  if (playerMode == Mode::Heli_MiniGun)
+    if (auto* gun = miniGun.get()) gun->StartFire();
   if (playerMode == Mode::Car_Fighter) {
     if (IsHiding)
       Show();
@@ -655,6 +666,9 @@ void PlayerController::PressFire() {
 
 void PlayerController::ReleaseFire() {
   if (playerMode == Mode::Sniper) autoShoot = IsPressingToShot = false;
+  // The mini gun stops; the held flag stays as it was.
+  if (playerMode == Mode::Heli_MiniGun)
+    if (auto* gun = miniGun.get()) gun->StopFire();
   if (playerMode == Mode::Car_Fighter) IsPressingToShot = autoShoot = false;
 }
 
@@ -754,6 +768,15 @@ void PlayerController::shotABullet_Effect() {
     default: break;
   }
   spreadRatio = std::min(spreadRatio + spreadSpeed, 1.0f);
+  if (gun_type >= 1 && gun_type <= 5) {
+    const auto kind = static_cast<size_t>(gun_type - 1);
+    for (auto* flash : {shotFire1[kind].get(), shotFire2[kind].get()})
+      if (flash) {
+        // A flash still showing the last shot starts over.
+        flash->Stop(true, true);
+        flash->Play();
+      }
+  }
   Recoil();
   int32_t saveChance = static_cast<int32_t>(std::trunc(StaticHelper::GetSkillAmmoSave() * 100.0f));
   if (platform::Random::IntRange(1, 101) > saveChance) bullet -= 1;
@@ -1289,6 +1312,15 @@ void PlayerController::OpenShieldColor() {
   if (auto* hud = Hud()) hud->SetShield(Shield, MaxShield);
 }
 
+void PlayerController::BeingHit(BossBullet& boss) {
+  // A plain boss bullet passes over a ducked gunner.
+  if (boss.GetBulletType() == BossBulletType::Bullet && IsHiding) return;
+  Bullet_Self& b = boss.object().Add<Bullet_Self>();
+  boss.BecomeBulletSelf(b);
+  if (boss.GetBulletType() == BossBulletType::Missile) b.SetDamageCar();
+  BeingHit(b);
+}
+
 void PlayerController::BeingHit(Bullet_Self& b) {
   if (Invincible) return;
   float damage = b.GetDamage();
@@ -1552,6 +1584,7 @@ void PlayerController::SwitchWaepon(std::shared_ptr<UserWeapon> weapon) {
     if (!p) return;
     SoundHandler::Play("Reloading");
     p->SetGunTypeBasicInfo(*weapon);
+    if (auto* rig = p->bodyNode.get()) rig->RefreshGun(weapon->getGunType(), weapon->getIndex());
     if (auto* hud = Hud()) hud->SetWeaponInfo(weapon);
     if (p->currentWeaponNumber == 0) p->bullet = p->weapon1_frontCap;
     if (p->currentWeaponNumber == 1) p->bullet = p->weapon2_frontCap;

@@ -17,11 +17,15 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
 #include <functional>
 
 namespace game {
 
+class BossBullet;
 class Bullet_Self;
+class HumanBodyNode;
+class MiniGunScript;
 class TreasureBoxScript;
 class UserWeapon;
 
@@ -62,6 +66,11 @@ class PlayerController : public platform::Component {
   platform::Ref<platform::SceneObject> Bag;
   platform::Ref<platform::SceneObject> TheMeat;
   platform::Ref<platform::SceneObject> BeingHitArrow;
+  // The model's parts: the gun model in the hand and the back bag.
+  platform::Ref<HumanBodyNode> bodyNode;
+  // The two muzzle flashes per gun kind, index gun_type - 1.
+  std::array<platform::Ref<platform::ParticleEmitter>, 5> shotFire1;
+  std::array<platform::Ref<platform::ParticleEmitter>, 5> shotFire2;
 
   // ---- state ---------------------------------------------------------------------
   bool IsLimitAmmo = true;
@@ -163,7 +172,7 @@ class PlayerController : public platform::Component {
   void Talk() {}
   bool isGoingToDriveCar = false;
   platform::Ref<platform::SceneObject> SpecialWeapon;
-  platform::Ref<platform::SceneObject> miniGun;
+  platform::Ref<MiniGunScript> miniGun;
   platform::Ref<platform::SceneObject> GunAndBody;
   std::array<platform::Ref<platform::SceneObject>, 2> CameraPos;
   // Guidance arrow and car views.
@@ -286,6 +295,8 @@ class PlayerController : public platform::Component {
   void OpenHpColor();
   void OpenShieldColor();
   void BeingHit(Bullet_Self& bullet);
+  // A boss bullet: taken as a bullet of the boss bullet's damage.
+  void BeingHit(BossBullet& bullet);
   void BeingHit_Car(Bullet_Self& bullet);
   void FakeBulletPlayer(float damage);
   void CheckAutoHeal();

@@ -30,6 +30,10 @@ class BigMapCenter : public platform::Component {
     GameText::currentCityId = [] { return GetInstance()->GetCurrentCityId(); };
   }
 
+  // Parks the player car at the town's car point. The town's objects, with
+  // that point, come with the town map; until then the car stays put.
+  void SetupTheCar() {}
+
   // The town shown, 1 to 10, and its position on the town grid.
   int32_t CurrentCityId = 1;
   int32_t CurrentMapId = 1;

@@ -1,11 +1,19 @@
 #pragma once
-// The town mission director. For now what the stage run calls.
+// The town mission director: issues missions city by city into four slots
+// and a waiting queue per city, clears a played one, and issues the boss
+// missions that unlock the next building. A mission is a bare id in the
+// profile; its type and city follow from the id by a repeatable draw.
+// Running missions comes with the town map.
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace game {
+
+class UserSetting;
 
 class CityMissionScript : public platform::Component {
  public:
@@ -30,6 +38,30 @@ class CityMissionScript : public platform::Component {
     isStarted = false;
     ++deathsHandled;
   }
+
+  // ---- mission store -------------------------------------------------------------------
+  static constexpr int32_t kSlots = 4, kQueueKeys = 1000, kCities = 10;
+  // The row copy of the mission being played.
+  std::shared_ptr<UserSetting> playingMission;
+
+  void OnStart() override { CheckZeroMission(); }
+
+  static int32_t GetMissionTypeById(int32_t id);
+  static int32_t GetMissionCityPosById(int32_t id);
+  // {low, high + 1} of a built mission's targets.
+  static std::array<int32_t, 2> getMinMaxByStage(int32_t type, int32_t floor);
+  static int32_t getMissionAddAmount(int32_t floor);
+  static void CheckZeroMission();
+  static void GenNextMission(int32_t nextId);
+  // After a cleared normal mission: a floor up, then the new missions.
+  static void IssueAfterClear();
+  void ClearLastMission();
+  static void CheckBossMission();
+  static void makeBossMission(int32_t cityId, int32_t missionId);
+
+ private:
+  // A random free slot of the city, else the queue; false when all is taken.
+  static bool PlaceMission(int32_t cityId, int32_t missionId);
 };
 
 }  // namespace game

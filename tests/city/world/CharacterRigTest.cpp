@@ -13,6 +13,7 @@
 #include "city/world/GunBodyNode.h"
 #include "city/world/HumanBodyNode.h"
 #include "data/ResourcePaths.h"
+#include "fx/TextureLoader.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
@@ -439,6 +440,62 @@ TEST_F(CharacterRig, PoliceAndSoldiersShowTheirGunSlotAndThePlayerTheHudIcon) {
   EXPECT_EQ(hud.weaponTypeIcon->sprite()->name, "gun_1");
   EXPECT_TRUE(Shown(playerRig, HumanEquipmentType::Machine_Gun));
   EXPECT_FALSE(Shown(playerRig, HumanEquipmentType::Hand_Gun));
+}
+
+TEST_F(CharacterRig, AHitRestartsTheHitEffectAndFlashesTheBodyRed) {
+  BattleManager& battle = Battle(1);
+  HumanController& staff = *battle.enemys[0];
+  Node(staff.object(), "hitLight").SetActive(false);
+  HumanBodyNode& rig = staff.object().Add<HumanBodyNode>();
+  rig.SetupEnemy(&staff, "ModelA");
+  battle.status = BattleManager::Status::StartBattle;
+  staff.GetHit(nullptr, AttackTextColor::Normal, 0.01);
+  ASSERT_TRUE(rig.hitLight);
+  EXPECT_TRUE(rig.hitLight->activeSelf());
+  const auto colour = [&] { return rig.body->material()->GetColor("_MainColor"); };
+  Frames(1);
+  EXPECT_EQ(colour().r, 1.0f);
+  EXPECT_LT(colour().g, 0.5f);
+  Frames(30);
+  EXPECT_FLOAT_EQ(colour().g, 1.0f);
+  EXPECT_FLOAT_EQ(colour().b, 1.0f);
+}
+
+TEST_F(CharacterRig, TheBossChangeLocksItsAnimatorAndTakesTheLoadersTexture) {
+  BattleManager& battle = Battle(1);
+  HumanController& boss = *battle.enemys[0];
+  HumanBodyNode& rig = boss.object().Add<HumanBodyNode>();
+  rig.SetupEnemy(&boss, "ModelA");
+  auto texture = std::make_shared<platform::Texture>();
+  texture->name = "second";
+  AnimatorHandler* animator = boss.animatorHandler();
+  ASSERT_TRUE(animator);
+  animator->object().Add<TextureLoader>().texture = texture;
+  boss.roleType = RoleType::Boss;
+  boss.TestingInitBoss(0, StrengthType::None, true, "Texture_Attack_");
+  boss._bulletCount = 0;
+  battle.player->isManualShot = true;
+  battle.status = BattleManager::Status::StartBossBattle;
+  boss._currentHp = boss.maxHp() * 0.5;
+  Frames(2);
+  ASSERT_EQ(boss.actionType, HumanController::ActionType::Transformer);
+  EXPECT_TRUE(animator->_isLook);
+  animator->Play("walk");  // locked: nothing else plays over the change
+  EXPECT_FALSE(animator->IsPlaying("walk"));
+  Frames(60 * 2 + 10);  // ten steps of 0.2 s
+  EXPECT_TRUE(animator->IsPlaying("transformer"));
+  EXPECT_TRUE(animator->_isLook);
+  ASSERT_TRUE(rig.body->material()->mainTexture());
+  EXPECT_EQ(rig.body->material()->mainTexture()->name, "second");
+  Frames(60 * 3);  // forty steps over the clip's 2.5 s
+  EXPECT_EQ(boss._bodyStage, HumanController::BodyStage::Stage_2);
+  EXPECT_FALSE(animator->_isLook);
+  EXPECT_EQ(battle.status, BattleManager::Status::StartBossBattle);
+
+  // A change cut short leaves the lock; the next set-up takes it off.
+  animator->setIsLook(true);
+  boss.TestingInitEmeny(0, StrengthType::None);
+  EXPECT_FALSE(animator->_isLook);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "city/CityMapParts.h"
 #include "city/world/MapBuildingManager.h"
 #include "city/world/RespawningPointManager.h"
+#include "city/world/TransportController.h"
+#include "city/world/TransportHandler.h"
 
 namespace game::testing {
 namespace {
@@ -44,6 +46,25 @@ TEST_F(MapParts, AMapRootGetsShopsStationsAndPoints) {
   ASSERT_TRUE(RespawningPointManager::instance);
   EXPECT_NE(RespawningPointManager::instance->RandomSpawningPosition(), nullptr);
   EXPECT_NE(RespawningPointManager::instance->RandomTransportSpawningPosition(), nullptr);
+}
+
+TEST_F(MapParts, AMapCarriesTrafficTheCarCanRam) {
+  auto& root = platform::SceneObject::Create("City_1");
+  content::AddCityMapParts(root);
+  ASSERT_TRUE(TransportHandler::instance);
+  const auto& cars = TransportHandler::instance->cars;
+  ASSERT_EQ(cars.size(), 4u);
+  for (const auto& agent : cars) {
+    EXPECT_EQ(agent->object().name(), "Car_Other");
+    const auto* traffic = agent->object().Get<TransportController>();
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_TRUE(traffic->explodePS);
+    EXPECT_TRUE(traffic->model);
+  }
+  // The traffic option off: every car is gone from the map's first frame.
+  GameData::setLocalOnCityTraffic(false);
+  Frames(1);
+  for (const auto& agent : cars) EXPECT_FALSE(agent->object().activeSelf());
 }
 
 TEST_F(MapParts, AMapWithoutRespawnPointsAnswersNone) {

@@ -284,6 +284,34 @@ TEST_F(Run, NextStageLeavesForTheBaseRoomUnderBlack) {
   EXPECT_FALSE(black->object().activeSelf());
 }
 
+TEST_F(Run, AStageSetUpRightAfterNextKeepsItsHudAndOffersNextAgain) {
+  auto black = &platform::SceneObject::Create("Black", &hud->object()).Add<platform::Image>();
+  hud->Black = *black;
+  black->object().SetActive(false);
+  auto& camera = platform::SceneObject::Create("PlayerCamera");
+  player->CameraObject = camera;
+  for (int stage = 4; stage <= 6; ++stage) {
+    SCOPED_TRACE(stage);
+    // The next stage comes up 1.5 s after next, while the exit's fade still runs.
+    hud->SwitchOn();
+    player->SwitchCamera(true);
+    run->Setup(stage, 1, false);
+    run->StartGame();
+    run->AddProgress(5);
+    Seconds(4.5f);
+    ASSERT_TRUE(hud->object().activeSelf());
+    EXPECT_TRUE(hud->Close_NextStage->activeInHierarchy());
+    EXPECT_TRUE(camera.activeSelf());
+    run->NextStage();
+    Seconds(1.5f);
+  }
+  // Left alone, the exit's fade still ends with the HUD and camera off.
+  Seconds(1.0f);
+  EXPECT_FALSE(hud->object().activeSelf());
+  EXPECT_FALSE(hud->isClosing());
+  EXPECT_FALSE(camera.activeSelf());
+}
+
 TEST_F(Run, EveryFourthWonExitOffersTheVideoAndItOpensTheAllysPopup) {
   Tutor().setDoubleValue(300);
   for (int exit = 1; exit <= 8; ++exit) {

@@ -14,6 +14,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
 #include "rules/VelkUtils.h"
+#include "shooter/actors/BossBullet.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -23,6 +24,11 @@
 #include "shooter/run/HeliController.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/JoyStickScript.h"
+#include "shooter/run/MiniGunScript.h"
+#include "city/world/HumanBodyNode.h"
+#include "platform/core/Assets.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 namespace {
@@ -298,6 +304,38 @@ TEST_F(Player, HitsTakeHealthAndTheAutomaticMedkitHealsAtThirtyPercent) {
   EXPECT_EQ(platform::Time::scale, 1.0f);
 }
 
+TEST_F(Player, BossBulletsHitAsBulletsOfTheirDamage) {
+  UseCar(0);
+  auto boss = [](BossBulletType type, float damage) -> BossBullet& {
+    auto& b = platform::SceneObject::Create("BossBullet").Add<BossBullet>();
+    b.bulletType = type;
+    b.damage = damage;
+    return b;
+  };
+  player->SetHP(100);
+  player->BeingHit(boss(BossBulletType::Rocket, 12));
+  EXPECT_FLOAT_EQ(player->Health, 88);
+  // In the car: a missile is car-damaging and does half; a plain bullet
+  // misses a ducked gunner altogether.
+  platform::SceneObject::Create("Car").Add<CarController>();
+  player->SetCarMode(true);
+  player->Shield = 100;
+  player->IsHiding = false;
+  BossBullet& missile = boss(BossBulletType::Missile, 20);
+  player->BeingHit(missile);
+  ASSERT_TRUE(missile.object().Get<Bullet_Self>());
+  EXPECT_TRUE(missile.object().Get<Bullet_Self>()->GetIsDamageCar());
+  EXPECT_FLOAT_EQ(player->Shield, 90);
+  player->IsHiding = true;
+  BossBullet& plain = boss(BossBulletType::Bullet, 20);
+  player->BeingHit(plain);
+  EXPECT_FLOAT_EQ(player->Shield, 90);
+  EXPECT_FALSE(plain.object().Get<Bullet_Self>());
+  // A ducked gunner takes half of a missile.
+  player->BeingHit(boss(BossBulletType::Missile, 20));
+  EXPECT_FLOAT_EQ(player->Shield, 80);
+}
+
 TEST_F(Player, ReviveGivesHalfAndTwoSecondsOfSafety) {
   player->MaxHealth = 100;
   player->MaxShield = 40;
@@ -507,6 +545,87 @@ TEST_F(Shooting, TheTankFiresItsCannonAndTheMinigunRiderNeverTheGun) {
   player->PressFire();
   player->ReleaseFire();
   EXPECT_TRUE(player->IsPressingToShot);
+}
+
+TEST_F(Shooting, TheMiniGunSpinsFromTheFireButtonAndBothMuzzleFlashesPlay) {
+  // A mounted mini gun starts and stops with the button.
+  auto& mount = platform::SceneObject::Create("SpecialWeapon", &player->object());
+  player->SpecialWeapon = mount;
+  platform::Assets::RegisterTemplate("Prefabs/Velk/Prefab/MiniGun",
+                                     [](platform::SceneObject& root) { root.Add<MiniGunScript>(); });
+  player->SetHeliRideMode(true);
+  ASSERT_TRUE(player->miniGun);
+  player->PressFire();
+  EXPECT_TRUE(player->miniGun->firing);
+  player->ReleaseFire();
+  EXPECT_FALSE(player->miniGun->firing);
+  EXPECT_TRUE(player->IsPressingToShot);
+  player->clearSpecialWeapon();
+  Frames(1);
+  EXPECT_FALSE(player->miniGun);
+  EXPECT_EQ(mount.transform().childCount(), 0);
+  player->PressFire();  // nothing mounted: nothing breaks
+  player->SetWalkMode(true);
+
+  // A shot plays both flashes of the gun kind in hand, and only those.
+  for (size_t k = 0; k < 5; ++k) {
+    player->shotFire1[k] = platform::SceneObject::Create("flashA", eye).Add<platform::ParticleEmitter>();
+    player->shotFire2[k] = platform::SceneObject::Create("flashB", eye).Add<platform::ParticleEmitter>();
+    for (auto* f : {player->shotFire1[k].get(), player->shotFire2[k].get()}) {
+      f->playOnCreate = false;
+      f->Stop(true, true);
+    }
+  }
+  Hold(0, Gun(1, 3, 8));  // a shotgun: gun_type 4
+  player->shotABullet();
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(player->shotFire1[k]->isPlaying(), k == 3) << k;
+    EXPECT_EQ(player->shotFire2[k]->isPlaying(), k == 3) << k;
+  }
+}
+
+TEST_F(Player, TheBodyShowsTheGunInHandAndCarriesTheBackBag) {
+  platform::Physics::SetLayerName(0, "Default");
+  // The equipment models the rig copies from.
+  auto model = [](const std::string& path) {
+    platform::Assets::RegisterTemplate(path, [path](platform::SceneObject& root) {
+      auto& r = root.Add<platform::MeshRenderer>();
+      auto mesh = std::make_shared<platform::Mesh>();
+      mesh->name = path;
+      r.SetSharedMesh(mesh);
+    });
+  };
+  model("Prefabs/Equipment/Gun/Sniper/4");
+  model("Prefabs/Equipment/Gun/HandGun/2");
+  model("Prefabs/Equipment/Bag/1");
+  auto& look = platform::SceneObject::Create("Look", &player->object());
+  for (int s = 1; s < kHumanEquipmentTypeCount; ++s) {
+    auto& r = platform::SceneObject::Create(std::string(HumanEquipmentTypeName(s)), &look).Add<platform::MeshRenderer>();
+    r.SetSharedMesh(std::make_shared<platform::Mesh>());
+  }
+  auto& rig = player->object().Add<HumanBodyNode>();
+  player->bodyNode = rig;
+  auto meshOf = [&](HumanEquipmentType t) {
+    auto* slot = rig.slot(t);
+    return slot && slot->sharedMesh() ? slot->sharedMesh()->name : std::string("none");
+  };
+  // Bound by the scene, then the first run's bag and binding, in that order.
+  rig.Setup();
+  rig.RefreshBackBag();
+  rig.Setup();
+  EXPECT_EQ(meshOf(HumanEquipmentType::Bag), "Prefabs/Equipment/Bag/1");
+  auto sniper = Gun(3, 2, 5);
+  sniper->setIndex(4);
+  Hold(0, sniper);
+  EXPECT_EQ(meshOf(HumanEquipmentType::Sniper), "Prefabs/Equipment/Gun/Sniper/4");
+  EXPECT_TRUE(rig.slot(HumanEquipmentType::Sniper)->object().activeSelf());
+  EXPECT_FALSE(rig.slot(HumanEquipmentType::Hand_Gun)->object().activeSelf());
+  auto pistol = Gun(4, 0, 9);
+  pistol->setIndex(2);
+  Hold(0, pistol);
+  EXPECT_EQ(meshOf(HumanEquipmentType::Hand_Gun), "Prefabs/Equipment/Gun/HandGun/2");
+  EXPECT_TRUE(rig.slot(HumanEquipmentType::Hand_Gun)->object().activeSelf());
+  EXPECT_FALSE(rig.slot(HumanEquipmentType::Sniper)->object().activeSelf());
 }
 
 TEST_F(Shooting, TheCarGunnerDucksAfterReleasingFire) {

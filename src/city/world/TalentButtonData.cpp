@@ -1,0 +1,98 @@
+#include "city/world/TalentButtonData.h"
+
+#include <string>
+
+#include "city/screens/InterfaceManager.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
+#include "city/world/TalentLaunchManager.h"
+#include "data/UserSetting.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
+#include "platform/core/Time.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
+#include "tables/GameDatabase.h"
+
+namespace game {
+namespace {
+
+const TalentDatabase* Row(int32_t id) {
+  auto it = GameDatabase::talentMap.find(id);
+  return it == GameDatabase::talentMap.end() ? nullptr : it->second.get();
+}
+
+}  // namespace
+
+int32_t TalentButtonData::talentIndex() const {
+  auto it = GameData::localCurrentTalentIndexMap->find(index);
+  if (it == GameData::localCurrentTalentIndexMap->end() || !it->second) return index;  // the new-profile default
+  return it->second->getIntValue();
+}
+
+void TalentButtonData::RefreshLook(bool withName) {
+  const int32_t id = talentIndex();
+  const TalentDatabase* row = Row(id);
+  if (!row) {
+    platform::Log::Error(platform::TextFormat::Format("talent slot {0} holds unknown talent {1}", {index, id}));
+    return;
+  }
+  if (talentIcon) talentIcon->SetSprite(InterfaceManager::getTalentIcon(id));
+  if (talentFrame)
+    talentFrame->SetSprite(
+        InterfaceManager::getMainMenu2Sprite("talent_box_" + platform::TextFormat::ToText(row->getTalentType())));
+  if (withName && nameText) nameText->SetText(GameText::LangMap(row->getName()));
+}
+
+void TalentButtonData::RefreshTalent() { RefreshLook(true); }
+
+void TalentButtonData::SelectButton() {
+  BattleManager* battle = BattleManager::instance.get();
+  const int32_t id = talentIndex();
+  if (battle && BattleManager::IsFighting(battle->status)) {
+    if (battle->enemyHp() <= 0 && battle->policeHp() <= 0) return;
+    if (_currentCDTime > 0) return;
+  } else if (id != 3 && id != 9) {
+    // Outside a fight only the two coin talents cast, with no cooldown test.
+    return;
+  }
+  const TalentDatabase* row = Row(id);
+  HumanController* player = battle ? battle->player() : nullptr;
+  if (!row || !player) return;
+  player->talentManager()->Launching(id);
+  // The lock follows every cast, also one that found no target.
+  _hasCDDone = false;
+  if (talentButton) talentButton->interactable = false;
+  RefreshLook(false);
+  _totalTime = _currentCDTime = static_cast<float>(row->getCdTime());
+}
+
+void TalentButtonData::OnUpdate() {
+  if (_currentCDTime > 0) {
+    // The counter shows the value before this frame's step: "5.0" first.
+    if (timeText) timeText->SetText(platform::TextFormat::Format("{0:F1}", {_currentCDTime}));
+    _currentCDTime -= platform::Time::delta;
+    if (blockImage) blockImage->SetFillAmount(_totalTime > 0 ? _currentCDTime / _totalTime : 0);
+  } else if (!_hasCDDone) {
+    if (talentButton) talentButton->interactable = true;
+    if (timeText) timeText->SetText("");
+    if (blockImage) blockImage->SetFillAmount(0);
+    _hasCDDone = true;
+    ResetTalentTime(true);
+  }
+}
+
+void TalentButtonData::ResetTalentTime(bool hasEffect) {
+  _currentCDTime = 0;
+  if (!hasEffect || !frameEffect) return;
+  platform::Tweens::KillTarget(frameEffect->object());
+  const platform::Ref<platform::Image> flash = frameEffect;
+  platform::Tweens::Value(0.85f, 0.0f, 0.5f,
+                          [flash](float a) {
+                            if (flash) flash->SetColor({1, 1, 1, a});
+                          })
+      .BindTo(frameEffect->object());
+}
+
+}  // namespace game

@@ -1,0 +1,306 @@
+// Talents: what each cast hits, heals or pays, and the HUD buttons'
+// cooldowns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CityWorldFixture.h"
+#include "city/fx/CityFxContent.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/world/AimHandler.h"
+#include "city/world/TalentButtonData.h"
+#include "city/world/TalentLaunchManager.h"
+#include "data/UserSetting.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "profile/GameData.h"
+
+namespace game::testing {
+namespace {
+
+constexpr double kEnemyHp = 10000;
+constexpr double kTalentDamage = 10;  // D of every cast below
+
+class Talents : public CityWorld {
+ protected:
+  void SetUp() override {
+    CityWorld::SetUp();
+    content::RegisterCityFxContent();
+    fx = &content::BuildVisualEffectManager(platform::SceneObject::Create("fxRoot"));
+    battle = &Battle(3);
+    battle->status = BattleManager::Status::StartBattle;
+    player().InitPlayer(1000, 10, 0, static_cast<int32_t>(kTalentDamage), 0, 0, 0, 0);
+    player()._currentHp = 500;
+    // The fighters' own frame loops stay off: only talents deal damage here.
+    player().SetEnabled(false);
+    float x = 0;
+    for (const auto& e : battle->enemys) {
+      e->TestingInitCustomSetting(EnemyType::Staff, 0, StrengthType::None, kEnemyHp, 1, 0, 0, 0);
+      e->object().SetActive(true);
+      e->SetEnabled(false);
+      e->object().transform().SetPosition({x += 3, 0, 10});
+    }
+  }
+  HumanController& player() { return *battle->players[0]; }
+  HumanController& enemy(size_t i) { return *battle->enemys[i]; }
+  double Lost(size_t i) { return kEnemyHp - enemy(i).currentHp(); }
+  void Cast(int32_t id) { player().talentManager()->Launching(id); }
+  int ShownEffects(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : fx->talentEffectDatabase) n += e && e->name() == name && e->activeSelf();
+    return n;
+  }
+
+  VisualEffectManager* fx = nullptr;
+  BattleManager* battle = nullptr;
+};
+
+TEST_F(Talents, DamageOfEveryOpponentTalent) {
+  struct Case {
+    int32_t id;
+    double each;  // damage to every enemy
+  };
+  // ceil(D x value) per hit and the number of hits as the talent pulses.
+  for (const Case& c : {Case{0, 12}, Case{2, 3 * 8}, Case{6, 5 * 12}, Case{7, 45}, Case{10, 12 * 5}, Case{11, 3 * 20},
+                        Case{12, 75 + 5 * 8}, Case{13, 80}}) {
+    for (size_t i = 0; i < 3; ++i) enemy(i).ResetCurrentHp();
+    Cast(c.id);
+    Frames(300);
+    for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(Lost(i), c.each) << "talent " << c.id << " enemy " << i;
+  }
+}
+
+TEST_F(Talents, SingleTargetTalentsHitTheAimTargetOnly) {
+  auto& aim = platform::SceneObject::Create("aim").Add<AimHandler>();
+  aim.target = battle->enemys[1];
+  for (auto [id, damage] : {std::pair{4, 3 * 15.0}, std::pair{5, 60.0}}) {
+    for (size_t i = 0; i < 3; ++i) enemy(i).ResetCurrentHp();
+    Cast(id);
+    Frames(300);
+    EXPECT_DOUBLE_EQ(Lost(0), 0) << id;
+    EXPECT_DOUBLE_EQ(Lost(1), damage) << id;
+    EXPECT_DOUBLE_EQ(Lost(2), 0) << id;
+  }
+}
+
+TEST_F(Talents, WithoutAnAimTheBlastFallsOnTheFirstFighterButHitsOnlyTheLiving) {
+  Kill(enemy(0));
+  Cast(7);
+  Frames(5);
+  ASSERT_EQ(ShownEffects("Talent_SmokeBoom"), 1);
+  for (const auto& e : fx->talentEffectDatabase) {
+    if (e->name() == "Talent_SmokeBoom") {
+      EXPECT_EQ(e->transform().position(), enemy(0).object().transform().position());
+    }
+  }
+  Frames(60);
+  EXPECT_DOUBLE_EQ(enemy(0).currentHp(), 0);
+  EXPECT_DOUBLE_EQ(Lost(1), 45);
+  EXPECT_DOUBLE_EQ(Lost(2), 45);
+}
+
+TEST_F(Talents, MissilesSpreadOverTheLivingOpponents) {
+  // One living opponent takes all five missiles.
+  Kill(enemy(1));
+  enemy(2).object().SetActive(false);
+  Cast(14);
+  Frames(300);
+  EXPECT_DOUBLE_EQ(Lost(0), 5 * 90);
+  // Dead A, living B and C: no missile 0, then B, C, B, C.
+  Kill(enemy(0));
+  enemy(1).ResetCurrentHp();
+  enemy(1).status = HumanController::Status::Idle;
+  enemy(2).object().SetActive(true);
+  Cast(14);
+  Frames(300);
+  EXPECT_DOUBLE_EQ(Lost(1), 2 * 90);
+  EXPECT_DOUBLE_EQ(Lost(2), 2 * 90);
+}
+
+TEST_F(Talents, HealsStopAtMaxHpAndSkipTheDead) {
+  Cast(1);  // 0.1 x 1000 + D
+  EXPECT_DOUBLE_EQ(player().currentHp(), 610);
+  Cast(8);  // 0.3 x 1000 + D
+  EXPECT_DOUBLE_EQ(player().currentHp(), 920);
+  Cast(1);
+  EXPECT_DOUBLE_EQ(player().currentHp(), 1000);
+  player()._currentHp = 1;
+  Cast(15);
+  EXPECT_DOUBLE_EQ(player().currentHp(), 1000);
+  Kill(player());
+  Cast(1);
+  EXPECT_DOUBLE_EQ(player().currentHp(), 0);
+}
+
+TEST_F(Talents, CoinTalentsPayOutsideBattlesAndSurviveTheSwitchOff) {
+  battle->status = BattleManager::Status::NonBattle;
+  const int64_t before = GameData::coin();
+  Cast(3);
+  battle->DisableBattle();  // in the 2 s wait: the coin effect is left alone
+  Frames(110);
+  EXPECT_EQ(GameData::coin(), before);
+  Frames(20);
+  // Killed-human coins on floor 1 are 1; 1 x 2.5 rounds half to even.
+  EXPECT_EQ(GameData::coin(), before + 2);
+  EXPECT_EQ(ShownEffects("Talent_Coin"), 0);
+  Cast(9);  // finished-shop coins (1 + 7) x 6, paid at once
+  EXPECT_EQ(GameData::coin(), before + 2 + 48);
+}
+
+TEST_F(Talents, OpponentTalentsFindNobodyOutsideAFight) {
+  battle->status = BattleManager::Status::NonBattle;
+  Cast(0);
+  Frames(2);
+  EXPECT_EQ(ShownEffects("Talent_FireBall(Small)"), 0);
+  battle->status = BattleManager::Status::StartBattle;
+  Cast(0);
+  Frames(2);
+  EXPECT_EQ(ShownEffects("Talent_FireBall(Small)"), 1);
+}
+
+TEST_F(Talents, SwitchingTheBattleOffDropsACastInFlight) {
+  Cast(0);
+  Frames(30);  // the fireball is halfway
+  battle->DisableBattle();
+  for (const auto& e : battle->enemys) e->object().SetActive(true);
+  Frames(50);
+  EXPECT_EQ(ShownEffects("Talent_FireBall(Small)"), 1);  // hidden only after 1 s
+  Frames(20);
+  EXPECT_EQ(ShownEffects("Talent_FireBall(Small)"), 0);
+  Frames(120);
+  for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(Lost(i), 0);
+}
+
+TEST_F(Talents, ThePoisonPulsesThreeTimesAtSixtyFrames) {
+  Cast(2);
+  std::vector<double> seen;
+  for (int f = 0; f < 150; ++f) {
+    Frames(1);
+    if (seen.empty() || seen.back() != Lost(0)) seen.push_back(Lost(0));
+  }
+  EXPECT_EQ(seen, (std::vector<double>{8, 16, 24}));
+}
+
+class TalentButtons : public Talents {
+ protected:
+  void SetUp() override {
+    Talents::SetUp();
+    auto& hudObject = platform::SceneObject::Create("hud");
+    hud = &hudObject.Add<InterfaceManager>();
+    for (int32_t i = 0; i < 3; ++i) {
+      auto& o = platform::SceneObject::Create("talent" + std::to_string(i));
+      auto& b = o.Add<TalentButtonData>();
+      b.index = i;
+      b.talentButton = o.Add<platform::Button>();
+      b.timeText = platform::SceneObject::Create("time", &o).Add<platform::Label>();
+      b.nameText = platform::SceneObject::Create("name", &o).Add<platform::Label>();
+      b.blockImage = platform::SceneObject::Create("block", &o).Add<platform::Image>();
+      b.frameEffect = platform::SceneObject::Create("flash", &o).Add<platform::Image>();
+      b.frameEffect->SetColor({1, 1, 1, 0});
+      hud->talentButtons[static_cast<size_t>(i)] = b;
+    }
+    Frames(1);
+  }
+  TalentButtonData& button(size_t i) { return *hud->talentButtons[i]; }
+  static void PutInSlot(int32_t slot, int32_t talent) {
+    GameData::localCurrentTalentIndexMap->at(slot)->setIntValue(talent);
+  }
+  InterfaceManager* hud = nullptr;
+};
+
+TEST_F(TalentButtons, ACastLocksTheButtonForTheCooldown) {
+  TalentButtonData& b = button(2);  // talent 2: 6 s
+  b.SelectButton();
+  EXPECT_FALSE(b.talentButton->interactable);
+  EXPECT_FLOAT_EQ(b._totalTime, 6);
+  Frames(1);
+  EXPECT_EQ(b.timeText->text(), "6.0");
+  EXPECT_NEAR(b.blockImage->fillAmount(), (6 - 1.0f / 60) / 6, 1e-4);
+  b.SelectButton();  // during the cooldown: nothing
+  Frames(200);
+  EXPECT_DOUBLE_EQ(Lost(0), 24);  // the three pulses of the first cast only
+  int frames = 201;
+  while (!b._hasCDDone && frames < 400) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 361, 1);
+  Frames(2);
+  EXPECT_TRUE(b.talentButton->interactable);
+  EXPECT_EQ(b.timeText->text(), "");
+  EXPECT_FLOAT_EQ(b.blockImage->fillAmount(), 0);
+  EXPECT_GT(b.frameEffect->color().a, 0);  // the ready flash
+}
+
+TEST_F(TalentButtons, APressWithNoStandingOpponentDoesNothing) {
+  for (const auto& e : battle->enemys) Kill(*e);
+  button(0).SelectButton();
+  EXPECT_TRUE(button(0).talentButton->interactable);
+  EXPECT_FLOAT_EQ(button(0)._currentCDTime, 0);
+}
+
+TEST_F(TalentButtons, OutsideAFightOnlyTheCoinTalentsCastEvenWhileCooling) {
+  battle->status = BattleManager::Status::NonBattle;
+  button(0).SelectButton();
+  EXPECT_FLOAT_EQ(button(0)._currentCDTime, 0);
+  PutInSlot(0, 3);
+  const int64_t before = GameData::coin();
+  button(0).SelectButton();
+  EXPECT_FLOAT_EQ(button(0)._currentCDTime, 8);
+  button(0).SelectButton();  // a direct call casts again during the cooldown
+  Frames(130);
+  EXPECT_EQ(GameData::coin(), before + 4);
+}
+
+TEST_F(TalentButtons, ACastWithoutTargetsStillCools) {
+  PutInSlot(1, 4);  // one opponent of the police, and none of them stands
+  battle->status = BattleManager::Status::StartPoliceBattle;
+  auto& cop = Fighter("cop", RoleType::Emeny);
+  cop.TestingInitPolice(0, StrengthType::None);
+  cop.status = HumanController::Status::DeadAnimation;
+  battle->polices = {platform::Ref<HumanController>(cop)};
+  button(1).SelectButton();
+  EXPECT_FLOAT_EQ(button(1)._currentCDTime, 6);
+  EXPECT_FALSE(button(1).talentButton->interactable);
+}
+
+TEST_F(TalentButtons, AResetUnlocksOnTheNextFrameWithTheFlash) {
+  button(0).SelectButton();
+  Frames(10);
+  hud->ResetTalentCdTime(false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(button(0).frameEffect->color().a, 0);
+  EXPECT_TRUE(button(0).talentButton->interactable);
+  Frames(1);
+  EXPECT_GT(button(0).frameEffect->color().a, 0);
+  // A ready button shows nothing without the flash.
+  Frames(60);
+  hud->ResetTalentCdTime(false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(button(1).frameEffect->color().a, 0);
+}
+
+TEST_F(TalentButtons, TheDirectorsRespawnEndsRunningCooldowns) {
+  button(0).SelectButton();
+  Frames(10);
+  battle->RandomAutoRespwaning();
+  EXPECT_FLOAT_EQ(button(0)._currentCDTime, 0);
+  Frames(2);
+  EXPECT_TRUE(button(0)._hasCDDone);
+  EXPECT_GT(button(0).frameEffect->color().a, 0.7f);
+}
+
+TEST_F(TalentButtons, ThePressCastsWhatSitsInTheSlotNow) {
+  PutInSlot(0, 7);
+  button(0).SelectButton();
+  EXPECT_FLOAT_EQ(button(0)._totalTime, 8);
+  Frames(30);
+  EXPECT_DOUBLE_EQ(Lost(2), 45);
+}
+
+}  // namespace
+}  // namespace game::testing
