@@ -23,6 +23,8 @@ class BaseBoxData : public platform::Component {
   platform::Ref<platform::UiGroup> canavsGroup;
   platform::Ref<platform::UiRect> rect;
   int32_t baseIndex = 0;
+  // An outline effect switched on and off with the box; may be absent.
+  platform::Ref<platform::Component> baseBetterOutline;
 };
 
 }  // namespace game

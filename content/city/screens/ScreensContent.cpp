@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TalentViewContent.h"
+#include "TutorialContent.h"
 #include "UiBuild.h"
 #include "city/screens/ComboHandler.h"
 #include "city/screens/MapViewHandler.h"
@@ -154,7 +155,7 @@ game::ShopViewHandler& BuildShopView(SceneObject& parent) {
   shop.adsOfferTimeText = Text("OfferTime", group);
   for (int32_t i = 0; i < 12; ++i)
     ButtonOf("Item" + std::to_string(i), group, shop, [i](auto& s) { s.PurchaseItemByDiamondButton(i); });
-  ButtonOf("Close", group, shop, [](auto& s) { s.CloseMenuButton(); });
+  shop.closeButton = Ref<SceneObject>(ButtonOf("Close", group, shop, [](auto& s) { s.CloseMenuButton(); }));
   return shop;
 }
 
@@ -248,6 +249,7 @@ void RegisterCityScreensContent() {
   Assets::RegisterTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
   Assets::RegisterTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
   RegisterTalentViewContent();
+  RegisterTutorialContent();
 }
 
 }  // namespace content

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/PoliceCarLink.h"
+#include "city/world/SmoothCamera.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -418,6 +422,30 @@ void InterfaceManager::OnRefreshSec() {
       _countSaveTimes = 120;
     }
   }
+}
+
+// ---- the tutorial's layers ------------------------------------------------------------------
+
+namespace {
+void ShowTutorialGroup(platform::SceneObject* group, bool on) {
+  if (group) group->SetActive(on);
+}
+void TutorialGroups(bool on) {
+  if (SpinDrawHandler* spin = SpinDrawHandler::instance.get()) ShowTutorialGroup(spin->tutorialEnableGroup.get(), on);
+  if (TreasureBoxRewardHandler* reward = TreasureBoxRewardHandler::instance.get())
+    ShowTutorialGroup(reward->tutorialEnableGroup.get(), on);
+  if (VideoOfferHandler* offer = VideoOfferHandler::instance.get()) ShowTutorialGroup(offer->tutorialEnableGroup.get(), on);
+}
+}  // namespace
+
+void InterfaceManager::EnablePopMessageCanvas() { TutorialGroups(true); }
+void InterfaceManager::DisablePopMessageCanvas() { TutorialGroups(false); }
+
+platform::Vec3 InterfaceManager::WorldPositionToUIPosition(platform::Vec3 p) {
+  platform::Camera* camera = SmoothCamera::mainCamera.get();
+  if (!camera) return {p.x, p.y, 0};
+  const platform::Vec3 screen = camera->WorldToScreenPoint(p);
+  return {screen.x, screen.y, 0};
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@
 
 namespace game {
 
+class AimHandler;
+
 enum class InterfaceType : int32_t { Battle = 0, Tower = 1 };
 
 class InterfaceManager : public platform::Component {
@@ -127,6 +129,13 @@ class InterfaceManager : public platform::Component {
   void SetAutoCallBoss(bool value);
   void FinishedTargetShop();
   void FinishedBoss(bool isRefresh);
+  // The tutorial hides the popups' tutorial groups while a step runs
+  // (spin wheel, reward popup, video offer) and shows them again after.
+  void EnablePopMessageCanvas();
+  void DisablePopMessageCanvas();
+  // A point of the city world on the HUD plane (depth 0): the city camera's
+  // screen point, which is the HUD's own space on its screen canvas.
+  static platform::Vec3 WorldPositionToUIPosition(platform::Vec3 p);
   void ResetAutoVideoOffer() { ResetAutoVideoOffer(300); }
   void ResetAutoVideoOffer(int32_t sec) {
     onVideoOffer = false;
@@ -191,6 +200,16 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::SceneObject> autoCallBossGroup;
   platform::Ref<platform::SceneObject> autoCallBossOn;
   platform::Ref<platform::SceneObject> autoCallBossOff;
+  // The controls the city tutorial points at.
+  platform::Ref<platform::SceneObject> uiBossButton;
+  platform::Ref<platform::UiGroup> shopButton;
+  platform::Ref<platform::UiGroup> talentButton;
+  platform::Ref<platform::UiGroup> carButton;
+  platform::Ref<platform::UiGroup> towerButton;
+  platform::Ref<platform::SceneObject> characterButton;
+  platform::Ref<platform::SceneObject> buddyButton;
+  platform::Ref<platform::SceneObject> teamButton;
+  platform::Ref<AimHandler> aimHandler;
   bool onVideoOffer = false;
   int32_t _autoVideoOffer = 120;
   int32_t _countSaveTimes = 120;

@@ -63,8 +63,10 @@ void PopupRewardHandler::StartButton() {
     // The floor first: the item's quality follows the new floor.
     FinishBossFloor();
     RollItem();
-    if (MenuManager* menu = MenuManager::instance.get(); menu && _tempItem)
-      menu->SetupNewItemTips(static_cast<EquipmentType>(_tempItem->getType()));
+    if (MenuManager* menu = MenuManager::instance.get()) {
+      if (menu->isOpen()) menu->RefreshScrollRect();  // the new item shows at once
+      if (_tempItem) menu->SetupNewItemTips(static_cast<EquipmentType>(_tempItem->getType()));
+    }
     CloseButton();
     return;
   }
@@ -113,6 +115,7 @@ void PopupRewardHandler::Prepare() {
   if (itemTypeImage) itemTypeImage->object().SetActive(false);
   if (itemTypeText) itemTypeText->object().SetActive(false);
   if (starsIcon) starsIcon->object().SetActive(false);
+  if (MenuManager* menu = MenuManager::instance.get()) menu->CloseMenuButton();
   platform::Tweens::KillTarget(object());
   if (item) platform::Destroy(*item);
   item = {};

@@ -41,6 +41,8 @@ class ShopViewHandler : public platform::Component {
 
   platform::Ref<platform::SceneObject> group;
   platform::Ref<platform::UiRect> frame;
+  // The close button (the tutorial points at it).
+  platform::Ref<platform::SceneObject> closeButton;
   std::array<platform::Ref<BaseBoxData>, 2> adsItems;
   platform::Ref<platform::Label> adsOfferTimeText;
   // The offers' icons by item id (coin, diamond, the five potions).

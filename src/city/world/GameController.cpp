@@ -7,6 +7,7 @@
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
@@ -97,8 +98,17 @@ platform::Routine GameController::InitCity(std::string name) {
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   if (BattleManager* battle = BattleManager::instance.get())
     if (HumanController* p = battle->player.get()) p->RefreshWeapon();
-  // The login's tutorial restore is left to the tutorial; a login without
-  // one takes the clock's time away and the offline reward.
+  // A first login goes to the tutorial's opening, which starts the car
+  // itself; a later one restores the tutorial's masks.
+  if (TutorialManager* tutorial = TutorialManager::instance.get()) {
+    GameStartUpManager* startUp = GameStartUpManager::instance.get();
+    const int32_t index = GameData::localTutorialIndex();
+    if (index == 0 && !(startUp && startUp->isSkipTutor)) {
+      tutorial->InitTutorial(TutorialType::Introduction);
+      co_return;
+    }
+    if (index != 0) tutorial->LoginInitTutorialUI();
+  }
   if (TimeManager* clock = TimeManager::GetInstance()) clock->Init();
   if (GameData::localTutorialIndex() > 18 && GameData::localFreeSpinWheelTime() <= 0)
     if (NoticeManager* notices = NoticeManager::instance.get()) notices->AddNoticeList(NoticeType::SpinWheel);

@@ -731,10 +731,24 @@ platform::Routine CarController::ShopWon() {
     if (SmoothCamera* c = Cam()) c->isFollow = false;
     co_await platform::Wait(0.1);
     FloorCleared();
-  } else if (GameData::targetShopCount() < 1 && GameData::isAutoCallBoss && battle) {
-    if (hud && hud->autoCallBossGroup.get()) hud->autoCallBossGroup->SetActive(false);
-    battle->BossBattleButton();
+  } else if (GameData::targetShopCount() < 1) {
+    if (GameData::isAutoCallBoss && battle) {
+      if (hud && hud->autoCallBossGroup.get()) hud->autoCallBossGroup->SetActive(false);
+      battle->BossBattleButton();
+    }
+    const int32_t index = GameData::localTutorialIndex();
+    const int32_t floor = GameData::currentFloor();
+    if (index == 7 && floor == 6)
+      StartTutorial(7);  // HowToLevelUpMask
+    else if (index == 5 && floor == 3)
+      StartTutorial(5);  // OpenBossButton
+  } else if (GameData::localTutorialIndex() == 2 && GameData::currentFloor() == 1 && GameData::targetShopCount() == 2) {
+    StartTutorial(2);  // OpenUIPlayerValue
   }
+}
+
+void CarController::StartTutorial(int32_t type) {
+  if (initTutorial) initTutorial(type);
 }
 
 void CarController::FloorCleared() {

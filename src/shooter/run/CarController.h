@@ -93,6 +93,9 @@ class CarController : public CityCarLink {
   std::function<void()> onBossReward;
   // Whether a screen that pays no traffic hits (capture, tower) is shown.
   std::function<bool()> trafficPaysNothing;
+  // The city tutorial's start (TutorialManager.InitTutorial) for the steps
+  // that follow a won shop fight; unset, no tutorial step starts.
+  inline static std::function<void(int32_t tutorialType)> initTutorial;
 
   void StartAI() override;
   void StopAI() { StopAllRoutines(); }
@@ -165,6 +168,7 @@ class CarController : public CityCarLink {
   platform::Routine Victory();
   platform::Routine PoliceBeaten();
   void FloorCleared();
+  void StartTutorial(int32_t type);
   void Depart(AIStatus s);
   void FixCamera(float zoom);
   void RegenPlayer();

@@ -7,6 +7,8 @@
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/EquipmentBoxData.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/world/BattleManager.h"
@@ -210,6 +212,30 @@ TEST_F(BattleRoad, AutomaticBossCallsPayWithoutThePopup) {
   EXPECT_EQ(switches, 1);  // floor 10 opens a new city: no card
   EXPECT_FALSE(screens.nextDay->group->activeSelf());
   GameData::isAutoCallBoss = false;
+}
+
+TEST_F(BattleRoad, TheBossRewardRedrawsAnOpenMenuOrClosesIt) {
+  auto& reward = *screens.bossReward;
+  auto& menu = platform::SceneObject::Create("menu").Add<MenuManager>();
+  menu.group = &platform::SceneObject::Create("menuGroup");
+  menu.scrollRectOption = &platform::SceneObject::Create("list");
+  auto& cell = platform::SceneObject::Create("cell", menu.scrollRectOption.get()).Add<EquipmentBoxData>();
+  cell.object().SetActive(false);
+  menu.boxes.emplace_back(cell);
+  ASSERT_FALSE(GameData::localGunMap->empty());
+  ASSERT_TRUE(menu.ShownBoxes().empty());
+  GameData::isAutoCallBoss = true;
+  GameData::SetCurrentFloor(6);
+  reward.StartButton();  // automatic: the open list is redrawn with the new item
+  EXPECT_TRUE(menu.isOpen());
+  EXPECT_EQ(menu.ShownBoxes().size(), GameData::localGunMap->size());
+  GameData::isAutoCallBoss = false;
+  Seconds(3.0f);
+  GameData::SetCurrentFloor(6);
+  reward.isDone = true;
+  reward.StartButton();  // the popup itself: the menu closes behind it
+  Seconds(0.5f);
+  EXPECT_FALSE(menu.isOpen());
 }
 
 TEST_F(BattleRoad, TheDayCardAdvancesTheFloorBeforeShowingIt) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "CityWorldFixture.h"
+#include "city/screens/TutorialContent.h"
+#include "city/screens/TutorialManager.h"
 #include "city/world/MapBuildingManager.h"
 #include "city/world/MapShopInfo.h"
 #include "city/world/RespawningPointManager.h"
@@ -102,6 +105,60 @@ TEST_F(CarRoute, AShopWonInOwnCaptureDefenceLeavesTheCarAttacking) {
   city->StartAI();
   Frames(60);
   EXPECT_EQ(city->status, AIStatus::Attack);
+}
+
+TEST_F(CarRoute, AWonShopStartsTheFloorsTutorialStep) {
+  struct Case {
+    int32_t floor, index, targetsLeft;
+    std::vector<int32_t> started;
+  };
+  const Case cases[] = {
+      {1, 2, 2, {2}},  // two shops left on the first floor: the player's values
+      {1, 2, 1, {}},
+      {3, 5, 0, {5}},  // the boss floor's last shop: the boss button
+      {6, 7, 0, {7}},  // the mask tutorial before the boss
+      {3, 7, 0, {}},
+      {6, 5, 0, {}},
+  };
+  for (const Case& c : cases) {
+    platform::Engine::Reset();
+    map = &platform::SceneObject::Create("map").Add<MapBuildingManager>();
+    city = &platform::SceneObject::Create("CityCar").Add<CarController>();
+    BattleManager& b = Battle(0);
+    b.car = platform::Ref<CityCarLink>(city);
+    GameData::SetCurrentFloor(c.floor);
+    GameData::setLocalTutorialIndex(c.index);
+    GameData::setTargetShopCount(c.targetsLeft);
+    std::vector<int32_t> started;
+    CarController::initTutorial = [&](int32_t type) { started.push_back(type); };
+    b.status = BattleManager::Status::EndBattle;
+    city->status = AIStatus::Attack;
+    city->StartAI();
+    Frames(60);
+    EXPECT_EQ(started, c.started) << c.floor << " " << c.index << " " << c.targetsLeft;
+  }
+  CarController::initTutorial = nullptr;
+}
+
+TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
+  auto& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+  BattleManager& b = Battle(0);
+  b.car = platform::Ref<CityCarLink>(city);
+  tutorial.ConnectHooks();
+  GameData::SetCurrentFloor(3);
+  GameData::setLocalTutorialIndex(5);
+  GameData::setTargetShopCount(0);
+  b.status = BattleManager::Status::EndBattle;
+  city->status = AIStatus::Attack;
+  city->StartAI();
+  Frames(60);
+  EXPECT_EQ(tutorial.status, TutorialType::OpenBossButton);
+  EXPECT_EQ(b.status, BattleManager::Status::StopBattle);
+  EXPECT_EQ(city->status, AIStatus::Waiting);
+  Frames(120);  // the stopped route does not come back
+  EXPECT_EQ(city->status, AIStatus::Waiting);
+  EXPECT_EQ(b.status, BattleManager::Status::StopBattle);
+  CarController::initTutorial = nullptr;
 }
 
 class TrafficHit : public CarRoute {

@@ -110,6 +110,7 @@ TEST_F(Damage, AShopKillPaysCountsAndRaisesPoliceAttention) {
 }
 
 TEST_F(Damage, ThePlayerDiesAtOnceAndBuddiesNever) {
+  GameData::policeAttentionValue = 0;  // process-wide; an earlier kill in the same process raised it
   auto& b = Battle(1);
   b.status = Status::StartBattle;
   auto& buddy = Fighter("buddy", RoleType::Buddy);

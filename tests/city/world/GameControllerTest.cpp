@@ -4,6 +4,8 @@
 #include "city/CityMapParts.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TutorialContent.h"
+#include "city/screens/TutorialManager.h"
 #include "city/world/GameController.h"
 #include "platform/core/Assets.h"
 #include "profile/GameData.h"
@@ -53,6 +55,29 @@ TEST_F(CityStart, ANewPlayerGetsTheAccountSetUpFirstAndTheCityAfterIt) {
   Frames(60);
   EXPECT_TRUE(battle->cityGroup.get());
   EXPECT_EQ(city.loadedMaps, 1);
+}
+
+TEST_F(CityStart, AFirstLoginOpensTheTutorialWhoseOpeningStartsTheCar) {
+  StaticHelper::GetUserProfile()->setUserNewPlayer(false);
+  ASSERT_EQ(GameData::localTutorialIndex(), 0);
+  TutorialManager& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+  car->status = AIStatus::Waiting;
+  Controller();
+  Frames(60);
+  ASSERT_TRUE(battle->cityGroup.get());
+  EXPECT_EQ(tutorial.status, TutorialType::Introduction);
+  EXPECT_TRUE(tutorial.group->activeSelf());
+  EXPECT_EQ(car->status, AIStatus::Waiting);  // the car waits for the opening
+  Frames(300);  // the story camera's flight and the first message
+  tutorial.NextButton();
+  Frames(70);
+  tutorial.NextButton();  // the character opening
+  EXPECT_EQ(GameData::localTutorialIndex(), 1);
+  EXPECT_EQ(car->status, AIStatus::Waiting);
+  Frames(static_cast<int>(content::kCharacterOpeningLength * 60) + 5);
+  EXPECT_EQ(GameData::localTutorialIndex(), 2);
+  EXPECT_EQ(car->status, AIStatus::Idle);
+  EXPECT_EQ(battle->status, BattleManager::Status::NonBattle);
 }
 
 TEST_F(CityStart, AMissingMapFallsBackToTheFirstCity) {

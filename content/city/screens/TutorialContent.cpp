@@ -1,0 +1,102 @@
+// The city tutorial's stand-in canvas and its template.
+#include "TutorialContent.h"
+
+#include <memory>
+#include <string>
+
+#include "UiBuild.h"
+#include "city/CharacterContent.h"
+#include "city/CityWorldScene.h"
+#include "city/world/AnimatorHandler.h"
+#include "city/world/HumanBodyNode.h"
+#include "city/screens/TutorialManager.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/anim/AnimationControllerDef.h"
+#include "platform/core/Assets.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiGroup.h"
+
+namespace content {
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+
+game::AnimatorHandler& Animator(SceneObject& o, const char* name, std::initializer_list<platform::AnimStateDef> states) {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  def->name = name;
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "idle", .length = 1.0f, .loop = true});
+  for (const auto& s : states) layer.states.push_back(s);
+  def->layers.push_back(std::move(layer));
+  o.Add<platform::AnimationController>().SetController(def);
+  return o.Add<game::AnimatorHandler>();
+}
+
+}  // namespace
+
+game::TutorialManager& BuildTutorial(SceneObject& parent) {
+  SceneObject& root = UiObject("Tutorial", parent, {0, 0}, {720, 1280});
+  auto& tutorial = root.Add<game::TutorialManager>();
+  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  group.SetActive(false);
+  tutorial.group = Ref<SceneObject>(group);
+
+  SceneObject& frame = UiObject("FocusFrame", group, {0, 0}, {100, 100});
+  frame.SetActive(false);
+  tutorial.uiFocusFrame = Ref<SceneObject>(frame);
+  SceneObject& focusNext = ButtonOf("FocusNext", frame, tutorial, [](auto& t) { t.NextButton(); });
+  tutorial.focusNextButton = Ref<platform::Button>(focusNext.Get<platform::Button>());
+  tutorial.arrowImage = Picture("Arrow", frame);
+  tutorial.arrowImage->object().SetActive(false);
+
+  tutorial.topPoint = Ref<SceneObject>(UiObject("TopPoint", group, {0, 400}, {1, 1}));
+  tutorial.middlePoint = Ref<SceneObject>(UiObject("MiddlePoint", group, {0, 0}, {1, 1}));
+  tutorial.bottomPoint = Ref<SceneObject>(UiObject("BottomPoint", group, {0, -400}, {1, 1}));
+
+  SceneObject& box = UiObject("MsgBox", group, {0, 0}, {640, 240});
+  box.SetActive(false);
+  tutorial.uiMsgBoxGroup = Ref<SceneObject>(box);
+  SceneObject& panel = UiObject("Panel", box, {0, 0}, {640, 240});
+  tutorial.tutorMsgBox = Ref<platform::Image>(panel.Add<platform::Image>());
+  tutorial.tutorMsgBoxCanvas = Ref<platform::UiGroup>(panel.Add<platform::UiGroup>());
+  tutorial.tutorMsgText = Text("Message", panel);
+  SceneObject& icon = UiObject("TutorIcon", box, {-260, 120}, {160, 160});
+  tutorial.tutorIcon = Ref<platform::Image>(icon.Add<platform::Image>());
+  tutorial.tutorAnimator = Ref<game::AnimatorHandler>(Animator(
+      icon, "Tutor",
+      {{.name = "tutor_talk_0", .length = 1.0f}, {.name = "tutor_talk_1", .length = 1.0f},
+       {.name = "tutor_talk_2", .length = 1.0f}}));
+  tutorial.titleNameGroup = Ref<SceneObject>(UiObject("TitleName", box, {-260, 40}, {160, 40}));
+  SceneObject& boxNext = ButtonOf("MsgBoxNext", box, tutorial, [](auto& t) { t.NextButton(); });
+  tutorial.msgBoxNextButton = Ref<platform::Button>(boxNext.Get<platform::Button>());
+
+  SceneObject& character = SceneObject::Create("OpeningCharacter", &root);
+  tutorial.characterBodyNode = Ref<game::HumanBodyNode>(
+      AddCharacterRig(character, std::string(kCharacterModelPrefix) + "Character_0"));
+  tutorial.characterAnimatior = Ref<game::AnimatorHandler>(
+      Animator(character, "OpeningCharacter",
+               {{.name = "Tutorial_CharacterAnimation", .length = kCharacterOpeningLength}}));
+  character.SetActive(false);
+
+  SceneObject& camera = SceneObject::Create("StoryCamera", &root);
+  tutorial.storyCamera = Ref<platform::Camera>(camera.Add<platform::Camera>());
+  camera.SetActive(false);
+
+  // The masks are scene data; the stand-in HUD keeps every part shown.
+  static constexpr const char* kNames[] = {
+      "Introduction",     "CharacterOpening",      "OpenUIPlayerValue",   "OpenUICityLevel",
+      "OpenTalent_1",     "OpenBossButton",        "HowToUseAndLevelUpWeapon", "HowToLevelUpMask",
+      "HowToUseMask",     "OpenTalent_2",          "HowToUseAndLevelUpBag", "OpenTalent_3",
+      "OpenUIShop",       "OpenUITowerAndTravel",  "HowToBuildAndBuyRoom", "HowToUseAndBuyVehicleBuddyTeam",
+      "OpenUITalentMenu", "OpenUIAutoAttackBossButton"};
+  for (const char* name : kNames) tutorial.dataBoxes.push_back({.typeName = name});
+  return tutorial;
+}
+
+void RegisterTutorialContent() {
+  platform::Assets::RegisterTemplate(std::string(kTutorialTemplate), [](SceneObject& r) { BuildTutorial(r); });
+}
+
+}  // namespace content
