@@ -1,20 +1,73 @@
 #include "CityPlayer.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "PlayerInput.h"
+#include "city/buildings/casino/SicBoGameHandler.h"
+#include "city/buildings/casino/SlotMachineHandler.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/casino/StockAnimationHandler.h"
+#include "city/buildings/casino/StockViewHandler.h"
+#include "city/buildings/tower/TowerBuildingBoxData.h"
+#include "city/buildings/tower/TowerViewCreateRoomBoxData.h"
+#include "city/buildings/tower/TowerViewCreateRoomHandler.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
+#include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/CaptureViewMapDataBox.h"
+#include "city/pvp/SettingViewHandler.h"
+#include "city/pvp/SettingViewRankHandler.h"
+#include "city/pvp/SettingViewTopRankBoxData.h"
 #include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/LoadingViewHandler.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
+#include "profile/CountingDataType.h"
 #include "profile/GameData.h"
+#include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
+#include "profile/UserStock.h"
+#include "profile/UserUnlockItem.h"
 #include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "shooter/run/CarController.h"
+#include "tables/GameDatabase.h"
+#include "tables/TowerBuildingDatabase.h"
 
 namespace content {
 
 using Status = game::BattleManager::Status;
+
+namespace {
+
+constexpr std::string_view kCaptureButton = "PvpWorldButton";
+
+float Now() { return platform::Time::unscaledNow; }
+
+bool Shown(const platform::Ref<platform::SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+bool Loading() {
+  game::LoadingViewHandler* l = game::LoadingViewHandler::instance.get();
+  return l && (Shown(l->loadingGroup) || Shown(l->connectingLoadingGroup));
+}
+
+// The room id built on some tower floor, or null.
+std::shared_ptr<game::UserUnlockItem> TowerRoom(int32_t room) {
+  for (const auto& [id, floor] : *game::GameData::localTowerMap)
+    if (floor && floor->getHasUnlocked() && floor->getItemId() == room) return floor;
+  return nullptr;
+}
+
+}  // namespace
 
 void CityPlayer::BeforeFrame() {
   if (!accountDone_) {
@@ -38,11 +91,20 @@ void CityPlayer::BeforeFrame() {
         daily->CloseButton();
         dailyDone_ = true;
       }
+  HandlePopups();
   game::BattleManager* battle = game::BattleManager::instance.get();
   if (!battle) return;
-  // A defeat: the free respawn from a random point.
-  if ((battle->status == Status::StopBattle || battle->status == Status::StopBossBattle) && battle->car &&
-      battle->car->status == game::AIStatus::Waiting && !battle->IsBattle()) {
+  const bool capture = battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy;
+  // A defeat: the free respawn from a random point; in a capture battle the
+  // player gives up and takes the loss.
+  const bool stopped = (battle->status == Status::StopBattle || battle->status == Status::StopBossBattle) &&
+                       battle->car && battle->car->status == game::AIStatus::Waiting && !battle->IsBattle();
+  if (capture) {
+    // Once, while the defeat screen shows.
+    game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+    if (stopped && dead && Shown(dead->group)) battle->RespwaningCloseButton();
+  } else if (stopped && errand_.empty()) {
+    // (An errand stops the city itself, for the tower or the capture map.)
     ++respawns_;
     battle->RandomAutoRespwaning();
   }
@@ -50,8 +112,432 @@ void CityPlayer::BeforeFrame() {
   game::CarController* car = game::CarController::instance.get();
   if (car && car->status == game::AIStatus::Idle && battle->status == Status::NonBattle &&
       game::GameData::targetShopCount() < 1 && game::Formula::getIsBossStage(game::GameData::currentFloor()) &&
-      battle->gameMode == game::GameModeStatus::Normal_SinglePlayer)
+      battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && errand_.empty())
     battle->BossBattleButton();
+  RunErrand();
+}
+
+void CityPlayer::HandlePopups() {
+  // The boss's treasure: the middle box, then the close once it is shown.
+  if (game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get(); reward && Shown(reward->group)) {
+    if (reward->selectButtons.size() > 1 && reward->selectButtons[1] && reward->selectButtons[1]->object().activeSelf())
+      reward->SelectButton(1);
+    else if (reward->isDone)
+      reward->CloseButton();
+  }
+  // The offline reward and notice popups: take what they give.
+  if (game::TreasureBoxRewardHandler* box = game::TreasureBoxRewardHandler::instance.get();
+      box && Shown(box->group) && box->isDone())
+    box->GetButton();
+}
+
+bool CityPlayer::CityIsFree() const {
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::CarController* car = game::CarController::instance.get();
+  if (!accountDone_ || !battle || !car || Loading()) return false;
+  if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
+  // Only while driving: a stop in the tower during the won shop's reward
+  // steps would end the car's routine before it pays the experience.
+  if (car->status != game::AIStatus::Move) return false;
+  if (game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get(); daily && Shown(daily->group))
+    return false;
+  if (game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get(); reward && Shown(reward->group))
+    return false;
+  if (game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get(); popup && popup->IsActionMessageOpen())
+    return false;
+  return true;
+}
+
+void CityPlayer::StartErrand(std::deque<Step> steps, std::function<void()> cleanUp) {
+  errand_ = std::move(steps);
+  cleanUp_ = std::move(cleanUp);
+  stepStart_ = Now();
+}
+
+void CityPlayer::RunErrand() {
+  const float now = Now();
+  if (errand_.empty()) {
+    if (!CityIsFree()) return;
+    const int32_t cityLevel = game::GameData::getCountingData(game::CountingDataType::HighestCityLevel);
+    if (cityLevel >= kCaptureUnlockLevel && now >= nextCapture_) {
+      nextCapture_ = now + kCaptureEvery;
+      StartErrand(CaptureErrand(), [] {
+        if (auto* map = game::CaptureViewHandler::instance.get(); map && map->object().activeSelf()) map->CloseButton();
+      });
+    } else if (now >= nextRanking_) {
+      nextRanking_ = now + kRankingEvery;
+      StartErrand(RankingErrand(), [] {
+        if (auto* s = game::SettingViewHandler::instance.get()) {
+          if (s->rankHandler) s->rankHandler->CloseButton();
+          if (s->group) s->group->SetActive(false);
+        }
+      });
+    } else if (now >= nextTower_) {
+      // Tower, underground and wheel take turns, one errand at a time.
+      const int32_t which = nextErrand_;
+      nextErrand_ = (nextErrand_ + 1) % 3;
+      nextTower_ = now + (nextErrand_ == 0 ? kTowerEvery : 2.0f);
+      if (which == 0)
+        StartErrand(TowerErrand(), [] {
+          if (auto* tower = game::TowerViewHandler::instance.get(); tower && Shown(tower->group)) tower->CloseButton();
+        });
+      else if (which == 1)
+        StartErrand(UndergroundErrand(), [] {
+          if (auto* u = game::UndergroundViewHandler::instance.get()) u->CloseMenuButton();
+        });
+      else
+        StartErrand(WheelErrand(), [] {
+          if (auto* w = game::SpinDrawHandler::instance.get()) w->CloseMenuButton();
+        });
+    }
+    return;
+  }
+  // A copy: a step may insert the next steps, which moves the queue's entries.
+  const Step step = errand_.front();
+  if (step.run()) {
+    errand_.pop_front();
+    stepStart_ = now;
+    if (errand_.empty()) cleanUp_ = nullptr;
+  } else if (now - stepStart_ > step.timeout) {
+    errand_.clear();
+    if (cleanUp_) cleanUp_();
+    cleanUp_ = nullptr;
+  }
+}
+
+CityPlayer::Step CityPlayer::Confirm() {
+  return {[] {
+            game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+            if (!popup || !popup->IsActionMessageOpen()) return false;
+            popup->ActionMessageCallBack(true);
+            return true;
+          },
+          2};
+}
+
+std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
+  std::deque<Step> s;
+  s.push_back({[] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!tower) return false;
+    tower->StartButton();
+    return true;
+  }});
+  s.push_back({[this] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!tower || !Shown(tower->group) || Loading()) return false;
+    ++towerVisits_;
+    return true;
+  }});
+  // Collect every shop room that is ready.
+  s.push_back({[this] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!tower) return false;
+    for (const auto& box : tower->boxes)
+      if (box && box->data && box->data->getItemId() >= 0 && box->data->getCount() < 1 && Shown(box->actionButton)) {
+        const int64_t before = game::GameData::getCountingData(game::CountingDataType::ShopRevenus);
+        box->ActionButton();
+        if (game::GameData::getCountingData(game::CountingDataType::ShopRevenus) != before) ++shopsCollected_;
+      }
+    return true;
+  }});
+  // A room on an empty floor when special points allow (a casino room not
+  // built yet, else the cheapest), else the next floor when coins and
+  // special points do.
+  s.push_back({[this] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!tower) return false;
+    for (const auto& box : tower->boxes) {
+      if (!box || !box->data || !box->data->getHasUnlocked() || box->data->getItemId() != -1) continue;
+      game::TowerViewCreateRoomHandler* rooms = tower->createRoomHandler.get();
+      if (!rooms) break;
+      box->SelectButton();
+      // Every tab of the room list: the casino's rooms first, then the cheapest.
+      const auto casino = [](int32_t id) { return id == 3 || id == 13 || id == 14; };
+      std::shared_ptr<game::TowerBuildingDatabase> best;
+      int32_t bestTab = 0;
+      const int32_t tabs = std::max<int32_t>(1, static_cast<int32_t>(rooms->switchButtons.size()));
+      for (int32_t tab = 0; tab < tabs; ++tab) {
+        rooms->SwitchButton(tab);
+        for (const auto& r : rooms->boxes) {
+          if (!r || !r->data || !r->object().activeInHierarchy()) continue;
+          if (!game::GameData::HasEnoughSpecialPoint(r->data->getUnlockValue())) continue;
+          const bool better = !best || (casino(r->data->getId()) && !casino(best->getId())) ||
+                              (casino(r->data->getId()) == casino(best->getId()) &&
+                               r->data->getUnlockValue() < best->getUnlockValue());
+          if (better) {
+            best = r->data;
+            bestTab = tab;
+          }
+        }
+      }
+      game::TowerViewCreateRoomBoxData* cheapest = nullptr;
+      if (best) {
+        rooms->SwitchButton(bestTab);
+        for (const auto& r : rooms->boxes)
+          if (r && r->data == best && r->object().activeInHierarchy()) cheapest = r.get();
+      }
+      if (!cheapest) {
+        rooms->CloseButton();
+        break;
+      }
+      const int32_t room = cheapest->data->getId();
+      cheapest->SelectButton();
+      errand_.insert(errand_.begin() + 1, Confirm());
+      errand_.insert(errand_.begin() + 2, Step{[this, room] {
+                                           if (TowerRoom(room)) ++roomsBuilt_;
+                                           return true;
+                                         }});
+      return true;
+    }
+    const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
+    const bool floorLeft = maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
+    if (floorLeft && game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) &&
+        game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor))) {
+      tower->PurchaseFloorButton();
+      errand_.insert(errand_.begin() + 1, Confirm());
+      errand_.insert(errand_.begin() + 2, Step{[this, maxFloor] {
+                                           if (game::GameData::localCurrentTowerMaxFloor() > maxFloor) ++towerFloorsBought_;
+                                           return true;
+                                         }});
+    }
+    return true;
+  }});
+  // The casino: a stock trade, a sic bo roll and a slot spin where their
+  // rooms stand, each with the smallest chip.
+  s.push_back({[this] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!tower) return false;
+    casinoCoinsBefore_ = game::GameData::coin();
+    if (game::StockViewHandler* stocks = tower->stockViewHandler.get(); stocks && TowerRoom(3)) {
+      stocks->OpenButton();
+      auto held = game::GameData::localStockMap->find(0);
+      game::StockAnimationHandler* first = stocks->stockAnimations[0].get();
+      if (first && held != game::GameData::localStockMap->end() && held->second) {
+        const bool had = held->second->getHasBought();
+        had ? first->SellButton() : first->BuyButton();
+        if (held->second->getHasBought() != had) ++stockTrades_;
+      }
+      stocks->CloseButton();
+    }
+    if (game::SicBoGameHandler* sicBo = tower->sicBoGameHandler.get(); sicBo && TowerRoom(13)) {
+      sicBo->OpenButton();
+      sicBo->SwitchSelectedCoinButton(0);
+      sicBo->SelectInvestBox(0);
+      const bool wasDone = sicBo->_isDone;
+      sicBo->StartButton();
+      if (wasDone && !sicBo->_isDone) {
+        ++sicBoRolls_;
+        errand_.insert(errand_.begin() + 1, Step{[] {
+                                             game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
+                                             game::SicBoGameHandler* g = t ? t->sicBoGameHandler.get() : nullptr;
+                                             if (g && !g->_isDone) return false;
+                                             if (g) {
+                                               g->EndGameButton();
+                                               g->CloseButton();
+                                             }
+                                             return true;
+                                           },
+                                           10});
+      } else {
+        sicBo->CloseButton();
+      }
+    }
+    return true;
+  }});
+  s.push_back({[this] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!tower) return false;
+    if (game::SlotMachineHandler* slot = tower->slotMachineHandler.get(); slot && TowerRoom(14)) {
+      slot->OpenButton();
+      slot->SwitchSelectedCoinButton(0);
+      const bool wasDone = slot->_isDone;
+      slot->StartButton();
+      if (wasDone && !slot->_isDone) {
+        ++slotSpins_;
+        errand_.insert(errand_.begin() + 1, Step{[] {
+                                             game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
+                                             game::SlotMachineHandler* g = t ? t->slotMachineHandler.get() : nullptr;
+                                             if (g && !g->_isDone) return false;
+                                             if (g) g->CloseButton();
+                                             return true;
+                                           },
+                                           10});
+      } else {
+        slot->CloseButton();
+      }
+    }
+    return true;
+  }});
+  // Leave: the casino's result is booked, the city drives on.
+  s.push_back({[this] {
+    casinoBalance_ += game::GameData::coin() - casinoCoinsBefore_;
+    if (game::TowerViewHandler* tower = game::TowerViewHandler::instance.get()) tower->CloseButton();
+    return true;
+  }});
+  return s;
+}
+
+std::deque<CityPlayer::Step> CityPlayer::UndergroundErrand() {
+  std::deque<Step> s;
+  s.push_back({[this] {
+    game::UndergroundViewHandler* under = game::UndergroundViewHandler::instance.get();
+    if (!under) return true;
+    const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+    if (!game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) ||
+        !game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n)))
+      return true;
+    under->OpenMenuButton();
+    under->PurchaseFloorButton();
+    errand_.insert(errand_.begin() + 1, Confirm());
+    errand_.insert(errand_.begin() + 2, Step{[this, n] {
+                                         if (game::GameData::localCurrentUndergroundMaxFloor() > n) ++undergroundFloorsBought_;
+                                         if (auto* u = game::UndergroundViewHandler::instance.get()) u->CloseMenuButton();
+                                         return true;
+                                       }});
+    return true;
+  }});
+  return s;
+}
+
+std::deque<CityPlayer::Step> CityPlayer::WheelErrand() {
+  std::deque<Step> s;
+  s.push_back({[this] {
+    game::SpinDrawHandler* wheel = game::SpinDrawHandler::instance.get();
+    if (!wheel || game::GameData::localFreeSpinWheelTime() > 0) return true;
+    wheel->OpenMenuButton();
+    if (!wheel->_isFree) {
+      wheel->CloseMenuButton();
+      return true;
+    }
+    wheel->PlayWheelButton();
+    if (!wheel->_wheelIsDone) ++wheelSpins_;
+    errand_.insert(errand_.begin() + 1, Step{[] {
+                                         game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
+                                         if (w && !w->_wheelIsDone) return false;
+                                         if (w) w->CloseMenuButton();
+                                         return true;
+                                       },
+                                       15});
+    return true;
+  }});
+  return s;
+}
+
+std::deque<CityPlayer::Step> CityPlayer::RankingErrand() {
+  std::deque<Step> s;
+  auto panel = [] {
+    game::SettingViewHandler* settings = game::SettingViewHandler::instance.get();
+    return settings ? settings->rankHandler.get() : nullptr;
+  };
+  // Each board: submit and list (the panel does both), then read the rank.
+  for (int32_t board = 0; board < 4; ++board) {
+    s.push_back({[this, panel, board] {
+      game::SettingViewRankHandler* p = panel();
+      if (!p) return false;
+      if (board == 0) {
+        // The settings screen first: the leaderboards open from it.
+        if (auto* settings = game::SettingViewHandler::instance.get(); settings && settings->group)
+          settings->group->SetActive(true);
+        p->currentSubView = 0;
+        p->StartButton();
+      } else {
+        p->PressedSubViewButton(board);
+      }
+      ++rankSubmits_;
+      return true;
+    }});
+    s.push_back({[this, panel, board] {
+                   game::SettingViewRankHandler* p = panel();
+                   if (!p || p->IsLoading()) return false;
+                   int64_t rank = 0;
+                   if (p->playerData && p->playerData->rankText) {
+                     const std::string& t = p->playerData->rankText->text();
+                     std::from_chars(t.data(), t.data() + t.size(), rank);
+                   }
+                   ranks_[board] = rank;
+                   if (board == 3) {
+                     p->CloseButton();
+                     if (auto* settings = game::SettingViewHandler::instance.get(); settings && settings->group)
+                       settings->group->SetActive(false);
+                   }
+                   return true;
+                 },
+                 10});
+  }
+  return s;
+}
+
+std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
+  std::deque<Step> s;
+  // The HUD's capture button opens the map.
+  s.push_back({[] {
+    platform::SceneObject* button = PlayerInput::FindByPath(kCaptureButton);
+    platform::Button* b = button ? button->Get<platform::Button>() : nullptr;
+    return b && b->Press();
+  }});
+  // Loaded: the map shows its four locations.
+  s.push_back({[] {
+                 game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+                 return map && Shown(map->group) && !Loading();
+               },
+               15});
+  // Own locations with their reward ready pay a diamond each; then the
+  // weakest location held by someone else is attacked.
+  s.push_back({[this] {
+    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+    if (!map) return false;
+    game::CaptureViewMapDataBox* weakest = nullptr;
+    for (const auto& box : map->boxes) {
+      if (!box || !box->data) continue;
+      if (game::CaptureViewHandler::IsOwn(*box->data)) {
+        if (box->status == game::CaptureViewMapDataBox::Status::Owner && box->data->getRewardTime() <= 0) {
+          const int32_t before = game::GameData::diamond();
+          box->ActionButton();
+          captureDiamonds_ += game::GameData::diamond() - before;
+        }
+        continue;
+      }
+      if (box->data->getNextAttackTime() > 0 || box->data->getPlayerId() == 0) continue;
+      if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
+    }
+    if (!weakest) {
+      map->CloseButton();
+      errand_.clear();
+      return true;
+    }
+    captureTarget_ = weakest->data->getId();
+    weakest->ActionButton();
+    return true;
+  }});
+  s.push_back(Confirm());
+  // The attack: the capture map loads and the car drives on it.
+  s.push_back({[] {
+                 game::BattleManager* battle = game::BattleManager::instance.get();
+                 return battle && battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy && !Loading();
+               },
+               10});
+  // The result: won on the capture boss, or lost when the player gives up.
+  s.push_back({[this] {
+                 game::CapturePvpResultHandler* result = game::CapturePvpResultHandler::instance.get();
+                 if (!result || !Shown(result->group) || !result->_isDone) return false;
+                 (Shown(result->winGroup) ? captureWon_ : captureLost_) += 1;
+                 result->CloseButton();
+                 return true;
+               },
+               600});
+  // Back on the city map behind the capture screen, which closes.
+  s.push_back({[] {
+                 game::BattleManager* battle = game::BattleManager::instance.get();
+                 game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+                 if (!battle || battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || Loading() || !map ||
+                     !Shown(map->group))
+                   return false;
+                 map->CloseButton();
+                 return true;
+               },
+               15});
+  return s;
 }
 
 void CityPlayer::AfterFrame() {
@@ -95,6 +581,10 @@ bool CityPlayer::SetGoal(std::string_view goal, std::string& why) {
 }
 
 std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
+  int64_t held = 0;
+  if (game::GameData::localCaptureLocation)
+    for (const auto& [id, loc] : *game::GameData::localCaptureLocation)
+      if (loc && game::CaptureViewHandler::IsOwn(*loc)) ++held;
   return {{"floorsReached", int64_t{highestFloor_}},
           {"citiesReached", int64_t{highestCity_}},
           {"battlesWon", battlesWon_},
@@ -103,7 +593,27 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"respawns", respawns_},
           {"coins", game::GameData::coin()},
           {"diamonds", int64_t{game::GameData::diamond()}},
-          {"level", int64_t{game::GameData::level()}}};
+          {"level", int64_t{game::GameData::level()}},
+          {"towerVisits", towerVisits_},
+          {"towerFloors", int64_t{game::GameData::localCurrentTowerMaxFloor() - 1}},
+          {"towerFloorsBought", towerFloorsBought_},
+          {"towerRoomsBuilt", roomsBuilt_},
+          {"towerShopsCollected", shopsCollected_},
+          {"undergroundFloorsBought", undergroundFloorsBought_},
+          {"stockTrades", stockTrades_},
+          {"sicBoRolls", sicBoRolls_},
+          {"slotSpins", slotSpins_},
+          {"wheelSpins", wheelSpins_},
+          {"casinoBalance", casinoBalance_},
+          {"captureBattlesWon", captureWon_},
+          {"captureBattlesLost", captureLost_},
+          {"captureLocationsHeld", held},
+          {"captureDiamonds", captureDiamonds_},
+          {"leaderboardSubmits", rankSubmits_},
+          {"rankCityLevel", ranks_[0]},
+          {"rankPlayerLevel", ranks_[1]},
+          {"rankGambler", ranks_[2]},
+          {"rankMaxDamage", ranks_[3]}};
 }
 
 }  // namespace content

@@ -1,10 +1,19 @@
 #pragma once
 // The city world's scripted player. The city plays itself; the player sets
 // up the new account (name, skin, mask), claims the daily reward, calls the
-// boss once a boss floor's shops are done, and takes every defeat's respawn
-// the cheapest way (the free one from a random respawn point). Goal:
-// "floor=N" ends the run on reaching floor N.
+// boss once a boss floor's shops are done, opens the boss's treasure box,
+// and takes every defeat's respawn the cheapest way (the free one from a
+// random respawn point; in a capture battle it gives up). Between fights it
+// runs errands on a fixed game-time schedule: the tower (collect the shop
+// rooms, buy the next floor or build a room when it can pay, then the stock
+// market, sic bo and the slot machine where their rooms stand), the
+// underground (a floor when it can pay), the spin wheel's free daily turn,
+// the four leaderboards, and once the capture map unlocks an attack on its
+// weakest location. Goal: "floor=N" ends the run on reaching floor N.
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
 
 #include "WorldPlayer.h"
 
@@ -15,6 +24,13 @@ class CityPlayer : public WorldPlayer {
   static constexpr const char* kPlayerName = "CityDriver";
   static constexpr int32_t kSkin = 2;
   static constexpr int32_t kMask = 1;
+  // Game seconds of the first tower, leaderboard and capture errands, and
+  // between two of each.
+  static constexpr float kFirstTowerVisit = 30, kTowerEvery = 60;
+  static constexpr float kFirstRanking = 20, kRankingEvery = 300;
+  static constexpr float kCaptureEvery = 90;
+  // The city level from which the capture map opens.
+  static constexpr int32_t kCaptureUnlockLevel = 36;
 
   void BeforeFrame() override;
   void AfterFrame() override;
@@ -24,6 +40,24 @@ class CityPlayer : public WorldPlayer {
   std::vector<SummaryLine> SummaryLines() const override;
 
  private:
+  // One step of an errand: true once done. A step that is not done within
+  // its time-out ends the errand (its clean-up runs).
+  struct Step {
+    std::function<bool()> run;
+    float timeout = 5;
+  };
+  void HandlePopups();
+  bool CityIsFree() const;
+  void RunErrand();
+  void StartErrand(std::deque<Step> steps, std::function<void()> cleanUp);
+  std::deque<Step> TowerErrand();
+  std::deque<Step> UndergroundErrand();
+  std::deque<Step> WheelErrand();
+  std::deque<Step> RankingErrand();
+  std::deque<Step> CaptureErrand();
+  // Confirms the box the last step opened (the player's own request).
+  Step Confirm();
+
   int32_t goalFloor_ = 0;
   int64_t setupFrames_ = 0;
   bool accountDone_ = false;
@@ -31,6 +65,21 @@ class CityPlayer : public WorldPlayer {
   int32_t lastStatus_ = 0;
   int64_t battlesWon_ = 0, battlesLost_ = 0, deaths_ = 0, respawns_ = 0;
   int32_t highestFloor_ = 0, highestCity_ = 0;
+
+  std::deque<Step> errand_;
+  std::function<void()> cleanUp_;
+  float stepStart_ = 0;
+  float nextTower_ = kFirstTowerVisit, nextRanking_ = kFirstRanking, nextCapture_ = 0;
+  int32_t nextErrand_ = 0;  // which of tower, underground, wheel comes next
+
+  // The errands' figures.
+  int64_t towerVisits_ = 0, shopsCollected_ = 0, towerFloorsBought_ = 0, roomsBuilt_ = 0, undergroundFloorsBought_ = 0;
+  int64_t stockTrades_ = 0, sicBoRolls_ = 0, slotSpins_ = 0, wheelSpins_ = 0;
+  int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
+  int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
+  int64_t rankSubmits_ = 0;
+  int64_t ranks_[4] = {0, 0, 0, 0};
+  int32_t captureTarget_ = -1;
 };
 
 }  // namespace content

@@ -19,6 +19,14 @@
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/PlayerController.h"
+#include "profile/UserShop.h"
+#include "rules/VelkFormula.h"
+#include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListController.h"
+#include "shooter/base/RealRoomScript.h"
+#include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TutorScript.h"
+#include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
 namespace content {
@@ -73,7 +81,17 @@ void ShooterPlayer::BeforeFrame() {
     phase_ = Phase::Idle;
     return;
   }
+  const bool tutorShown = PressTutor();
+  // The tutorial's own fight started: it is fought like a stage.
+  if (tutorShown && phase_ == Phase::Base && run->IsGameStarted()) {
+    current_ = {.stage = game::FPSGameCanter::kTutorStage, .result = "playing", .target = run->CurrentTarget};
+    phase_ = Phase::Fight;
+    phaseSince_ = Now();
+  }
   switch (phase_) {
+    case Phase::Base:
+      if (!tutorShown) VisitBase();
+      break;
     case Phase::SetUp: SetUpStage(); break;
     case Phase::Cover:
       // The start on the stage cover.
@@ -106,8 +124,10 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Between:
       if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
-        ++stage_;
-        phase_ = Phase::SetUp;
+        if (current_.stage != game::FPSGameCanter::kTutorStage) ++stage_;
+        phase_ = Phase::Base;
+        baseStep_ = 0;
+        phaseSince_ = Now();
       }
       break;
     case Phase::Idle: break;
@@ -123,8 +143,128 @@ void ShooterPlayer::AfterFrame() {
   if (!run->IsGameStarted()) EndStage(run->isWin);
 }
 
-void ShooterPlayer::SetUpStage() {
+bool ShooterPlayer::PressTutor() {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
+  if (!tutor || !tutor->object().activeInHierarchy()) return false;
+  if (!tutor->canPress) return true;
+  if (tutor->stageNo == 900) {
+    // The name inputter: the player types its name and confirms.
+    if (auto* name = tutor->name.get()) name->SetText("Scripted");
+    tutor->InputName();
+    ++tutorPresses_;
+    return true;
+  }
+  auto* press = tutor->ScreenPress.get();
+  if (!press || !press->object().activeInHierarchy()) return true;
+  // The press that starts the tutorial's fight finds the player ready.
+  if (tutor->stageNo == 2000) PrepareStage();
+  const int64_t coins = game::StaticHelper::GetUserProfile()->getUserCoins();
+  tutor->PressNext();
+  tutorCoinsSpent_ += coins - game::StaticHelper::GetUserProfile()->getUserCoins();
+  ++tutorPresses_;
+  return true;
+}
+
+void ShooterPlayer::VisitBase() {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  if (!room) {
+    phase_ = Phase::SetUp;  // no base room in the scene: straight to the stage
+    return;
+  }
+  if (Now() - phaseSince_ < kBaseStep) return;
+  phaseSince_ = Now();
+  // The medicine shop every other visit, once the tutorial has lit it.
+  auto* base = game::TheBaseScript::GetInstance().get();
+  const bool medicine = baseVisits_ % 2 == 1 && (!base || base->GetShopLight(game::UserKey::Shop::Medicine));
+  const int32_t shop = medicine ? game::UserKey::Shop::Medicine : game::UserKey::Shop::Weapon;
+  switch (baseStep_++) {
+    case 0:
+      // The first visit sets the screen up: header, shop clock, boosts, fuel recovery.
+      if (baseVisits_ == 0) room->Setup();
+      room->Switch(true);
+      break;
+    case 1:
+      if (room->PressShop(shop)) ++shopsOpened_;
+      break;
+    case 2: ShopAction(shop); break;
+    case 3:
+      if (room->ZoomedInId >= 0) room->PressShopInUIExit();
+      break;
+    case 4: room->PressWorld(); break;
+    default: {
+      // Too little fuel for the stage: the base waits for the recovery.
+      auto* map = game::WorldMapScript::GetInstance().get();
+      game::MapPointScript* point = nullptr;
+      if (map)
+        for (auto& region : map->pointLists)
+          for (auto& [k, ref] : region)
+            if (ref && ref->object().name() == std::to_string(stage_)) point = ref.get();
+      if (map && point && point->object().activeInHierarchy()) {
+        map->PressStage(point->object());
+        map->SetDiff(difficulty_);
+        if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
+          if (!waitingFuel_) ++fuelWaits_;
+          waitingFuel_ = true;  // and asks again next step
+          return;
+        }
+        waitingFuel_ = false;
+        ++baseVisits_;
+        if (StartFromMap()) return;
+      } else {
+        ++baseVisits_;
+      }
+      // The map does not offer this stage yet: it is set up as asked.
+      if (map) map->PressBase();
+      room->Switch(false);
+      if (base) base->Switch(false);
+      ++directStarts_;
+      phase_ = Phase::SetUp;
+      break;
+    }
+  }
+}
+
+void ShooterPlayer::ShopAction(int32_t shop) {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  auto* list = room ? room->itemListController.get() : nullptr;
+  auto* panel = room ? room->displayPanelScript.get() : nullptr;
+  if (!list || !panel) return;
+  auto profile = game::StaticHelper::GetUserProfile();
+  game::UserShop& record = *profile->getUserShopMap()->at(shop);
+  const int64_t coins = profile->getUserCoins();
+  const size_t jobs = record.getProduceQueue()->size();
+  if (shop == game::UserKey::Shop::Weapon) {
+    // The first owned gun of the list, shown in the panel, then its upgrade.
+    for (auto& w : list->theList) {
+      if (w->getLevel() < 1) continue;
+      panel->Setup(shop, w);
+      panel->PressUpgrade();
+      break;
+    }
+    if (record.getProduceQueue()->size() > jobs) ++upgradesQueued_;
+  } else {
+    panel->PressProduce();
+    if (record.getProduceQueue()->size() > jobs) ++medkitsQueued_;
+  }
+  baseCoinsSpent_ += coins - profile->getUserCoins();
+}
+
+bool ShooterPlayer::StartFromMap() {
+  auto* map = game::WorldMapScript::GetInstance().get();
   game::FPSGameCanter* run = Run();
+  if (!map || !run || !Player()) return false;
+  const int32_t fuel = game::StaticHelper::GetPlayerFuel();
+  PrepareStage();
+  if (!map->PressPlay()) return false;
+  fuelSpent_ += fuel - game::StaticHelper::GetPlayerFuel();
+  map->PressBase();
+  ++mapStarts_;
+  StageSetUp();
+  return true;
+}
+
+void ShooterPlayer::PrepareStage() {
   game::PlayerController* player = Player();
   if (auto* stage = PlacedStage()) stage->difficulty = difficulty_;
   if (auto* map = game::WorldMapScript::GetInstance().get()) map->SetDiff(difficulty_);
@@ -140,7 +280,10 @@ void ShooterPlayer::SetUpStage() {
   Body(*player).SetRotation(platform::Quat::identity());
   // The HUD the last exit closed.
   if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SwitchOn();
-  run->Setup(stage_, difficulty_, false);
+}
+
+void ShooterPlayer::StageSetUp() {
+  game::FPSGameCanter* run = Run();
   current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
@@ -151,11 +294,28 @@ void ShooterPlayer::SetUpStage() {
   }
 }
 
+void ShooterPlayer::SetUpStage() {
+  PrepareStage();
+  Run()->Setup(stage_, difficulty_, false);
+  StageSetUp();
+}
+
 void ShooterPlayer::Fight() {
   game::FPSGameCanter* run = Run();
   game::PlayerController& p = *Player();
   auto* stick = game::JoyStickScript::GetInstance().get();
   if (!run->IsGameStarted()) return;
+  // In the tutorial's fight the player holds fire until the tutorial has
+  // finished talking (its status is written at the end of the talk).
+  if (current_.stage == game::FPSGameCanter::kTutorStage) {
+    auto* room = game::RealRoomScript::GetInstance().get();
+    game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
+    if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100) {
+      if (stick) stick->inputVector = {};
+      p.autoShoot = p.IsPressingToShot = false;
+      return;
+    }
+  }
   if (!p.IsAlive) {
     // The dying cover: no revive, the stage is given up.
     if (stick) stick->inputVector = {};
@@ -239,14 +399,20 @@ void ShooterPlayer::EndStage(bool won) {
       gun = game::StaticHelper::GetUserCurentCar()->getGunType();
     } catch (const std::out_of_range&) {
     }
-    const float e = static_cast<float>(game::StaticHelper::GetStageExp(current_.stage));
+    const bool tutorial = current_.stage == game::FPSGameCanter::kTutorStage;
+    const float e = static_cast<float>(tutorial ? game::StaticHelper::GetStageExp_T(current_.stage)
+                                                : game::StaticHelper::GetStageExp(current_.stage));
     current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
   }
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
   totalCoins_ += current_.coinsPaid;
   totalExp_ += current_.expPaid;
-  ++played_;
-  (won ? won_ : lost_)++;
+  if (current_.stage == game::FPSGameCanter::kTutorStage) {
+    ++tutorFights_;
+  } else {
+    ++played_;
+    (won ? won_ : lost_)++;
+  }
   phase_ = Phase::Result;
   phaseSince_ = Now();
 }
@@ -270,7 +436,26 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"reloads", reloads_},
       {"shotsHit", PlacedRange() ? PlacedRange()->hits() : int64_t{0}},
       {"shotsMissed", PlacedRange() ? PlacedRange()->misses() : int64_t{0}},
+      {"baseVisits", baseVisits_},
+      {"shopsOpened", shopsOpened_},
+      {"upgradesQueued", upgradesQueued_},
+      {"medkitsQueued", medkitsQueued_},
+      {"baseCoinsSpent", baseCoinsSpent_},
+      {"tutorPresses", tutorPresses_},
+      {"tutorFights", tutorFights_},
+      {"tutorCoinsSpent", tutorCoinsSpent_},
+      {"mapStarts", mapStarts_},
+      {"directStarts", directStarts_},
+      {"fuelWaits", fuelWaits_},
+      {"fuelSpent", fuelSpent_},
   };
+  if (auto profile = game::StaticHelper::GetUserProfile()) {
+    lines.push_back({"floor", int64_t{profile->getUserCurrentFloor()}});
+    lines.push_back({"tutorStatus", game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->getDoubleValue()});
+    lines.push_back({"coins", profile->getUserCoins()});
+    lines.push_back({"gems", int64_t{profile->getUserDiamond()}});
+    lines.push_back({"fuel", int64_t{game::StaticHelper::GetPlayerFuel()}});
+  }
   return lines;
 }
 

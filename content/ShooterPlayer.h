@@ -1,6 +1,13 @@
 #pragma once
-// The shooter world's scripted player: sets up the stage from settings
-// `stage` and `difficulty`, waits on the stage cover and presses its start,
+// The shooter world's scripted player. Before each stage it visits the base
+// room: it enters a shop (the weapon shop to queue an upgrade of its first
+// owned gun, the medicine shop to queue a medkit, in turns), leaves it, opens
+// the world map, presses the stage's point and plays it from there (a stage
+// the map does not show yet is set up directly; too little fuel waits in the
+// base for the recovery). A base tutorial that shows (on a new profile's
+// first return from a stage) is pressed through, name and fight included.
+// Stages come from settings
+// `stage` and `difficulty`; it waits on the stage cover and presses its start,
 // then walks toward the nearest target, turns to it and holds fire, reloads
 // an empty gun, uses a medkit when its health runs low, and on the result
 // cover presses the exit (next on a win). Goal "stages=K" ends the run once
@@ -20,6 +27,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kBetweenSeconds = 1.5;  // from the exit to the next stage's set-up
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
+  static constexpr double kBaseStep = 0.15;      // between two presses in the base room
 
   struct StageResult {
     int32_t stage = 0;
@@ -37,13 +45,26 @@ class ShooterPlayer : public WorldPlayer {
   std::vector<SummaryLine> SummaryLines() const override;
 
  private:
-  enum class Phase { SetUp, Cover, Fight, Result, Between, Idle };
+  enum class Phase { Base, SetUp, Cover, Fight, Result, Between, Idle };
+  // Presses the base tutorial on while it shows and takes presses; true
+  // while it shows.
+  bool PressTutor();
+  void VisitBase();
+  void ShopAction(int32_t shop);
+  bool StartFromMap();
+  void PrepareStage();
+  void StageSetUp();
   void SetUpStage();
   void Fight();
   void EndStage(bool won);
   double Now() const;
 
-  Phase phase_ = Phase::SetUp;
+  Phase phase_ = Phase::Base;
+  int32_t baseStep_ = 0;
+  bool waitingFuel_ = false;
+  int64_t baseVisits_ = 0, shopsOpened_ = 0, upgradesQueued_ = 0, medkitsQueued_ = 0, baseCoinsSpent_ = 0;
+  int64_t tutorPresses_ = 0, tutorFights_ = 0, tutorCoinsSpent_ = 0;
+  int64_t mapStarts_ = 0, directStarts_ = 0, fuelWaits_ = 0, fuelSpent_ = 0;
   double phaseSince_ = 0;
   int32_t stage_ = 0;
   int32_t difficulty_ = 1;

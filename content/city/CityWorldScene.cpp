@@ -3,30 +3,45 @@
 #include <cmath>
 
 #include "UiBuild.h"
-#include "city/CityHudParts.h"
 #include "city/CharacterContent.h"
+#include "city/CityHudParts.h"
+#include "city/CityMapParts.h"
+#include "city/buildings/BuildingsContent.h"
+#include "city/buildings/CityScreenCalls.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
+#include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/PvpContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
+#include "city/screens/PopupMessageBoxData.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "city/screens/ScreensContent.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AimSenderHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/CameraTPS.h"
-#include "city/world/SmoothCamera.h"
-#include "city/world/WeatherManager.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
+#include "city/world/SmoothCamera.h"
+#include "city/world/WeatherManager.h"
 #include "data/ResourcePaths.h"
+#include "fx/VisualEffectManager.h"
+#include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
 #include "platform/device/Md5Hex.h"
+#include "platform/nav/MapGeometry.h"
 #include "platform/nav/NavAgent.h"
-#include "platform/render/Camera.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
 #include "profile/GameData.h"
@@ -67,6 +82,8 @@ void BuildHud(SceneObject& root) {
   hud.weaponTypeIcon = UiObject("weaponTypeIcon", root, {-300, -250}, {80, 80}).Add<platform::Image>();
   AddTalentButtons(root, hud);
   AddPoliceWarning(root);
+  hud.towerButton = UiObject("towerButton", root, {-150, -250}, {120, 60}).Add<platform::UiGroup>();
+  hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 200}, {300, 40});
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
   aim.aimCanvasGroup = marker.Add<platform::UiGroup>();
@@ -75,30 +92,139 @@ void BuildHud(SceneObject& root) {
   aim.aimImage->object().SetActive(false);
 }
 
-// The stand-in for the next-day screen: the floor is done, the next begins;
-// a new city model reloads the map.
-void NextDay(bool afterBoss) {
-  const int32_t before = game::Formula::getCityModelIndex();
-  if (afterBoss) {
-    if (game::InterfaceManager* hud = game::InterfaceManager::instance.get()) hud->FinishedBoss(true);
-  } else {
-    game::GameData::setTargetShopCount(game::Formula::getNextFloorTargetCount());
-    game::GameData::AddCurrentFloor(1);
-    if (game::InterfaceManager* hud = game::InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
+// The popup layer: the toast and the confirm box.
+void BuildPopupMessages(SceneObject& parent) {
+  auto& root = UiObject("PopupMessage", parent, {0, 0}, {720, 1280});
+  auto& popup = root.Add<game::PopupMessageHandler>();
+  auto& mini = UiObject("miniGroup", root, {0, 200}, {600, 100});
+  popup.miniGroup = mini;
+  popup.frame = UiObject("frame", mini, {0, 0}, {600, 100}).Get<platform::UiRect>();
+  popup.canvasGroup = mini.Add<platform::UiGroup>();
+  popup.messageText = UiLabel("messageText", mini, {0, 0}, {560, 80}, "");
+  mini.SetActive(false);
+  auto& boxObject = UiObject("actionMessage", root, {0, 0}, {600, 400});
+  auto& box = boxObject.Add<game::PopupMessageBoxData>();
+  box.group = UiObject("group", boxObject, {0, 0}, {600, 400});
+  box.contant = UiLabel("contant", *box.group, {0, 80}, {560, 120}, "");
+  auto yes = [](game::PopupMessageHandler& h) { h.ActionMessageCallBack(true); };
+  auto no = [](game::PopupMessageHandler& h) { h.ActionMessageCallBack(false); };
+  box.confirmButton = ButtonOf("confirmButton", *box.group, popup, yes).Get<platform::Button>();
+  box.cancelButton = ButtonOf("cancelButton", *box.group, popup, no).Get<platform::Button>();
+  box.closeButton = ButtonOf("closeButton", *box.group, popup, no).Get<platform::Button>();
+  box.confirmText = UiLabel("confirmText", box.confirmButton->object(), {0, 0}, {120, 60}, "");
+  box.cancelText = UiLabel("cancelText", box.cancelButton->object(), {0, 0}, {120, 60}, "");
+  box.singleValueImage = Picture("singleValueImage", *box.group);
+  box.singleValueText = Text("singleValueText", *box.group);
+  for (int i = 0; i < 3; ++i) {
+    box.valueImage.push_back(Picture("valueImage_" + std::to_string(i), *box.group));
+    box.valueText.push_back(Text("valueText_" + std::to_string(i), *box.group));
   }
-  if (auto* camera = game::SmoothCamera::instance.get()) camera->isFollow = true;
-  game::CarController* car = game::CarController::instance.get();
-  if (car) {
-    if (auto* m = car->model.get()) m->SetActive(true);
-  }
-  game::GameController* city = game::GameController::instance.get();
-  if (city && game::Formula::getCityModelIndex() != before) {
-    city->SwitchCity();
-    return;
-  }
-  if (game::BattleManager* battle = game::BattleManager::instance.get())
-    battle->status = game::BattleManager::Status::NonBattle;
-  if (car) car->status = game::AIStatus::Idle;
+  popup.actionMessage = box;
+  boxObject.SetActive(false);
+}
+
+// What the tower, the underground and the casino ask of the HUD, the
+// popups, the effects and the battle.
+void BindBuildingCalls() {
+  using game::BattleManager;
+  using game::InterfaceManager;
+  using game::PopupMessageHandler;
+  game::PopupCalls::miniMessage = [](const std::string& text) {
+    if (auto* p = PopupMessageHandler::instance.get()) p->PopupMiniMessage(text);
+  };
+  game::PopupCalls::notEnough = [](int32_t text) {
+    PopupMessageHandler* p = PopupMessageHandler::instance.get();
+    if (!p) return;
+    switch (text) {
+      case 5001: p->PopupNotEnoughCoin(); break;
+      case 5002: p->PopupNotEnoughDiamond(); break;
+      case 5004: p->PopupNotEnoughSpecialPoint(); break;
+      case 5007: p->PopupFloorLimited(); break;
+      default: p->PopupMiniMessage(game::GameText::LangMap(text)); break;
+    }
+  };
+  game::PopupCalls::actionMessage = [](const std::string& content, int32_t yes, int32_t no,
+                                       std::function<void()> action, std::vector<game::ActionPrice> prices) {
+    PopupMessageHandler* p = PopupMessageHandler::instance.get();
+    if (!p) return;
+    std::vector<PopupMessageHandler::ValueType> types;
+    std::vector<std::string> values;
+    for (const auto& price : prices) {
+      types.push_back(static_cast<PopupMessageHandler::ValueType>(price.type));
+      values.push_back(price.value);
+    }
+    p->ActionMessage(content, game::GameText::LangMap(yes), game::GameText::LangMap(no), std::move(action), types,
+                     values);
+  };
+  game::PopupCalls::actionMessageShown = [] {
+    auto* p = PopupMessageHandler::instance.get();
+    return p && p->IsActionMessageOpen();
+  };
+  game::HudCalls::switchInterface = [](bool tower) {
+    if (auto* hud = InterfaceManager::instance.get())
+      hud->SwitchInterface(tower ? game::InterfaceType::Tower : game::InterfaceType::Battle);
+  };
+  game::HudCalls::closeTopUIInterface = [] {
+    if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
+  };
+  game::HudCalls::closeTopUIInterfaceExcept = [](int32_t) {
+    if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
+  };
+  game::HudCalls::loading = [](bool on) {
+    if (auto* loading = game::LoadingViewHandler::instance.get()) on ? loading->EnableLoading() : loading->DisableLoading();
+  };
+  game::HudCalls::cityCamera = [](bool on) {
+    if (auto* camera = game::SmoothCamera::instance.get()) on ? camera->EnableCamera() : camera->DisableCamera();
+  };
+  game::HudCalls::cameraMenu = [](bool open, float value) {
+    if (auto* camera = game::SmoothCamera::instance.get()) open ? camera->OpenMenu(value) : camera->CloseMenu(value);
+  };
+  game::HudCalls::backToFirstCity = [] {
+    if (auto* next = game::NextDayAnimationHandler::instance.get()) next->BackToFirstCityButton();
+  };
+  game::BattleCalls::stopBattleButton = [] {
+    auto* battle = BattleManager::instance.get();
+    return battle && battle->StopBattleButton();
+  };
+  game::BattleCalls::stopForTower = [] {
+    if (auto* battle = BattleManager::instance.get()) battle->StopCity();
+  };
+  game::BattleCalls::continueBattle = [] {
+    if (auto* battle = BattleManager::instance.get()) battle->ContinueBattleButton();
+  };
+  game::BattleCalls::regenPlayer = [] {
+    if (auto* battle = BattleManager::instance.get())
+      if (auto* p = battle->player.get()) p->RegenAllHp();
+  };
+  game::BattleCalls::reloadPlayer = [] {
+    if (auto* battle = BattleManager::instance.get()) battle->PlayerReloadingButton();
+  };
+  game::EffectCalls::coinFlyIn = [](int64_t amount, platform::Vec3 at) {
+    if (auto* fx = game::VisualEffectManager::instance.get()) fx->BigCoinReward(false, at, amount);
+    else game::GameData::displayCoin += amount;
+  };
+  game::EffectCalls::specialPointFlyIn = [](int32_t amount, platform::Vec3 at) {
+    if (auto* fx = game::VisualEffectManager::instance.get()) fx->BigSpecialPointReward(false, at, amount);
+    else game::GameData::displaySpecialPoint += amount;
+  };
+  game::EffectCalls::particle = [](int32_t type, platform::Vec3 at) {
+    if (auto* fx = game::VisualEffectManager::instance.get())
+      fx->PSVisualEffect(static_cast<game::UIParticleSystemType>(type), at);
+  };
+}
+
+// The capture map: a square of roads with the defenders' four shops and the
+// police stations where the capture boss waits.
+void BuildCaptureMap(SceneObject& root) {
+  root.SetName(std::string(game::GameController::kCaptureMap));
+  auto* t = &root.transform();
+  platform::MapGeometry::Ground(t, {.name = "ground", .size = {200, 1, 200}, .color = {0.4f, 0.4f, 0.45f, 1}});
+  const platform::Color asphalt{0.2f, 0.2f, 0.22f, 1};
+  platform::MapGeometry::Road(t, {-65, 0.02f, 0}, {65, 0.02f, 0}, 8,
+                              {.name = "road_x", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
+  platform::MapGeometry::Road(t, {0, 0.02f, -65}, {0, 0.02f, 65}, 8,
+                              {.name = "road_z", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
+  AddCityMapParts(root, 4, 2);
 }
 
 }  // namespace
@@ -106,6 +232,9 @@ void NextDay(bool afterBoss) {
 void RegisterCityWorldTemplates() {
   RegisterCharacterTemplates();
   platform::Assets::RegisterTemplate(kCityHudTemplate, BuildHud);
+  platform::Assets::RegisterTemplate(std::string(game::GameController::kCityFolder) +
+                                         std::string(game::GameController::kCaptureMap),
+                                     BuildCaptureMap);
 }
 
 void PlaceCityWorld(SceneObject& root) {
@@ -116,8 +245,19 @@ void PlaceCityWorld(SceneObject& root) {
   SceneObject& canvasObject = canvas.object();
   if (auto hud = platform::Assets::LoadTemplate(kCityHudTemplate)) platform::Clone(*hud, &canvasObject.transform());
   Node(canvasObject, "LoadingView", {0, 0, 0}).Add<game::LoadingViewHandler>();
-  Node(canvasObject, "OfflineReward", {0, 0, 0}).Add<game::OfflineRewardHandler>();
+  // The popups and the top screens the scripted player visits: the reward
+  // popup, the offline reward, the kill combo, the tower with its casino,
+  // the underground, the spin wheel, the capture map with its result, and
+  // the settings' leaderboards.
+  for (std::string_view path : {kRewardPopupTemplate, kOfflineRewardTemplate, kComboTemplate, kTowerViewTemplate,
+                                kSpinWheelTemplate, kCaptureViewTemplate, kCapturePvpResultTemplate,
+                                kSettingViewTemplate})
+    if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
+  // The underground shares the tower's stock screen.
+  content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());
   Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
+  BuildPopupMessages(canvasObject);
+  BindBuildingCalls();
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();
   setup.group = UiObject("group", setupObject, {0, 0}, {600, 400});
@@ -189,9 +329,11 @@ void PlaceCityWorld(SceneObject& root) {
   auto& camera = cameraObject.Add<game::SmoothCamera>();
   camera.cTPS = anchors;
   camera.rotatePoint = Node(carObject, "rotatePoint", {0, 0, 0});
-  car.onNextDay = [] { NextDay(false); };
-  car.onBossReward = [] { NextDay(true); };
   battle.car = platform::Ref<game::CityCarLink>(car);
+  // Giving up on a capture defeat shows the lost result.
+  battle.onCaptureLost = [] {
+    if (auto* result = game::CapturePvpResultHandler::instance.get()) result->StartAnimation(false);
+  };
 
   // The effect manager (texts, fly-ins, bullets, talent effects) and the
   // battle road's screens (defeat, boss reward, next day, city name); the

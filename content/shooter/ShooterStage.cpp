@@ -16,7 +16,10 @@
 #include "shooter/ShooterRunContent.h"
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
+#include "shooter/base/BaseRoomContent.h"
 #include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/BulletContent.h"
+#include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/base/RealRoomScript.h"
@@ -62,20 +65,27 @@ platform::Ref<SceneObject> ActorTemplate(const char* name, SceneObject& parent) 
 
 void PlaceShooterStage() {
   SceneObject& root = SceneObject::Create(kShooterRootObject);
-  SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
+  auto& bullets = SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
+  // Soldiers' shots fly with a hit box. The player's shots stay bare while
+  // the stand-in range resolves them itself.
+  auto& hostile = SceneObject::Create("bullet_enemy_pf", &bullets.object());
+  BuildBullet(hostile, BulletKind::Hostile);
+  hostile.SetActive(false);
+  bullets.bullet_enemy_pf = hostile;
   SceneObject::Create("AdsManager", &root.transform()).Add<game::AdsManager>();
-  auto& actors = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
+  auto& center = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
+  auto& soldier = BuildSoldier(SceneObject::Create("EnemyChar_NPC", &center.object()));
+  soldier.SetActive(false);
+  center.EnemyChar_NPC = soldier;
+  center.OrderPaper = BuildOrderPaper(center.object());
+  soldier.Get<game::NPCScript>()->OrderPaper = center.OrderPaper;
   // The registry's vehicle template waits inactive under it.
-  if (SceneObject* veh = CopyOf(kVehicleTemplate, &actors.object())) {
+  if (SceneObject* veh = CopyOf(kVehicleTemplate, &center.object())) {
     veh->SetActive(false);
-    actors.Vehicle_pf = *veh;
+    center.Vehicle_pf = *veh;
   }
   SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
-  SceneObject::Create("WorldMap", &root.transform()).Add<game::WorldMapScript>();
-  auto& roomObj = SceneObject::Create("RealRoom", &root.transform());
-  auto& room = roomObj.Add<game::RealRoomScript>();
-  room.TobrinSS = SceneObject::Create("Tobrin", &roomObj.transform()).Add<game::TobrinSupportScript>();
-  SceneObject::Create("TheBase", &root.transform()).Add<game::TheBaseScript>();
+  PlaceBaseRoom(root);
 
   if (SceneObject* hud = CopyOf(kStageHudTemplate, nullptr)) {
     if (SceneObject* stick = hud->transform().Find("JoyStick") ? &hud->transform().Find("JoyStick")->object() : nullptr) {

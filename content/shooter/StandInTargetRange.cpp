@@ -34,7 +34,7 @@ void StandInTargetRange::ResolveBullets() {
   auto* factory = game::Bullet_Manager::GetInstance().get();
   if (!factory) return;
   auto* run = game::FPSGameCanter::GetInstance().get();
-  for (auto& ref : factory->bulletList) {
+  for (auto& ref : factory->BulletList) {
     game::Bullet_Self* b = ref.get();
     if (!b) continue;
     if (b->isPlayer && run->IsGameStarted() && stage->running()) {
@@ -67,13 +67,13 @@ void StandInTargetRange::ResolveBullets() {
       }
     }
     // A bullet is resolved the frame it is fired; its tracer goes with it.
-    if (auto* fake = b->fake.get()) platform::Destroy(fake->object());
+    if (auto* fake = b->fakeBullet.get()) platform::Destroy(fake->object());
     platform::Destroy(b->object());
   }
-  factory->bulletList.clear();
-  for (auto& f : factory->fakeList)
+  factory->BulletList.clear();
+  for (auto& f : factory->BulletList_Fake)
     if (auto* fake = f.get()) platform::Destroy(fake->object());
-  factory->fakeList.clear();
+  factory->BulletList_Fake.clear();
 }
 
 void StandInTargetRange::ShootBack() {

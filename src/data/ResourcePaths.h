@@ -24,6 +24,11 @@ struct ResourcePaths {
   static constexpr const char* kWorldMapTemplate = "Prefabs/Velk/Prefab/WorldMap";
   static constexpr const char* kDisplayPanelTemplate = "Prefabs/Velk/Prefab/DisplayPanel";
   static constexpr const char* kShopConfirmTemplate = "Prefabs/Velk/Prefab/ShopConfirm";
+  static constexpr const char* kWeaponBarTemplate = "Prefabs/Velk/Prefab/WeaponBar";
+  static constexpr const char* kCharacterEqTemplate = "Prefabs/Velk/Prefab/CharacterEq";
+  static constexpr const char* kShopUpgradeTemplate = "Prefabs/Velk/Prefab/ShopUpgrade";
+  static constexpr const char* kIAPShopTemplate = "Prefabs/Velk/Prefab/IAPShop";
+  static constexpr const char* kOptionMenuTemplate = "Prefabs/Velk/Prefab/OptionMenu";
   // The city HUD's sprite atlases ("Sprites/" + atlas path).
   static constexpr std::string_view kSpriteFolder = "Sprites/";
   static constexpr const char* kAtlasMainMenu = "MainMenu/MainMenu";
@@ -62,6 +67,8 @@ struct ResourcePaths {
   static constexpr std::string_view kItemBoxPrefix = "Prefabs/Velk/Box/ItemBox_";
   static constexpr std::string_view kCarPrefix = "Prefabs/Car/car_";
   static constexpr const char* kHeliV = "Prefabs/Velk/Prefab/Heli_V";
+  // The second boss's body, worn by the soldiers it calls.
+  static constexpr const char* kBossBModel = "Prefabs/Velk/Prefab/Boss_B";
   // "MissionPoint_R001".."_R010": the map number in three digits.
   static std::string RandomMissionPath(int32_t map) {
     char digits[16];

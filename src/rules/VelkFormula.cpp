@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/device/DateTime.h"
 #include "data/IntMap.h"
@@ -22,8 +23,20 @@ namespace game {
 
 namespace {
 const StageEnemyFactor& GlobalRow() { return *VelkDatabase::GetStageFactor(VelkDatabase::kBaseFactorKey); }
+// The running stage's row. A stage the game builds without a row of its own
+// (the tutorial, -110, gives key -35) plays on the base row 1, with one
+// error naming the stage and the key.
 const StageEnemyFactor& StageRow() {
-  return *VelkDatabase::GetStageFactor(VelkDatabase::StageGroupKey(StageProgress::scenarioStage));
+  const int32_t stage = StageProgress::scenarioStage;
+  const int32_t key = VelkDatabase::StageGroupKey(stage);
+  auto& map = VelkDatabase::StageFactorInformationMap;
+  if (auto it = map.find(key); it != map.end() && it->second) return *it->second;
+  static std::vector<int32_t> reported;
+  if (std::find(reported.begin(), reported.end(), key) == reported.end()) {
+    reported.push_back(key);
+    platform::Log::Errorf("VelkFormula: stage {} has no stage factor row {}; using row 1", stage, key);
+  }
+  return *VelkDatabase::GetStageFactor(1);
 }
 const StageEnemyFactor& CareerRow(NpcStrength ns) {
   return *VelkDatabase::GetCareerFactor(static_cast<int32_t>(ns));

@@ -1,6 +1,7 @@
 // The city world's run is deterministic: a fixed seed and two minutes of game
 // time end in the same world summary and state hashes on every run, and the
-// city really got somewhere in them.
+// city really got somewhere in them: floors, fights, the tower, the wheel
+// and the leaderboards.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -56,7 +57,16 @@ TEST(CityRunGolden, TwoMinutesEndInTheSameSummaryAndHash) {
   EXPECT_GE(Number(world, "battlesWon"), 3) << world;
   EXPECT_GE(Number(world, "floorsReached"), 2) << world;
   EXPECT_GT(Number(world, "coins"), 0) << world;
+  // Between fights the player went to the tower, took the wheel's free
+  // turn, and submitted all four leaderboards to the embedded server, which
+  // ranks the new player.
+  EXPECT_GE(Number(world, "towerVisits"), 1) << world;
+  EXPECT_EQ(Number(world, "wheelSpins"), 1) << world;
+  EXPECT_EQ(Number(world, "leaderboardSubmits"), 4) << world;
+  for (const char* rank : {"rankCityLevel", "rankPlayerLevel", "rankGambler", "rankMaxDamage"})
+    EXPECT_GE(Number(world, rank), 1) << rank << " " << world;
   EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;
+  EXPECT_EQ(Number(first, "warningsLogged"), 0) << first;
 }
 
 TEST(CityRunGolden, UntilAFloorStopsThere) {

@@ -7,19 +7,19 @@
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/PopupRewardHandler.h"
-#include "data/ResourcePaths.h"
 #include "city/world/BattleManager.h"
 #include "city/world/GunBodyNode.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/anim/AnimationController.h"
-#include "platform/ui/Button.h"
+#include "data/ResourcePaths.h"
 #include "fx/BendingTravelAnimation.h"
 #include "fx/VisualEffectManager.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
@@ -301,8 +301,9 @@ void RegisterCityFxContent() {
   RegisterNumbered(ResourcePaths::kAtlasCarIcon, "car_", 12);
   RegisterNumbered(ResourcePaths::kAtlasCharacterIcon, "character_icon_", 12);
   RegisterNumbered(ResourcePaths::kAtlasDefenderIcon, "defender_", 12);
-  for (const char* prefix : {"HandGun_", "MachineGun_", "Sniper_", "Shotgun_", "Mask_", "Bag_", "Item_"})
+  for (const char* prefix : {"HandGun_", "MachineGun_", "Sniper_", "Shotgun_", "Bag_", "Item_"})
     RegisterNumbered(ResourcePaths::kAtlasEquipmentIcon, prefix, 12);
+  RegisterNumbered(ResourcePaths::kAtlasEquipmentIcon, "Mask_", 15);
 
   for (const char* folder : {ResourcePaths::kEquipmentHandGun, ResourcePaths::kEquipmentMachineGun,
                              ResourcePaths::kEquipmentSniper, ResourcePaths::kEquipmentShotgun})
@@ -311,7 +312,9 @@ void RegisterCityFxContent() {
     for (int i = 0; i <= 14; ++i) RegisterModel(folder + std::to_string(i), true);
     for (int i : {50, 80}) RegisterModel(folder + std::to_string(i), true);
   }
-  for (const char* folder : {ResourcePaths::kEquipmentMask, ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
+  // The generator draws masks 0 to 14; bags and items stay within 12.
+  for (int i = 0; i < 15; ++i) RegisterModel(ResourcePaths::kEquipmentMask + std::to_string(i));
+  for (const char* folder : {ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
   RegisterModel(ResourcePaths::kEquipmentRpg, true);
   for (int q = 0; q <= 6; ++q) RegisterModel(ResourcePaths::kTreasureItemBox + std::to_string(q));

@@ -8,6 +8,7 @@
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "city/world/HumanBodyNode.h"
 #include "platform/nav/NavAgent.h"
@@ -267,6 +268,7 @@ void RegisterStageActorTemplates() {
   platform::Assets::RegisterTemplate(std::string(kVehicleTemplate), BuildVehicle);
   platform::Assets::RegisterTemplate(std::string(kVillagerTemplate), BuildVillager);
   platform::Assets::RegisterTemplate(std::string(kVillagerCarTemplate), BuildVillagerCar);
+  RegisterSoldierTemplates();
 }
 
 }  // namespace content

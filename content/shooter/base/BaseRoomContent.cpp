@@ -6,7 +6,20 @@
 #include "data/ResourcePaths.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
+#include "platform/anim/AnimationController.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RecycledList.h"
+#include "shooter/base/BaseCarScript.h"
+#include "shooter/base/BaseVillagerScript.h"
+#include "shooter/base/CharacterEqScript.h"
 #include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListController.h"
+#include "shooter/base/RealRoomScript.h"
+#include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TutorScript.h"
 #include "shooter/base/ShopConfirmScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
@@ -63,7 +76,16 @@ void BuildWorldMap(SceneObject& root) {
   map.Side_FuelCost = UiLabel("Side_FuelCost", side, {0, -200}, {360, 40}, "");
   map.Side_DiffUI = UiObject("Side_DiffUI", side, {0, -50}, {360, 60});
   map.Side_PlayBtn = UiObject("Side_PlayBtn", side, {0, -260}, {200, 60});
-  map.StoryPanel_UI = UiObject("StoryPanel_UI", root, {0, -800}, {1200, 200}).Add<platform::UiRect>();
+  auto& story = UiObject("StoryPanel_UI", root, {0, -800}, {1200, 200});
+  map.StoryPanel_UI = story.Get<platform::UiRect>();
+  auto& speech = UiLabel("Story_speech", story, {100, 0}, {1000, 160}, "");
+  map.Story_speech = speech.object().Add<game::SpeechTyper>();
+  auto& line = UiObject("Line_pf", root, {0, 0}, {10, 10});
+  line.Add<platform::Image>();
+  map.Line_pf = line.Add<game::MakeLine2D>();
+  for (int i = 0; i < 4; ++i)
+    map.TheSky.push_back(std::make_shared<platform::Material>("Skybox", i < 2 ? "NightSky" + std::to_string(i + 1)
+                                                                                : "DaySky" + std::to_string(i - 1)));
 }
 
 void BuildDisplayPanel(SceneObject& root) {
@@ -102,9 +124,211 @@ void BuildShopConfirm(SceneObject& root) {
   popup.CancelBtn = UiObject("CancelBtn", root, {100, -120}, {160, 60});
 }
 
+void BuildWeaponBar(SceneObject& root) {
+  root.SetName("WeaponBar");
+  UiObject("Frame", root, {-450, 0}, {300, 600});
+  auto& list = root.Add<game::ItemListController>();
+  auto& view = UiObject("Scroll", root, {-450, 0}, {300, 600});
+  auto& scroller = view.Add<platform::RecycledList>();
+  scroller.SetSpacing(10);
+  list.myScroller = scroller;
+  auto& tpl = UiObject("Cell", root, {3000, 0}, {280, 100});
+  auto& cell = tpl.Add<game::ItemListCell>();
+  cell.controller = list;
+  cell.Icon = Picture("Icon", tpl);
+  cell.Name = Text("Name", tpl);
+  cell.Upgrade = UiLabel("Upgrade", tpl, {0, -20}, {120, 30}, "").object();
+  cell.Tick = UiObject("Tick", tpl, {120, 30}, {30, 30});
+  cell.Amount = Text("Amount", tpl);
+  cell.Cost = Text("Cost", UiObject("CostRow", tpl, {60, -30}, {120, 30}));
+  cell.GemCost = Text("GemCost", UiObject("GemCostRow", tpl, {60, -30}, {120, 30}));
+  cell.LockRoom = Text("LockRoom", UiObject("LockRoomRow", tpl, {60, -30}, {120, 30}));
+  cell.Blue = Text("Blue", tpl);
+  cell.Selected_UI = UiObject("Selected_UI", tpl, {0, 0}, {280, 100});
+  ButtonOf("Press", tpl, cell, [](game::ItemListCell& c) { c.PressTheIcon(); });
+  list.Cell = cell;
+  for (int i = 0; i < 3; ++i) list.TutorFinger.push_back(UiObject("TutorFinger", root, {-300, 200.0f - 100 * i}, {40, 40}));
+}
+
+void BuildCharacterEq(SceneObject& root) {
+  root.SetName("CharacterEq");
+  auto& eq = root.Add<game::CharacterEqScript>();
+  for (int k = 0; k < 5; ++k) {
+    auto& box = UiObject("Box" + std::to_string(k + 1), root, {200, 220.0f - 110 * k}, {100, 100});
+    auto& icon = UiObject("Equip_Icon", box, {0, 0}, {80, 80});
+    icon.Add<platform::Image>();
+    eq.Equip_Icon[k] = icon.Add<game::SpriteSwitcher>();
+    eq.Equip_Name[k] = Text("Equip_Name", box);
+    eq.Equip_Selected[k] = UiObject("Equip_Selected", box, {0, 0}, {110, 110});
+    ButtonOf("Press", box, eq, [k](game::CharacterEqScript& e) { e.PressheBox(k + 1); });
+  }
+}
+
+// The clerks' two states: walking about and standing to sell.
+std::shared_ptr<const platform::AnimationControllerDef> ClerkStates() {
+  static auto def = [] {
+    auto d = std::make_shared<platform::AnimationControllerDef>();
+    d->name = "Clerk";
+    platform::AnimLayerDef layer;
+    layer.defaultState = "walk";
+    layer.states = {{.name = "walk", .length = 1.0f, .loop = true}, {.name = "idle", .length = 2.0f, .loop = true}};
+    d->layers.push_back(layer);
+    return d;
+  }();
+  return def;
+}
+
 }  // namespace
 
+// The base stands far from the stage grounds so that no shot of a stage
+// meets its shop floors.
+constexpr platform::Vec3 kBaseAt{4000, 0, 4000};
+
+void PlaceBaseRoom(SceneObject& parent) {
+  // The 3D base.
+  auto& baseObj = SceneObject::Create("TheBase", &parent);
+  auto& base = baseObj.Add<game::TheBaseScript>();
+  auto& model = SceneObject::Create("BaseModel", &baseObj);
+  model.transform().SetPosition(kBaseAt);
+  base.baseModel = model;
+  base.Roof = SceneObject::Create("Roof", &model);
+  auto& camOld = SceneObject::Create("CamOldPos", &model);
+  camOld.transform().SetLocalPosition({0, 40, -60});
+  base.CamOldPos = camOld;
+  for (int id = 0; id < 5; ++id) {
+    // Five counters side by side, 20 m wide each.
+    const platform::Vec3 at{-40.0f + 20.0f * id, 0, 0};
+    auto& floor = SceneObject::Create("Shop_" + std::to_string(id), &model);
+    floor.transform().SetLocalPosition(at);
+    base.ShopCollider.emplace_back(platform::Physics::AddBox(floor, {.size = {16, 0.1f, 10}, .isTrigger = true}));
+    auto& clerk = SceneObject::Create("Staff_" + std::to_string(id), &model);
+    clerk.transform().SetLocalPosition(at);
+    base.StaffAgent.emplace_back(clerk.Add<platform::NavAgent>());
+    auto& ani = clerk.Add<platform::AnimationController>();
+    ani.SetController(ClerkStates());
+    base.StaffAni.emplace_back(ani);
+    auto& light = SceneObject::Create("ShopLight_" + std::to_string(id), &floor);
+    auto& panel = light.Add<platform::MeshRenderer>();
+    panel.SetSharedMaterial(std::make_shared<platform::Material>("Standard", "ShopLight"));
+    base.ShopLight.emplace_back(panel);
+  }
+  auto& park = SceneObject::Create("CarPark", &model);
+  park.transform().SetLocalPosition({60, 0, 0});
+  base.CarPark = park;
+  // The model placed at the park with the scene: car 0.
+  if (auto pf = platform::Assets::LoadTemplate("Prefabs/Car/car_0")) {
+    SceneObject& car = platform::Clone(*pf, &park.transform());
+    car.SetActive(true);
+    base.TheCar = car;
+  }
+  base.currentCarIndex = 0;
+  auto& street = SceneObject::Create("Street", &model);
+  street.transform().SetLocalPosition({0, 0, 30});
+  base.HappyCar_Parent = street;
+  auto& car = SceneObject::Create("HappyCar", &street);
+  auto& passing = car.Add<game::BaseCarScript>();
+  for (int i = 0; i < 3; ++i) passing.Car.push_back(SceneObject::Create("Body" + std::to_string(i), &car));
+  car.SetActive(false);
+  base.HappyCar_pf = car;
+  constexpr float kLane[4][2] = {{-80, 5}, {80, 5}, {80, 10}, {-80, 10}};
+  for (int i = 0; i < 4; ++i) {
+    auto& p = SceneObject::Create("HappyCar_Point" + std::to_string(i), &street);
+    p.transform().SetLocalPosition({kLane[i][0], 0, kLane[i][1]});
+    base.HappyCar_Point[i] = p;
+  }
+  auto& man = SceneObject::Create("HappyVill", &street);
+  man.Add<game::BaseVillagerScript>();
+  for (int n = 1; n <= 8; ++n) {
+    auto& body = SceneObject::Create("Staff_" + std::to_string(n), &man);
+    SceneObject::Create("Hand_Gun", &body);
+  }
+  man.SetActive(false);
+  base.HappyVill_pf = man;
+  for (int i = 0; i < 6; ++i) {
+    auto& p = SceneObject::Create("HappyVill_Point" + std::to_string(i), &street);
+    p.transform().SetLocalPosition({i % 2 == 0 ? -70.0f : 70.0f, 0, -2.0f + 1.5f * (i / 2)});
+    base.HappyVill_Point[i] = p;
+  }
+
+  // The base room screen over it.
+  auto& roomObj = UiObject("RealRoom", parent, {0, 0}, {1334, 750});
+  auto& room = roomObj.Add<game::RealRoomScript>();
+  room.page = roomObj;
+  auto& cam = SceneObject::Create("BaseCam", &model);
+  cam.Add<platform::Camera>();
+  cam.transform().SetPosition(camOld.transform().position());
+  cam.transform().SetEulerAngles({37.372f, 180, 0});
+  room.mainCam = cam;
+  room.TobrinSS = SceneObject::Create("Tobrin", &roomObj).Add<game::TobrinSupportScript>();
+  auto& header = UiObject("Header", roomObj, {0, 340}, {1334, 70});
+  room.Header_Name = Text("Header_Name", header);
+  room.Header_Lv = Text("Header_Lv", header);
+  room.Header_Coin = Text("Header_Coin", header);
+  room.Header_Gems = Text("Header_Gems", header);
+  room.Header_Fuel = Text("Header_Fuel", header);
+  room.Header_Exp = Picture("Header_Exp", header);
+  room.OverLookUI = UiObject("OverLookUI", roomObj, {0, 0}, {1334, 750});
+  for (int id = 0; id < game::RealRoomScript::kShops; ++id) {
+    auto& shop = UiObject("ShopUI_" + std::to_string(id), *room.OverLookUI, {-500.0f + 200 * id, 0}, {180, 200});
+    room.ShopUI[id] = shop;
+    auto& info = UiObject("ShopUI_Info", shop, {0, 60}, {180, 60});
+    room.ShopUI_Info[id] = info;
+    room.ShopUI_Lv[id] = Text("ShopUI_Lv", info);
+    room.ShopUI_Time[id] = Text("ShopUI_Time", info);
+    room.ShopUI_Bar[id] = Picture("ShopUI_Bar", info);
+    auto& group = UiObject("ShopUI_BtnGroup", shop, {0, -60}, {180, 60});
+    room.ShopUI_BtnGroup[id] = group;
+    room.ShopUI_NormalBtn[id] = ButtonOf("ShopUI_NormalBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopUpgrade(id); });
+    room.ShopUI_BuildBtn[id] = ButtonOf("ShopUI_BuildBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopComplete(id); });
+    room.ShopUI_Btn[id] = ButtonOf("ShopUI_Btn", shop, room, [id](game::RealRoomScript& r) { r.PressShop(id); });
+    room.ShopInnerUI[id] = UiObject("ShopInnerUI_" + std::to_string(id), roomObj, {0, 0}, {1334, 750});
+    ButtonOf("Exit", *room.ShopInnerUI[id], room, [](game::RealRoomScript& r) { r.PressShopInUIExit(); });
+  }
+  room.ShopEquipUI = UiObject("ShopEquipUI", roomObj, {0, 0}, {1334, 750});
+  for (int k = 0; k < 4; ++k) {
+    auto& box = UiObject("Coffee_UI" + std::to_string(k), roomObj, {-600.0f + 90 * k, 270}, {80, 40});
+    room.Coffee_UI[k] = box;
+    room.Coffee_Timer[k] = Text("Coffee_Timer", box);
+  }
+  ButtonOf("EquipBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressEquip(); });
+  ButtonOf("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); });
+  ButtonOf("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); });
+  room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
+
+  // The base tutorial's overlay stands beside the screen: the screen hides
+  // itself while the tutorial's opening runs.
+  auto& tutorObj = UiObject("Tutor", parent, {0, 0}, {1334, 750});
+  auto& tutor = tutorObj.Add<game::TutorScript>();
+  tutor.bg = Picture("bg", tutorObj);
+  auto& box = UiObject("SpeechBox", tutorObj, {0, 0}, {1000, 200});
+  tutor.SpeechBox = box.Get<platform::UiRect>();
+  auto& line = UiLabel("Speech", box, {0, 0}, {960, 160}, "");
+  tutor.speech = line.object().Add<game::SpeechTyper>();
+  tutor.timePerWord = 0.02f;
+  for (int i = 0; i < 3; ++i) tutor.SpeakHead.push_back(UiObject("SpeakHead" + std::to_string(i), box, {-420, 60}, {120, 120}));
+  for (int i = 0; i < 4; ++i) tutor.Parts.emplace_back(*UiObject("Part" + std::to_string(i), tutorObj, {0, 0}, {800, 500}).Get<platform::UiRect>());
+  auto& press = UiObject("ScreenPress", tutorObj, {0, 0}, {1334, 750});
+  auto& pressBtn = press.Add<platform::Button>();
+  platform::Ref<game::TutorScript> tutorRef(tutor);
+  pressBtn.onClick.Subscribe(press, [tutorRef] {
+    if (tutorRef) tutorRef->PressNext();
+  });
+  tutor.ScreenPress = pressBtn;
+  auto& inputter = UiObject("NameInputter", tutorObj, {0, 2000}, {600, 200});
+  tutor.NameInputter = inputter.Get<platform::UiRect>();
+  tutor.name = Text("name", inputter);
+  ButtonOf("Confirm", inputter, tutor, [](game::TutorScript& t) { t.InputName(); });
+  tutor.Black = Picture("Black", tutorObj);
+  tutor.init();
+  tutorObj.SetActive(false);
+  room.tutor = tutor;
+  // What creation does, now that the scene's fields are set.
+  room.OnCreate();
+}
+
 void RegisterBaseRoomTemplates() {
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kWeaponBarTemplate, BuildWeaponBar);
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kCharacterEqTemplate, BuildCharacterEq);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kWorldMapTemplate, BuildWorldMap);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kDisplayPanelTemplate, BuildDisplayPanel);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kShopConfirmTemplate, BuildShopConfirm);

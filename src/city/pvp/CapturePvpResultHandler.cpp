@@ -1,11 +1,12 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 
 #include "city/pvp/CaptureMapPvpData.h"
-#include "city/pvp/CapturePvpHooks.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/PvpPanelParts.h"
 #include "city/pvp/PvpSprites.h"
+#include "city/world/GameController.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tweens/Tweens.h"
@@ -63,7 +64,9 @@ void CapturePvpResultHandler::StartAnimation(bool isWin) {
       .SetEase(platform::Ease::OutElastic)
       .OnComplete([self, isWin] {
         if (!self) return;
-        (void)isWin;  // the win burst is a particle effect of the scene
+        if (isWin)
+          if (VisualEffectManager* fx = VisualEffectManager::instance.get(); fx && self->vsText)
+            fx->PSVisualEffect(UIParticleSystemType::BigSuccess, self->vsText->transform().position());
         if (!self->canvasGroup) {
           self->_isDone = true;
           return;
@@ -78,7 +81,7 @@ void CapturePvpResultHandler::StartAnimation(bool isWin) {
 void CapturePvpResultHandler::CloseButton() {
   if (!_isDone) return;
   if (group) group->SetActive(false);
-  if (CapturePvpHooks::switchBackToNormalMap) CapturePvpHooks::switchBackToNormalMap();
+  if (GameController* city = GameController::instance.get()) city->SwitchBackToNormalMap();
 }
 
 }  // namespace game

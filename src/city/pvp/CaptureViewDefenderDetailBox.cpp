@@ -7,6 +7,7 @@
 #include "city/pvp/PvpSprites.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
@@ -19,6 +20,11 @@
 #include "tables/GameDatabase.h"
 
 namespace game {
+
+void CaptureViewDefenderDetailBox::Burst() {
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get(); fx && unlockButton)
+    fx->PSVisualEffect(UIParticleSystemType::SmallSuccess, unlockButton->transform().position());
+}
 namespace {
 
 using platform::TextFormat;
@@ -132,6 +138,7 @@ void CaptureViewDefenderDetailBox::LevelUpAndUnlockButton() {
     payCoins(price);
     userData->setLevel(userData->getLevel() + 1);
     refresh();
+    Burst();
     SoundHandler::UISmallLevelUpButton();
     return;
   }
@@ -146,6 +153,7 @@ void CaptureViewDefenderDetailBox::LevelUpAndUnlockButton() {
       GameData::AddDiamond(-price);
       userData->setHasUnlocked(true);
       refresh();
+      Burst();
       SoundHandler::SmallSuccessSound();
       AnalyticsManager::UserUseDiamondDataEvent(UserUseDiamondDataEventType::Capture_UnlockDefender);
       return;
@@ -163,6 +171,7 @@ void CaptureViewDefenderDetailBox::LevelUpAndUnlockButton() {
       payCoins(price);
       userData->setHasUnlocked(true);
       refresh();
+      Burst();
       SoundHandler::SmallSuccessSound();
       return;
     }

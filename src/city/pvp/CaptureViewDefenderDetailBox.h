@@ -39,6 +39,10 @@ class CaptureViewDefenderDetailBox : public platform::Component {
   platform::Ref<platform::Label> functionText;
   platform::Ref<platform::Image> costIcon;
   platform::Ref<platform::Label> costText;
+
+ private:
+  // The small-success particles at the unlock button.
+  void Burst();
 };
 
 }  // namespace game

@@ -1,14 +1,18 @@
 #include "city/pvp/CaptureViewHandler.h"
 
+#include "app/CombineAdsManager.h"
 #include "city/pvp/CapturePvpHooks.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
 #include "city/pvp/CaptureViewTeamHandler.h"
 #include "city/pvp/PvpSprites.h"
 #include "city/pvp/ScoreServerProtocol.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
+#include "city/world/SmoothCamera.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
@@ -82,7 +86,7 @@ void CaptureViewHandler::OpenButton() {
     return;
   }
   SoundHandler::TowerBackgroundMusic();
-  if (CapturePvpHooks::closeTopUIInterface) CapturePvpHooks::closeTopUIInterface();
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
   battle->StopAllRoutines();
   battle->DisableBattle();
   battle->status = BattleManager::Status::StopBattle;
@@ -208,7 +212,8 @@ void CaptureViewHandler::VideoToRefreshPvpButton() {
 }
 
 void CaptureViewHandler::CheckAds() {
-  const bool ready = CapturePvpHooks::isAdsAvailable ? CapturePvpHooks::isAdsAvailable() : false;
+  CombineAdsManager* ads = CombineAdsManager::instance.get();
+  const bool ready = ads && ads->IsAdsAvailable();
   if (!ready) {
     Toast(5003);
     return;
@@ -221,8 +226,8 @@ void CaptureViewHandler::CheckAds() {
 
 void CaptureViewHandler::RefreshPvpVideo() {
   const platform::Ref<CaptureViewHandler> self(this);
-  if (CapturePvpHooks::showAdsAndGetReward)
-    CapturePvpHooks::showAdsAndGetReward([self] {
+  if (CombineAdsManager* ads = CombineAdsManager::instance.get())
+    ads->ShowAdsAndGetReward([self] {
       if (self) self->RefreshPvpPlayers();
     });
 }
@@ -237,8 +242,8 @@ void CaptureViewHandler::RefreshPvpPlayers() {
 }
 
 void CaptureViewHandler::NetworkCheck(std::function<void()> action) {
-  if (CapturePvpHooks::networkCheck) {
-    CapturePvpHooks::networkCheck(std::move(action));
+  if (GameController* city = GameController::instance.get()) {
+    city->NetworkCheck(std::move(action));
     return;
   }
   StartRoutine(NetworkCheckRoutine(std::move(action)));
@@ -246,11 +251,11 @@ void CaptureViewHandler::NetworkCheck(std::function<void()> action) {
 
 platform::Routine CaptureViewHandler::NetworkCheckRoutine(std::function<void()> action) {
   Connecting(true);
-  auto request = platform::Http::Post(ScoreServerProtocol::Url(ScoreServerProtocol::kNetworkCheck), platform::HttpForm());
+  auto request = platform::Http::Get(ScoreServerProtocol::Url(ScoreServerProtocol::kNetworkCheck));
   co_await request;
   auto text = ScoreServerProtocol::ReplyText(*request);
   Connecting(false);
-  if (text && *text == platform::Settings::Get(platform::Settings::kServerIdentity)) {
+  if (text && GameController::IsServerIdentity(*text, platform::Settings::Get(platform::Settings::kServerIdentity))) {
     if (action) action();
   } else {
     Toast(5028);
@@ -318,7 +323,7 @@ void CaptureViewHandler::CloseButton() {
   if (rankHandler) rankHandler->InitCaptureRank();
   else ScoreServerProtocol::InitCaptureRank();
   SoundHandler::CityBackgroundMusic();
-  if (CapturePvpHooks::enableCamera) CapturePvpHooks::enableCamera();
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->EnableCamera();
   if (BattleManager* battle = BattleManager::instance.get()) {
     battle->ContinueBattleButton();
     if (HumanController* p = battle->player.get()) p->RegenAllHp();

@@ -1,5 +1,6 @@
 #include "city/pvp/CaptureViewMapDataBox.h"
 
+#include "city/buildings/tower/TowerViewHandler.h"
 #include "city/pvp/CaptureMapPvpData.h"
 #include "city/pvp/CapturePvpHooks.h"
 #include "city/pvp/CaptureViewHandler.h"
@@ -7,6 +8,8 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
+#include "city/world/SmoothCamera.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
@@ -126,14 +129,14 @@ void CaptureViewMapDataBox::StartToBattle() {
   CaptureViewHandler* map = CaptureViewHandler::instance.get();
   if (map && map->group) map->group->SetActive(false);
   if (auto* hud = InterfaceManager::instance.get()) hud->SwitchInterface(InterfaceType::Battle);
-  if (CapturePvpHooks::enableCamera) CapturePvpHooks::enableCamera();
-  if (CapturePvpHooks::hideTowerScreen) CapturePvpHooks::hideTowerScreen();
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->EnableCamera();
+  if (TowerViewHandler* tower = TowerViewHandler::instance.get(); tower && tower->group) tower->group->SetActive(false);
   GameData::capturePvpLocationData = pvp;
   if (CapturePvpHooks::showTraffic) CapturePvpHooks::showTraffic(false);
-  if (CapturePvpHooks::showCityHudExtras) CapturePvpHooks::showCityHudExtras(false);
+  if (auto* hud = InterfaceManager::instance.get()) hud->ShowCityExtras(false);
   if (BattleManager* battle = BattleManager::instance.get()) battle->gameMode = GameModeStatus::CaptureMap_PvpEmemy;
   GameData::setTargetShopCount(defenders);
-  if (CapturePvpHooks::switchCaptureMap) CapturePvpHooks::switchCaptureMap();
+  if (GameController* city = GameController::instance.get()) city->SwitchCaptureMap();
 }
 
 }  // namespace game

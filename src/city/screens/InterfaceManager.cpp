@@ -4,6 +4,13 @@
 #include <string>
 
 #include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/casino/StockViewHandler.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/BuddyViewHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
@@ -347,12 +354,32 @@ void InterfaceManager::RefreshTargetShopInterface() {
   }
 }
 
+void InterfaceManager::CloseTopUIInterface() {
+  if (ShopViewHandler* shop = ShopViewHandler::instance.get(); shop && shop->isOpen()) shop->CloseMenuButton();
+  if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
+  if (TeammateViewHandler* team = TeammateViewHandler::instance.get(); team && team->isOpen()) team->CloseMenuButton();
+  if (MenuManager* menu = MenuManager::instance.get(); menu && menu->isOpen()) menu->CloseMenuButton();
+}
+
+void InterfaceManager::ShowCityExtras(bool shown) {
+  if (auto* tower = towerButton.get()) tower->object().SetActive(shown);
+  for (auto* o : {autoCallBossGroup.get(), policeStarsGroup.get()})
+    if (o) o->SetActive(shown);
+}
+
 void InterfaceManager::OnRefreshSec() {
   RefreshPoliceStars();
-  // Stocks move on every second tick while their screen is hidden; the
-  // stock screen comes with the tower.
-  if (_refreshStockTime >= 1) --_refreshStockTime;
-  else _refreshStockTime = 1;
+  TowerViewHandler* tower = TowerViewHandler::instance.get();
+  if (tower) tower->RefreshShopTime();
+  // Stocks move on every second tick while their screen is hidden; shown,
+  // the screen moves them itself.
+  if (StockViewHandler* stocks = tower ? tower->stockViewHandler.get() : nullptr) {
+    stocks->HudTick();
+  } else if (_refreshStockTime >= 1) {
+    --_refreshStockTime;
+  } else {
+    _refreshStockTime = 1;
+  }
 
   // Potion buffs: running ones fill the first boxes in potion order.
   size_t shown = 0;
@@ -380,12 +407,24 @@ void InterfaceManager::OnRefreshSec() {
     }
   }
 
-  if (GameData::localFreeSpinWheelTime() >= 1) GameData::setLocalFreeSpinWheelTime(GameData::localFreeSpinWheelTime() - 1);
-  if (GameData::localDailyRewardTime() >= 1) GameData::setLocalDailyRewardTime(GameData::localDailyRewardTime() - 1);
+  if (GameData::localFreeSpinWheelTime() >= 1) {
+    GameData::setLocalFreeSpinWheelTime(GameData::localFreeSpinWheelTime() - 1);
+    if (SpinDrawHandler* wheel = SpinDrawHandler::instance.get(); wheel && wheel->group && wheel->group->activeSelf())
+      wheel->RefreshFreeTime();
+  }
+  if (GameData::localDailyRewardTime() >= 1) {
+    GameData::setLocalDailyRewardTime(GameData::localDailyRewardTime() - 1);
+    if (DailyRewardViewHandler* daily = DailyRewardViewHandler::instance.get();
+        daily && daily->group && daily->group->activeSelf())
+      daily->RefreshTimeText();
+  }
 
   if (!GameData::localShopAdsItemMap->empty()) {
+    ShopViewHandler* shop = ShopViewHandler::instance.get();
+    const bool shopShown = shop && shop->isOpen();
     if (GameData::localShopAdsOfferTime() >= 1) {
       GameData::setLocalShopAdsOfferTime(GameData::localShopAdsOfferTime() - 1);
+      if (shopShown) shop->RefreshAdsTime();
     } else {
       GameData::setLocalShopAdsOfferTime(7200);
       for (int32_t slot = 0; slot < 2; ++slot) {
@@ -397,6 +436,10 @@ void InterfaceManager::OnRefreshSec() {
         row->second->setItemId(drawn->getItemId());
         row->second->setLevel(drawn->getLevel());
         row->second->setCount(drawn->getCount());
+      }
+      if (shopShown) {
+        shop->Refresh();
+        shop->RefreshAdsTime();
       }
       EnableTopButtonTips(TopUIViewType::Shop);
     }

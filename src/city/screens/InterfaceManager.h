@@ -16,12 +16,12 @@
 #include "fx/VisualEffectManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
-#include "platform/core/Resources.h"
 #include "profile/EquipmentType.h"
 #include "profile/ProfileNotices.h"
 #include "profile/ShopAdsItem.h"
@@ -158,6 +158,11 @@ class InterfaceManager : public platform::Component {
     for (auto& b : talentButtons)
       if (b) b->RefreshTalent();
   }
+  // Closes the open top screens (shop, buddy, teammate, equipment menu).
+  void CloseTopUIInterface();
+  // The city-only HUD buttons (tower, boss call, police stars): hidden for
+  // a capture battle, shown again on the way back.
+  void ShowCityExtras(bool shown);
 
   platform::Ref<platform::Label> levelText;
   platform::Ref<platform::Label> coinText;
@@ -210,6 +215,7 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::SceneObject> buddyButton;
   platform::Ref<platform::SceneObject> teamButton;
   platform::Ref<AimHandler> aimHandler;
+  platform::Ref<platform::SceneObject> policeStarsGroup;
   bool onVideoOffer = false;
   int32_t _autoVideoOffer = 120;
   int32_t _countSaveTimes = 120;

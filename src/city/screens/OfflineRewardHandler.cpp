@@ -12,8 +12,12 @@
 namespace game {
 namespace {
 
+// The login goes on to the daily reward screen; without one, the game starts.
 void OpenDailyReward() {
-  if (DailyRewardViewHandler::instance) DailyRewardViewHandler::instance->OpenButton();
+  if (DailyRewardViewHandler::instance)
+    DailyRewardViewHandler::instance->OpenButton();
+  else if (GameController::instance)
+    GameController::instance->GameStart();
 }
 
 }  // namespace

@@ -2,30 +2,42 @@
 
 #include "app/AchievementManager.h"
 #include "app/GameStartUpManager.h"
+#include <charconv>
+
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/ScoreServerProtocol.h"
+#include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
+#include "city/screens/PopupMessageHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
 #include "fx/SoundHandler.h"
+#include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
+#include "platform/device/Http.h"
+#include "platform/device/Settings.h"
 #include "platform/nav/NavMesh.h"
 #include "profile/GameData.h"
+#include "profile/UserProfile.h"
 #include "rules/Formula.h"
 #include "rules/RulesNotices.h"
-#include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "rules/TimeManager.h"
+#include "shooter/run/CarController.h"
 
 namespace game {
 
 void GameController::OnCreate() {
   instance = platform::Ref<GameController>(this);
+  BindNextDayCard();
   RulesNotices::firstTimeAway.Subscribe(*this, [this](int32_t s) {
     if (instance.get() == this) offlineTime = s;
   });
@@ -112,11 +124,14 @@ platform::Routine GameController::InitCity(std::string name) {
   if (TimeManager* clock = TimeManager::GetInstance()) clock->Init();
   if (GameData::localTutorialIndex() > 18 && GameData::localFreeSpinWheelTime() <= 0)
     if (NoticeManager* notices = NoticeManager::instance.get()) notices->AddNoticeList(NoticeType::SpinWheel);
-  // Paid directly until the offline reward panel lands.
-  if (OfflineRewardHandler* offline = OfflineRewardHandler::instance.get()) offline->GetRewardDirectly(offlineTime);
+  const int32_t away = offlineTime;
   offlineTime = 0;
   if (AchievementManager* achievements = AchievementManager::instance.get()) achievements->LoginCheckAchievement();
-  if (onCityLoaded)
+  // The offline reward leads on to the daily reward screen, whose close
+  // starts the game.
+  if (OfflineRewardHandler* offline = OfflineRewardHandler::instance.get())
+    offline->StartButton(away);
+  else if (onCityLoaded)
     onCityLoaded();
   else
     GameStart();
@@ -134,6 +149,19 @@ platform::Routine GameController::SwitchCityRoutine(std::string name) {
   GameStart();
 }
 
+void GameController::ReadyPlayer() {
+  BattleManager* battle = BattleManager::instance.get();
+  if (!battle) return;
+  battle->RefreshPotionBonus();
+  if (HumanController* p = battle->player.get()) {
+    p->RefreshPlayerAbility();
+    p->RefreshWeapon();
+    p->RegenAllHp();
+  }
+  battle->TeleportToSpawningPosition();
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
+}
+
 void GameController::GameStart() {
   BattleManager* battle = BattleManager::instance.get();
   if (!battle) return;
@@ -143,14 +171,112 @@ void GameController::GameStart() {
     car->status = AIStatus::Idle;
     car->StartAI();
   }
-  battle->RefreshPotionBonus();
-  if (HumanController* p = battle->player.get()) {
-    p->RefreshPlayerAbility();
-    p->RefreshWeapon();
-    p->RegenAllHp();
+  ReadyPlayer();
+}
+
+void GameController::SwitchCaptureMap() { StartRoutine(SwitchToCaptureMap()); }
+
+void GameController::SwitchBackToNormalMap() { StartRoutine(BackToNormalMap(CurrentCityName())); }
+
+platform::Routine GameController::SwitchToCaptureMap() {
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->EnableLoading();
+  SoundHandler::StopBackgroundMusic();
+  co_await platform::FrameEnd();
+  GameData::policeAttentionValue = 0;
+  co_await ReplaceMap(std::string(kCaptureMap));
+  co_await platform::Wait(0.5);
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableLoading();
+  RefreshBonuses();
+  BattleManager* battle = BattleManager::instance.get();
+  if (!battle) co_return;
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->isFollow = true;
+  battle->status = BattleManager::Status::NonBattle;
+  if (CityCarLink* car = battle->car.get()) {
+    car->status = AIStatus::Idle;
+    car->StartAI();
   }
-  battle->TeleportToSpawningPosition();
-  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
+  if (CityNameAnimationHandler* banner = CityNameAnimationHandler::instance.get()) {
+    const auto& data = GameData::capturePvpLocationData;
+    banner->DisplayCityName((data ? data->playerName : std::string()) + " " + GameText::LangMap(1090));
+  }
+  ReadyPlayer();
+  battle->ResetDeadCount();
+  SoundHandler::CityBackgroundMusic();
+}
+
+platform::Routine GameController::BackToNormalMap(std::string name) {
+  if (BattleManager* battle = BattleManager::instance.get()) battle->gameMode = GameModeStatus::Normal_SinglePlayer;
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->EnableLoading();
+  co_await platform::FrameEnd();
+  GameData::setTargetShopCount(Formula::getNextFloorTargetCount());
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) {
+    hud->CloseTopUIInterface();
+    GameData::policeAttentionValue = 0;
+    hud->RefreshPoliceStars();
+  } else {
+    GameData::policeAttentionValue = 0;
+  }
+  co_await ReplaceMap(name);
+  co_await platform::Wait(0.5);
+  RefreshBonuses();
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->isFollow = true;
+  ReadyPlayer();
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->ShowCityExtras(true);
+  if (CaptureViewHandler* map = CaptureViewHandler::instance.get())
+    if (map->group) map->group->SetActive(true);
+  // Stopped behind the capture screen until it closes.
+  if (BattleManager* battle = BattleManager::instance.get()) battle->StopCity();
+  SoundHandler::TowerBackgroundMusic();
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableLoading();
+}
+
+bool GameController::IsServerIdentity(const std::string& reply, const std::string& identity) {
+  auto number = [](const std::string& text, int32_t& out) {
+    size_t b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return false;
+    size_t e = text.find_last_not_of(" \t\r\n");
+    const std::string_view body(text.data() + b, e - b + 1);
+    const char* first = body.data();
+    if (body.front() == '+') ++first;
+    if (first != body.data() + body.size() && (*first == '+' || (*first == '-' && first != body.data()))) return false;
+    auto [end, ec] = std::from_chars(first, body.data() + body.size(), out);
+    return ec == std::errc() && end == body.data() + body.size() && first != body.data() + body.size();
+  };
+  int32_t got = 0, want = 0;
+  return number(reply, got) && number(identity, want) && got == want;
+}
+
+void GameController::NetworkCheck(std::function<void()> action) { StartRoutine(ConnectCheckUserNetwork(std::move(action))); }
+
+platform::Routine GameController::ConnectCheckUserNetwork(std::function<void()> action) {
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->EnableConnectingLoading();
+  co_await platform::FrameEnd();
+  auto request = platform::Http::Get(ScoreServerProtocol::Url(ScoreServerProtocol::kNetworkCheck));
+  co_await request;
+  const auto text = ScoreServerProtocol::ReplyText(*request);
+  const bool ok = text && IsServerIdentity(*text, platform::Settings::Get(platform::Settings::kServerIdentity));
+  if (ok) {
+    if (action) action();
+  } else if (PopupMessageHandler* popup = PopupMessageHandler::instance.get()) {
+    popup->PopupMiniMessage(GameText::LangMap(5028));
+  }
+  if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableConnectingLoading();
+}
+
+void GameController::BindNextDayCard() {
+  auto& hooks = NextDayAnimationHandler::hooks;
+  hooks.randomWeather = [] {
+    if (WeatherManager* weather = WeatherManager::instance.get()) weather->RandomWeather();
+  };
+  hooks.switchCity = [] {
+    if (GameController* city = instance.get()) city->SwitchCity();
+  };
+  hooks.followCamera = [] {
+    if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->isFollow = true;
+  };
+  hooks.replayCarTeleport = [] {
+    if (CarController* car = CarController::instance.get()) car->ReplayTeleport();
+  };
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class GameController : public platform::Component {
  public:
   static constexpr std::string_view kCityFolder = "Prefabs/City/";
   static constexpr std::string_view kCityName = "City_";
-  static constexpr std::string_view kCaptureMap = "Prefabs/City/City_CaptureMap";
+  static constexpr std::string_view kCaptureMap = "City_CaptureMap";
 
   inline static platform::Ref<GameController> instance;
 
@@ -32,6 +32,17 @@ class GameController : public platform::Component {
   void GameStart();
   // Replaces the map with the current floor's and starts the game again.
   void SwitchCity();
+  // An attack on a capture location: the capture map, the car driving on it.
+  void SwitchCaptureMap();
+  // The capture result's close: the city map again, stopped behind the
+  // capture screen until that screen closes.
+  void SwitchBackToNormalMap();
+  // Runs the action only when the score server answers with its identity;
+  // otherwise the toast 5028. The connecting spinner covers the exchange.
+  void NetworkCheck(std::function<void()> action);
+  // Whether a network check's reply names the expected server: a decimal
+  // 32-bit number, white space around it allowed.
+  static bool IsServerIdentity(const std::string& reply, const std::string& identity);
 
   // Seconds away, waiting to be paid at the city start; 0 when made.
   int32_t offlineTime = 0;
@@ -44,6 +55,15 @@ class GameController : public platform::Component {
  private:
   platform::Routine InitCity(std::string name);
   platform::Routine SwitchCityRoutine(std::string name);
+  platform::Routine SwitchToCaptureMap();
+  platform::Routine BackToNormalMap(std::string name);
+  platform::Routine ConnectCheckUserNetwork(std::function<void()> action);
+  // The player fighter refreshed and healed, on the spawn point, the floor
+  // panel redrawn: the common tail of the start and the map switches.
+  static void ReadyPlayer();
+  // The day card's hooks into the city: weather, the city switch, the camera
+  // and the car's teleport.
+  void BindNextDayCard();
   // Steps 2 (common half) and 3 of the load routines: the old map out, the new in.
   platform::Routine ReplaceMap(std::string name);
   static void RefreshBonuses();

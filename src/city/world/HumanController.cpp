@@ -1,5 +1,6 @@
 #include "city/world/HumanController.h"
 
+#include "city/screens/ComboHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AnimatorHandler.h"
@@ -8,11 +9,10 @@
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanHpBar.h"
 #include "city/world/TalentLaunchManager.h"
-#include "fx/texts/GameLanguageManager.h"
 #include "fx/SoundHandler.h"
 #include "fx/TextureLoader.h"
 #include "fx/VisualEffectManager.h"
-#include "platform/ui/Image.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/core/SceneObject.h"
@@ -20,6 +20,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/Image.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
 #include "profile/UserItemEquipment.h"
@@ -648,6 +649,7 @@ void HumanController::Kill() {
     return;
   }
   if (roleType != RoleType::Emeny && roleType != RoleType::Boss) return;
+  if (ComboHandler* combo = ComboHandler::instance.get()) combo->AddCombo();
   BattleManager* battle = BattleManager::instance.get();
   GameData::AddCountingData(CountingDataType::TotalKilledEnemies, 1);
   const bool normal = !battle || battle->gameMode == GameModeStatus::Normal_SinglePlayer;

@@ -1,6 +1,6 @@
 #pragma once
-// The bullet factory. For now the two kinds the player fires: a real bullet
-// and its tracer, each a new active object under the manager, listed.
+// The bullet factory of a play scene: copies its five templates and keeps a
+// register of the live bullets and tracers. Nothing walks the lists.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,34 +17,37 @@ class Bullet_Manager : public platform::Component {
   static platform::Ref<Bullet_Manager> GetInstance() { return instance; }
   void OnCreate() override { instance = *this; }
 
-  std::vector<platform::Ref<Bullet_Self>> bulletList;
-  std::vector<platform::Ref<Bullet_Fake>> fakeList;
-
-  Bullet_Self& MakeABullet() {
-    auto& b = platform::SceneObject::Create("Bullet", &object()).Add<Bullet_Self>();
-    bulletList.emplace_back(b);
-    return b;
-  }
+  platform::Ref<platform::SceneObject> bullet_fake_pf;
+  platform::Ref<platform::SceneObject> bullet_pf;
+  platform::Ref<platform::SceneObject> bullet_enemy_pf;
+  platform::Ref<platform::SceneObject> bullet_CannonBall_pf;
+  platform::Ref<platform::SceneObject> bullet_Rocket_pf;
+  std::vector<platform::Ref<Bullet_Fake>> BulletList_Fake;
+  std::vector<platform::Ref<Bullet_Self>> BulletList;
   std::vector<platform::Ref<Bullet_Self>> BulletList_Enemy;
-  Bullet_Self& MakeEnemyBullet() {
-    auto& b = platform::SceneObject::Create("EnemyBullet", &object()).Add<Bullet_Self>();
-    BulletList_Enemy.emplace_back(b);
-    return b;
-  }
-  Bullet_Self& MakeCannonBallBullet() {
-    Bullet_Self& b = MakeABullet();
-    b.object().SetName("CannonBall");
-    return b;
-  }
-  Bullet_Self& MakeRocketBullet() {
-    Bullet_Self& b = MakeABullet();
-    b.object().SetName("Rocket");
-    return b;
-  }
-  Bullet_Fake& MakeFakeBullet() {
-    auto& f = platform::SceneObject::Create("FakeBullet", &object()).Add<Bullet_Fake>();
-    fakeList.emplace_back(f);
-    return f;
+  std::vector<platform::Ref<Bullet_Self>> BulletList_Friend;
+
+  Bullet_Self& MakeABullet() { return Make(bullet_pf, "Bullet", BulletList); }
+  Bullet_Self& MakeEnemyBullet() { return Make(bullet_enemy_pf, "EnemyBullet", BulletList_Enemy); }
+  Bullet_Self& MakeCannonBallBullet() { return Make(bullet_CannonBall_pf, "CannonBall", BulletList); }
+  Bullet_Self& MakeRocketBullet() { return Make(bullet_Rocket_pf, "Rocket", BulletList); }
+  Bullet_Fake& MakeFakeBullet();
+
+  void RemoveABullet(const Bullet_Self& b) { Remove(BulletList, b); }
+  void RemoveEnemyBullet(const Bullet_Self& b) { Remove(BulletList_Enemy, b); }
+  void RemoveCannonBallBullet(const Bullet_Self& b) { Remove(BulletList, b); }
+  void RemoveRocketBullet(const Bullet_Self& b) { Remove(BulletList, b); }
+  void RemoveFakeBullet(const Bullet_Fake& f) { Remove(BulletList_Fake, f); }
+
+ private:
+  // A copy of the template under this object; a scene without the template
+  // gets a bare bullet of that name (no model, no hit box).
+  platform::SceneObject& Copy(const platform::Ref<platform::SceneObject>& tpl, const char* name);
+  Bullet_Self& Make(const platform::Ref<platform::SceneObject>& tpl, const char* name,
+                    std::vector<platform::Ref<Bullet_Self>>& list);
+  template <typename T>
+  static void Remove(std::vector<platform::Ref<T>>& list, const T& item) {
+    std::erase_if(list, [&item](const platform::Ref<T>& r) { return r.get() == &item || !r.get(); });
   }
 };
 

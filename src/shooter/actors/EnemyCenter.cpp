@@ -97,6 +97,10 @@ void EnemyCenter::ClearGameII() {
   isAutoSpwan = false;
   stageNpc = nullptr;
   Unschedule(kUpgrade);
+  if (auto* boss = theBoss.get()) platform::Destroy(boss->object());
+  for (auto& b : boss_list)
+    if (auto* p = b.get()) platform::Destroy(p->object());
+  boss_list.clear();
   hasStageActors = false;
 }
 
@@ -248,7 +252,7 @@ void EnemyCenter::GiveOrder(NPCScript& npc, NpcAiType kind) {
   if (kind == NpcAiType::Chasing) {
     auto* player = PlayerController::GetInstance().get();
     if (player) card->Chasing(player->object());
-    else card->SetKind(kind);
+    else card->OrderType = kind;
   } else {
     card->Tower();
   }
@@ -438,21 +442,6 @@ std::vector<platform::Ref<VehicleScript>> EnemyCenter::FindAliveVehicle(platform
   return out;
 }
 
-std::vector<platform::Ref<VillagerScript>> EnemyCenter::FindAliveVillager(platform::Vec3 center, float radius) const {
-  std::vector<platform::Ref<VillagerScript>> out;
-  for (auto& v : villager_list)
-    if (auto* p = v.get(); p && p->GetIsAlive() && Within(*p, center, radius)) out.emplace_back(p);
-  return out;
-}
-
-std::vector<platform::Ref<VillagerCarScript>> EnemyCenter::FindAliveVillagerCar(platform::Vec3 center,
-                                                                                 float radius) const {
-  std::vector<platform::Ref<VillagerCarScript>> out;
-  for (auto& v : villagerCar_list)
-    if (auto* p = v.get(); p && p->GetIsAlive() && Within(*p, center, radius)) out.emplace_back(p);
-  return out;
-}
-
 ObjList EnemyCenter::GetAliveEnemyList() const {
   ObjList out;
   auto hostile = [](NPCScript* n) { return n && n->GetIsAlive() && n->GetIsEnemy(); };
@@ -482,6 +471,21 @@ ObjList EnemyCenter::GetAliveCarList() const {
     for (auto& v : t.GetVehicle())
       if (auto* p = v.get(); p && p->GetIsAlive() && p->isEnemy) out.emplace_back(p->object());
   });
+  for (auto& c : car_list)
+    if (auto* p = c.get(); p && p->GetIsAlive()) out.emplace_back(p->object());
+  return out;
+}
+
+std::vector<platform::Ref<BossController>> EnemyCenter::FindAliveBoss(platform::Vec3 center, float radius) const {
+  auto out = AliveWithin(boss_list, center, radius);
+  if (auto* b = theBoss.get(); b && b->GetIsAlive() && Within(*b, center, radius)) out.emplace_back(b);
+  return out;
+}
+
+ObjList EnemyCenter::GetAliveBossList() const {
+  ObjList out;
+  for (auto& b : boss_list)
+    if (auto* p = b.get(); p && p->GetIsAlive()) out.emplace_back(p->object());
   return out;
 }
 

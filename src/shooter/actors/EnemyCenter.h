@@ -10,8 +10,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "shooter/actors/BossController.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/NPCorder.h"
+#include "shooter/actors/PoliceCarController.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
@@ -41,6 +43,10 @@ class EnemyCenter : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> spwanPoint;
   std::vector<platform::Ref<NPCScript>> enemy_list;
   std::vector<platform::Ref<VehicleScript>> vehicle_list;
+  // Police cars the scene puts in; bosses made for the stage.
+  std::vector<platform::Ref<PoliceCarController>> car_list;
+  std::vector<platform::Ref<BossController>> boss_list;
+  platform::Ref<BossController> theBoss;
   std::vector<platform::Ref<VillagerScript>> villager_list;
   std::vector<platform::Ref<VillagerCarScript>> villagerCar_list;
   int32_t floor = 0;
@@ -115,8 +121,22 @@ class EnemyCenter : public platform::Component {
   // ---- queries ---------------------------------------------------------------------
   std::vector<platform::Ref<NPCScript>> FindAliveEnemy(platform::Vec3 center, float radius) const;
   std::vector<platform::Ref<VehicleScript>> FindAliveVehicle(platform::Vec3 center, float radius) const;
-  std::vector<platform::Ref<VillagerScript>> FindAliveVillager(platform::Vec3 center, float radius) const;
-  std::vector<platform::Ref<VillagerCarScript>> FindAliveVillagerCar(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<VillagerScript>> FindAliveVillager(platform::Vec3 center, float radius) const {
+    return AliveWithin(villager_list, center, radius);
+  }
+  std::vector<platform::Ref<VillagerCarScript>> FindAliveVillagerCar(platform::Vec3 center, float radius) const {
+    return AliveWithin(villagerCar_list, center, radius);
+  }
+  std::vector<platform::Ref<PoliceCarController>> FindAliveCar(platform::Vec3 center, float radius) const {
+    return AliveWithin(car_list, center, radius);
+  }
+  // The bosses of the list, then the single boss when it is set.
+  std::vector<platform::Ref<BossController>> FindAliveBoss(platform::Vec3 center, float radius) const;
+  std::vector<platform::Ref<platform::SceneObject>> GetAliveBossList() const;
+  std::vector<platform::Ref<platform::SceneObject>> GetCarList() const { return ObjectsOf(car_list); }
+  std::vector<platform::Ref<platform::SceneObject>> GetBossList() const { return ObjectsOf(boss_list); }
+  const std::vector<platform::Ref<BossController>>& GetTheBossList() const { return boss_list; }
+  BossController* GetTheBoss() const { return theBoss.get(); }
   std::vector<platform::Ref<platform::SceneObject>> GetAliveEnemyList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveCarList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveNPCList() const;
@@ -132,6 +152,21 @@ class EnemyCenter : public platform::Component {
   void GiveOrder(NPCScript& npc, NpcAiType kind);
   static platform::Vec3 CivilianPoint(bool edge);
   static bool Within(const platform::Component& c, platform::Vec3 center, float radius);
+  template <typename T>
+  static std::vector<platform::Ref<platform::SceneObject>> ObjectsOf(const std::vector<platform::Ref<T>>& list) {
+    std::vector<platform::Ref<platform::SceneObject>> out;
+    for (auto& r : list)
+      if (T* p = r.get()) out.emplace_back(p->object());
+    return out;
+  }
+  template <typename T>
+  static std::vector<platform::Ref<T>> AliveWithin(const std::vector<platform::Ref<T>>& list, platform::Vec3 center,
+                                                    float radius) {
+    std::vector<platform::Ref<T>> out;
+    for (auto& r : list)
+      if (T* p = r.get(); p && p->GetIsAlive() && Within(*p, center, radius)) out.emplace_back(p);
+    return out;
+  }
 };
 
 }  // namespace game

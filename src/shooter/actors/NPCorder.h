@@ -1,7 +1,9 @@
 #pragma once
-// An order card handed to a stage NPC: what to do, where to go, the patrol
-// points and the target. The NPC keeps its own copy.
+// An order paper handed to a soldier: what it does when it is not fighting,
+// where it goes, the points it patrols and the object it follows. The soldier
+// keeps its own copy under its order folder.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/Vec3.h"
@@ -18,25 +20,51 @@ enum class NpcAiType : int32_t {
 
 class NPCorder : public platform::Component {
  public:
-  int32_t order = 0;
-  platform::Vec3 movePos{};
-  std::vector<platform::Vec3> patrolPos;
-  platform::Ref<platform::SceneObject> target;
+  NpcAiType OrderType = NpcAiType::Tower;
+  platform::Vec3 MovePos{};
+  // Shared by reference when an order is copied.
+  std::shared_ptr<std::vector<platform::Vec3>> MultiPos = std::make_shared<std::vector<platform::Vec3>>();
+  platform::Ref<platform::SceneObject> Target;
 
-  void SetKind(NpcAiType kind) { order = static_cast<int32_t>(kind); }
-  NpcAiType Kind() const { return static_cast<NpcAiType>(order); }
-  void Tower() { SetKind(NpcAiType::Tower); }
-  void Chasing(platform::SceneObject& who) {
-    SetKind(NpcAiType::Chasing);
-    target = who;
+  void Tower() { OrderType = NpcAiType::Tower; }
+  void Patrol(std::vector<platform::Vec3> points) {
+    OrderType = NpcAiType::Patrol;
+    MultiPos = std::make_shared<std::vector<platform::Vec3>>(std::move(points));
   }
+  void Patrol(std::shared_ptr<std::vector<platform::Vec3>> points) {
+    OrderType = NpcAiType::Patrol;
+    MultiPos = points ? std::move(points) : std::make_shared<std::vector<platform::Vec3>>();
+  }
+  void AttackMove(platform::Vec3 pos) {
+    OrderType = NpcAiType::AttackMove;
+    MovePos = pos;
+  }
+  void Chasing(platform::SceneObject& who) {
+    OrderType = NpcAiType::Chasing;
+    Target = who;
+  }
+  void DirectMove(platform::Vec3 pos) {
+    OrderType = NpcAiType::DirectMove;
+    MovePos = pos;
+  }
+  void Follow(platform::SceneObject& who) {
+    OrderType = NpcAiType::Follow;
+    Target = who;
+  }
+  void Protect(platform::SceneObject& who) {
+    OrderType = NpcAiType::Protect;
+    Target = who;
+  }
+  void Vehicle_Turret() { OrderType = NpcAiType::Vehicle_Turret; }
+  void RandomMove() { OrderType = NpcAiType::RandomMove; }
 
   void Copy(const NPCorder& from) {
-    order = from.order;
-    movePos = from.movePos;
-    patrolPos = from.patrolPos;
-    target = from.target;
+    OrderType = from.OrderType;
+    MovePos = from.MovePos;
+    MultiPos = from.MultiPos;
+    Target = from.Target;
   }
+  void dataInput() {}
 };
 
 }  // namespace game

@@ -233,13 +233,15 @@ void VehicleScript::Release(NPCScript& npc, size_t exit) {
   npc.transform().SetPosition(at);
   auto* a = npc.agent.get();
   if (a) a->Warp(at);
-  if (auto* order = npc.currentOrder.get())
+  if (auto* order = npc.order.get())
     if (auto* body = PlayerBody()) order->Chasing(*body);
   npc.ReRunOrder();
+  npc.isUpdateAgentPos = true;
   if (a) {
     a->SetUpdatePosition(true);
     a->SetUpdateRotation(true);
   }
+  npc.npcMode = NpcMode::Walker;
 }
 
 void VehicleScript::ReleaseCrew() {

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include <typeinfo>
+
+#include "data/ResourcePaths.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
+#include "platform/core/Assets.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/UiRect.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserShop.h"
@@ -13,7 +20,14 @@
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
 #include "rules/VelkUtils.h"
+#include "shooter/base/CharacterEqScript.h"
+#include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListController.h"
+#include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/ShopJobQueue.h"
+#include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/worldmap/OptionScript.h"
+#include "shooter/worldmap/WorldMapScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/UpperInfoScript.h"
 
@@ -236,42 +250,149 @@ bool RealRoomScript::PressShop(int32_t id) {
   return true;
 }
 
+template <class T>
+T* RealRoomScript::PageOf(platform::Ref<T>& field, const char* path, bool keepPosition) {
+  if (T* page = field.get()) return page;
+  auto pf = platform::Assets::LoadTemplate(path);
+  if (!pf.get()) return nullptr;  // logged by Assets
+  platform::SceneObject* top = OnTop.get();
+  platform::SceneObject& copy = platform::Clone(*pf, top ? &top->transform() : nullptr);
+  copy.transform().SetLocalScale({1, 1, 1});
+  if (!keepPosition)
+    if (auto* r = copy.Get<platform::UiRect>()) r->SetAnchoredPosition3D({0, 0, 0});
+  copy.SetActive(true);
+  T* page = copy.Get<T>();
+  if (!page) page = copy.template GetInChildren<T>();
+  if (!page) {
+    platform::Log::Errorf("RealRoomScript: the page '{}' has no {} on it", path, typeid(T).name());
+    platform::Destroy(copy);
+    return nullptr;
+  }
+  field = *page;
+  return page;
+}
+
+void RealRoomScript::KillOption() { Kill(optionScript); }
+void RealRoomScript::KillShopUpgradePage() { Kill(shopUpgradeScript); }
+void RealRoomScript::KillWorldMapPage() { Kill(worldMapScript); }
+void RealRoomScript::KillIAPShop() { Kill(iAPShopScript); }
+
+void RealRoomScript::zoomToCharacter(int32_t id) {
+  ZoomedInId = id;
+  TheBaseScript* base = TheBaseScript::GetInstance().get();
+  if (base) base->StaffSellingMode(id);
+  switchInnerShop(id, true);
+  Show(OverLookUI, false);
+  platform::SceneObject* cam = mainCam.get();
+  if (!cam || !base) return;
+  platform::SceneObject* target = nullptr;
+  platform::Vec3 offset{-10, 10, 30};
+  if (id == 5) {
+    target = base->TheCar.get();
+    offset = {-15, 10, 60};
+  } else if (id >= 0 && static_cast<size_t>(id) < base->StaffAni.size()) {
+    if (auto* ani = base->StaffAni[static_cast<size_t>(id)].get()) target = &ani->object();
+  }
+  if (!target) return;
+  platform::Tweens::Move(cam->transform(), target->transform().position() + offset, kZoomSeconds);
+  platform::Tweens::RotateEuler(cam->transform(), {0, 180, 0}, kZoomSeconds);
+}
+
+void RealRoomScript::zoomOutCharacter() {
+  TheBaseScript* base = TheBaseScript::GetInstance().get();
+  if (ZoomedInId != 5 && base) base->StaffWalkingMode(ZoomedInId);
+  Show(OverLookUI, true);
+  platform::SceneObject* cam = mainCam.get();
+  if (!cam || !base) return;
+  if (auto* back = base->CamOldPos.get()) platform::Tweens::Move(cam->transform(), back->transform().position(), kZoomSeconds);
+  platform::Tweens::RotateEuler(cam->transform(), {37.372f, 180, 0}, kZoomSeconds);
+}
+
 void RealRoomScript::PressShopProduce(int32_t id) {
   SoundHandler::BtnSound();
   if (id < 0 || id >= kShops) return;
   Show(ShopInnerUI[id], true);
-  ZoomedInId = id;
-  if (auto* base = TheBaseScript::GetInstance().get()) base->StaffSellingMode(id);
-  switchInnerShop(id, true);
-  Show(OverLookUI, false);
+  zoomToCharacter(id);
   Show(ShopUI_BtnGroup[id], false);
+  std::shared_ptr<UserWeapon> first;
+  if (auto* list = PageOf(itemListController, ResourcePaths::kWeaponBarTemplate)) {
+    list->Setup(id);
+    first = list->GetListItem(0);
+  }
+  if (auto* panel = PageOf(displayPanelScript, ResourcePaths::kDisplayPanelTemplate)) panel->Setup(id, first);
+}
+
+void RealRoomScript::PressEquip() {
+  SoundHandler::BtnSound();
+  Show(ShopEquipUI, true);
+  ZoomedInId = -1;
+  if (auto* eq = PageOf(characterEqScript, ResourcePaths::kCharacterEqTemplate)) eq->Setup();
+  std::shared_ptr<UserWeapon> first;
+  if (auto* list = PageOf(itemListController, ResourcePaths::kWeaponBarTemplate)) {
+    list->Setup(ItemListController::kEquipmentMenu);
+    first = list->GetListItem(0);
+  }
+  if (auto* panel = PageOf(displayPanelScript, ResourcePaths::kDisplayPanelTemplate))
+    panel->Setup(ItemListController::kEquipmentMenu, first);
 }
 
 void RealRoomScript::PressShopInUIExit() {
   SoundHandler::BtnSound();
-  if (ZoomedInId != 5) {
-    if (auto* base = TheBaseScript::GetInstance().get()) base->StaffWalkingMode(ZoomedInId);
-  }
-  Show(OverLookUI, true);
+  zoomOutCharacter();
+  Kill(itemListController);
+  Kill(displayPanelScript);
   if (ZoomedInId >= 0) {
     switchInnerShop(ZoomedInId, false);
   } else {
     Show(ShopEquipUI, false);
+    Kill(characterEqScript);
   }
   ZoomedInId = -1;
 }
 
 void RealRoomScript::ExitEqPage() {
-  for (auto* page : {&itemListController, &displayPanelScript, &characterEqScript}) {
-    if (auto* p = page->get()) platform::Destroy(*p);
-    *page = {};
-  }
+  Kill(itemListController);
+  Kill(displayPanelScript);
+  Kill(characterEqScript);
+}
+
+void RealRoomScript::PressShopUpgrade(int32_t id) {
+  SoundHandler::BtnSound();
+  auto& shops = *StaticHelper::GetUserProfile()->getUserShopMap();
+  auto it = shops.find(id);
+  if (it == shops.end()) return;
+  if (auto* popup = PageOf(shopUpgradeScript, ResourcePaths::kShopUpgradeTemplate)) popup->Setup(it->second);
+}
+
+void RealRoomScript::PressShopComplete(int32_t id) {
+  SoundHandler::BtnSound();
+  platform::Ref<ShopConfirmScript> fresh;
+  if (auto* popup = PageOf(fresh, ResourcePaths::kShopConfirmTemplate)) popup->Setup_Upgrade(id);
+  PressBigExit();
+}
+
+void RealRoomScript::PressShopCancel(int32_t id) {
+  SoundHandler::BtnSound();
+  platform::Ref<ShopConfirmScript> fresh;
+  if (auto* popup = PageOf(fresh, ResourcePaths::kShopConfirmTemplate)) popup->Setup_Cancel(id);
+  PressBigExit();
+}
+
+void RealRoomScript::PressWorld() {
+  SoundHandler::BtnSound();
+  if (auto* map = PageOf(worldMapScript, ResourcePaths::kWorldMapTemplate)) map->Setup();
+}
+
+void RealRoomScript::PressOption() {
+  SoundHandler::BtnSound();
+  if (auto* options = PageOf(optionScript, ResourcePaths::kOptionMenuTemplate)) options->Setup();
 }
 
 void RealRoomScript::PressAddRes(int32_t id) {
   SoundHandler::BtnSound();
   addResPage = id;
-  if (auto* shop = iAPShopScript.get()) {
+  // The coin and fuel shop keeps its own position.
+  if (auto* shop = PageOf(iAPShopScript, ResourcePaths::kIAPShopTemplate, true)) {
     shop->object().SetActive(true);
     shop->Setup(id);
   }

@@ -17,14 +17,27 @@
 #include "shooter/base/TutorScript.h"
 
 namespace game {
+class ItemListController;
+class DisplayPanelScript;
+class CharacterEqScript;
+class ShopUpgradeScript;
+class WorldMapScript;
+class OptionScript;
+}  // namespace game
+
+namespace game {
 
 class RealRoomScript : public platform::Component {
  public:
   static constexpr int32_t kShops = 6;
+  static constexpr float kZoomSeconds = 0.8f;
   inline static platform::Ref<RealRoomScript> instance;
   static platform::Ref<RealRoomScript> GetInstance() { return instance; }
   void OnCreate() override;
 
+  // The camera that zooms to a shop; the parent of every page.
+  platform::Ref<platform::SceneObject> mainCam;
+  platform::Ref<platform::SceneObject> OnTop;
   platform::Ref<TutorScript> tutor;
   platform::Ref<TobrinSupportScript> TobrinSS;
   platform::Ref<DailyBonusScript> DailyBonusS;
@@ -76,33 +89,51 @@ class RealRoomScript : public platform::Component {
   // Enters the shop when it is open (the car shop from floor 5, a lit shop).
   bool PressShop(int32_t id);
   void PressShopProduce(int32_t id);
+  void PressEquip();
   void PressShopInUIExit();
   void PressBigExit();
+  void PressShopUpgrade(int32_t id);
+  void PressShopComplete(int32_t id);
+  void PressShopCancel(int32_t id);
+  void PressWorld();
+  void PressOption();
   void switchInnerShop(int32_t id, bool open);
+  void zoomToCharacter(int32_t id);
+  void zoomOutCharacter();
+  void SetupUI() {}
+  void setPos_UI() {}
 
   // Destroys the item list page, the detail panel and the equipment page.
   void ExitEqPage();
-  platform::Ref<platform::SceneObject> itemListController, displayPanelScript, characterEqScript;
 
   // Opens the coin and fuel shop on page id (2: fuel).
   void PressAddRes(int32_t id);
   // The page the last PressAddRes asked for, -1 before any.
   int32_t addResPage = -1;
 
-  // Pages this screen made and still holds.
+  // Pages this screen made and still holds: each a copy of its template
+  // under OnTop, made when first needed.
+  platform::Ref<ItemListController> itemListController;
+  platform::Ref<DisplayPanelScript> displayPanelScript;
+  platform::Ref<CharacterEqScript> characterEqScript;
+  platform::Ref<ShopUpgradeScript> shopUpgradeScript;
+  platform::Ref<WorldMapScript> worldMapScript;
   platform::Ref<IAPShopScript> iAPShopScript;
-  platform::Ref<platform::SceneObject> shopUpgradeScript;
-  platform::Ref<platform::SceneObject> optionScript;
-  void KillOption() {
-    if (auto* p = optionScript.get()) platform::Destroy(*p);
-    optionScript = {};
-  }
-  void KillShopUpgradePage() {
-    if (auto* p = shopUpgradeScript.get()) platform::Destroy(*p);
-    shopUpgradeScript = {};
-  }
+  platform::Ref<OptionScript> optionScript;
+  void KillOption();
+  void KillShopUpgradePage();
+  void KillWorldMapPage();
+  void KillIAPShop();
 
  private:
+  template <class T>
+  static void Kill(platform::Ref<T>& page) {
+    if (auto* p = page.get()) platform::Destroy(p->object());
+    page = {};
+  }
+  // The page's copy under OnTop, made from its template when the field is empty.
+  template <class T>
+  T* PageOf(platform::Ref<T>& field, const char* path, bool keepPosition = false);
   static void Show(const platform::Ref<platform::SceneObject>& o, bool on) {
     if (auto* p = o.get()) p->SetActive(on);
   }

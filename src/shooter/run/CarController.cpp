@@ -2,33 +2,37 @@
 
 #include <cmath>
 
+#include "city/pvp/CapturePvpResultHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/PopupRewardHandler.h"
+#include "city/world/AnimatorHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/MapBuildingManager.h"
 #include "city/world/RespawningPointManager.h"
 #include "city/world/SmoothCamera.h"
-#include "shooter/town/BigMapCenter.h"
 #include "city/world/TransportController.h"
 #include "data/Debug.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/base/Random.h"
-#include "platform/physics/Collider.h"
-#include "platform/tweens/Tweens.h"
-#include "profile/GameData.h"
-#include "rules/Formula.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/GameData.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
+#include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/DriverScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/town/BigMapCenter.h"
 #include "shooter/town/MapDataHolder.h"
 
 namespace game {
@@ -624,6 +628,27 @@ void CarController::RegenPlayer() {
   }
 }
 
+platform::Vec3 CarController::TargetScreenPosition() const {
+  const MapShopInfo* shop = currentShop.get();
+  const platform::Vec3 at = shop && shop->locationPoint.get() ? shop->locationPoint->transform().position()
+                                                              : object().transform().position();
+  return WorldToScreen(at);
+}
+
+platform::Vec3 CarController::WorldToScreen(platform::Vec3 at) {
+  const auto hud = VisualEffectManager::hudLinks ? VisualEffectManager::hudLinks() : VisualEffectManager::HudLinks{};
+  return hud.worldToUi ? hud.worldToUi(at) : at;
+}
+
+void CarController::ExpFlyIn(platform::Vec3 at, int32_t amount, int32_t pieces) {
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
+    fx->BigExpMoreReward(at, amount, pieces);
+    return;
+  }
+  // No effect manager to carry it: the experience lands at once.
+  GameData::AddExp(amount);
+}
+
 platform::Routine CarController::CityRoute() {
   using S = BattleManager::Status;
   for (;;) {
@@ -714,7 +739,7 @@ platform::Routine CarController::ShopWon() {
     status = GameData::targetShopCount() < 1 ? AIStatus::Waiting : AIStatus::Idle;
   }
   co_await platform::Wait(0.4);
-  if (mode == GameModeStatus::Normal_SinglePlayer) GameData::AddExp(Formula::getKilledShopExp());
+  if (mode == GameModeStatus::Normal_SinglePlayer) ExpFlyIn(TargetScreenPosition(), Formula::getKilledShopExp(), 5);
   if ((battle = BattleManager::instance.get())) battle->DisableBattle();
   co_await platform::Wait(0.1);
   if ((battle = BattleManager::instance.get())) battle->DisableBattle();
@@ -751,6 +776,14 @@ void CarController::StartTutorial(int32_t type) {
   if (initTutorial) initTutorial(type);
 }
 
+void CarController::ReplayTeleport() {
+  if (auto* ps = teleportPs.get()) {
+    ps->SetActive(false);
+    ps->SetActive(true);
+  }
+  ShowObject(model, true);
+}
+
 void CarController::FloorCleared() {
   ResetCamera();
   if (BattleManager* battle = BattleManager::instance.get()) battle->DisableBattle();
@@ -769,11 +802,12 @@ void CarController::FloorCleared() {
           ps->SetActive(false);
           ps->SetActive(true);
         }
-        if (onNextDay) {
-          onNextDay();
+        if (NextDayAnimationHandler* next = NextDayAnimationHandler::instance.get()) {
+          next->StartAnimation();
           return;
         }
-        // No next-day screen: the car drives on.
+        // No next-day screen: the floor advances and the car drives on.
+        if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->FinishedBoss(true);
         ShowObject(model, true);
         status = AIStatus::Idle;
         if (BattleManager* battle = BattleManager::instance.get()) battle->status = BattleManager::Status::NonBattle;
@@ -783,10 +817,32 @@ void CarController::FloorCleared() {
 platform::Routine CarController::Victory() {
   SoundHandler::VictorySound();
   SoundHandler::FireworkSound();
-  co_await platform::Wait(2.0);
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
+    fx->WinPSEffect();
+    fx->EnablePaperFirework();
+  }
+  BattleManager* battle = BattleManager::instance.get();
+  float hold = 0;
+  if (battle)
+    for (const auto& f : battle->players) {
+      if (!f || !f->object().activeInHierarchy()) continue;
+      f->PlayAnimation("victory_" + std::to_string(platform::Random::IntRange(0, 4)));
+      if (AnimatorHandler* anim = f->animatorHandler()) anim->setIsLook(true);
+    }
+  if (HumanController* p = battle ? battle->player.get() : nullptr)
+    if (AnimatorHandler* anim = p->animatorHandler()) hold = 2 * anim->Length("victory_3");
+  // Without the clip, the length the fighter models give it.
+  co_await platform::Wait(hold > 0 ? hold : kVictorySeconds);
+  if ((battle = BattleManager::instance.get()))
+    for (const auto& f : battle->players)
+      if (f && f->object().activeInHierarchy()) {
+        if (AnimatorHandler* anim = f->animatorHandler()) anim->setIsLook(false);
+        f->PlayAnimation("idle");
+      }
   ResetCamera();
   RegenPlayer();
-  if (BattleManager* battle = BattleManager::instance.get()) battle->DisableBattle();
+  if ((battle = BattleManager::instance.get())) battle->DisableBattle();
+  if (VisualEffectManager* fx = VisualEffectManager::instance.get()) fx->DisablePaperFirework();
   co_await platform::Wait(0.1);
   if (MapBuildingManager* map = MapBuildingManager::instance.get())
     if (auto* end = map->nextDayEndPosition.get())
@@ -814,19 +870,27 @@ platform::Routine CarController::BossWon() {
     if (MapShopInfo* shop = currentShop.get()) shop->CoinAnimation();
   co_await platform::Wait(0.1);
   if (mode == GameModeStatus::Normal_SinglePlayer) {
-    GameData::AddCoin(Formula::getFinishedShopTargetCoin());
-    GameData::AddExp(Formula::getKilledBossExp());
+    const platform::Vec3 at = TargetScreenPosition();
+    if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
+      fx->BigCoinShopReward(true, at, Formula::getFinishedShopTargetCoin());
+    } else {
+      GameData::AddCoin(Formula::getFinishedShopTargetCoin());
+      GameData::displayCoin += Formula::getFinishedShopTargetCoin();
+    }
+    ExpFlyIn(at, Formula::getKilledBossExp(), 8);
   }
   co_await platform::Wait(0.1);
   co_await Victory();
   if (mode == GameModeStatus::Normal_SinglePlayer) {
-    if (onBossReward) {
-      onBossReward();
+    if (PopupRewardHandler* popup = PopupRewardHandler::instance.get()) {
+      popup->StartButton();
     } else {
       // No reward popup: the floor advances and the car goes on.
       if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->FinishedBoss(true);
       status = AIStatus::Idle;
     }
+  } else if (mode == GameModeStatus::CaptureMap_PvpEmemy) {
+    if (CapturePvpResultHandler* result = CapturePvpResultHandler::instance.get()) result->StartAnimation(true);
   }
   if (SmoothCamera* c = Cam()) c->offset = {};
 }
@@ -844,7 +908,9 @@ platform::Routine CarController::PoliceBeaten() {
   SoundHandler::PlayerVoiceSoEasySound();
   co_await platform::Wait(1.0);
   if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
-  GameData::AddExp(Formula::getKilledPoliceExp());
+  battle = BattleManager::instance.get();
+  const HumanController* first = battle && !battle->polices.empty() ? battle->polices[0].get() : nullptr;
+  ExpFlyIn(WorldToScreen((first ? first->object() : object()).transform().position()), Formula::getKilledPoliceExp(), 8);
   co_await platform::Wait(2.0);
   if ((battle = BattleManager::instance.get())) {
     if (auto* boom = battle->policeExplode.get()) boom->SetActive(false);

@@ -86,11 +86,8 @@ class CarController : public CityCarLink {
   platform::Ref<MapShopInfo> nextShop;
   bool _fixedCamera = false;
   platform::Ref<platform::SceneObject> teleportPs;
-  // The next-day screen after the floor-clearing spin; unset, the car goes
-  // straight on to the next shop of the same floor.
-  std::function<void()> onNextDay;
-  // The boss reward popup after a won boss fight; unset, the same.
-  std::function<void()> onBossReward;
+  // The victory pose's hold when the player's model has no "victory_3" clip.
+  static constexpr float kVictorySeconds = 2.0f;
   // Whether a screen that pays no traffic hits (capture, tower) is shown.
   std::function<bool()> trafficPaysNothing;
   // The city tutorial's start (TutorialManager.InitTutorial) for the steps
@@ -110,6 +107,8 @@ class CarController : public CityCarLink {
   void CloseDoor() {}
   void RandomNextShop();
   void RandomNextBoss();
+  // The day card's end: the teleport effect plays once more and the car shows.
+  void ReplayTeleport();
   // Distance from the car to the current target's location point; -1 without one.
   float DistanceToTarget();
   // The traffic hit, when the car's trigger meets a collider.
@@ -172,6 +171,11 @@ class CarController : public CityCarLink {
   void Depart(AIStatus s);
   void FixCamera(float zoom);
   void RegenPlayer();
+  // Where the current target shows on the HUD, for the reward fly-ins.
+  platform::Vec3 TargetScreenPosition() const;
+  static platform::Vec3 WorldToScreen(platform::Vec3 at);
+  // The scattered experience icons; the experience lands with the first one.
+  static void ExpFlyIn(platform::Vec3 at, int32_t amount, int32_t pieces);
   platform::Routine ReturnTraffic(platform::Ref<platform::SceneObject> traffic);
   void placeCar();
   void moveTo(platform::Vec3 p);

@@ -998,7 +998,7 @@ void PlayerController::Skill_SinglePowerShot() {
   Bullet_Self& b = FirePair(CalSpreadAngle(), getCurrentGunDistance());
   gunDamage = keep;
   b.SetScale(3);
-  if (auto* f = b.fake.get()) f->SetScale(3);
+  if (auto* f = b.fakeBullet.get()) f->SetScale(3);
 }
 
 void PlayerController::Skill_Healing() {

@@ -242,6 +242,12 @@ void StartCarAt(MissionPointScript* mp) {
 
 void Music(int32_t id) { SoundHandler::PlayBackgroundMusic(id, 0.5f); }
 
+// The world map keeps the sky materials; without one the sky stays.
+template <typename F>
+void Sky(F&& set) {
+  if (auto* map = WorldMapScript::GetInstance().get()) set(*map);
+}
+
 }  // namespace
 
 void StageDramaScript::UsePoints(MissionPointScript* mp) {
@@ -265,6 +271,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
   isArena = false;
   repeatMissionType = type;
   CleanUp();
+  Sky([](WorldMapScript& w) { w.SetSkyRand(); });
   int32_t drawn = platform::Random::IntRange(0, kMissionTypes);
   if (type == -1) type = drawn;
   ChallengeId = type;
@@ -327,12 +334,14 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       Music(5000);
       return 1;
     case 7:
+      Sky([](WorldMapScript& w) { w.SetSkyNight(); });
       build([](RandomMissionScript& r) { return r.MakeRandomSercetGuy(); });
       if (auto* p0 = pointZero()) WayPointAction(*p0, 12000000, true);
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
       Music(10000);
       return 1;
     case 8: {
+      Sky([](WorldMapScript& w) { w.SetSkyNight(); });
       int32_t t = platform::Random::IntRange(3, 5);
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = false, .arrow = true});
       SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
@@ -346,6 +355,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       return type == 9 ? 50 : 30;
     case 11:
     case 12: {
+      Sky([](WorldMapScript& w) { w.SetSkyNight(); });
       const int32_t text = type == 11 ? 12000006 : 12000007;
       build([type](RandomMissionScript& r) { return type == 11 ? r.MakeResearchShop() : r.MakeResearchCar(); });
       everyPoint([this, text](TriggerPointScript& p) { WayPointAction(p, text, false); });
@@ -359,6 +369,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       return 1;
     }
     case 13:
+      Sky([](WorldMapScript& w) { w.SetSkyBox(1); });
       if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenBossHp(GameText::LangMap(12000016));
       build([](RandomMissionScript& r) { return r.MakeRescueMan(); });
       if (auto* p0 = pointZero()) WayPointAction(*p0, 12000011, true);
@@ -374,6 +385,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
 int32_t StageDramaScript::SetUpUnlimited() {
   isArena = true;
   CleanUp();
+  Sky([](WorldMapScript& w) { w.SetSkyRand(); });
   int32_t variant = platform::Random::IntRange(0, 3);
   int32_t map = platform::Random::IntRange(1, 11);
   if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(map);

@@ -16,6 +16,9 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
+#include "shooter/run/BetterCameraManager.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/worldmap/CameraPPBDetector.h"
 
 namespace game {
 namespace {
@@ -45,6 +48,9 @@ void NewOptionScript::Setup() {
     if (auto* b = LangageBtn[i].get()) b->ChangeSprite(static_cast<int32_t>(i) == lang ? 1 : 0);
   }
   Show(SSAO_Tick, Setting(UserKey::UsingSSAO).getIntValue() > 0);
+  // The bars were set without notice: their fills follow here.
+  for (auto& h : Handler)
+    if (auto* p = h.get()) p->Refresh();
 }
 
 void NewOptionScript::MoveMusic(float f) {
@@ -72,11 +78,24 @@ bool NewOptionScript::ToggleSwitch(int32_t settingId) {
   return row.getIntValue() >= 1;
 }
 
-void NewOptionScript::PressSSAO() { Show(SSAO_Tick, ToggleSwitch(UserKey::UsingSSAO)); }
+void NewOptionScript::PressSSAO() {
+  Show(SSAO_Tick, ToggleSwitch(UserKey::UsingSSAO));
+  if (auto* cams = CameraPPBDetector::GetInstance().get()) cams->Setup();
+}
 
-void NewOptionScript::PressVBullet() { Show(Vbull_Tick, ToggleSwitch(UserKey::VisbleBullet)); }
+void NewOptionScript::PressVBullet() {
+  Show(Vbull_Tick, ToggleSwitch(UserKey::VisbleBullet));
+  if (auto* p = PlayerController::GetInstance().get()) p->SetBulletTail();
+}
 
-void NewOptionScript::PressEarthEye() { Show(Tick, ToggleSwitch(UserKey::EarthEyeOption_Id)); }
+void NewOptionScript::PressEarthEye() {
+  const bool on = ToggleSwitch(UserKey::EarthEyeOption_Id);
+  Show(Tick, on);
+  if (auto* cam = BetterCameraManager::GetInstance_Earth().get()) {
+    if (on) cam->OpenEarthEye();
+    else cam->CloseEarthEye();
+  }
+}
 
 void NewOptionScript::PressUpload() {
   SoundHandler::BtnSound();

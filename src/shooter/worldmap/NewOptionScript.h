@@ -8,6 +8,7 @@
 
 #include "fx/SpriteChooser.h"
 #include "platform/core/Component.h"
+#include "shooter/worldmap/ScrollBarHandler.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -31,6 +32,7 @@ class NewOptionScript : public platform::Component {
   std::vector<platform::Ref<platform::Label>> Text_List;
   platform::Ref<platform::SceneObject> LoadingMark;
   platform::Ref<platform::SceneObject> Tick, EarthEyeDes, SSAO_Tick, Vbull_Tick;
+  std::vector<platform::Ref<ScrollBarHandler>> Handler;
   // The cloud profile waiting for confirmation.
   std::shared_ptr<UserProfile> tempUp;
 

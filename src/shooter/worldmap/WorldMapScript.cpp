@@ -1,5 +1,6 @@
 #include "shooter/worldmap/WorldMapScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/device/Clock.h"
+#include "fx/texts/SpriteDataBase.h"
+#include "platform/base/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkySettings.h"
 #include "platform/tweens/Tweens.h"
+#include "shooter/scenarios/StageDramaScript.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/RulesNotices.h"
@@ -159,6 +165,79 @@ void WorldMapScript::SetupProgress() {
   for (auto& b : PlaneBtn) Show(b, floor > 54);
   Show(warningPanel, floor > 54);
   for (auto& b : ArenaBtn) Show(b, floor > 19);
+  MakeLine();
+}
+
+void WorldMapScript::MakeLine() {
+  // Where a region's path breaks off, by local number.
+  static const std::vector<int32_t> kBreaks[kRegions] = {{5, 13, 27, 42}, {7, 22, 26, 32}, {3, 13, 22, 32}, {6, 13, 28, 37}};
+  MakeLine2D* tpl = Line_pf.get();
+  if (tpl) tpl->object().SetActive(true);
+  for (auto& l : lineList)
+    if (auto* o = l.get()) platform::Destroy(*o);
+  lineList.clear();
+  for (int32_t r = 0; r < kRegions && tpl; ++r) {
+    const auto& points = pointLists[r];
+    platform::SceneObject* parent = LineParent[r].get();
+    const int32_t count = static_cast<int32_t>(points.size());
+    for (int32_t k = 1; k < count; ++k) {
+      if (std::find(kBreaks[r].begin(), kBreaks[r].end(), k) != kBreaks[r].end()) continue;
+      auto a = points.find(k), b = points.find(k + 1);
+      if (a == points.end() || b == points.end() || !a->second || !b->second) continue;
+      if (!b->second->object().activeSelf()) continue;
+      // The holders' positions: a point sits at its holder's origin.
+      platform::Transform* ha = a->second->transform().parent();
+      platform::Transform* hb = b->second->transform().parent();
+      auto* ra = ha ? ha->object().Get<platform::UiRect>() : nullptr;
+      auto* rb = hb ? hb->object().Get<platform::UiRect>() : nullptr;
+      if (!ra || !rb) continue;
+      platform::SceneObject& copy = platform::Clone(tpl->object(), parent ? &parent->transform() : nullptr);
+      copy.transform().SetLocalScale({1, 1, 1});
+      if (auto* line = copy.Get<MakeLine2D>()) line->MakeLine(ra->anchoredPosition(), rb->anchoredPosition(), 10);
+      lineList.emplace_back(copy);
+    }
+  }
+  if (tpl) tpl->object().SetActive(false);
+}
+
+void WorldMapScript::SetSkyBox(int32_t id) {
+  if (id < 0 || static_cast<size_t>(id) >= TheSky.size()) {
+    platform::Log::Errorf("WorldMapScript: no sky {} (the page holds {})", id, TheSky.size());
+    return;
+  }
+  platform::SkySettings::skybox = TheSky[static_cast<size_t>(id)];
+}
+
+void WorldMapScript::SetSkyRand() { SetSkyBox(platform::Random::IntRange(0, 4)); }
+void WorldMapScript::SetSkyNight() { SetSkyBox(platform::Random::IntRange(0, 2)); }
+void WorldMapScript::SetSkyDay() { SetSkyBox(platform::Random::IntRange(2, 4)); }
+
+void WorldMapScript::Photo(const std::shared_ptr<platform::Sprite>& sprite) {
+  if (auto* p = Side_Photo_SC.get()) p->ChangeSpriteWithSize_2D(sprite);
+}
+
+void WorldMapScript::SetupStoryPanel(int32_t n) {
+  if (auto* icon = Story_Icon.get()) icon->ChangeSprite(n == kEndStage ? 1 : GameText::GetStoryCharId(n));
+  const std::string text = n == kEndStage ? GameText::LangMap(10000060) : GameText::GetStorySpeech(n);
+  platform::Ref<WorldMapScript> self(*this);
+  auto speak = [self, text] {
+    WorldMapScript* m = self.get();
+    if (m && m->Story_speech) m->Story_speech->TypeSpeech_timePerWord(text, 0.02f, {});
+  };
+  if (Story_IsComeOut) {
+    speak();
+    return;
+  }
+  auto* s = StoryPanel_UI.get();
+  if (!s) {
+    Story_IsComeOut = true;
+    speak();
+    return;
+  }
+  platform::Tweens::MoveAnchoredY(*s, -25.0f, 0.4f).SetEase(platform::Ease::OutCubic).OnComplete([self, speak] {
+    if (auto* m = self.get()) m->Story_IsComeOut = true;
+    speak();
+  });
 }
 
 void WorldMapScript::RefreshMap() {
@@ -261,17 +340,20 @@ void WorldMapScript::PressStage(platform::SceneObject& point) {
 
 void WorldMapScript::SetupSidePanel(int32_t id) {
   if (id == kEndStage) {
-    MoveStory(true);
+    SetupStoryPanel(kEndStage);
     MoveSide(false);
     return;
   }
   int32_t story = (id - 1) / 3 + 1;
   if (auto* t = Side_Topic.get()) t->SetText(IsStory(id) ? GameText::GetStageName(story) : GameText::LangMap(11210000));
+  if (auto* db = SpriteDataBase::GetInstance().get())
+    Photo(IsStory(id) ? db->GetStageSprite(story - 1) : db->GetRepeatSprite(StageDramaScript::GetMapId(id - 1) - 1));
   if (auto* t = Side_Reward.get()) {
     t->SetText(platform::TextFormat::Format("{0}", {VelkFormula::GetStageReward(id, pressed_Diff)}));
   }
   MoveSide(true);
-  MoveStory(IsStory(id));
+  if (IsStory(id)) SetupStoryPanel(story);
+  else MoveStory(false);
   if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(StaticHelper::GetStageFuelCost(pressed_Id)));
   Show(Side_DiffUI, false);
   Show(Side_PlayBtn, true);
@@ -279,6 +361,7 @@ void WorldMapScript::SetupSidePanel(int32_t id) {
 
 void WorldMapScript::SetChallengePanel(int32_t n) {
   if (auto* t = Side_Topic.get()) t->SetText(GameText::GetChallengeName(n));
+  if (auto* db = SpriteDataBase::GetInstance().get()) Photo(db->GetChallengeSprite(n - 1));
   if (auto* t = Side_Reward.get()) {
     t->SetText(platform::TextFormat::Format("{0}", {ChallengeReward(n, pressed_Diff)}));
   }
@@ -300,6 +383,8 @@ void WorldMapScript::PressArena() {
   DeSelectAll();
   SoundHandler::BtnSound();
   if (auto* t = Side_Topic.get()) t->SetText(GameText::LangMap(10000063));
+  const int32_t r = platform::Random::IntRange(0, 10);
+  if (auto* db = SpriteDataBase::GetInstance().get()) Photo(db->GetRepeatSprite(r));
   if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(kArenaFuel));
   if (auto* t = Side_Reward.get()) t->SetText("?");
   MoveSide(true);

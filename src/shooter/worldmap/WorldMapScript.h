@@ -14,7 +14,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
+#include "shooter/worldmap/MakeLine2D.h"
 #include "shooter/worldmap/MapPointScript.h"
+#include "shooter/worldmap/SpeechTyper.h"
+
+namespace platform {
+class Material;
+}
 
 namespace game {
 
@@ -40,6 +46,10 @@ class WorldMapScript : public platform::Component {
   platform::Ref<platform::SceneObject> TheMapItem;
   platform::Ref<platform::UiRect> worldBtn;
   std::array<platform::Ref<platform::SceneObject>, kRegions> LineParent;
+  platform::Ref<MakeLine2D> Line_pf;
+  std::vector<platform::Ref<platform::SceneObject>> lineList;
+  // Sky materials: 0 and 1 night, 2 and 3 day.
+  std::vector<std::shared_ptr<platform::Material>> TheSky;
   std::vector<platform::Ref<platform::SceneObject>> Home;
   std::vector<platform::Ref<platform::SceneObject>> PlaneBtn;
   std::vector<platform::Ref<platform::SceneObject>> ArenaBtn;
@@ -51,6 +61,8 @@ class WorldMapScript : public platform::Component {
   std::vector<platform::Ref<SpriteChooser>> Side_DiffBtn;
   platform::Ref<platform::SceneObject> Side_DiffUI, Side_PlayBtn;
   platform::Ref<platform::UiRect> StoryPanel_UI;
+  platform::Ref<SpeechTyper> Story_speech;
+  platform::Ref<SpriteChooser> Story_Icon;
 
   // Per region, local point number -> point; challenges by number.
   std::array<std::map<int32_t, platform::Ref<MapPointScript>>, kRegions> pointLists;
@@ -90,9 +102,19 @@ class WorldMapScript : public platform::Component {
   // Sets the chosen difficulty (1 to 3) where the stage builders read it.
   void SetDiff(int32_t d);
 
+  // Lines between consecutive visible points of each region.
+  void MakeLine();
+  void SetupStoryPanel(int32_t n);
+  void SetSkyBox(int32_t id);
+  void SetNormalSkyBox() { SetSkyBox(2); }
+  void SetSkyRand();
+  void SetSkyNight();
+  void SetSkyDay();
+
  private:
   void MoveSide(bool in);
   void MoveStory(bool in);
+  void Photo(const std::shared_ptr<platform::Sprite>& sprite);
 };
 
 }  // namespace game

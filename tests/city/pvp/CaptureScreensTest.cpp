@@ -10,6 +10,7 @@
 #include "city/pvp/CaptureViewBattleLogHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/ScoreServerProtocol.h"
+#include "city/world/GameController.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
@@ -21,8 +22,8 @@
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/HttpTestServer.h"
-#include "platform/ui/Label.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Label.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
@@ -324,6 +325,31 @@ TEST_F(CaptureScreens, AFailingOrLateFindEnemyChangesNoLocation) {
   map->StartRoutine(map->ConnectDatabaseToLoadEnemyData(true));
   Run(1.0);
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(Loc(i).getPlayerId(), 101 + i) << i;
+}
+
+// The attack's network check goes through the city controller: the
+// embedded server's answer runs the action; another number or a failure
+// shows the toast and runs nothing.
+TEST_F(CaptureScreens, TheAttacksNetworkCheckAsksTheServerThroughTheCity) {
+  auto& city = platform::SceneObject::Create("GameController").Add<GameController>();
+  city.object().SetActive(true);
+  std::string why;
+  auto embedded = scoreserver::ScoreServer::StartEmbedded(folder.path(), why);
+  ASSERT_TRUE(embedded) << why;
+  platform::Settings::Set(platform::Settings::kScoreServerUrl, embedded->BaseUrl());
+  int ran = 0;
+  map->NetworkCheck([&ran] { ++ran; });
+  Run(0.5);
+  EXPECT_EQ(ran, 1);
+  platform::HttpTestServer other;
+  platform::Settings::Set(platform::Settings::kScoreServerUrl, other.Url("pelmo/"));
+  other.On("/pelmo/networkcheck_get.php", {.body = "1" + platform::Settings::Get(platform::Settings::kServerIdentity)});
+  map->NetworkCheck([&ran] { ++ran; });
+  Run(0.5);
+  other.On("/pelmo/networkcheck_get.php", {.status = 500, .body = platform::Settings::Get(platform::Settings::kServerIdentity)});
+  map->NetworkCheck([&ran] { ++ran; });
+  Run(0.5);
+  EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

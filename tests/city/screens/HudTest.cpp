@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include "city/buildings/BuildingsContent.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/casino/StockViewHandler.h"
+#include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "data/UserSetting.h"
@@ -12,6 +16,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Label.h"
 #include "profile/CountingDataType.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
@@ -145,6 +150,39 @@ TEST_F(Hud, AutosaveEveryHundredTwentyTicks) {
   EXPECT_EQ(files(), 0);
   hud->OnRefreshSec();
   EXPECT_GT(files(), 0);
+}
+
+// The tick counts the tower's shop rooms down, moves the stock counter while
+// its screen is hidden, and rewrites the wheel's time while the wheel shows.
+TEST_F(Hud, TheTickReachesTheTowerStockAndWheelScreens) {
+  auto& canvas = platform::SceneObject::Create("canvas");
+  TowerViewHandler& tower = content::BuildTowerScreen(canvas);
+  SpinDrawHandler& wheel = content::BuildSpinWheel(canvas);
+  int32_t shopRoom = -1;
+  for (const auto& [id, row] : GameDatabase::towerBuildingMap)
+    if (row && row->getBuildingType() == 2) {
+      shopRoom = id;
+      break;
+    }
+  ASSERT_GE(shopRoom, 0);
+  auto& floor = *GameData::localTowerMap->begin()->second;
+  floor.setHasUnlocked(true);
+  floor.setItemId(shopRoom);
+  floor.setCount(5);
+  ASSERT_TRUE(tower.stockViewHandler);
+  StockViewHandler& stocks = *tower.stockViewHandler;
+  const int32_t counter = stocks._refreshStockTime;
+  GameData::setLocalFreeSpinWheelTime(10);
+  wheel.OpenMenuButton();
+  hud->OnRefreshSec();
+  EXPECT_EQ(floor.getCount(), 4);
+  EXPECT_NE(stocks._refreshStockTime, counter);
+  EXPECT_EQ(GameData::localFreeSpinWheelTime(), 9);
+  ASSERT_TRUE(wheel.freeTimeText);
+  EXPECT_TRUE(wheel.freeTimeText->text().ends_with("]   09")) << wheel.freeTimeText->text();
+  hud->OnRefreshSec();
+  EXPECT_EQ(floor.getCount(), 3);
+  EXPECT_EQ(stocks._refreshStockTime, counter);
 }
 
 TEST_F(Hud, PotionBoxesAndOneRecomputeWhenABuffEnds) {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "CityWorldFixture.h"
+#include "city/fx/CityFxContent.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/MapBuildingManager.h"
@@ -12,6 +15,7 @@
 #include "city/world/TransportController.h"
 #include "platform/base/Log.h"
 #include "profile/GameData.h"
+#include "rules/Formula.h"
 #include "shooter/run/CarController.h"
 
 namespace game::testing {
@@ -159,6 +163,63 @@ TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
   EXPECT_EQ(city->status, AIStatus::Waiting);
   EXPECT_EQ(b.status, BattleManager::Status::StopBattle);
   CarController::initTutorial = nullptr;
+}
+
+// A won shop's experience flies to the bar and lands once, with its icons;
+// the profile does not change before they arrive.
+TEST_F(CarRoute, AWonShopsExperienceLandsOnceWithItsIcons) {
+  for (bool effects : {true, false}) {
+    GameData::setLocalOnEffect(effects);
+    content::BuildVisualEffectManager(platform::SceneObject::Create("fx"));
+    BattleManager& b = Battle(0);
+    b.car = platform::Ref<CityCarLink>(city);
+    b.status = BattleManager::Status::EndBattle;
+    GameData::SetCurrentFloor(1);
+    GameData::setTargetShopCount(3);
+    city->currentShop = Shop(10);
+    city->status = AIStatus::Attack;
+    const int32_t exp = GameData::exp();
+    const int32_t level = GameData::level();
+    ASSERT_LT(exp + Formula::getKilledShopExp(), Formula::getCharacterNextLevelExp());
+    city->StartAI();
+    Frames(45);  // the reward starts 0.4 s after the win; icons take at least 0.8 s more
+    EXPECT_EQ(GameData::exp(), exp) << effects;
+    Frames(90);
+    EXPECT_EQ(GameData::exp(), exp + Formula::getKilledShopExp()) << effects;
+    Frames(120);
+    EXPECT_EQ(GameData::exp(), exp + Formula::getKilledShopExp()) << effects;
+    EXPECT_EQ(GameData::level(), level);
+    city->StopAI();
+    platform::Engine::Reset();
+    city = &platform::SceneObject::Create("CityCar").Add<CarController>();
+    map = &platform::SceneObject::Create("map").Add<MapBuildingManager>();
+  }
+}
+
+// The last shop of a floor without a boss hands over to the day card, which
+// advances the floor and sends the car on.
+TEST_F(CarRoute, AClearedFloorGoesThroughTheDayCard) {
+  platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  auto& card = platform::SceneObject::Create("NextDay").Add<NextDayAnimationHandler>();
+  BattleManager& b = Battle(0);
+  b.car = platform::Ref<CityCarLink>(city);
+  b.status = BattleManager::Status::EndBattle;
+  GameData::SetCurrentFloor(1);
+  GameData::setTargetShopCount(1);
+  city->currentShop = Shop(10);
+  city->model = platform::SceneObject::Create("model", &city->object().transform());
+  city->status = AIStatus::Attack;
+  city->StartAI();
+  Frames(90);
+  EXPECT_EQ(city->status, AIStatus::Waiting);
+  EXPECT_FALSE(city->model->activeSelf());  // spun away; the card is showing
+  EXPECT_EQ(NextDayAnimationHandler::instance.get(), &card);
+  EXPECT_EQ(GameData::currentFloor(), 1);
+  Frames(120);
+  EXPECT_EQ(GameData::currentFloor(), 2);
+  EXPECT_EQ(GameData::targetShopCount(), Formula::getNextFloorTargetCount());
+  EXPECT_EQ(city->status, AIStatus::Idle);
+  city->StopAI();
 }
 
 class TrafficHit : public CarRoute {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CityWorldFixture.h"
+#include "city/screens/ComboHandler.h"
 #include "city/world/AimHandler.h"
 #include "platform/core/Time.h"
 #include "profile/CountingDataType.h"
@@ -107,6 +108,20 @@ TEST_F(Damage, AShopKillPaysCountsAndRaisesPoliceAttention) {
   Frames(2);
   EXPECT_EQ(staff.status, HumanController::Status::Dead);
   EXPECT_FALSE(staff.object().activeSelf());
+}
+
+// Kills of enemies feed the combo counter; the player's own death does not.
+TEST_F(Damage, EnemyKillsCountTowardACombo) {
+  auto& combo = platform::SceneObject::Create("combo").Add<ComboHandler>();
+  auto& b = Battle(3);
+  b.status = Status::StartBattle;
+  for (int i = 0; i < 3; ++i) {
+    b.enemys[static_cast<size_t>(i)]->GetHit(b.player.get(), AttackTextColor::Normal, 1e6);
+    Frames(6);  // 0.1 s apart
+  }
+  EXPECT_EQ(combo.comboKillCount, 3);
+  b.player->GetHit(nullptr, AttackTextColor::Normal, 1e6);
+  EXPECT_EQ(combo.comboKillCount, 3);
 }
 
 TEST_F(Damage, ThePlayerDiesAtOnceAndBuddiesNever) {

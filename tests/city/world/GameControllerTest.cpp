@@ -2,6 +2,9 @@
 
 #include "CityWorldFixture.h"
 #include "city/CityMapParts.h"
+#include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/CaptureViewMapDataBox.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TutorialContent.h"
@@ -9,6 +12,7 @@
 #include "city/world/GameController.h"
 #include "platform/core/Assets.h"
 #include "profile/GameData.h"
+#include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
 
 namespace game::testing {
@@ -91,6 +95,71 @@ TEST_F(CityStart, AMissingMapFallsBackToTheFirstCity) {
   Frames(60);
   ASSERT_TRUE(battle->cityGroup.get());
   EXPECT_EQ(battle->cityGroup->name(), "first");
+}
+
+// An attack loads the capture map and starts the car on it; closing the
+// result brings the city map back, stopped behind the capture screen, with
+// the floor's three target shops.
+TEST_F(CityStart, AnAttackEntersTheCaptureMapAndItsResultLeavesIt) {
+  StaticHelper::GetUserProfile()->setUserNewPlayer(false);
+  platform::Assets::RegisterTemplate(
+      std::string(GameController::kCityFolder) + std::string(GameController::kCaptureMap),
+      [](platform::SceneObject& root) {
+        root.SetName("capture");
+        content::AddCityMapParts(root, 4, 2);
+      });
+  GameController& city = Controller();
+  Frames(60);
+  ASSERT_TRUE(battle->cityGroup.get());
+  const std::string normal = battle->cityGroup->name();
+  auto& mapObject = platform::SceneObject::Create("CaptureView");
+  auto& map = mapObject.Add<CaptureViewHandler>();
+  map.group = platform::SceneObject::Create("group", &mapObject.transform());
+  map.group->SetActive(false);
+  auto& result = platform::SceneObject::Create("CapturePvpResult").Add<CapturePvpResultHandler>();
+
+  // The confirmed attack on a location held by a rival with two defenders.
+  auto& box = platform::SceneObject::Create("location").Add<CaptureViewMapDataBox>();
+  box.data = GameData::localCaptureLocation->at(2);
+  box.data->setPlayerId(77);
+  box.data->setPlayerName("Rival");
+  box.data->setTeamIds("3,5,-1,-1");
+  box.data->setTeamLevels("4,2,1,1");
+  GameData::policeAttentionValue = 4;
+  car->status = AIStatus::Waiting;
+  box.StartToBattle();
+  Frames(60);
+  ASSERT_TRUE(battle->cityGroup.get());
+  EXPECT_EQ(battle->cityGroup->name(), "capture");
+  EXPECT_EQ(battle->gameMode, GameModeStatus::CaptureMap_PvpEmemy);
+  EXPECT_EQ(battle->status, BattleManager::Status::NonBattle);
+  EXPECT_EQ(car->status, AIStatus::Idle);
+  EXPECT_EQ(GameData::targetShopCount(), 2);
+  EXPECT_EQ(GameData::policeAttentionValue, 0);
+
+  const int stops = car->stops;
+  result.CloseButton();
+  Frames(60);
+  ASSERT_TRUE(battle->cityGroup.get());
+  EXPECT_EQ(battle->cityGroup->name(), normal);
+  EXPECT_EQ(battle->gameMode, GameModeStatus::Normal_SinglePlayer);
+  EXPECT_EQ(battle->status, BattleManager::Status::StopBattle);
+  EXPECT_EQ(car->stops, stops + 1);
+  EXPECT_EQ(GameData::targetShopCount(), 3);
+  EXPECT_TRUE(map.group->activeSelf());
+  EXPECT_EQ(city.loadedMaps, 3);
+}
+
+TEST(NetworkCheck, OnlyTheServersNumberCountsAsItsAnswer) {
+  struct Case {
+    const char* reply;
+    bool ok;
+  } cases[] = {{"4711", true},      {" 4711\n", true},  {"+4711", true},   {"\t4711\r\n", true},
+               {"4712", false},     {"", false},         {"  ", false},     {"id 4711", false},
+               {"4711 ok", false},  {"47 11", false},    {"0x1267", false}, {"99999999999", false},
+               {"+-4711", false},   {"++4711", false},   {"+", false}};
+  for (const Case& c : cases) EXPECT_EQ(GameController::IsServerIdentity(c.reply, "4711"), c.ok) << c.reply;
+  EXPECT_TRUE(GameController::IsServerIdentity("-5", " -5 "));
 }
 
 }  // namespace

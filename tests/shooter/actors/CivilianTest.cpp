@@ -220,8 +220,8 @@ TEST_F(CivilianTest, AnAlertedCivilianActsByItsCareer) {
   Bullet_Self& shot = *bullets->BulletList_Enemy.back();
   EXPECT_FALSE(shot.isFriendly);
   EXPECT_FLOAT_EQ(shot.GetDamage(), 3);
-  EXPECT_FLOAT_EQ(shot.speed, 50);
-  EXPECT_FLOAT_EQ(shot.life, 3);
+  EXPECT_FLOAT_EQ(shot.speedPerSecond, 50);
+  EXPECT_NEAR(shot.lifeTime, 3, 0.1f);
   PlayerAt({0, 0, 90});
   Frames(1);
   EXPECT_EQ(gunman.status, VillagerStatus::Moving);

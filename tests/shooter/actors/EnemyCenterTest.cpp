@@ -70,11 +70,11 @@ TEST_F(Registry, SpawnersStopAtOneHundredButThePoliceWaveDoesNot) {
   Seconds(5.1f);
   EXPECT_EQ(spawner->enemy_list.size(), 101u);
   NPCScript* police = spawner->enemy_list.back().get();
-  EXPECT_EQ(police->hp_max, 40.0f);
-  EXPECT_EQ(police->detectRange, 40.0f);
+  EXPECT_EQ(police->health_Max, 40.0f);
+  EXPECT_EQ(police->detectRadius, 40.0f);
   EXPECT_EQ(police->transform().position(), (platform::Vec3{20, 3, 0}));  // height kept, no warp
-  ASSERT_NE(police->currentOrder.get(), nullptr);
-  EXPECT_EQ(police->currentOrder->Kind(), NpcAiType::Tower);
+  ASSERT_NE(police->order.get(), nullptr);
+  EXPECT_EQ(police->order->OrderType, NpcAiType::Tower);
 }
 
 TEST_F(Registry, EdgeSpawnerPlacesOnTheGroundAndStartsItsCopies) {
@@ -85,7 +85,7 @@ TEST_F(Registry, EdgeSpawnerPlacesOnTheGroundAndStartsItsCopies) {
   ASSERT_EQ(spawner->enemy_list.size(), 2u);
   NPCScript* n = spawner->enemy_list[0].get();
   EXPECT_EQ(n->transform().position(), (platform::Vec3{20, 0, 0}));
-  EXPECT_TRUE(n->isStarted);
+  EXPECT_TRUE(n->isStartGame);
   EXPECT_TRUE(n->GetIsEnemy());
   run->EndGame();
   Seconds(2);
@@ -113,11 +113,11 @@ TEST_F(Registry, ArenaStepsRaiseTheTemplateAndRestart) {
   spawner->ArenaNPCUpgrade();
   Seconds(30.05f);
   EXPECT_EQ(spawner->arena_upgradeTime, 3);
-  EXPECT_FLOAT_EQ(stageNpc->Get<NPCScript>()->hp_max, 13.0f);
+  EXPECT_FLOAT_EQ(stageNpc->Get<NPCScript>()->health_Max, 13.0f);
   spawner->ArenaNPCUpgrade();
   EXPECT_EQ(spawner->arena_upgradeTime, 0);
   Seconds(10.05f);
-  EXPECT_FLOAT_EQ(stageNpc->Get<NPCScript>()->hp_max, 11.0f);
+  EXPECT_FLOAT_EQ(stageNpc->Get<NPCScript>()->health_Max, 11.0f);
 }
 
 TEST_F(Registry, AreaQueriesTakeAlliesAndCrewsButOnlyTheLiving) {

@@ -181,8 +181,8 @@ TEST_F(PointsTest, SoldierSpawnerStaysUnderItsLimit) {
   ASSERT_EQ(tp.GetNpc().size(), 3u);
   auto* first = tp.GetNpc()[0].get();
   EXPECT_EQ(first->transform().position().y, 0.0f);
-  EXPECT_TRUE(first->isStarted);
-  EXPECT_EQ(first->spwanPoint.get(), &tp);
+  EXPECT_TRUE(first->isStartGame);
+  EXPECT_EQ(first->SpwanCenter.get(), &tp);
   Seconds(2);
   EXPECT_EQ(tp.GetNpc().size(), 4u);
   Seconds(2);
@@ -193,7 +193,7 @@ TEST_F(PointsTest, SoldierSpawnerStaysUnderItsLimit) {
   tp.EndGame();
   Seconds(4);
   EXPECT_EQ(tp.GetNpc().size(), 5u);
-  EXPECT_FALSE(first->isStarted);
+  EXPECT_EQ(first->npcStatue, NpcStatue::Idling);
 }
 
 TEST_F(PointsTest, ArenaCarSpawnerUpgradesEachCopy) {
@@ -238,15 +238,15 @@ TEST_F(PointsTest, CheckpointChainOpensTheNextAndCountsTheLast) {
   mp.triggerPoint = {a, b};
   mp.InputNpc(0, {n1, n2}, false);
   mp.InputNpc(1, {m1}, false);
-  EXPECT_EQ(n1.pointBelong.get(), &a);
+  EXPECT_EQ(n1.PointBelong.get(), &a);
   EXPECT_FALSE(n1.object().activeSelf());
   Begin(K::ClearTriggerPoint, 1);
   frame->missionPoint = mp;
   run->StartGame();
   EXPECT_TRUE(n1.object().activeSelf());  // the first point's team shows at start
-  EXPECT_FALSE(n1.isStarted);             // checkpoints start their team on entry
+  EXPECT_FALSE(n1.isStartGame);             // checkpoints start their team on entry
   a.OnOverlapBegin(*playerBox);
-  EXPECT_TRUE(n1.isStarted);
+  EXPECT_TRUE(n1.isStartGame);
   n1.isAlive = false;
   a.NpcDie(n1);
   EXPECT_FALSE(m1.object().activeSelf());

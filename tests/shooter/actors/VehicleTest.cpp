@@ -101,7 +101,7 @@ TEST_F(VehicleTest, DeathKillsTheCrewAndReportsOneCarKill) {
   EXPECT_TRUE(hud->hpBar_list.empty());
   EXPECT_EQ(home.spwanedAmount, 1);
   EXPECT_EQ(run->CurrentProgress, 1.0f);
-  EXPECT_EQ(run->found_score, 10.0f);
+  EXPECT_EQ(run->found_score, 12.0f);  // 10 for the car, 1 for each of its crew
   // The wreck takes no more hits, area damage included.
   v.BeingHit(b);
   v.BeingHit(500);
@@ -149,11 +149,11 @@ TEST_F(VehicleTest, CrewReleaseLetsOutTheDriverAndThreeGunners) {
   for (size_t i = 0; i < 3; ++i) {
     NPCScript& g = *v.Guest[i];
     EXPECT_EQ(g.transform().position(), v.PolicePosition[i + 1]->transform().position()) << i;
-    EXPECT_EQ(g.currentOrder->Kind(), NpcAiType::Chasing) << i;
-    EXPECT_EQ(g.currentOrder->target.get(), body) << i;
+    EXPECT_EQ(g.order->OrderType, NpcAiType::Chasing) << i;
+    EXPECT_EQ(g.order->Target.get(), body) << i;
   }
   NPCScript& stays = *v.Guest[3];
-  EXPECT_EQ(stays.currentOrder->Kind(), NpcAiType::Tower);
+  EXPECT_EQ(stays.order->OrderType, NpcAiType::Tower);
   EXPECT_EQ(stays.transform().localPosition(), (Vec3{}));
   EXPECT_EQ(v.agent->speed(), 0.0f);
   EXPECT_TRUE(v.agent->isStopped());

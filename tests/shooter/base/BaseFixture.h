@@ -33,6 +33,8 @@ class BaseState : public LiveState {
       for (int32_t i = 0; i < 100; ++i) GameLanguageManager::languageMap[prefix + i] = "t" + std::to_string(prefix + i);
     }
     for (int32_t id : {1016, 10000006, 10000020, 10000021}) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+    // The base tutorial's texts.
+    for (int32_t n = 0; n <= 410; ++n) GameLanguageManager::languageMap[GameText::tutor_prefix + n] = "tutor" + std::to_string(n);
   }
   UserShop& Shop(int32_t id) { return *up->getUserShopMap()->at(id); }
   // The first owned-map item of a type (cars from the vehicle map).

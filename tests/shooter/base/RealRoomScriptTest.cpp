@@ -7,6 +7,13 @@
 #include "shooter/base/BaseFixture.h"
 #include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/TheBaseScript.h"
+#include "data/ResourcePaths.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/RecycledList.h"
+#include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListController.h"
+#include "shooter/worldmap/OptionScript.h"
+#include "shooter/worldmap/WorldMapScript.h"
 
 namespace game {
 namespace {
@@ -31,6 +38,10 @@ class BaseRoom : public testing::BaseState {
     }
     room->Header_Fuel = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
     base = &platform::SceneObject::Create("Base").Add<TheBaseScript>();
+    base->TheCar = platform::SceneObject::Create("car", &base->object());
+    // Clerks of shops 0 to 4.
+    for (int32_t i = 0; i < 5; ++i)
+      base->StaffAgent.emplace_back(platform::SceneObject::Create("Clerk", &base->object()).Add<platform::NavAgent>());
   }
   UserSetting& Setting(int32_t id) { return *StaticHelper::GetUserSetting(id); }
   RealRoomScript* room = nullptr;
@@ -142,20 +153,20 @@ TEST_F(BaseRoom, BoostTimersShowHoursAndMinutesAndStopWithNoBoost) {
 }
 
 TEST_F(BaseRoom, TheTutorialStatusPicksThePhaseOrTheLoginBonus) {
-  using P = TutorScript::Phase;
+  // The step each phase's entry reaches (its first step runs at once), 0 for no entry.
   struct Case {
     double status;
-    P phase;
+    int32_t step;
     bool bonus;
     bool lit1, lit2, lit3;
   };
   const Case cases[] = {
-      {0, P::Start, false, false, false, false},     {99, P::None, true, false, false, false},
-      {100, P::Middle, false, false, false, false},  {125, P::AfterMP5, false, false, false, false},
-      {150, P::None, true, false, false, false},     {170, P::CarPack, false, true, true, false},
-      {205, P::MacPack, false, true, false, false},  {210, P::None, true, true, false, false},
-      {245, P::BombPack, false, true, true, false},  {285, P::CoffeePack, false, true, true, true},
-      {500, P::None, true, true, true, true},
+      {0, 200, false, false, false, false},     {99, 0, true, false, false, false},
+      {100, 4200, false, false, false, false},  {125, 5500, false, false, false, false},
+      {150, 0, true, false, false, false},      {170, 9100, false, true, true, false},
+      {205, 5310, false, true, false, false},   {210, 0, true, true, false, false},
+      {245, 8100, false, true, true, false},    {285, 12100, false, true, true, true},
+      {500, 0, true, true, true, true},
   };
   for (const Case& c : cases) {
     auto& tutorObj = platform::SceneObject::Create("Tutor");
@@ -164,7 +175,7 @@ TEST_F(BaseRoom, TheTutorialStatusPicksThePhaseOrTheLoginBonus) {
     room->DailyBonusS = bonus;
     Setting(UserKey::TutorStatus).setDoubleValue(c.status);
     room->TutorCheck();
-    EXPECT_EQ(room->tutor->phase, c.phase) << c.status;
+    EXPECT_EQ(room->tutor->stageNo, c.step) << c.status;
     EXPECT_EQ(bonus.setupCount, c.bonus ? 1 : 0) << c.status;
     EXPECT_EQ(base->GetShopLight(1), c.lit1) << c.status;
     EXPECT_EQ(base->GetShopLight(2), c.lit2) << c.status;
@@ -189,10 +200,10 @@ TEST_F(BaseRoom, TheCarShopOpensFromFloorFiveAndTheCarShowsFromFloorThree) {
   up->setUserCurrentFloor(4);
   EXPECT_FALSE(room->PressShop(5));
   room->CheckCar();
-  EXPECT_TRUE(base->carShown);
+  EXPECT_TRUE(base->TheCar->activeSelf());
   up->setUserCurrentFloor(2);
   room->CheckCar();
-  EXPECT_FALSE(base->carShown);
+  EXPECT_FALSE(base->TheCar->activeSelf());
   up->setUserCurrentFloor(5);
   EXPECT_TRUE(room->PressShop(5));
   EXPECT_EQ(room->ZoomedInId, 5);
@@ -203,9 +214,50 @@ TEST_F(BaseRoom, TheCarShopOpensFromFloorFiveAndTheCarShowsFromFloorThree) {
   EXPECT_FALSE(room->PressShop(2));
   base->OpenShopLight(2);
   EXPECT_TRUE(room->PressShop(2));
-  EXPECT_EQ(base->sellingShop, 2);
+  EXPECT_TRUE(base->StaffAgent[2]->isStopped());
   room->PressShopInUIExit();
-  EXPECT_EQ(base->sellingShop, -1);
+  EXPECT_FALSE(base->StaffAgent[2]->isStopped());
+}
+
+TEST_F(BaseRoom, AShopOpensItsListAndPanelUnderTheTopAndLeavingDestroysThem) {
+  platform::Assets::RegisterTemplate(ResourcePaths::kWeaponBarTemplate, [](platform::SceneObject& root) {
+    auto& list = root.Add<ItemListController>();
+    auto& view = platform::SceneObject::Create("Scroll", &root);
+    view.Add<platform::UiRect>().SetSize({300, 600});
+    list.myScroller = view.Add<platform::RecycledList>();
+    auto& cell = platform::SceneObject::Create("Cell", &root);
+    cell.Add<platform::UiRect>().SetSize({280, 100});
+    list.Cell = cell.Add<ItemListCell>();
+  });
+  platform::Assets::RegisterTemplate(ResourcePaths::kDisplayPanelTemplate,
+                                     [](platform::SceneObject& root) { root.Add<DisplayPanelScript>(); });
+  platform::Assets::RegisterTemplate(ResourcePaths::kWorldMapTemplate,
+                                     [](platform::SceneObject& root) { root.Add<WorldMapScript>(); });
+  room->OnTop = platform::SceneObject::Create("OnTop", &room->object());
+  ASSERT_TRUE(room->PressShop(1));
+  ItemListController* list = room->itemListController.get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->transform().parent(), &room->OnTop->transform());
+  EXPECT_EQ(list->GetMenuId(), 1);
+  ASSERT_NE(room->displayPanelScript.get(), nullptr);
+  EXPECT_EQ(room->displayPanelScript->userWeapon, list->GetListItem(0));
+  // A second shop reuses the pages.
+  room->PressShopInUIExit();
+  EXPECT_EQ(room->itemListController.get(), nullptr);
+  EXPECT_EQ(room->displayPanelScript.get(), nullptr);
+  EXPECT_EQ(room->ZoomedInId, -1);
+  // The world map is made once and kept.
+  room->PressWorld();
+  WorldMapScript* map = room->worldMapScript.get();
+  ASSERT_NE(map, nullptr);
+  room->PressWorld();
+  EXPECT_EQ(room->worldMapScript.get(), map);
+  room->KillWorldMapPage();
+  EXPECT_EQ(room->worldMapScript.get(), nullptr);
+  // A page whose template is missing is logged and not made.
+  room->PressOption();
+  EXPECT_EQ(room->optionScript.get(), nullptr);
+  EXPECT_TRUE(LoggedError("OptionMenu"));
 }
 
 }  // namespace

@@ -94,10 +94,10 @@ TEST_F(Car, TheCannonFiresOncePerCooldown) {
   run->StartGame();
   car->UseRocket();
   car->UseRocket();
-  EXPECT_EQ(bullets->bulletList.size(), 1u);
+  EXPECT_EQ(bullets->BulletList.size(), 1u);
   Seconds(1.05f);
   car->UseRocket();
-  EXPECT_EQ(bullets->bulletList.size(), 2u);
+  EXPECT_EQ(bullets->BulletList.size(), 2u);
 }
 
 TEST_F(Car, LoopPointsBehindTheCarAreReplaced) {

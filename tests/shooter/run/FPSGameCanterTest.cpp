@@ -80,7 +80,7 @@ TEST_F(Run, StartRunsActorsAndReportsReachTheTarget) {
   EXPECT_TRUE(run->IsGameStarted());
   EXPECT_TRUE(spawner->isSpawning);
   EXPECT_EQ(scenario->starts, 1);
-  EXPECT_TRUE(run->GetNPC(npc)->isStarted);
+  EXPECT_TRUE(run->GetNPC(npc)->isStartGame);
   Seconds(0.7f);
   EXPECT_FALSE(hud->StageCover->activeSelf());
 
@@ -95,7 +95,7 @@ TEST_F(Run, StartRunsActorsAndReportsReachTheTarget) {
   EXPECT_TRUE(run->isWin);
   EXPECT_FALSE(run->IsGameStarted());
   EXPECT_FALSE(spawner->isSpawning);
-  EXPECT_FALSE(run->GetNPC(npc)->isStarted);
+  EXPECT_EQ(run->GetNPC(npc)->npcStatue, NpcStatue::Idling);
   EXPECT_EQ(scenario->ends, 1);
   EXPECT_EQ(map->refreshCount, 1);
   EXPECT_EQ(map->autoNextCount, 1);
@@ -396,16 +396,16 @@ TEST_F(Run, HandlesAreEachListsOwnPositions) {
 
 TEST_F(Run, OneOrderCardGivesEachNpcItsOwnCopy) {
   NPCorder* card = run->MakeOrderCard();
-  card->order = 2;
-  card->movePos = {5, 0, 5};
+  card->AttackMove({5, 0, 5});
   for (int i = 0; i < 3; ++i) run->OrderNPC(run->CreateNPC(), *card);
-  card->order = 9;
+  card->Tower();
   for (int i = 0; i < 3; ++i) {
-    NPCorder* own = run->GetNPC(i)->currentOrder.get();
+    NPCorder* own = run->GetNPC(i)->order.get();
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, card);
-    EXPECT_EQ(own->order, 2);
-    for (int j = 0; j < i; ++j) EXPECT_NE(own, run->GetNPC(j)->currentOrder.get());
+    EXPECT_EQ(own->OrderType, NpcAiType::AttackMove);
+    EXPECT_EQ(own->MovePos, (platform::Vec3{5, 0, 5}));
+    for (int j = 0; j < i; ++j) EXPECT_NE(own, run->GetNPC(j)->order.get());
   }
 }
 

@@ -146,7 +146,7 @@ TEST_F(HeliTest, PitchStaysBetweenMinusTwentyAndForty) {
 TEST_F(HeliTest, RocketsReloadOneEveryThreeSecondsUpToFive) {
   hud->Heli_Rocket_Amount = platform::SceneObject::Create("Count", &hud->object()).Add<platform::Label>();
   heli->UseRocket();  // none ready
-  EXPECT_TRUE(bullets->bulletList.empty());
+  EXPECT_TRUE(bullets->BulletList.empty());
   Pilot(1);
   EXPECT_EQ(heli->rocketAmount, 1.0f);  // the first on the first piloting frame
   Seconds(3.05f);
@@ -159,10 +159,10 @@ TEST_F(HeliTest, RocketsReloadOneEveryThreeSecondsUpToFive) {
   heli->UseRocket();
   EXPECT_EQ(heli->rocketAmount, 4.0f);
   EXPECT_EQ(hud->Heli_Rocket_Amount.get()->text(), "4");
-  ASSERT_EQ(bullets->bulletList.size(), 1u);
-  auto* rocket = bullets->bulletList[0].get();
+  ASSERT_EQ(bullets->BulletList.size(), 1u);
+  auto* rocket = bullets->BulletList[0].get();
   EXPECT_EQ(rocket->damage, 1000.0f);
-  EXPECT_EQ(rocket->explodeRadius, 8.0f);
+  EXPECT_EQ(rocket->area_radius, 8.0f);
   Seconds(0.5f);
   EXPECT_LT(heli->rocketCD, held);
 }
@@ -171,15 +171,15 @@ TEST_F(HeliTest, TheChainGunFiresAtMostTenShotsASecond) {
   Pilot(1);
   int shots = 0;
   for (int i = 0; i < 60; ++i) {
-    size_t before = bullets->bulletList.size();
+    size_t before = bullets->BulletList.size();
     heli->UseChainGun();
-    shots += static_cast<int>(bullets->bulletList.size() - before);
+    shots += static_cast<int>(bullets->BulletList.size() - before);
     Frames(1);
   }
   EXPECT_GE(shots, 9);
   EXPECT_LE(shots, 11);
-  EXPECT_EQ(bullets->bulletList[0].get()->damage, 20.0f);
-  EXPECT_TRUE(bullets->bulletList[0].get()->canSeeBullet);
+  EXPECT_EQ(bullets->BulletList[0].get()->damage, 20.0f);
+  EXPECT_TRUE(bullets->BulletList[0].get()->canSeeBullet);
 }
 
 TEST_F(HeliTest, TheMiniGunSpinsUpBeforeItFiresAndRunsOnAfterRelease) {
@@ -190,24 +190,24 @@ TEST_F(HeliTest, TheMiniGunSpinsUpBeforeItFiresAndRunsOnAfterRelease) {
   auto* gun = gunObj.Get<MiniGunScript>();
   gun->StartFire();
   Seconds(3.0f);
-  EXPECT_TRUE(bullets->bulletList.empty());
+  EXPECT_TRUE(bullets->BulletList.empty());
   Seconds(0.25f);
-  EXPECT_FALSE(bullets->bulletList.empty());
+  EXPECT_FALSE(bullets->BulletList.empty());
   Seconds(2.0f);
   gun->StopFire();
-  const size_t atRelease = bullets->bulletList.size();
+  const size_t atRelease = bullets->BulletList.size();
   Seconds(0.2f);
-  EXPECT_GT(bullets->bulletList.size(), atRelease);
+  EXPECT_GT(bullets->BulletList.size(), atRelease);
   Seconds(0.1f);  // past the 0.25 s of run-on
-  const size_t afterRunOn = bullets->bulletList.size();
+  const size_t afterRunOn = bullets->BulletList.size();
   Seconds(0.3f);
-  EXPECT_EQ(bullets->bulletList.size(), afterRunOn);
+  EXPECT_EQ(bullets->BulletList.size(), afterRunOn);
   // Still spinning fast: a new press fires at once.
   gun->rotateSpeed = 960;
   gun->mgCD = 0;
   gun->StartFire();
   Frames(1);
-  EXPECT_EQ(bullets->bulletList.size(), afterRunOn + 1);
+  EXPECT_EQ(bullets->BulletList.size(), afterRunOn + 1);
   gun->StopFire();
   Seconds(6.0f);
   EXPECT_EQ(gun->rotateSpeed, 0.0f);

@@ -3,6 +3,8 @@
 // revive, and the HUD texts it drives.
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "RunFixture.h"
 #include "UiBuild.h"
@@ -425,12 +427,12 @@ TEST_F(Shooting, SpreadGrowsPerShotAndDecaysPerSecond) {
   EXPECT_FLOAT_EQ(player->GetSpreadRatio(), 1.0f);
   EXPECT_EQ(player->bullet, 25);
   EXPECT_EQ(player->weapon1_frontCap, 25);
-  EXPECT_EQ(factory->bulletList.size(), 5u);
-  const Bullet_Self& b = *factory->bulletList[0];
+  EXPECT_EQ(factory->BulletList.size(), 5u);
+  const Bullet_Self& b = *factory->BulletList[0];
   EXPECT_TRUE(b.isPlayer);
-  EXPECT_EQ(b.speed, 200);
-  EXPECT_FLOAT_EQ(b.life, 3.1f);
-  EXPECT_EQ(b.fake->life, 3.0f);
+  EXPECT_EQ(b.speedPerSecond, 200);
+  EXPECT_FLOAT_EQ(b.lifeTime, 3.1f);
+  EXPECT_EQ(b.fakeBullet->lifeTime, 3.0f);
   EXPECT_EQ(b.damage, player->gunDamage);
   Frames(61);
   EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
@@ -444,8 +446,8 @@ TEST_F(Shooting, TheTracerFollowsTheVisibleBulletSetting) {
     StaticHelper::GetUserSetting(UserKey::VisbleBullet)->setIntValue(value);
     player->SetBulletTail();
     player->shotABullet();
-    EXPECT_EQ(factory->bulletList.back()->fake->object().activeSelf(), value > 0) << value;
-    EXPECT_TRUE(factory->bulletList.back()->object().activeSelf());
+    EXPECT_EQ(factory->BulletList.back()->fakeBullet->object().activeSelf(), value > 0) << value;
+    EXPECT_TRUE(factory->BulletList.back()->object().activeSelf());
   }
 }
 
@@ -488,7 +490,7 @@ TEST_F(Shooting, ALockedTargetFiresAtTheGunsPaceAndAnEmptyMagazineReloads) {
   Box("enemy_1", {0, 0, 10});
   Seconds(0.65f);  // locked after 0.3 s (the lock time grew back while no target), then one shot per 0.1 s
   EXPECT_EQ(player->bullet, 0);
-  EXPECT_EQ(factory->bulletList.size(), 3u);
+  EXPECT_EQ(factory->BulletList.size(), 3u);
   Frames(2);
   EXPECT_TRUE(player->CheckReloading());
 }
@@ -505,12 +507,12 @@ TEST_F(Shooting, AShotgunCriticalRollCoversAllPellets) {
     if (roll >= 5 && plainSeed < 0) plainSeed = s;
   }
   for (int32_t seed : {critSeed, plainSeed}) {
-    factory->bulletList.clear();
+    factory->BulletList.clear();
     platform::Random::Seed(seed);
     player->shotABullet();
-    ASSERT_EQ(factory->bulletList.size(), 10u);
+    ASSERT_EQ(factory->BulletList.size(), 10u);
     int crits = 0;
-    for (auto& b : factory->bulletList) crits += b->isCri;
+    for (auto& b : factory->BulletList) crits += b->isCritical;
     EXPECT_EQ(crits, seed == critSeed ? 10 : 0);
   }
   EXPECT_EQ(player->bullet, 6);
@@ -522,26 +524,26 @@ TEST_F(Shooting, MeleeSwingsUseNoBulletAndNoSpread) {
   player->shotABullet();
   EXPECT_EQ(player->bullet, 1);
   EXPECT_EQ(player->GetSpreadRatio(), 0.0f);
-  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_TRUE(factory->BulletList.empty());
   Seconds(0.25f);
-  ASSERT_EQ(factory->bulletList.size(), 1u);
-  EXPECT_FALSE(factory->bulletList[0]->fake.get());
+  ASSERT_EQ(factory->BulletList.size(), 1u);
+  EXPECT_FALSE(factory->BulletList[0]->fakeBullet.get());
 }
 
 TEST_F(Shooting, TheTankFiresItsCannonAndTheMinigunRiderNeverTheGun) {
   platform::SceneObject::Create("Car").Add<CarController>();
   player->SetTankCarMode();
   Frames(5);  // the cannon's cooldown allows one shot per second
-  ASSERT_EQ(factory->bulletList.size(), 1u);
-  EXPECT_EQ(factory->bulletList[0]->object().name(), "Rocket");
-  EXPECT_EQ(factory->bulletList[0]->damage, 1000);
-  EXPECT_EQ(factory->bulletList[0]->explodeRadius, 8);
-  factory->bulletList.clear();
+  ASSERT_EQ(factory->BulletList.size(), 1u);
+  EXPECT_EQ(factory->BulletList[0]->object().name(), "Rocket");
+  EXPECT_EQ(factory->BulletList[0]->damage, 1000);
+  EXPECT_EQ(factory->BulletList[0]->area_radius, 8);
+  factory->BulletList.clear();
   player->SetWalkMode(true);
   player->playerMode = PlayerController::Mode::Heli_MiniGun;
   player->autoShoot = true;
   Frames(10);
-  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_TRUE(factory->BulletList.empty());
   player->PressFire();
   player->ReleaseFire();
   EXPECT_TRUE(player->IsPressingToShot);
@@ -736,7 +738,7 @@ TEST_F(Skills, AGunWithoutSkillHasNoCharge) {
   player->setGunSkill_reload();
   EXPECT_EQ(player->gunSkillLeft_Max_1, 0);
   player->UseGunSkill();
-  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_TRUE(factory->BulletList.empty());
 }
 
 TEST_F(Skills, BurstStopsAtAnEmptyMagazineAndTheChargeReturnsAfterItsCooldown) {
@@ -747,16 +749,26 @@ TEST_F(Skills, BurstStopsAtAnEmptyMagazineAndTheChargeReturnsAfterItsCooldown) {
   player->setGunSkill_reload();
   EXPECT_EQ(player->gunSkillLeft_1, 1);
   player->bullet = 2;
+  // Bullets end by their range: count every one seen while they fly.
+  std::set<std::pair<uint32_t, uint32_t>> fired;
+  auto watch = [&](float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60.0f + 0.5f); ++f) {
+      Frames(1);
+      for (auto& b : factory->BulletList)
+        if (b.get()) fired.insert({b.get()->objectId().index, b.get()->objectId().generation});
+    }
+  };
   player->UseGunSkill();
+  for (auto& b : factory->BulletList) fired.insert({b.get()->objectId().index, b.get()->objectId().generation});
   EXPECT_TRUE(player->IsSkilling);
-  Seconds(0.35f);
+  watch(0.35f);
   EXPECT_EQ(player->bullet, 0);
-  EXPECT_EQ(factory->bulletList.size(), 2u);
+  EXPECT_EQ(fired.size(), 2u);
   EXPECT_FALSE(player->IsSkilling);
   EXPECT_EQ(player->gunSkillLeft_1, 0);
   player->UseGunSkill();  // no charge
-  Seconds(0.35f);
-  EXPECT_EQ(factory->bulletList.size(), 2u);
+  watch(0.35f);
+  EXPECT_EQ(fired.size(), 2u);
   Seconds(4.8f);
   EXPECT_EQ(player->gunSkillLeft_1, 1);
 }
@@ -769,7 +781,7 @@ TEST_F(Skills, SprayHeavyShotAndReloadRules) {
   player->setGunSkill_reload();
   player->bullet = 0;
   player->UseGunSkill();
-  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_TRUE(factory->BulletList.empty());
   EXPECT_FLOAT_EQ(player->spreadRatio, player->spreadSpeed);  // the shot effect played once
 
   auto heavy = Gun(10003, 2, 30);
@@ -785,9 +797,9 @@ TEST_F(Skills, SprayHeavyShotAndReloadRules) {
   Seconds(2.5f);
   EXPECT_EQ(player->bullet, 30);
   player->UseGunSkill();
-  ASSERT_EQ(factory->bulletList.size(), 1u);
-  EXPECT_EQ(factory->bulletList[0]->damage, 75);
-  EXPECT_EQ(factory->bulletList[0]->scale, 3);
+  ASSERT_EQ(factory->BulletList.size(), 1u);
+  EXPECT_EQ(factory->BulletList[0]->damage, 75);
+  EXPECT_EQ(factory->BulletList[0]->transform().localScale().x, 3);
   EXPECT_EQ(player->bullet, 30);
 }
 
@@ -822,19 +834,19 @@ TEST_F(Skills, MedkitsHealAtOnceAndOverTime) {
 TEST_F(Skills, TheRocketItemFirstTakesOutTheLauncher) {
   auto rocket = Item(970, UserKey::ItemType::Bomb, 3, 5);
   player->useSupItem(rocket);
-  EXPECT_TRUE(factory->bulletList.empty());
+  EXPECT_TRUE(factory->BulletList.empty());
   Seconds(0.8f);
   EXPECT_TRUE(rpg->activeSelf());
   player->useSupItem(rocket);
-  ASSERT_EQ(factory->bulletList.size(), 1u);
-  EXPECT_EQ(factory->bulletList[0]->object().name(), "Rocket");
+  ASSERT_EQ(factory->BulletList.size(), 1u);
+  EXPECT_EQ(factory->BulletList[0]->object().name(), "Rocket");
   EXPECT_EQ(rocket->getAmount(), 3);
 
   auto grenade = Item(971, UserKey::ItemType::Bomb, 0, 2);
   player->useSupItem(grenade);
-  ASSERT_EQ(factory->bulletList.size(), 2u);
-  EXPECT_EQ(factory->bulletList[1]->model, 1);
-  EXPECT_EQ(factory->bulletList[1]->explodeRadius, 15);
+  ASSERT_EQ(factory->BulletList.size(), 2u);
+  EXPECT_EQ(factory->BulletList[1]->modelId, 1);
+  EXPECT_EQ(factory->BulletList[1]->area_radius, 15);
 }
 
 TEST_F(Skills, EatingCostsTenCoinsAndHealsTwenty) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Preferences.h"
+#include "platform/core/App.h"
+#include "platform/render/Camera.h"
 #include "shooter/base/BaseFixture.h"
+#include "shooter/run/BetterCameraManager.h"
+#include "shooter/worldmap/CameraPPBDetector.h"
+#include "shooter/worldmap/ScrollBarHandler.h"
 
 namespace game {
 namespace {
@@ -94,6 +99,76 @@ TEST_F(Options, TheOlderPagesSoundButtonSwitchesTheSound) {
   EXPECT_EQ(older.Music_txt->text(), "t10000044 t10000046");
   older.PressChiTrad();
   EXPECT_EQ(StaticHelper::GetLanguageId(), 1);
+}
+
+TEST_F(Options, TheViewQualitySwitchDrivesTheCamerasPostProcessing) {
+  auto& obj = platform::SceneObject::Create("Cameras");
+  auto& chooser = obj.Add<CameraPPBDetector>();
+  auto& cam = platform::SceneObject::Create("Cam", &obj);
+  chooser.CamList.emplace_back(cam.Add<platform::PostEffects>());
+  chooser.Setup();
+  EXPECT_FALSE(chooser.CamList[0]->enabled());
+  page->PressSSAO();
+  EXPECT_EQ(Setting(UserKey::UsingSSAO).getIntValue(), 1);
+  EXPECT_TRUE(page->SSAO_Tick->activeSelf());
+  EXPECT_TRUE(chooser.CamList[0]->enabled());
+  page->PressSSAO();
+  EXPECT_FALSE(chooser.CamList[0]->enabled());
+}
+
+TEST_F(Options, TheChooserAsksOnlyADeviceWithEnoughMemory) {
+  auto& obj = platform::SceneObject::Create("Cameras");
+  auto& panel = platform::SceneObject::Create("Chooser", &obj);
+  auto& rect = panel.Add<platform::UiRect>();
+  auto& chooser = obj.Add<CameraPPBDetector>();
+  chooser.SSAOsetter_rect = rect;
+  panel.SetActive(false);  // as creation leaves it in the scene
+  chooser.CamList.emplace_back(platform::SceneObject::Create("Cam", &obj).Add<platform::PostEffects>());
+  int starts = 0;
+  chooser.onGoToTutor.Subscribe([&starts] { ++starts; });
+  Setting(UserKey::UsingSSAO).setIntValue(1);
+  // A small device: no question, no post-processing, the switch left alone.
+  platform::App::systemMemorySize = 3500;
+  chooser.OpenChooser();
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_FALSE(chooser.CamList[0]->enabled());
+  EXPECT_EQ(Setting(UserKey::UsingSSAO).getIntValue(), 1);
+  EXPECT_EQ(starts, 1);
+  platform::App::systemMemorySize = 4096;
+  chooser.OpenChooser();
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(starts, 1);
+  chooser.PressNotUse_tutor();
+  EXPECT_EQ(Setting(UserKey::UsingSSAO).getIntValue(), 0);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(starts, 2);
+}
+
+TEST_F(Options, ABarsFillFollowsItsValueAndTheSetup) {
+  auto& bar = platform::SceneObject::Create("Bar");
+  auto& scroll = bar.Add<platform::Scrollbar>();
+  auto& fill = bar.Add<platform::Image>();
+  auto& handler = bar.Add<ScrollBarHandler>();
+  EXPECT_EQ(handler.FillBar.get(), &fill);
+  scroll.SetValue(0.25f);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.25f);
+  page->MusicBar = scroll;
+  page->Handler.emplace_back(handler);
+  StaticHelper::SetMusic(0.6f);
+  page->Setup();
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.6f);
+}
+
+TEST_F(Options, TheEarthEyeSwitchOpensAndClosesTheStreetCamerasView) {
+  auto& cam = platform::SceneObject::Create("StreetCam").Add<BetterCameraManager>();
+  BetterCameraManager::instance_Earth = cam;
+  page->PressEarthEye();
+  EXPECT_TRUE(page->Tick->activeSelf());
+  EXPECT_TRUE(cam.IsScheduled("VarurAdar"));
+  page->PressEarthEye();
+  EXPECT_FALSE(page->Tick->activeSelf());
+  EXPECT_FALSE(cam.IsScheduled("VarurAdar"));
+  EXPECT_EQ(Setting(UserKey::EarthEyeOption_Id).getIntValue(), 0);
 }
 
 }  // namespace

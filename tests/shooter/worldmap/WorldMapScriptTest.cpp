@@ -1,4 +1,5 @@
 #include "shooter/worldmap/WorldMapScript.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ class WorldMap : public testing::BaseState {
  protected:
   void SetUp() override {
     BaseState::SetUp();
-    for (int32_t id : {11210000, 10000063}) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+    for (int32_t id : {11210000, 10000063, 10000060}) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
+    for (int32_t n = 0; n <= 60; ++n) GameLanguageManager::languageMap[GameText::story_prefix + n] = "2:story" + std::to_string(n);
     for (int32_t i = 0; i < 200; ++i) {
       GameLanguageManager::languageMap[GameText::stageName_prefix + i] = "stage";
       GameLanguageManager::languageMap[GameText::challengeName_prefix + i] = "challenge";
@@ -43,7 +45,10 @@ class WorldMap : public testing::BaseState {
       map->LineParent[r] = platform::SceneObject::Create("Lines", &obj);
       map->Home.push_back(platform::SceneObject::Create("Home", &obj));
       map->TheStar.push_back(platform::SceneObject::Create("Star", &obj));
-      for (int32_t k = 1; k <= counts[r]; ++k) platform::SceneObject::Create("Point (" + std::to_string(k) + ")", &parent);
+      for (int32_t k = 1; k <= counts[r]; ++k)
+        platform::SceneObject::Create("Point (" + std::to_string(k) + ")", &parent)
+            .Add<platform::UiRect>()
+            .SetAnchoredPosition({10.0f * k, 0});
     }
     auto& challenges = platform::SceneObject::Create("Challenges", &obj);
     map->WorldMap_RepeatParent = challenges;
@@ -53,6 +58,13 @@ class WorldMap : public testing::BaseState {
     map->warningPanel = platform::SceneObject::Create("Warning", &obj);
     map->Side_FuelCost = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
     map->Side_Topic = platform::SceneObject::Create("Topic", &obj).Add<platform::Label>();
+    auto& line = platform::SceneObject::Create("Line", &obj);
+    line.Add<platform::UiRect>();
+    line.Add<platform::Image>();
+    map->Line_pf = line.Add<MakeLine2D>();
+    auto& story = platform::SceneObject::Create("Story", &obj);
+    story.Add<platform::Label>();
+    map->Story_speech = story.Add<SpeechTyper>();
     map->page = obj;
     obj.SetActive(true);
   }
@@ -242,6 +254,32 @@ TEST_F(WorldMap, TheContentMapNumbersEveryStageAndChallenge) {
   EXPECT_EQ(contentMap->pointList_R.at(3)->state, MapPointScript::State::Next);
   EXPECT_TRUE(contentMap->ArenaBtn[0]->activeSelf());
   EXPECT_NE(platform::Assets::LoadTemplate(ResourcePaths::kDisplayPanelTemplate)->Get<DisplayPanelScript>(), nullptr);
+}
+
+TEST_F(WorldMap, LinesJoinTheVisiblePointsExceptWhereAPathBreaks) {
+  up->setUserCurrentFloor(10);
+  map->Setup();
+  // Points 1 to 14 show: segments after 1 to 13, less the breaks after 5 and 13.
+  ASSERT_EQ(map->lineList.size(), 11u);
+  auto* first = map->lineList[0]->Get<MakeLine2D>();
+  EXPECT_EQ(first->rect->size(), (platform::Vec2{10, 10}));
+  EXPECT_EQ(first->rect->anchoredPosition(), (platform::Vec2{15, 0}));
+  EXPECT_EQ(map->lineList[0]->transform().parent(), &map->LineParent[0]->transform());
+  EXPECT_FALSE(map->Line_pf->object().activeSelf());
+  // A won stage draws them anew for the new floor.
+  up->setUserCurrentFloor(11);
+  map->RefreshMap();
+  EXPECT_EQ(map->lineList.size(), 12u);
+}
+
+TEST_F(WorldMap, AStoryStageTypesItsStoryInThePanel) {
+  map->Setup();
+  map->PressStage(Point(0, 4).object());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(map->Story_IsComeOut);
+  StepSeconds(0.5f);
+  // Story 2 (stage 4) is spoken by speaker 2.
+  EXPECT_EQ(map->Story_speech->Target->text(), "story2");
 }
 
 }  // namespace
