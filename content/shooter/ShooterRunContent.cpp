@@ -19,6 +19,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/actors/VehiclePosScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/PlayerController.h"
 
@@ -242,6 +243,17 @@ void RegisterShooterRunTemplates() {
     platform::Assets::RegisterTemplate("Prefabs/Car/car_" + std::to_string(i), [i](SceneObject& root) {
       root.SetName("car_" + std::to_string(i));
       SceneObject::Create("Body", &root);
+      // Seat 0 is the driver's; the gunners stand on the back.
+      auto& seats = root.Add<game::VehiclePosScript>();
+      auto& hp = SceneObject::Create("HpPos", &root);
+      hp.transform().SetLocalPosition({0, 2.5f, 0});
+      seats.HpPos = hp;
+      const platform::Vec3 at[kCarSeats] = {{-0.5f, 0.6f, 0.4f}, {0.5f, 1.2f, -1.0f}, {-0.5f, 1.2f, -1.0f}, {0, 1.2f, -1.8f}};
+      for (int s = 0; s < kCarSeats; ++s) {
+        auto& seat = SceneObject::Create("Seat_" + std::to_string(s), &root);
+        seat.transform().SetLocalPosition(at[s]);
+        seats.PassagnerPos.emplace_back(seat);
+      }
     });
   platform::Assets::RegisterTemplate(std::string(kPlayerTemplate), BuildPlayer);
   platform::Assets::RegisterTemplate(std::string(kStageHudTemplate), BuildHud);

@@ -11,7 +11,9 @@ inline constexpr std::string_view kStageHudTemplate = "Prefabs/Velk/Prefab/Stage
 inline constexpr std::string_view kEnemyDummyTemplate = "Prefabs/Velk/Prefab/enemy_Dummy";
 inline constexpr std::string_view kWallTemplate = "Prefabs/Velk/Prefab/Wall_block";
 inline constexpr std::string_view kTreasureBoxTemplate = "Prefabs/Velk/Prefab/TreasureBox";
-inline constexpr int kCarModels = 10;
+// Models 0 to 15; each has a driver's seat and three gunner seats.
+inline constexpr int kCarModels = 16;
+inline constexpr int kCarSeats = 4;
 
 void RegisterShooterRunTemplates();
 

@@ -21,6 +21,7 @@
 #include "shooter/actors/BulletContent.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/StageActorsContent.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/run/CoinCenter.h"
@@ -78,6 +79,11 @@ void PlaceShooterStage() {
   center.EnemyChar_NPC = soldier;
   center.OrderPaper = BuildOrderPaper(center.object());
   soldier.Get<game::NPCScript>()->OrderPaper = center.OrderPaper;
+  // The registry's vehicle template waits inactive under it.
+  if (SceneObject* veh = CopyOf(kVehicleTemplate, &center.object())) {
+    veh->SetActive(false);
+    center.Vehicle_pf = *veh;
+  }
   SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
   PlaceBaseRoom(root);
 

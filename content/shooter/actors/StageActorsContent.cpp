@@ -10,7 +10,15 @@
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/TriggerPointScript.h"
+#include "city/world/HumanBodyNode.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/Body.h"
+#include "platform/render/ParticleEmitter.h"
+#include "shooter/actors/VehiclePosScript.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerCarScript.h"
+#include "shooter/actors/VillagerScript.h"
+#include "shooter/run/HeliAni.h"
 #include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/town/MapDataHolder.h"
 
@@ -99,8 +107,125 @@ void BuildItemBox(SceneObject& root, int star) {
 void BuildHeli(SceneObject& root) {
   root.SetName("Heli_V");
   platform::Physics::AddBox(root, {.size = {4, 3, 10}, .isTrigger = true});
-  SceneObject::Create("Rotor", &root).transform().SetLocalPosition({0, 2, 0});
+  auto& rotor = SceneObject::Create("Rotor", &root);
+  rotor.transform().SetLocalPosition({0, 2, 0});
+  auto& tail = SceneObject::Create("TailRotor", &root);
+  tail.transform().SetLocalPosition({0, 1, -6});
+  auto& spin = root.Add<game::HeliAni>();
+  spin.MainRotor = rotor;
+  spin.TailRotor = tail;
   SceneObject::Create("GunPoint", &root).transform().SetLocalPosition({1.5f, 0, 2});
+  // The pilot and the side gunner.
+  auto& seats = root.Add<game::VehiclePosScript>();
+  auto& hp = SceneObject::Create("HpPos", &root);
+  hp.transform().SetLocalPosition({0, 3, 0});
+  seats.HpPos = hp;
+  const Vec3 at[] = {{0, 0.5f, 2}, {1.5f, 0, 0}};
+  for (int i = 0; i < 2; ++i) {
+    auto& seat = SceneObject::Create("Seat_" + std::to_string(i), &root);
+    seat.transform().SetLocalPosition(at[i]);
+    seats.PassagnerPos.emplace_back(seat);
+  }
+}
+
+// A one-shot emitter that waits to be played (bursts are set by the code).
+platform::ParticleEmitter& Burst(SceneObject& parent, const char* name, float lifetime) {
+  auto& o = SceneObject::Create(name, &parent);
+  auto& ps = o.Add<platform::ParticleEmitter>();
+  ps.playOnCreate = false;
+  ps.looping = false;
+  ps.duration = 1;
+  ps.rateOverTime = 0.0f;
+  ps.startLifetime = lifetime;
+  ps.startSpeed = 2.0f;
+  ps.shape = platform::ParticleShape::Hemisphere;
+  return ps;
+}
+
+platform::ParticleEmitter& Smoke(SceneObject& parent) {
+  auto& o = SceneObject::Create("Smoke", &parent);
+  o.transform().SetLocalPosition({0, 0.4f, -2.2f});
+  auto& ps = o.Add<platform::ParticleEmitter>();
+  ps.rateOverTime = 8.0f;
+  ps.startLifetime = 1.0f;
+  ps.startSpeed = 1.0f;
+  ps.emissionEnabled = false;
+  return ps;
+}
+
+// An enemy or friendly stage vehicle before its model is chosen: the hit
+// box, the agent, smoke, engine sound, shadow, the wander pointers, the
+// crew's four exits and the explosion.
+void BuildVehicle(SceneObject& root) {
+  root.SetName("Vehicle");
+  auto& v = root.Add<game::VehicleScript>();
+  auto& agent = root.Add<platform::NavAgent>();
+  agent.SetSpeed(8);
+  agent.SetAcceleration(10);
+  agent.SetAngularSpeed(180);
+  agent.SetRadius(1.2f);
+  v.agent = agent;
+  v.theCollider = platform::Physics::AddBox(root, {.center = {0, 1, 0}, .size = {2.4f, 2, 5}, .isTrigger = true});
+  v.psSmoke = Smoke(root);
+  v.carIngSound = SceneObject::Create("EngineSound", &root);
+  v.Shadow = SceneObject::Create("Shadow", &root);
+  v.Dot = SceneObject::Create("Dot", &root);
+  v.Aimer = SceneObject::Create("Aimer", &root);
+  v.hitLight = Burst(root, "HitLight", 0.2f);
+  const Vec3 exits[] = {{-2, 0, 1}, {2, 0, 1}, {-2, 0, -1.5f}, {2, 0, -1.5f}};
+  for (int i = 0; i < 4; ++i) {
+    auto& e = SceneObject::Create("PolicePosition_" + std::to_string(i), &root);
+    e.transform().SetLocalPosition(exits[i]);
+    v.PolicePosition.emplace_back(e);
+  }
+  v.PoliceExplode = Burst(root, "Explode", 1.0f);
+}
+
+// A civilian on foot: the hit box, body, agent, the rig its look is loaded
+// under, particles, gun muzzle and the close-combat weapon.
+void BuildVillager(SceneObject& root) {
+  root.SetName("Villager");
+  auto& v = root.Add<game::VillagerScript>();
+  auto& agent = root.Add<platform::NavAgent>();
+  agent.SetSpeed(2);
+  agent.SetRadius(0.4f);
+  v.agent = agent;
+  platform::Physics::AddBox(root, {.center = {0, 0.9f, 0}, .size = {0.8f, 1.8f, 0.8f}, .isTrigger = true});
+  v.rigidbody = platform::Physics::AddBody(root, {.isKinematic = true});
+  // The look is loaded under the rig; its model brings the animator.
+  v.HBN = SceneObject::Create("Rig", &root).Add<game::HumanBodyNode>();
+  v.Blood = Burst(root, "Blood", 0.5f);
+  auto& muzzle = SceneObject::Create("GunHead", &root);
+  muzzle.transform().SetLocalPosition({0.2f, 1.3f, 0.5f});
+  v.GunHead = muzzle;
+  v.Shadow = SceneObject::Create("Shadow", &root);
+  auto& cq = SceneObject::Create("CQWeapon", &root);
+  cq.SetActive(false);
+  v.CQWeapon = cq;
+  v.FlyMoney_part = Burst(root, "FlyMoney", 1.0f);
+  v.SpwanCoin_part = Burst(root, "SpwanCoin", 3.0f);
+  v.attack_Range = 12;
+  v.attack_CD_Max = 2;
+  v.detectRange = 25;
+}
+
+// A civilian car before its model is drawn.
+void BuildVillagerCar(SceneObject& root) {
+  root.SetName("VillagerCar");
+  auto& c = root.Add<game::VillagerCarScript>();
+  auto& agent = root.Add<platform::NavAgent>();
+  agent.SetSpeed(6);
+  agent.SetAcceleration(8);
+  agent.SetAngularSpeed(180);
+  agent.SetRadius(1.2f);
+  c.agent = agent;
+  c.theCollider = platform::Physics::AddBox(root, {.center = {0, 1, 0}, .size = {2.2f, 1.8f, 4.6f}, .isTrigger = true});
+  c.psSmoke = Smoke(root);
+  c.carIngSound = SceneObject::Create("EngineSound", &root);
+  c.Shadow = SceneObject::Create("Shadow", &root);
+  c.PoliceExplode = Burst(root, "Explode", 1.0f);
+  c.SpwanCoin_part = Burst(root, "SpwanCoin", 3.0f);
+  c.hitLight = Burst(root, "HitLight", 0.2f);
 }
 
 }  // namespace
@@ -140,6 +265,9 @@ void RegisterStageActorTemplates() {
     platform::Assets::RegisterTemplate(game::ResourcePaths::ItemBoxPath(star),
                                        [star](SceneObject& r) { BuildItemBox(r, star); });
   platform::Assets::RegisterTemplate(game::ResourcePaths::kHeliV, BuildHeli);
+  platform::Assets::RegisterTemplate(std::string(kVehicleTemplate), BuildVehicle);
+  platform::Assets::RegisterTemplate(std::string(kVillagerTemplate), BuildVillager);
+  platform::Assets::RegisterTemplate(std::string(kVillagerCarTemplate), BuildVillagerCar);
   RegisterSoldierTemplates();
 }
 

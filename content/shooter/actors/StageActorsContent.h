@@ -1,12 +1,18 @@
 #pragma once
 // Stand-in templates of the shooter stage actors: the random-mission
-// templates of the ten maps, treasure-box models and the enemy helicopter.
+// templates of the ten maps, treasure-box models, the enemy helicopter, the
+// stage vehicle and the civilians on foot and in cars.
+#include <string_view>
 
 namespace platform {
 class SceneObject;
 }
 
 namespace content {
+
+inline constexpr std::string_view kVehicleTemplate = "Prefabs/Velk/Prefab/Vehicle";
+inline constexpr std::string_view kVillagerTemplate = "Prefabs/Velk/Prefab/Villager";
+inline constexpr std::string_view kVillagerCarTemplate = "Prefabs/Velk/Prefab/VillagerCar";
 
 void RegisterStageActorTemplates();
 // The stage map's point holder on a city ground: edge and middle start

@@ -55,6 +55,16 @@ void EnemyCenter::StartGame() {
     if (auto* p = n.get()) p->StartGame();
   for (auto& v : vehicle_list)
     if (auto* p = v.get()) p->StartGame();
+  if (haveVillager) {
+    ScheduleRepeating(kVillagerSpawn, kVillagerInterval, kVillagerInterval, [this] { AutoSpwanVillager(); });
+    for (auto& v : villager_list)
+      if (auto* p = v.get()) p->StartGame();
+  }
+  if (haveVillagerCar) {
+    ScheduleRepeating(kVillagerCarSpawn, kVillagerInterval, kVillagerInterval, [this] { AutoSpwanVillagerCar(); });
+    for (auto& v : villagerCar_list)
+      if (auto* p = v.get()) p->StartGame();
+  }
 }
 
 void EnemyCenter::StopGame() {
@@ -70,8 +80,14 @@ void EnemyCenter::StopGame() {
 }
 
 void EnemyCenter::ClearGame() {
-  ClearGameII();
+  // Soldiers and vehicles go before the civilians; the rest is the second
+  // clear's (whose own soldier and vehicle clears then find nothing).
+  ClearNPC();
+  ClearVehicle();
+  ClearVillager();
+  ClearVillagerCar();
   hasCivilians = false;
+  ClearGameII();
 }
 
 void EnemyCenter::ClearGameII() {
@@ -292,6 +308,101 @@ void EnemyCenter::NPCUpgrade() {
   if (auto* tpl = stageNpc.get())
     if (auto* npc = tpl->Get<NPCScript>())
       npc->SetStatus((static_cast<float>(arena_upgradeTime) * 0.1f + 1.0f) * 10.0f, 2, 5, 3, 0);
+}
+
+// ---- civilians -----------------------------------------------------------------------------
+
+platform::Vec3 EnemyCenter::CivilianPoint(bool edge) {
+  auto* map = MapDataHolder::GetInstance().get();
+  if (!map) return {};
+  return edge ? map->GetRandomEdgeStartPoint() : map->GetRandomGenPoint();
+}
+
+void EnemyCenter::SetVillager(int32_t upLimit, VillagerScript& villager) {
+  villager.object().transform().SetParent(&transform());
+  villager.object().SetActive(false);
+  villagerLimit = upLimit;
+  village_pf = villager;
+  haveVillager = true;
+  for (int32_t i = 0; i < upLimit; ++i) MakeVillager(false, false);
+}
+
+VillagerScript* EnemyCenter::MakeVillager(bool edge, bool started) {
+  VillagerScript* tpl = village_pf.get();
+  if (!tpl) return nullptr;
+  platform::SceneObject& copy = platform::Clone(tpl->object(), &transform());
+  platform::Vec3 at = CivilianPoint(edge);
+  copy.transform().SetPosition(at);
+  auto* v = copy.Get<VillagerScript>();
+  villager_list.emplace_back(v);
+  if (auto* a = v->agent.get()) a->Warp(at);
+  v->Setup();
+  v->SetRandomOutLook();
+  v->SetRandomCareer();
+  if (started) v->StartGame();
+  copy.SetActive(true);
+  return v;
+}
+
+void EnemyCenter::AutoSpwanVillager() {
+  if (static_cast<int32_t>(villager_list.size()) < villagerLimit) MakeVillager(true, true);
+}
+
+void EnemyCenter::RemoveVillager(VillagerScript& v) {
+  std::erase_if(villager_list, [&](const platform::Ref<VillagerScript>& r) { return r.get() == &v; });
+}
+
+void EnemyCenter::ClearVillager() {
+  for (auto& v : villager_list)
+    if (auto* p = v.get()) platform::Destroy(p->object());
+  villager_list.clear();
+  haveVillager = false;
+  Unschedule(kVillagerSpawn);
+  if (auto* tpl = village_pf.get()) platform::Destroy(tpl->object());
+  village_pf = nullptr;
+}
+
+void EnemyCenter::SetVillagerCar(int32_t upLimit, VillagerCarScript& villagerCar) {
+  villagerCar.object().transform().SetParent(&transform());
+  villagerCar.object().SetActive(false);
+  villagerCarLimit = upLimit;
+  villageCar_pf = villagerCar;
+  haveVillagerCar = true;
+  for (int32_t i = 0; i < upLimit; ++i) MakeVillagerCar(false, false);
+}
+
+VillagerCarScript* EnemyCenter::MakeVillagerCar(bool edge, bool started) {
+  VillagerCarScript* tpl = villageCar_pf.get();
+  if (!tpl) return nullptr;
+  platform::SceneObject& copy = platform::Clone(tpl->object(), &transform());
+  platform::Vec3 at = CivilianPoint(edge);
+  copy.transform().SetPosition(at);
+  auto* c = copy.Get<VillagerCarScript>();
+  if (auto* a = c->agent.get()) a->Warp(at);
+  villagerCar_list.emplace_back(c);
+  c->Setup();
+  c->SetRandomOutLook();
+  if (started) c->StartGame();
+  copy.SetActive(true);
+  return c;
+}
+
+void EnemyCenter::AutoSpwanVillagerCar() {
+  if (static_cast<int32_t>(villagerCar_list.size()) < villagerCarLimit) MakeVillagerCar(true, true);
+}
+
+void EnemyCenter::RemoveVillagerCar(VillagerCarScript& v) {
+  std::erase_if(villagerCar_list, [&](const platform::Ref<VillagerCarScript>& r) { return r.get() == &v; });
+}
+
+void EnemyCenter::ClearVillagerCar() {
+  for (auto& v : villagerCar_list)
+    if (auto* p = v.get()) platform::Destroy(p->object());
+  villagerCar_list.clear();
+  haveVillagerCar = false;
+  Unschedule(kVillagerCarSpawn);
+  if (auto* tpl = villageCar_pf.get()) platform::Destroy(tpl->object());
+  villageCar_pf = nullptr;
 }
 
 // ---- queries ----------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
 // The registry and spawner of a stage's actors: soldiers and stage vehicles
-// by index handle, the endless, police and zombie spawners, the arena's
-// rising strength, and the area and target queries bullets and NPCs use.
+// by index handle, civilians on foot and in cars kept up to their limits,
+// the endless, police and zombie spawners, the arena's rising strength, and
+// the area and target queries bullets and NPCs use.
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,10 @@ class EnemyCenter : public platform::Component {
   static constexpr const char* kPoliceWave = "ADDEnemy";
   static constexpr const char* kZombieWave = "ADDZombie";
   static constexpr const char* kUpgrade = "NPCUpgrade";
+  static constexpr const char* kVillagerSpawn = "AutoSpwanVillager";
+  static constexpr const char* kVillagerCarSpawn = "AutoSpwanVillagerCar";
+  // Civilians walk in from the map's edge at most once this often.
+  static constexpr float kVillagerInterval = 2.0f;
   // The spawners stop adding once the registry holds more than this.
   static constexpr size_t kMaxNpcs = 99;
 
@@ -49,6 +54,12 @@ class EnemyCenter : public platform::Component {
   platform::Ref<platform::SceneObject> stageNpc;
   float spwanInterval = 0;
   int32_t spwanLimit = 0;
+  platform::Ref<VillagerScript> village_pf;
+  int32_t villagerLimit = 0;
+  bool haveVillager = false;
+  platform::Ref<VillagerCarScript> villageCar_pf;
+  int32_t villagerCarLimit = 0;
+  bool haveVillagerCar = false;
   int32_t arena_upgradeTime = 0;
 
   // The run's view: spawning between StartGame and StopGame; stage actors
@@ -93,6 +104,20 @@ class EnemyCenter : public platform::Component {
   void ADDZombie();
   void NPCUpgrade();
 
+  // ---- civilians -------------------------------------------------------------------
+  // The template is parked inactive under the registry; `upLimit` copies are
+  // placed at random ground points at once, not started.
+  void SetVillager(int32_t upLimit, VillagerScript& villager);
+  VillagerScript* MakeVillager(bool edge, bool started);
+  void AutoSpwanVillager();
+  void RemoveVillager(VillagerScript& v);
+  void ClearVillager();
+  void SetVillagerCar(int32_t upLimit, VillagerCarScript& villagerCar);
+  VillagerCarScript* MakeVillagerCar(bool edge, bool started);
+  void AutoSpwanVillagerCar();
+  void RemoveVillagerCar(VillagerCarScript& v);
+  void ClearVillagerCar();
+
   // ---- queries ---------------------------------------------------------------------
   std::vector<platform::Ref<NPCScript>> FindAliveEnemy(platform::Vec3 center, float radius) const;
   std::vector<platform::Ref<VehicleScript>> FindAliveVehicle(platform::Vec3 center, float radius) const;
@@ -125,6 +150,7 @@ class EnemyCenter : public platform::Component {
   void UseRespawnPoints();
   platform::Vec3 RandomSpawnPoint() const;
   void GiveOrder(NPCScript& npc, NpcAiType kind);
+  static platform::Vec3 CivilianPoint(bool edge);
   static bool Within(const platform::Component& c, platform::Vec3 center, float radius);
   template <typename T>
   static std::vector<platform::Ref<platform::SceneObject>> ObjectsOf(const std::vector<platform::Ref<T>>& list) {

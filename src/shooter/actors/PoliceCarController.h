@@ -24,6 +24,11 @@ class PoliceCarController : public platform::Component {
     health -= amount;
     if (health <= 0) isAlive = false;
   }
+  // The car is destroyed and stops chasing.
+  void Die() {
+    isAlive = false;
+    isChasing = false;
+  }
   void GameStart() {
     if (object().activeInHierarchy()) isChasing = true;
   }

@@ -209,10 +209,10 @@ TEST_F(PointsTest, ArenaCarSpawnerUpgradesEachCopy) {
   const float hp[] = {220, 240, 260};
   for (size_t i = 0; i < 3; ++i) {
     auto* v = tp.GetVehicle()[i].get();
-    EXPECT_FLOAT_EQ(v->hp_max, hp[i]);
+    EXPECT_FLOAT_EQ(v->MaxHP, hp[i]);
     EXPECT_TRUE(v->isEnemy);
     EXPECT_TRUE(v->isStarted);
-    EXPECT_EQ(v->home.get(), &tp);
+    EXPECT_EQ(v->home_Trigger.get(), &tp);
   }
   EXPECT_FALSE(veh.object().activeSelf());
   EXPECT_EQ(player->ArrowTarget.get(), &tp.GetVehicle()[2].get()->object());
