@@ -4,7 +4,6 @@
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
-#include "shooter/actors/TriggerPointScript.h"  // before the registry, whose vehicles name it
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/PoliceCarController.h"
 #include "shooter/run/BattleUIManager.h"
