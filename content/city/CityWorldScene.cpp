@@ -22,6 +22,7 @@
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/ScreensContent.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TalentViewContent.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AimSenderHandler.h"
 #include "city/world/BattleManager.h"
@@ -247,11 +248,11 @@ void PlaceCityWorld(SceneObject& root) {
   Node(canvasObject, "LoadingView", {0, 0, 0}).Add<game::LoadingViewHandler>();
   // The popups and the top screens the scripted player visits: the reward
   // popup, the offline reward, the kill combo, the tower with its casino,
-  // the underground, the spin wheel, the capture map with its result, and
-  // the settings' leaderboards.
+  // the underground, the spin wheel, the capture map with its result, the
+  // settings' leaderboards, and the talent screen the tutorial opens.
   for (std::string_view path : {kRewardPopupTemplate, kOfflineRewardTemplate, kComboTemplate, kTowerViewTemplate,
                                 kSpinWheelTemplate, kCaptureViewTemplate, kCapturePvpResultTemplate,
-                                kSettingViewTemplate})
+                                kSettingViewTemplate, kTalentViewTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
   // The underground shares the tower's stock screen.
   content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());

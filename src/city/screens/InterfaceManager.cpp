@@ -12,6 +12,7 @@
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/TutorialScreenCalls.h"
 #include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/PoliceCarLink.h"
@@ -359,6 +360,20 @@ void InterfaceManager::CloseTopUIInterface() {
   if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
   if (TeammateViewHandler* team = TeammateViewHandler::instance.get(); team && team->isOpen()) team->CloseMenuButton();
   if (MenuManager* menu = MenuManager::instance.get(); menu && menu->isOpen()) menu->CloseMenuButton();
+}
+
+void InterfaceManager::BindTutorialTalentButtons() {
+  TutorialScreenCalls::talentButton = [](int32_t k) -> platform::SceneObject* {
+    InterfaceManager* hud = instance.get();
+    if (!hud || k < 0 || k >= static_cast<int32_t>(hud->talentButtons.size())) return nullptr;
+    TalentButtonData* b = hud->talentButtons[static_cast<size_t>(k)].get();
+    return b ? &b->object() : nullptr;
+  };
+  TutorialScreenCalls::selectTalentButton = [](int32_t k) {
+    InterfaceManager* hud = instance.get();
+    if (!hud || k < 0 || k >= static_cast<int32_t>(hud->talentButtons.size())) return;
+    if (TalentButtonData* b = hud->talentButtons[static_cast<size_t>(k)].get()) b->SelectButton();
+  };
 }
 
 void InterfaceManager::ShowCityExtras(bool shown) {

@@ -53,7 +53,10 @@ class InterfaceManager : public platform::Component {
       return w;
     };
     VisualEffectManager::hudLinks = [] { return EffectHudLinks(); };
+    BindTutorialTalentButtons();
   }
+  // The tutorial reaches the HUD's talent buttons through its screen calls.
+  static void BindTutorialTalentButtons();
   // What the effects' fly-ins reach of the HUD.
   static VisualEffectManager::HudLinks EffectHudLinks();
 

@@ -6,6 +6,7 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
+#include "city/screens/TutorialScreenCalls.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -74,6 +75,21 @@ platform::SceneObject* TalentViewHandler::getSelectedPosition(int32_t in_index) 
   for (const auto& box : boxes)
     if (box && box->data && box->data->getId() == in_index) return box->selectedPosition.get();
   return nullptr;
+}
+
+void TalentViewHandler::OnCreate() {
+  instance = platform::Ref<TalentViewHandler>(this);
+  TutorialScreenCalls::talentOpen = [] {
+    if (auto* t = instance.get()) t->OpenMenuButton();
+  };
+  TutorialScreenCalls::talentClose = [] {
+    if (auto* t = instance.get()) t->CloseMenuButton();
+  };
+  TutorialScreenCalls::talentCloseButton = []() -> platform::SceneObject* {
+    auto* t = instance.get();
+    auto* b = t ? t->closeButton.get() : nullptr;
+    return b ? &b->object() : nullptr;
+  };
 }
 
 void TalentViewHandler::OpenMenuButton() {

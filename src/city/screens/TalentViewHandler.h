@@ -26,7 +26,9 @@ class TalentViewHandler : public platform::Component {
   static constexpr float kFrameHeight = 750;
   static constexpr int32_t kSlots = 3;
   inline static platform::Ref<TalentViewHandler> instance;
-  void OnCreate() override { instance = platform::Ref<TalentViewHandler>(this); }
+  // Becomes the scene's talent screen, which the city tutorial opens,
+  // closes and points at.
+  void OnCreate() override;
 
   bool isOpen() const { return group && group->activeSelf(); }
   void OpenMenuButton();

@@ -6,9 +6,10 @@
 
 #include "ScreensFixture.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/TalentViewContent.h"
 #include "city/screens/TalentViewHandler.h"
 #include "city/screens/TopUIViewType.h"
-#include "city/screens/TalentViewContent.h"
+#include "city/screens/TutorialScreenCalls.h"
 #include "city/world/TalentButtonData.h"
 #include "data/UserSetting.h"
 #include "profile/UserUnlockItem.h"
@@ -120,6 +121,24 @@ TEST_F(TalentScreen, TheBattleButtonsRedrawFromTheSlots) {
   Box(4).SelectButton();
   EXPECT_EQ(button.nameText->text(), "name500005");
   EXPECT_EQ(button.talentIndex(), 4);
+}
+
+TEST_F(TalentScreen, TheTutorialReachesTheScreenAndTheHudsTalentButtons) {
+  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  auto& o = platform::SceneObject::Create("talent1");
+  auto& button = o.Add<TalentButtonData>();
+  hud.talentButtons[1] = button;
+  ASSERT_TRUE(TutorialScreenCalls::talentOpen);
+  TutorialScreenCalls::talentOpen();
+  EXPECT_TRUE(screen->isOpen());
+  ASSERT_NE(TutorialScreenCalls::Get(TutorialScreenCalls::talentCloseButton), nullptr);
+  EXPECT_EQ(TutorialScreenCalls::Get(TutorialScreenCalls::talentCloseButton), &screen->closeButton->object());
+  EXPECT_EQ(TutorialScreenCalls::talentButton(1), &o);
+  EXPECT_EQ(TutorialScreenCalls::talentButton(2), nullptr);
+  EXPECT_EQ(TutorialScreenCalls::talentButton(7), nullptr);
+  TutorialScreenCalls::talentClose();
+  Frames(60);
+  EXPECT_FALSE(screen->isOpen());
 }
 
 TEST_F(TalentScreen, OpeningSlidesInOrTakesAnOpenScreensPlace) {
