@@ -4,39 +4,16 @@
 // and the leaderboards.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "GoldenRun.h"
 #include "platform/testing/TempFolder.h"
 
 namespace {
 
-std::string Run(const std::string& args) {
-  std::string out;
-  const std::string command = std::string(GAME_RUN_PATH) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  pclose(pipe);
-  return out;
-}
-
-// The object after "key": in the one-line JSON (objects here hold no nested braces).
-std::string Object(const std::string& json, const std::string& key) {
-  const size_t at = json.find("\"" + key + "\":{");
-  if (at == std::string::npos) return {};
-  const size_t open = json.find('{', at);
-  return json.substr(open, json.find('}', open) - open + 1);
-}
-
-long long Number(const std::string& json, const std::string& key) {
-  const size_t at = json.find("\"" + key + "\":");
-  if (at == std::string::npos) return -1;
-  return std::stoll(json.substr(at + key.size() + 3));
-}
+using game::testing::Number;
+using game::testing::Object;
+using game::testing::Run;
 
 std::string CityRun(const std::string& extra) {
   platform::TempFolder data("city-golden");

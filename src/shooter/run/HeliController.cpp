@@ -21,6 +21,17 @@ namespace {
 
 BattleUIManager* Hud() { return BattleUIManager::GetInstance().get(); }
 
+// While it rises or climbs down, the player's body stays straight over the
+// landing point.
+void KeepOver(const platform::Ref<platform::SceneObject>& body, const platform::Ref<platform::SceneObject>& land) {
+  auto* b = body.get();
+  auto* l = land.get();
+  if (!b || !l) return;
+  const auto p = b->transform().position();
+  const auto lp = l->transform().position();
+  b->transform().SetPosition({lp.x, p.y, lp.z});
+}
+
 // Moves toward 0 by `step`; the step may carry it past 0, as the flight
 // model's decay does.
 float TowardZero(float v, float step) {
@@ -107,14 +118,7 @@ void HeliController::EnterHeli() {
   platform::Ref<HeliController> self(*this);
   platform::Tweens::MoveY(body->transform(), tilt->transform().position().y, kBoardTime)
       .SetEase(platform::Ease::InOutCubic)
-      .OnUpdate([bodyRef, landRef] {
-        auto* b = bodyRef.get();
-        auto* l = landRef.get();
-        if (!b || !l) return;
-        auto p = b->transform().position();
-        auto lp = l->transform().position();
-        b->transform().SetPosition({lp.x, p.y, lp.z});
-      })
+      .OnUpdate([bodyRef, landRef] { KeepOver(bodyRef, landRef); })
       .OnComplete([self] {
         if (auto* h = self.get()) h->SeatPilot();
       });
@@ -189,14 +193,7 @@ void HeliController::ClimbDown() {
   platform::Ref<HeliController> self(*this);
   platform::Tweens::MoveY(body->transform(), 0.0f, kBoardTime)
       .SetEase(platform::Ease::InOutCubic)
-      .OnUpdate([bodyRef, landRef] {
-        auto* b = bodyRef.get();
-        auto* l = landRef.get();
-        if (!b || !l) return;
-        auto p = b->transform().position();
-        auto lp = l->transform().position();
-        b->transform().SetPosition({lp.x, p.y, lp.z});
-      })
+      .OnUpdate([bodyRef, landRef] { KeepOver(bodyRef, landRef); })
       .OnComplete([self, bodyRef, landRef] {
         auto* h = self.get();
         auto* b = bodyRef.get();

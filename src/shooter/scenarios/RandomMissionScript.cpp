@@ -210,10 +210,10 @@ void CopyInPlace(TriggerPointScript& copy, const TriggerPointScript& original) {
 
 }  // namespace
 
-MissionPointScript* RandomMissionScript::MakeResearchShop() {
+MissionPointScript* RandomMissionScript::CopyAllInPlace(const PointList& set) {
   if (!mission.get()) return nullptr;
   PointList list;
-  for (auto& p : ShopPos_Walk) {
+  for (auto& p : set) {
     auto* src = p.get();
     if (!src) continue;
     auto& copy = CopyUnderMission(*src);
@@ -225,20 +225,9 @@ MissionPointScript* RandomMissionScript::MakeResearchShop() {
   return mp;
 }
 
-MissionPointScript* RandomMissionScript::MakeResearchCar() {
-  if (!mission.get()) return nullptr;
-  PointList list;
-  for (auto& p : ResearchCar) {
-    auto* src = p.get();
-    if (!src) continue;
-    auto& copy = CopyUnderMission(*src);
-    CopyInPlace(copy, *src);
-    list.emplace_back(copy);
-  }
-  auto* mp = Fill(list, true);
-  OffAll();
-  return mp;
-}
+MissionPointScript* RandomMissionScript::MakeResearchShop() { return CopyAllInPlace(ShopPos_Walk); }
+
+MissionPointScript* RandomMissionScript::MakeResearchCar() { return CopyAllInPlace(ResearchCar); }
 
 MissionPointScript* RandomMissionScript::MakeRescueMan() {
   auto* src = RescueGuy.get();

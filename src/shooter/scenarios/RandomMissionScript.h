@@ -65,6 +65,8 @@ class RandomMissionScript : public platform::Component {
   PointList Spread(TriggerPointScript* point, int32_t num, Spacing spacing, bool byCar);
   TriggerPointScript& CopyUnderMission(const TriggerPointScript& point);
   MissionPointScript* Fill(const PointList& list, bool arrows);
+  // A copy of every point of the set, each where its original stands.
+  MissionPointScript* CopyAllInPlace(const PointList& set);
 };
 
 }  // namespace game

@@ -232,10 +232,20 @@ void SetUpCar(VehicleMode mode, bool playerDrives) {
   if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenCarHp();
 }
 
+TriggerPointScript* PointZero(const MissionPointScript* mp) {
+  return mp && !mp->triggerPoint.empty() ? mp->triggerPoint[0].get() : nullptr;
+}
+
+// The guide arrow points at a mission point.
+void ArrowTo(TriggerPointScript* point) {
+  if (!point) return;
+  if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&point->object());
+}
+
 void StartCarAt(MissionPointScript* mp) {
   auto* car = CarController::GetInstance().get();
-  if (!car || !mp || mp->triggerPoint.empty()) return;
-  auto* first = mp->triggerPoint[0].get();
+  auto* first = PointZero(mp);
+  if (!car) return;
   auto* stop = first ? first->CarStopPoint.get() : nullptr;
   if (stop) car->SetStartGoPoint(stop->transform().position());
 }
@@ -289,10 +299,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
     for (int32_t i = 0; i < mp->GetPointLength(); ++i)
       if (auto* p = mp->triggerPoint[static_cast<size_t>(i)].get()) f(*p);
   };
-  auto pointZero = [this]() -> TriggerPointScript* {
-    auto* mp = missionPoint.get();
-    return mp && !mp->triggerPoint.empty() ? mp->triggerPoint[0].get() : nullptr;
-  };
+  auto pointZero = [this] { return PointZero(missionPoint.get()); };
   switch (type) {
     case 0:
     case 2: {
@@ -311,8 +318,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       SetUpCar(VehicleMode::Driving, false);
       StartCarAt(missionPoint.get());
       Music(5000);
-      if (auto* p0 = pointZero())
-        if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&p0->object());
+      ArrowTo(pointZero());
       return 1;
     case 4: {
       int32_t t = platform::Random::IntRange(3, 5);
@@ -374,8 +380,7 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       build([](RandomMissionScript& r) { return r.MakeRescueMan(); });
       if (auto* p0 = pointZero()) WayPointAction(*p0, 12000011, true);
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
-      if (auto* p0 = pointZero())
-        if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&p0->object());
+      ArrowTo(pointZero());
       return 1;
     default:
       return 1;
@@ -404,9 +409,7 @@ int32_t StageDramaScript::SetUpUnlimited() {
       SetUpCar(VehicleMode::Driving, false);
       StartCarAt(missionPoint.get());
       Music(5000);
-      if (auto* mp = missionPoint.get(); mp && !mp->triggerPoint.empty())
-        if (auto* player = PlayerController::GetInstance().get())
-          if (auto* p0 = mp->triggerPoint[0].get()) player->SetArrowTarget(&p0->object());
+      ArrowTo(PointZero(missionPoint.get()));
       return 1;
     default:
       currentProgressType = K::Car;
