@@ -1,9 +1,9 @@
-# One static library per source tree, its sources found by glob so that a new
+# One library per source tree (static, or shared with GAME_SHARED), its sources found by glob so that a new
 # class needs no edit here.
 function(game_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h)
-  add_library(${name} STATIC ${srcs} ${hdrs})
+  add_library(${name} ${GAME_LIBRARY_TYPE} ${srcs} ${hdrs})
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
 endfunction()
 
