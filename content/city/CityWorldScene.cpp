@@ -215,7 +215,7 @@ void BindBuildingCalls() {
 }
 
 // The capture map: a square of roads with the defenders' four shops and the
-// police stations where the capture boss waits.
+// police stations where the capture boss waits; no traffic drives there.
 void BuildCaptureMap(SceneObject& root) {
   root.SetName(std::string(game::GameController::kCaptureMap));
   auto* t = &root.transform();
@@ -225,7 +225,7 @@ void BuildCaptureMap(SceneObject& root) {
                               {.name = "road_x", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
   platform::MapGeometry::Road(t, {0, 0.02f, -65}, {0, 0.02f, 65}, 8,
                               {.name = "road_z", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
-  AddCityMapParts(root, 4, 2);
+  AddCityMapParts(root, 4, 2, false);
 }
 
 }  // namespace
