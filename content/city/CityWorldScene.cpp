@@ -168,6 +168,7 @@ void BindBuildingCalls() {
   game::HudCalls::closeTopUIInterface = [] {
     if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
   };
+  game::HudCalls::isOpenedTopUI = [] { return InterfaceManager::IsOpenedTopUI(); };
   game::HudCalls::closeTopUIInterfaceExcept = [](int32_t) {
     if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
   };
