@@ -17,6 +17,8 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
+#include "city/pvp/CaptureViewTeamSelectHandler.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
@@ -497,6 +499,24 @@ std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
                  return map && Shown(map->group) && !Loading();
                },
                15});
+  // The defender team: every unlocked defender, up to four, in id order.
+  s.push_back({[this] {
+    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+    game::CaptureViewTeamHandler* team = map ? map->teamHandler.get() : nullptr;
+    game::CaptureViewTeamSelectHandler* select = team ? team->selectHandler.get() : nullptr;
+    if (!select) return true;
+    team->OpenButton();
+    select->OpenButton();
+    for (const auto& [id, defender] : *game::GameData::localCaptureDefenderMap)
+      if (defender && defender->getHasUnlocked() && !select->hasSelected(id) && select->CanSelect())
+        select->SelectButton(id);
+    select->ConfirmButton();
+    team->CloseButton();
+    defendersSet_ = 0;
+    for (const auto& [slot, entry] : *game::GameData::localCaptureDefenderTeamMap)
+      if (entry && entry->getAssignId() >= 0) ++defendersSet_;
+    return true;
+  }});
   // Own locations with their reward ready pay a diamond each; then the
   // weakest location held by someone else is attacked.
   s.push_back({[this] {
@@ -625,6 +645,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureBattlesLost", captureLost_},
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
+          {"captureDefenders", defendersSet_},
           {"leaderboardSubmits", rankSubmits_},
           {"rankCityLevel", ranks_[0]},
           {"rankPlayerLevel", ranks_[1]},
