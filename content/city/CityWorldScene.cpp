@@ -21,6 +21,7 @@
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/CatalogueScreensContent.h"
 #include "city/screens/ScreensContent.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/ShopViewHandler.h"
@@ -272,7 +273,8 @@ void PlaceCityWorld(SceneObject& root) {
   // settings' leaderboards, and the talent screen the tutorial opens.
   for (std::string_view path : {kRewardPopupTemplate, kOfflineRewardTemplate, kComboTemplate, kTowerViewTemplate,
                                 kSpinWheelTemplate, kCaptureViewTemplate, kCapturePvpResultTemplate,
-                                kSettingViewTemplate, kTalentViewTemplate})
+                                kSettingViewTemplate, kTalentViewTemplate, kShopViewTemplate, kEquipmentMenuTemplate,
+                                kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
   // The underground shares the tower's stock screen.
   content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());
