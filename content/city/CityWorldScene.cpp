@@ -44,6 +44,7 @@
 #include "platform/device/Md5Hex.h"
 #include "platform/nav/MapGeometry.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -333,6 +334,9 @@ void PlaceCityWorld(SceneObject& root) {
   agent.Set(def);
   auto& car = carObject.Add<game::CarController>();
   car._navMeshAgent = agent;
+  // The trigger that rams the traffic; the agent moves it, so its body is kinematic.
+  carObject.Add<platform::Body>().Set({.isKinematic = true, .useGravity = false});
+  carObject.Add<platform::BoxCollider>().Set({.size = {2.2f, 1.5f, 4.5f}, .isTrigger = true});
   car.model = Node(carObject, "model", {0, 0, 0});
   for (int i = 0; i < 4; ++i) {
     car.leftPoints.emplace_back(Node(carObject, "left_" + std::to_string(i), {-2.5f, 0, 1.5f - 1.0f * i}));
