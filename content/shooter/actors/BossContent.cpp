@@ -28,10 +28,12 @@ using platform::AnimStateDef;
 using platform::SceneObject;
 using platform::Vec3;
 
-std::shared_ptr<const platform::AnimationControllerDef> Animator(const char* name, std::vector<AnimStateDef> states) {
+std::shared_ptr<const platform::AnimationControllerDef> Animator(const char* name, std::vector<AnimStateDef> states,
+                                                                 const char* start = "") {
   auto d = std::make_shared<platform::AnimationControllerDef>();
   d->name = name;
   platform::AnimLayerDef layer;
+  layer.defaultState = start;
   layer.states = std::move(states);
   d->layers.push_back(std::move(layer));
   return d;
@@ -49,14 +51,16 @@ std::shared_ptr<const platform::AnimationControllerDef> WalkerAnimator() {
 // Boss D waits on these to end: five tank volleys and the robot's, the heavy
 // shots' wind-up, and the two steps of the transformation.
 std::shared_ptr<const platform::AnimationControllerDef> TankAnimator() {
-  static const auto def = Animator("BossD", {{.name = "walk", .length = 1.0f, .loop = true},
+  static const auto def = Animator("BossD", {{.name = "idle", .length = 2.0f, .loop = true},
+                                             {.name = "walk", .length = 1.0f, .loop = true},
                                              {.name = "shooting", .length = 0.4f},
                                              {.name = "transformer_shake", .length = 1.0f},
                                              {.name = "transformer", .length = 2.0f},
                                              {.name = "walk_2", .length = 0.8f, .loop = true},
                                              {.name = "shooting_2", .length = 0.4f},
                                              {.name = "shooting_3", .length = 2.2f},
-                                             {.name = "dead", .length = 1.5f}});
+                                             {.name = "dead", .length = 1.5f}},
+                                    "idle");
   return def;
 }
 
@@ -154,7 +158,9 @@ void BuildBossD(SceneObject& root) {
   root.SetName("BossCon_D");
   auto& animator = root.Add<platform::AnimationController>();
   animator.SetController(TankAnimator());
+  // The tank stops to fire only within 0.2 m of its goal.
   auto& agent = Agent(root, 3.5f);
+  agent.SetStoppingDistance(0);
   auto& skin = Body(root, "Tank", {3.5f, 2.5f, 5.0f});
   root.SetActive(false);
   auto& boss = root.Add<game::BossDController>();
