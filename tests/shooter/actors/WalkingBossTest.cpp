@@ -8,6 +8,7 @@
 #include "shooter/actors/BossCController.h"
 #include "shooter/actors/BossFixture.h"
 #include "shooter/actors/BossFourController.h"
+#include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/CollisionReflector_V.h"
 
 namespace game::testing {
@@ -245,6 +246,19 @@ TEST_F(BossTest, AStoppedBossNeitherTurnsNorFiresAndBossAKeepsItsHitBoxAtDeath) 
   EXPECT_LT(Vec3::Distance(a.transform().forward(), facing), 1e-4f);
   a.Damaged(1000);
   EXPECT_TRUE(a.HitCollider[0]->object().activeSelf());
+}
+
+TEST_F(BossTest, TheCameraFliesToTheFirstRegisteredBossesCloseUpPoint) {
+  EXPECT_EQ(BetterCameraManager::FirstBossCloseUp(), nullptr);  // no boss yet
+  auto& plain = Boss<BossBController>("B");
+  EXPECT_EQ(BetterCameraManager::FirstBossCloseUp(), nullptr);  // the first boss has no close-up point
+  spawner->boss_list.clear();
+  auto& withCam = Boss<BossAController>("A");
+  auto& cam = platform::SceneObject::Create(BetterCameraManager::kBossCam, &withCam.object());
+  spawner->boss_list.emplace_back(plain);
+  EXPECT_EQ(BetterCameraManager::FirstBossCloseUp(), &cam);
+  platform::DestroyNow(withCam.object());
+  EXPECT_EQ(BetterCameraManager::FirstBossCloseUp(), nullptr);  // a removed boss no longer counts
 }
 
 }  // namespace
