@@ -312,7 +312,7 @@ TEST_F(Player, BossBulletsHitAsBulletsOfTheirDamage) {
   UseCar(0);
   auto boss = [](BossBulletType type, float damage) -> BossBullet& {
     auto& b = platform::SceneObject::Create("BossBullet").Add<BossBullet>();
-    b.bulletType = type;
+    b.bossBulletType = type;
     b.damage = damage;
     return b;
   };
