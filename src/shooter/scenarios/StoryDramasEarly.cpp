@@ -390,9 +390,10 @@ int32_t Drama18(StageDramaScript& frame, const B& b) {
   if (NPCScript* target = b.CloneSoldier(); target && perch) {
     b.Dress(*target, {.side = Side::Enemy, .strength = B::Strength{25, 0, NpcStrength::Normal}});
     b.GiveOrder(*target, Order::Tower());
+    // On the perch first, so it turns from where it stands.
     target->transform().SetParent(&perch->transform());
-    B::Turn(target->object(), B::At(lookAt));
     target->transform().SetLocalPosition({});
+    B::Turn(target->object(), B::At(lookAt));
     target->object().SetActive(true);
     target->StartGame();
   }

@@ -4,6 +4,7 @@
 // HUD and player copies, the player's car and helicopter, the tutorial script,
 // the grounds, the story mission points (which install the story builder) and
 // stand-in boss templates.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,11 @@ class StoryTest : public RunTest {
     for (auto& e : platform::Log::Entries())
       if (e.level == platform::LogLevel::Error) out.push_back(e.text);
     return out;
+  }
+  // The same place on the ground: an agent warped there stands on the
+  // navigation mesh, a few centimetres up.
+  static bool SameSpot(platform::Vec3 a, platform::Vec3 b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.z - b.z) < 1e-3f && std::abs(a.y - b.y) < 0.2f;
   }
   // The world-map stage of a drama id.
   static int32_t WorldStage(int32_t drama) { return drama == -110 ? -110 : 3 * (drama - 1) + 1; }
