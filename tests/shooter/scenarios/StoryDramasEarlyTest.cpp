@@ -10,6 +10,7 @@
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/actors/VillagerScript.h"
+#include "shooter/town/MapDataHolder.h"
 
 namespace game::testing {
 namespace {
@@ -277,6 +278,63 @@ TEST_F(StoryRecipes, HighwayStagesHandTheChaseCarToTheRoad) {
     EXPECT_EQ(Car()->carMode, VehicleMode::Highway) << drama;
     EXPECT_TRUE(Car()->object().activeSelf()) << drama;
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(StoryRecipes, NegativeDramasSetTheirActorsAndVehicles) {
+  // -9: twenty random enemies, then the police waves' points.
+  Build(-9);
+  EXPECT_EQ(spawner->enemy_list.size(), 20u);
+  EXPECT_EQ(spawner->villagerLimit, 15);
+  EXPECT_EQ(spawner->villagerCarLimit, 3);
+  // -7: the boss stays where the registry put it.
+  run->ClearGame();
+  Frames(1);
+  Build(-7);
+  ASSERT_EQ(spawner->boss_list.size(), 1u);
+  EXPECT_EQ(spawner->boss_list[0].get()->transform().position(),
+            MapDataHolder::GetInstance()->RandomStartPoint_Middle[0]->transform().position());
+  // -4 and -3: the helicopter over the map's centre, the second with the player at its gun.
+  for (int32_t drama : {-4, -3}) {
+    run->ClearGame();
+    Frames(1);
+    Build(drama);
+    platform::Vec3 centre = MapDataHolder::GetInstance()->MapCenter->transform().position();
+    EXPECT_TRUE(Heli()->object().activeSelf()) << drama;
+    EXPECT_EQ(Heli()->transform().position(), (centre + platform::Vec3{0, 15, 0})) << drama;
+    EXPECT_EQ(Heli()->transform().localRotation(), platform::Quat::identity()) << drama;
+  }
+  // -6: a chase car whose trigger does not steer the arrow.
+  run->ClearGame();
+  Frames(1);
+  Build(-6);
+  ASSERT_EQ(run->trigger.size(), 1u);
+  EXPECT_FALSE(run->trigger[0].get()->isSetCarArrowTarget);
+  EXPECT_EQ(run->trigger[0].get()->SpwanVehicle.get()->MaxHP, 200.0f);
+  // -2: the player drives; every point's five wait hidden.
+  run->ClearGame();
+  Frames(1);
+  EXPECT_EQ(Build(-2), 1);
+  EXPECT_EQ(Car()->carMode, VehicleMode::PlayerDriving);
+  for (int k = 0; k < frame->GetMissionPoint()->GetPointLength(); ++k) {
+    ASSERT_EQ(Point(k)->npcTeam.size(), 5u);
+    for (auto& n : Point(k)->npcTeam) EXPECT_FALSE(n.get()->object().activeSelf());
+  }
+}
+
+TEST_F(StoryRecipes, AStandOutsideTheGoalKindMovesNothing) {
+  EXPECT_EQ(Build(21), 25);
+  run->isStageRun = true;
+  run->StartGame();
+  ASSERT_TRUE(Point(0)->callback_Finish);
+  Point(0)->callback_Finish();
+  EXPECT_EQ(run->CurrentProgress, 0.0f);
+  EXPECT_EQ(frame->GetProgressType(), K::Enemy);
 }
 
 }  // namespace
