@@ -35,6 +35,7 @@
 #include "shooter/actors/BossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/scenarios/StoryMissionPoints.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
 
@@ -82,6 +83,7 @@ void RegisterAll() {
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
   RegisterBossTemplates();
+  RegisterStoryMissionPoints();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
