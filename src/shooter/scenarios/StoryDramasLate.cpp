@@ -1,25 +1,20 @@
 #include "shooter/scenarios/StoryDramasLate.h"
 
-#include <string>
-#include <vector>
+#include <optional>
+#include <utility>
 
-#include "fx/SoundHandler.h"
-#include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/SceneObject.h"
-#include "platform/nav/NavAgent.h"
-#include "rules/VelkFormula.h"
+#include "platform/physics/BoxCollider.h"
 #include "rules/VelkUtils.h"
+#include "shooter/actors/BossController.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/NPCScript.h"
-#include "shooter/actors/NPCorder.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/actors/VehicleScript.h"
-#include "shooter/actors/VillagerCarScript.h"
-#include "shooter/actors/VillagerScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/CarController.h"
 #include "shooter/run/FPSGameCanter.h"
@@ -27,218 +22,98 @@
 #include "shooter/run/PlayerController.h"
 #include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/scenarios/StageDramaScript.h"
+#include "shooter/scenarios/StoryStageBuilder.h"
 #include "shooter/town/MapDataHolder.h"
-#include "shooter/worldmap/WorldMapScript.h"
 
 namespace game {
 
 namespace {
 
 using K = UserKey::StageProgressType;
+using B = StoryStageBuilder;
 using platform::SceneObject;
 using platform::Vec3;
-
-// ---- the scene's singletons ----------------------------------------------------------------
-
-FPSGameCanter* Run() { return FPSGameCanter::GetInstance().get(); }
-PlayerController* Player() { return PlayerController::GetInstance().get(); }
-EnemyCenter* Center() { return EnemyCenter::GetInstance().get(); }
-
-MapDataHolder* Holder() {
-  auto* h = MapDataHolder::GetInstance().get();
-  if (!h) platform::Log::Error("story stage: the map has no point holder; points fall back to the origin");
-  return h;
-}
-
-Vec3 EdgePoint() { return Holder() ? Holder()->GetRandomEdgeStartPoint() : Vec3{}; }
-Vec3 MiddlePoint() { return Holder() ? Holder()->GetRandomMiddleStartPoint() : Vec3{}; }
-Vec3 GroundPoint() { return Holder() ? Holder()->GetRandomGenPoint() : Vec3{}; }
-Vec3 MapCenter() {
-  auto* h = Holder();
-  auto* c = h ? h->MapCenter.get() : nullptr;
-  return c ? c->transform().position() : Vec3{};
-}
+using Arrow = B::Arrow;
+using Coins = B::Coins;
+using Order = B::Order;
+using Side = B::Side;
+using SoldierDef = B::SoldierDef;
 
 // An integer from lo to hi, both included.
 int32_t Draw(int32_t lo, int32_t hi) { return platform::Random::IntRange(lo, hi + 1); }
 
-// ---- map, sky, music -------------------------------------------------------------------------
+// What the late stages add to a soldier's dress, applied after it: a look
+// index drawn anew for each soldier, no coins at all (value 0, 0 coins), and
+// whether an ally shoots the boss.
+struct Extra {
+  std::optional<std::pair<int32_t, int32_t>> lookEach;  // drawn lo to hi
+  int32_t lookType = 0;
+  bool noCoins = false;
+  std::optional<bool> shootsBoss;
+};
 
-void City(int32_t k) {
-  if (auto* r = Run()) r->CreateCity(k);
-}
-void Highway() {
-  if (auto* r = Run()) r->CreateHighWay();
-}
-void Night() {
-  if (auto* w = WorldMapScript::GetInstance().get()) w->SetSkyNight();
-}
-void Day() {
-  if (auto* w = WorldMapScript::GetInstance().get()) w->SetSkyDay();
-}
-void SkyBox(int32_t n) {
-  if (auto* w = WorldMapScript::GetInstance().get()) w->SetSkyBox(n);
-}
-void Music(int32_t id) { SoundHandler::PlayBackgroundMusic(id, 0.5f); }
-
-// ---- the mission point -------------------------------------------------------------------------
-
-std::string MissionPath(int32_t n) {
-  std::string digits = std::to_string(n);
-  return "Prefabs/Mission/MissionPoint_" + std::string(4 - digits.size(), '0') + digits;
+void Finish(NPCScript& npc, const Extra& x) {
+  if (x.lookEach) npc.SetOutLook(x.lookType, Draw(x.lookEach->first, x.lookEach->second));
+  if (x.noCoins) npc.SetDropCoin(0, 0, false);
+  if (x.shootsBoss) npc.SetShootBoss(*x.shootsBoss);
 }
 
-MissionPointScript* Load(StageDramaScript& f, int32_t n) {
-  f.LoadRandomMission(MissionPath(n), true);
-  return f.missionPoint.get();
+Extra LookEach(int32_t type, int32_t lo, int32_t hi) { return {.lookEach = std::make_pair(lo, hi), .lookType = type}; }
+
+// One dressed clone running its order; null without a soldier template.
+NPCScript* Soldier(const B& b, const SoldierDef& def, const Extra& x, const Order& order) {
+  NPCScript* npc = b.CloneSoldier();
+  if (!npc) return nullptr;
+  b.Dress(*npc, def);
+  Finish(*npc, x);
+  b.GiveOrder(*npc, order);
+  return npc;
 }
 
-int32_t PointCount(StageDramaScript& f) {
-  auto* mp = f.missionPoint.get();
-  return mp ? mp->GetPointLength() : 0;
+// `count` such clones; a per-group look is drawn once for all of them.
+B::Group Squad(const B& b, int32_t count, SoldierDef def, const Extra& x, const Order& order) {
+  if (def.look && def.look->index == B::kLookPerGroup) def.look->index = B::DrawGroupLook();
+  B::Group group;
+  for (int32_t i = 0; i < count; ++i)
+    if (NPCScript* npc = Soldier(b, def, x, order)) group.emplace_back(*npc);
+  return group;
 }
 
-// Trigger point k of the held mission point; a template without it is logged.
-TriggerPointScript* Point(StageDramaScript& f, int32_t k) {
-  auto* mp = f.missionPoint.get();
-  TriggerPointScript* p = mp && k >= 0 && k < mp->GetPointLength() ? mp->triggerPoint[static_cast<size_t>(k)].get() : nullptr;
-  if (!p) platform::Log::Errorf("story stage {}: the mission point has no trigger point {}", StageDramaScript::GetStage(), k);
-  return p;
-}
-
-Vec3 PointAt(StageDramaScript& f, int32_t k) {
-  auto* p = Point(f, k);
-  return p ? p->transform().position() : Vec3{};
-}
-
-SceneObject* ArrowTarget(StageDramaScript& f, int32_t k) {
-  auto* mp = f.missionPoint.get();
-  TriggerPointScript* p = mp && k >= 0 && k < static_cast<int32_t>(mp->ArrowTarget.size()) ? mp->ArrowTarget[static_cast<size_t>(k)].get() : nullptr;
-  if (!p) platform::Log::Errorf("story stage {}: the mission point has no arrow target {}", StageDramaScript::GetStage(), k);
-  return p ? &p->object() : nullptr;
-}
-
-SceneObject* CarStop(StageDramaScript& f, int32_t k) {
-  auto* p = Point(f, k);
-  auto* stop = p ? p->CarStopPoint.get() : nullptr;
-  if (p && !stop) platform::Log::Errorf("story stage {}: trigger point {} has no car stop point", StageDramaScript::GetStage(), k);
-  return stop;
-}
-
-SceneObject* Dummy(StageDramaScript& f, int32_t k, int32_t j) {
-  auto* p = Point(f, k);
-  auto* d = p ? p->GetDummyItem(j) : nullptr;
-  if (p && !d) platform::Log::Errorf("story stage {}: trigger point {} has no dummy {}", StageDramaScript::GetStage(), k, j);
-  return d;
-}
-
-// ---- trigger actions ----------------------------------------------------------------------------
-
-// The two completion callbacks: plain functions, so each exists once.
-void AddWayPoint() {
-  if (auto* frame = StageDramaScript::GetInstance().get()) frame->AddProgress(K::ClearWayPoint, 1);
-}
-void Nothing() {}
-
-void TimeAction(TriggerPointScript* p, void (*callback)(), int32_t textId) {
-  if (p) p->SetTimeAction(callback, GameText::LangMap(textId), 5);
-}
-
-// Every point a stand that does nothing; one drawn point the one that counts.
-void OneLuckyPoint(StageDramaScript& f, int32_t textId) {
-  int32_t n = PointCount(f);
-  for (int32_t i = 0; i < n; ++i) TimeAction(Point(f, i), Nothing, textId);
-  if (n > 0) TimeAction(Point(f, platform::Random::IntRange(0, n)), AddWayPoint, textId);
-}
-
-// ---- the player ----------------------------------------------------------------------------------
-
-SceneObject* Body() {
-  auto* p = Player();
-  if (!p) return nullptr;
-  return p->MoveBody.get() ? p->MoveBody.get() : &p->object();
-}
-
-Vec3 PlayerPosition() {
-  auto* b = Body();
-  return b ? b->transform().position() : Vec3{};
-}
-
-void PlayerSetup() {
-  if (auto* p = Player()) p->Setup();
-}
-void WalkMode() {
-  if (auto* p = Player()) p->SetWalkMode(true);
-}
-void PutPlayer(Vec3 at, bool warp) {
-  auto* b = Body();
-  if (!b) return;
-  b->transform().SetPosition(at);
-  if (warp)
-    if (auto* nma = Player()->nma.get()) nma->Warp(b->transform().position());
-}
-void Yaw0() {
-  if (auto* b = Body()) b->transform().SetRotation(platform::Quat::identity());
-}
-// Turns `who` toward a point on its own level.
-void Face(SceneObject& who, Vec3 at) {
-  at.y = who.transform().position().y;
-  if ((at - who.transform().position()).sqrMagnitude() > 1e-6f) who.transform().LookAt(at);
-}
-void BodyFaces(Vec3 at) {
-  if (auto* b = Body()) Face(*b, at);
-}
-void Settle() {
-  if (auto* p = Player()) {
-    p->ResetCharacter();
-    p->SwitchNavMesh(true);
-  }
-}
-void Arrow(bool on) {
-  if (auto* p = Player()) p->SwitchArrow(on);
-}
-void ArrowAt(SceneObject* target) {
-  if (auto* p = Player()) {
-    p->SwitchArrow(true);
-    p->SetArrowTarget(target);
+// n of the registry's soldiers, each dressed and ordered, put at `where()`.
+template <typename Where>
+void PooledAt(const B& b, int32_t n, const SoldierDef& def, const Extra& x, const Order& order, Where&& where) {
+  for (int32_t i = 0; i < n; ++i) {
+    NPCScript* npc = b.PooledSoldier();
+    if (!npc) return;
+    b.Dress(*npc, def);
+    Vec3 at = where();
+    npc->transform().SetPosition(at);
+    if (auto* a = npc->agent.get()) a->Warp(at);
+    Finish(*npc, x);
+    b.GiveOrder(*npc, order);
   }
 }
 
-// ---- the player's car and helicopter -------------------------------------------------------------
-
-CarController* Car() {
-  auto* car = CarController::GetInstance().get();
-  if (car) car->object().SetActive(true);
-  return car;
-}
-void CarHp() {
-  if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenCarHp();
-}
-void GunnerCar(VehicleMode mode, SceneObject* startGo = nullptr) {
-  if (auto* car = Car()) {
-    car->Setup();
-    car->SetMode(mode);
-    if (startGo) car->SetStartGoPoint(startGo->transform().position());
-  }
-  CarHp();
-}
-void DriverCar() {
-  if (auto* car = Car()) {
-    car->Setup_Drive();
-    car->SetMode(VehicleMode::PlayerDriving);
-  }
-  CarHp();
-}
-void HighwayCar() {
-  if (auto* car = Car()) car->Setup_Highway();
-  CarHp();
+// Trigger point k of the mission point spawns copies of `tpl`, `perWave` at
+// a time, from the start of the stage.
+void SpawnMen(const B& b, int32_t k, NPCScript* tpl, float interval, int32_t limit, int32_t perWave, Vec3 at) {
+  TriggerPointScript* p = b.Point(k);
+  if (!p || !tpl) return;
+  p->SetSpwanMan(*tpl, interval, limit, at);
+  p->SetSpwawnAtStart(true);
+  p->SetNumbOfSpwan(perWave);
 }
 
-// The helicopter hovers 15 over `at`; with the side gun the player sits in it.
+Vec3 PointAt(const B& b, int32_t k) { return B::At(b.PointObject(k)); }
+
+// The helicopter 15 over `at`: empty (the player stays on foot) or with the
+// player at its side gun.
 HeliController* HeliOver(Vec3 at, bool sideGun) {
   auto* heli = HeliController::GetInstance().get();
-  if (!heli) return nullptr;
-  heli->object().SetActive(true);
+  if (!heli) {
+    B::Missing("no player helicopter");
+    return nullptr;
+  }
   if (sideGun)
     heli->Setup_SideGun();
   else
@@ -248,913 +123,645 @@ HeliController* HeliOver(Vec3 at, bool sideGun) {
   return heli;
 }
 
-// ---- soldiers ------------------------------------------------------------------------------------
-
-// One soldier being dressed, step by step as the recipe lists them; a missing
-// soldier ignores every step.
-class Man {
- public:
-  Man(StageDramaScript& f, NPCScript* n) : f_(f), n_(n) {}
-  NPCScript* get() const { return n_; }
-  SceneObject* obj() const { return n_ ? &n_->object() : nullptr; }
-
-  Man& Enemy() { return Do([](NPCScript& n) { n.Setup_Enemy(); }); }
-  Man& Ally() { return Do([](NPCScript& n) { n.Setup_Freind(); }); }
-  Man& Status(float h, float d, float r, float c, float t) {
-    return Do([=](NPCScript& n) { n.SetStatus(h, d, r, c, t); });
-  }
-  Man& Strength(float r, float t, NpcStrength s) { return Do([=](NPCScript& n) { n.SetStatus(r, t, s); }); }
-  Man& Hp(float v) { return Do([=](NPCScript& n) { n.SetHp(v); }); }
-  Man& Look(int32_t a, int32_t b) { return Do([=](NPCScript& n) { n.SetOutLook(a, b); }); }
-  // b drawn anew for this soldier, lo to hi included.
-  Man& LookEach(int32_t a, int32_t lo, int32_t hi) {
-    if (n_) n_->SetOutLook(a, Draw(lo, hi));
-    return *this;
-  }
-  Man& RandomLook(int32_t a) { return Do([=](NPCScript& n) { n.SetWillRandomOutLook(a); }); }
-  Man& BossIILook() { return Do([](NPCScript& n) { n.SetBossIIOutLook(); }); }
-  Man& Coins(bool fly) { return Do([=](NPCScript& n) { n.SetDropCoin(fly); }); }
-  Man& CoinAmount(float r) { return Do([=](NPCScript& n) { n.SetDropCoinAmount(r); }); }
-  Man& NoCoins() { return Do([](NPCScript& n) { n.SetDropCoin(0, 0, false); }); }
-  Man& ChasesWhenDamaged() { return Do([](NPCScript& n) { n.SetDamgedToChase(); }); }
-  Man& RandomDirection() { return Do([](NPCScript& n) { n.SetRandomDirection(); }); }
-  Man& WarnedShots() { return Do([](NPCScript& n) { n.SetTimeCrsis(); }); }
-  Man& HpBarHidden() { return Do([](NPCScript& n) { n.SetDontDisplayHP(); }); }
-  Man& ChaseType(int32_t i, float d) { return Do([=](NPCScript& n) { n.SetChaseType(i, d); }); }
-  Man& Speed(float v) { return Do([=](NPCScript& n) { n.SetSpeed(v); }); }
-  Man& NotFriend() { return Do([](NPCScript& n) { n.SetNotFriend(); }); }
-  Man& Respawn(float b, float fa, float m) { return Do([=](NPCScript& n) { n.SetRepwanAble(b, fa, m); }); }
-  Man& RideShoot() { return Do([](NPCScript& n) { n.SetCanRideShoot(true); }); }
-  Man& DriverOf(VehicleScript* v) {
-    if (n_ && v) n_->SetVehicleDriverMode(*v);
-    return *this;
-  }
-  Man& TurretOf(VehicleScript* v) {
-    if (n_ && v) n_->SetVehicleTurrntMode(*v);
-    return *this;
-  }
-  Man& Protected() { return Do([](NPCScript& n) { n.SetProtectTarget(true); }); }
-  Man& Untargetable() { return Do([](NPCScript& n) { n.SetCannotBeTargeted(); }); }
-  Man& ShootsBoss(bool b) { return Do([=](NPCScript& n) { n.SetShootBoss(b); }); }
-  Man& Shown() { return Do([](NPCScript& n) { n.object().SetActive(true); }); }
-  // On the ground at `at`, its agent moved there.
-  Man& WarpTo(Vec3 at) {
-    return Do([=](NPCScript& n) {
-      n.transform().SetPosition(at);
-      if (auto* a = n.agent.get()) a->Warp(at);
-    });
-  }
-
-  // Orders on a copy of the frame's order paper.
-  Man& Tower() { return Give([](NPCorder& o) { o.Tower(); }); }
-  Man& AttackMove(Vec3 to) { return Give([=](NPCorder& o) { o.AttackMove(to); }); }
-  Man& Chasing(SceneObject* who) {
-    if (!who) return *this;
-    return Give([who](NPCorder& o) { o.Chasing(*who); });
-  }
-  Man& ChasingPlayer() { return Chasing(Player() ? &Player()->object() : nullptr); }
-  Man& Protect(SceneObject* who) {
-    if (!who) return *this;
-    return Give([who](NPCorder& o) { o.Protect(*who); });
-  }
-  // A crew member's order, copied by the soldier itself.
-  Man& CrewChasingPlayer() {
-    auto* p = Player();
-    if (!n_ || !p) return *this;
-    NPCorder* card = Paper();
-    if (!card) return *this;
-    card->Chasing(p->object());
-    n_->MakeOrder(*card);
-    platform::Destroy(card->object());
-    return *this;
-  }
-  Man& CrewTower() {
-    if (!n_) return *this;
-    NPCorder* card = Paper();
-    if (!card) return *this;
-    card->Tower();
-    n_->MakeOrder(*card);
-    platform::Destroy(card->object());
-    return *this;
-  }
-
- private:
-  template <typename F>
-  Man& Do(F&& step) {
-    if (n_) step(*n_);
-    return *this;
-  }
-  NPCorder* Paper() {
-    auto* paper = f_.OrderPaper.get();
-    if (!paper) {
-      platform::Log::Error("story stage: the scene has no order paper");
-      return nullptr;
-    }
-    return platform::Clone(paper->object()).Get<NPCorder>();
-  }
-  template <typename F>
-  Man& Give(F&& fill) {
-    if (!n_) return *this;
-    if (NPCorder* card = Paper()) {
-      fill(*card);
-      n_->RunOrder(*card);
-    }
-    return *this;
-  }
-
-  StageDramaScript& f_;
-  NPCScript* n_;
-};
-
-// A copy of the frame's soldier template, inactive, beside it.
-Man Clone(StageDramaScript& f) {
-  auto* tpl = f.EnemyChar_NPC.get();
-  if (!tpl) {
-    platform::Log::Error("story stage: the scene has no soldier template");
-    return Man(f, nullptr);
-  }
-  SceneObject& copy = platform::Clone(*tpl, tpl->transform().parent());
-  return Man(f, copy.Get<NPCScript>());
+Vec3 MapCentre() {
+  auto* h = MapDataHolder::GetInstance().get();
+  if (h && h->MapCenter.get()) return h->MapCenter->transform().position();
+  B::Missing("no map centre");
+  return {};
 }
 
-// A soldier of the stage run's own list, placed at `at` (agent warped).
-struct Registered {
-  int32_t id = -1;
-  Man man;
-};
-Registered Register(StageDramaScript& f, Vec3 at) {
-  auto* run = Run();
-  if (!run) return {-1, Man(f, nullptr)};
-  int32_t id = run->CreateNPC();
-  run->LocalNPC(id, at.x, at.y, at.z);
-  return {id, Man(f, run->GetNPC(id))};
-}
-// A registered soldier's order, handed through the run.
-template <typename F>
-void OrderRegistered(int32_t id, F&& fill) {
-  auto* run = Run();
-  if (!run || id < 0) return;
-  NPCorder* card = run->MakeOrderCard();
-  if (!card) return;
-  fill(*card);
-  run->OrderNPC(id, *card);
-  platform::Destroy(card->object());
-}
-
-// A soldier of the registry's pool (already an enemy).
-Man Pooled(StageDramaScript& f) {
-  auto* c = Center();
-  if (!c) return Man(f, nullptr);
-  return Man(f, c->GetNPC(c->CreateNPC()));
-}
-
-void HandOver(StageDramaScript& f, int32_t point, const std::vector<platform::Ref<NPCScript>>& group, bool shown) {
-  if (auto* mp = f.missionPoint.get()) mp->InputNpc(point, group, shown);
-}
-
-// The auto-spawn template and the spawners' settings.
-void AutoSpawn(const Man& tpl, float interval, int32_t limit) {
-  auto* c = Center();
-  if (c && tpl.obj()) c->SetSpwanNPC(*tpl.obj(), interval, limit);
-}
-void PreSpawn(int32_t n) {
-  if (auto* c = Center()) c->SetPreSpwanAutoNPC(n);
-}
-
-// A soldier spawn point on trigger point k of the mission point.
-void SpawnMen(StageDramaScript& f, int32_t k, const Man& tpl, float interval, int32_t limit, int32_t perWave, Vec3 at) {
-  auto* p = Point(f, k);
-  if (!p || !tpl.get()) return;
-  p->SetSpwanMan(*tpl.get(), interval, limit, at);
-  p->SetSpwawnAtStart(true);
-  p->SetNumbOfSpwan(perWave);
-}
-
-// ---- civilians -----------------------------------------------------------------------------------
-
-enum class CoinCall { Stay, Fly, Unset };
-
-void Walkers(StageDramaScript& f, int32_t limit, CoinCall coins) {
-  auto* tpl = f.Villager_pf.get();
-  auto* c = Center();
-  if (!tpl || !c) {
-    if (!tpl) platform::Log::Error("story stage: the scene has no civilian template");
-    return;
-  }
-  auto* v = platform::Clone(*tpl, tpl->transform().parent()).Get<VillagerScript>();
-  if (!v) return;
-  v->SetStatus(VelkFormula::GetVillHP(), 2, 20, 2);
-  if (coins != CoinCall::Unset) v->SetDropCoin(coins == CoinCall::Fly);
-  c->SetVillager(limit, *v);
-}
-
-void CivilianCars(StageDramaScript& f, int32_t limit, CoinCall coins) {
-  auto* tpl = f.VillagerCar_pf.get();
-  auto* c = Center();
-  if (!tpl || !c) {
-    if (!tpl) platform::Log::Error("story stage: the scene has no civilian car template");
-    return;
-  }
-  auto* v = platform::Clone(*tpl, tpl->transform().parent()).Get<VillagerCarScript>();
-  if (!v) return;
-  v->SetStatus(VelkFormula::GetVillCarHP());
-  if (coins != CoinCall::Unset) v->SetDropCoin(coins == CoinCall::Fly);
-  c->SetVillagerCar(limit, *v);
-}
-
-void Crowd(StageDramaScript& f, int32_t walkers, int32_t cars, bool coinsFly = false) {
-  CoinCall coins = coinsFly ? CoinCall::Fly : CoinCall::Stay;
-  Walkers(f, walkers, coins);
-  CivilianCars(f, cars, coins);
-}
-
-// ---- vehicles ------------------------------------------------------------------------------------
-
-VehicleScript* VehicleCopy(StageDramaScript& f) {
-  auto* tpl = f.Vehicle_pf.get();
-  if (!tpl) {
-    platform::Log::Error("story stage: the scene has no vehicle template");
-    return nullptr;
-  }
-  return platform::Clone(*tpl, tpl->transform().parent()).Get<VehicleScript>();
-}
-
-void PutVehicle(VehicleScript* v, Vec3 at) {
-  if (!v) return;
-  v->transform().SetPosition(at);
-  if (auto* a = v->agent.get()) a->Warp(at);
-}
-
-// A police car with a driver who chases the player and a gunner, both hard
-// to kill, arriving one at a time from a spawn trigger at an edge point; the
-// guide arrow follows each arriving car. Used by the car-chase dramas.
-enum class ChaseCarModel { Car9, None, Heli };
-void ChaseCar(StageDramaScript& f, ChaseCarModel model, int32_t crewLook) {
-  VehicleScript* v = VehicleCopy(f);
-  if (v) {
-    v->SetStatus(VehicleStrength::PoliceCar);
-    v->Setup_Enemy();
-    if (model == ChaseCarModel::Car9) v->SwitchCar(9);
-    if (model == ChaseCarModel::Heli) v->SetupHeli();
-  }
-  auto crew = [&](bool driver) {
-    Man m = Clone(f);
-    m.Enemy();
-    if (driver) m.RideShoot().DriverOf(v).CrewChasingPlayer();
-    else m.TurretOf(v);
-    m.Strength(30, 0, NpcStrength::SuperRider).Hp(99999).Shown().WarnedShots().HpBarHidden();
-    if (crewLook == 1) m.Look(1, 1);
-    else m.Look(2, 4);
-  };
-  crew(true);
-  crew(false);
-  auto* run = Run();
-  if (!run || !v) return;
-  int32_t id = run->CreateTriggerPoint();
-  Vec3 at = EdgePoint();
-  run->LocalTrigger(id, at.x, at.y, at.z);
-  TriggerPointScript* t = run->GetTrigger(id);
-  PutVehicle(v, t->transform().position());
-  t->SetSpwanCar(*v, 3, 1, EdgePoint());
-  t->SetSpwawnAtStart(true);
-  t->SetCarArrowTarget();
-}
-
-// ---- bosses ----------------------------------------------------------------------------------------
-
-// The first boss of the registry's list: put at `at`, its agent warped there.
+// The first boss of the registry's list, the one the recipes place.
 BossController* FirstBoss() {
-  auto* c = Center();
-  if (!c) return nullptr;
-  const auto& list = c->GetTheBossList();
-  return list.empty() ? nullptr : list.front().get();
+  auto* c = EnemyCenter::GetInstance().get();
+  if (!c || c->GetTheBossList().empty()) return nullptr;
+  return c->GetTheBossList().front().get();
 }
 
-SceneObject* MakeBoss(const char* name) {
-  auto* c = Center();
-  return c ? c->MakeBoss(name) : nullptr;
+BossController* MakeBossAt(const B& b, const char* name, Vec3 at) {
+  b.MakeBoss(name);
+  BossController* boss = FirstBoss();
+  if (boss) b.PutBoss(*boss, at);
+  return boss;
 }
 
-void PutBoss(BossController* boss, Vec3 at) {
-  if (!boss) return;
-  boss->transform().SetPosition(at);
-  if (auto* a = boss->object().Get<platform::NavAgent>()) a->Warp(at);
+// Every trigger point a 5 s stand that does nothing, then one drawn point
+// the stand that counts.
+void OneCountingStand(const B& b, int32_t textId) {
+  int32_t n = b.PointCount();
+  for (int32_t i = 0; i < n; ++i) b.PointAction(i, textId, false);
+  if (n > 0) b.PointAction(platform::Random::IntRange(0, n), textId, true);
 }
 
-// ---- the recipes ---------------------------------------------------------------------------------
+// ---- shared shapes of several late stages --------------------------------------------------------
 
-int32_t Drama25(StageDramaScript& f) {
-  City(4);
-  Night();
-  f.currentProgressType = K::ClearWayPoint;
-  Load(f, 35);
-  OneLuckyPoint(f, 12000007);
-  PlayerSetup();
-  PutPlayer(EdgePoint(), true);
-  Yaw0();
-  WalkMode();
-  Settle();
-  Arrow(true);
-  f.MissionCloestArrowTarget();
-  Music(5000);
-  Man tpl = Clone(f);
-  tpl.Enemy().Strength(35, 0, NpcStrength::Mob).Look(1, 1).ChaseType(0, 0).Speed(8).Coins(false).CoinAmount(0.34f)
-      .ChasesWhenDamaged().ChasingPlayer();
-  AutoSpawn(tpl, 4, 100);
-  Walkers(f, 15, CoinCall::Stay);
-  return 1;
-}
-
-int32_t Drama26(StageDramaScript& f) {
-  City(3);
-  Day();
-  f.currentProgressType = K::Timer;
-  PlayerSetup();
-  WalkMode();
-  PutPlayer(MiddlePoint(), true);
-  Yaw0();
-  Settle();
-  Arrow(false);
-  Music(5000);
-  SceneObject* player = Player() ? &Player()->object() : nullptr;
-  for (int32_t i = 0; i < 3; ++i) {
-    Registered r = Register(f, PlayerPosition());
-    if (player) OrderRegistered(r.id, [player](NPCorder& o) { o.Protect(*player); });
-    r.man.Status(9999, 10, 40, 1, 0).Ally().HpBarHidden();
-    if (i == 0) r.man.BossIILook();
-    else r.man.Look(2, 1);
+// A police car chasing the player from a spawn trigger at an edge point, its
+// driver and gunner hard to kill; the guide arrow follows each arriving car.
+enum class ChaseModel { None, Car9, Heli };
+void ChaseCar(const B& b, ChaseModel model, B::Look look) {
+  B::VehicleDef car{.strength = VehicleStrength::PoliceCar, .enemy = true};
+  if (model == ChaseModel::Car9) car.model = 9;
+  VehicleScript* v = b.VehicleCopy(car);
+  if (!v) return;
+  if (model == ChaseModel::Heli) v->SetupHeli();
+  const SoldierDef crew{.side = Side::Enemy,
+                        .strength = B::Strength{30, 0, NpcStrength::SuperRider},
+                        .hp = 99999,
+                        .warnedShots = true,
+                        .hpHidden = true,
+                        .look = look,
+                        .shown = true};
+  SoldierDef driver = crew;
+  driver.canRideShoot = true;
+  b.Crew(*v, true, driver, Order::Chasing(b.PlayerObject()));
+  b.Crew(*v, false, crew, std::nullopt);
+  // The car waits at the trigger; each copy comes from another edge point.
+  Vec3 at = b.EdgePoint();
+  if (TriggerPointScript* t = b.CarSpawnTrigger(at, *v, 3, 1, b.EdgePoint(), true)) {
+    v->transform().SetPosition(t->transform().position());
+    if (auto* a = v->agent.get()) a->Warp(t->transform().position());
   }
-  Man tpl = Clone(f);
-  tpl.Enemy().Look(2, 4).Strength(5, 0, NpcStrength::Mob).ChaseType(0, 0).Speed(8).Coins(false).CoinAmount(0.34f)
-      .ChasingPlayer();
-  AutoSpawn(tpl, 1, 40);
-  PreSpawn(20);
-  return 70;
 }
 
-// The car chase on the map: 27, 34 (and 42), 35; and 53 in the tank cart.
-int32_t ChaseDrama(StageDramaScript& f, ChaseCarModel model, int32_t crewLook, bool tankCart, int32_t target) {
-  City(tankCart ? 7 : 4);
-  Night();
-  ChaseCar(f, model, crewLook);
-  PlayerSetup();
-  PutPlayer(EdgePoint(), true);
-  Yaw0();
-  Settle();
-  Arrow(true);
+// 27, 34 (and 42), 35: the chase on the map from the gunner's seat; 53 in the
+// tank cart. The goal is stored last, after every actor.
+int32_t ChaseStage(const B& b, ChaseModel model, B::Look look, bool tankCart, int32_t target) {
+  b.City(tankCart ? 7 : 4);
+  b.SkyNight();
+  ChaseCar(b, model, look);
+  b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .arrow = Arrow::On});
   if (tankCart) {
-    if (auto* car = Car()) {
+    if (auto* car = CarController::GetInstance().get()) {
+      car->object().SetActive(true);
       car->Setup_TankCart();
       car->SetMode(VehicleMode::AutoMapRun_Smooth);
+    } else {
+      B::Missing("no player car");
     }
-    CarHp();
+    if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenCarHp();
   } else {
-    GunnerCar(VehicleMode::AutoMapRun_Smooth);
+    b.GunnerCar(VehicleMode::AutoMapRun_Smooth);
   }
-  Music(10000);
-  Crowd(f, 20, 4, true);
-  // Stored last: while the actors are made the previous goal still holds.
-  f.currentProgressType = K::Car;
+  B::Music(10000);
+  b.CrowdEndingFlyingCoins(20, 4);
+  b.Goal(K::Car);
   return target;
 }
 
-int32_t Drama28(StageDramaScript& f) {
-  Highway();
-  Night();
-  f.currentProgressType = K::Car;
-  // No Setup: the highway seats the player itself.
-  Yaw0();
-  Settle();
-  Arrow(false);
-  HighwayCar();
-  Music(10000);
-  VehicleScript* v = VehicleCopy(f);
-  if (v) {
-    v->SetStatus(VehicleStrength::PoliceCar_Highway);
-    v->Setup_Enemy();
-    v->SwitchCar(9);
-  }
-  for (int32_t i = 0; i < 2; ++i)
-    Clone(f).Enemy().TurretOf(v).Strength(30, 0, NpcStrength::HighWayRider).Shown().WarnedShots().NotFriend().Look(1, 1)
-        .Respawn(8, 1, 4).Coins(true);
-  if (auto* h = TheHighwayScript::GetInstance().get(); h && v) h->Setup(v->object());
-  return 4;
-}
-
-// Checkpoints by car: the player rides as gunner from a middle point toward
-// trigger point 0's stop; every point holds a hidden squad.
-int32_t CheckpointDrama(StageDramaScript& f, int32_t city, int32_t mission, int32_t perPoint, int32_t walkers,
-                        int32_t cars) {
-  City(city);
-  Day();
-  f.currentProgressType = K::ClearTriggerPoint;
-  Load(f, mission);
-  PlayerSetup();
-  PutPlayer(MiddlePoint(), true);
-  Yaw0();
-  Settle();
-  ArrowAt(ArrowTarget(f, 0));
-  GunnerCar(VehicleMode::Driving, CarStop(f, 0));
-  Music(5000);
-  Crowd(f, walkers, cars, true);
-  for (int32_t i = 0; i < PointCount(f); ++i) {
-    int32_t look = Draw(1, 8);
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < perPoint; ++j) {
-      Man m = Clone(f);
-      m.Enemy().Strength(30, 0, NpcStrength::Defender).Look(2, look).Coins(true).Tower().WarnedShots();
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, i, group, false);
-  }
-  return 1;
-}
-
-// The escort on trigger point 0 that must survive; the player faces it.
-void Escort(StageDramaScript& f) {
-  Registered r = Register(f, PointAt(f, 0));
-  OrderRegistered(r.id, [](NPCorder& o) { o.Tower(); });
-  if (auto* run = Run(); run && r.man.obj()) {
-    Vec3 p = PlayerPosition();
-    run->RotateNPC(r.id, p.x, r.man.obj()->transform().position().y, p.z);
-  }
-  r.man.Status(500, 0, 0, 99, 0).Ally().Protected().Untargetable();
-  if (r.man.obj()) BodyFaces(r.man.obj()->transform().position());
-}
-
-// n enemies spread over the map's ground, each holding its place.
-void PooledGuards(StageDramaScript& f, int32_t n, NpcStrength s, float range, int32_t lookType, int32_t lo, int32_t hi) {
-  for (int32_t i = 0; i < n; ++i) {
-    Man m = Pooled(f);
-    m.Strength(range, 0, s).WarpTo(GroundPoint()).ChasesWhenDamaged();
-    if (lo == hi) m.Look(lookType, lo);
-    else m.LookEach(lookType, lo, hi);
-    m.Coins(false).Tower();
-  }
-}
-
-// Walk to trigger point 0 through a map full of guards: 30, 43, 44 (with
-// the escort there) and 52.
-struct EscortStage {
-  int32_t city, mission, textId;
-  bool luckyPoint;  // every point a stand, one drawn point counts
-  float range;
-  int32_t lookType, lookLo, lookHi;
-  bool fromEdge;  // else from trigger point 1, the arrow on point 0
-  bool escort;
-};
-int32_t EscortDrama(StageDramaScript& f, const EscortStage& s) {
-  City(s.city);
-  Night();
-  f.currentProgressType = K::ClearWayPoint;
-  Load(f, s.mission);
-  if (s.luckyPoint) OneLuckyPoint(f, s.textId);
-  else TimeAction(Point(f, 0), AddWayPoint, s.textId);
-  PooledGuards(f, 40, NpcStrength::Normal, s.range, s.lookType, s.lookLo, s.lookHi);
-  PlayerSetup();
-  WalkMode();
-  PutPlayer(s.fromEdge ? EdgePoint() : PointAt(f, 1), true);
-  Yaw0();
-  Settle();
-  if (s.fromEdge) {
-    Arrow(true);
-    f.MissionCloestArrowTarget();
-  } else {
-    TriggerPointScript* p0 = Point(f, 0);
-    ArrowAt(p0 ? &p0->object() : nullptr);
-  }
-  Music(10000);
-  if (s.escort) Escort(f);
-  Crowd(f, 20, 4);
-  return 1;
-}
-
-// Way-point groups of `size(point)` soldiers; each point's stand counts.
-template <typename Size, typename Dress>
-void WayPointGroups(StageDramaScript& f, int32_t textId, Size&& size, Dress&& dress) {
-  for (int32_t i = 0; i < PointCount(f); ++i) {
-    int32_t look = Draw(1, 8);
-    int32_t n = size();
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < n; ++j) {
-      Man m = Clone(f);
-      dress(m, look);
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, i, group, true);
-    TimeAction(Point(f, i), AddWayPoint, textId);
-  }
-}
-
-int32_t Drama31(StageDramaScript& f) {
-  City(4);
-  f.currentProgressType = K::ClearWayPoint;
-  if (RandomMissionScript* points = f.LoadRandomMission(MissionPath(41), true))
-    if (MissionPointScript* mp = points->MakeRandomPickUpWalk(4)) f.missionPoint = *mp;
-  PlayerSetup();
-  PutPlayer(EdgePoint(), true);
-  Yaw0();
-  WalkMode();
-  Settle();
-  Arrow(true);
-  f.MissionCloestArrowTarget();
-  Music(5000);
-  WayPointGroups(f, 12000001, [] { return Draw(3, 5); }, [](Man& m, int32_t look) {
-    m.Enemy().Strength(25, 0, NpcStrength::Normal).ChasesWhenDamaged().RandomDirection().Look(2, look).Coins(false)
-        .Tower().Shown();
-  });
-  Crowd(f, 15, 3);
-  return 4;
-}
-
-int32_t Drama32(StageDramaScript& f) {
-  City(4);
-  f.currentProgressType = K::Car;
-  PlayerSetup();
-  PutPlayer(MiddlePoint(), false);
-  Yaw0();
-  Settle();
-  Arrow(true);
-  DriverCar();
-  Music(5000);
-  auto* c = Center();
-  VehicleScript* v = c ? c->GetVehicle(c->CreateVehicle()) : nullptr;
-  if (v) {
-    v->SetStatus(VehicleStrength::PoliceCar);
-    PutVehicle(v, MiddlePoint());
-    v->Setup_Enemy();
-    v->SwitchCar(2);
-    v->SetSmoothRunMode();
-    if (auto* p = Player()) p->SetArrowTarget(&v->object());
-  }
-  Clone(f).Enemy().RideShoot().DriverOf(v).CrewTower().Strength(30, 0, NpcStrength::SuperRider).Hp(99999).Shown()
-      .WarnedShots().HpBarHidden().LookEach(2, 1, 6);
-  Clone(f).Enemy().TurretOf(v).Strength(30, 0, NpcStrength::SuperRider).Hp(99999).Shown().WarnedShots().HpBarHidden()
-      .LookEach(2, 1, 6);
-  Crowd(f, 15, 3);
-  return 1;
-}
-
-// Survive the endless crowd: 33 and 41.
-int32_t SurviveDrama(StageDramaScript& f, bool night, int32_t randomLook) {
-  City(4);
-  if (night) Night();
-  else Day();
-  f.currentProgressType = K::Timer;
-  PlayerSetup();
-  WalkMode();
-  PutPlayer(MiddlePoint(), true);
-  Yaw0();
-  Settle();
-  Arrow(false);
-  Music(5000);
-  Man tpl = Clone(f);
-  tpl.Enemy().Strength(5, 0, NpcStrength::Mob).ChaseType(0, 0);
-  if (night) tpl.RandomLook(randomLook).Speed(8).Coins(false).CoinAmount(0.34f);
-  else tpl.Speed(8).Coins(false).CoinAmount(0.34f).RandomLook(randomLook);
-  tpl.ChasingPlayer();
-  AutoSpawn(tpl, 1, 40);
-  PreSpawn(20);
+// 33 and 41: hold out against an endless crowd of weak chasers.
+int32_t SurviveStage(const B& b, bool night, int32_t randomLook) {
+  b.City(4);
+  if (night) b.SkyNight();
+  else b.SkyDay();
+  b.Goal(K::Timer);
+  b.PlacePlayer({.at = b.MiddlePoint(), .warp = true, .onFoot = true, .arrow = Arrow::Off});
+  B::Music(5000);
+  NPCScript* tpl = Soldier(b,
+                           {.side = Side::Enemy,
+                            .strength = B::Strength{5, 0, NpcStrength::Mob},
+                            .randomLookType = randomLook,
+                            .speed = 8,
+                            .chaseType = B::ChaseType{0, 0},
+                            .coins = Coins::Stay,
+                            .coinAmount = 0.34f},
+                           {}, Order::Chasing(b.PlayerObject()));
+  if (tpl) b.AutoSpawn(*tpl, 1, 40);
+  b.PreSpawn(20);
   return 70;
 }
 
-int32_t Drama36(StageDramaScript& f) {
-  Highway();
-  Day();
-  f.currentProgressType = K::Boss;
-  PlayerSetup();
-  Yaw0();
-  Settle();
-  Arrow(false);
-  HighwayCar();
-  Music(20000);
-  if (auto* h = TheHighwayScript::GetInstance().get()) h->Setup_Boss();
+// 29 and 46: checkpoints by car, the player at the gun riding from a middle
+// point to trigger point 0's stop; each point hides a squad.
+int32_t CheckpointStage(const B& b, int32_t city, int32_t mission, int32_t perPoint, int32_t walkers, int32_t cars) {
+  b.City(city);
+  b.SkyDay();
+  b.Goal(K::ClearTriggerPoint);
+  b.LoadMissionPoint(mission);
+  b.PlacePlayer({.at = b.MiddlePoint(), .warp = true, .arrow = Arrow::On, .arrowTarget = b.ArrowTarget(0)});
+  SceneObject* stop = b.CarStop(0);
+  b.GunnerCar(VehicleMode::Driving, stop ? std::optional<Vec3>(B::At(stop)) : std::nullopt);
+  B::Music(5000);
+  b.CrowdEndingFlyingCoins(walkers, cars);
+  const SoldierDef def{.side = Side::Enemy,
+                       .strength = B::Strength{30, 0, NpcStrength::Defender},
+                       .warnedShots = true,
+                       .look = B::Look{2, B::kLookPerGroup},
+                       .coins = Coins::Fly};
+  for (int32_t k = 0; k < b.PointCount(); ++k) b.HandOver(k, b.MakeGroup(perPoint, def, Order::Tower()), false);
   return 1;
 }
 
-int32_t Drama37(StageDramaScript& f) {
-  City(5);
-  Day();
-  f.currentProgressType = K::ClearTriggerPoint;
-  Load(f, 47);
-  PlayerSetup();
-  PutPlayer(MiddlePoint(), true);
-  Yaw0();
-  Settle();
-  ArrowAt(ArrowTarget(f, 0));
-  if (auto* car = Car()) {
+// 38 and 40: forty guards spread over the ground, each holding its place.
+void Guards(const B& b, float range, const B::Look* look, const Extra& x) {
+  SoldierDef def{.strength = B::Strength{range, 0, NpcStrength::Normal}, .chasesWhenDamaged = true, .coins = Coins::Stay};
+  if (look) def.look = *look;
+  PooledAt(b, 40, def, x, Order::Tower(), [&b] { return b.GenPoint(); });
+}
+
+int32_t GuardsStage(const B& b, int32_t city, const B::Look* look, const Extra& x) {
+  b.City(city);
+  b.SkyNight();
+  b.Goal(K::Enemy);
+  Guards(b, 35, look, x);
+  b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .onFoot = true, .arrow = Arrow::Off});
+  B::Music(10000);
+  b.CrowdEnding(20, 4);
+  return 40;
+}
+
+// 30, 43, 44 with the escort to reach on point 0, and 52 without: through a
+// map full of guards to point 0's stand.
+struct EscortStage {
+  int32_t city, mission, textId;
+  bool oneCountingStand;  // every point a stand, one drawn point counts
+  float guardRange;
+  std::optional<B::Look> guardLook;  // else each guard draws (3, 0-2)
+  bool fromEdge;                     // else from point 1, the arrow on point 0
+  bool escort;
+};
+
+void Escort(const B& b) {
+  int32_t id = b.RegisteredSoldier();
+  NPCScript* escort = b.Registered(id);
+  if (!escort) return;
+  Vec3 at = PointAt(b, 0);
+  if (auto* run = FPSGameCanter::GetInstance().get()) run->LocalNPC(id, at.x, at.y, at.z);
+  b.OrderRegistered(id, Order::Tower());
+  Vec3 player = b.PlayerPosition();
+  player.y = escort->transform().position().y;
+  if ((player - escort->transform().position()).sqrMagnitude() > 1e-8f) escort->transform().LookAt(player);
+  b.Dress(*escort,
+          {.side = Side::Ally, .status = B::Status{500, 0, 0, 99, 0}, .untargetable = true, .protect = true});
+  b.FacePlayerTo(escort->transform().position());
+}
+
+int32_t EscortStageBuild(const B& b, const EscortStage& s) {
+  b.City(s.city);
+  b.SkyNight();
+  b.Goal(K::ClearWayPoint);
+  b.LoadMissionPoint(s.mission);
+  if (s.oneCountingStand) OneCountingStand(b, s.textId);
+  else b.PointAction(0, s.textId, true);
+  if (s.guardLook) Guards(b, s.guardRange, &*s.guardLook, {});
+  else Guards(b, s.guardRange, nullptr, LookEach(3, 0, 2));
+  if (s.fromEdge)
+    b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .onFoot = true, .arrow = Arrow::OnNearest});
+  else
+    b.PlacePlayer({.at = PointAt(b, 1), .warp = true, .onFoot = true, .arrow = Arrow::On, .arrowTarget = b.PointObject(0)});
+  B::Music(10000);
+  if (s.escort) Escort(b);
+  b.CrowdEnding(20, 4);
+  return 1;
+}
+
+// ---- the recipes -----------------------------------------------------------------------------------------
+
+int32_t Drama25(const B& b) {
+  b.City(4);
+  b.SkyNight();
+  b.Goal(K::ClearWayPoint);
+  b.LoadMissionPoint(35);
+  OneCountingStand(b, 12000007);
+  b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .onFoot = true, .arrow = Arrow::OnNearest});
+  B::Music(5000);
+  NPCScript* tpl = Soldier(b,
+                           {.side = Side::Enemy,
+                            .strength = B::Strength{35, 0, NpcStrength::Mob},
+                            .chasesWhenDamaged = true,
+                            .speed = 8,
+                            .chaseType = B::ChaseType{0, 0},
+                            .look = B::Look{1, 1},
+                            .coins = Coins::Stay,
+                            .coinAmount = 0.34f},
+                           {}, Order::Chasing(b.PlayerObject()));
+  if (tpl) b.AutoSpawn(*tpl, 4, 100);
+  b.WalkersOnly(15);
+  return 1;
+}
+
+int32_t Drama26(const B& b) {
+  b.City(3);
+  b.SkyDay();
+  b.Goal(K::Timer);
+  b.PlacePlayer({.at = b.MiddlePoint(), .warp = true, .onFoot = true, .arrow = Arrow::Off});
+  B::Music(5000);
+  // Three bodyguards on the player; the first wears the boss-II look.
+  for (int32_t i = 0; i < 3; ++i) {
+    int32_t id = b.RegisteredSoldier();
+    NPCScript* guard = b.Registered(id);
+    if (!guard) break;
+    Vec3 at = b.PlayerPosition();
+    if (auto* run = FPSGameCanter::GetInstance().get()) run->LocalNPC(id, at.x, at.y, at.z);
+    b.OrderRegistered(id, Order::Protect(b.PlayerObject()));
+    SoldierDef def{.side = Side::Ally, .status = B::Status{9999, 10, 40, 1, 0}, .hpHidden = true};
+    if (i == 0) def.bossTwoLook = true;
+    else def.look = B::Look{2, 1};
+    b.Dress(*guard, def);
+  }
+  NPCScript* tpl = Soldier(b,
+                           {.side = Side::Enemy,
+                            .strength = B::Strength{5, 0, NpcStrength::Mob},
+                            .speed = 8,
+                            .chaseType = B::ChaseType{0, 0},
+                            .look = B::Look{2, 4},
+                            .coins = Coins::Stay,
+                            .coinAmount = 0.34f},
+                           {}, Order::Chasing(b.PlayerObject()));
+  if (tpl) b.AutoSpawn(*tpl, 1, 40);
+  b.PreSpawn(20);
+  return 70;
+}
+
+int32_t Drama28(const B& b) {
+  b.Highway();
+  b.SkyNight();
+  b.Goal(K::Car);
+  // The highway seats the player itself: no set-up, no placement. A player
+  // not yet set up in this session has no weapons loaded, so it is set up.
+  PlayerController* p = b.Player();
+  b.PlacePlayer({.setup = p && !p->GetWeapon1(), .arrow = Arrow::Off});
+  b.HighwayCar();
+  B::Music(10000);
+  b.HighwayChase({.strength = VehicleStrength::PoliceCar_Highway, .enemy = true, .model = 9},
+                 {.side = Side::Enemy,
+                  .strength = B::Strength{30, 0, NpcStrength::HighWayRider},
+                  .warnedShots = true,
+                  .notFriend = true,
+                  .respawn = B::Respawn{8, 1, 4},
+                  .look = B::Look{1, 1},
+                  .coins = Coins::Fly,
+                  .shown = true});
+  return 4;
+}
+
+int32_t Drama31(const B& b) {
+  b.City(4);
+  b.Goal(K::ClearWayPoint);
+  // The template's point builder lays out four pick-up points.
+  if (MissionPointScript* mp = b.LoadMissionPoint(41)) {
+    if (auto* points = mp->object().Get<RandomMissionScript>()) {
+      if (MissionPointScript* laid = points->MakeRandomPickUpWalk(4)) b.frame().missionPoint = *laid;
+    } else {
+      B::Missing("mission point 41 has no point builder");
+    }
+  }
+  b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .onFoot = true, .arrow = Arrow::OnNearest});
+  B::Music(5000);
+  const SoldierDef def{.side = Side::Enemy,
+                       .strength = B::Strength{25, 0, NpcStrength::Normal},
+                       .chasesWhenDamaged = true,
+                       .randomDirection = true,
+                       .look = B::Look{2, B::kLookPerGroup},
+                       .coins = Coins::Stay,
+                       .shown = true};
+  for (int32_t k = 0; k < b.PointCount(); ++k) b.WayPointGroup(k, Draw(3, 5), def, 12000001);
+  b.CrowdEnding(15, 3);
+  return 4;
+}
+
+int32_t Drama32(const B& b) {
+  b.City(4);
+  b.Goal(K::Car);
+  b.PlacePlayer({.at = b.MiddlePoint(), .arrow = Arrow::On});
+  b.DriverCar();
+  B::Music(5000);
+  auto* c = EnemyCenter::GetInstance().get();
+  VehicleScript* v = c && c->Vehicle_pf.get() ? c->GetVehicle(c->CreateVehicle()) : nullptr;
+  if (!v) {
+    B::Missing("no registry vehicle");
+  } else {
+    v->SetStatus(VehicleStrength::PoliceCar);
+    Vec3 at = b.MiddlePoint();
+    v->transform().SetPosition(at);
+    if (auto* a = v->agent.get()) a->Warp(at);
+    b.DressVehicle(*v, {.enemy = true, .model = 2});
+    v->SetSmoothRunMode();
+    b.ArrowOn(&v->object());
+    const SoldierDef crew{.side = Side::Enemy,
+                          .strength = B::Strength{30, 0, NpcStrength::SuperRider},
+                          .hp = 99999,
+                          .warnedShots = true,
+                          .hpHidden = true,
+                          .shown = true};
+    SoldierDef driver = crew;
+    driver.canRideShoot = true;
+    if (NPCScript* d = b.Crew(*v, true, driver, Order::Tower())) Finish(*d, LookEach(2, 1, 6));
+    if (NPCScript* g = b.Crew(*v, false, crew, std::nullopt)) Finish(*g, LookEach(2, 1, 6));
+  }
+  b.CrowdEnding(15, 3);
+  return 1;
+}
+
+int32_t Drama36(const B& b) {
+  b.Highway();
+  b.SkyDay();
+  b.Goal(K::Boss);
+  b.PlacePlayer({.arrow = Arrow::Off});
+  b.HighwayCar();
+  B::Music(20000);
+  auto* run = FPSGameCanter::GetInstance().get();
+  TheHighwayScript* road = run ? run->highway.get() : nullptr;
+  if (!road) road = TheHighwayScript::GetInstance().get();
+  if (road) road->Setup_Boss();
+  else B::Missing("no highway for the road boss");
+  return 1;
+}
+
+int32_t Drama37(const B& b) {
+  b.City(5);
+  b.SkyDay();
+  b.Goal(K::ClearTriggerPoint);
+  b.LoadMissionPoint(47);
+  b.PlacePlayer({.at = b.MiddlePoint(), .warp = true, .arrow = Arrow::On, .arrowTarget = b.ArrowTarget(0)});
+  // The car starts at dummy 0 of point 0, turned toward that point's stop.
+  if (auto* car = CarController::GetInstance().get()) {
+    car->object().SetActive(true);
     car->Setup();
-    if (SceneObject* d = Dummy(f, 0, 0)) {
-      Vec3 at = d->transform().position();
+    if (SceneObject* d = b.Dummy(0, 0)) {
+      Vec3 at = B::At(d);
       car->transform().SetPosition(at);
       if (auto* a = car->navMeshAgent()) a->Warp(at);
     }
     car->SetMode(VehicleMode::Driving);
-    if (SceneObject* stop = CarStop(f, 0)) {
-      car->SetStartGoPoint(stop->transform().position());
-      Face(car->object(), stop->transform().position());
+    if (SceneObject* stop = b.CarStop(0)) {
+      Vec3 to = B::At(stop);
+      car->SetStartGoPoint(to);
+      to.y = car->transform().position().y;
+      if ((to - car->transform().position()).sqrMagnitude() > 1e-8f) car->transform().LookAt(to);
     }
+    if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenCarHp();
+  } else {
+    B::Missing("no player car");
   }
-  CarHp();
-  Music(5000);
-  Walkers(f, 20, CoinCall::Fly);
-  for (int32_t i = 0; i < PointCount(f); ++i) {
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < 5; ++j) {
-      Man m = Clone(f);
-      m.Enemy().Strength(30, 0, NpcStrength::Defender).Look(1, 1).Coins(true).Tower().WarnedShots();
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, i, group, false);
-  }
+  B::Music(5000);
+  b.Walkers(20, {.coins = Coins::Fly});
+  const SoldierDef def{.side = Side::Enemy,
+                       .strength = B::Strength{30, 0, NpcStrength::Defender},
+                       .warnedShots = true,
+                       .look = B::Look{1, 1},
+                       .coins = Coins::Fly};
+  for (int32_t k = 0; k < b.PointCount(); ++k) b.HandOver(k, b.MakeGroup(5, def, Order::Tower()), false);
   return 1;
 }
 
-// Clear the map of its spread guards: 38 and 40.
-int32_t GuardsDrama(StageDramaScript& f, int32_t city, int32_t lookType, int32_t lo, int32_t hi) {
-  City(city);
-  Night();
-  f.currentProgressType = K::Enemy;
-  PooledGuards(f, 40, NpcStrength::Normal, 35, lookType, lo, hi);
-  PlayerSetup();
-  WalkMode();
-  PutPlayer(EdgePoint(), true);
-  Yaw0();
-  Settle();
-  Arrow(false);
-  Music(10000);
-  Crowd(f, 20, 4);
-  return 40;
-}
-
-int32_t Drama39(StageDramaScript& f) {
-  City(5);
-  SkyBox(1);
-  f.currentProgressType = K::Boss;
-  Load(f, 49);
-  PlayerSetup();
-  WalkMode();
-  PutPlayer(PointAt(f, 3), true);
-  Yaw0();
-  Settle();
-  Arrow(true);
-  const Vec3 front = PointAt(f, 7), home = PointAt(f, 3);
-  SpawnMen(f, 1, Clone(f).Enemy().NoCoins().Status(30, 2, 35, 1, 0).LookEach(3, 4, 5).AttackMove(front), 6, 30, 2, PointAt(f, 1));
-  SpawnMen(f, 2, Clone(f).Enemy().NoCoins().Status(30, 2, 20, 1, 0).LookEach(3, 4, 5).AttackMove(front), 6, 30, 2, PointAt(f, 2));
-  SpawnMen(f, 0, Clone(f).Ally().NoCoins().ShootsBoss(false).Status(30, 2, 20, 1, 0).LookEach(3, 0, 2).AttackMove(home), 6, 45, 3,
-           PointAt(f, 0));
-  SpawnMen(f, 8, Clone(f).Ally().NoCoins().ShootsBoss(true).Status(30, 2, 20, 1, 0).LookEach(3, 0, 2).AttackMove(home), 6, 45, 1,
-           PointAt(f, 0));
-  for (int32_t k : {4, 5}) {
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < 3; ++j) {
-      Man m = Clone(f);
-      m.Enemy().Strength(20, 0, NpcStrength::Normal).LookEach(3, 4, 5).Coins(false).AttackMove(front).Shown();
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, k, group, true);
+int32_t Drama39(const B& b) {
+  b.City(5);
+  b.SkyBox(1);
+  b.Goal(K::Boss);
+  b.LoadMissionPoint(49);
+  b.PlacePlayer({.at = PointAt(b, 3), .warp = true, .onFoot = true, .arrow = Arrow::On});
+  const Vec3 front = PointAt(b, 7), home = PointAt(b, 3);
+  const B::Status attacker{30, 2, 20, 1, 0};
+  const Extra enemyLook = [] {
+    Extra x = LookEach(3, 4, 5);
+    x.noCoins = true;
+    return x;
+  }();
+  auto allyLook = [](bool shootsBoss) {
+    Extra x = LookEach(3, 0, 2);
+    x.noCoins = true;
+    x.shootsBoss = shootsBoss;
+    return x;
+  };
+  SpawnMen(b, 1, Soldier(b, {.side = Side::Enemy, .status = B::Status{30, 2, 35, 1, 0}}, enemyLook, Order::AttackMove(front)),
+           6, 30, 2, PointAt(b, 1));
+  SpawnMen(b, 2, Soldier(b, {.side = Side::Enemy, .status = attacker}, enemyLook, Order::AttackMove(front)), 6, 30, 2,
+           PointAt(b, 2));
+  SpawnMen(b, 0, Soldier(b, {.side = Side::Ally, .status = attacker}, allyLook(false), Order::AttackMove(home)), 6, 45, 3,
+           PointAt(b, 0));
+  // Point 8's allies come out at point 0 too.
+  SpawnMen(b, 8, Soldier(b, {.side = Side::Ally, .status = attacker}, allyLook(true), Order::AttackMove(home)), 6, 45, 1,
+           PointAt(b, 0));
+  for (int32_t k : {4, 5})
+    b.HandOver(k,
+               Squad(b, 3, {.side = Side::Enemy, .strength = B::Strength{20, 0, NpcStrength::Normal}, .coins = Coins::Stay, .shown = true},
+                     LookEach(3, 4, 5), Order::AttackMove(front)),
+               true);
+  // Each ally of point 3 decides alone whether it shoots the boss.
+  B::Group allies;
+  for (int32_t i = 0; i < 6; ++i) {
+    Extra x = LookEach(3, 0, 2);
+    x.shootsBoss = VelkUtils::Throw100D() > 30;
+    if (NPCScript* npc = Soldier(b, {.side = Side::Ally, .status = attacker, .shown = true}, x, Order::AttackMove(home)))
+      allies.emplace_back(*npc);
   }
-  std::vector<platform::Ref<NPCScript>> allies;
-  for (int32_t j = 0; j < 6; ++j) {
-    Man m = Clone(f);
-    m.Ally().Status(30, 2, 20, 1, 0).LookEach(3, 0, 2).ShootsBoss(VelkUtils::Throw100D() > 30).AttackMove(home).Shown();
-    if (m.get()) allies.emplace_back(*m.get());
-  }
-  HandOver(f, 3, allies, true);
-  MakeBoss("BossCon_D");
-  BossController* boss = FirstBoss();
-  PutBoss(boss, PointAt(f, 6));
-  if (auto* p = Player(); p && boss) p->SetArrowTarget(&boss->object());
+  b.HandOver(3, allies, true);
+  if (BossController* boss = MakeBossAt(b, "BossCon_D", PointAt(b, 6))) b.ArrowOn(&boss->object());
   return 1;
 }
 
-int32_t Drama45(StageDramaScript& f) {
-  City(6);
-  Day();
-  f.currentProgressType = K::ClearWayPoint;
-  Load(f, 55);
-  PlayerSetup();
-  PutPlayer(EdgePoint(), true);
-  Yaw0();
-  WalkMode();
-  Settle();
-  ArrowAt(ArrowTarget(f, 0));
-  Music(5000);
-  WayPointGroups(f, 12000006, [] { return 20; }, [](Man& m, int32_t look) {
-    m.Enemy().Strength(35, 0, NpcStrength::Normal).ChasesWhenDamaged().RandomDirection().Look(2, look).Coins(false)
-        .Tower().Shown();
-  });
-  Walkers(f, 15, CoinCall::Stay);
+int32_t Drama45(const B& b) {
+  b.City(6);
+  b.SkyDay();
+  b.Goal(K::ClearWayPoint);
+  b.LoadMissionPoint(55);
+  b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .onFoot = true, .arrow = Arrow::On, .arrowTarget = b.ArrowTarget(0)});
+  B::Music(5000);
+  const SoldierDef def{.side = Side::Enemy,
+                       .strength = B::Strength{35, 0, NpcStrength::Normal},
+                       .chasesWhenDamaged = true,
+                       .randomDirection = true,
+                       .look = B::Look{2, B::kLookPerGroup},
+                       .coins = Coins::Stay,
+                       .shown = true};
+  for (int32_t k = 0; k < b.PointCount(); ++k) b.WayPointGroup(k, 20, def, 12000006);
+  b.WalkersOnly(15);
   return 1;
 }
 
-int32_t Drama47(StageDramaScript& f) {
-  City(2);
-  Day();
-  f.currentProgressType = K::ClearWayPoint;
-  Load(f, 27);
-  PlayerSetup();
-  PutPlayer(EdgePoint(), true);
-  Yaw0();
-  WalkMode();
-  Settle();
-  Arrow(true);
-  f.MissionCloestArrowTarget();
-  Music(5000);
-  Crowd(f, 20, 4);
-  WayPointGroups(f, 12000010, [] { return 5; }, [](Man& m, int32_t look) {
-    m.Enemy().Strength(35, 0, NpcStrength::Defender).Look(2, look).Coins(false).Tower().Shown();
-  });
+int32_t Drama47(const B& b) {
+  b.City(2);
+  b.SkyDay();
+  b.Goal(K::ClearWayPoint);
+  b.LoadMissionPoint(27);
+  b.PlacePlayer({.at = b.EdgePoint(), .warp = true, .onFoot = true, .arrow = Arrow::OnNearest});
+  B::Music(5000);
+  b.CrowdEnding(20, 4);
+  const SoldierDef def{.side = Side::Enemy,
+                       .strength = B::Strength{35, 0, NpcStrength::Defender},
+                       .look = B::Look{2, B::kLookPerGroup},
+                       .coins = Coins::Stay,
+                       .shown = true};
+  for (int32_t k = 0; k < b.PointCount(); ++k) b.WayPointGroup(k, 5, def, 12000010);
   return 3;
 }
 
-int32_t Drama48(StageDramaScript& f) {
-  City(6);
-  Night();
-  f.currentProgressType = K::Boss;
-  Load(f, 55);
-  MakeBoss("BossCon_J");
-  BossController* boss = FirstBoss();
-  PutBoss(boss, PointAt(f, 0));
-  PlayerSetup();
-  WalkMode();
-  if (SceneObject* d = Dummy(f, 0, 0)) PutPlayer(d->transform().position(), true);
-  // Boss facing: the player toward trigger point 0 where the boss stands.
-  BodyFaces(PointAt(f, 0));
-  Settle();
-  if (boss) {
-    ArrowAt(&boss->object());
-    Face(boss->object(), PlayerPosition());
-  }
-  Music(20000);
+int32_t Drama48(const B& b) {
+  b.City(6);
+  b.SkyNight();
+  b.Goal(K::Boss);
+  b.LoadMissionPoint(55);
+  BossController* boss = MakeBossAt(b, "BossCon_J", PointAt(b, 0));
+  SceneObject* dummy = b.Dummy(0, 0);
+  b.PlacePlayer({.at = dummy ? std::optional<Vec3>(B::At(dummy)) : std::nullopt,
+                 .warp = true,
+                 .yaw0 = false,
+                 .onFoot = true,
+                 .finish = false});
+  if (boss) b.BossFacing(*boss);
+  else B::Music(20000);
   return 1;
 }
 
-int32_t Drama49(StageDramaScript& f) {
-  City(1);
-  f.currentProgressType = K::Enemy;
-  PlayerSetup();
-  PutPlayer(MiddlePoint(), false);
-  Yaw0();
-  Settle();
-  Arrow(false);
-  Music(5000);
-  HeliOver(MapCenter(), false);
-  Man tpl = Clone(f);
-  tpl.Enemy().Look(1, 1).Status(4, 3, 25, 3, 0).ChaseType(0, 0).Speed(4).ChasingPlayer();
-  AutoSpawn(tpl, 1, 40);
+int32_t Drama49(const B& b) {
+  b.City(1);
+  b.Goal(K::Enemy);
+  b.PlacePlayer({.at = b.MiddlePoint(), .arrow = Arrow::Off});
+  B::Music(5000);
+  HeliOver(MapCentre(), false);
+  NPCScript* tpl = Soldier(b,
+                           {.side = Side::Enemy,
+                            .status = B::Status{4, 3, 25, 3, 0},
+                            .speed = 4,
+                            .chaseType = B::ChaseType{0, 0},
+                            .look = B::Look{1, 1}},
+                           {}, Order::Chasing(b.PlayerObject()));
+  if (tpl) b.AutoSpawn(*tpl, 1, 40);
   return 30;
 }
 
-int32_t Drama50(StageDramaScript& f) {
-  City(5);
-  f.currentProgressType = K::Enemy;
-  Load(f, 60);
-  PlayerSetup();
-  PutPlayer(MiddlePoint(), false);
-  Yaw0();
-  Settle();
-  Arrow(false);
-  Music(5000);
-  if (HeliController* heli = HeliOver(PointAt(f, 0), false)) Face(heli->object(), MapCenter());
-  for (int32_t i = 1; i < PointCount(f); ++i) {
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < 6; ++j) {
-      Man m = Clone(f);
-      m.Enemy().Strength(50, 0, NpcStrength::Normal).ChasesWhenDamaged().RandomDirection().LookEach(3, 0, 2).Coins(true)
-          .Tower().Shown();
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, i, group, true);
+int32_t Drama50(const B& b) {
+  b.City(5);
+  b.Goal(K::Enemy);
+  b.LoadMissionPoint(60);
+  b.PlacePlayer({.at = b.MiddlePoint(), .arrow = Arrow::Off});
+  B::Music(5000);
+  if (HeliController* heli = HeliOver(PointAt(b, 0), false)) {
+    Vec3 to = MapCentre();
+    to.y = heli->transform().position().y;
+    if ((to - heli->transform().position()).sqrMagnitude() > 1e-8f) heli->transform().LookAt(to);
   }
+  const SoldierDef def{.side = Side::Enemy,
+                       .strength = B::Strength{50, 0, NpcStrength::Normal},
+                       .chasesWhenDamaged = true,
+                       .randomDirection = true,
+                       .coins = Coins::Fly,
+                       .shown = true};
+  // Point 0 is the helicopter's; the squads hold the others.
+  for (int32_t k = 1; k < b.PointCount(); ++k) b.HandOver(k, Squad(b, 6, def, LookEach(3, 0, 2), Order::Tower()), true);
   return 36;
 }
 
-int32_t Drama51(StageDramaScript& f) {
-  City(7);
-  f.currentProgressType = K::Timer;
-  Load(f, 61);
-  PlayerSetup();
-  PutPlayer(MiddlePoint(), false);
-  Yaw0();
-  Settle();
-  Arrow(false);
-  Music(5000);
-  HeliOver(PointAt(f, 0), true);
+int32_t Drama51(const B& b) {
+  b.City(7);
+  b.Goal(K::Timer);
+  b.LoadMissionPoint(61);
+  b.PlacePlayer({.at = b.MiddlePoint(), .arrow = Arrow::Off});
+  B::Music(5000);
+  HeliOver(PointAt(b, 0), true);
+  Extra x = LookEach(3, 0, 2);
+  x.noCoins = true;
   for (int32_t k : {1, 2, 3}) {
-    Man tpl = Clone(f);
-    tpl.Enemy().Status(30, 2, static_cast<float>(Draw(20, 49)), 1, 0).Speed(6).LookEach(3, 0, 2).NoCoins().ChasingPlayer();
-    SpawnMen(f, k, tpl, 5, 60, 4, PointAt(f, k));
+    const float range = static_cast<float>(Draw(20, 49));
+    NPCScript* tpl = Soldier(b, {.side = Side::Enemy, .status = B::Status{30, 2, range, 1, 0}, .speed = 6}, x,
+                             Order::Chasing(b.PlayerObject()));
+    SpawnMen(b, k, tpl, 5, 60, 4, PointAt(b, k));
   }
-  TriggerPointScript* field = Point(f, 4);
+  // Forty more inside point 4's spawn box.
+  TriggerPointScript* field = b.Point(4);
   platform::BoxCollider* box = field ? field->spwanBox.get() : nullptr;
-  if (field && !box) platform::Log::Errorf("story stage {}: trigger point 4 has no spawn box", StageDramaScript::GetStage());
+  if (field && !box) B::Missing("trigger point 4 has no spawn box");
   for (int32_t i = 0; i < 40; ++i) {
-    Man m = Pooled(f);
-    m.Enemy();
-    if (box) m.WarpTo(VelkUtils::GetRandomPoint(*box));
-    m.Status(30, 2, static_cast<float>(Draw(20, 29)), 1, 0).Speed(8).LookEach(3, 0, 2).NoCoins().ChasingPlayer();
+    NPCScript* npc = b.PooledSoldier();
+    if (!npc) break;
+    b.Dress(*npc, {.side = Side::Enemy});
+    if (box) {
+      Vec3 at = VelkUtils::GetRandomPoint(*box);
+      npc->transform().SetPosition(at);
+      if (auto* a = npc->agent.get()) a->Warp(at);
+    }
+    b.Dress(*npc, {.status = B::Status{30, 2, static_cast<float>(Draw(20, 29)), 1, 0}, .speed = 8});
+    Finish(*npc, x);
+    b.GiveOrder(*npc, Order::Chasing(b.PlayerObject()));
   }
   return 80;
 }
 
-int32_t Drama54(StageDramaScript& f) {
-  City(7);
-  SkyBox(1);
-  f.currentProgressType = K::Boss;
-  Load(f, 64);
-  PlayerSetup();
-  WalkMode();
-  PutPlayer(PointAt(f, 1), true);
-  Yaw0();
-  Settle();
-  Arrow(true);
-  MakeBoss("BossCon_G");
-  BossController* boss = FirstBoss();
+int32_t Drama54(const B& b) {
+  b.City(7);
+  b.SkyBox(1);
+  b.Goal(K::Boss);
+  b.LoadMissionPoint(64);
+  b.PlacePlayer({.at = PointAt(b, 1), .warp = true, .onFoot = true, .arrow = Arrow::On});
+  BossController* boss = MakeBossAt(b, "BossCon_G", PointAt(b, 8));
   if (boss) {
-    PutBoss(boss, PointAt(f, 8));
-    Face(boss->object(), PointAt(f, 7));
-    if (auto* p = Player()) p->SetArrowTarget(&boss->object());
+    b.BossFaces(*boss, PointAt(b, 7));
+    b.ArrowOn(&boss->object());
   }
   SceneObject* bossObj = boss ? &boss->object() : nullptr;
   struct Spawn {
     int32_t point;
     bool ally;
-    float hp, dam;
-    int32_t lookLo, lookHi;  // look (3, each lo-hi); lookLo < 0: look (2, 1)
-    int32_t orderTo;         // AttackMove to this point; -1: chase the boss
+    B::Status status;
+    bool fixedLook;      // look (2, 1); else look (3, each lo-hi)
+    int32_t lookLo, lookHi;
+    int32_t marchTo;     // AttackMove to this point; -1 chases the boss
     int32_t limit, perWave;
   };
   const Spawn spawns[] = {
-      {3, false, 30, 2, 0, 2, 2, 15, 3},  {4, false, 30, 2, 0, 2, 1, 15, 3},  {5, false, 30, 2, 0, 2, 0, 15, 3},
-      {0, true, 15, 2, 4, 5, 8, 20, 2},   {9, true, 60, 4, -1, -1, -1, 20, 2}, {2, true, 15, 2, 4, 5, 8, 20, 2},
-      {10, true, 60, 4, -1, -1, -1, 20, 2}};
+      {3, false, {30, 2, 19, 1, 0}, false, 0, 2, 2, 15, 3},  {4, false, {30, 2, 19, 1, 0}, false, 0, 2, 1, 15, 3},
+      {5, false, {30, 2, 19, 1, 0}, false, 0, 2, 0, 15, 3},  {0, true, {15, 2, 20, 1, 0}, false, 4, 5, 8, 20, 2},
+      {9, true, {60, 4, 20, 1, 0}, true, 0, 0, -1, 20, 2},   {2, true, {15, 2, 20, 1, 0}, false, 4, 5, 8, 20, 2},
+      {10, true, {60, 4, 20, 1, 0}, true, 0, 0, -1, 20, 2}};
   for (const Spawn& s : spawns) {
-    Man m = Clone(f);
-    if (s.ally) m.Ally().NoCoins().ShootsBoss(true).HpBarHidden();
-    else m.Enemy().NoCoins();
-    m.Status(s.hp, s.dam, s.ally ? 20.0f : 19.0f, 1, 0);
-    if (s.lookLo < 0) m.Look(2, 1);
-    else m.LookEach(3, s.lookLo, s.lookHi);
-    if (s.orderTo < 0) m.Chasing(bossObj);
-    else m.AttackMove(PointAt(f, s.orderTo));
-    SpawnMen(f, s.point, m, 10, s.limit, s.perWave, PointAt(f, s.point));
+    SoldierDef def{.side = s.ally ? Side::Ally : Side::Enemy, .status = s.status, .hpHidden = s.ally};
+    if (s.fixedLook) def.look = B::Look{2, 1};
+    Extra x = s.fixedLook ? Extra{} : LookEach(3, s.lookLo, s.lookHi);
+    x.noCoins = true;
+    if (s.ally) x.shootsBoss = true;
+    Order order = s.marchTo < 0 ? Order::Chasing(bossObj) : Order::AttackMove(PointAt(b, s.marchTo));
+    SpawnMen(b, s.point, Soldier(b, def, x, order), 10, s.limit, s.perWave, PointAt(b, s.point));
   }
-  for (int32_t k : {0, 1, 2}) {
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < 5; ++j) {
-      Man m = Clone(f);
-      m.Ally().Status(18, 2, 15, 1, 0).Look(2, 1).ShootsBoss(true).AttackMove(PointAt(f, 8)).Shown();
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, k, group, true);
-  }
-  for (int32_t k : {3, 4, 5}) {
-    std::vector<platform::Ref<NPCScript>> group;
-    for (int32_t j = 0; j < 5; ++j) {
-      Man m = Clone(f);
-      m.Enemy().Strength(15, 0, NpcStrength::Normal).LookEach(3, 4, 5).Coins(false).AttackMove(PointAt(f, 1)).Shown();
-      if (m.get()) group.emplace_back(*m.get());
-    }
-    HandOver(f, k, group, true);
-  }
+  Extra shooter;
+  shooter.shootsBoss = true;
+  for (int32_t k : {0, 1, 2})
+    b.HandOver(k,
+               Squad(b, 5, {.side = Side::Ally, .status = B::Status{18, 2, 15, 1, 0}, .look = B::Look{2, 1}, .shown = true},
+                     shooter, Order::AttackMove(PointAt(b, 8))),
+               true);
+  for (int32_t k : {3, 4, 5})
+    b.HandOver(k,
+               Squad(b, 5, {.side = Side::Enemy, .strength = B::Strength{15, 0, NpcStrength::Normal}, .coins = Coins::Stay, .shown = true},
+                     LookEach(3, 4, 5), Order::AttackMove(PointAt(b, 1))),
+               true);
   return 1;
 }
 
 }  // namespace
 
-int32_t StoryDramasLate::Build(StageDramaScript& f, StoryStageBuilder& /*builder*/, int32_t dramaId) {
+int32_t StoryDramasLate::Build(StageDramaScript& frame, StoryStageBuilder& b, int32_t dramaId) {
+  (void)frame;  // the builder holds it
+  const B::Look oneOne{1, 1};
   switch (dramaId) {
-    case 25: return Drama25(f);
-    case 26: return Drama26(f);
-    case 27: return ChaseDrama(f, ChaseCarModel::None, 2, false, 4);
-    case 28: return Drama28(f);
-    case 29: return CheckpointDrama(f, 4, 39, 5, 20, 4);
-    case 30: return EscortDrama(f, {4, 40, 12000000, false, 25, 1, 1, 1, false, true});
-    case 31: return Drama31(f);
-    case 32: return Drama32(f);
-    case 33: return SurviveDrama(f, false, 2);
+    case 25: return Drama25(b);
+    case 26: return Drama26(b);
+    case 27: return ChaseStage(b, ChaseModel::None, B::Look{2, 4}, false, 4);
+    case 28: return Drama28(b);
+    case 29: return CheckpointStage(b, 4, 39, 5, 20, 4);
+    case 30: return EscortStageBuild(b, {4, 40, 12000000, false, 25, oneOne, false, true});
+    case 31: return Drama31(b);
+    case 32: return Drama32(b);
+    case 33: return SurviveStage(b, false, 2);
     case 34:
-    case 42: return ChaseDrama(f, ChaseCarModel::Car9, 1, false, 4);
-    case 35: return ChaseDrama(f, ChaseCarModel::Heli, 1, false, 4);
-    case 36: return Drama36(f);
-    case 37: return Drama37(f);
-    case 38: return GuardsDrama(f, 5, 3, 4, 5);
-    case 39: return Drama39(f);
-    case 40: return GuardsDrama(f, 4, 1, 1, 1);
-    case 41: return SurviveDrama(f, true, 1);
-    case 43: return EscortDrama(f, {6, 53, 12000012, false, 35, 1, 1, 1, false, true});
-    case 44: return EscortDrama(f, {6, 54, 12000006, true, 35, 1, 1, 1, true, true});
-    case 45: return Drama45(f);
-    case 46: return CheckpointDrama(f, 1, 13, 3, 15, 3);
-    case 47: return Drama47(f);
-    case 48: return Drama48(f);
-    case 49: return Drama49(f);
-    case 50: return Drama50(f);
-    case 51: return Drama51(f);
-    case 52: return EscortDrama(f, {7, 62, 12000012, false, 35, 3, 0, 2, false, false});
-    case 53: return ChaseDrama(f, ChaseCarModel::Car9, 1, true, 6);
-    case 54: return Drama54(f);
+    case 42: return ChaseStage(b, ChaseModel::Car9, oneOne, false, 4);
+    case 35: return ChaseStage(b, ChaseModel::Heli, oneOne, false, 4);
+    case 36: return Drama36(b);
+    case 37: return Drama37(b);
+    case 38: return GuardsStage(b, 5, nullptr, LookEach(3, 4, 5));
+    case 39: return Drama39(b);
+    case 40: return GuardsStage(b, 4, &oneOne, {});
+    case 41: return SurviveStage(b, true, 1);
+    case 43: return EscortStageBuild(b, {6, 53, 12000012, false, 35, oneOne, false, true});
+    case 44: return EscortStageBuild(b, {6, 54, 12000006, true, 35, oneOne, true, true});
+    case 45: return Drama45(b);
+    case 46: return CheckpointStage(b, 1, 13, 3, 15, 3);
+    case 47: return Drama47(b);
+    case 48: return Drama48(b);
+    case 49: return Drama49(b);
+    case 50: return Drama50(b);
+    case 51: return Drama51(b);
+    case 52: return EscortStageBuild(b, {7, 62, 12000012, false, 35, std::nullopt, false, false});
+    case 53: return ChaseStage(b, ChaseModel::Car9, oneOne, true, 6);
+    case 54: return Drama54(b);
     default:
       platform::Log::Errorf("StoryDramasLate: drama {} is not a late story stage", dramaId);
       return 0;

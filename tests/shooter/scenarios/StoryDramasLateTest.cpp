@@ -21,6 +21,12 @@ namespace {
 
 using K = UserKey::StageProgressType;
 
+// Apart, on the ground: the navigation mesh lifts agents a little.
+float FlatDistance(platform::Vec3 a, platform::Vec3 b) {
+  a.y = b.y = 0;
+  return (a - b).magnitude();
+}
+
 std::string ErrorLines() {
   std::string out;
   for (const auto& e : platform::Log::Entries())
@@ -44,6 +50,8 @@ const Goal kGoals[] = {
     {49, K::Enemy, 30},            {50, K::Enemy, 36},        {51, K::Timer, 80},        {52, K::ClearWayPoint, 1},
     {53, K::Car, 6},               {54, K::Boss, 1},
 };
+
+void PrintTo(const Goal& g, std::ostream* os) { *os << "drama " << g.drama; }
 
 class LateGoal : public StoryLateTest, public ::testing::WithParamInterface<Goal> {};
 
@@ -148,6 +156,19 @@ TEST_F(StoryLateTest, OnlyTheDrawnStandWinsTheSearchStages) {
   }
 }
 
+// The highway chase keeps the player as the last stage left it; the road
+// boss stage sets it up. A player never set up is set up in both.
+TEST_F(StoryLateTest, OnlyTheRoadBossStageSetsThePlayerUpAgain) {
+  player->Setup();
+  player->IsTankCart = true;
+  Build(28);
+  EXPECT_TRUE(player->IsTankCart);
+  EXPECT_EQ(Errors(), 0) << ErrorLines();
+  run->ClearGame();
+  Build(36);
+  EXPECT_FALSE(player->IsTankCart);
+}
+
 // 30 and 43: the escort stands on point 0, protected and untargetable, and
 // the player on point 1 faces it; the guards are the registry's.
 TEST_F(StoryLateTest, TheEscortWaitsOnPointZeroFacedByThePlayer) {
@@ -222,7 +243,7 @@ TEST_F(StoryLateTest, TheFirstBossFightSpawnsBothSidesAndPointsAtTheBoss) {
   EXPECT_EQ(mp->triggerPoint[5]->GetNpc().size(), 3u);
   ASSERT_EQ(center->boss_list.size(), 1u);
   BossController* boss = center->boss_list[0].get();
-  EXPECT_LT((boss->transform().position() - mp->triggerPoint[6]->transform().position()).magnitude(), 0.01f);
+  EXPECT_LT(FlatDistance(boss->transform().position(), mp->triggerPoint[6]->transform().position()), 0.01f);
   EXPECT_EQ(player->ArrowTarget.get(), &boss->object());
   // Each ally of point 3 draws for itself: over many stages about 70 in 100 shoot the boss.
   int32_t shooters = 0, allies = 0;
@@ -248,7 +269,7 @@ TEST_F(StoryLateTest, TheFortressWaitsOnPointZeroAndThePlayerFacesIt) {
   ASSERT_EQ(center->boss_list.size(), 1u);
   BossController* boss = center->boss_list[0].get();
   platform::Vec3 p0 = mp->triggerPoint[0]->transform().position();
-  EXPECT_LT((boss->transform().position() - p0).magnitude(), 0.01f);
+  EXPECT_LT(FlatDistance(boss->transform().position(), p0), 0.01f);
   platform::Vec3 body = player->MoveBody->transform().position();
   EXPECT_LT((body - mp->triggerPoint[0]->DummyItem[0]->transform().position()).magnitude(), 0.01f);
   EXPECT_GT(platform::Vec3::Dot(player->MoveBody->transform().forward(), (p0 - body).normalized()), 0.99f);
@@ -264,7 +285,7 @@ TEST_F(StoryLateTest, TheLastFightSetsTheBossAndSevenSpawners) {
   ASSERT_EQ(center->boss_list.size(), 1u);
   BossController* boss = center->boss_list[0].get();
   auto pos = [&](int32_t k) { return mp->triggerPoint[static_cast<size_t>(k)]->transform().position(); };
-  EXPECT_LT((boss->transform().position() - pos(8)).magnitude(), 0.01f);
+  EXPECT_LT(FlatDistance(boss->transform().position(), pos(8)), 0.01f);
   EXPECT_GT(platform::Vec3::Dot(boss->transform().forward(), (pos(7) - pos(8)).normalized()), 0.99f);
   for (int32_t k : {3, 4, 5, 0, 9, 2, 10}) {
     auto* t = mp->triggerPoint[static_cast<size_t>(k)].get();
