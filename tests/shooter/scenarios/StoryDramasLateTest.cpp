@@ -55,16 +55,18 @@ void PrintTo(const Goal& g, std::ostream* os) { *os << "drama " << g.drama; }
 
 class LateGoal : public StoryLateTest, public ::testing::WithParamInterface<Goal> {};
 
-// Every late stage builds cleanly, stores its goal and returns its target;
-// it keeps building cleanly through its first frames and its start.
-TEST_P(LateGoal, BuildsItsGoalAndTargetWithoutErrors) {
+// Every late stage, set up by the stage run as the world map does, stores
+// its goal and target, builds cleanly, and plays its first seconds cleanly.
+TEST_P(LateGoal, BuildsItsGoalAndTargetAndPlaysWithoutErrors) {
   const Goal g = GetParam();
-  EXPECT_EQ(Build(g.drama), g.target);
+  run->Setup(WorldStage(g.drama), 0, false);
+  EXPECT_EQ(run->CurrentTarget, static_cast<float>(g.target));
   EXPECT_EQ(frame->GetProgressType(), g.kind);
   EXPECT_EQ(StageDramaScript::GetStage(), g.drama);
   EXPECT_EQ(frame->GetRepeatType(), -1);
   EXPECT_EQ(Errors(), 0) << ErrorLines();
-  Frames(3);
+  run->StartGame();
+  Frames(120);
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
@@ -167,6 +169,54 @@ TEST_F(StoryLateTest, OnlyTheRoadBossStageSetsThePlayerUpAgain) {
   run->ClearGame();
   Build(36);
   EXPECT_FALSE(player->IsTankCart);
+}
+
+// 26: three bodyguards of the stage run protect the player while the crowd
+// comes; 32: the registry's car to catch, its crew holding on board; 37: the
+// player's car starts on point 0's dummy, turned to its stop, every point's
+// squad hidden until the point opens.
+TEST_F(StoryLateTest, BodyguardsTheCarToCatchAndTheCarStart) {
+  Build(26);
+  ASSERT_EQ(run->NPC.size(), 3u);
+  for (auto& n : run->NPC) {
+    EXPECT_FALSE(n->isEnemy);
+    EXPECT_EQ(n->health_Max, 9999.0f);
+    EXPECT_TRUE(n->dontDisplayHp);
+    ASSERT_NE(n->order.get(), nullptr);
+    EXPECT_EQ(n->order->OrderType, NpcAiType::Protect);
+    EXPECT_EQ(n->order->Target.get(), &player->object());
+  }
+  EXPECT_NE(center->stageNpc.get(), nullptr);
+  run->ClearGame();
+
+  Build(32);
+  ASSERT_EQ(center->vehicle_list.size(), 1u);
+  VehicleScript* v = center->vehicle_list[0].get();
+  EXPECT_TRUE(v->isEnemy);
+  EXPECT_EQ(v->mode, VehicleMode::AutoMapRun_Smooth);
+  EXPECT_EQ(player->ArrowTarget.get(), &v->object());
+  ASSERT_NE(v->Driver.get(), nullptr);
+  EXPECT_EQ(v->Driver->order->OrderType, NpcAiType::Tower);
+  EXPECT_TRUE(v->Driver->canRideAndShoot);
+  ASSERT_EQ(v->Guest.size(), 1u);
+  EXPECT_EQ(v->Guest[0]->health_Max, 99999.0f);
+  EXPECT_TRUE(player->IsDrivingCar);
+  run->ClearGame();
+
+  Build(37);
+  auto* mp = frame->GetMissionPoint();
+  ASSERT_NE(mp, nullptr);
+  auto* car = CarController::GetInstance().get();
+  auto* p0 = mp->triggerPoint[0].get();
+  EXPECT_LT(FlatDistance(car->transform().position(), p0->DummyItem[0]->transform().position()), 0.01f);
+  platform::Vec3 stop = p0->CarStopPoint->transform().position();
+  EXPECT_EQ(car->StartAndGoPos, stop);
+  EXPECT_GT(platform::Vec3::Dot(car->transform().forward(), (stop - car->transform().position()).normalized()), 0.99f);
+  for (auto& t : mp->triggerPoint) {
+    ASSERT_EQ(t->GetNpc().size(), 5u);
+    for (auto& n : t->GetNpc()) EXPECT_FALSE(n->object().activeSelf());
+  }
+  EXPECT_EQ(player->ArrowTarget.get(), &mp->ArrowTarget[0]->object());
 }
 
 // 30 and 43: the escort stands on point 0, protected and untargetable, and
