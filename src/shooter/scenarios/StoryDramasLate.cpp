@@ -79,14 +79,14 @@ B::Group Squad(const B& b, int32_t count, SoldierDef def, const Extra& x, const 
   return group;
 }
 
-// n of the registry's soldiers, each dressed and ordered, put at `where()`.
-template <typename Where>
-void PooledAt(const B& b, int32_t n, const SoldierDef& def, const Extra& x, const Order& order, Where&& where) {
+// n of the registry's soldiers at random ground points, each dressed (with
+// its own look drawn) and ordered.
+void PooledOnGround(const B& b, int32_t n, const SoldierDef& def, const Extra& x, const Order& order) {
   for (int32_t i = 0; i < n; ++i) {
     NPCScript* npc = b.PooledSoldier();
     if (!npc) return;
     b.Dress(*npc, def);
-    Vec3 at = where();
+    Vec3 at = b.GenPoint();
     npc->transform().SetPosition(at);
     if (auto* a = npc->agent.get()) a->Warp(at);
     Finish(*npc, x);
@@ -254,7 +254,8 @@ int32_t CheckpointStage(const B& b, int32_t city, int32_t mission, int32_t perPo
 void Guards(const B& b, float range, const B::Look* look, const Extra& x) {
   SoldierDef def{.strength = B::Strength{range, 0, NpcStrength::Normal}, .chasesWhenDamaged = true, .coins = Coins::Stay};
   if (look) def.look = *look;
-  PooledAt(b, 40, def, x, Order::Tower(), [&b] { return b.GenPoint(); });
+  if (!x.lookEach) b.PooledAtRandom(40, def, Order::Tower());
+  else PooledOnGround(b, 40, def, x, Order::Tower());
 }
 
 int32_t GuardsStage(const B& b, int32_t city, const B::Look* look, const Extra& x) {
@@ -607,7 +608,7 @@ int32_t Drama49(const B& b) {
   b.Goal(K::Enemy);
   b.PlacePlayer({.at = b.MiddlePoint(), .arrow = Arrow::Off});
   B::Music(5000);
-  HeliOver(MapCentre(), false);
+  b.HeliOverCentre(false);
   NPCScript* tpl = Soldier(b,
                            {.side = Side::Enemy,
                             .status = B::Status{4, 3, 25, 3, 0},
