@@ -22,12 +22,14 @@
 #include "city/pvp/SettingViewTopRankBoxData.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/TalentButtonData.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
@@ -108,6 +110,7 @@ void CityPlayer::BeforeFrame() {
     ++respawns_;
     battle->RandomAutoRespwaning();
   }
+  PressTalents(*battle);
   // A boss floor with its shops done: call the boss.
   game::CarController* car = game::CarController::instance.get();
   if (car && car->status == game::AIStatus::Idle && battle->status == Status::NonBattle &&
@@ -115,6 +118,18 @@ void CityPlayer::BeforeFrame() {
       battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && errand_.empty())
     battle->BossBattleButton();
   RunErrand();
+}
+
+void CityPlayer::PressTalents(const game::BattleManager& battle) {
+  // About once a second of fighting, so cool-downs decide what is cast.
+  if (!battle.IsBattle() || ++fightFrames_ % 60 != 0) return;
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  if (!hud) return;
+  for (const auto& b : hud->talentButtons)
+    if (b && b->_hasCDDone && PlayerInput::PressButton(b->object())) {
+      ++talentPresses_;
+      return;
+    }
 }
 
 void CityPlayer::HandlePopups() {
@@ -591,6 +606,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
+          {"talentPresses", talentPresses_},
           {"coins", game::GameData::coin()},
           {"diamonds", int64_t{game::GameData::diamond()}},
           {"level", int64_t{game::GameData::level()}},

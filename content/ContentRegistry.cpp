@@ -34,6 +34,7 @@
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/scenarios/StoryMissionPoints.h"
 #include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
@@ -81,6 +82,7 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterStoryMissionPoints();
   RegisterStageGrounds();
   RegisterStoryMissionPointsLate();
   RegisterBaseRoomTemplates();

@@ -1,9 +1,8 @@
 #pragma once
-// Stand-in mission point templates of the late story stages
-// ("Prefabs/Mission/MissionPoint_00nn"): their trigger points laid along the
-// crossing roads of a city ground, with the arrow targets, car stop points,
-// dummies and spawn boxes the stages read. Templates the early stages also
-// use ("MissionPoint_0013", "MissionPoint_0027") are theirs.
+// Stand-in mission points of the late story stages
+// ("Prefabs/Mission/MissionPoint_nnnn" of dramas 25 to 54), laid out with
+// the early stages' mission point builder. "MissionPoint_0013" and
+// "MissionPoint_0027", which the early stages share, are registered there.
 namespace content {
 
 void RegisterStoryMissionPointsLate();

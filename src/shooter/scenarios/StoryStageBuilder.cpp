@@ -203,6 +203,8 @@ platform::SceneObject* StoryStageBuilder::Dummy(int32_t k, int32_t j) const {
 
 Vec3 StoryStageBuilder::At(const platform::SceneObject* o) { return o ? o->transform().position() : Vec3{}; }
 
+void StoryStageBuilder::Turn(platform::SceneObject& o, Vec3 target) { FaceFlat(o.transform(), target); }
+
 // ---- the player ----------------------------------------------------------------------------------------
 
 PlayerController* StoryStageBuilder::Player() const { return PlayerController::GetInstance().get(); }
@@ -375,6 +377,16 @@ int32_t StoryStageBuilder::RegisteredSoldier() const {
 NPCScript* StoryStageBuilder::Registered(int32_t id) const {
   auto* run = Run();
   return run && id >= 0 ? run->GetNPC(id) : nullptr;
+}
+
+NPCScript* StoryStageBuilder::RegisteredSoldierAt(Vec3 at, const Order& order, const SoldierDef& def) const {
+  int32_t id = RegisteredSoldier();
+  NPCScript* npc = Registered(id);
+  if (!npc) return nullptr;
+  Run()->LocalNPC(id, at.x, at.y, at.z);
+  OrderRegistered(id, order);
+  Dress(*npc, def);
+  return npc;
 }
 
 NPCScript* StoryStageBuilder::PooledSoldier() const {
@@ -673,6 +685,13 @@ void StoryStageBuilder::BossFacing(BossController& boss) const {
   Music(20000);
 }
 
+BossController* StoryStageBuilder::BossAt(const std::string& name, Vec3 at) const {
+  BossController* boss = MakeBoss(name);
+  if (!boss) return nullptr;
+  PutBoss(*boss, at);
+  return boss;
+}
+
 // ---- time limit, civilians ------------------------------------------------------------------------------------------
 
 void StoryStageBuilder::TimeLimit(float seconds, int32_t textId) const {
@@ -870,14 +889,9 @@ int32_t StoryStageBuilder::Negative(StageDramaScript&, StoryStageBuilder& b, int
       b.HeliOverCentre(true);
       Music(5000);
       const Vec3 posts[] = {{5, 0, 0}, {-5, 0, 0}, {0, 0, 5}};
-      for (int32_t i = 0; i < 3; ++i) {
-        int32_t id = b.RegisteredSoldier();
-        NPCScript* npc = b.Registered(id);
-        if (!npc) break;
-        if (auto* run = Run()) run->LocalNPC(id, posts[i].x, posts[i].y, posts[i].z);
-        b.OrderRegistered(id, Order::Tower());
-        b.Dress(*npc, {.side = Side::Ally, .allyId = i + 1, .status = Status{9999, 20, 25, 1.5f, 0}});
-      }
+      for (int32_t i = 0; i < 3; ++i)
+        b.RegisteredSoldierAt(posts[i], Order::Tower(),
+                              {.side = Side::Ally, .allyId = i + 1, .status = Status{9999, 20, 25, 1.5f, 0}});
       int32_t car = b.RegisteredVehicle(
           {.hpDefence = std::pair{VelkFormula::GetCurrentCarShield(), 0.0f}, .protect = true}, {});
       if (VehicleScript* v = b.RegisteredVehicleAt(car))

@@ -100,6 +100,8 @@ class StoryStageBuilder {
   platform::SceneObject* Dummy(int32_t k, int32_t j) const;
   // Where an element stands; the origin for a missing one.
   static platform::Vec3 At(const platform::SceneObject* o);
+  // Turns an object toward a point about the vertical only.
+  static void Turn(platform::SceneObject& o, platform::Vec3 target);
 
   // ---- the player ------------------------------------------------------------------
   enum class Arrow { Untouched, Off, On, OnNearest };
@@ -195,6 +197,8 @@ class StoryStageBuilder {
   // A soldier of the stage run's list; its index for OrderRegistered.
   int32_t RegisteredSoldier() const;
   NPCScript* Registered(int32_t id) const;
+  // A registered soldier at `at` (agent warped) with its order, then dressed.
+  NPCScript* RegisteredSoldierAt(platform::Vec3 at, const Order& order, const SoldierDef& def) const;
   // A soldier of the registry's list, already set up as an enemy.
   NPCScript* PooledSoldier() const;
   void Dress(NPCScript& npc, const SoldierDef& def) const;
@@ -264,6 +268,8 @@ class StoryStageBuilder {
   // The player faces the boss, is reset with navigation on and the arrow on
   // it; the boss faces the player; music 20000.
   void BossFacing(BossController& boss) const;
+  // A boss made and put at `at`; null when missing.
+  BossController* BossAt(const std::string& name, platform::Vec3 at) const;
 
   // ---- time limit, civilians -------------------------------------------------------------------------
   void TimeLimit(float seconds, int32_t textId) const;
