@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-#include "StoryLateFixture.h"
+#include "StoryFixture.h"
+#include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/TheHighwayScript.h"
@@ -21,18 +22,24 @@ namespace {
 
 using K = UserKey::StageProgressType;
 
-// Apart, on the ground: the navigation mesh lifts agents a little.
-float FlatDistance(platform::Vec3 a, platform::Vec3 b) {
-  a.y = b.y = 0;
-  return (a - b).magnitude();
-}
+// The story scene with the late stages' boss stand-ins and captions.
+class StoryLateTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    for (const char* name : {"BossCon_D", "BossCon_G", "BossCon_J"})
+      platform::Assets::RegisterTemplate(std::string("Prefabs/Velk/Boss/") + name, [](platform::SceneObject& r) {
+        r.Add<platform::NavAgent>();
+        r.Add<BossController>();
+      });
+    for (int32_t id : {12000000, 12000001, 12000006, 12000007}) GameLanguageManager::languageMap[id] = "Stand here";
+    content::RegisterStoryMissionPointsLate();
+    center = spawner;
+  }
+  int32_t Build(int32_t drama) { return frame->StageIdentifier(WorldStage(drama)); }
 
-std::string ErrorLines() {
-  std::string out;
-  for (const auto& e : platform::Log::Entries())
-    if (e.level == platform::LogLevel::Error) out += e.text + "\n";
-  return out;
-}
+  EnemyCenter* center = nullptr;
+};
 
 struct Goal {
   int32_t drama;
@@ -64,10 +71,10 @@ TEST_P(LateGoal, BuildsItsGoalAndTargetAndPlaysWithoutErrors) {
   EXPECT_EQ(frame->GetProgressType(), g.kind);
   EXPECT_EQ(StageDramaScript::GetStage(), g.drama);
   EXPECT_EQ(frame->GetRepeatType(), -1);
-  EXPECT_EQ(Errors(), 0) << ErrorLines();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
   run->StartGame();
   Frames(120);
-  EXPECT_EQ(Errors(), 0) << ErrorLines();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dramas25To54, LateGoal, ::testing::ValuesIn(kGoals),
@@ -77,7 +84,7 @@ TEST_F(StoryLateTest, AnIdOutsideTheLateRangeGivesNothing) {
   StoryStageBuilder b(*frame);
   EXPECT_EQ(StoryDramasLate::Build(*frame, b, 24), 0);
   EXPECT_EQ(StoryDramasLate::Build(*frame, b, 55), 0);
-  EXPECT_EQ(Errors(), 2);
+  EXPECT_EQ(Errors().size(), 2u);
 }
 
 // A probe on the civilian template: every copy notes the goal kind the frame
@@ -130,7 +137,7 @@ TEST_F(StoryLateTest, ChaseCarsComeFromOneSpawnTriggerWithTheirCrew) {
     EXPECT_EQ(drama != 35, v->model.get() != nullptr) << drama;
     EXPECT_EQ(drama == 53, player->IsTankCart) << drama;
     EXPECT_TRUE(CarController::GetInstance()->object().activeSelf());
-    EXPECT_EQ(Errors(), 0) << ErrorLines();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
     run->ClearGame();
   }
 }
@@ -165,7 +172,7 @@ TEST_F(StoryLateTest, OnlyTheRoadBossStageSetsThePlayerUpAgain) {
   player->IsTankCart = true;
   Build(28);
   EXPECT_TRUE(player->IsTankCart);
-  EXPECT_EQ(Errors(), 0) << ErrorLines();
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
   run->ClearGame();
   Build(36);
   EXPECT_FALSE(player->IsTankCart);
@@ -208,7 +215,7 @@ TEST_F(StoryLateTest, BodyguardsTheCarToCatchAndTheCarStart) {
   ASSERT_NE(mp, nullptr);
   auto* car = CarController::GetInstance().get();
   auto* p0 = mp->triggerPoint[0].get();
-  EXPECT_LT(FlatDistance(car->transform().position(), p0->DummyItem[0]->transform().position()), 0.01f);
+  EXPECT_TRUE(SameSpot(car->transform().position(), p0->DummyItem[0]->transform().position()));
   platform::Vec3 stop = p0->CarStopPoint->transform().position();
   EXPECT_EQ(car->StartAndGoPos, stop);
   EXPECT_GT(platform::Vec3::Dot(car->transform().forward(), (stop - car->transform().position()).normalized()), 0.99f);
@@ -232,9 +239,9 @@ TEST_F(StoryLateTest, TheEscortWaitsOnPointZeroFacedByThePlayer) {
     EXPECT_TRUE(escort->cannotBeTargeted);
     EXPECT_FALSE(escort->isEnemy);
     platform::Vec3 p0 = mp->triggerPoint[0]->transform().position();
-    EXPECT_LT((escort->transform().position() - p0).magnitude(), 0.01f);
+    EXPECT_TRUE(SameSpot(escort->transform().position(), p0));
     platform::Vec3 body = player->MoveBody->transform().position();
-    EXPECT_LT((body - mp->triggerPoint[1]->transform().position()).magnitude(), 0.01f);
+    EXPECT_TRUE(SameSpot(body, mp->triggerPoint[1]->transform().position()));
     platform::Vec3 toEscort = (p0 - body).normalized();
     EXPECT_GT(platform::Vec3::Dot(player->MoveBody->transform().forward(), toEscort), 0.99f);
     EXPECT_EQ(center->enemy_list.size(), 40u);
@@ -287,13 +294,13 @@ TEST_F(StoryLateTest, TheFirstBossFightSpawnsBothSidesAndPointsAtTheBoss) {
     EXPECT_EQ(t->SpwanNPC->NumberOfCoin, 0);
   }
   // Point 8's allies come out at point 0.
-  EXPECT_LT((mp->triggerPoint[8]->theSpwanPoint - mp->triggerPoint[0]->transform().position()).magnitude(), 0.01f);
+  EXPECT_TRUE(SameSpot(mp->triggerPoint[8]->theSpwanPoint, mp->triggerPoint[0]->transform().position()));
   EXPECT_EQ(mp->triggerPoint[3]->GetNpc().size(), 6u);
   EXPECT_EQ(mp->triggerPoint[4]->GetNpc().size(), 3u);
   EXPECT_EQ(mp->triggerPoint[5]->GetNpc().size(), 3u);
   ASSERT_EQ(center->boss_list.size(), 1u);
   BossController* boss = center->boss_list[0].get();
-  EXPECT_LT(FlatDistance(boss->transform().position(), mp->triggerPoint[6]->transform().position()), 0.01f);
+  EXPECT_TRUE(SameSpot(boss->transform().position(), mp->triggerPoint[6]->transform().position()));
   EXPECT_EQ(player->ArrowTarget.get(), &boss->object());
   // Each ally of point 3 draws for itself: over many stages about 70 in 100 shoot the boss.
   int32_t shooters = 0, allies = 0;
@@ -319,9 +326,9 @@ TEST_F(StoryLateTest, TheFortressWaitsOnPointZeroAndThePlayerFacesIt) {
   ASSERT_EQ(center->boss_list.size(), 1u);
   BossController* boss = center->boss_list[0].get();
   platform::Vec3 p0 = mp->triggerPoint[0]->transform().position();
-  EXPECT_LT(FlatDistance(boss->transform().position(), p0), 0.01f);
+  EXPECT_TRUE(SameSpot(boss->transform().position(), p0));
   platform::Vec3 body = player->MoveBody->transform().position();
-  EXPECT_LT((body - mp->triggerPoint[0]->DummyItem[0]->transform().position()).magnitude(), 0.01f);
+  EXPECT_TRUE(SameSpot(body, mp->triggerPoint[0]->DummyItem[0]->transform().position()));
   EXPECT_GT(platform::Vec3::Dot(player->MoveBody->transform().forward(), (p0 - body).normalized()), 0.99f);
   EXPECT_EQ(player->ArrowTarget.get(), &boss->object());
 }
@@ -335,7 +342,7 @@ TEST_F(StoryLateTest, TheLastFightSetsTheBossAndSevenSpawners) {
   ASSERT_EQ(center->boss_list.size(), 1u);
   BossController* boss = center->boss_list[0].get();
   auto pos = [&](int32_t k) { return mp->triggerPoint[static_cast<size_t>(k)]->transform().position(); };
-  EXPECT_LT(FlatDistance(boss->transform().position(), pos(8)), 0.01f);
+  EXPECT_TRUE(SameSpot(boss->transform().position(), pos(8)));
   EXPECT_GT(platform::Vec3::Dot(boss->transform().forward(), (pos(7) - pos(8)).normalized()), 0.99f);
   for (int32_t k : {3, 4, 5, 0, 9, 2, 10}) {
     auto* t = mp->triggerPoint[static_cast<size_t>(k)].get();
@@ -370,7 +377,7 @@ TEST_F(StoryLateTest, HelicoptersHoverOverTheirPoints) {
   auto* mp = frame->GetMissionPoint();
   ASSERT_NE(mp, nullptr);
   platform::Vec3 over = mp->triggerPoint[0]->transform().position() + platform::Vec3{0, 15, 0};
-  EXPECT_LT((heli->transform().position() - over).magnitude(), 0.01f);
+  EXPECT_TRUE(SameSpot(heli->transform().position(), over));
   EXPECT_TRUE(mp->triggerPoint[0]->GetNpc().empty());
   size_t squads = 0;
   for (int32_t k = 1; k < mp->GetPointLength(); ++k) squads += mp->triggerPoint[static_cast<size_t>(k)]->GetNpc().size();
@@ -381,7 +388,7 @@ TEST_F(StoryLateTest, HelicoptersHoverOverTheirPoints) {
   Build(51);
   mp = frame->GetMissionPoint();
   over = mp->triggerPoint[0]->transform().position() + platform::Vec3{0, 15, 0};
-  EXPECT_LT((heli->transform().position() - over).magnitude(), 0.01f);
+  EXPECT_TRUE(SameSpot(heli->transform().position(), over));
   // Spawned soldiers shoot from 20 to 49, the crowd on point 4 from 20 to 29.
   for (int32_t k : {1, 2, 3}) {
     float r = mp->triggerPoint[static_cast<size_t>(k)]->SpwanNPC->attack_Range;
