@@ -165,14 +165,17 @@ TEST_F(StoryLateTest, OnlyTheDrawnStandWinsTheSearchStages) {
   }
 }
 
-// The highway chase keeps the player as the last stage left it; the road
-// boss stage sets it up. A player never set up is set up in both.
+// The highway chase keeps the player as the last stage left it, unless the
+// player was never set up (no weapons loaded); the road boss stage sets it up.
 TEST_F(StoryLateTest, OnlyTheRoadBossStageSetsThePlayerUpAgain) {
-  player->Setup();
+  ASSERT_EQ(player->GetWeapon1(), nullptr);
+  Build(28);
+  EXPECT_NE(player->GetWeapon1(), nullptr);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+  run->ClearGame();
   player->IsTankCart = true;
   Build(28);
   EXPECT_TRUE(player->IsTankCart);
-  EXPECT_EQ(Errors(), std::vector<std::string>{});
   run->ClearGame();
   Build(36);
   EXPECT_FALSE(player->IsTankCart);
