@@ -669,7 +669,10 @@ BossController* StoryStageBuilder::MakeBoss(const std::string& name) const {
 
 void StoryStageBuilder::PutBoss(BossController& boss, Vec3 at) const {
   boss.transform().SetPosition(at);
-  WarpAgentOf(boss.object(), at);
+  if (auto* agent = boss.agent.get())
+    agent->Warp(at);
+  else
+    WarpAgentOf(boss.object(), at);
 }
 
 void StoryStageBuilder::BossFaces(BossController& boss, Vec3 target) const { FaceFlat(boss.transform(), target); }
