@@ -36,6 +36,7 @@
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/scenarios/StoryMissionPoints.h"
+#include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
 
@@ -85,6 +86,7 @@ void RegisterAll() {
   RegisterBossTemplates();
   RegisterStoryMissionPoints();
   RegisterStageGrounds();
+  RegisterStoryMissionPointsLate();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
   RegisterCityFxContent();
