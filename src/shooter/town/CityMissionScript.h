@@ -58,6 +58,9 @@ class CityMissionScript : public platform::Component {
   void ClearLastMission();
   static void CheckBossMission();
   static void makeBossMission(int32_t cityId, int32_t missionId);
+  // The map grid calls it on every map build; the stands come with the mission run.
+  void ChangeMap(int32_t _mapPos) { currentMapPos = _mapPos; }
+  int32_t currentMapPos = 1;
 
  private:
   // A random free slot of the city, else the queue; false when all is taken.
