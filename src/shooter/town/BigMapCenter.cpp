@@ -365,7 +365,8 @@ void BigMapCenter::calPeriodMoney(platform::DateTime _lastTime) {
   const platform::DateTime now = platform::Clock::Now();
   const double span = (now - _lastTime).TotalSeconds();
   const UserProfile& up = *StaticHelper::GetUserProfile();
-  for (int32_t town = 1; town <= kTowns; ++town) {
+  // A stored time ahead of the clock (the device clock set back) earns nothing.
+  for (int32_t town = 1; span > 0 && town <= kTowns; ++town) {
     auto it = up.getUserCityMap()->find(town);
     if (it == up.getUserCityMap()->end() || !it->second) continue;
     const auto& buildings = *it->second->getBuildingMap();
@@ -379,7 +380,7 @@ void BigMapCenter::calPeriodMoney(platform::DateTime _lastTime) {
       shop.setStoredCoin(stored);
     }
   }
-  StaticHelper::AddUserSettingDouble(UserKey::Time_HourGone, span);
+  if (span > 0) StaticHelper::AddUserSettingDouble(UserKey::Time_HourGone, span);
   IncomeClock().setDoubleValue(now.ToOADate());
 }
 
