@@ -62,7 +62,7 @@ class CityMissionScript : public platform::Component {
   void MakeMission(std::shared_ptr<UserSetting> us) {
     if (!us) return;
     playingMission = std::make_shared<UserSetting>();
-    playingMission->copyFrom(*us);
+    playingMission->copyFrom(us.get());
     isMissionOver = false;
   }
   bool isMissionOver = false;
