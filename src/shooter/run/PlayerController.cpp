@@ -1212,7 +1212,8 @@ void PlayerController::ConfirmGoMap() {
     });
     cam->Play();
   }
-  Schedule("GoMapBlack", 1.2f, [self] {
+  const bool camUnlocks = BetterCameraManager::GetInstance().get() != nullptr;
+  Schedule("GoMapBlack", 1.2f, [self, camUnlocks] {
     auto* p = self.get();
     if (!p) return;
     auto change = [self] {
@@ -1245,9 +1246,14 @@ void PlayerController::ConfirmGoMap() {
       hud->OpenBlack(change, 1.0f);
     else
       change();
-    p->Schedule("GoMapEnd", 2.0f, [self] {
+    p->Schedule("GoMapEnd", 2.0f, [self, camUnlocks] {
       auto* q = self.get();
       if (!q) return;
+      // Without a scripted camera no tour ends to give the controls back.
+      if (!camUnlocks) {
+        if (auto* hud = Hud()) hud->SwitchStreetWalkUI(true);
+        q->IsLockedStreetUI = false;
+      }
       if (q->IsDrivingCar)
         if (auto* driver = DriverScript::GetInstance().get()) driver->AutoStep(false);
       if (auto* cut = CutSceneScript::GetInstance().get()) cut->CloseMapRunner();
