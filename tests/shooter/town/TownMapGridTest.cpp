@@ -10,6 +10,7 @@
 #include "data/UserSetting.h"
 #include "platform/core/Assets.h"
 #include "platform/nav/MapGeometry.h"
+#include "platform/physics/Physics.h"
 #include "profile/ProfileNotices.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
@@ -252,6 +253,58 @@ TEST_F(TownGrid, TheCurrentTownNameWithoutATownDirectorIsTownOneLogged) {
   platform::DestroyNow(town->object());
   EXPECT_EQ(GameText::GetCurrentCityName(), "Town1");
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The authoring fill: groups under BigParent by name, sides by capital letter.
+TEST(TownMapPoints, TheAuthoringFillSortsChildrenBySideLetter) {
+  platform::Engine::Reset();
+  auto& root = SceneObject::Create("Map");
+  auto& h = root.Add<MapDataHolder>();
+  auto& big = SceneObject::Create("Points", &root);
+  h.BigParent = big;
+  auto group = [&big](const char* name) -> SceneObject& { return SceneObject::Create(name, &big); };
+  auto& edges = group("EdgePoint");
+  for (const char* n : {"p_N", "p_S", "p_NE", "p_W"}) SceneObject::Create(n, &edges);
+  auto& blocks = group("Block");
+  SceneObject::Create("b_E", &blocks);
+  auto& words = group("Word");
+  auto& deep = SceneObject::Create("holder", &words);
+  SceneObject::Create("Text_N1", &deep).Add<platform::Label>();
+  SceneObject::Create("Text_W", &words).Add<platform::Label>();
+  auto& gen = group("GenPoint");
+  platform::Physics::AddBox(SceneObject::Create("g0", &gen), {.size = {4, 1, 4}, .isTrigger = true});
+  SceneObject::Create("m0", &group("MiddlePoint"));
+  SceneObject::Create("f0", &group("EdgeFacePoint"));
+  group("GateCamPos");
+  h.GetBackPoint();
+  EXPECT_EQ(h.RandomStartPoint_Edge.size(), 4u);
+  EXPECT_EQ(h.NorthPoint.size(), 2u);  // "p_NE" lands north and east
+  EXPECT_EQ(h.EastPoint.size(), 1u);
+  EXPECT_EQ(h.SouthPoint.size(), 1u);
+  EXPECT_EQ(h.WestPoint.size(), 1u);
+  EXPECT_EQ(h.EastBlock.size(), 1u);
+  EXPECT_TRUE(h.NorthBlock.empty());
+  EXPECT_EQ(h.NorthWord.size(), 1u);
+  EXPECT_EQ(h.WestWord.size(), 1u);
+  EXPECT_EQ(h.GenPoint.size(), 1u);
+  EXPECT_EQ(h.RandomStartPoint_Middle.size(), 1u);
+  EXPECT_EQ(h.RandomStartPoint_Edge_Face.size(), 1u);
+  h.PutText_North("x");
+  EXPECT_EQ(h.NorthWord[0]->text(), "x");
+  h.SwitchBlock_East(false);
+  EXPECT_FALSE(h.EastBlock[0]->activeSelf());
+  // The raised road overlay sits one below the icon height.
+  auto& road = SceneObject::Create("RoadII", &root);
+  road.transform().SetPosition({3, 7, 5});
+  h.RoadII = road;
+  h.SetRoadII(20);
+  EXPECT_EQ(road.transform().position(), (Vec3{3, 19, 5}));
 }
 
 }  // namespace

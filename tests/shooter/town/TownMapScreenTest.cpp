@@ -371,5 +371,37 @@ TEST_F(TownInfo, ALockedSlotKeepsItsTextsAndClosingStopsTheTraffic) {
   EXPECT_EQ(p.car_List.size(), 1u);
 }
 
+// The screen over the street, with the info page open over the big map.
+TEST_F(TownInfo, TheScreenOpensOverTheStreetAndTheBigMapTabFirstClosesTheInfoPage) {
+  auto& s = Screen();
+  auto& page = Page();
+  s.cityInfoPage = page;
+  s.Setup();
+  Seconds(0.9f);
+  EXPECT_TRUE(s.object().activeSelf());
+  EXPECT_TRUE(player->IsLockedStreetUI);
+  EXPECT_FLOAT_EQ(guide->lineWidth, 1);
+  s.PressToBigMap();
+  Level(1);
+  s.PressToBigMap();
+  s.pointList[1]->PressCity();  // open from the start
+  EXPECT_TRUE(s.isCityInfo);
+  Seconds(0.9f);
+  EXPECT_TRUE(page.object().activeSelf());
+  s.PressToBigMap();
+  EXPECT_FALSE(s.isCityInfo);
+  Seconds(0.9f);
+  EXPECT_FALSE(page.object().activeSelf());
+  EXPECT_TRUE(s.BigMap->object().activeSelf());
+  // A known but locked city does nothing when pressed.
+  s.pointList[2]->PressCity();
+  EXPECT_FALSE(s.isCityInfo);
+  s.PressExit();
+  Seconds(0.9f);
+  EXPECT_FALSE(s.object().activeSelf());
+  EXPECT_FALSE(player->IsLockedStreetUI);
+  EXPECT_FLOAT_EQ(guide->lineWidth, 3);
+}
+
 }  // namespace
 }  // namespace game::testing
