@@ -416,7 +416,7 @@ void BigMapViewScript::GetNextMissionTarget() {
     target = collected[static_cast<size_t>(platform::Random::IntRange(0, static_cast<int32_t>(collected.size())))];
   if (target) {
     guide->SetLineWidth(3);
-    guide->SetTarget(*target);
+    guide->SetTarget(target);
   } else {
     guide->ClearPath();
   }

@@ -59,7 +59,7 @@ class CityMissionScript : public platform::Component {
   static void makeBossMission(int32_t cityId, int32_t missionId);
   // The popup's play button: the mission of that slot row is being played.
   // The fade, build and count come with the mission run.
-  void MakeMission(std::shared_ptr<UserSetting> us) {
+  void MakeMission(const std::shared_ptr<UserSetting>& us) {
     if (!us) return;
     playingMission = std::make_shared<UserSetting>();
     playingMission->copyFrom(us.get());
@@ -67,8 +67,8 @@ class CityMissionScript : public platform::Component {
   }
   bool isMissionOver = false;
   // The map grid calls it on every map build; the stands come with the mission run.
-  void ChangeMap(int32_t _mapPos) { currentMapPos = _mapPos; }
-  int32_t currentMapPos = 1;
+  void ChangeMap(int32_t next) { lastMap = next; }
+  int32_t lastMap = -999;
 
  private:
   // A random free slot of the city, else the queue; false when all is taken.

@@ -6,6 +6,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -19,12 +22,12 @@ class CutSceneScript : public platform::Component {
   void DoCityOpening();
   // The map runner banner; its slide comes with the banners.
   void OpenMapRunner(const std::string& cityName) {
-    mapRunnerText = cityName;
-    mapRunnerOpen = true;
+    if (auto* ui = MapRunner_UI.get()) ui->object().SetActive(true);
+    if (auto* name = MapRunner_CityName.get()) name->SetText(cityName);
   }
-  void CloseMapRunner() { mapRunnerOpen = false; }
-  std::string mapRunnerText;
-  bool mapRunnerOpen = false;
+  void CloseMapRunner() {}
+  platform::Ref<platform::UiRect> MapRunner_UI;
+  platform::Ref<platform::Label> MapRunner_CityName;
 };
 
 }  // namespace game

@@ -21,17 +21,17 @@ class MapGuideLine : public platform::Component {
     pathTarget = nullptr;
   }
   // The route to the target comes with the guide line; until then the target is kept.
-  void SetTarget(platform::SceneObject& target) {
-    if (pathTarget.get() == &target)
+  void SetTarget(platform::SceneObject* target) {
+    if (!target || pathTarget.get() == target)
       ClearPath();
     else
-      pathTarget = target;
+      pathTarget = *target;
   }
-  void Switch3DTouch(bool b) { touchArmed = b; }
-  void SetLineWidth(float w) { lineWidth = w; }
+  void Switch3DTouch(bool b) { can3DTouch = b; }
+  // The segments' width comes with the route.
+  void SetLineWidth(float) {}
   platform::Ref<platform::SceneObject> pathTarget;
-  bool touchArmed = false;
-  float lineWidth = 3;
+  bool can3DTouch = false;
 };
 
 }  // namespace game

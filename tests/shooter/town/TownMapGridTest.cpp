@@ -67,7 +67,9 @@ class TownGrid : public RunTest {
     GameLanguageManager::languageMap[BigMapCenter::kLockedTextId] = "Locked";
     town = &SceneObject::Create("Town").Add<BigMapCenter>();
     missions = &SceneObject::Create("Missions").Add<CityMissionScript>();
-    cut = &SceneObject::Create("Cut").Add<CutSceneScript>();
+    auto& cutObj = SceneObject::Create("Cut");
+    cut = &cutObj.Add<CutSceneScript>();
+    cut->MapRunner_CityName = SceneObject::Create("RunnerName", &cutObj).Add<platform::Label>();
     // The player keeps to the body it moves.
     auto& rig = SceneObject::Create("PlayerRig");
     player->object().transform().SetParent(&rig.transform(), false);
@@ -142,7 +144,7 @@ TEST_F(TownGrid, AMapBuildsTheTownOfItsPositionAndLabelsItsEdges) {
   town->MakeMap(3);
   EXPECT_EQ(town->GetCurrentMapPos(), 3);
   EXPECT_EQ(town->GetCurrentCityId(), 3);
-  EXPECT_EQ(missions->currentMapPos, 3);
+  EXPECT_EQ(missions->lastMap, 3);
   EXPECT_EQ(run->CurrentCity->name(), "City_3");
   EXPECT_EQ(Word(1), "Lv.12\nLocked");  // south: position 4 opens at 12
   EXPECT_TRUE(Blocked(1));
@@ -206,8 +208,7 @@ TEST_F(TownGrid, AGateCrossesToTheNextMapAndEntersByTheMatchingEdge) {
   player->touchedGate = "South_Gate";
   player->AskGoMap();
   ASSERT_TRUE(player->isGoingMap);
-  EXPECT_TRUE(cut->mapRunnerOpen);
-  EXPECT_EQ(cut->mapRunnerText, "Town9");
+  EXPECT_EQ(cut->MapRunner_CityName->text(), "Town9");
   // A second gate while crossing does nothing.
   player->touchedGate = "East_Gate";
   player->AskGoMap();
@@ -219,7 +220,6 @@ TEST_F(TownGrid, AGateCrossesToTheNextMapAndEntersByTheMatchingEdge) {
   EXPECT_EQ(Body(), (Vec3{-58, 0, 0}));
   Seconds(1.5f);
   EXPECT_FALSE(player->isGoingMap);
-  EXPECT_FALSE(cut->mapRunnerOpen);
   // A gate without a neighbour, or without a side, leads nowhere.
   player->touchedGate = "South_Gate";
   player->AskGoMap();

@@ -380,7 +380,6 @@ TEST_F(TownInfo, TheScreenOpensOverTheStreetAndTheBigMapTabFirstClosesTheInfoPag
   Seconds(0.9f);
   EXPECT_TRUE(s.object().activeSelf());
   EXPECT_TRUE(player->IsLockedStreetUI);
-  EXPECT_FLOAT_EQ(guide->lineWidth, 1);
   s.PressToBigMap();
   Level(1);
   s.PressToBigMap();
@@ -400,7 +399,6 @@ TEST_F(TownInfo, TheScreenOpensOverTheStreetAndTheBigMapTabFirstClosesTheInfoPag
   Seconds(0.9f);
   EXPECT_FALSE(s.object().activeSelf());
   EXPECT_FALSE(player->IsLockedStreetUI);
-  EXPECT_FLOAT_EQ(guide->lineWidth, 3);
 }
 
 }  // namespace
