@@ -14,6 +14,8 @@
 #include "profile/ProfileNotices.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
+#include "shooter/actors/VillagerCarScript.h"
+#include "shooter/actors/VillagerScript.h"
 #include "shooter/run/RunFixture.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CutSceneScript.h"
@@ -186,6 +188,35 @@ TEST_F(TownGrid, ALevelUpOpensAnEdgeAndNamesTheTownAtThatPosition) {
     town->CloseMap();
     Frames(1);
   }
+}
+
+TEST_F(TownGrid, EachMapGetsItsVillagersAndTheirCarsByTheFloor) {
+  StaticHelper::GetUserProfile()->setUserCurrentFloor(10);
+  auto& villager = SceneObject::Create("Villager");
+  villager.Add<VillagerScript>();
+  villager.SetActive(false);
+  auto& car = SceneObject::Create("VillagerCar");
+  car.Add<VillagerCarScript>();
+  car.SetActive(false);
+  town->Villager_pf = villager;
+  town->VillagerCar_pf = car;
+  town->MakeMap(2);
+  ASSERT_EQ(spawner->villager_list.size(), 16u);
+  ASSERT_EQ(spawner->villagerCar_list.size(), 4u);
+  const VillagerScript& v = *spawner->villager_list[0];
+  EXPECT_FLOAT_EQ(v.health_Max, 14);
+  EXPECT_FLOAT_EQ(v.attack, 2);
+  EXPECT_FLOAT_EQ(v.attack_Range, 30);
+  EXPECT_FLOAT_EQ(v.attack_CD_Max, 1.5f);
+  EXPECT_EQ(v.NumberOfCoin_Max, 2);
+  EXPECT_EQ(v.NumberOfCoin_Min, 6);
+  EXPECT_FALSE(v.isCoinflyToPlayer);
+  EXPECT_FLOAT_EQ(spawner->villagerCar_list[0]->HP_MAX, 82);
+  // The next map starts from fresh copies: none of the last map's stay.
+  town->CloseMap();
+  town->MakeMap(1);
+  EXPECT_EQ(spawner->villager_list.size(), 16u);
+  EXPECT_EQ(spawner->villagerCar_list.size(), 4u);
 }
 
 TEST_F(TownGrid, TheTownStartPlacesThePlayerAndTheCarAtTheTownsPoints) {
