@@ -1213,15 +1213,17 @@ void PlayerController::ConfirmGoMap() {
     cam->Play();
   }
   const bool camUnlocks = BetterCameraManager::GetInstance().get() != nullptr;
-  Schedule("GoMapBlack", 1.2f, [self, camUnlocks] {
+  // The gate of this crossing: one touched on the way does not change where it leads.
+  const std::string gate = touchedGate;
+  Schedule("GoMapBlack", 1.2f, [self, camUnlocks, gate] {
     auto* p = self.get();
     if (!p) return;
-    auto change = [self] {
+    auto change = [self, gate] {
       auto* q = self.get();
       auto* t = BigMapCenter::GetInstance().get();
       if (!q || !t) return;
       t->CloseMap();
-      const std::string next = t->FindNextMap(q->touchedGate);
+      const std::string next = t->FindNextMap(gate);
       const size_t cut = next.find('_');
       // The grid's own texts: a position, "_" and a side.
       t->MakeMap(std::stoi(next.substr(0, cut)));

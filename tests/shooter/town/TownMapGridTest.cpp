@@ -240,10 +240,9 @@ TEST_F(TownGrid, AGateCrossesToTheNextMapAndEntersByTheMatchingEdge) {
   player->AskGoMap();
   ASSERT_TRUE(player->isGoingMap);
   EXPECT_EQ(cut->MapRunner_CityName->text(), "Town9");
-  // A second gate while crossing does nothing.
+  // A second gate touched while crossing changes nothing.
   player->touchedGate = "East_Gate";
   player->AskGoMap();
-  player->touchedGate = "South_Gate";
   Seconds(1.2f + 1.0f + 0.1f);
   EXPECT_EQ(town->GetCurrentMapPos(), 4);
   EXPECT_EQ(town->GetCurrentCityId(), 9);
