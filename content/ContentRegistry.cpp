@@ -39,6 +39,7 @@
 #include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownMapsContent.h"
 
 namespace content {
 
@@ -96,6 +97,7 @@ void RegisterAll() {
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
+  RegisterTownMaps();
 }
 
 Summary Summarize() {
