@@ -13,8 +13,10 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterStage.h"
-#include "shooter/StandInStage.h"
-#include "shooter/StandInTargetRange.h"
+#include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/TriggerPointScript.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
@@ -266,7 +268,6 @@ bool ShooterPlayer::StartFromMap() {
 
 void ShooterPlayer::PrepareStage() {
   game::PlayerController* player = Player();
-  if (auto* stage = PlacedStage()) stage->difficulty = difficulty_;
   if (auto* map = game::WorldMapScript::GetInstance().get()) map->SetDiff(difficulty_);
   auto profile = game::StaticHelper::GetUserProfile();
   coinsBefore_ = profile ? profile->getUserCoins() : 0;
@@ -337,26 +338,47 @@ void ShooterPlayer::Fight() {
       }
     }
   }
-  // The nearest alive target.
+  // The nearest live enemy: soldiers anywhere on the stage, then enemy
+  // vehicles; without one in reach, the guide arrow's point to stand in.
   platform::Transform& body = Body(p);
   const platform::Vec3 at = body.position();
-  game::NPCScript* target = nullptr;
+  platform::SceneObject* target = nullptr;
   float best = 0;
-  for (auto& ref : run->NPC) {
-    game::NPCScript* n = ref.get();
-    if (!n || !n->isAlive || !n->isEnemy) continue;
-    const float d = (n->object().transform().position() - at).magnitude();
+  auto consider = [&](platform::SceneObject* o) {
+    if (!o || !o->activeInHierarchy()) return;
+    const float d = (o->transform().position() - at).magnitude();
     if (!target || d < best) {
-      target = n;
+      target = o;
       best = d;
     }
+  };
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    for (auto& o : center->GetAliveEnemyList()) consider(o.get());
+    for (auto& o : center->GetAliveCarList()) consider(o.get());
+  }
+  for (auto& ref : run->NPC)
+    if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
+  const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
+  platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
+  if (point && (!target || best > kEngageDistance)) {
+    // Walk into the point and stand there; the sight stays level.
+    const platform::Vec3 to = point->transform().position() - at;
+    const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
+    if (auto* turn = p.RotateBody.get())
+      turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+    else
+      body.SetEulerAngles({0, yaw, 0});
+    if (auto* cam = p.TheCam.get()) cam->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+    if (stick) stick->inputVector = to.magnitude() > kStandDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+    if (p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+    return;
   }
   if (!target) {
     if (stick) stick->inputVector = {};
     p.autoShoot = p.IsPressingToShot = false;
     return;
   }
-  const platform::Vec3 to = target->object().transform().position() - at;
+  const platform::Vec3 to = target->transform().position() - at;
   // Turn the body toward it and the sight onto its chest.
   const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
   // The turning body walks where it faces, whatever its parents' turns.
@@ -366,11 +388,11 @@ void ShooterPlayer::Fight() {
     body.SetEulerAngles({0, yaw, 0});
   if (auto* cam = p.TheCam.get()) {
     // Whatever the sway and shake did to the sight, it is put back on the chest.
-    const platform::Vec3 chest = target->object().transform().position() + platform::Vec3{0, 1.0f, 0};
+    const platform::Vec3 chest = target->transform().position() + platform::Vec3{0, 1.0f, 0};
     const platform::Vec3 look = chest - cam->transform().position();
     if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
   }
-  if (stick) stick->inputVector = best > kKeepDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+  if (stick) stick->inputVector = walking && best > kKeepDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
   const float range = p.getCurrentGunDistance();
   const bool inRange = range <= 0 || best <= range;
   if (p.bullet < 1 && !p.CheckReloading()) {
@@ -380,6 +402,31 @@ void ShooterPlayer::Fight() {
   // Held fire: the gun shoots whenever its sight finds the target in reach.
   if (inRange && !p.IsPressingToShot) p.PressFire();
   if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+}
+
+platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  auto* mp = frame ? frame->GetMissionPoint() : nullptr;
+  if (!mp) return nullptr;
+  // A timer point still to stand in: the arrow's first, else the nearest.
+  auto open = [](game::TriggerPointScript* t) {
+    return t && t->isAlive && t->poinType == game::PointType::timer && t->object().activeInHierarchy();
+  };
+  if (auto* player = Player())
+    if (auto* arrow = player->ArrowTarget.get())
+      if (auto* t = arrow->Get<game::TriggerPointScript>(); open(t)) return &t->object();
+  platform::SceneObject* nearest = nullptr;
+  float best = 0;
+  for (auto& ref : mp->triggerPoint) {
+    game::TriggerPointScript* t = ref.get();
+    if (!open(t)) continue;
+    const float d = (t->transform().position() - at).magnitude();
+    if (!nearest || d < best) {
+      nearest = &t->object();
+      best = d;
+    }
+  }
+  return nearest;
 }
 
 void ShooterPlayer::EndStage(bool won) {
@@ -434,8 +481,6 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"expPaid", totalExp_},
       {"medkitsUsed", medkitsUsed_},
       {"reloads", reloads_},
-      {"shotsHit", PlacedRange() ? PlacedRange()->hits() : int64_t{0}},
-      {"shotsMissed", PlacedRange() ? PlacedRange()->misses() : int64_t{0}},
       {"baseVisits", baseVisits_},
       {"shopsOpened", shopsOpened_},
       {"upgradesQueued", upgradesQueued_},

@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Vec3.h"
+#include "platform/core/SceneObject.h"
+
 #include "WorldPlayer.h"
 
 namespace content {
@@ -26,6 +29,8 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kNextWait = 8.0;       // for the complete cover's next before its close
   static constexpr double kBetweenSeconds = 1.5;  // from the exit to the next stage's set-up
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
+  static constexpr float kEngageDistance = 25.0f;  // on the way to a point, fights what comes this close
+  static constexpr float kStandDistance = 1.0f;    // stops this close to a point's centre
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
 
@@ -57,6 +62,8 @@ class ShooterPlayer : public WorldPlayer {
   void SetUpStage();
   void Fight();
   void EndStage(bool won);
+  // The mission's next point to stand in, or null.
+  platform::SceneObject* StandPoint(platform::Vec3 at) const;
   double Now() const;
 
   Phase phase_ = Phase::Base;
