@@ -1,5 +1,6 @@
 #include "ShooterPlayer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "platform/device/Settings.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -87,6 +89,7 @@ void ShooterPlayer::BeforeFrame() {
   // The tutorial's own fight started: it is fought like a stage.
   if (tutorShown && phase_ == Phase::Base && run->IsGameStarted()) {
     current_ = {.stage = game::FPSGameCanter::kTutorStage, .result = "playing", .target = run->CurrentTarget};
+    idleSince_ = -1;
     phase_ = Phase::Fight;
     phaseSince_ = Now();
   }
@@ -285,6 +288,9 @@ void ShooterPlayer::PrepareStage() {
 
 void ShooterPlayer::StageSetUp() {
   game::FPSGameCanter* run = Run();
+  idleSince_ = -1;
+  // A story stage the scene has no builder for yet builds nothing.
+  if ((stage_ - 1) % 3 == 0 && !game::StageDramaScript::storyBuilder) ++unbuilt_;
   current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
@@ -347,7 +353,7 @@ void ShooterPlayer::Fight() {
   auto consider = [&](platform::SceneObject* o) {
     if (!o || !o->activeInHierarchy()) return;
     const float d = (o->transform().position() - at).magnitude();
-    if (!target || d < best) {
+    if ((!target || d < best) && InSight(p, *o)) {
       target = o;
       best = d;
     }
@@ -376,8 +382,10 @@ void ShooterPlayer::Fight() {
   if (!target) {
     if (stick) stick->inputVector = {};
     p.autoShoot = p.IsPressingToShot = false;
+    GiveUpWhenIdle(point == nullptr);
     return;
   }
+  idleSince_ = -1;
   const platform::Vec3 to = target->transform().position() - at;
   // Turn the body toward it and the sight onto its chest.
   const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
@@ -392,16 +400,57 @@ void ShooterPlayer::Fight() {
     const platform::Vec3 look = chest - cam->transform().position();
     if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
   }
-  if (stick) stick->inputVector = walking && best > kKeepDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
   const float range = p.getCurrentGunDistance();
+  // Close enough to hit with the weapon in hand.
+  const bool closeCombat = p.currentWeaponNumber == -1;
+  const float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
+  if (stick) stick->inputVector = walking && best > keep ? platform::Vec3{0, 0, 1} : platform::Vec3{};
   const bool inRange = range <= 0 || best <= range;
-  if (p.bullet < 1 && !p.CheckReloading()) {
-    p.PressReload();
-    ++reloads_;
+  if (p.bullet >= 1) {
+    reloadTried_ = false;
+  } else if (!p.CheckReloading()) {
+    // A reload that brought nothing means the reserve is spent: next weapon.
+    if (reloadTried_) {
+      p.PressSwitchGun();
+      ++gunSwitches_;
+      reloadTried_ = false;
+    } else {
+      p.PressReload();
+      ++reloads_;
+      reloadTried_ = true;
+    }
   }
   // Held fire: the gun shoots whenever its sight finds the target in reach.
   if (inRange && !p.IsPressingToShot) p.PressFire();
   if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+}
+
+bool ShooterPlayer::InSight(const game::PlayerController& p, const platform::SceneObject& o) {
+  // From the player's eye to the target's chest, nothing that stops a bullet.
+  const platform::SceneObject* eye = p.TheCam.get() ? p.TheCam.get() : &p.object();
+  const platform::Vec3 from = eye->transform().position();
+  const platform::Vec3 to = o.transform().position() + platform::Vec3{0, 1.0f, 0} - from;
+  const float reach = to.magnitude();
+  if (reach < 1e-3f) return true;
+  for (const auto& hit : platform::Physics::RayCastAll(from, to / reach, reach))
+    if (const auto* hitObject = hit.object(); hitObject && hitObject->name().find("_block") != std::string::npos)
+      return false;
+  return true;
+}
+
+void ShooterPlayer::GiveUpWhenIdle(bool nothingToDo) {
+  game::FPSGameCanter* run = Run();
+  // Progress or a point to reach starts the wait over.
+  if (!nothingToDo || run->CurrentProgress != idleProgress_ || idleSince_ < 0) {
+    idleSince_ = Now();
+    idleProgress_ = run->CurrentProgress;
+    return;
+  }
+  if (Now() - idleSince_ < kIdleGiveUp) return;
+  // A stage that offers nothing to fight or reach is given up.
+  ++givenUp_;
+  idleSince_ = -1;
+  run->StageLose();
 }
 
 platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
@@ -453,6 +502,8 @@ void ShooterPlayer::EndStage(bool won) {
   }
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
   totalCoins_ += current_.coinsPaid;
+  if (current_.stage != game::FPSGameCanter::kTutorStage)
+    results_ += (results_.empty() ? "" : " ") + std::to_string(current_.stage) + ":" + current_.result;
   totalExp_ += current_.expPaid;
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
     ++tutorFights_;
@@ -479,8 +530,12 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"stageSeconds", std::round(current_.seconds * 1000.0) / 1000.0},
       {"coinsPaid", totalCoins_},
       {"expPaid", totalExp_},
+      {"stageResults", results_},
+      {"stagesUnbuilt", unbuilt_},
+      {"stagesGivenUp", givenUp_},
       {"medkitsUsed", medkitsUsed_},
       {"reloads", reloads_},
+      {"gunSwitches", gunSwitches_},
       {"baseVisits", baseVisits_},
       {"shopsOpened", shopsOpened_},
       {"upgradesQueued", upgradesQueued_},

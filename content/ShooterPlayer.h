@@ -20,6 +20,10 @@
 
 #include "WorldPlayer.h"
 
+namespace game {
+class PlayerController;
+}
+
 namespace content {
 
 class ShooterPlayer : public WorldPlayer {
@@ -30,9 +34,11 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kBetweenSeconds = 1.5;  // from the exit to the next stage's set-up
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
   static constexpr float kEngageDistance = 25.0f;  // on the way to a point, fights what comes this close
+  static constexpr float kCloseCombatDistance = 3.0f;  // the close-combat weapon's walk-up
   static constexpr float kStandDistance = 1.0f;    // stops this close to a point's centre
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
+  static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
 
   struct StageResult {
     int32_t stage = 0;
@@ -64,6 +70,10 @@ class ShooterPlayer : public WorldPlayer {
   void EndStage(bool won);
   // The mission's next point to stand in, or null.
   platform::SceneObject* StandPoint(platform::Vec3 at) const;
+  // Whether a shot from the player's eye could reach the object.
+  static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
+  // Gives the stage up once it has offered nothing to do for a while.
+  void GiveUpWhenIdle(bool nothingToDo);
   double Now() const;
 
   Phase phase_ = Phase::Base;
@@ -79,8 +89,13 @@ class ShooterPlayer : public WorldPlayer {
   int32_t goalStages_ = 0;
   int32_t played_ = 0, won_ = 0, lost_ = 0;
   int64_t coinsBefore_ = 0, expBefore_ = 0;
-  int64_t medkitsUsed_ = 0, reloads_ = 0;
+  int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0;
+  bool reloadTried_ = false;
   StageResult current_;
+  std::string results_;  // "stage:result" of each played stage, in order
+  int64_t unbuilt_ = 0, givenUp_ = 0;
+  double idleSince_ = -1;
+  double idleProgress_ = 0;
   int64_t totalCoins_ = 0, totalExp_ = 0;
 };
 
