@@ -62,6 +62,11 @@ platform::Transform& Body(game::PlayerController& p) {
 
 double ShooterPlayer::Now() const { return platform::Time::unscaledNowPrecise; }
 
+int64_t ShooterPlayer::Kills() {
+  if (!game::StaticHelper::GetUserProfile()) return 0;
+  return static_cast<int64_t>(game::StaticHelper::GetUserSetting(game::UserKey::Profile_Killed)->getIntValue());
+}
+
 bool ShooterPlayer::SetGoal(std::string_view goal, std::string& why) {
   int32_t k = 0;
   if (goal.starts_with("stages=") && ParseWhole(goal.substr(7), k) && k >= 1) {
@@ -76,6 +81,7 @@ void ShooterPlayer::BeforeFrame() {
   if (!configured_) {
     configured_ = true;
     stage_ = SettingNumber(platform::Settings::kStage, 1, game::FPSGameCanter::kLastFloorRaiseStage, 1);
+    killsBefore_ = Kills();
     difficulty_ = SettingNumber(platform::Settings::kDifficulty, 1, 3, 1);
   }
   game::FPSGameCanter* run = Run();
@@ -531,6 +537,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"coinsPaid", totalCoins_},
       {"expPaid", totalExp_},
       {"stageResults", results_},
+      {"kills", Kills() - killsBefore_},
       {"stagesUnbuilt", unbuilt_},
       {"stagesGivenUp", givenUp_},
       {"medkitsUsed", medkitsUsed_},

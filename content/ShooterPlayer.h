@@ -75,6 +75,8 @@ class ShooterPlayer : public WorldPlayer {
   // Gives the stage up once it has offered nothing to do for a while.
   void GiveUpWhenIdle(bool nothingToDo);
   double Now() const;
+  // The profile's kill counter (soldiers and civilians).
+  static int64_t Kills();
 
   Phase phase_ = Phase::Base;
   int32_t baseStep_ = 0;
@@ -93,7 +95,7 @@ class ShooterPlayer : public WorldPlayer {
   bool reloadTried_ = false;
   StageResult current_;
   std::string results_;  // "stage:result" of each played stage, in order
-  int64_t unbuilt_ = 0, givenUp_ = 0;
+  int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;
   double idleSince_ = -1;
   double idleProgress_ = 0;
   int64_t totalCoins_ = 0, totalExp_ = 0;
