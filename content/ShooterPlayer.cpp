@@ -82,6 +82,16 @@ void ShooterPlayer::BeforeFrame() {
     configured_ = true;
     stage_ = SettingNumber(platform::Settings::kStage, 1, game::FPSGameCanter::kLastFloorRaiseStage, 1);
     killsBefore_ = Kills();
+    const std::string kind = platform::Settings::Get(platform::Settings::kStageKind);
+    if (kind == "challenge") {
+      kind_ = Kind::Challenge;
+      stage_ = SettingNumber(platform::Settings::kStage, 1, 3, 1);
+    } else if (kind == "arena") {
+      kind_ = Kind::Arena;
+    } else if (kind != "map") {
+      platform::Log::Errorf("shooter: setting {} must be map, challenge or arena, got '{}'; map is used",
+                            platform::Settings::kStageKind, kind);
+    }
     difficulty_ = SettingNumber(platform::Settings::kDifficulty, 1, 3, 1);
   }
   game::FPSGameCanter* run = Run();
@@ -135,7 +145,7 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Between:
       if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
-        if (current_.stage != game::FPSGameCanter::kTutorStage) ++stage_;
+        if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) ++stage_;
         phase_ = Phase::Base;
         baseStep_ = 0;
         phaseSince_ = Now();
@@ -202,7 +212,18 @@ void ShooterPlayer::VisitBase() {
     case 3:
       if (room->ZoomedInId >= 0) room->PressShopInUIExit();
       break;
-    case 4: room->PressWorld(); break;
+    case 4:
+      if (kind_ == Kind::Map) {
+        room->PressWorld();
+        break;
+      }
+      // Challenges and the arena are set up as asked.
+      ++baseVisits_;
+      room->Switch(false);
+      if (base) base->Switch(false);
+      ++directStarts_;
+      phase_ = Phase::SetUp;
+      break;
     default: {
       // Too little fuel for the stage: the base waits for the recovery.
       auto* map = game::WorldMapScript::GetInstance().get();
@@ -296,7 +317,7 @@ void ShooterPlayer::StageSetUp() {
   game::FPSGameCanter* run = Run();
   idleSince_ = -1;
   // A story stage the scene has no builder for yet builds nothing.
-  if ((stage_ - 1) % 3 == 0 && !game::StageDramaScript::storyBuilder) ++unbuilt_;
+  if (kind_ == Kind::Map && (stage_ - 1) % 3 == 0 && !game::StageDramaScript::storyBuilder) ++unbuilt_;
   current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
@@ -309,7 +330,10 @@ void ShooterPlayer::StageSetUp() {
 
 void ShooterPlayer::SetUpStage() {
   PrepareStage();
-  Run()->Setup(stage_, difficulty_, false);
+  if (kind_ == Kind::Arena)
+    Run()->Setup_Arena(difficulty_);
+  else
+    Run()->Setup(stage_, difficulty_, kind_ == Kind::Challenge);
   StageSetUp();
 }
 
@@ -501,9 +525,8 @@ void ShooterPlayer::EndStage(bool won) {
       gun = game::StaticHelper::GetUserCurentCar()->getGunType();
     } catch (const std::out_of_range&) {
     }
-    const bool tutorial = current_.stage == game::FPSGameCanter::kTutorStage;
-    const float e = static_cast<float>(tutorial ? game::StaticHelper::GetStageExp_T(current_.stage)
-                                                : game::StaticHelper::GetStageExp(current_.stage));
+    const float e = static_cast<float>(run->isTutorStage ? game::StaticHelper::GetStageExp_T(run->stage)
+                                                         : game::StaticHelper::GetStageExp(run->stage));
     current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
   }
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
@@ -526,6 +549,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"stagesPlayed", int64_t{played_}},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},
+      {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},
       {"stage", int64_t{current_.stage}},
       {"difficulty", int64_t{difficulty_}},
       {"stageResult", current_.result.empty() ? std::string("not set up") : current_.result},

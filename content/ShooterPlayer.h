@@ -7,7 +7,8 @@
 // base for the recovery). A base tutorial that shows (on a new profile's
 // first return from a stage) is pressed through, name and fight included.
 // Stages come from settings
-// `stage` and `difficulty`; it waits on the stage cover and presses its start,
+// `stageKind` (world-map stages, a challenge or the arena), `stage` and
+// `difficulty`; it waits on the stage cover and presses its start,
 // then walks toward the nearest target, turns to it and holds fire, reloads
 // an empty gun, uses a medkit when its health runs low, and on the result
 // cover presses the exit (next on a win). Goal "stages=K" ends the run once
@@ -57,6 +58,9 @@ class ShooterPlayer : public WorldPlayer {
 
  private:
   enum class Phase { Base, SetUp, Cover, Fight, Result, Between, Idle };
+  // World-map stages from `stage` on, challenge `stage` again and again, or the arena.
+  enum class Kind { Map, Challenge, Arena };
+  Kind kind_ = Kind::Map;
   // Presses the base tutorial on while it shows and takes presses; true
   // while it shows.
   bool PressTutor();
