@@ -374,6 +374,12 @@ void ShooterPlayer::Fight() {
       }
     }
   }
+  // A car or helicopter the stage offers is boarded through the HUD's button.
+  if (auto* hud = game::BattleUIManager::GetInstance().get())
+    if (auto* enter = hud->EnterCarBtn.get(); enter && enter->activeInHierarchy()) {
+      hud->PressEnterCar();
+      ++boardings_;
+    }
   // The nearest live enemy: soldiers anywhere on the stage, then enemy
   // vehicles; without one in reach, the guide arrow's point to stand in.
   platform::Transform& body = Body(p);
@@ -412,7 +418,9 @@ void ShooterPlayer::Fight() {
   if (!target) {
     if (stick) stick->inputVector = {};
     p.autoShoot = p.IsPressingToShot = false;
-    GiveUpWhenIdle(point == nullptr);
+    // Seated, the car or helicopter still has its route to go; hidden
+    // soldiers still wait at their points.
+    GiveUpWhenIdle(walking && point == nullptr && !AnyEnemyLeft());
     return;
   }
   idleSince_ = -1;
@@ -434,7 +442,9 @@ void ShooterPlayer::Fight() {
   // Close enough to hit with the weapon in hand.
   const bool closeCombat = p.currentWeaponNumber == -1;
   const float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
-  if (stick) stick->inputVector = walking && best > keep ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+  // On foot or flying, it closes in; a seat in a car leaves the driving to the car.
+  const bool flying = p.GetIsDrivingHeli();
+  if (stick) stick->inputVector = (walking || flying) && best > keep ? platform::Vec3{0, 0, 1} : platform::Vec3{};
   const bool inRange = range <= 0 || best <= range;
   if (p.bullet >= 1) {
     reloadTried_ = false;
@@ -468,6 +478,27 @@ bool ShooterPlayer::InSight(const game::PlayerController& p, const platform::Sce
   return true;
 }
 
+bool ShooterPlayer::AnyEnemyLeft() {
+  auto alive = [](const std::vector<platform::Ref<game::NPCScript>>& list) {
+    for (auto& r : list)
+      if (auto* n = r.get(); n && n->isAlive && n->isEnemy) return true;
+    return false;
+  };
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    if (alive(center->enemy_list) || center->isAutoSpwan || !center->GetAliveCarList().empty()) return true;
+  }
+  if (auto* run = Run()) {
+    if (alive(run->NPC)) return true;
+    for (auto& t : run->trigger)
+      if (auto* p = t.get(); p && (alive(p->GetNpc()) || p->spwanLimit > p->spwanedAmount)) return true;
+  }
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  if (auto* mp = frame ? frame->GetMissionPoint() : nullptr)
+    for (auto& t : mp->triggerPoint)
+      if (auto* p = t.get(); p && alive(p->GetNpc())) return true;
+  return false;
+}
+
 void ShooterPlayer::GiveUpWhenIdle(bool nothingToDo) {
   game::FPSGameCanter* run = Run();
   // Progress or a point to reach starts the wait over.
@@ -491,9 +522,11 @@ platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
   auto open = [](game::TriggerPointScript* t) {
     return t && t->isAlive && t->poinType == game::PointType::timer && t->object().activeInHierarchy();
   };
+  // The arrow's point of any kind (a checkpoint when the car is gone).
   if (auto* player = Player())
     if (auto* arrow = player->ArrowTarget.get())
-      if (auto* t = arrow->Get<game::TriggerPointScript>(); open(t)) return &t->object();
+      if (auto* t = arrow->Get<game::TriggerPointScript>(); t && t->isAlive && arrow->activeInHierarchy())
+        return &t->object();
   platform::SceneObject* nearest = nullptr;
   float best = 0;
   for (auto& ref : mp->triggerPoint) {
@@ -567,6 +600,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"medkitsUsed", medkitsUsed_},
       {"reloads", reloads_},
       {"gunSwitches", gunSwitches_},
+      {"boardings", boardings_},
       {"baseVisits", baseVisits_},
       {"shopsOpened", shopsOpened_},
       {"upgradesQueued", upgradesQueued_},

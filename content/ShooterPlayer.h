@@ -76,6 +76,8 @@ class ShooterPlayer : public WorldPlayer {
   platform::SceneObject* StandPoint(platform::Vec3 at) const;
   // Whether a shot from the player's eye could reach the object.
   static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
+  // Whether any enemy still lives or may still come, shown or hidden.
+  static bool AnyEnemyLeft();
   // Gives the stage up once it has offered nothing to do for a while.
   void GiveUpWhenIdle(bool nothingToDo);
   double Now() const;
@@ -95,7 +97,7 @@ class ShooterPlayer : public WorldPlayer {
   int32_t goalStages_ = 0;
   int32_t played_ = 0, won_ = 0, lost_ = 0;
   int64_t coinsBefore_ = 0, expBefore_ = 0;
-  int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0;
+  int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0, boardings_ = 0;
   bool reloadTried_ = false;
   StageResult current_;
   std::string results_;  // "stage:result" of each played stage, in order
