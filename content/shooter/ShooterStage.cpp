@@ -144,6 +144,28 @@ std::string ShooterStateHash() {
     if (auto* n = run->vehicle[i].get()) s += fmt::format("vehicle {} {}\n", i, v3(n->object().transform().position()));
   for (size_t i = 0; i < run->trigger.size(); ++i)
     if (auto* n = run->trigger[i].get()) s += fmt::format("trigger {} {}\n", i, v3(n->object().transform().position()));
+  // The registry's soldiers, vehicles and civilians, and the mission's points with their teams.
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    for (auto& r : center->enemy_list)
+      if (auto* n = r.get()) s += fmt::format("soldier {} {} {:.3f}\n", v3(n->transform().position()), n->isAlive, n->health);
+    for (auto& r : center->vehicle_list)
+      if (auto* v = r.get()) s += fmt::format("car {} {} {:.3f}\n", v3(v->transform().position()), v->isAlive, v->HP);
+    for (auto& r : center->villager_list)
+      if (auto* v = r.get()) s += fmt::format("walker {} {}\n", v3(v->transform().position()), v->isAlive);
+    for (auto& r : center->villagerCar_list)
+      if (auto* v = r.get()) s += fmt::format("driver {} {}\n", v3(v->transform().position()), v->isAlive);
+  }
+  if (auto* frame = game::StageDramaScript::GetInstance().get()) {
+    s += fmt::format("stage {} {} {} {}\n", frame->GetRepeatType(), frame->GetChallengeId(),
+                     static_cast<int32_t>(frame->GetProgressType()), frame->GetIsAnrean());
+    if (auto* mp = frame->GetMissionPoint())
+      for (auto& t : mp->triggerPoint)
+        if (auto* p = t.get()) {
+          s += fmt::format("point {} {}\n", v3(p->transform().position()), p->isAlive);
+          for (auto& r : p->GetNpc())
+            if (auto* n = r.get()) s += fmt::format(" guard {} {} {:.3f}\n", v3(n->transform().position()), n->isAlive, n->health);
+        }
+  }
   return platform::Md5Hex(s);
 }
 

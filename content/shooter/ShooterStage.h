@@ -12,8 +12,9 @@ inline constexpr const char* kShooterRootObject = "KavoCenter";
 
 // Places it all under the shooter world's root object.
 void PlaceShooterStage();
-// MD5 of the live run: the run's stage and progress, the player and every
-// registered NPC, vehicle and trigger, in a fixed text form.
+// MD5 of the live run: the run's stage and progress, the player, every
+// registered NPC, vehicle and trigger, the registry's soldiers, vehicles and
+// civilians, and the mission's points with their teams, in a fixed text form.
 std::string ShooterStateHash();
 
 }  // namespace content
