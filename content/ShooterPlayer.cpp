@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/device/Settings.h"
 #include "profile/UserKey.h"
@@ -17,6 +18,7 @@
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/TriggerPointScript.h"
+#include "shooter/run/CarController.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -434,7 +436,7 @@ void ShooterPlayer::Fight() {
     body.SetEulerAngles({0, yaw, 0});
   if (auto* cam = p.TheCam.get()) {
     // Whatever the sway and shake did to the sight, it is put back on the chest.
-    const platform::Vec3 chest = target->transform().position() + platform::Vec3{0, 1.0f, 0};
+    const platform::Vec3 chest = AimPoint(*target);
     const platform::Vec3 look = chest - cam->transform().position();
     if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
   }
@@ -442,9 +444,17 @@ void ShooterPlayer::Fight() {
   // Close enough to hit with the weapon in hand.
   const bool closeCombat = p.currentWeaponNumber == -1;
   const float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
-  // On foot or flying, it closes in; a seat in a car leaves the driving to the car.
+  // On foot or flying, it closes in; at the wheel it steers at the target; a
+  // gunner's seat leaves the driving to the car.
   const bool flying = p.GetIsDrivingHeli();
   if (stick) stick->inputVector = (walking || flying) && best > keep ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+  if (auto* car = game::CarController::GetInstance().get(); stick && p.IsDrivingCar && car) {
+    const platform::Vec3 ahead = car->transform().forward();
+    const float turn = platform::Math::Atan2(ahead.x * to.z - ahead.z * to.x, ahead.x * to.x + ahead.z * to.z);
+    // Positive: the target lies to the left of the bonnet.
+    const float steer = std::clamp(-turn * platform::Math::Rad2Deg / 45.0f, -1.0f, 1.0f);
+    stick->inputVector = {steer, 0, best > kKeepDistance ? 1.0f : 0.3f};
+  }
   const bool inRange = range <= 0 || best <= range;
   if (p.bullet >= 1) {
     reloadTried_ = false;
@@ -465,11 +475,18 @@ void ShooterPlayer::Fight() {
   if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
 }
 
+platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
+  // The middle of its hit box (a helicopter's flies high above its object),
+  // else a man's chest.
+  if (const auto* box = o.Get<platform::Collider>(); box && box->enabled()) return box->bounds().center;
+  return o.transform().position() + platform::Vec3{0, 1.0f, 0};
+}
+
 bool ShooterPlayer::InSight(const game::PlayerController& p, const platform::SceneObject& o) {
   // From the player's eye to the target's chest, nothing that stops a bullet.
   const platform::SceneObject* eye = p.TheCam.get() ? p.TheCam.get() : &p.object();
   const platform::Vec3 from = eye->transform().position();
-  const platform::Vec3 to = o.transform().position() + platform::Vec3{0, 1.0f, 0} - from;
+  const platform::Vec3 to = AimPoint(o) - from;
   const float reach = to.magnitude();
   if (reach < 1e-3f) return true;
   for (const auto& hit : platform::Physics::RayCastAll(from, to / reach, reach))

@@ -74,6 +74,8 @@ class ShooterPlayer : public WorldPlayer {
   void EndStage(bool won);
   // The mission's next point to stand in, or null.
   platform::SceneObject* StandPoint(platform::Vec3 at) const;
+  // Where the sight is put on a target.
+  static platform::Vec3 AimPoint(const platform::SceneObject& o);
   // Whether a shot from the player's eye could reach the object.
   static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
   // Whether any enemy still lives or may still come, shown or hidden.
