@@ -36,6 +36,7 @@
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownTutorContent.h"
 
 namespace content {
 
@@ -82,6 +83,7 @@ void RegisterAll() {
   RegisterStageActorTemplates();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
+  RegisterTownTutorContent();
   RegisterBuildingsContent();
   RegisterCityFxContent();
   RegisterCityWorldTemplates();
