@@ -12,6 +12,7 @@
 #include "ShooterPlayer.h"
 #include "SoundContent.h"
 #include "SpriteContent.h"
+#include "shooter/town/TownTutorContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
 #include "city/CityWorldScene.h"
@@ -36,7 +37,6 @@
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
-#include "shooter/town/TownTutorContent.h"
 
 namespace content {
 
@@ -77,13 +77,13 @@ void RegisterAll() {
   platform::Scenes::Register(kGameScene, BuildGameScene);
   RegisterSprites();
   RegisterSounds();
+  RegisterTownTutorContent();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
-  RegisterTownTutorContent();
   RegisterBuildingsContent();
   RegisterCityFxContent();
   RegisterCityWorldTemplates();
