@@ -13,6 +13,10 @@ class BossController : public platform::Component {
   float health_Max = 100;
 
   bool GetIsAlive() const { return isAlive; }
+  // Starts acting; each boss supplies its own.
+  virtual void StartAI() {}
+  // The boss's own part of dying, run before it is marked dead.
+  virtual void DieSub() {}
   virtual void BeingHit(Bullet_Self& bullet) { Damaged(bullet.GetDamage()); }
   virtual void BeingHit(float amount) { Damaged(amount); }
 
@@ -20,7 +24,10 @@ class BossController : public platform::Component {
   void Damaged(float amount) {
     if (!isAlive) return;
     health -= amount;
-    if (health <= 0) isAlive = false;
+    if (health <= 0) {
+      DieSub();
+      isAlive = false;
+    }
   }
 };
 
