@@ -4,7 +4,9 @@
 // when it hits: its kind and its damage handed to a bullet.
 #include <cstdint>
 
+#include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "shooter/actors/Bullet_Self.h"
 
 namespace game {
@@ -25,6 +27,19 @@ class BossBullet : public platform::Component {
     if (!canBeDestroyed || !isAlive) return;
     hp -= 100;
     if (hp <= 0) Die();
+  }
+  // Launched from `pos` towards `target`, alive with its kind and damage.
+  void Setup_Target(platform::Vec3 pos, platform::Vec3 target, float speed, float life, float _damage,
+                    BossBulletType type) {
+    transform().SetPosition(pos);
+    transform().LookAt(target);
+    (void)speed;
+    (void)life;
+    damage = _damage;
+    bulletType = type;
+    isAlive = true;
+    canBeDestroyed = type == BossBulletType::Missile;
+    hp = type == BossBulletType::Missile ? 400.0f : 100.0f;
   }
   void Die() { isAlive = false; }
 
