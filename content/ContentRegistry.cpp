@@ -33,6 +33,7 @@
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/StageActorsContent.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
@@ -80,6 +81,7 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterPoliceTemplates();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();

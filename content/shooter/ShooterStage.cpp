@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/StandInStage.h"
 #include "shooter/StandInTargetRange.h"
@@ -110,6 +111,7 @@ void PlaceShooterStage() {
 
   PlacePlayerHeli(root);
   PlacePlayerCar(root);
+  PlacePoliceCar(&root);
 
   Stage() = std::make_shared<StandInStage>();
   game::FPSGameCanter::UseScenario(Stage());

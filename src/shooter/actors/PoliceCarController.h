@@ -53,7 +53,7 @@ class PoliceCarController : public PoliceCarLink {
   int32_t Player_RoadSide = 0;
   bool isCarTurning = false;
   bool isOnHighway = false;
-  bool isAlive = false;
+  bool isAlive = true;
   bool isFlying = false;
   float MaxHP = 0;
   float HP = 0;
