@@ -34,7 +34,8 @@ Vec3 PlayerTarget() {
 }  // namespace
 
 platform::AnimationController* BossHighwayController::Anim() {
-  return object().GetInChildren<platform::AnimationController>(true);
+  if (!animator.get()) animator = object().GetInChildren<platform::AnimationController>(true);
+  return animator.get();
 }
 
 void BossHighwayController::StartAI() {

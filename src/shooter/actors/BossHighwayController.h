@@ -51,8 +51,9 @@ class BossHighwayController : public BossController {
   void StartAI() override;
   void DieSub() override;
   void RemoveBullet(BossBullet& bullet);
-  // Ends every projectile still in flight.
-  void Stop();
+  // Ends every projectile still in flight (its death calls this; the
+  // stage's stop of bosses reaches it too, which ends the same missiles).
+  void Stop() override;
   // Hops to jump position n, then attacks from there.
   void JumpTo(int32_t n);
 
