@@ -8,8 +8,10 @@
 #include "city/world/RespawningPointManager.h"
 #include "city/world/SmoothCamera.h"
 #include "platform/base/Bounds.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEmitter.h"
@@ -66,7 +68,10 @@ void PoliceCarController::OnUpdate() {
   if (drivingToBattle_) {
     // The raid car has arrived once its path is known and little is left.
     platform::NavAgent* a = navMeshAgent();
-    if (a && !a->pathPending() && a->remainingDistance() < kArrivalDistance) {
+    drivingTime_ += platform::Time::delta;
+    const bool arrived = a && !a->pathPending() && a->remainingDistance() < kArrivalDistance;
+    if (arrived || drivingTime_ >= kArrivalTimeout) {
+      if (!arrived) platform::Log::Warning("police car: no way to the battle car; the police fight where they are");
       drivingToBattle_ = false;
       StartRoutine(InitPolice());
     }
@@ -333,6 +338,7 @@ void PoliceCarController::StartCar() {
   if (a) a->Resume();
   if (auto* siren = policeComingSound.get()) siren->SetActive(GameData::localSound());
   drivingToBattle_ = true;
+  drivingTime_ = 0;
 }
 
 platform::Routine PoliceCarController::InitPolice() {

@@ -31,6 +31,9 @@ class PoliceCarController : public PoliceCarLink {
  public:
   // Agent distance left at which the raid car counts as arrived.
   static constexpr float kArrivalDistance = 3;
+  // A raid car that finds no way to the battle car arrives after this long,
+  // so the police battle never waits forever.
+  static constexpr float kArrivalTimeout = 30;
 
   platform::Ref<platform::SceneObject> policeComingSound;
   platform::Ref<platform::SceneObject> model;
@@ -94,8 +97,6 @@ class PoliceCarController : public PoliceCarLink {
 
   // ---- the city raid
   void StartCar() override;
-  // True from StartCar until the car has arrived and its battle begins.
-  bool isDrivingToBattle() const { return drivingToBattle_; }
 
  private:
   void nextPos();
@@ -109,6 +110,7 @@ class PoliceCarController : public PoliceCarLink {
   platform::Routine InitPolice();
 
   bool drivingToBattle_ = false;
+  float drivingTime_ = 0;
 };
 
 }  // namespace game

@@ -82,6 +82,17 @@ TEST_F(PoliceRaid, TheArrivingCarStartsThePoliceBattleAndFreesTheStars) {
   EXPECT_FALSE(police->hasPolice);
 }
 
+TEST_F(PoliceRaid, ACarWithNoWayToTheBattleStillBringsThePoliceInTime) {
+  platform::NavMesh::Clear();  // its destination never resolves
+  battle->PoliceBattleButton();
+  Frames(static_cast<int>(PoliceCarController::kArrivalTimeout * 60) - 60);
+  EXPECT_EQ(battle->status, Status::WaitForPolice);
+  EXPECT_TRUE(police->hasPolice);
+  for (int i = 0; i < 70 && battle->status == Status::WaitForPolice; ++i) Frames(1);
+  EXPECT_EQ(battle->status, Status::StartPoliceBattle);
+  EXPECT_FALSE(police->hasPolice);
+}
+
 TEST_F(PoliceRaid, WithSoundOffNoSirenShows) {
   GameData::setLocalSound(false);
   battle->PoliceBattleButton();
