@@ -32,11 +32,15 @@
 #include "rules/StaticHelper.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/BossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/scenarios/StoryMissionPoints.h"
+#include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownMapsContent.h"
 
 namespace content {
 
@@ -82,7 +86,10 @@ void RegisterAll() {
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
   RegisterPoliceTemplates();
+  RegisterBossTemplates();
+  RegisterStoryMissionPoints();
   RegisterStageGrounds();
+  RegisterStoryMissionPointsLate();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
   RegisterCityFxContent();
@@ -92,6 +99,7 @@ void RegisterAll() {
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
+  RegisterTownMaps();
 }
 
 Summary Summarize() {

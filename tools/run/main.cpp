@@ -25,6 +25,7 @@
 #include "ScoreServer.h"
 #include "ScriptedPlayer.h"
 #include "Worlds.h"
+#include "shooter/town/TownMapsContent.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
@@ -53,13 +54,14 @@ struct Options {
   std::optional<std::string> seed;
   std::optional<std::string> stage;
   std::optional<std::string> difficulty;
+  bool town = false;
   std::string until;
 };
 
 void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
-               "                [--stage N] [--difficulty D] [--data DIR] [--json] [--set key=value]...\n"
+               "                [--stage N] [--difficulty D] [--town] [--data DIR] [--json] [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -67,6 +69,7 @@ void Usage(FILE* to) {
                "  --step S      fixed frame step in seconds (default 1/60)\n"
                "  --stage N     the shooter run's first stage (setting stage, default 1)\n"
                "  --difficulty D  the shooter run's difficulty, 1 to 3 (setting difficulty, default 1)\n"
+               "  --town        the shooter world plays the town instead of its stages (setting town)\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -136,6 +139,8 @@ bool Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "game-run: --step needs a positive number of seconds, got '%s'\n", v ? v : "");
         return false;
       }
+    } else if (a == "--town") {
+      o.town = true;
     } else if (a == "--realtime") {
       o.realtime = true;
     } else if (a == "--json") {
@@ -207,6 +212,7 @@ int main(int argc, char** argv) {
   if (opt.seed) platform::Settings::Set(platform::Settings::kSeed, *opt.seed);
   if (opt.stage) platform::Settings::Set(platform::Settings::kStage, *opt.stage);
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
+  if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
 
   content::RegisterAll();
   const std::string worldName = platform::Settings::Get(platform::Settings::kWorld);

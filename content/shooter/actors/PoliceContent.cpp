@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleEmitter.h"
 #include "shooter/actors/BossBullet.h"
+#include "shooter/actors/BossContent.h"
 #include "shooter/actors/BossHighwayController.h"
 #include "shooter/actors/EnemyController.h"
 #include "shooter/actors/PoliceCarController.h"
@@ -124,13 +125,11 @@ std::shared_ptr<platform::AnimationControllerDef> RoadBossAnimator() {
   return def;
 }
 
-// A boss projectile: the three bodies and the hit box friendly bullets find.
+// The boss projectile with its three bodies and the hit box friendly
+// bullets find.
 SceneObject& BuildProjectile(SceneObject& parent) {
   auto& o = Node(parent, "RoadBossMissile", {});
-  o.Add<game::BossBullet>();
-  auto& hit = Node(o, "Missile_bosMissleBullet", {});
-  platform::Physics::AddBox(hit, {.size = {0.6f, 0.6f, 1.2f}, .isTrigger = true});
-  hit.Add<game::CollisionReflector_V>().SetReturn(o);
+  BuildBossMissile(o);
   o.SetActive(false);
   return o;
 }

@@ -38,6 +38,12 @@ platform::AnimationController* BossHighwayController::Anim() {
   return animator.get();
 }
 
+void BossHighwayController::OnCreate() {
+  BossController::OnCreate();
+  // Every projectile that leaves play, however it ends, leaves the list.
+  BossBullet::onLeave.Subscribe(*this, [this](BossBullet& b) { RemoveBullet(b); });
+}
+
 void BossHighwayController::StartAI() {
   isAlive = true;
   if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenBossHp(GameText::LangMap(kBossNameText));
@@ -171,7 +177,7 @@ void BossHighwayController::Stop() {
   const std::vector<platform::Ref<BossBullet>> flying = bulletList;
   for (const auto& ref : flying)
     if (BossBullet* b = ref.get()) b->Die();
-  // Each ended projectile leaves the list; whatever is left is gone.
+  // Each ended projectile has left the list; whatever is left is gone.
   bulletList.clear();
 }
 

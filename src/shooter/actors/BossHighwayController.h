@@ -47,6 +47,7 @@ class BossHighwayController : public BossController {
   float shoot_CD = 0;
   float action_CD = 0;
 
+  void OnCreate() override;
   void OnUpdate() override;
   void StartAI() override;
   void DieSub() override;
