@@ -32,6 +32,7 @@
 #include "rules/StaticHelper.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/SmallBossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
@@ -80,6 +81,7 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterSmallBossTemplates();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
