@@ -93,7 +93,7 @@ void FillData(game::BossData& data, int32_t index) {
   if (rank >= 2) data.Action.push_back({.CD_Max = 8.0f, .Id = {index % 11 + 1}});
   if (rank == 3) data.Action.push_back({.CD_Max = 12.0f, .Id = {(index + 4) % 11 + 1}});
   data.Debuff.clear();
-  if (rank >= 2) data.Debuff.push_back(index % 9 + 1);
+  if (rank >= 2) data.Debuff.push_back((2 * (town - 1) + rank - 2) % 9 + 1);
 }
 
 void BuildModel(SceneObject& root, int32_t id, int32_t index) {

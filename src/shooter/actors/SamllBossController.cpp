@@ -438,12 +438,12 @@ void SamllBossController::shootType07() {
 }
 
 void SamllBossController::burst07(int32_t index) {
-  // Shot by shot: the burst goes on while the shot's index is below a fresh
-  // draw of 1 to 5.
-  if (index >= platform::Random::IntRange(1, 6)) return;
+  // Shot by shot: each shot draws 1 to 5, and the burst goes on while the
+  // next shot's index is below that draw.
+  const int32_t draw = platform::Random::IntRange(1, 6);
   if (auto* b = Spread(0, 5, 35, 40, kBaseDamage / 1.5f, 1.5f)) b->SetSpecialEffect(2);
   shootEffect();
-  Later(0.2f, [this, index] { burst07(index + 1); });
+  if (index + 1 < draw) Later(0.2f, [this, index] { burst07(index + 1); });
 }
 
 void SamllBossController::shootType08() {

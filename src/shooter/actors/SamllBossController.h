@@ -120,6 +120,8 @@ class SamllBossController : public BossController {
   void shootType13();
   void shootType14();
   void shootType15();
+  // Shot `index` of pattern 7's burst and its draw for the next one.
+  void burst07(int32_t index);
 
   // ---- special actions -------------------------------------------------------------------
   void jump();
@@ -164,7 +166,6 @@ class SamllBossController : public BossController {
   void Later(float delay, std::function<void()> shot);
   void RunRandom(const std::vector<Operation>& list);
   void WarpAgent();
-  void burst07(int32_t index);
 };
 
 }  // namespace game
