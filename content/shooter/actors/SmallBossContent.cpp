@@ -135,10 +135,12 @@ SceneObject& BuildStandFigure(SceneObject& root) {
   ps.startSpeed = 0.0f;
   ps.SetRandomSeed(3);
   door.ring1 = ps;
+  stand.EntanceZone = door;
   ring.SetActive(false);
   auto& cart = SceneObject::Create("FoodCart", &root);
   cart.transform().SetLocalPosition({1.2f, 0, 0});
   cart.SetActive(false);
+  stand.FoodCart = cart;
   // The player's trigger test reads the name; the relay leads back here.
   auto& zone = SceneObject::Create("Stand_EncounterBox", &root);
   stand.TheColl = platform::Physics::AddBox(zone, {.center = {0, 1, 0}, .size = {3.5f, 2, 3.5f}, .isTrigger = true});
