@@ -13,6 +13,7 @@
 #include "platform/base/Random.h"
 #include "platform/core/Assets.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/Collider.h"
 #include "shooter/actors/BossData.h"
 #include "shooter/actors/SamllBossController.h"
 #include "shooter/actors/SmallBossContent.h"
@@ -169,6 +170,17 @@ TEST_F(SmallBossTest, StartOpensTheBossBarWithItsName) {
   b.Stop();
   EXPECT_FALSE(b.isStarted);
   EXPECT_TRUE(b.agent->isStopped());
+}
+
+TEST_F(SmallBossTest, APlayersBulletOnTheModelReachesTheBoss) {
+  Boss& b = Make(11);
+  b.StartAI();
+  Bullet_Self& shot = bullets->MakeABullet();
+  shot.Setup_Meter({0, 1, -5}, {}, 100, 50, 40, BulletType::Normal);
+  shot.OnOverlapBegin(*b.created->Get<platform::Collider>());
+  EXPECT_FLOAT_EQ(b.HP, b.MaxHP - 40);
+  EXPECT_TRUE(b.isDamaged);
+  EXPECT_TRUE(b.HitLight->isPlaying());
 }
 
 // ---- the AI loop and slot timings --------------------------------------------------------------
