@@ -17,22 +17,31 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
+#include "city/pvp/CaptureViewTeamSelectHandler.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
+#include "city/screens/BuddyViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TeammateViewDetailData.h"
+#include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/TalentButtonData.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
+#include "profile/UserBuddy.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
 #include "profile/UserStock.h"
@@ -40,6 +49,7 @@
 #include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "shooter/run/CarController.h"
+#include "tables/BuddyDatabase.h"
 #include "tables/GameDatabase.h"
 #include "tables/TowerBuildingDatabase.h"
 
@@ -108,6 +118,7 @@ void CityPlayer::BeforeFrame() {
     ++respawns_;
     battle->RandomAutoRespwaning();
   }
+  PressTalents(*battle);
   // A boss floor with its shops done: call the boss.
   game::CarController* car = game::CarController::instance.get();
   if (car && car->status == game::AIStatus::Idle && battle->status == Status::NonBattle &&
@@ -115,6 +126,18 @@ void CityPlayer::BeforeFrame() {
       battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && errand_.empty())
     battle->BossBattleButton();
   RunErrand();
+}
+
+void CityPlayer::PressTalents(const game::BattleManager& battle) {
+  // About once a second of fighting, so cool-downs decide what is cast.
+  if (!battle.IsBattle() || ++fightFrames_ % 60 != 0) return;
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  if (!hud) return;
+  for (const auto& b : hud->talentButtons)
+    if (b && b->_hasCDDone && PlayerInput::PressButton(b->object())) {
+      ++talentPresses_;
+      return;
+    }
 }
 
 void CityPlayer::HandlePopups() {
@@ -173,9 +196,9 @@ void CityPlayer::RunErrand() {
         }
       });
     } else if (now >= nextTower_) {
-      // Tower, underground and wheel take turns, one errand at a time.
+      // Tower, underground, wheel and upgrades take turns, one errand at a time.
       const int32_t which = nextErrand_;
-      nextErrand_ = (nextErrand_ + 1) % 3;
+      nextErrand_ = (nextErrand_ + 1) % 4;
       nextTower_ = now + (nextErrand_ == 0 ? kTowerEvery : 2.0f);
       if (which == 0)
         StartErrand(TowerErrand(), [] {
@@ -185,9 +208,15 @@ void CityPlayer::RunErrand() {
         StartErrand(UndergroundErrand(), [] {
           if (auto* u = game::UndergroundViewHandler::instance.get()) u->CloseMenuButton();
         });
-      else
+      else if (which == 2)
         StartErrand(WheelErrand(), [] {
           if (auto* w = game::SpinDrawHandler::instance.get()) w->CloseMenuButton();
+        });
+      else
+        StartErrand(UpgradeErrand(), [] {
+          if (auto* m = game::MenuManager::instance.get(); m && m->isOpen()) m->CloseMenuButton();
+          if (auto* b = game::BuddyViewHandler::instance.get(); b && b->isOpen()) b->CloseMenuButton();
+          if (auto* t = game::TeammateViewHandler::instance.get(); t && t->isOpen()) t->CloseMenuButton();
         });
     }
     return;
@@ -424,6 +453,83 @@ std::deque<CityPlayer::Step> CityPlayer::WheelErrand() {
   return s;
 }
 
+// Spends coins as the tutorial teaches: a level for the first gun, mask and
+// bag of the equipment lists, the first buddy the level allows bought and seated, and a level
+// for each seated buddy, each only when the coins cover it.
+std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
+  std::deque<Step> s;
+  s.push_back({[this] {
+    game::MenuManager* menu = game::MenuManager::instance.get();
+    if (!menu) return true;
+    menu->OpenMenuButton();
+    for (int32_t tab = 0; tab < 3; ++tab) {
+      menu->SwitchViewButton(tab);
+      // The list's first item (what the player wears, unless it owns more).
+      for (const auto& box : menu->boxes) {
+        if (!box || !box->data || !box->object().activeSelf()) continue;
+        const int32_t level = box->data->getLevel();
+        if (level < game::Formula::getEquipmentMaxLevel(box->data->getQuality()) &&
+            game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level))) {
+          box->LevelUpButton();
+          if (box->data && box->data->getLevel() > level) ++equipmentLevelUps_;
+        }
+        break;
+      }
+    }
+    menu->CloseMenuButton();
+    return true;
+  }});
+  s.push_back({[this] {
+    game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+    if (!buddies) return true;
+    for (const auto& [id, row] : game::GameDatabase::buddyMap) {
+      auto owned = game::GameData::localBuddyMap->find(id);
+      if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
+      if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+      const bool coins = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+      if (!coins) break;  // in id order: wait for this one
+      buddies->OpenMenuButton();
+      buddies->SetDetailInfo(id);
+      buddies->PurchaseButton();
+      buddies->CloseMenuButton();
+      if (owned->second->getHasUnlocked()) {
+        ++buddiesBought_;
+        for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat)
+          if (game::TeammateViewHandler::Seated(seat) < 0) {
+            game::TeammateViewHandler::Seat(seat, id);
+            break;
+          }
+      }
+      break;
+    }
+    return true;
+  }});
+  s.push_back({[this] {
+    game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+    game::TeammateViewDetailData* detail = team ? team->detailInfo.get() : nullptr;
+    if (!detail) return true;
+    team->OpenMenuButton();
+    for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat) {
+      const int32_t id = game::TeammateViewHandler::Seated(seat);
+      auto owned = game::GameData::localBuddyMap->find(id);
+      auto row = game::GameDatabase::buddyMap.find(id);
+      if (id < 0 || owned == game::GameData::localBuddyMap->end() || row == game::GameDatabase::buddyMap.end())
+        continue;
+      const int32_t level = owned->second->getLevel();
+      if (level >= game::Formula::getBuddyMaxLevel(row->second->getQuality()) ||
+          !game::GameData::HasEnoughCoin(game::Formula::getUpBuddyLevelCoinCount(level)))
+        continue;
+      team->SwitchViewButton(seat);
+      detail->SetDetailData(id);
+      detail->LevelUpBuddyButton();
+      if (owned->second->getLevel() > level) ++buddyLevelUps_;
+    }
+    team->CloseMenuButton();
+    return true;
+  }});
+  return s;
+}
+
 std::deque<CityPlayer::Step> CityPlayer::RankingErrand() {
   std::deque<Step> s;
   auto panel = [] {
@@ -482,6 +588,24 @@ std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
                  return map && Shown(map->group) && !Loading();
                },
                15});
+  // The defender team: every unlocked defender, up to four, in id order.
+  s.push_back({[this] {
+    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+    game::CaptureViewTeamHandler* team = map ? map->teamHandler.get() : nullptr;
+    game::CaptureViewTeamSelectHandler* select = team ? team->selectHandler.get() : nullptr;
+    if (!select) return true;
+    team->OpenButton();
+    select->OpenButton();
+    for (const auto& [id, defender] : *game::GameData::localCaptureDefenderMap)
+      if (defender && defender->getHasUnlocked() && !select->hasSelected(id) && select->CanSelect())
+        select->SelectButton(id);
+    select->ConfirmButton();
+    team->CloseButton();
+    defendersSet_ = 0;
+    for (const auto& [slot, entry] : *game::GameData::localCaptureDefenderTeamMap)
+      if (entry && entry->getAssignId() >= 0) ++defendersSet_;
+    return true;
+  }});
   // Own locations with their reward ready pay a diamond each; then the
   // weakest location held by someone else is attacked.
   s.push_back({[this] {
@@ -591,6 +715,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
+          {"talentPresses", talentPresses_},
           {"coins", game::GameData::coin()},
           {"diamonds", int64_t{game::GameData::diamond()}},
           {"level", int64_t{game::GameData::level()}},
@@ -609,6 +734,10 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureBattlesLost", captureLost_},
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
+          {"captureDefenders", defendersSet_},
+          {"equipmentLevelUps", equipmentLevelUps_},
+          {"buddiesBought", buddiesBought_},
+          {"buddyLevelUps", buddyLevelUps_},
           {"leaderboardSubmits", rankSubmits_},
           {"rankCityLevel", ranks_[0]},
           {"rankPlayerLevel", ranks_[1]},
