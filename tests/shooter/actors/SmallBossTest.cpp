@@ -143,6 +143,24 @@ TEST_F(SmallBossTest, TheModelsTogetherUseEveryPatternSpecialAndTrait) {
   EXPECT_EQ(traits.size(), 9u);
 }
 
+TEST_F(SmallBossTest, TheRegistryMakesTheOneControllerThatTheIdThenBuilds) {
+  auto& start = SceneObject::Create("Middle");
+  start.transform().SetPosition({12, 0, -3});
+  holder->RandomStartPoint_Middle = {start};
+  SceneObject* made = spawner->MakeBoss(Boss::kTemplateName);
+  ASSERT_NE(made, nullptr);
+  Boss* b = made->Get<Boss>();
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(spawner->boss_list.size(), 1u);
+  EXPECT_EQ(spawner->boss_list[0].get(), b);
+  b->NewSetup(12);
+  EXPECT_EQ(b->created->name(), "buddy_12_boss");
+  EXPECT_EQ(b->created->transform().position(), (Vec3{12, 0, -3}));
+  EXPECT_TRUE(b->GetIsAlive());
+  // A small boss is not the base's last boss.
+  EXPECT_NE(BossController::instance.get(), b);
+}
+
 TEST_F(SmallBossTest, AnIdWithoutModelIsLoggedAndBuildsNothing) {
   Boss& b = Make(5);
   EXPECT_FALSE(b.created);
