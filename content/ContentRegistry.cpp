@@ -32,9 +32,11 @@
 #include "rules/StaticHelper.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/BossContent.h"
 #include "shooter/actors/SmallBossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/scenarios/StoryMissionPoints.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
 
@@ -81,7 +83,9 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterBossTemplates();
   RegisterSmallBossTemplates();
+  RegisterStoryMissionPoints();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();

@@ -1,6 +1,6 @@
 #pragma once
-// The AI state of the police crew on foot and of the bosses that walk and
-// shoot.
+// The AI state of the police crew, of the bosses that walk and shoot, and of
+// the small boss.
 #include <cstdint>
 
 namespace game {

@@ -2,6 +2,9 @@
 // The town's cut scenes. For now the city opening the town start plays: the
 // screen locked while the camera flies over the town, then back to the
 // player. The banners and cut-ins come with the town missions.
+#include <cstdint>
+
+#include "platform/base/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -15,6 +18,10 @@ class CutSceneScript : public platform::Component {
 
   int32_t openingsPlayed = 0;
   void DoCityOpening();
+  // The boss cut-in that ends the camera's boss close-up.
+  void OpenBossHead(int32_t bossId) {
+    platform::Log::Errorf("CutSceneScript: the boss cut-in for boss {} is not built yet", bossId);
+  }
 };
 
 }  // namespace game
