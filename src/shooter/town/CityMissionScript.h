@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/UserSetting.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace game {
-
-class UserSetting;
 
 class CityMissionScript : public platform::Component {
  public:
@@ -58,6 +57,18 @@ class CityMissionScript : public platform::Component {
   void ClearLastMission();
   static void CheckBossMission();
   static void makeBossMission(int32_t cityId, int32_t missionId);
+  // The popup's play button: the mission of that slot row is being played.
+  // The fade, build and count come with the mission run.
+  void MakeMission(const std::shared_ptr<UserSetting>& us) {
+    if (!us) return;
+    playingMission = std::make_shared<UserSetting>();
+    playingMission->copyFrom(us.get());
+    isMissionOver = false;
+  }
+  bool isMissionOver = false;
+  // The map grid calls it on every map build; the stands come with the mission run.
+  void ChangeMap(int32_t next) { lastMap = next; }
+  int32_t lastMap = -999;
 
  private:
   // A random free slot of the city, else the queue; false when all is taken.
