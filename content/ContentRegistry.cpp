@@ -34,6 +34,7 @@
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/BossContent.h"
+#include "shooter/actors/SmallBossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterStage.h"
@@ -89,6 +90,7 @@ void RegisterAll() {
   RegisterStageActorTemplates();
   RegisterPoliceTemplates();
   RegisterBossTemplates();
+  RegisterSmallBossTemplates();
   RegisterStoryMissionPoints();
   RegisterStageGrounds();
   RegisterStoryMissionPointsLate();

@@ -28,7 +28,9 @@
 #include "shooter/actors/BossBullet.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/Bullet_Self.h"
+#include "shooter/actors/NPCStandScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/run/CollisionReflector_V.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/BetterCameraManager.h"
@@ -1169,6 +1171,7 @@ void PlayerController::identify_Enter(platform::SceneObject& other) {
     touchedGate = name;
     AskGoMap();
   }
+  if (Contains(name, "_EncounterBox")) NoticeStandNPC(other);
 }
 
 void PlayerController::identify_Exit(platform::SceneObject& other) {
@@ -1176,6 +1179,24 @@ void PlayerController::identify_Exit(platform::SceneObject& other) {
   if (Contains(name, "TreasureBox")) clearBox();
   if (Contains(name, "CarEnterColl")) leftTheCar();
   if (Contains(name, "HeliEnterColl")) leftTheHeli();
+  if (Contains(name, "_EncounterBox")) LeftStandNPC();
+}
+
+void PlayerController::NoticeStandNPC(platform::SceneObject& encounter) {
+  auto* relay = encounter.Get<CollisionReflector_V>();
+  platform::SceneObject* figure = relay ? relay->ReturnTarget.get() : nullptr;
+  NPCStandScript* stand = figure ? figure->Get<NPCStandScript>() : nullptr;
+  if (!stand) {
+    platform::Log::Errorf("Encounter box '{}' leads to no standing figure", encounter.name());
+    return;
+  }
+  talkingNpc = stand;
+  stand->PlayerComeIn();
+}
+
+void PlayerController::LeftStandNPC() {
+  if (auto* stand = talkingNpc.get()) stand->PlayerGoOut();
+  talkingNpc = nullptr;
 }
 
 // ---- map gates ---------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class BossBullet;
 class Bullet_Self;
 class HumanBodyNode;
 class MiniGunScript;
+class NPCStandScript;
 class TreasureBoxScript;
 class UserWeapon;
 
@@ -281,6 +282,10 @@ class PlayerController : public platform::Component {
   void leftTheCar();
   void touchTheHeli();
   void leftTheHeli();
+  // Standing figures: the encounter box names its figure.
+  void NoticeStandNPC(platform::SceneObject& encounter);
+  void LeftStandNPC();
+  platform::Ref<NPCStandScript> talkingNpc;
   std::string touchedGate;
   // Map gates: a gate leading to a neighbouring town map starts the crossing.
   void AskGoMap();
