@@ -4,9 +4,11 @@
 // the endless, police and zombie spawners, the arena's rising strength, and
 // the area and target queries bullets and NPCs use.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/base/Vec3.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -17,6 +19,7 @@
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
+#include "shooter/town/MapDataHolder.h"
 
 namespace game {
 
@@ -136,6 +139,20 @@ class EnemyCenter : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> GetCarList() const { return ObjectsOf(car_list); }
   std::vector<platform::Ref<platform::SceneObject>> GetBossList() const { return ObjectsOf(boss_list); }
   const std::vector<platform::Ref<BossController>>& GetTheBossList() const { return boss_list; }
+  // A copy of the boss template "Prefabs/Velk/Boss/" + name at the map's
+  // first middle start point, registered in the boss list; null without it.
+  BossController* MakeBoss(const std::string& name) {
+    auto pf = platform::Assets::LoadTemplate("Prefabs/Velk/Boss/" + name);
+    if (!pf.get()) return nullptr;  // logged by Assets
+    auto& copy = platform::Clone(*pf, &transform());
+    copy.SetActive(true);
+    if (auto* holder = MapDataHolder::GetInstance().get())
+      if (!holder->RandomStartPoint_Middle.empty())
+        if (auto* first = holder->RandomStartPoint_Middle.front().get()) copy.transform().SetPosition(first->transform().position());
+    auto* boss = copy.Get<BossController>();
+    if (boss) boss_list.emplace_back(*boss);
+    return boss;
+  }
   BossController* GetTheBoss() const { return theBoss.get(); }
   std::vector<platform::Ref<platform::SceneObject>> GetAliveEnemyList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveCarList() const;
