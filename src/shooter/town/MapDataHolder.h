@@ -36,6 +36,10 @@ class MapDataHolder : public platform::Component {
   platform::Vec3 GetRandomMiddleStartPoint() const;
   // A random ground point (y = 0) inside one randomly chosen generation box.
   platform::Vec3 GetRandomGenPoint() const;
+  // An edge start point not in the far list.
+  platform::Vec3 GetRandomEdgeStartPoint_NoFar() const { return GetRandomEdgeStartPoint(); }
+  // What something placed at an edge start point faces.
+  platform::Ref<platform::SceneObject> GetEdgeFacePoint(platform::Vec3 /*_point*/) const { return MapCenter; }
 
  private:
   static platform::Vec3 PickNode(const std::vector<platform::Ref<platform::SceneObject>>& from);
