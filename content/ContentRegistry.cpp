@@ -36,6 +36,7 @@
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownMissionsContent.h"
 
 namespace content {
 
@@ -80,6 +81,7 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterTownMissions();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
