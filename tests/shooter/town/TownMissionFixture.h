@@ -53,6 +53,10 @@ class TownMissionTest : public RunTest {
     spawner->EnemyChar_NPC = soldier;
     spawner->OrderPaper = content::BuildOrderPaper(spawner->object());
     soldier.Get<NPCScript>()->OrderPaper = spawner->OrderPaper;
+    auto& vehicle = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kVehicleTemplate)),
+                                    &spawner->object().transform());
+    vehicle.SetActive(false);
+    spawner->Vehicle_pf = vehicle;
     auto& ground = platform::SceneObject::Create("Ground");
     content::AddStageMapPoints(ground, 1);
     holder = MapDataHolder::GetInstance().get();
@@ -73,6 +77,7 @@ class TownMissionTest : public RunTest {
     director = &o.Add<CityMissionScript>();
     director->EnemyChar_NPC = spawner->EnemyChar_NPC;
     director->OrderPaper = spawner->OrderPaper;
+    director->Vehicle_pf = spawner->Vehicle_pf;
     o.SetActive(true);
     Frames(1);
   }
