@@ -32,6 +32,7 @@
 #include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CityObjectScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -718,6 +719,48 @@ void CityMissionScript::BuildType(int32_t type, RandomMissionScript* points) {
       platform::Log::Errorf("CityMissionScript: mission type {} has no builder", type);
       break;
   }
+}
+
+void CityMissionScript::MakeMissionII() {
+  auto pf = platform::Assets::LoadTemplate(MissionTemplatePath(1));
+  if (!pf.get()) return;  // logged by Assets
+  auto& copy = platform::Clone(*pf);
+  copy.SetActive(true);
+  auto* points = copy.Get<RandomMissionScript>();
+  MissionObject = copy;
+  missionPoint = nullptr;
+  if (points)
+    if (auto* mp = points->MakeRandomShopWalk(1)) missionPoint = *mp;
+  currentProgressType = K::ClearWayPoint;
+  maxProgress = 1;
+  currentProgress = 0;
+  auto* mp = missionPoint.get();
+  if (!mp) {
+    platform::Log::Error("CityMissionScript: the walk mission has no points");
+    return;
+  }
+  for (int32_t i = 0; i < mp->GetPointLength(); ++i) {
+    const int32_t n = platform::Random::IntRange(3, 6), look = platform::Random::IntRange(1, 9);
+    std::vector<platform::Ref<NPCScript>> group;
+    for (int32_t k = 0; k < n; ++k) {
+      NPCScript* npc = CopyEnemy(MissionObject.get());
+      if (!npc) break;
+      npc->Setup_Enemy();
+      npc->SetStatus(25, 0, NpcStrength::Normal);
+      npc->SetDamgedToChase();
+      npc->SetRandomDirection();
+      npc->SetOutLook(2, look);
+      npc->SetDropCoin(false);
+      OrderTower(*npc);
+      npc->StartGame();
+      group.emplace_back(*npc);
+    }
+    mp->InputNpc(i, group, true);
+    if (auto* t = PointAt(mp, i)) WayPointAction(*t, 12000010, true);
+  }
+  if (auto* p = Player()) p->SwitchArrow(true);
+  MissionCloestArrowTarget();
+  if (auto* objects = CityObjectScript::GetInstance().get()) objects->SwitchOutMission(false);
 }
 
 // ---- boss fights -------------------------------------------------------------------------------

@@ -102,6 +102,8 @@ void CityMissionScript::MakeMission(const UserSetting& us) {
     auto* d = self.get();
     if (!d) return;
     d->makeMissionReal(CurrentCity(), type);
+    // Locked before the tour plays: an empty tour ends at once and unlocks.
+    StreetControls(false);
     if (auto* cam = BetterCameraManager::GetInstance().get()) {
       auto step = d->builderEndStep;
       cam->SetEndAction([self, step] {
@@ -113,7 +115,6 @@ void CityMissionScript::MakeMission(const UserSetting& us) {
       if (d->builderEndStep) d->builderEndStep();
       d->TourDone();
     }
-    StreetControls(false);
   });
   Schedule("OpenMissionStarter", kStarterDelay, [type] {
     if (auto* cut = Cut()) cut->OpenMissionStarter(GameText::GetCityMissionName(type));

@@ -121,6 +121,8 @@ class CityMissionScript : public platform::Component {
   // police man wandering the map. No mission calls them.
   void CallPolice();
   void PutPoliceNPC(int32_t zone);
+  // A one-point walk mission on town 1's template; no mission calls it.
+  void MakeMissionII();
 
   void SetRandomMission() {}
   void OpenPlayerArrow() {}

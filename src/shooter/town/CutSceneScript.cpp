@@ -110,6 +110,8 @@ void CutSceneScript::DoCityOpening() {
     done();
     return;
   }
+  // A list left from an earlier tour would play again.
+  cam->Clear();
   cam->DoCityMoive({static_cast<float>(city - 1) * 1000.0f, 0, 0}, 20, 2, 5);
   cam->AddReturnToPlayer(2);
   cam->SetEndAction(done);
@@ -276,7 +278,7 @@ void CutSceneScript::OpenBossHead(int32_t bossId) {
   auto slide = [this](platform::UiRect* r, float from, float to) {
     if (!r) return;
     r->SetAnchoredPosition({from, r->anchoredPosition().y});
-    return void(Tweens::MoveAnchoredX(*r, to, 0.4f).BindTo(*this));
+    Tweens::MoveAnchoredX(*r, to, 0.4f).BindTo(*this);
   };
   auto rectOf = [](auto& ref) -> platform::UiRect* {
     auto* c = ref.get();

@@ -273,6 +273,14 @@ TEST_F(BossFight, AnIdOutsideTheTownsBuildsNothing) {
   }
 }
 
+TEST_F(BossFight, AMissionWithoutATourLeavesTheControlsFree) {
+  Slot(1, 0).setIntValue(10014);  // no such boss: nothing is built, no tour queued
+  director->MakeMission(Slot(1, 0));
+  Seconds(0.61f);
+  EXPECT_TRUE(cut->canStartMission);
+  EXPECT_FALSE(player->IsLockedStreetUI);
+}
+
 TEST_F(BossFight, ALostFightLeavesTheBossInItsSlotAndTheBuildingLocked) {
   Building(1, 0).setLevel(1);
   Building(1, 1).setLevel(-2);
