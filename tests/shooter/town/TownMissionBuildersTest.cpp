@@ -286,5 +286,29 @@ TEST_F(Builders, AnUnknownTypeBuildsNothingButTheFrame) {
   EXPECT_GE(platform::Log::Count(platform::LogLevel::Error), 1);
 }
 
+TEST_F(Builders, ClearingTheLastRoutePointFinishesBehindTheBlackWithTheRisenFloorsCoins) {
+  profile->setUserCurrentFloor(9);
+  MakeType(1);
+  Seconds(40);
+  ASSERT_TRUE(cut->canStartMission);
+  cut->PressStartMission();
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  auto* last = mp->triggerPoint.back().get();
+  ASSERT_TRUE(last->isLastPoint);
+  const int64_t coins = profile->getUserCoins();
+  for (auto& g : last->GetNpc()) g->Die();
+  EXPECT_FALSE(director->IsPlayingMission());
+  EXPECT_EQ(profile->getUserCoins(), coins + 120);
+  // The result opens only once the black has come and gone halfway.
+  EXPECT_FALSE(cut->MissionEnder_UI.get()->object().activeSelf());
+  Seconds(0.61f);
+  EXPECT_EQ(director->MissionObject.get(), nullptr);
+  EXPECT_FALSE(cut->MissionEnder_UI.get()->object().activeSelf());
+  Seconds(0.6f);
+  EXPECT_TRUE(cut->MissionEnder_UI.get()->object().activeSelf());
+  EXPECT_EQ(cut->MissionEnder_MissionReward.get()->text(), "Coins:120");
+}
+
 }  // namespace
 }  // namespace game::testing
