@@ -17,17 +17,21 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
+#include "city/pvp/CaptureViewTeamSelectHandler.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/TalentButtonData.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
@@ -108,6 +112,7 @@ void CityPlayer::BeforeFrame() {
     ++respawns_;
     battle->RandomAutoRespwaning();
   }
+  PressTalents(*battle);
   // A boss floor with its shops done: call the boss.
   game::CarController* car = game::CarController::instance.get();
   if (car && car->status == game::AIStatus::Idle && battle->status == Status::NonBattle &&
@@ -115,6 +120,18 @@ void CityPlayer::BeforeFrame() {
       battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && errand_.empty())
     battle->BossBattleButton();
   RunErrand();
+}
+
+void CityPlayer::PressTalents(const game::BattleManager& battle) {
+  // About once a second of fighting, so cool-downs decide what is cast.
+  if (!battle.IsBattle() || ++fightFrames_ % 60 != 0) return;
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  if (!hud) return;
+  for (const auto& b : hud->talentButtons)
+    if (b && b->_hasCDDone && PlayerInput::PressButton(b->object())) {
+      ++talentPresses_;
+      return;
+    }
 }
 
 void CityPlayer::HandlePopups() {
@@ -482,6 +499,24 @@ std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
                  return map && Shown(map->group) && !Loading();
                },
                15});
+  // The defender team: every unlocked defender, up to four, in id order.
+  s.push_back({[this] {
+    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+    game::CaptureViewTeamHandler* team = map ? map->teamHandler.get() : nullptr;
+    game::CaptureViewTeamSelectHandler* select = team ? team->selectHandler.get() : nullptr;
+    if (!select) return true;
+    team->OpenButton();
+    select->OpenButton();
+    for (const auto& [id, defender] : *game::GameData::localCaptureDefenderMap)
+      if (defender && defender->getHasUnlocked() && !select->hasSelected(id) && select->CanSelect())
+        select->SelectButton(id);
+    select->ConfirmButton();
+    team->CloseButton();
+    defendersSet_ = 0;
+    for (const auto& [slot, entry] : *game::GameData::localCaptureDefenderTeamMap)
+      if (entry && entry->getAssignId() >= 0) ++defendersSet_;
+    return true;
+  }});
   // Own locations with their reward ready pay a diamond each; then the
   // weakest location held by someone else is attacked.
   s.push_back({[this] {
@@ -591,6 +626,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
+          {"talentPresses", talentPresses_},
           {"coins", game::GameData::coin()},
           {"diamonds", int64_t{game::GameData::diamond()}},
           {"level", int64_t{game::GameData::level()}},
@@ -609,6 +645,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureBattlesLost", captureLost_},
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
+          {"captureDefenders", defendersSet_},
           {"leaderboardSubmits", rankSubmits_},
           {"rankCityLevel", ranks_[0]},
           {"rankPlayerLevel", ranks_[1]},

@@ -17,6 +17,10 @@
 
 #include "WorldPlayer.h"
 
+namespace game {
+class BattleManager;
+}
+
 namespace content {
 
 class CityPlayer : public WorldPlayer {
@@ -47,6 +51,8 @@ class CityPlayer : public WorldPlayer {
     float timeout = 5;
   };
   void HandlePopups();
+  // In a fight, taps the first ready talent button now and then.
+  void PressTalents(const game::BattleManager& battle);
   bool CityIsFree() const;
   void RunErrand();
   void StartErrand(std::deque<Step> steps, std::function<void()> cleanUp);
@@ -78,6 +84,8 @@ class CityPlayer : public WorldPlayer {
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0;
+  int64_t talentPresses_ = 0, fightFrames_ = 0;
+  int64_t defendersSet_ = 0;  // the defender team's size after the last capture errand
   int64_t ranks_[4] = {0, 0, 0, 0};
   int32_t captureTarget_ = -1;
 };

@@ -32,9 +32,13 @@ platform::SceneObject* PlayerInput::FindByPath(std::string_view path) {
 
 bool PlayerInput::PressButton(std::string_view path) {
   platform::SceneObject* object = FindByPath(path);
-  if (!object) return false;
-  auto* button = object->Get<platform::Button>();
-  auto* rect = object->Get<platform::UiRect>();
+  return object && PressButton(*object);
+}
+
+bool PlayerInput::PressButton(platform::SceneObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  auto* button = object.Get<platform::Button>();
+  auto* rect = object.Get<platform::UiRect>();
   if (!button || !rect || !button->IsInteractable()) return false;
   TapScreenPoint(Centre(rect->screenRect()));
   return true;

@@ -28,6 +28,8 @@ class PlayerInput {
   // Taps the centre of the Button at `path` on screen; false (nothing sent)
   // when there is no such active, interactable button with a rectangle.
   static bool PressButton(std::string_view path);
+  // The same for a Button object already at hand.
+  static bool PressButton(platform::SceneObject& object);
   // Taps where a world point shows through `camera` (the main camera when
   // null); false when there is no camera or the point is behind it.
   static bool TapWorldPoint(platform::Vec3 world, const platform::Camera* camera = nullptr);

@@ -59,7 +59,7 @@ void TrafficCar(platform::SceneObject& parent, game::TransportHandler& traffic, 
 
 }  // namespace
 
-void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stations) {
+void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stations, bool traffic) {
   auto& registry = Node(mapRoot, "MapBuildingManager", {0, 0, 0});
   auto& buildings = registry.Add<game::MapBuildingManager>();
   for (int32_t i = 0; i < shops; ++i)
@@ -76,9 +76,10 @@ void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stat
         Node(points, "transportPoint_" + std::to_string(i), OnRing(80, i, 4)));
   }
 
+  if (!traffic) return;
   auto& trafficRoot = Node(mapRoot, "TransportHandler", {0, 0, 0});
-  auto& traffic = trafficRoot.Add<game::TransportHandler>();
-  for (int32_t i = 0; i < 4; ++i) TrafficCar(trafficRoot, traffic, i);
+  auto& handler = trafficRoot.Add<game::TransportHandler>();
+  for (int32_t i = 0; i < 4; ++i) TrafficCar(trafficRoot, handler, i);
 }
 
 }  // namespace content

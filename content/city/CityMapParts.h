@@ -11,6 +11,6 @@ namespace content {
 // Shops stand on a ring of radius 60 around the map's centre, police
 // stations on an inner ring; `shops` of at least 3 keeps the car's choice
 // of a shop other than the current and the previous one possible.
-void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops = 8, int32_t stations = 2);
+void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops = 8, int32_t stations = 2, bool traffic = true);
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/PvpContent.h"
+#include "city/screens/CarViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -22,7 +23,9 @@
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/ScreensContent.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/ShopViewHandler.h"
 #include "city/screens/TalentViewContent.h"
+#include "city/screens/TalentViewHandler.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AimSenderHandler.h"
 #include "city/world/BattleManager.h"
@@ -84,6 +87,22 @@ void BuildHud(SceneObject& root) {
   AddTalentButtons(root, hud);
   AddPoliceWarning(root);
   hud.towerButton = UiObject("towerButton", root, {-150, -250}, {120, 60}).Add<platform::UiGroup>();
+  // The top bar's screen buttons; the screens live beside the HUD, so a press
+  // finds them by their singletons.
+  auto topButton = [&root](const char* name, float x, auto open) -> platform::UiGroup& {
+    auto& o = UiObject(name, root, {x, 360}, {100, 60});
+    o.Add<platform::Button>().onClick.Subscribe(o, open);
+    return o.Add<platform::UiGroup>();
+  };
+  hud.shopButton = topButton("shopButton", -200, [] {
+    if (auto* shop = game::ShopViewHandler::instance.get()) shop->OpenMenuButton();
+  });
+  hud.talentButton = topButton("talentButton", -80, [] {
+    if (auto* talents = game::TalentViewHandler::instance.get()) talents->OpenMenuButton();
+  });
+  hud.carButton = topButton("carButton", 40, [] {
+    if (auto* cars = game::CarViewHandler::instance.get()) cars->OpenMenuButton();
+  });
   hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 200}, {300, 40});
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
@@ -168,6 +187,7 @@ void BindBuildingCalls() {
   game::HudCalls::closeTopUIInterface = [] {
     if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
   };
+  game::HudCalls::isOpenedTopUI = [] { return InterfaceManager::IsOpenedTopUI(); };
   game::HudCalls::closeTopUIInterfaceExcept = [](int32_t) {
     if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
   };
@@ -215,7 +235,7 @@ void BindBuildingCalls() {
 }
 
 // The capture map: a square of roads with the defenders' four shops and the
-// police stations where the capture boss waits.
+// police stations where the capture boss waits; no traffic drives there.
 void BuildCaptureMap(SceneObject& root) {
   root.SetName(std::string(game::GameController::kCaptureMap));
   auto* t = &root.transform();
@@ -225,7 +245,7 @@ void BuildCaptureMap(SceneObject& root) {
                               {.name = "road_x", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
   platform::MapGeometry::Road(t, {0, 0.02f, -65}, {0, 0.02f, 65}, 8,
                               {.name = "road_z", .size = {1, 0.2f, 1}, .area = 3, .color = asphalt});
-  AddCityMapParts(root, 4, 2);
+  AddCityMapParts(root, 4, 2, false);
 }
 
 }  // namespace

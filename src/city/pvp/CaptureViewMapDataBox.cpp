@@ -10,6 +10,7 @@
 #include "city/world/BattleManager.h"
 #include "city/world/GameController.h"
 #include "city/world/SmoothCamera.h"
+#include "city/world/TransportHandler.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
@@ -132,7 +133,7 @@ void CaptureViewMapDataBox::StartToBattle() {
   if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->EnableCamera();
   if (TowerViewHandler* tower = TowerViewHandler::instance.get(); tower && tower->group) tower->group->SetActive(false);
   GameData::capturePvpLocationData = pvp;
-  if (CapturePvpHooks::showTraffic) CapturePvpHooks::showTraffic(false);
+  if (TransportHandler* traffic = TransportHandler::instance.get()) traffic->object().SetActive(false);
   if (auto* hud = InterfaceManager::instance.get()) hud->ShowCityExtras(false);
   if (BattleManager* battle = BattleManager::instance.get()) battle->gameMode = GameModeStatus::CaptureMap_PvpEmemy;
   GameData::setTargetShopCount(defenders);

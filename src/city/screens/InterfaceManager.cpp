@@ -6,10 +6,13 @@
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/pvp/SettingViewHandler.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/ShopViewHandler.h"
+#include "city/screens/TalentViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/TutorialScreenCalls.h"
@@ -360,6 +363,18 @@ void InterfaceManager::CloseTopUIInterface() {
   if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
   if (TeammateViewHandler* team = TeammateViewHandler::instance.get(); team && team->isOpen()) team->CloseMenuButton();
   if (MenuManager* menu = MenuManager::instance.get(); menu && menu->isOpen()) menu->CloseMenuButton();
+}
+
+bool InterfaceManager::IsOpenedTopUI() {
+  auto shown = [](const auto* screen) { return screen && screen->group && screen->group->activeSelf(); };
+  return shown(BuddyViewHandler::instance.get()) || shown(CarViewHandler::instance.get()) ||
+         shown(TalentViewHandler::instance.get()) || shown(ShopViewHandler::instance.get()) ||
+         shown(SettingViewHandler::instance.get());
+}
+
+bool InterfaceManager::IsOpenedUI() {
+  auto shown = [](const auto* screen) { return screen && screen->group && screen->group->activeSelf(); };
+  return IsOpenedTopUI() || shown(TeammateViewHandler::instance.get()) || shown(MenuManager::instance.get());
 }
 
 void InterfaceManager::BindTutorialTalentButtons() {

@@ -163,6 +163,10 @@ class InterfaceManager : public platform::Component {
   }
   // Closes the open top screens (shop, buddy, teammate, equipment menu).
   void CloseTopUIInterface();
+  // The buddy, car, talent, shop or settings screen is shown.
+  static bool IsOpenedTopUI();
+  // A top screen, the teammate screen or the equipment menu is shown.
+  static bool IsOpenedUI();
   // The city-only HUD buttons (tower, boss call, police stars): hidden for
   // a capture battle, shown again on the way back.
   void ShowCityExtras(bool shown);

@@ -159,7 +159,10 @@ void GameController::ReadyPlayer() {
     p->RegenAllHp();
   }
   battle->TeleportToSpawningPosition();
-  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) {
+    hud->RefreshTargetShopInterface();
+    hud->ResetTalentCdTime(false);
+  }
 }
 
 void GameController::GameStart() {
@@ -265,6 +268,9 @@ platform::Routine GameController::ConnectCheckUserNetwork(std::function<void()> 
 
 void GameController::BindNextDayCard() {
   auto& hooks = NextDayAnimationHandler::hooks;
+  hooks.resetTalentCdTime = [](bool hasEffect) {
+    if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->ResetTalentCdTime(hasEffect);
+  };
   hooks.randomWeather = [] {
     if (WeatherManager* weather = WeatherManager::instance.get()) weather->RandomWeather();
   };

@@ -1,8 +1,14 @@
 #include "city/world/SmoothCamera.h"
 
+#include <algorithm>
+
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/TutorialManager.h"
 #include "platform/base/Random.h"
 #include "platform/core/Time.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiEvents.h"
 
 namespace game {
 
@@ -37,6 +43,25 @@ void SmoothCamera::OnUpdate() {
     else
       GoChaseCar();
   }
+  Pinch();
+}
+
+bool SmoothCamera::PinchAllowed() {
+  if (platform::Input::touchCount() != 2) return false;
+  for (const platform::Touch& touch : platform::Input::touches())
+    if (platform::UiEvents::IsPointerOverUi(touch.position)) return false;
+  if (InterfaceManager::IsOpenedUI()) return false;
+  TutorialManager* tutorial = TutorialManager::instance.get();
+  return !(tutorial && tutorial->group && tutorial->group->activeSelf());
+}
+
+void SmoothCamera::Pinch() {
+  if (!PinchAllowed()) return;
+  const platform::Touch t0 = platform::Input::GetTouch(0);
+  const platform::Touch t1 = platform::Input::GetTouch(1);
+  const float before = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
+  const float now = (t0.position - t1.position).magnitude();
+  _baseZoomValue = std::clamp(_baseZoomValue - (before - now) * _orthoZoomSpeed, -0.5f, 0.5f);
 }
 
 void SmoothCamera::GoChasePlayer() {

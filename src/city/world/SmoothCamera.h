@@ -1,7 +1,8 @@
 #pragma once
 // The city's main camera: the car pose, or the player pose while a battle has
-// a focus fighter; an eased offset with the code's zoom; the viewport raised
-// under a menu; a short field-of-view kick for impacts.
+// a focus fighter; an eased offset with the code's zoom and the player's
+// two-finger pinch; the viewport raised under a menu; a short field-of-view
+// kick for impacts.
 #include "city/world/CameraTPS.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
@@ -61,6 +62,9 @@ class SmoothCamera : public platform::Component {
 
  private:
   void Viewport(float from, float to);
+  // Two touches, neither over the UI, no city menu and no tutorial shown.
+  static bool PinchAllowed();
+  void Pinch();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/GameController.h"
+#include "city/world/TransportHandler.h"
 #include "platform/core/Assets.h"
 #include "profile/GameData.h"
 #include "profile/UserCaptureLocation.h"
@@ -127,7 +128,10 @@ TEST_F(CityStart, AnAttackEntersTheCaptureMapAndItsResultLeavesIt) {
   box.data->setTeamLevels("4,2,1,1");
   GameData::policeAttentionValue = 4;
   car->status = AIStatus::Waiting;
+  ASSERT_TRUE(TransportHandler::instance.get());
   box.StartToBattle();
+  ASSERT_TRUE(TransportHandler::instance.get());
+  EXPECT_FALSE(TransportHandler::instance->object().activeSelf());  // the city's traffic hides at once
   Frames(60);
   ASSERT_TRUE(battle->cityGroup.get());
   EXPECT_EQ(battle->cityGroup->name(), "capture");

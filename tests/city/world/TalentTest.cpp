@@ -8,7 +8,9 @@
 #include "CityWorldFixture.h"
 #include "city/fx/CityFxContent.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/NextDayAnimationHandler.h"
 #include "city/world/AimHandler.h"
+#include "city/world/GameController.h"
 #include "city/world/TalentButtonData.h"
 #include "city/world/TalentLaunchManager.h"
 #include "data/UserSetting.h"
@@ -292,6 +294,27 @@ TEST_F(TalentButtons, TheDirectorsRespawnEndsRunningCooldowns) {
   Frames(2);
   EXPECT_TRUE(button(0)._hasCDDone);
   EXPECT_GT(button(0).frameEffect->color().a, 0.7f);
+}
+
+TEST_F(TalentButtons, TheCityStartAndTheDayCardEndRunningCooldownsWithoutTheFlash) {
+  auto cooling = [&] {
+    button(0).SelectButton();
+    Frames(10);
+    return button(0)._currentCDTime > 0;
+  };
+  const auto fighting = battle->status;
+  ASSERT_TRUE(cooling());
+  GameController& city = platform::SceneObject::Create("GameController").Add<GameController>();
+  city.GameStart();
+  EXPECT_FLOAT_EQ(button(0)._currentCDTime, 0);
+  Frames(2);
+  EXPECT_TRUE(button(0)._hasCDDone);
+
+  battle->status = fighting;
+  ASSERT_TRUE(cooling());
+  ASSERT_TRUE(NextDayAnimationHandler::hooks.resetTalentCdTime);  // bound by the controller
+  NextDayAnimationHandler::hooks.resetTalentCdTime(false);
+  EXPECT_FLOAT_EQ(button(0)._currentCDTime, 0);
 }
 
 TEST_F(TalentButtons, ThePressCastsWhatSitsInTheSlotNow) {

@@ -184,7 +184,7 @@ TEST_F(BulletTest, BlastHitsSoldiersThenPoliceCarsThenBosses) {
   rocket.explode();
   EXPECT_FLOAT_EQ(npc.health, 60);
   EXPECT_FLOAT_EQ(car.health, 460);
-  EXPECT_FLOAT_EQ(boss.health, 60);
+  EXPECT_FLOAT_EQ(boss.HP, 60);
   EXPECT_EQ(boss.seen, (std::vector<float>{60, 460}));
   EXPECT_FLOAT_EQ(far.health, 100);
   EXPECT_FALSE(rocket.isAlive);
