@@ -10,7 +10,7 @@ class SamllBossController : public BossController {
  public:
   int32_t bossId = 0;
   // Takes the model, shots and actions of boss `id`.
-  void NewSetup(int32_t id) { bossId = id; }
+  void NewSetup(int32_t id) override { bossId = id; }
 };
 
 }  // namespace game
