@@ -807,7 +807,7 @@ void CityMissionScript::BuildBossFight(int32_t id) {
     auto& bosses = EnemyCenter::GetInstance()->GetTheBossList();
     if (!bosses.empty())
       if (auto* first = bosses.front().get())
-        if (auto* a = first->object().Get<platform::NavAgent>()) a->Warp(boss->transform().position());
+        if (auto* a = first->agent.get()) a->Warp(boss->transform().position());
   }
   auto* p = Player();
   if (p) {

@@ -228,7 +228,8 @@ TEST_F(BossFight, OwningABuildingIssuesItsBossWhoseWinMakesTheNextBuyable) {
   const int32_t floor = profile->getUserCurrentFloor();
   const int32_t fame = Setting(UserKey::Profile_Fame);
   const int32_t nextId = StaticHelper::GetAddMissionId();
-  StageDramaScript::ReportActor(K::Boss, 1);
+  boss->BeingHit(boss->MaxHP);  // its death reports Boss 1
+  EXPECT_FALSE(boss->GetIsAlive());
   EXPECT_FALSE(director->IsPlayingMission());
   EXPECT_EQ(Building(1, 1).getLevel(), 0);
   EXPECT_EQ(Setting(UserKey::Profile_BossKilled), 1);
