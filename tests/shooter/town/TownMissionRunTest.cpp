@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "shooter/actors/SamllBossController.h"
 #include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/town/TownMissionFixture.h"
@@ -177,15 +178,11 @@ class BossFight : public TownRun {
     TownRun::SetUp();
     platform::Assets::RegisterTemplate("Prefabs/Velk/Boss/BossCon_All", [](platform::SceneObject& r) {
       r.SetName("BossCon_All");
-      r.Add<SamllBossController>();
-      platform::SceneObject::Create("CloseUp", &r).transform().SetLocalPosition({0, 2, 4});
+      auto& boss = r.Add<SamllBossController>();
+      auto& close = platform::SceneObject::Create("BossCam", &r);
+      close.transform().SetLocalPosition({0, 2, 4});
+      boss.BossCam = close.Add<platform::Camera>();
     });
-    BetterCameraManager::firstBossCloseUp = [this]() -> platform::SceneObject* {
-      auto list = spawner->GetBossList();
-      if (list.empty() || !list.front().get()) return nullptr;
-      auto* close = list.front()->transform().Find("CloseUp");
-      return close ? &close->object() : nullptr;
-    };
   }
   void TearDown() override {
     BetterCameraManager::firstBossCloseUp = nullptr;
