@@ -358,7 +358,10 @@ void CityMissionScript::ReveiePlayerLocal() {
 void CityMissionScript::CallPolice() {
   auto* spawner = EnemyCenter::GetInstance().get();
   auto* player = Player();
-  if (!spawner || !EnemyChar_NPC.get() || !player) return;
+  if (!spawner || !spawner->Vehicle_pf.get() || !player) {
+    platform::Log::Error("CityMissionScript: no registry or vehicle template to call the police");
+    return;
+  }
   VehicleScript* car = spawner->GetVehicle(spawner->CreateVehicle());
   car->SetStatus(VehicleStrength::PoliceCar);
   platform::Vec3 at{};
