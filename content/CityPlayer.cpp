@@ -22,13 +22,17 @@
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
+#include "city/screens/BuddyViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TeammateViewDetailData.h"
+#include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
@@ -37,6 +41,7 @@
 #include "platform/ui/TextInput.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
+#include "profile/UserBuddy.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
 #include "profile/UserStock.h"
@@ -44,6 +49,7 @@
 #include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "shooter/run/CarController.h"
+#include "tables/BuddyDatabase.h"
 #include "tables/GameDatabase.h"
 #include "tables/TowerBuildingDatabase.h"
 
@@ -190,9 +196,9 @@ void CityPlayer::RunErrand() {
         }
       });
     } else if (now >= nextTower_) {
-      // Tower, underground and wheel take turns, one errand at a time.
+      // Tower, underground, wheel and upgrades take turns, one errand at a time.
       const int32_t which = nextErrand_;
-      nextErrand_ = (nextErrand_ + 1) % 3;
+      nextErrand_ = (nextErrand_ + 1) % 4;
       nextTower_ = now + (nextErrand_ == 0 ? kTowerEvery : 2.0f);
       if (which == 0)
         StartErrand(TowerErrand(), [] {
@@ -202,9 +208,15 @@ void CityPlayer::RunErrand() {
         StartErrand(UndergroundErrand(), [] {
           if (auto* u = game::UndergroundViewHandler::instance.get()) u->CloseMenuButton();
         });
-      else
+      else if (which == 2)
         StartErrand(WheelErrand(), [] {
           if (auto* w = game::SpinDrawHandler::instance.get()) w->CloseMenuButton();
+        });
+      else
+        StartErrand(UpgradeErrand(), [] {
+          if (auto* m = game::MenuManager::instance.get(); m && m->isOpen()) m->CloseMenuButton();
+          if (auto* b = game::BuddyViewHandler::instance.get(); b && b->isOpen()) b->CloseMenuButton();
+          if (auto* t = game::TeammateViewHandler::instance.get(); t && t->isOpen()) t->CloseMenuButton();
         });
     }
     return;
@@ -441,6 +453,83 @@ std::deque<CityPlayer::Step> CityPlayer::WheelErrand() {
   return s;
 }
 
+// Spends coins as the tutorial teaches: a level for the first gun, mask and
+// bag of the equipment lists, the first buddy the level allows bought and seated, and a level
+// for each seated buddy, each only when the coins cover it.
+std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
+  std::deque<Step> s;
+  s.push_back({[this] {
+    game::MenuManager* menu = game::MenuManager::instance.get();
+    if (!menu) return true;
+    menu->OpenMenuButton();
+    for (int32_t tab = 0; tab < 3; ++tab) {
+      menu->SwitchViewButton(tab);
+      // The list's first item (what the player wears, unless it owns more).
+      for (const auto& box : menu->boxes) {
+        if (!box || !box->data || !box->object().activeSelf()) continue;
+        const int32_t level = box->data->getLevel();
+        if (level < game::Formula::getEquipmentMaxLevel(box->data->getQuality()) &&
+            game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level))) {
+          box->LevelUpButton();
+          if (box->data && box->data->getLevel() > level) ++equipmentLevelUps_;
+        }
+        break;
+      }
+    }
+    menu->CloseMenuButton();
+    return true;
+  }});
+  s.push_back({[this] {
+    game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+    if (!buddies) return true;
+    for (const auto& [id, row] : game::GameDatabase::buddyMap) {
+      auto owned = game::GameData::localBuddyMap->find(id);
+      if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
+      if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+      const bool coins = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+      if (!coins) break;  // in id order: wait for this one
+      buddies->OpenMenuButton();
+      buddies->SetDetailInfo(id);
+      buddies->PurchaseButton();
+      buddies->CloseMenuButton();
+      if (owned->second->getHasUnlocked()) {
+        ++buddiesBought_;
+        for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat)
+          if (game::TeammateViewHandler::Seated(seat) < 0) {
+            game::TeammateViewHandler::Seat(seat, id);
+            break;
+          }
+      }
+      break;
+    }
+    return true;
+  }});
+  s.push_back({[this] {
+    game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+    game::TeammateViewDetailData* detail = team ? team->detailInfo.get() : nullptr;
+    if (!detail) return true;
+    team->OpenMenuButton();
+    for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat) {
+      const int32_t id = game::TeammateViewHandler::Seated(seat);
+      auto owned = game::GameData::localBuddyMap->find(id);
+      auto row = game::GameDatabase::buddyMap.find(id);
+      if (id < 0 || owned == game::GameData::localBuddyMap->end() || row == game::GameDatabase::buddyMap.end())
+        continue;
+      const int32_t level = owned->second->getLevel();
+      if (level >= game::Formula::getBuddyMaxLevel(row->second->getQuality()) ||
+          !game::GameData::HasEnoughCoin(game::Formula::getUpBuddyLevelCoinCount(level)))
+        continue;
+      team->SwitchViewButton(seat);
+      detail->SetDetailData(id);
+      detail->LevelUpBuddyButton();
+      if (owned->second->getLevel() > level) ++buddyLevelUps_;
+    }
+    team->CloseMenuButton();
+    return true;
+  }});
+  return s;
+}
+
 std::deque<CityPlayer::Step> CityPlayer::RankingErrand() {
   std::deque<Step> s;
   auto panel = [] {
@@ -646,6 +735,9 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
+          {"equipmentLevelUps", equipmentLevelUps_},
+          {"buddiesBought", buddiesBought_},
+          {"buddyLevelUps", buddyLevelUps_},
           {"leaderboardSubmits", rankSubmits_},
           {"rankCityLevel", ranks_[0]},
           {"rankPlayerLevel", ranks_[1]},

@@ -59,6 +59,7 @@ class CityPlayer : public WorldPlayer {
   std::deque<Step> TowerErrand();
   std::deque<Step> UndergroundErrand();
   std::deque<Step> WheelErrand();
+  std::deque<Step> UpgradeErrand();
   std::deque<Step> RankingErrand();
   std::deque<Step> CaptureErrand();
   // Confirms the box the last step opened (the player's own request).
@@ -85,6 +86,7 @@ class CityPlayer : public WorldPlayer {
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0;
+  int64_t equipmentLevelUps_ = 0, buddiesBought_ = 0, buddyLevelUps_ = 0;
   int64_t defendersSet_ = 0;  // the defender team's size after the last capture errand
   int64_t ranks_[4] = {0, 0, 0, 0};
   int32_t captureTarget_ = -1;

@@ -21,6 +21,7 @@
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/CatalogueScreensContent.h"
 #include "city/screens/ScreensContent.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/ShopViewHandler.h"
@@ -43,6 +44,7 @@
 #include "platform/device/Md5Hex.h"
 #include "platform/nav/MapGeometry.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -272,7 +274,8 @@ void PlaceCityWorld(SceneObject& root) {
   // settings' leaderboards, and the talent screen the tutorial opens.
   for (std::string_view path : {kRewardPopupTemplate, kOfflineRewardTemplate, kComboTemplate, kTowerViewTemplate,
                                 kSpinWheelTemplate, kCaptureViewTemplate, kCapturePvpResultTemplate,
-                                kSettingViewTemplate, kTalentViewTemplate})
+                                kSettingViewTemplate, kTalentViewTemplate, kShopViewTemplate, kEquipmentMenuTemplate,
+                                kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
   // The underground shares the tower's stock screen.
   content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());
@@ -331,6 +334,9 @@ void PlaceCityWorld(SceneObject& root) {
   agent.Set(def);
   auto& car = carObject.Add<game::CarController>();
   car._navMeshAgent = agent;
+  // The trigger that rams the traffic; the agent moves it, so its body is kinematic.
+  carObject.Add<platform::Body>().Set({.isKinematic = true, .useGravity = false});
+  carObject.Add<platform::BoxCollider>().Set({.size = {2.2f, 1.5f, 4.5f}, .isTrigger = true});
   car.model = Node(carObject, "model", {0, 0, 0});
   for (int i = 0; i < 4; ++i) {
     car.leftPoints.emplace_back(Node(carObject, "left_" + std::to_string(i), {-2.5f, 0, 1.5f - 1.0f * i}));

@@ -94,6 +94,23 @@ class EnemyCenter : public platform::Component {
   void RotateVehicle(int32_t id, platform::Vec3 point);
   void ClearVehicle();
 
+  // ---- bosses ----------------------------------------------------------------------
+  // A copy of "Prefabs/Velk/Boss/" + name under the registry, at the map's
+  // first middle start point, listed and switched on; null when the template
+  // is missing (logged by the loader).
+  platform::SceneObject* MakeBoss(const std::string& name) {
+    platform::Ref<platform::SceneObject> pf = platform::Assets::LoadTemplate("Prefabs/Velk/Boss/" + name);
+    platform::SceneObject* tpl = pf.get();
+    if (!tpl) return nullptr;
+    platform::SceneObject& copy = platform::Clone(*tpl, &transform());
+    copy.transform().SetLocalScale({1, 1, 1});
+    if (auto* holder = MapDataHolder::GetInstance().get(); holder && !holder->RandomStartPoint_Middle.empty())
+      if (auto* p = holder->RandomStartPoint_Middle[0].get()) copy.transform().SetPosition(p->transform().position());
+    if (auto* boss = copy.Get<BossController>()) boss_list.emplace_back(boss);
+    copy.SetActive(true);
+    return &copy;
+  }
+
   // ---- spawners ------------------------------------------------------------------
   void SetSpwanNPC(platform::SceneObject& npc, float interval, int32_t limit);
   void SetPreSpwanAutoNPC(int32_t count);

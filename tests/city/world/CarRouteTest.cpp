@@ -14,6 +14,8 @@
 #include "city/world/RespawningPointManager.h"
 #include "city/world/TransportController.h"
 #include "platform/base/Log.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
 #include "shooter/run/CarController.h"
@@ -282,6 +284,20 @@ TEST_F(TrafficHit, IgnoresOtherObjectsAndHiddenCars) {
   EXPECT_TRUE(named.object().activeSelf());
   EXPECT_TRUE(bare.object().activeSelf());
   EXPECT_FALSE(hidden.explodePS->activeSelf());
+}
+
+// The scene's wiring: the car's kinematic trigger body meets a traffic car's
+// trigger box, and the overlap reaches the car's hit test.
+TEST_F(TrafficHit, TheCarsTriggerRamsATrafficCarItOverlaps) {
+  city->object().Add<platform::Body>().Set({.isKinematic = true, .useGravity = false});
+  city->object().Add<platform::BoxCollider>().Set({.size = {2.2f, 1.5f, 4.5f}, .isTrigger = true});
+  TransportController& t = Traffic();
+  t.object().Add<platform::BoxCollider>().Set({.size = {2, 1.5f, 4}, .isTrigger = true});
+  t.object().transform().SetPosition(city->object().transform().position() + platform::Vec3{1, 0, 0});
+  const int64_t before = GameData::coin();
+  Frames(3);
+  EXPECT_FALSE(t.object().activeSelf());
+  EXPECT_GT(GameData::coin(), before);
 }
 
 TEST_F(TrafficHit, TheCarComesBackThreeSecondsLater) {
