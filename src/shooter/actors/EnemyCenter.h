@@ -156,24 +156,6 @@ class EnemyCenter : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> GetCarList() const { return ObjectsOf(car_list); }
   std::vector<platform::Ref<platform::SceneObject>> GetBossList() const { return ObjectsOf(boss_list); }
   const std::vector<platform::Ref<BossController>>& GetTheBossList() const { return boss_list; }
-  // A copy of the boss template "Prefabs/Velk/Boss/" + name at the map's
-  // first middle start point, at the registry's floor, registered in the
-  // boss list and set up; null without it.
-  BossController* MakeBoss(const std::string& name) {
-    auto pf = platform::Assets::LoadTemplate("Prefabs/Velk/Boss/" + name);
-    if (!pf.get()) return nullptr;  // logged by Assets
-    auto& copy = platform::Clone(*pf, &transform());
-    copy.SetActive(true);
-    if (auto* holder = MapDataHolder::GetInstance().get())
-      if (!holder->RandomStartPoint_Middle.empty())
-        if (auto* first = holder->RandomStartPoint_Middle.front().get()) copy.transform().SetPosition(first->transform().position());
-    auto* boss = copy.Get<BossController>();
-    if (!boss) return nullptr;
-    boss_list.emplace_back(*boss);
-    boss->SetStage(static_cast<float>(floor));
-    boss->Setup();
-    return boss;
-  }
   BossController* GetTheBoss() const { return theBoss.get(); }
   std::vector<platform::Ref<platform::SceneObject>> GetAliveEnemyList() const;
   std::vector<platform::Ref<platform::SceneObject>> GetAliveCarList() const;

@@ -800,7 +800,8 @@ void CityMissionScript::BuildBossFight(int32_t id) {
   if (!arena || arena->GetPointLength() < 2)
     platform::Log::Errorf("CityMissionScript: boss arena {} lacks its two points", c);
   BossController* boss = nullptr;
-  if (auto* spawner = EnemyCenter::GetInstance().get()) boss = spawner->MakeBoss(kBossTemplate);
+  if (auto* spawner = EnemyCenter::GetInstance().get())
+    if (auto* made = spawner->MakeBoss(kBossTemplate)) boss = made->Get<BossController>();
   if (boss) {
     if (auto* small = boss->object().Get<SamllBossController>()) small->NewSetup(id);
     if (auto at = spot(0)) boss->transform().SetPosition(*at);
