@@ -32,8 +32,10 @@
 #include "rules/StaticHelper.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/BossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/scenarios/StoryMissionPoints.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
 #include "shooter/town/TownMissionsContent.h"
@@ -81,6 +83,8 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterBossTemplates();
+  RegisterStoryMissionPoints();
   RegisterTownMissions();
   RegisterStageGrounds();
   RegisterBaseRoomTemplates();

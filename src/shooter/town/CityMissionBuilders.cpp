@@ -827,16 +827,6 @@ void CityMissionScript::BuildBossFight(int32_t id) {
   }
   Music(20000);
   BossUnlock = [id] { UnlockBoss(id); };
-  // The close-up flies to the first registered boss's camera point.
-  if (!BetterCameraManager::firstBossCloseUp)
-    BetterCameraManager::firstBossCloseUp = []() -> platform::SceneObject* {
-      auto* spawner = EnemyCenter::GetInstance().get();
-      if (!spawner || spawner->GetTheBossList().empty()) return nullptr;
-      auto* first = spawner->GetTheBossList().front().get();
-      auto* small = first ? first->object().Get<SamllBossController>() : nullptr;
-      auto* cam = small ? small->BossCam.get() : nullptr;
-      return cam ? &cam->object() : nullptr;
-    };
   if (auto* cam = Cam()) {
     cam->DoCityMoive({1000.0f * static_cast<float>(builtMap - 1), 0, 0}, 20, 2, 6);
     if (auto* spawner = EnemyCenter::GetInstance().get()) {

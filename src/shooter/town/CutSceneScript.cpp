@@ -58,19 +58,11 @@ std::string Line(int32_t textId, float value) {
 
 void CutSceneScript::OnCreate() {
   instance = *this;
-  // The camera's boss close-up ends on this cut-in.
-  BetterCameraManager::openBossHead = [](int32_t id) {
-    if (auto* cut = instance.get()) cut->OpenBossHead(id);
-  };
   if (auto* s = Scaler.get()) s->object().SetActive(true);
   Show(MapRunner_UI, false);
   Show(MissionStarter_UI, false);
   Show(MissionEnder_UI, false);
   Show(BossHead_UI, false);
-}
-
-void CutSceneScript::OnDestroyed() {
-  if (instance.get() == this) BetterCameraManager::openBossHead = nullptr;
 }
 
 // ---- map runner ----------------------------------------------------------------------------

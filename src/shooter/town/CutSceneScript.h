@@ -21,7 +21,6 @@ class CutSceneScript : public platform::Component {
   inline static platform::Ref<CutSceneScript> instance;
   static platform::Ref<CutSceneScript> GetInstance() { return instance; }
   void OnCreate() override;
-  void OnDestroyed() override;
 
   platform::Ref<platform::UiRect> Scaler;
   platform::Ref<platform::UiRect> MapRunner_UI, MapRunner_Upper, MapRunner_Lower;

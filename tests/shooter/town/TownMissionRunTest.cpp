@@ -178,15 +178,12 @@ class BossFight : public TownRun {
     TownRun::SetUp();
     platform::Assets::RegisterTemplate("Prefabs/Velk/Boss/BossCon_All", [](platform::SceneObject& r) {
       r.SetName("BossCon_All");
-      auto& boss = r.Add<SamllBossController>();
-      auto& close = platform::SceneObject::Create("BossCam", &r);
+      r.Add<SamllBossController>();
+      // The boss's close-up camera point.
+      auto& close = platform::SceneObject::Create(BetterCameraManager::kBossCam, &r);
       close.transform().SetLocalPosition({0, 2, 4});
-      boss.BossCam = close.Add<platform::Camera>();
+      close.Add<platform::Camera>();
     });
-  }
-  void TearDown() override {
-    BetterCameraManager::firstBossCloseUp = nullptr;
-    TownRun::TearDown();
   }
 };
 
