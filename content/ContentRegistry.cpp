@@ -36,8 +36,10 @@
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/scenarios/StoryMissionPoints.h"
+#include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownMapsContent.h"
 #include "shooter/town/TownMissionsContent.h"
 
 namespace content {
@@ -87,6 +89,7 @@ void RegisterAll() {
   RegisterStoryMissionPoints();
   RegisterTownMissions();
   RegisterStageGrounds();
+  RegisterStoryMissionPointsLate();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
   RegisterCityFxContent();
@@ -96,6 +99,7 @@ void RegisterAll() {
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
+  RegisterTownMaps();
 }
 
 Summary Summarize() {

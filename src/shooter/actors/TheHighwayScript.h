@@ -18,6 +18,9 @@ class TheHighwayScript : public platform::Component {
   // The chase car template the police slots copy.
   platform::Ref<platform::SceneObject> vehicle_pf;
   void Setup(platform::SceneObject& vehicle) { vehicle_pf = vehicle; }
+  // The road boss variant: no police cars and no traffic.
+  bool isBossRoad = false;
+  void Setup_Boss() { isBossRoad = true; }
   void StartGame() { isRunning = true; }
   void EndGame() { isRunning = false; }
   // Leaves with its object.

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "fx/SpriteChooser.h"
 #include "fx/SpriteSwitcher.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -19,6 +21,10 @@ class UguiContainer : public platform::Component {
   std::vector<platform::Ref<platform::Label>> Text_List;
   std::vector<platform::Ref<SpriteSwitcher>> Sprite_List;
   std::vector<platform::Ref<platform::SceneObject>> Object_List;
+  platform::Ref<platform::UiRect> Rect;
+  platform::Ref<platform::SceneObject> Scaler;
+  std::vector<platform::Ref<SpriteChooser>> SpriteC_List;
+  std::vector<platform::Ref<platform::UiRect>> RectT_List;
 
   // Out-of-range indices and missing elements are skipped.
   void SetText(size_t i, std::string text) {
