@@ -12,6 +12,7 @@
 #include "ShooterPlayer.h"
 #include "SoundContent.h"
 #include "SpriteContent.h"
+#include "shooter/town/TownTutorContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
 #include "city/CityWorldScene.h"
@@ -81,6 +82,7 @@ void RegisterAll() {
   platform::Scenes::Register(kGameScene, BuildGameScene);
   RegisterSprites();
   RegisterSounds();
+  RegisterTownTutorContent();
   RegisterCoverResources();
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();

@@ -62,6 +62,8 @@ void PlacePlayerHeli(SceneObject& root) {
   auto& probe = SceneObject::Create("LandProbe", &root);
   heli.nma = probe.Add<platform::NavAgent>();
   o.SetActive(false);
+  // Hidden until a stage seats the player: the scene names it meanwhile.
+  game::HeliController::instance = heli;
 }
 
 }  // namespace content

@@ -36,6 +36,9 @@ void PlacePlayerCar(SceneObject& root) {
   driver.BrakeTileMark.get()->SetActive(false);
   driver.Smoke_Part = node("Smoke", {0, 0.3f, -2.2f}).Add<platform::ParticleEmitter>();
   o.SetActive(false);
+  // The car waits hidden until a stage seats the player, so its own creation
+  // has not run yet: the scene names it as the run's car meanwhile.
+  game::CarController::instance = car;
 }
 
 }  // namespace content

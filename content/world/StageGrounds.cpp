@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "shooter/town/TownTutorContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/town/TownMapsContent.h"
@@ -63,6 +64,7 @@ void BuildCityGround(SceneObject& root, int id) {
   }
   MapGeometry::Obstacle(t, {.name = "cover_wall_block", .position = {8, 0, 12.0f + static_cast<float>(id % 3) * 4}, .size = {6, 1.2f, 1},
                             .color = {0.5f, 0.5f, 0.55f, 1}});
+  if (id == 1) AddFirstTownTour(root);  // the town tutorials' spots
   AddCityMapParts(root);
   AddStageMapPoints(root, id);
   AddTownMapParts(root, id);

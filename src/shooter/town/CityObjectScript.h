@@ -1,5 +1,7 @@
 #pragma once
 // The current town map's stands and objects.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -16,6 +18,13 @@ class CityObjectScript : public platform::Component {
   void CheckUp() {}
   void CheckMission() {}
   bool outOfMission = true;
+  // The tutorials show only the stands they talk about (0 weapon shop, 1 the
+  // first mission giver, 2 with the casino, 3 with the car shop, 4 all).
+  void SetTutor(int32_t n) { tutorStands = n; }
+  int32_t tutorStands = 4;
+  // The weapon shop and the food cart open once the first mission is done.
+  void OpenWeaponFood() { weaponFoodOpen = true; }
+  bool weaponFoodOpen = false;
 };
 
 }  // namespace game

@@ -385,7 +385,7 @@ TEST_F(NpcTest, WhoseDeathReportsWhat) {
   gangster.Setup_Enemy();
   gangster.DieCallTutor = true;
   gangster.Die();
-  EXPECT_EQ(tutor.guyDied, 1);
+  EXPECT_EQ(tutor.guyDieNum, 1);
 
   NPCScript& ally = Soldier("Pal");
   ally.Setup_Freind();

@@ -340,12 +340,15 @@ TEST_F(Grid, TheWeaponShopTutorialSpeaksOnOpenAndMovesOnWhenLeft) {
   auto& tutor = SceneObject::Create("NewTutor").Add<NewTutorScript>();
   StaticHelper::GetUserSetting(UserKey::TutorStatus)->setIntValue(10);
   shop->Setup();
-  EXPECT_EQ(tutor.speechStep, 3500);
+  EXPECT_EQ(tutor.stageNo, 3510);  // step 3500 spoke
+  tutor.stageNo = 3540;            // the step that waits for the shop to be left
+  tutor.canPress = true;
   shop->Exit();
   EXPECT_EQ(StaticHelper::GetUserSetting(UserKey::TutorStatus)->getIntValue(), 20);
-  EXPECT_EQ(tutor.nextPresses, 1);
+  EXPECT_EQ(tutor.stageNo, 3550);
+  tutor.canPress = true;
   shop->Exit();  // past the tutorial: nothing more
-  EXPECT_EQ(tutor.nextPresses, 1);
+  EXPECT_EQ(tutor.stageNo, 3550);
 }
 
 }  // namespace

@@ -47,16 +47,16 @@ class TownStart : public RunTest {
 };
 
 TEST_F(TownStart, TheStatusPicksTheStart) {
+  // The step after each tutorial's first one: 3540 for the mission tutor, 3100 for the weapon shop.
   struct Case {
     int32_t status;
-    NewTutorScript::Tutor played;
-    bool inTown;
-  } cases[] = {{20, NewTutorScript::Tutor::TownMission, false}, {10, NewTutorScript::Tutor::TownWeapon, false}, {15, NewTutorScript::Tutor::None, false}};
+    int32_t step;
+  } cases[] = {{20, 3550}, {10, 3110}, {15, 0}};
   for (const auto& c : cases) {
-    tutor->lastPlayed = NewTutorScript::Tutor::None;
+    tutor->stageNo = 0;
     auto& k = Start(c.status);
     Frames(2);
-    EXPECT_EQ(tutor->lastPlayed, c.played) << c.status;
+    EXPECT_EQ(tutor->stageNo, c.step) << c.status;
     EXPECT_EQ(cut->openingsPlayed, 0) << c.status;
     platform::DestroyNow(k.object());
   }
@@ -68,7 +68,9 @@ TEST_F(TownStart, ASmallDeviceSkipsTheChooserAndPlaysTheShipYard) {
   platform::Assets::RegisterTemplate(BigMapCenter::kShipYardTemplate, [](platform::SceneObject& r) { r.SetName("ShipYard"); });
   Start(0);
   Frames(2);
-  EXPECT_EQ(tutor->lastPlayed, NewTutorScript::Tutor::DemoShipYard);
+  // The opening story made its ally and the four gangsters.
+  EXPECT_NE(tutor->GetTobrin(), nullptr);
+  EXPECT_EQ(tutor->GetGangster().size(), 4u);
   EXPECT_TRUE(tutorObj->activeSelf());
   ASSERT_NE(town->shipyard.get(), nullptr);
   platform::App::systemMemorySize = 4096;
@@ -107,14 +109,14 @@ TEST_F(TownStart, TheSceneOverridesAndTheLaterTutorials) {
   k.isForceGoTutor = true;
   k.TutorId = 10;
   Frames(2);
-  EXPECT_EQ(tutor->lastPlayed, NewTutorScript::Tutor::TownWeapon);
+  EXPECT_EQ(tutor->stageNo, 3110);
   EXPECT_EQ(cut->openingsPlayed, 0);
-  tutor->lastPlayed = NewTutorScript::Tutor::None;
+  tutor->stageNo = 0;
   k.MakeLaterTutor(7);
   EXPECT_TRUE(tutorObj->activeSelf());
-  EXPECT_EQ(tutor->lastPlayed, NewTutorScript::Tutor::None);
+  EXPECT_EQ(tutor->stageNo, 0);
   k.MakeLaterTutor(1);
-  EXPECT_EQ(tutor->lastPlayed, NewTutorScript::Tutor::TownCar);
+  EXPECT_EQ(tutor->stageNo, 5010);
   k.NoNeedTutor();
   EXPECT_EQ(k.NewTutor.get(), nullptr);
 }

@@ -96,29 +96,33 @@ TEST_F(CutScenes, TheShotsPerKillShowTwoDecimalsAtMost) {
 TEST_F(CutScenes, TheMissionTutorialAdvancesTwoSecondsAfterTheResult) {
   auto& tutor = MakeTutor();
   Tutor().setIntValue(20);
+  tutor.stageNo = 99999;  // a step that does nothing
+  tutor.canPress = true;
   cut->OpenMissionEnder("x", {1, 1, 100});
   Seconds(1.9f);
   EXPECT_EQ(Tutor().getIntValue(), 20);
+  EXPECT_TRUE(tutor.canPress);
   Seconds(0.2f);
   EXPECT_EQ(Tutor().getIntValue(), 30);
-  EXPECT_EQ(tutor.nextPresses, 1);
+  EXPECT_FALSE(tutor.canPress);  // the press went through and blocks the next one a moment
 }
 
 TEST_F(CutScenes, ClosingTheResultStartsTheFirstLaterTutorialThatApplies) {
   auto& tutor = MakeTutor();
+  // The later tutorials start at steps 4000 (business), 5000 (car) and 6000 (next town).
   struct Case {
     int32_t car, business, city, floor;
     int64_t coins;
     int32_t level;
-    NewTutorScript::Tutor played;
+    int32_t played;
   } cases[] = {
-      {0, 0, 0, 4, 500, 1, NewTutorScript::Tutor::TownCar},
-      {0, 0, 1, 3, 500, 1, NewTutorScript::Tutor::TownBusiness},
-      {1, 0, 0, 9, 100, 99, NewTutorScript::Tutor::TownCity},
-      {1, 1, 1, 9, 900, 99, NewTutorScript::Tutor::None},
+      {0, 0, 0, 4, 500, 1, 5},
+      {0, 0, 1, 3, 500, 1, 4},
+      {1, 0, 0, 9, 100, 99, 6},
+      {1, 1, 1, 9, 900, 99, 0},
   };
   for (const auto& c : cases) {
-    tutor.lastPlayed = NewTutorScript::Tutor::None;
+    tutor.stageNo = 0;
     Tutor().setIntValue(30);
     StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->setIntValue(c.car);
     StaticHelper::GetUserSetting(UserKey::Tutor_Business)->setIntValue(c.business);
@@ -130,7 +134,7 @@ TEST_F(CutScenes, ClosingTheResultStartsTheFirstLaterTutorialThatApplies) {
     Seconds(5);
     cut->PressEndMission();
     Seconds(1.5f);
-    EXPECT_EQ(tutor.lastPlayed, c.played) << c.floor;
+    EXPECT_EQ(tutor.stageNo / 1000, c.played) << c.floor << " " << tutor.stageNo;
   }
 }
 
