@@ -43,6 +43,7 @@
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
 #include "shooter/town/TownMapsContent.h"
+#include "shooter/town/TownMissionsContent.h"
 
 namespace content {
 
@@ -92,6 +93,7 @@ void RegisterAll() {
   RegisterBossTemplates();
   RegisterSmallBossTemplates();
   RegisterStoryMissionPoints();
+  RegisterTownMissions();
   RegisterStageGrounds();
   RegisterStoryMissionPointsLate();
   RegisterBaseRoomTemplates();

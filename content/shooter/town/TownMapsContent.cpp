@@ -26,6 +26,7 @@
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/StageActorsContent.h"
+#include "shooter/town/TownMissionsContent.h"
 #include "shooter/run/KavoCenter.h"
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/PlayerController.h"
@@ -291,9 +292,7 @@ void PlaceTown(SceneObject& root) {
   if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerTemplate))) town.Villager_pf = pf;
   if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerCarTemplate))) town.VillagerCar_pf = pf;
   townObj.SetActive(true);
-  SceneObject::Create("CityMissionScript", &root.transform()).Add<game::CityMissionScript>();
-  SceneObject::Create("CutSceneScript", &root.transform()).Add<game::CutSceneScript>();
-  SceneObject::Create("MapGuideLine", &root.transform()).Add<game::MapGuideLine>();
+  PlaceTownMissions(root);
   // The building popup.
   auto& popup = SceneObject::Create("BuildingBuyer");
   popup.Add<platform::UiRect>().SetSize({1334, 750});

@@ -13,6 +13,7 @@
 #include "shooter/run/CarController.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/scenarios/StageDramaScript.h"
+#include "shooter/town/CityMissionScript.h"
 
 namespace game {
 
@@ -238,8 +239,11 @@ void TriggerPointScript::NpcDie(NPCScript& /*npc*/) {
     auto* me = self.get();
     if (!me) return;
     // Outside a town mission the chain belongs to the stage's mission point.
-    if (auto* frame = StageDramaScript::GetInstance().get())
+    if (auto* town = CityMissionScript::GetInstance().get(); town && town->IsPlayingMission()) {
+      if (auto* mp = town->GetMissionPoint()) mp->addSubProgress(1);
+    } else if (auto* frame = StageDramaScript::GetInstance().get()) {
       if (auto* mp = frame->GetMissionPoint()) mp->addSubProgress(1);
+    }
     auto* nxt = nextRef.get();
     if (nxt) {
       if (auto* car = CarController::GetInstance().get())
@@ -278,8 +282,12 @@ void TriggerPointScript::TimeOut() {
   isAlive = false;
   timming = false;
   if (auto* hud = BattleUIManager::GetInstance().get()) hud->SwitchInfoBar(false);
-  if (poinType == PointType::timer)
-    if (auto* frame = StageDramaScript::GetInstance().get(); frame && frame->GetMissionPoint()) frame->MissionCloestArrowTarget();
+  if (poinType == PointType::timer) {
+    if (auto* town = CityMissionScript::GetInstance().get(); town && town->IsPlayingMission())
+      town->MissionCloestArrowTarget();
+    else if (auto* frame = StageDramaScript::GetInstance().get(); frame && frame->GetMissionPoint())
+      frame->MissionCloestArrowTarget();
+  }
   SoundHandler::NoticeMessageSound();
   Show(MissionTips, false);
   Show(WallSquare, false);

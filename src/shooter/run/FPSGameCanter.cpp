@@ -256,6 +256,7 @@ void FPSGameCanter::AddScore(float amount) {
 }
 
 void FPSGameCanter::ReportActorProgress(UserKey::StageProgressType::Value kind, float value) {
+  if (CityMissionScript::ReportTownProgress(kind, value)) return;
   if (!isStageRun || !gameStarted) return;
   using K = UserKey::StageProgressType;
   if (kind == K::Enemy) AddScore(1);

@@ -22,6 +22,7 @@
 #include "shooter/run/HeliController.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/scenarios/RandomMissionScript.h"
+#include "shooter/town/CityMissionScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "fx/SoundHandler.h"
 #include "shooter/worldmap/WorldMapScript.h"
@@ -883,6 +884,7 @@ void StageDramaScript::AddProgress(ProgressType type, float value) {
 void StageDramaScript::ReportActor(ProgressType type, float value) {
   // A town mission's director counts its own reports; a stage run counts
   // them toward its goal only while it has started.
+  if (CityMissionScript::ReportTownProgress(type, value)) return;
   auto* run = FPSGameCanter::GetInstance().get();
   auto* frame = instance.get();
   if (!run || !frame || !run->isStageRun || !run->IsGameStarted()) return;

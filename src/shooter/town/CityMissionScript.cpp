@@ -38,6 +38,11 @@ bool ParseInt(std::string_view text, int32_t& out) {
 
 }  // namespace
 
+void CityMissionScript::OnCreate() {
+  instance = *this;
+  if (auto* stand = EnemyChar_NPC_Stand.get()) stand->SetActive(false);
+}
+
 int32_t CityMissionScript::GetMissionTypeById(int32_t id) {
   if (id > 9999) return id;
   struct Step {

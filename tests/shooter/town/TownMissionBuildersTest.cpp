@@ -1,0 +1,314 @@
+// The town mission builders: what each type counts and how much, its
+// points, guards and allies, the player's car, and the opening tour.
+#include <gtest/gtest.h>
+
+#include "platform/base/Log.h"
+#include "shooter/PlayerCarContent.h"
+#include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/TriggerPointScript.h"
+#include "shooter/run/CarController.h"
+#include "shooter/town/TownMissionFixture.h"
+
+namespace game::testing {
+namespace {
+
+class Builders : public TownMissionTest {
+ protected:
+  void SetUp() override {
+    TownMissionTest::SetUp();
+    auto& root = platform::SceneObject::Create("Stage");
+    content::PlacePlayerCar(root);
+    Frames(1);
+  }
+  // Builds type `type` at full black (the black's fade-in is done).
+  void Build(int32_t type) {
+    director->playingMission = std::make_shared<UserSetting>();
+    director->playingMission->copyFrom(&Slot(1, 0));
+    director->makeMissionReal(1, type);
+  }
+  MissionPointScript* Points() const { return director->GetMissionPoint(); }
+  int32_t RegistryEnemies() const { return static_cast<int32_t>(spawner->enemy_list.size()); }
+  std::vector<NPCScript*> Protected() const {
+    std::vector<NPCScript*> out;
+    for (auto& n : run->NPC)
+      if (auto* p = n.get(); p && p->isProtectTarget) out.push_back(p);
+    return out;
+  }
+  // Seconds from a play of the tour until its end step runs.
+  float TourLength() {
+    bool done = false;
+    cam->SetEndAction([&] { done = true; });
+    cam->Play();
+    float t = 0;
+    while (!done && t < 60) {
+      Frames(1);
+      t += 1.0f / 60.0f;
+    }
+    return t;
+  }
+  // A mission of `type` made in play and built at full black.
+  void MakeType(int32_t type) {
+    int32_t id = 1;
+    while (CityMissionScript::GetMissionTypeById(id) != type) ++id;
+    Slot(1, 0).setIntValue(id);
+    director->MakeMission(Slot(1, 0));
+    Seconds(0.61f);
+  }
+  static std::pair<int32_t, int32_t> Range(int32_t type, int32_t floor) {
+    auto r = CityMissionScript::getMinMaxByStage(type, floor);
+    return {r[0], r[1] - 1};
+  }
+};
+
+TEST_F(Builders, EachTypeCountsItsKindUpToItsTarget) {
+  struct Case {
+    int32_t type;
+    K::Value counts;
+    int32_t low, high;  // the target, inclusive
+    bool points;
+  } cases[] = {
+      {0, K::ClearWayPoint, 1, 2, true}, {2, K::ClearWayPoint, 1, 2, true}, {5, K::Enemy, 10, 15, false},
+      {7, K::ClearWayPoint, 1, 1, true}, {9, K::Enemy, 50, 50, false},     {10, K::Enemy, 1, 2, false},
+      {11, K::ClearWayPoint, 1, 1, true}, {12, K::ClearWayPoint, 1, 1, true}, {13, K::ClearWayPoint, 1, 1, true},
+      {1, K::ClearTriggerPoint, 1, 1, true}, {3, K::ClearTriggerPoint, 1, 1, true}, {6, K::Car, 1, 1, false},
+  };
+  for (const auto& c : cases) {
+    Build(c.type);
+    EXPECT_EQ(director->currentProgressType, c.counts) << c.type;
+    EXPECT_GE(director->maxProgress, c.low) << c.type;
+    EXPECT_LE(director->maxProgress, c.high) << c.type;
+    EXPECT_EQ(Points() != nullptr, c.points) << c.type;
+    EXPECT_NE(director->MissionObject.get(), nullptr) << c.type;
+    run->ClearGameII();
+    platform::Destroy(*director->MissionObject);
+    Frames(1);
+  }
+}
+
+TEST_F(Builders, ShopsOnFootGetGuardsWallsAndATimedHoldEach) {
+  Build(0);
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  ASSERT_EQ(mp->GetPointLength(), static_cast<int32_t>(director->maxProgress));
+  for (auto& t : mp->triggerPoint) {
+    auto* p = t.get();
+    EXPECT_EQ(p->poinType, PointType::timer);
+    EXPECT_GE(p->GetNpc().size(), 3u);
+    EXPECT_LE(p->GetNpc().size(), 5u);
+    for (auto& n : p->GetNpc()) EXPECT_TRUE(n->object().activeSelf());
+    EXPECT_TRUE(p->WallSquare.get()->activeSelf());
+    EXPECT_EQ(p->GetPeriod, director->triggerBoxTime);
+  }
+  EXPECT_FALSE(director->NeedBlackBeforeFinish);
+}
+
+TEST_F(Builders, BoxesOnFootGetTwoToFourGuardsAndNoWalls) {
+  Build(2);
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  for (auto& t : mp->triggerPoint) {
+    EXPECT_GE(t->GetNpc().size(), 2u);
+    EXPECT_LE(t->GetNpc().size(), 4u);
+    EXPECT_FALSE(t->WallSquare.get()->activeSelf());
+  }
+}
+
+TEST_F(Builders, AOnePointMissionGetsAFiveSecondShotAndMoreGetThreeEach) {
+  // The random draws differ by seed; both lengths must show.
+  bool sawOne = false, sawMore = false;
+  for (int seed = 1; seed < 12 && !(sawOne && sawMore); ++seed) {
+    platform::Random::Seed(seed);
+    Build(2);
+    const int32_t n = Points()->GetPointLength();
+    const float expected = (n == 1 ? 5.0f : 3.0f * static_cast<float>(n)) + 3.0f;
+    EXPECT_NEAR(TourLength(), expected, 0.1f) << n;
+    (n == 1 ? sawOne : sawMore) = true;
+    run->ClearGameII();
+    platform::Destroy(*director->MissionObject);
+    Frames(1);
+  }
+  EXPECT_TRUE(sawOne);
+  EXPECT_TRUE(sawMore);
+}
+
+TEST_F(Builders, OnlyTheDrawnShopOrCarCounts) {
+  for (int32_t type : {11, 12})
+    for (int seed = 1; seed <= 4; ++seed) {
+      platform::Random::Seed(seed);
+      MakeType(type);
+      auto* mp = Points();
+      ASSERT_NE(mp, nullptr);
+      EXPECT_EQ(mp->GetPointLength(), type == 11 ? 6 : 4);
+      // Each hold runs its callback once; only one of them counts.
+      int32_t counting = 0;
+      for (auto& t : mp->triggerPoint) {
+        if (!director->IsPlayingMission()) break;
+        const float before = director->currentProgress;
+        t->callback_Finish();
+        if (director->currentProgress > before || !director->IsPlayingMission()) ++counting;
+      }
+      EXPECT_EQ(counting, 1) << type;
+      EXPECT_FALSE(director->IsPlayingMission()) << type;
+      Seconds(10);
+    }
+}
+
+TEST_F(Builders, TheContactAndTheRescueHaveProtectedAllies) {
+  Build(7);
+  auto allies = Protected();
+  ASSERT_EQ(allies.size(), 1u);
+  EXPECT_EQ(allies[0]->health_Max, 500);
+  EXPECT_TRUE(allies[0]->cannotBeTargeted);
+  auto [low, high] = Range(7, 0);
+  EXPECT_GE(RegistryEnemies(), low);
+  EXPECT_LE(RegistryEnemies(), high);
+  run->ClearGameII();
+  platform::Destroy(*director->MissionObject);
+  Frames(1);
+
+  Build(13);
+  allies = Protected();
+  ASSERT_EQ(allies.size(), 1u);
+  auto* rescue = Points()->triggerPoint[0].get();
+  EXPECT_EQ(allies[0]->transform().position(), rescue->GetDummyItem(0)->transform().position());
+  EXPECT_TRUE(hud->BossHp.get()->activeSelf());
+  // Five attackers at the dummy places, then the range's street enemies.
+  ASSERT_GE(RegistryEnemies(), 6);
+  for (int32_t i = 1; i <= 5; ++i)
+    EXPECT_EQ(spawner->enemy_list[static_cast<size_t>(i - 1)]->transform().position(),
+              rescue->GetDummyItem(i)->transform().position());
+}
+
+TEST_F(Builders, TheFightsMakeTheirEnemies) {
+  Build(5);
+  EXPECT_EQ(RegistryEnemies(), static_cast<int32_t>(director->maxProgress));
+  run->ClearGameII();
+  platform::Destroy(*director->MissionObject);
+  Frames(1);
+  Build(10);
+  EXPECT_EQ(RegistryEnemies(), 40);
+  run->ClearGameII();
+  platform::Destroy(*director->MissionObject);
+  Frames(1);
+  Build(9);
+  EXPECT_TRUE(spawner->isAutoSpwan);
+  EXPECT_EQ(spawner->spwanInterval, 1);
+  EXPECT_EQ(spawner->spwanLimit, 40);
+  ASSERT_NE(spawner->stageNpc.get(), nullptr);
+  EXPECT_FALSE(spawner->stageNpc->activeSelf());
+}
+
+TEST_F(Builders, TheTargetLineShowsAtOnceOnlyForStreetFightsAndChases) {
+  for (int32_t type : {5, 4, 8}) {
+    hud->SetProgress("");
+    MakeType(type);
+    const std::string unit = type == 5 ? " enemies left" : " cars left";
+    EXPECT_EQ(Progress(), std::to_string(static_cast<int32_t>(director->maxProgress)) + unit) << type;
+    director->DieInMission();
+    Seconds(9);
+  }
+  hud->SetProgress("");
+  MakeType(6);
+  EXPECT_EQ(Progress(), "");
+  director->DieInMission();
+  Seconds(9);
+  for (int32_t type : {9, 10}) {
+    Build(type);
+    EXPECT_EQ(Progress(), "") << type;
+  }
+}
+
+TEST_F(Builders, CarMissionsSeatThePlayerAndSomeFadeToBlackFirst) {
+  struct Case {
+    int32_t type;
+    bool black;
+    VehicleMode mode;
+  } cases[] = {{1, true, VehicleMode::Driving}, {3, true, VehicleMode::Driving},
+               {4, true, VehicleMode::AutoMapRun_Smooth}, {8, false, VehicleMode::AutoMapRun_Smooth},
+               {6, false, VehicleMode::PlayerDriving}, {0, false, VehicleMode::PlayerDriving}};
+  auto* car = CarController::GetInstance().get();
+  ASSERT_NE(car, nullptr);
+  for (const auto& c : cases) {
+    Build(c.type);
+    EXPECT_EQ(director->NeedBlackBeforeFinish, c.black) << c.type;
+    EXPECT_EQ(car->carMode, c.mode) << c.type;
+    run->ClearGameII();
+    if (auto* o = director->MissionObject.get()) platform::Destroy(*o);
+    Frames(1);
+  }
+}
+
+TEST_F(Builders, ChasesRespawnTheirVehicleFromOnePoint) {
+  for (int32_t type : {4, 8}) {
+    Build(type);
+    ASSERT_EQ(run->trigger.size(), 1u) << type;
+    auto* point = run->trigger[0].get();
+    EXPECT_EQ(point->poinType, PointType::spwanPoint_Car);
+    ASSERT_NE(point->SpwanVehicle.get(), nullptr);
+    run->ClearGameII();
+    platform::Destroy(*director->MissionObject);
+    Frames(1);
+  }
+}
+
+TEST_F(Builders, BoxesByCarShowEveryGuardDuringTheTourOnly) {
+  MakeType(3);
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  auto visible = [mp](size_t from, size_t to) {
+    int32_t n = 0;
+    for (size_t i = from; i < to && i < mp->triggerPoint.size(); ++i)
+      for (auto& g : mp->triggerPoint[i]->GetNpc()) n += g->object().activeSelf();
+    return n;
+  };
+  const size_t all = mp->triggerPoint.size();
+  int32_t guards = 0;
+  for (auto& t : mp->triggerPoint) guards += static_cast<int32_t>(t->GetNpc().size());
+  ASSERT_GT(guards, 0);
+  EXPECT_EQ(visible(0, all), guards);
+  Seconds(30);
+  ASSERT_TRUE(cut->canStartMission);
+  EXPECT_EQ(visible(0, all), 0);
+  cut->PressStartMission();
+  EXPECT_EQ(visible(0, 1), static_cast<int32_t>(mp->triggerPoint[0]->GetNpc().size()));
+  EXPECT_EQ(visible(1, all), 0);
+}
+
+TEST_F(Builders, AnUnknownTypeBuildsNothingButTheFrame) {
+  director->maxProgress = 4;
+  director->currentProgressType = K::Car;
+  Build(20);
+  EXPECT_EQ(Points(), nullptr);
+  EXPECT_NE(director->MissionObject.get(), nullptr);
+  EXPECT_EQ(director->maxProgress, 4);
+  EXPECT_EQ(director->currentProgressType, K::Car);
+  EXPECT_EQ(RegistryEnemies(), 0);
+  EXPECT_GE(platform::Log::Count(platform::LogLevel::Error), 1);
+}
+
+TEST_F(Builders, ClearingTheLastRoutePointFinishesBehindTheBlackWithTheRisenFloorsCoins) {
+  profile->setUserCurrentFloor(9);
+  MakeType(1);
+  Seconds(40);
+  ASSERT_TRUE(cut->canStartMission);
+  cut->PressStartMission();
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  auto* last = mp->triggerPoint.back().get();
+  ASSERT_TRUE(last->isLastPoint);
+  const int64_t coins = profile->getUserCoins();
+  for (auto& g : last->GetNpc()) g->Die();
+  EXPECT_FALSE(director->IsPlayingMission());
+  EXPECT_EQ(profile->getUserCoins(), coins + 120);
+  // The result opens only once the black has come and gone halfway.
+  EXPECT_FALSE(cut->MissionEnder_UI.get()->object().activeSelf());
+  Seconds(0.61f);
+  EXPECT_EQ(director->MissionObject.get(), nullptr);
+  EXPECT_FALSE(cut->MissionEnder_UI.get()->object().activeSelf());
+  Seconds(0.6f);
+  EXPECT_TRUE(cut->MissionEnder_UI.get()->object().activeSelf());
+  EXPECT_EQ(cut->MissionEnder_MissionReward.get()->text(), "Coins:120");
+}
+
+}  // namespace
+}  // namespace game::testing
