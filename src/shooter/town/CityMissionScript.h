@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/UserSetting.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace game {
-
-class UserSetting;
 
 class CityMissionScript : public platform::Component {
  public:
@@ -43,6 +43,15 @@ class CityMissionScript : public platform::Component {
   static constexpr int32_t kSlots = 4, kQueueKeys = 1000, kCities = 10;
   // The row copy of the mission being played.
   std::shared_ptr<UserSetting> playingMission;
+  // The template of the town's standing figures.
+  platform::Ref<platform::SceneObject> EnemyChar_NPC_Stand;
+  // The popup's play button: the mission of that slot row is being played.
+  // The fade, build and count come with the mission run.
+  void MakeMission(const std::shared_ptr<UserSetting>& us) {
+    if (!us) return;
+    playingMission = std::make_shared<UserSetting>();
+    playingMission->copyFrom(us.get());
+  }
 
   void OnStart() override { CheckZeroMission(); }
 
