@@ -38,6 +38,11 @@ class BigMapCenter : public platform::Component {
   int32_t CurrentCityId = 1;
   int32_t CurrentMapId = 1;
   int32_t GetCurrentCityId() const { return CurrentCityId; }
+  // The town id at a grid position; any other value gives town 1.
+  static int32_t PosToMapId(int32_t posId) {
+    static constexpr int32_t kIds[] = {1, 1, 2, 3, 9, 6, 4, 7, 8, 5, 10};
+    return posId < 1 || posId > 10 ? 1 : kIds[posId];
+  }
 
   // Each edge (north, south, east, west) without a town gets an empty
   // label; one leading to a town is locked and
