@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class UguiContainer : public platform::Component {
   std::vector<platform::Ref<platform::Label>> Text_List;
   std::vector<platform::Ref<SpriteSwitcher>> Sprite_List;
   std::vector<platform::Ref<platform::SceneObject>> Object_List;
+  std::vector<platform::Ref<platform::UiRect>> RectT_List;
 
   // Out-of-range indices and missing elements are skipped.
   void SetText(size_t i, std::string text) {
