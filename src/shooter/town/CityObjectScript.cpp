@@ -67,6 +67,8 @@ NPCStandScript* CityObjectScript::MakeStand(platform::SceneObject& anchor) {
   copy.transform().SetLocalScale({1, 1, 1});
   copy.transform().SetLocalRotation(platform::Quat::identity());
   copy.transform().SetLocalPosition({0, 0, 0});
+  // The template is kept hidden in the scene; its copies stand.
+  copy.SetActive(true);
   return copy.Get<NPCStandScript>();
 }
 
@@ -81,6 +83,10 @@ void CityObjectScript::MakeEntrance(platform::Ref<NPCStandScript>& stand,
 }
 
 void CityObjectScript::MakeMissionGivers() {
+  // Givers of an earlier build would stand on unmanaged, never hidden again.
+  for (auto& old : MissionNPC_Stand) {
+    if (auto* g = old.get()) platform::Destroy(g->object());
+  }
   MissionNPC_Stand.assign(MissionNPC.size(), {});
   for (size_t i = 0; i < MissionNPC.size(); ++i) {
     auto* at = MissionNPC[i].get();
