@@ -36,6 +36,7 @@
 #include "shooter/ShooterStage.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownStandsContent.h"
 
 namespace content {
 
@@ -90,6 +91,7 @@ void RegisterAll() {
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
+  RegisterTownStandsContent();
 }
 
 Summary Summarize() {

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/TheHighwayScript.h"
+#include "shooter/town/TownStandsContent.h"
 
 namespace content {
 namespace {
@@ -64,6 +65,7 @@ void BuildCityGround(SceneObject& root, int id) {
                             .color = {0.5f, 0.5f, 0.55f, 1}});
   AddCityMapParts(root);
   AddStageMapPoints(root, id);
+  AddTownStandPlaces(root, id);
 }
 
 void BuildHighway(SceneObject& root) {
