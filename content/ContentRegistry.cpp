@@ -32,10 +32,14 @@
 #include "rules/StaticHelper.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/actors/BossContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/scenarios/StoryMissionPoints.h"
+#include "shooter/scenarios/StoryMissionPointsLate.h"
 #include "world/StageGrounds.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/town/TownMapsContent.h"
 #include "shooter/town/TownStandsContent.h"
 
 namespace content {
@@ -81,7 +85,10 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterBossTemplates();
+  RegisterStoryMissionPoints();
   RegisterStageGrounds();
+  RegisterStoryMissionPointsLate();
   RegisterBaseRoomTemplates();
   RegisterBuildingsContent();
   RegisterCityFxContent();
@@ -91,6 +98,7 @@ void RegisterAll() {
   Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
+  RegisterTownMaps();
   RegisterTownStandsContent();
 }
 

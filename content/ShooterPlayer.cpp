@@ -1,5 +1,6 @@
 #include "ShooterPlayer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -7,14 +8,19 @@
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/device/Settings.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterStage.h"
-#include "shooter/StandInStage.h"
-#include "shooter/StandInTargetRange.h"
+#include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/TriggerPointScript.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
@@ -58,6 +64,11 @@ platform::Transform& Body(game::PlayerController& p) {
 
 double ShooterPlayer::Now() const { return platform::Time::unscaledNowPrecise; }
 
+int64_t ShooterPlayer::Kills() {
+  if (!game::StaticHelper::GetUserProfile()) return 0;
+  return static_cast<int64_t>(game::StaticHelper::GetUserSetting(game::UserKey::Profile_Killed)->getIntValue());
+}
+
 bool ShooterPlayer::SetGoal(std::string_view goal, std::string& why) {
   int32_t k = 0;
   if (goal.starts_with("stages=") && ParseWhole(goal.substr(7), k) && k >= 1) {
@@ -72,6 +83,17 @@ void ShooterPlayer::BeforeFrame() {
   if (!configured_) {
     configured_ = true;
     stage_ = SettingNumber(platform::Settings::kStage, 1, game::FPSGameCanter::kLastFloorRaiseStage, 1);
+    killsBefore_ = Kills();
+    const std::string kind = platform::Settings::Get(platform::Settings::kStageKind);
+    if (kind == "challenge") {
+      kind_ = Kind::Challenge;
+      stage_ = SettingNumber(platform::Settings::kStage, 1, 3, 1);
+    } else if (kind == "arena") {
+      kind_ = Kind::Arena;
+    } else if (kind != "map") {
+      platform::Log::Errorf("shooter: setting {} must be map, challenge or arena, got '{}'; map is used",
+                            platform::Settings::kStageKind, kind);
+    }
     difficulty_ = SettingNumber(platform::Settings::kDifficulty, 1, 3, 1);
   }
   game::FPSGameCanter* run = Run();
@@ -85,6 +107,7 @@ void ShooterPlayer::BeforeFrame() {
   // The tutorial's own fight started: it is fought like a stage.
   if (tutorShown && phase_ == Phase::Base && run->IsGameStarted()) {
     current_ = {.stage = game::FPSGameCanter::kTutorStage, .result = "playing", .target = run->CurrentTarget};
+    idleSince_ = -1;
     phase_ = Phase::Fight;
     phaseSince_ = Now();
   }
@@ -124,7 +147,7 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Between:
       if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
-        if (current_.stage != game::FPSGameCanter::kTutorStage) ++stage_;
+        if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) ++stage_;
         phase_ = Phase::Base;
         baseStep_ = 0;
         phaseSince_ = Now();
@@ -191,7 +214,18 @@ void ShooterPlayer::VisitBase() {
     case 3:
       if (room->ZoomedInId >= 0) room->PressShopInUIExit();
       break;
-    case 4: room->PressWorld(); break;
+    case 4:
+      if (kind_ == Kind::Map) {
+        room->PressWorld();
+        break;
+      }
+      // Challenges and the arena are set up as asked.
+      ++baseVisits_;
+      room->Switch(false);
+      if (base) base->Switch(false);
+      ++directStarts_;
+      phase_ = Phase::SetUp;
+      break;
     default: {
       // Too little fuel for the stage: the base waits for the recovery.
       auto* map = game::WorldMapScript::GetInstance().get();
@@ -266,7 +300,6 @@ bool ShooterPlayer::StartFromMap() {
 
 void ShooterPlayer::PrepareStage() {
   game::PlayerController* player = Player();
-  if (auto* stage = PlacedStage()) stage->difficulty = difficulty_;
   if (auto* map = game::WorldMapScript::GetInstance().get()) map->SetDiff(difficulty_);
   auto profile = game::StaticHelper::GetUserProfile();
   coinsBefore_ = profile ? profile->getUserCoins() : 0;
@@ -284,6 +317,9 @@ void ShooterPlayer::PrepareStage() {
 
 void ShooterPlayer::StageSetUp() {
   game::FPSGameCanter* run = Run();
+  idleSince_ = -1;
+  // A story stage the scene has no builder for yet builds nothing.
+  if (kind_ == Kind::Map && (stage_ - 1) % 3 == 0 && !game::StageDramaScript::storyBuilder) ++unbuilt_;
   current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
@@ -296,7 +332,10 @@ void ShooterPlayer::StageSetUp() {
 
 void ShooterPlayer::SetUpStage() {
   PrepareStage();
-  Run()->Setup(stage_, difficulty_, false);
+  if (kind_ == Kind::Arena)
+    Run()->Setup_Arena(difficulty_);
+  else
+    Run()->Setup(stage_, difficulty_, kind_ == Kind::Challenge);
   StageSetUp();
 }
 
@@ -337,26 +376,57 @@ void ShooterPlayer::Fight() {
       }
     }
   }
-  // The nearest alive target.
+  // A car or helicopter the stage offers is boarded through the HUD's button.
+  if (auto* hud = game::BattleUIManager::GetInstance().get())
+    if (auto* enter = hud->EnterCarBtn.get(); enter && enter->activeInHierarchy()) {
+      hud->PressEnterCar();
+      ++boardings_;
+    }
+  // The nearest live enemy: soldiers anywhere on the stage, then enemy
+  // vehicles; without one in reach, the guide arrow's point to stand in.
   platform::Transform& body = Body(p);
   const platform::Vec3 at = body.position();
-  game::NPCScript* target = nullptr;
+  platform::SceneObject* target = nullptr;
   float best = 0;
-  for (auto& ref : run->NPC) {
-    game::NPCScript* n = ref.get();
-    if (!n || !n->isAlive || !n->isEnemy) continue;
-    const float d = (n->object().transform().position() - at).magnitude();
-    if (!target || d < best) {
-      target = n;
+  auto consider = [&](platform::SceneObject* o) {
+    if (!o || !o->activeInHierarchy()) return;
+    const float d = (o->transform().position() - at).magnitude();
+    if ((!target || d < best) && InSight(p, *o)) {
+      target = o;
       best = d;
     }
+  };
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    for (auto& o : center->GetAliveEnemyList()) consider(o.get());
+    for (auto& o : center->GetAliveCarList()) consider(o.get());
+  }
+  for (auto& ref : run->NPC)
+    if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
+  const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
+  platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
+  if (point && (!target || best > kEngageDistance)) {
+    // Walk into the point and stand there; the sight stays level.
+    const platform::Vec3 to = point->transform().position() - at;
+    const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
+    if (auto* turn = p.RotateBody.get())
+      turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+    else
+      body.SetEulerAngles({0, yaw, 0});
+    if (auto* cam = p.TheCam.get()) cam->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+    if (stick) stick->inputVector = to.magnitude() > kStandDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+    if (p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+    return;
   }
   if (!target) {
     if (stick) stick->inputVector = {};
     p.autoShoot = p.IsPressingToShot = false;
+    // Seated, the car or helicopter still has its route to go; hidden
+    // soldiers still wait at their points.
+    GiveUpWhenIdle(walking && point == nullptr && !AnyEnemyLeft());
     return;
   }
-  const platform::Vec3 to = target->object().transform().position() - at;
+  idleSince_ = -1;
+  const platform::Vec3 to = target->transform().position() - at;
   // Turn the body toward it and the sight onto its chest.
   const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
   // The turning body walks where it faces, whatever its parents' turns.
@@ -366,20 +436,126 @@ void ShooterPlayer::Fight() {
     body.SetEulerAngles({0, yaw, 0});
   if (auto* cam = p.TheCam.get()) {
     // Whatever the sway and shake did to the sight, it is put back on the chest.
-    const platform::Vec3 chest = target->object().transform().position() + platform::Vec3{0, 1.0f, 0};
+    const platform::Vec3 chest = AimPoint(*target);
     const platform::Vec3 look = chest - cam->transform().position();
     if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
   }
-  if (stick) stick->inputVector = best > kKeepDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
   const float range = p.getCurrentGunDistance();
+  // Close enough to hit with the weapon in hand.
+  const bool closeCombat = p.currentWeaponNumber == -1;
+  const float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
+  // On foot or flying, it closes in; at the wheel it steers at the target; a
+  // gunner's seat leaves the driving to the car.
+  const bool flying = p.GetIsDrivingHeli();
+  if (stick) stick->inputVector = (walking || flying) && best > keep ? platform::Vec3{0, 0, 1} : platform::Vec3{};
+  if (auto* car = game::CarController::GetInstance().get(); stick && p.IsDrivingCar && car) {
+    const platform::Vec3 ahead = car->transform().forward();
+    const float turn = platform::Math::Atan2(ahead.x * to.z - ahead.z * to.x, ahead.x * to.x + ahead.z * to.z);
+    // Positive: the target lies to the left of the bonnet.
+    const float steer = std::clamp(-turn * platform::Math::Rad2Deg / 45.0f, -1.0f, 1.0f);
+    stick->inputVector = {steer, 0, best > kKeepDistance ? 1.0f : 0.3f};
+  }
   const bool inRange = range <= 0 || best <= range;
-  if (p.bullet < 1 && !p.CheckReloading()) {
-    p.PressReload();
-    ++reloads_;
+  if (p.bullet >= 1) {
+    reloadTried_ = false;
+  } else if (!p.CheckReloading()) {
+    // A reload that brought nothing means the reserve is spent: next weapon.
+    if (reloadTried_) {
+      p.PressSwitchGun();
+      ++gunSwitches_;
+      reloadTried_ = false;
+    } else {
+      p.PressReload();
+      ++reloads_;
+      reloadTried_ = true;
+    }
   }
   // Held fire: the gun shoots whenever its sight finds the target in reach.
   if (inRange && !p.IsPressingToShot) p.PressFire();
   if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+}
+
+platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
+  // The middle of its hit box (a helicopter's flies high above its object),
+  // else a man's chest.
+  if (const auto* box = o.Get<platform::Collider>(); box && box->enabled()) return box->bounds().center;
+  return o.transform().position() + platform::Vec3{0, 1.0f, 0};
+}
+
+bool ShooterPlayer::InSight(const game::PlayerController& p, const platform::SceneObject& o) {
+  // From the player's eye to the target's chest, nothing that stops a bullet.
+  const platform::SceneObject* eye = p.TheCam.get() ? p.TheCam.get() : &p.object();
+  const platform::Vec3 from = eye->transform().position();
+  const platform::Vec3 to = AimPoint(o) - from;
+  const float reach = to.magnitude();
+  if (reach < 1e-3f) return true;
+  for (const auto& hit : platform::Physics::RayCastAll(from, to / reach, reach))
+    if (const auto* hitObject = hit.object(); hitObject && hitObject->name().find("_block") != std::string::npos)
+      return false;
+  return true;
+}
+
+bool ShooterPlayer::AnyEnemyLeft() {
+  auto alive = [](const std::vector<platform::Ref<game::NPCScript>>& list) {
+    for (auto& r : list)
+      if (auto* n = r.get(); n && n->isAlive && n->isEnemy) return true;
+    return false;
+  };
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    if (alive(center->enemy_list) || center->isAutoSpwan || !center->GetAliveCarList().empty()) return true;
+  }
+  if (auto* run = Run()) {
+    if (alive(run->NPC)) return true;
+    for (auto& t : run->trigger)
+      if (auto* p = t.get(); p && (alive(p->GetNpc()) || p->spwanLimit > p->spwanedAmount)) return true;
+  }
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  if (auto* mp = frame ? frame->GetMissionPoint() : nullptr)
+    for (auto& t : mp->triggerPoint)
+      if (auto* p = t.get(); p && alive(p->GetNpc())) return true;
+  return false;
+}
+
+void ShooterPlayer::GiveUpWhenIdle(bool nothingToDo) {
+  game::FPSGameCanter* run = Run();
+  // Progress or a point to reach starts the wait over.
+  if (!nothingToDo || run->CurrentProgress != idleProgress_ || idleSince_ < 0) {
+    idleSince_ = Now();
+    idleProgress_ = run->CurrentProgress;
+    return;
+  }
+  if (Now() - idleSince_ < kIdleGiveUp) return;
+  // A stage that offers nothing to fight or reach is given up.
+  ++givenUp_;
+  idleSince_ = -1;
+  run->StageLose();
+}
+
+platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  auto* mp = frame ? frame->GetMissionPoint() : nullptr;
+  if (!mp) return nullptr;
+  // A timer point still to stand in: the arrow's first, else the nearest.
+  auto open = [](game::TriggerPointScript* t) {
+    return t && t->isAlive && t->poinType == game::PointType::timer && t->object().activeInHierarchy();
+  };
+  // The arrow's point of any kind (a checkpoint when the car is gone).
+  if (auto* player = Player())
+    if (auto* arrow = player->ArrowTarget.get())
+      if (auto* t = arrow->Get<game::TriggerPointScript>(); t && t->isAlive && arrow->activeInHierarchy())
+        return &t->object();
+  platform::SceneObject* nearest = nullptr;
+  float best = 0;
+  for (auto& ref : mp->triggerPoint) {
+    game::TriggerPointScript* t = ref.get();
+    if (!open(t)) continue;
+    const float d = (t->transform().position() - at).magnitude();
+    if (!nearest || d < best) {
+      nearest = &t->object();
+      best = d;
+    }
+  }
+  return nearest;
 }
 
 void ShooterPlayer::EndStage(bool won) {
@@ -399,13 +575,14 @@ void ShooterPlayer::EndStage(bool won) {
       gun = game::StaticHelper::GetUserCurentCar()->getGunType();
     } catch (const std::out_of_range&) {
     }
-    const bool tutorial = current_.stage == game::FPSGameCanter::kTutorStage;
-    const float e = static_cast<float>(tutorial ? game::StaticHelper::GetStageExp_T(current_.stage)
-                                                : game::StaticHelper::GetStageExp(current_.stage));
+    const float e = static_cast<float>(run->isTutorStage ? game::StaticHelper::GetStageExp_T(run->stage)
+                                                         : game::StaticHelper::GetStageExp(run->stage));
     current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
   }
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
   totalCoins_ += current_.coinsPaid;
+  if (current_.stage != game::FPSGameCanter::kTutorStage)
+    results_ += (results_.empty() ? "" : " ") + std::to_string(current_.stage) + ":" + current_.result;
   totalExp_ += current_.expPaid;
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
     ++tutorFights_;
@@ -422,6 +599,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"stagesPlayed", int64_t{played_}},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},
+      {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},
       {"stage", int64_t{current_.stage}},
       {"difficulty", int64_t{difficulty_}},
       {"stageResult", current_.result.empty() ? std::string("not set up") : current_.result},
@@ -432,10 +610,14 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"stageSeconds", std::round(current_.seconds * 1000.0) / 1000.0},
       {"coinsPaid", totalCoins_},
       {"expPaid", totalExp_},
+      {"stageResults", results_},
+      {"kills", Kills() - killsBefore_},
+      {"stagesUnbuilt", unbuilt_},
+      {"stagesGivenUp", givenUp_},
       {"medkitsUsed", medkitsUsed_},
       {"reloads", reloads_},
-      {"shotsHit", PlacedRange() ? PlacedRange()->hits() : int64_t{0}},
-      {"shotsMissed", PlacedRange() ? PlacedRange()->misses() : int64_t{0}},
+      {"gunSwitches", gunSwitches_},
+      {"boardings", boardings_},
       {"baseVisits", baseVisits_},
       {"shopsOpened", shopsOpened_},
       {"upgradesQueued", upgradesQueued_},

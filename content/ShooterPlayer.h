@@ -7,7 +7,8 @@
 // base for the recovery). A base tutorial that shows (on a new profile's
 // first return from a stage) is pressed through, name and fight included.
 // Stages come from settings
-// `stage` and `difficulty`; it waits on the stage cover and presses its start,
+// `stageKind` (world-map stages, a challenge or the arena), `stage` and
+// `difficulty`; it waits on the stage cover and presses its start,
 // then walks toward the nearest target, turns to it and holds fire, reloads
 // an empty gun, uses a medkit when its health runs low, and on the result
 // cover presses the exit (next on a win). Goal "stages=K" ends the run once
@@ -15,7 +16,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Vec3.h"
+#include "platform/core/SceneObject.h"
+
 #include "WorldPlayer.h"
+
+namespace game {
+class PlayerController;
+}
 
 namespace content {
 
@@ -26,8 +34,12 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kNextWait = 8.0;       // for the complete cover's next before its close
   static constexpr double kBetweenSeconds = 1.5;  // from the exit to the next stage's set-up
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
+  static constexpr float kEngageDistance = 25.0f;  // on the way to a point, fights what comes this close
+  static constexpr float kCloseCombatDistance = 3.0f;  // the close-combat weapon's walk-up
+  static constexpr float kStandDistance = 1.0f;    // stops this close to a point's centre
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
+  static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
 
   struct StageResult {
     int32_t stage = 0;
@@ -46,6 +58,9 @@ class ShooterPlayer : public WorldPlayer {
 
  private:
   enum class Phase { Base, SetUp, Cover, Fight, Result, Between, Idle };
+  // World-map stages from `stage` on, challenge `stage` again and again, or the arena.
+  enum class Kind { Map, Challenge, Arena };
+  Kind kind_ = Kind::Map;
   // Presses the base tutorial on while it shows and takes presses; true
   // while it shows.
   bool PressTutor();
@@ -57,7 +72,19 @@ class ShooterPlayer : public WorldPlayer {
   void SetUpStage();
   void Fight();
   void EndStage(bool won);
+  // The mission's next point to stand in, or null.
+  platform::SceneObject* StandPoint(platform::Vec3 at) const;
+  // Where the sight is put on a target.
+  static platform::Vec3 AimPoint(const platform::SceneObject& o);
+  // Whether a shot from the player's eye could reach the object.
+  static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
+  // Whether any enemy still lives or may still come, shown or hidden.
+  static bool AnyEnemyLeft();
+  // Gives the stage up once it has offered nothing to do for a while.
+  void GiveUpWhenIdle(bool nothingToDo);
   double Now() const;
+  // The profile's kill counter (soldiers and civilians).
+  static int64_t Kills();
 
   Phase phase_ = Phase::Base;
   int32_t baseStep_ = 0;
@@ -72,8 +99,13 @@ class ShooterPlayer : public WorldPlayer {
   int32_t goalStages_ = 0;
   int32_t played_ = 0, won_ = 0, lost_ = 0;
   int64_t coinsBefore_ = 0, expBefore_ = 0;
-  int64_t medkitsUsed_ = 0, reloads_ = 0;
+  int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0, boardings_ = 0;
+  bool reloadTried_ = false;
   StageResult current_;
+  std::string results_;  // "stage:result" of each played stage, in order
+  int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;
+  double idleSince_ = -1;
+  double idleProgress_ = 0;
   int64_t totalCoins_ = 0, totalExp_ = 0;
 };
 

@@ -25,7 +25,8 @@ void PlacePlayerCar(SceneObject& root) {
   car.TankSitPos = node("TankSitPos", {0, 1.6f, 0});
   car.DownCarPoint = node("DownCarPoint", {-2.5f, 0, 0});
   car.CarShadow = node("CarShadow", {0, 0.05f, 0});
-  car.CarReturner = node("CarReturner", {0, 0, 0});
+  // The car comes back under this node after the highway, so it stands beside the car, not in it.
+  car.CarReturner = SceneObject::Create("CarReturner", &root);
   auto& enter = node("CarEnterColl", {0, 0, 0});
   platform::Physics::AddBox(enter, {.size = {5, 2, 6}, .isTrigger = true});
   car.CarEnterColl = enter;

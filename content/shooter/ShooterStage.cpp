@@ -14,8 +14,6 @@
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
 #include "shooter/ShooterRunContent.h"
-#include "shooter/StandInStage.h"
-#include "shooter/StandInTargetRange.h"
 #include "shooter/base/BaseRoomContent.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/actors/BulletContent.h"
@@ -28,21 +26,13 @@
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
 namespace content {
 namespace {
 
 using platform::SceneObject;
-
-std::shared_ptr<StandInStage>& Stage() {
-  static std::shared_ptr<StandInStage> stage;
-  return stage;
-}
-platform::Ref<StandInTargetRange>& Range() {
-  static platform::Ref<StandInTargetRange> range;
-  return range;
-}
 
 SceneObject* CopyOf(std::string_view path, SceneObject* parent) {
   auto pf = platform::Assets::LoadTemplate(std::string(path));
@@ -61,29 +51,44 @@ platform::Ref<SceneObject> ActorTemplate(const char* name, SceneObject& parent) 
   return o;
 }
 
+// A bullet template of that kind under the factory, inactive.
+platform::Ref<SceneObject> BulletTemplate(const char* name, BulletKind kind, game::Bullet_Manager& bullets) {
+  auto& o = SceneObject::Create(name, &bullets.object());
+  BuildBullet(o, kind);
+  o.SetActive(false);
+  return o;
+}
+
+// A soldier template under `parent`, inactive, with the scene's order paper.
+platform::Ref<SceneObject> SoldierTemplate(const char* name, SceneObject& parent, game::NPCorder& paper) {
+  auto& soldier = BuildSoldier(SceneObject::Create(name, &parent));
+  soldier.SetActive(false);
+  soldier.Get<game::NPCScript>()->OrderPaper = paper;
+  return soldier;
+}
+
+platform::Ref<SceneObject> InactiveCopy(std::string_view path, SceneObject& parent) {
+  SceneObject* copy = CopyOf(path, &parent);
+  if (copy) copy->SetActive(false);
+  return copy ? platform::Ref<SceneObject>(*copy) : platform::Ref<SceneObject>();
+}
+
 }  // namespace
 
 void PlaceShooterStage() {
   SceneObject& root = SceneObject::Create(kShooterRootObject);
   auto& bullets = SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
-  // Soldiers' shots fly with a hit box. The player's shots stay bare while
-  // the stand-in range resolves them itself.
-  auto& hostile = SceneObject::Create("bullet_enemy_pf", &bullets.object());
-  BuildBullet(hostile, BulletKind::Hostile);
-  hostile.SetActive(false);
-  bullets.bullet_enemy_pf = hostile;
+  bullets.bullet_pf = BulletTemplate("bullet_pf", BulletKind::Friendly, bullets);
+  bullets.bullet_enemy_pf = BulletTemplate("bullet_enemy_pf", BulletKind::Hostile, bullets);
+  bullets.bullet_CannonBall_pf = BulletTemplate("bullet_CannonBall_pf", BulletKind::CannonBall, bullets);
+  bullets.bullet_Rocket_pf = BulletTemplate("bullet_Rocket_pf", BulletKind::Rocket, bullets);
+  bullets.bullet_fake_pf = BulletTemplate("bullet_fake_pf", BulletKind::Tracer, bullets);
   SceneObject::Create("AdsManager", &root.transform()).Add<game::AdsManager>();
   auto& center = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
-  auto& soldier = BuildSoldier(SceneObject::Create("EnemyChar_NPC", &center.object()));
-  soldier.SetActive(false);
-  center.EnemyChar_NPC = soldier;
   center.OrderPaper = BuildOrderPaper(center.object());
-  soldier.Get<game::NPCScript>()->OrderPaper = center.OrderPaper;
+  center.EnemyChar_NPC = SoldierTemplate("EnemyChar_NPC", center.object(), *center.OrderPaper);
   // The registry's vehicle template waits inactive under it.
-  if (SceneObject* veh = CopyOf(kVehicleTemplate, &center.object())) {
-    veh->SetActive(false);
-    center.Vehicle_pf = *veh;
-  }
+  center.Vehicle_pf = InactiveCopy(kVehicleTemplate, center.object());
   SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
   PlaceBaseRoom(root);
 
@@ -100,26 +105,25 @@ void PlaceShooterStage() {
 
   auto& runObj = SceneObject::Create("FPSGameCanter", &root.transform());
   auto& run = runObj.Add<game::FPSGameCanter>();
-  // The player's sight fires on objects named "enemy".
-  run.NPC_pf = ActorTemplate<game::NPCScript>("enemy_NPC", runObj);
-  platform::Physics::AddBox(*run.NPC_pf, {.center = {0, StandInTargetRange::kBodyHeight, 0}, .size = {1, 2, 1}});
-  run.Vehicle_pf = ActorTemplate<game::VehicleScript>("Vehicle", runObj);
+  run.OrderPaper = BuildOrderPaper(runObj);
+  run.NPC_pf = SoldierTemplate("NPC_pf", runObj, *run.OrderPaper);
+  run.Vehicle_pf = InactiveCopy(kVehicleTemplate, runObj);
   run.TriggerPoint_pf = ActorTemplate<game::TriggerPointScript>("TriggerPoint", runObj);
-  run.OrderPaper = SceneObject::Create("OrderPaper", &runObj.transform()).Add<game::NPCorder>();
   run.NPC_parent = SceneObject::Create("Actors", &root.transform());
+
+  // The stage scenario frame builds every stage from its templates.
+  auto& dramaObj = SceneObject::Create("StageDramaScript", &root.transform());
+  auto& drama = dramaObj.Add<game::StageDramaScript>();
+  drama.OrderPaper = BuildOrderPaper(dramaObj);
+  drama.EnemyChar_NPC = SoldierTemplate("EnemyChar_NPC", dramaObj, *drama.OrderPaper);
+  drama.Vehicle_pf = InactiveCopy(kVehicleTemplate, dramaObj);
+  drama.Trigger_pf = ActorTemplate<game::TriggerPointScript>("Trigger_pf", dramaObj);
+  drama.Villager_pf = InactiveCopy(kVillagerTemplate, dramaObj);
+  drama.VillagerCar_pf = InactiveCopy(kVillagerCarTemplate, dramaObj);
 
   PlacePlayerHeli(root);
   PlacePlayerCar(root);
-
-  Stage() = std::make_shared<StandInStage>();
-  game::FPSGameCanter::UseScenario(Stage());
-  auto& range = SceneObject::Create("TargetRange", &root.transform()).Add<StandInTargetRange>();
-  range.stage = Stage().get();
-  Range() = range;
 }
-
-StandInStage* PlacedStage() { return Stage().get(); }
-StandInTargetRange* PlacedRange() { return Range().get(); }
 
 std::string ShooterStateHash() {
   auto* run = game::FPSGameCanter::GetInstance().get();
@@ -135,12 +139,33 @@ std::string ShooterStateHash() {
   }
   for (size_t i = 0; i < run->NPC.size(); ++i)
     if (auto* n = run->NPC[i].get())
-      s += fmt::format("npc {} {} {} {:.3f}\n", i, v3(n->object().transform().position()), n->isAlive,
-                       Range().get() ? Range()->LifeOf(static_cast<int32_t>(i)) : 0.0f);
+      s += fmt::format("npc {} {} {} {:.3f}\n", i, v3(n->object().transform().position()), n->isAlive, n->health);
   for (size_t i = 0; i < run->vehicle.size(); ++i)
     if (auto* n = run->vehicle[i].get()) s += fmt::format("vehicle {} {}\n", i, v3(n->object().transform().position()));
   for (size_t i = 0; i < run->trigger.size(); ++i)
     if (auto* n = run->trigger[i].get()) s += fmt::format("trigger {} {}\n", i, v3(n->object().transform().position()));
+  // The registry's soldiers, vehicles and civilians, and the mission's points with their teams.
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    for (auto& r : center->enemy_list)
+      if (auto* n = r.get()) s += fmt::format("soldier {} {} {:.3f}\n", v3(n->transform().position()), n->isAlive, n->health);
+    for (auto& r : center->vehicle_list)
+      if (auto* v = r.get()) s += fmt::format("car {} {} {:.3f}\n", v3(v->transform().position()), v->isAlive, v->HP);
+    for (auto& r : center->villager_list)
+      if (auto* v = r.get()) s += fmt::format("walker {} {}\n", v3(v->transform().position()), v->isAlive);
+    for (auto& r : center->villagerCar_list)
+      if (auto* v = r.get()) s += fmt::format("driver {} {}\n", v3(v->transform().position()), v->isAlive);
+  }
+  if (auto* frame = game::StageDramaScript::GetInstance().get()) {
+    s += fmt::format("stage {} {} {} {}\n", frame->GetRepeatType(), frame->GetChallengeId(),
+                     static_cast<int32_t>(frame->GetProgressType()), frame->GetIsAnrean());
+    if (auto* mp = frame->GetMissionPoint())
+      for (auto& t : mp->triggerPoint)
+        if (auto* p = t.get()) {
+          s += fmt::format("point {} {}\n", v3(p->transform().position()), p->isAlive);
+          for (auto& r : p->GetNpc())
+            if (auto* n = r.get()) s += fmt::format(" guard {} {} {:.3f}\n", v3(n->transform().position()), n->isAlive, n->health);
+        }
+  }
   return platform::Md5Hex(s);
 }
 

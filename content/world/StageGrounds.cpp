@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/TheHighwayScript.h"
+#include "shooter/town/TownMapsContent.h"
 #include "shooter/town/TownStandsContent.h"
 
 namespace content {
@@ -65,6 +66,7 @@ void BuildCityGround(SceneObject& root, int id) {
                             .color = {0.5f, 0.5f, 0.55f, 1}});
   AddCityMapParts(root);
   AddStageMapPoints(root, id);
+  AddTownMapParts(root, id);
   AddTownStandPlaces(root, id);
 }
 

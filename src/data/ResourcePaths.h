@@ -29,6 +29,7 @@ struct ResourcePaths {
   static constexpr const char* kShopUpgradeTemplate = "Prefabs/Velk/Prefab/ShopUpgrade";
   static constexpr const char* kIAPShopTemplate = "Prefabs/Velk/Prefab/IAPShop";
   static constexpr const char* kOptionMenuTemplate = "Prefabs/Velk/Prefab/OptionMenu";
+  static constexpr const char* kOneShopTemplate = "Prefabs/Velk/Prefab/OneShop";
   // The city HUD's sprite atlases ("Sprites/" + atlas path).
   static constexpr std::string_view kSpriteFolder = "Sprites/";
   static constexpr const char* kAtlasMainMenu = "MainMenu/MainMenu";

@@ -57,8 +57,10 @@ std::string Seeded(const std::string& world, int seed, const platform::TempFolde
 TEST(RunFrame, EqualArgumentsGiveEqualRunsInBothWorlds) {
   for (const char* world : {"city", "shooter"}) {
     platform::TempFolder a("run-a"), b("run-b");
-    RunResult first = GameRun(Seeded(world, 7, a));
-    RunResult second = GameRun(Seeded(world, 7, b));
+    // The shooter plays a generated stage (stage 1 is a story stage).
+    const std::string more = std::string(world) == "shooter" ? "--stage 2" : "";
+    RunResult first = GameRun(Seeded(world, 7, a, more));
+    RunResult second = GameRun(Seeded(world, 7, b, more));
     ASSERT_EQ(first.exitCode, 0) << first.out;
     ASSERT_EQ(second.exitCode, 0) << second.out;
     EXPECT_EQ(WithoutWallClock(first.out), WithoutWallClock(second.out)) << world;

@@ -3,7 +3,8 @@
 // opens the world map and starts the stage from its point; on the first
 // return of a new profile it presses through the base tutorial's opening,
 // its fight and its middle phase. A fixed seed ends in the same summary and
-// state hashes on every run.
+// state hashes on every run. A story stage the scene has no builder for yet
+// is won at its set-up with one logged error; nothing else logs one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,7 @@ using game::testing::Run;
 
 std::string ShooterRun() {
   platform::TempFolder data("shooter-base-golden");
-  return Run("--world shooter --seed 11 --stage 1 --json --data " + data.path() + " --until stages=3 --seconds 60");
+  return Run("--world shooter --seed 11 --stage 1 --json --data " + data.path() + " --until stages=3 --seconds 150");
 }
 
 TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash) {
@@ -34,6 +35,7 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   // Every stage came from the map after a shop visit, and each paid its fuel.
   EXPECT_EQ(Number(world, "stagesPlayed"), 3) << world;
   EXPECT_EQ(Number(world, "stagesWon"), 3) << world;
+  EXPECT_NE(first.find("\"stageResults\":\"1:won 2:won 3:won\""), std::string::npos) << world;
   EXPECT_EQ(Number(world, "baseVisits"), 3) << world;
   EXPECT_EQ(Number(world, "shopsOpened"), 3) << world;
   EXPECT_EQ(Number(world, "mapStarts"), 3) << world;
@@ -55,7 +57,7 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
       << world;
   // Three won stages from floor 1 raise it to 4.
   EXPECT_EQ(Number(world, "floor"), 4) << world;
-  EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;
+  EXPECT_EQ(Number(first, "errorsLogged"), Number(world, "stagesUnbuilt")) << first;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The shooter world's stage run end to end: the scripted player sets up a
-// stage, presses its start, fights its targets and presses the exit; a fixed
-// seed and stage give the same summary and state hash on two runs, and
-// `--until stages=K` plays K stages in a row.
+// generated stage, presses its start, fights its soldiers, stands in its
+// points and presses the exit; a fixed seed and stage give the same summary
+// and state hash on two runs, and `--until stages=K` plays K stages in a row.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,37 +49,42 @@ std::string Stage(int stage, const platform::TempFolder& data, const std::string
 
 TEST(ShooterStageRun, AFixedSeedAndStageGiveTheSameStageAndHash) {
   platform::TempFolder a("stage-a"), b("stage-b");
-  RunResult first = GameRun(Stage(2, a, "--until stages=1 --seconds 20"));
-  RunResult second = GameRun(Stage(2, b, "--until stages=1 --seconds 20"));
+  RunResult first = GameRun(Stage(2, a, "--until stages=1 --seconds 90"));
+  RunResult second = GameRun(Stage(2, b, "--until stages=1 --seconds 90"));
   ASSERT_EQ(first.exitCode, 0) << first.out;
   EXPECT_EQ(WithoutWallClock(first.out), WithoutWallClock(second.out));
   EXPECT_EQ(Field(first.out, "stopReason"), "\"until\"") << first.out;
   EXPECT_EQ(Field(first.out, "stagesPlayed"), "1");
   EXPECT_EQ(Field(first.out, "stage"), "2");
   EXPECT_EQ(Field(first.out, "stageResult"), "\"won\"") << first.out;
-  // Stage 2 has 3 + 2 % 3 targets; a won stage met its target and paid.
-  EXPECT_EQ(Field(first.out, "stageTarget"), "5");
-  EXPECT_EQ(Field(first.out, "stageProgress"), "5");
+  EXPECT_EQ(Field(first.out, "stageResults"), "\"2:won\"") << first.out;
+  // Stage 2 is a pick-up on foot: three or four points to stand in, each
+  // guarded; a won stage met its target and paid.
+  const std::string target = Field(first.out, "stageTarget");
+  EXPECT_TRUE(target == "3" || target == "4") << first.out;
+  EXPECT_EQ(Field(first.out, "stageProgress"), target);
   EXPECT_GT(std::stoi(Field(first.out, "stageCoins")), 0);
   EXPECT_GT(std::stoi(Field(first.out, "stageExp")), 0);
   EXPECT_GT(std::stod(Field(first.out, "stageSeconds")), 0.0);
-  EXPECT_GE(std::stoi(Field(first.out, "shotsHit")), 5);
+  EXPECT_GE(std::stoi(Field(first.out, "kills")), 3) << first.out;
+  EXPECT_EQ(Field(first.out, "errorsLogged"), "0");
   EXPECT_TRUE(std::regex_search(first.out, std::regex("\"shooter\":\"[0-9a-f]{32}\""))) << first.out;
 }
 
 TEST(ShooterStageRun, StagesFollowOneAnotherAndAStageInPlayShowsItsProgress) {
   platform::TempFolder data("stage-row");
-  RunResult row = GameRun(Stage(4, data, "--until stages=2 --seconds 40"));
+  RunResult row = GameRun(Stage(5, data, "--until stages=2 --seconds 150"));
   ASSERT_EQ(row.exitCode, 0) << row.out;
   EXPECT_EQ(Field(row.out, "stagesPlayed"), "2") << row.out;
-  EXPECT_EQ(Field(row.out, "stage"), "5");
+  EXPECT_EQ(Field(row.out, "stage"), "6");
+  EXPECT_TRUE(std::regex_search(row.out, std::regex("\"stageResults\":\"5:(won|lost) 6:(won|lost)\""))) << row.out;
   EXPECT_EQ(Field(row.out, "coinsPaid"), std::to_string(std::stoi(Field(row.out, "coinsPaid"))));
 
   // Stopped by the seconds half-way: the stage is still being played and its
   // hash moves with the fight.
   platform::TempFolder early("stage-early"), later("stage-later");
-  RunResult a = GameRun(Stage(1, early, "--seconds 2.5"));
-  RunResult b = GameRun(Stage(1, later, "--seconds 3.5"));
+  RunResult a = GameRun(Stage(2, early, "--seconds 4"));
+  RunResult b = GameRun(Stage(2, later, "--seconds 5"));
   EXPECT_EQ(Field(a.out, "stageResult"), "\"playing\"") << a.out;
   EXPECT_EQ(Field(a.out, "stagesPlayed"), "0");
   EXPECT_NE(Field(a.out, "shooter"), Field(b.out, "shooter"));

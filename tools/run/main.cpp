@@ -25,6 +25,7 @@
 #include "ScoreServer.h"
 #include "ScriptedPlayer.h"
 #include "Worlds.h"
+#include "shooter/town/TownMapsContent.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
@@ -53,20 +54,26 @@ struct Options {
   std::optional<std::string> seed;
   std::optional<std::string> stage;
   std::optional<std::string> difficulty;
+  bool town = false;
+  std::optional<std::string> stageKind;
   std::string until;
 };
 
 void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
-               "                [--stage N] [--difficulty D] [--data DIR] [--json] [--set key=value]...\n"
+               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town] [--data DIR] [--json]\n"
+               "                [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
                "  --until GOAL  end as soon as the world reaches a goal it offers (or --seconds, whichever first)\n"
                "  --step S      fixed frame step in seconds (default 1/60)\n"
                "  --stage N     the shooter run's first stage (setting stage, default 1)\n"
+               "  --challenge N the shooter plays challenge N, 1 to 3 (settings stageKind=challenge, stage=N)\n"
+               "  --arena       the shooter plays the arena (setting stageKind=arena)\n"
                "  --difficulty D  the shooter run's difficulty, 1 to 3 (setting difficulty, default 1)\n"
+               "  --town        the shooter world plays the town instead of its stages (setting town)\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -136,6 +143,8 @@ bool Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "game-run: --step needs a positive number of seconds, got '%s'\n", v ? v : "");
         return false;
       }
+    } else if (a == "--town") {
+      o.town = true;
     } else if (a == "--realtime") {
       o.realtime = true;
     } else if (a == "--json") {
@@ -162,6 +171,17 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       (isStage ? o.stage : o.difficulty) = v;
+    } else if (a == "--challenge") {
+      const char* v = value();
+      int32_t n = 0;
+      if (!v || !ParseSeed(v, n) || n < 1 || n > 3) {
+        std::fprintf(stderr, "game-run: --challenge needs a whole number from 1 to 3, got '%s'\n", v ? v : "");
+        return false;
+      }
+      o.stage = v;
+      o.stageKind = "challenge";
+    } else if (a == "--arena") {
+      o.stageKind = "arena";
     } else if (a == "--until") {
       const char* v = value();
       if (!needs(v, "a goal") || !*v) return false;
@@ -207,6 +227,8 @@ int main(int argc, char** argv) {
   if (opt.seed) platform::Settings::Set(platform::Settings::kSeed, *opt.seed);
   if (opt.stage) platform::Settings::Set(platform::Settings::kStage, *opt.stage);
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
+  if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
+  if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
 
   content::RegisterAll();
   const std::string worldName = platform::Settings::Get(platform::Settings::kWorld);

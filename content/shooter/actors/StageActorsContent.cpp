@@ -179,6 +179,21 @@ void BuildVehicle(SceneObject& root) {
     v.PolicePosition.emplace_back(e);
   }
   v.PoliceExplode = Burst(root, "Explode", 1.0f);
+  // A plain body with a driver's seat and three gunners' seats, for stages
+  // that seat a crew without choosing a model; choosing one replaces it.
+  auto& body = SceneObject::Create("DefaultModel", &root);
+  auto& seats = body.Add<game::VehiclePosScript>();
+  auto& hp = SceneObject::Create("HpPos", &body);
+  hp.transform().SetLocalPosition({0, 2.5f, 0});
+  seats.HpPos = hp;
+  const Vec3 seatAt[] = {{-0.5f, 0.6f, 0.4f}, {0.5f, 1.2f, -1.0f}, {-0.5f, 1.2f, -1.0f}, {0, 1.2f, -1.8f}};
+  for (int i = 0; i < 4; ++i) {
+    auto& seat = SceneObject::Create("Seat_" + std::to_string(i), &body);
+    seat.transform().SetLocalPosition(seatAt[i]);
+    seats.PassagnerPos.emplace_back(seat);
+  }
+  v.model = body;
+  v.vehiclePos = seats;
 }
 
 // A civilian on foot: the hit box, body, agent, the rig its look is loaded

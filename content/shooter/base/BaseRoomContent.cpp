@@ -4,23 +4,26 @@
 
 #include "UiBuild.h"
 #include "data/ResourcePaths.h"
-#include "platform/core/Assets.h"
-#include "platform/ui/Button.h"
 #include "platform/anim/AnimationController.h"
+#include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RecycledList.h"
+#include "shooter/base/AllItemCell.h"
+#include "shooter/base/AllItemController.h"
 #include "shooter/base/BaseCarScript.h"
 #include "shooter/base/BaseVillagerScript.h"
 #include "shooter/base/CharacterEqScript.h"
 #include "shooter/base/DisplayPanelScript.h"
 #include "shooter/base/ItemListController.h"
+#include "shooter/base/OneShopScript.h"
 #include "shooter/base/RealRoomScript.h"
+#include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
-#include "shooter/base/ShopConfirmScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -148,6 +151,53 @@ void BuildWeaponBar(SceneObject& root) {
   ButtonOf("Press", tpl, cell, [](game::ItemListCell& c) { c.PressTheIcon(); });
   list.Cell = cell;
   for (int i = 0; i < 3; ++i) list.TutorFinger.push_back(UiObject("TutorFinger", root, {-300, 200.0f - 100 * i}, {40, 40}));
+}
+
+// The town shop counter's page: the item grid of columns and the detail pane.
+void BuildOneShop(SceneObject& root) {
+  root.SetName("OneShop");
+  UiObject("Frame", root, {0, 0}, {1200, 700});
+  auto& shop = root.Add<game::OneShopScript>();
+  shop.Info_Name = UiLabel("Info_Name", root, {400, 250}, {300, 40}, "");
+  shop.Info_Des = UiLabel("Info_Des", root, {400, 200}, {300, 40}, "");
+  shop.Info_Damage_Txt = UiLabel("Info_Damage_Txt", root, {300, 150}, {150, 30}, "");
+  shop.Info_Damage = UiLabel("Info_Damage", root, {450, 150}, {150, 30}, "");
+  auto bar = [&root](const char* row, float y, platform::Ref<platform::Label>& text, platform::Ref<platform::Image>& fill) {
+    auto& r = UiObject(row, root, {400, y}, {300, 30});
+    text = UiLabel(std::string(row) + "_Txt", r, {-100, 0}, {100, 30}, "");
+    fill = UiObject(std::string(row) + "_Bar", r, {50, 0}, {200, 20}).Add<platform::Image>();
+  };
+  bar("Info_Range", 100, shop.Info_Range_Txt, shop.Info_Range_Bar);
+  bar("Info_Rate", 60, shop.Info_Rate_Txt, shop.Info_Rate_Bar);
+  bar("Info_Ammo", 20, shop.Info_Ammo_Txt, shop.Info_Ammo_Bar);
+  shop.Info_Upgrade = UiObject("Info_Upgrade", root, {400, -150}, {200, 60});
+  shop.Info_UpgradePrice = UiLabel("Info_UpgradePrice", *shop.Info_Upgrade, {0, 0}, {200, 40}, "");
+  ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); });
+  shop.Info_ItemDes_Txt = UiLabel("Info_ItemDes_Txt", UiObject("DesRow", root, {400, -50}, {300, 60}), {0, 0}, {300, 60}, "");
+  shop.Gun_parent = UiObject("Gun_parent", root, {400, -100}, {200, 100});
+  shop.TheExit = &ButtonOf("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); });
+  shop.TutorHand = UiObject("TutorHand", root, {0, -250}, {60, 60});
+  shop.TutorHand->SetActive(false);
+
+  auto& grid = root.Add<game::AllItemController>();
+  shop.allItemController = grid;
+  auto& tpl = UiObject("Column", root, {3000, 0}, {200, 400});
+  auto& cell = tpl.Add<game::AllItemCell>();
+  auto box = [&tpl](const char* n) { return platform::Ref<SceneObject>(UiObject(n, tpl, {0, 0}, {180, 180})); };
+  cell.UpperBox = box("UpperBox");
+  cell.LowerBox = box("LowerBox");
+  cell.Down_Equiped_1st = box("Badge1");
+  cell.Down_Equiped_2nd = box("Badge2");
+  cell.Down_Buy_1st = box("Buy1");
+  cell.Down_Buy_2nd = box("Buy2");
+  cell.Down_Lock_1st = box("Lock1");
+  cell.Name_1st = UiLabel("Name1", tpl, {0, 150}, {180, 30}, "");
+  cell.Down_Lock_Lv_1st = UiLabel("LockLv1", tpl, {0, -150}, {180, 30}, "");
+  grid.Cell = cell;
+  auto& view = UiObject("Scroll", root, {-200, 0}, {800, 400});
+  auto& list = view.Add<platform::RecycledList>();
+  list.direction = platform::ListDirection::Horizontal;
+  grid.myScroller = list;
 }
 
 void BuildCharacterEq(SceneObject& root) {
@@ -332,6 +382,7 @@ void RegisterBaseRoomTemplates() {
   platform::Assets::RegisterTemplate(game::ResourcePaths::kWorldMapTemplate, BuildWorldMap);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kDisplayPanelTemplate, BuildDisplayPanel);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kShopConfirmTemplate, BuildShopConfirm);
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kOneShopTemplate, BuildOneShop);
 }
 
 }  // namespace content

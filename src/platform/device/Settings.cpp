@@ -79,6 +79,9 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kStartTime, "2026-01-01T09:00:00", false, "local time a deterministic run's clock starts at (ISO)"},
       {kStage, "1", false, "the stage a shooter run plays first (the next ones follow it)"},
       {kDifficulty, "1", false, "the shooter run's difficulty: 1, 2 or 3"},
+      {kStageKind, "map", false,
+       "what a shooter run plays: map (world-map stages from stage on), challenge (challenge number stage, 1 to 3) "
+       "or arena"},
   };
   return known;
 }

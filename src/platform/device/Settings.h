@@ -43,6 +43,7 @@ class Settings {
   static constexpr std::string_view kStartTime = "startTime";  // ISO local time a deterministic run starts at
   static constexpr std::string_view kStage = "stage";            // the shooter run's first stage
   static constexpr std::string_view kDifficulty = "difficulty";  // the shooter run's difficulty, 1 to 3
+  static constexpr std::string_view kStageKind = "stageKind";    // map, challenge or arena
 
   struct Entry {
     std::string_view key;

@@ -64,6 +64,11 @@ void BossController::Setup(int32_t id) {
 
 void BossController::SetHP(float value) { MaxHP = HP = value; }
 
+int32_t BossController::NewCallId() {
+  static int32_t next = 0x42530000;
+  return ++next;
+}
+
 void BossController::SetRed(float f) {
   auto* r = rend.get();
   auto m = r ? r->material() : nullptr;

@@ -66,6 +66,10 @@ class BossController : public platform::Component {
 
   static constexpr float kFlashHalf = 0.04f;
 
+ protected:
+  // An id for a boss's own delayed calls, distinct from other tween ids.
+  static int32_t NewCallId();
+
  private:
   void RedFlash();
   void SetRed(float f);

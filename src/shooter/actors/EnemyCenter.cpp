@@ -47,10 +47,13 @@ void EnemyCenter::StartGame() {
   isSpawning = true;
   hasStageActors = true;
   hasCivilians = true;
+  if (auto* boss = theBoss.get()) boss->StartAI();
   if (isAutoSpwan) {
     UseRespawnPoints();
     ScheduleRepeating(kEdgeSpawn, spwanInterval, spwanInterval, [this] { NewAutoSpwanEnemy_Edge(); });
   }
+  for (auto& b : boss_list)
+    if (auto* p = b.get()) p->StartAI();
   for (auto& n : enemy_list)
     if (auto* p = n.get()) p->StartGame();
   for (auto& v : vehicle_list)
@@ -77,6 +80,9 @@ void EnemyCenter::StopGame() {
     if (auto* p = n.get()) p->Stop();
   for (auto& v : vehicle_list)
     if (auto* p = v.get()) p->Stop();
+  if (auto* boss = theBoss.get()) boss->Stop();
+  for (auto& b : boss_list)
+    if (auto* p = b.get()) p->Stop();
 }
 
 void EnemyCenter::ClearGame() {

@@ -96,8 +96,9 @@ class EnemyCenter : public platform::Component {
 
   // ---- bosses ----------------------------------------------------------------------
   // A copy of "Prefabs/Velk/Boss/" + name under the registry, at the map's
-  // first middle start point, listed and switched on; null when the template
-  // is missing (logged by the loader).
+  // first middle start point, given the registry's stage number, listed,
+  // switched on and set up; null when the template is missing (logged by the
+  // loader).
   platform::SceneObject* MakeBoss(const std::string& name) {
     platform::Ref<platform::SceneObject> pf = platform::Assets::LoadTemplate("Prefabs/Velk/Boss/" + name);
     platform::SceneObject* tpl = pf.get();
@@ -106,8 +107,13 @@ class EnemyCenter : public platform::Component {
     copy.transform().SetLocalScale({1, 1, 1});
     if (auto* holder = MapDataHolder::GetInstance().get(); holder && !holder->RandomStartPoint_Middle.empty())
       if (auto* p = holder->RandomStartPoint_Middle[0].get()) copy.transform().SetPosition(p->transform().position());
-    if (auto* boss = copy.Get<BossController>()) boss_list.emplace_back(boss);
+    BossController* boss = copy.Get<BossController>();
+    if (boss) {
+      boss->SetStage(static_cast<float>(floor));
+      boss_list.emplace_back(boss);
+    }
     copy.SetActive(true);
+    if (boss) boss->Setup();
     return &copy;
   }
 

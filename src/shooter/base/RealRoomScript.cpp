@@ -26,10 +26,10 @@
 #include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/ShopUpgradeScript.h"
-#include "shooter/worldmap/OptionScript.h"
-#include "shooter/worldmap/WorldMapScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/UpperInfoScript.h"
+#include "shooter/worldmap/OptionScript.h"
+#include "shooter/worldmap/WorldMapScript.h"
 
 namespace game {
 namespace {
@@ -248,28 +248,6 @@ bool RealRoomScript::PressShop(int32_t id) {
   if (base && !base->GetShopLight(id)) return false;
   PressShopProduce(id);
   return true;
-}
-
-template <class T>
-T* RealRoomScript::PageOf(platform::Ref<T>& field, const char* path, bool keepPosition) {
-  if (T* page = field.get()) return page;
-  auto pf = platform::Assets::LoadTemplate(path);
-  if (!pf.get()) return nullptr;  // logged by Assets
-  platform::SceneObject* top = OnTop.get();
-  platform::SceneObject& copy = platform::Clone(*pf, top ? &top->transform() : nullptr);
-  copy.transform().SetLocalScale({1, 1, 1});
-  if (!keepPosition)
-    if (auto* r = copy.Get<platform::UiRect>()) r->SetAnchoredPosition3D({0, 0, 0});
-  copy.SetActive(true);
-  T* page = copy.Get<T>();
-  if (!page) page = copy.template GetInChildren<T>();
-  if (!page) {
-    platform::Log::Errorf("RealRoomScript: the page '{}' has no {} on it", path, typeid(T).name());
-    platform::Destroy(copy);
-    return nullptr;
-  }
-  field = *page;
-  return page;
 }
 
 void RealRoomScript::KillOption() { Kill(optionScript); }

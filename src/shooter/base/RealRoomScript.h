@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "shooter/base/DailyBonusScript.h"
 #include "shooter/base/IAPShopScript.h"
+#include "shooter/base/ShopPages.h"
 #include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 
@@ -127,13 +128,11 @@ class RealRoomScript : public platform::Component {
 
  private:
   template <class T>
-  static void Kill(platform::Ref<T>& page) {
-    if (auto* p = page.get()) platform::Destroy(p->object());
-    page = {};
-  }
-  // The page's copy under OnTop, made from its template when the field is empty.
+  static void Kill(platform::Ref<T>& page) { ShopPages::Kill(page); }
   template <class T>
-  T* PageOf(platform::Ref<T>& field, const char* path, bool keepPosition = false);
+  T* PageOf(platform::Ref<T>& field, const char* path, bool keepPosition = false) {
+    return ShopPages::Open(field, path, OnTop.get(), "RealRoomScript", keepPosition);
+  }
   static void Show(const platform::Ref<platform::SceneObject>& o, bool on) {
     if (auto* p = o.get()) p->SetActive(on);
   }

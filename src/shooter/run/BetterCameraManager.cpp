@@ -11,7 +11,9 @@
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/actors/EnemyCenter.h"
 #include "shooter/town/BigMapCenter.h"
+#include "shooter/town/CutSceneScript.h"
 #include "shooter/town/MapDataHolder.h"
 
 namespace game {
@@ -146,12 +148,23 @@ void BetterCameraManager::AddPointLook(platform::Vec3 _point, platform::SceneObj
   });
 }
 
+platform::SceneObject* BetterCameraManager::FirstBossCloseUp() {
+  auto* center = EnemyCenter::GetInstance().get();
+  if (!center) return nullptr;
+  for (auto& boss : center->GetBossList())
+    if (auto* b = boss.get()) {
+      platform::Transform* point = b->transform().Find(kBossCam);
+      return point ? &point->object() : nullptr;
+    }
+  return nullptr;
+}
+
 void BetterCameraManager::AddBossHead(platform::SceneObject& Boss, int32_t _bossId, float _time) {
   platform::Ref<platform::SceneObject> boss(Boss);
   job.push_back([this, boss, _bossId, _time] {
     auto* carrier = Carryer_Cam.get();
     auto* b = boss.get();
-    platform::SceneObject* closeUp = firstBossCloseUp ? firstBossCloseUp() : nullptr;
+    platform::SceneObject* closeUp = firstBossCloseUp ? firstBossCloseUp() : FirstBossCloseUp();
     if (!carrier || !b || !closeUp) {
       platform::Log::Error("BetterCameraManager: the boss close-up needs the carrier, the boss and its close-up point");
       return;
@@ -166,7 +179,10 @@ void BetterCameraManager::AddBossHead(platform::SceneObject& Boss, int32_t _boss
         .SetId(Track(NewTweenId()))
         .OnComplete([_bossId] {
           // The play ends on the close-up; the cut-in's button goes on.
-          if (openBossHead) openBossHead(_bossId);
+          if (openBossHead)
+            openBossHead(_bossId);
+          else if (auto* cut = CutSceneScript::GetInstance().get())
+            cut->OpenBossHead(_bossId);
         });
   });
 }

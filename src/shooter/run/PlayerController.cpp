@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/tweens/Tweens.h"
+#include "data/UserSetting.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -38,7 +39,15 @@
 #include "shooter/run/HeliController.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/MiniGunScript.h"
+#include "app/AdsManager.h"
+#include "fx/texts/GameText.h"
+#include "profile/StageAnalyticsManager.h"
+#include "shooter/town/BigMapCenter.h"
+#include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CutSceneScript.h"
+#include "shooter/town/MapDataHolder.h"
+#include "shooter/run/MiniMap.h"
 
 namespace game {
 namespace {
@@ -1156,7 +1165,10 @@ void PlayerController::identify_Enter(platform::SceneObject& other) {
   if (Contains(name, "TreasureBox")) touchBox(other);
   if (Contains(name, "CarEnterColl")) touchTheCar();
   if (Contains(name, "HeliEnterColl")) touchTheHeli();
-  if (Contains(name, "_Gate")) touchedGate = name;  // the town map's gates come with the town map
+  if (Contains(name, "_Gate")) {
+    touchedGate = name;
+    AskGoMap();
+  }
 }
 
 void PlayerController::identify_Exit(platform::SceneObject& other) {
@@ -1164,6 +1176,93 @@ void PlayerController::identify_Exit(platform::SceneObject& other) {
   if (Contains(name, "TreasureBox")) clearBox();
   if (Contains(name, "CarEnterColl")) leftTheCar();
   if (Contains(name, "HeliEnterColl")) leftTheHeli();
+}
+
+// ---- map gates ---------------------------------------------------------------------------------
+
+void PlayerController::AskGoMap() {
+  if (isGoingMap) return;
+  auto* town = BigMapCenter::GetInstance().get();
+  if (!town) return;
+  const int32_t next = town->FindNextMapRegionId(touchedGate);
+  // A gate without a side letter leads nowhere either; it is a fault of the map.
+  if (next == BigMapCenter::kNoSide) platform::Log::Errorf("player: the gate '{}' names no side", touchedGate);
+  if (next > 0) ConfirmGoMap();
+}
+
+void PlayerController::ConfirmGoMap() {
+  auto* town = BigMapCenter::GetInstance().get();
+  if (!town) return;
+  isGoingMap = true;
+  if (auto* cut = CutSceneScript::GetInstance().get())
+    cut->OpenMapRunner(GameText::GetCityName(BigMapCenter::PosToMapId(town->FindNextMapRegionId(touchedGate))));
+  if (IsDrivingCar)
+    if (auto* driver = DriverScript::GetInstance().get()) driver->AutoStep(true);
+  IsLockedStreetUI = true;
+  if (auto* hud = Hud()) hud->SwitchStreetWalkUI(false);
+  platform::Ref<PlayerController> self(*this);
+  if (auto* cam = BetterCameraManager::GetInstance().get()) {
+    cam->Clear();
+    if (TheCam.get() && MoveBody.get()) cam->AddPointLook(TheCam->transform().position(), *MoveBody.get(), 2.2f);
+    cam->SetEndAction([self] {
+      auto* p = self.get();
+      if (!p) return;
+      if (auto* hud = Hud()) hud->SwitchStreetWalkUI(true);
+      p->IsLockedStreetUI = false;
+    });
+    cam->Play();
+  }
+  const bool camUnlocks = BetterCameraManager::GetInstance().get() != nullptr;
+  // The gate of this crossing: one touched on the way does not change where it leads.
+  const std::string gate = touchedGate;
+  Schedule("GoMapBlack", 1.2f, [self, camUnlocks, gate] {
+    auto* p = self.get();
+    if (!p) return;
+    auto change = [self, gate] {
+      auto* q = self.get();
+      auto* t = BigMapCenter::GetInstance().get();
+      if (!q || !t) return;
+      t->CloseMap();
+      const std::string next = t->FindNextMap(gate);
+      const size_t cut = next.find('_');
+      // The grid's own texts: a position, "_" and a side.
+      t->MakeMap(std::stoi(next.substr(0, cut)));
+      t->MovePlayer(cut == std::string::npos ? std::string() : next.substr(cut + 1));
+      if (auto* view = BigMapViewScript::GetInstance().get()) {
+        view->SetCurrentCity(t->GetCurrentMapPos());
+        StaticHelper::GetUserSetting(UserKey::LastStayCity)->setIntValue(t->GetCurrentMapPos());
+        auto* data = MapDataHolder::GetInstance().get();
+        if (auto* center = data ? data->MapCenter.get() : nullptr) {
+          if (auto* mini = view->minimap.get()) {
+            mini->SetMiddle(*center);
+            mini->SetMapToMiddle();
+          }
+          view->SetPlusPos(center->transform().position());
+        }
+      }
+      if (auto* earth = BetterCameraManager::GetInstance_Earth().get()) earth->ChangeCity();
+      if (auto* ads = AdsManager::GetInstance().get())
+        ads->ShowAds_Mapping([] { StageAnalyticsManager::AdvertisementEvent(AdsAnDataType::MapAds); });
+    };
+    if (auto* hud = Hud())
+      hud->OpenBlack(change, 1.0f);
+    else
+      change();
+    p->Schedule("GoMapEnd", 2.0f, [self, camUnlocks] {
+      auto* q = self.get();
+      if (!q) return;
+      // Without a scripted camera no tour ends to give the controls back.
+      if (!camUnlocks) {
+        if (auto* hud = Hud()) hud->SwitchStreetWalkUI(true);
+        q->IsLockedStreetUI = false;
+      }
+      if (q->IsDrivingCar)
+        if (auto* driver = DriverScript::GetInstance().get()) driver->AutoStep(false);
+      if (auto* cut = CutSceneScript::GetInstance().get()) cut->CloseMapRunner();
+      q->isGoingMap = false;
+      if (auto* view = BigMapViewScript::GetInstance().get()) view->GetNextMissionTarget();
+    });
+  });
 }
 
 void PlayerController::touchBox(platform::SceneObject& box) {

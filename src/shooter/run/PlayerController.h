@@ -282,6 +282,10 @@ class PlayerController : public platform::Component {
   void touchTheHeli();
   void leftTheHeli();
   std::string touchedGate;
+  // Map gates: a gate leading to a neighbouring town map starts the crossing.
+  void AskGoMap();
+  void ConfirmGoMap();
+  bool isGoingMap = false;
   float statusProgress = 0;
   float statusProgress_Max = 2;
   std::function<void()> boxOpenCallBack;

@@ -7,7 +7,14 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Assets.h"
+#include "platform/nav/NavAgent.h"
+#include "rules/VelkFormula.h"
+#include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/NPCScript.h"
 #include "shooter/actors/PoliceCarController.h"
+#include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerCarScript.h"
+#include "shooter/actors/VillagerScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/CarController.h"
@@ -277,6 +284,198 @@ void StageDramaScript::WayPointAction(TriggerPointScript& point, int32_t textId,
   point.SetTimeAction(std::move(action), GameText::LangMap(textId), 5);
 }
 
+// ---- actors of the generated stages -------------------------------------------------------
+
+namespace {
+
+platform::Vec3 GroundPoint() {
+  auto* holder = MapDataHolder::GetInstance().get();
+  return holder ? holder->GetRandomGenPoint() : platform::Vec3{};
+}
+platform::Vec3 EdgePoint() {
+  auto* holder = MapDataHolder::GetInstance().get();
+  return holder ? holder->GetRandomEdgeStartPoint() : platform::Vec3{};
+}
+platform::Vec3 MiddlePoint() {
+  auto* holder = MapDataHolder::GetInstance().get();
+  return holder ? holder->GetRandomMiddleStartPoint() : platform::Vec3{};
+}
+
+void Warp(platform::Component& actor, platform::Vec3 at, platform::NavAgent* agent) {
+  actor.transform().SetPosition(at);
+  if (agent) agent->Warp(at);
+}
+
+platform::SceneObject* PlayerObject() {
+  auto* player = PlayerController::GetInstance().get();
+  return player ? &player->object() : nullptr;
+}
+
+platform::Vec3 PlayerPosition() {
+  auto* player = PlayerController::GetInstance().get();
+  if (!player) return {};
+  auto* body = player->MoveBody.get();
+  return body ? body->transform().position() : player->transform().position();
+}
+
+// The player's body turns to look at `at`.
+void TurnPlayerTo(platform::Vec3 at) {
+  auto* player = PlayerController::GetInstance().get();
+  auto* body = player ? player->MoveBody.get() : nullptr;
+  if (body) body->transform().LookAt(at);
+}
+
+}  // namespace
+
+NPCScript* StageDramaScript::CloneSoldier() {
+  auto* tpl = EnemyChar_NPC.get();
+  NPCScript* npc = tpl ? platform::Clone(*tpl).Get<NPCScript>() : nullptr;
+  if (!npc) platform::Log::Error("StageDramaScript: no soldier template");
+  return npc;
+}
+
+VehicleScript* StageDramaScript::CopyVehicle() {
+  auto* tpl = Vehicle_pf.get();
+  VehicleScript* v = tpl ? platform::Clone(*tpl).Get<VehicleScript>() : nullptr;
+  if (!v) platform::Log::Error("StageDramaScript: no vehicle template");
+  return v;
+}
+
+NPCScript* StageDramaScript::PooledSoldier() {
+  auto* center = EnemyCenter::GetInstance().get();
+  if (!center || !center->EnemyChar_NPC.get()) {
+    platform::Log::Error("StageDramaScript: no actor registry with a soldier template");
+    return nullptr;
+  }
+  return center->GetNPC(center->CreateNPC());
+}
+
+NPCScript* StageDramaScript::ProtectedFriend(platform::Vec3 at, std::optional<platform::Vec3> face) {
+  auto* run = FPSGameCanter::GetInstance().get();
+  if (!run || !run->NPC_pf.get() || !run->OrderPaper.get()) {
+    platform::Log::Error("StageDramaScript: no stage run to hold the protected soldier");
+    return nullptr;
+  }
+  int32_t id = run->CreateNPC();
+  run->LocalNPC(id, at.x, at.y, at.z);
+  NPCScript* npc = run->GetNPC(id);
+  if (!npc) return nullptr;
+  NPCorder* card = run->MakeOrderCard();
+  card->Tower();
+  run->OrderNPC(id, *card);
+  platform::Destroy(card->object());
+  if (face) run->RotateNPC(id, face->x, face->y, face->z);
+  npc->SetStatus(500, 0, 0, 99, 0);
+  npc->Setup_Freind();
+  npc->SetProtectTarget(true);
+  npc->SetCannotBeTargeted();
+  return npc;
+}
+
+void StageDramaScript::GiveOrder(NPCScript& npc, NpcAiType kind, platform::SceneObject* target) {
+  auto* paper = OrderPaper.get();
+  if (!paper) {
+    if (auto* center = EnemyCenter::GetInstance().get()) paper = center->OrderPaper.get();
+  }
+  NPCorder* card = paper ? platform::Clone(paper->object()).Get<NPCorder>()
+                         : &platform::SceneObject::Create("OrderPaper").Add<NPCorder>();
+  if (kind == NpcAiType::Chasing && target)
+    card->Chasing(*target);
+  else
+    card->OrderType = kind;
+  npc.RunOrder(*card);
+}
+
+void StageDramaScript::Crowd(int32_t walkers, int32_t cars, bool coinsFly, bool fixedCoins) {
+  auto* center = EnemyCenter::GetInstance().get();
+  if (!center) return;
+  if (auto* tpl = Villager_pf.get()) {
+    auto* v = platform::Clone(*tpl).Get<VillagerScript>();
+    if (v) {
+      v->SetStatus(VelkFormula::GetVillHP(), 2, 20, 2);
+      if (fixedCoins)
+        v->SetDropCoin(1, 1, true);
+      else
+        v->SetDropCoin(coinsFly);
+      center->SetVillager(walkers, *v);
+    }
+  } else {
+    platform::Log::Error("StageDramaScript: no civilian template");
+  }
+  if (cars <= 0) return;
+  if (auto* tpl = VillagerCar_pf.get()) {
+    auto* c = platform::Clone(*tpl).Get<VillagerCarScript>();
+    if (c) {
+      c->SetStatus(VelkFormula::GetVillCarHP());
+      if (fixedCoins)
+        c->SetDropCoin(1, 1, true);
+      else
+        c->SetDropCoin(coinsFly);
+      center->SetVillagerCar(cars, *c);
+    }
+  } else {
+    platform::Log::Error("StageDramaScript: no civilian car template");
+  }
+}
+
+NPCScript* StageDramaScript::Crewman(VehicleScript& vehicle, bool driver, const Crew& how) {
+  NPCScript* npc = CloneSoldier();
+  if (!npc) return nullptr;
+  npc->Setup_Enemy();
+  if (driver) {
+    npc->SetCanRideShoot(true);
+    npc->SetVehicleDriverMode(vehicle);
+    GiveOrder(*npc, how.order, PlayerObject());
+  } else {
+    npc->SetVehicleTurrntMode(vehicle);
+  }
+  npc->SetStatus(30, 0, how.strength);
+  npc->SetHp(99999);
+  if (how.miss > 0) npc->SetMiss(how.miss);
+  npc->object().SetActive(true);
+  npc->SetTimeCrsis();
+  npc->SetDontDisplayHP();
+  npc->SetOutLook(how.lookType, how.lookIndex < 0 ? platform::Random::IntRange(1, 7) : how.lookIndex);
+  if (how.coins == Crew::Coins::Table) npc->SetDropCoin(true);
+  if (how.coins == Crew::Coins::Arena) npc->SetDropCoin(3, 2, true);
+  return npc;
+}
+
+TriggerPointScript* StageDramaScript::CarSpawnPoint(VehicleScript& vehicle, platform::Vec3 at, platform::Vec3 spawnAt) {
+  auto* run = FPSGameCanter::GetInstance().get();
+  if (!run || !run->TriggerPoint_pf.get()) {
+    platform::Log::Error("StageDramaScript: no stage run to hold the car spawn point");
+    platform::Destroy(vehicle.object());
+    return nullptr;
+  }
+  int32_t id = run->CreateTriggerPoint();
+  run->LocalTrigger(id, at.x, at.y, at.z);
+  TriggerPointScript* point = run->GetTrigger(id);
+  if (!point) return nullptr;
+  point->SetSpwanCar(vehicle, 3, 1, spawnAt);
+  point->SetSpwawnAtStart(true);
+  point->SetCarArrowTarget();
+  return point;
+}
+
+template <typename Count, typename Dress>
+void StageDramaScript::PointGroups(bool shown, Count count, Dress dress) {
+  auto* mp = missionPoint.get();
+  if (!mp) return;
+  for (int32_t i = 0; i < mp->GetPointLength(); ++i) {
+    const int32_t n = count();
+    const int32_t look = platform::Random::IntRange(1, 9);
+    std::vector<platform::Ref<NPCScript>> group;
+    for (int32_t k = 0; k < n; ++k)
+      if (NPCScript* npc = CloneSoldier()) {
+        dress(*npc, look);
+        group.emplace_back(npc);
+      }
+    mp->InputNpc(i, group, shown);
+    if (auto* p = mp->triggerPoint[static_cast<size_t>(i)].get()) dress.after(*p);
+  }
+}
+
 int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
   isArena = false;
   repeatMissionType = type;
@@ -300,6 +499,49 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       if (auto* p = mp->triggerPoint[static_cast<size_t>(i)].get()) f(*p);
   };
   auto pointZero = [this] { return PointZero(missionPoint.get()); };
+  auto* center = EnemyCenter::GetInstance().get();
+  // Pooled soldiers of the squad, helicopter and search types: on the
+  // ground, holding their place, chasing whoever hurts them.
+  auto squad = [&](int32_t count, float range, int32_t lookType, int32_t lookIndex) {
+    for (int32_t i = 0; i < count; ++i) {
+      NPCScript* npc = PooledSoldier();
+      if (!npc) return;
+      npc->SetStatus(range, 0, NpcStrength::Normal);
+      Warp(*npc, GroundPoint(), npc->agent.get());
+      npc->SetDamgedToChase();
+      npc->SetDropCoin(false);
+      npc->SetOutLook(lookType, lookIndex);
+      GiveOrder(*npc, NpcAiType::Tower);
+    }
+  };
+  // The per-point soldiers of the shop and pick-up types.
+  struct WalkDress {
+    StageDramaScript* frame;
+    bool counts;
+    void operator()(NPCScript& npc, int32_t look) const {
+      npc.Setup_Enemy();
+      npc.SetStatus(25, 0, NpcStrength::Normal);
+      npc.SetDamgedToChase();
+      npc.SetRandomDirection();
+      npc.SetOutLook(2, look);
+      npc.SetDropCoin(false);
+      frame->GiveOrder(npc, NpcAiType::Tower);
+    }
+    void after(TriggerPointScript& p) const { frame->WayPointAction(p, 12000010, counts); }
+  };
+  struct CarDress {
+    StageDramaScript* frame;
+    void operator()(NPCScript& npc, int32_t look) const {
+      npc.Setup_Enemy();
+      npc.SetStatus(30, 0, NpcStrength::Defender);
+      npc.SetOutLook(2, look);
+      npc.SetDropCoin(true);
+      frame->GiveOrder(npc, NpcAiType::Tower);
+      npc.SetTimeCrsis();
+    }
+    void after(TriggerPointScript&) const {}
+  };
+  auto threeToFive = [] { return platform::Random::IntRange(3, 6); };
   switch (type) {
     case 0:
     case 2: {
@@ -307,8 +549,9 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       if (points) UsePoints(type == 0 ? points->MakeRandomShopWalk(n) : points->MakeRandomPickUpWalk(n));
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true, .turnRotateBody = true});
       Music(5000);
-      everyPoint([this](TriggerPointScript& p) { WayPointAction(p, 12000010, true); });
+      PointGroups(true, threeToFive, WalkDress{this, true});
       MissionCloestArrowTarget();
+      Crowd(15, 3, false);
       return n;
     }
     case 1:
@@ -318,70 +561,191 @@ int32_t StageDramaScript::SetUpRepeatArea(int32_t map, int32_t type) {
       SetUpCar(VehicleMode::Driving, false);
       StartCarAt(missionPoint.get());
       Music(5000);
+      Crowd(15, 3, true);
+      PointGroups(false, threeToFive, CarDress{this});
       ArrowTo(pointZero());
       return 1;
-    case 4: {
+    case 4:
+    case 8: {
+      if (type == 8) Sky([](WorldMapScript& w) { w.SetSkyNight(); });
       int32_t t = platform::Random::IntRange(3, 5);
-      if (inputStage <= 25) t = platform::Random::IntRange(2, 4);
-      PlacePlayer({.start = Start::Edge, .warp = false, .onFoot = false, .arrow = true});
+      if (type == 4 && inputStage <= 25) t = platform::Random::IntRange(2, 4);
+      if (VehicleScript* v = CopyVehicle()) {
+        v->SetStatus(VehicleStrength::PoliceCar);
+        v->Setup_Enemy();
+        if (type == 4)
+          v->SwitchCar(9);
+        else
+          v->SetupHeli();
+        const Crew::Coins coins = type == 4 ? Crew::Coins::Table : Crew::Coins::None;
+        Crewman(*v, true, {.order = NpcAiType::Chasing, .strength = NpcStrength::SuperRider, .coins = coins});
+        Crewman(*v, false,
+                {.strength = type == 4 ? NpcStrength::Normal : NpcStrength::SuperRider, .coins = coins});
+        if (type == 4) {
+          CarSpawnPoint(*v, {}, EdgePoint());
+        } else {
+          const platform::Vec3 at = EdgePoint();
+          Warp(*v, at, v->agent.get());
+          CarSpawnPoint(*v, at, EdgePoint());
+        }
+      }
+      PlacePlayer({.start = Start::Edge, .warp = type == 8, .onFoot = false, .arrow = true});
       SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
+      if (type == 4) Crowd(15, 3, true);
       Music(10000);
+      if (type == 8) Crowd(20, 4, true);
       return t;
     }
     case 5: {
       int32_t m = inputStage > 25 ? 30 : 20;
+      squad(m, 25, 1, 1);
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = false});
       Music(10000);
+      Crowd(20, 4, false);
       return m;
     }
     case 6:
       PlacePlayer({.start = Start::Middle, .warp = false, .onFoot = false, .arrow = true});
       SetUpCar(VehicleMode::PlayerDriving, true);
       Music(5000);
+      if (center && center->Vehicle_pf.get()) {
+        VehicleScript* v = center->GetVehicle(center->CreateVehicle());
+        v->SetStatus(VehicleStrength::PoliceCar);
+        Warp(*v, MiddlePoint(), v->agent.get());
+        v->Setup_Enemy();
+        v->SwitchCar(2);
+        v->SetSmoothRunMode();
+        if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&v->object());
+        Crewman(*v, true, {.order = NpcAiType::Tower, .lookType = 2, .lookIndex = -1});
+        Crewman(*v, false, {.lookType = 2, .lookIndex = -1});
+      } else {
+        platform::Log::Error("StageDramaScript: no actor registry with a vehicle template");
+      }
+      Crowd(15, 3, false);
       return 1;
     case 7:
+    case 11: {
       Sky([](WorldMapScript& w) { w.SetSkyNight(); });
-      build([](RandomMissionScript& r) { return r.MakeRandomSercetGuy(); });
-      if (auto* p0 = pointZero()) WayPointAction(*p0, 12000000, true);
+      if (type == 7) {
+        build([](RandomMissionScript& r) { return r.MakeRandomSercetGuy(); });
+        if (auto* p0 = pointZero()) WayPointAction(*p0, 12000000, true);
+      } else {
+        build([](RandomMissionScript& r) { return r.MakeResearchShop(); });
+        everyPoint([this](TriggerPointScript& p) { WayPointAction(p, 12000006, false); });
+        if (auto* mp = missionPoint.get(); mp && mp->GetPointLength() > 0) {
+          auto* lucky = mp->triggerPoint[static_cast<size_t>(platform::Random::IntRange(0, mp->GetPointLength()))].get();
+          if (lucky) WayPointAction(*lucky, 12000006, true);
+        }
+      }
+      squad(type == 7 ? 30 : 40, 25, 1, 1);
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
+      if (type == 11) MissionCloestArrowTarget();
       Music(10000);
+      if (auto* p0 = pointZero()) {
+        NPCScript* buddy = ProtectedFriend(p0->transform().position(), PlayerPosition());
+        if (buddy) {
+          if (type == 7)
+            if (auto* player = PlayerController::GetInstance().get()) player->SetArrowTarget(&buddy->object());
+          TurnPlayerTo(buddy->transform().position());
+        }
+      }
+      Crowd(20, 4, false);
       return 1;
-    case 8: {
-      Sky([](WorldMapScript& w) { w.SetSkyNight(); });
-      int32_t t = platform::Random::IntRange(3, 5);
-      PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = false, .arrow = true});
-      SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
-      Music(10000);
-      return t;
     }
     case 9:
     case 10:
       PlacePlayer({.start = Start::Middle, .warp = false, .onFoot = false, .arrow = false});
       Music(5000);
+      if (auto* heli = HeliController::GetInstance().get()) {
+        heli->Setup();
+        heli->transform().SetLocalRotation(platform::Quat::identity());
+        auto* holder = MapDataHolder::GetInstance().get();
+        auto* mid = holder ? holder->MapCenter.get() : nullptr;
+        heli->transform().SetPosition((mid ? mid->transform().position() : platform::Vec3{}) + platform::Vec3{0, 15, 0});
+      }
+      if (type == 9) {
+        if (NPCScript* tpl = CloneSoldier()) {
+          tpl->Setup_Enemy();
+          tpl->SetOutLook(1, 1);
+          tpl->SetStatus(4, 3, 25, 3, 0);
+          tpl->SetChaseType(0, 0);
+          tpl->SetSpeed(4);
+          GiveOrder(*tpl, NpcAiType::Chasing, PlayerObject());
+          if (center) center->SetSpwanNPC(tpl->object(), 1, 40);
+        }
+      } else {
+        squad(40, 35, 1, 1);
+      }
       return type == 9 ? 50 : 30;
-    case 11:
     case 12: {
       Sky([](WorldMapScript& w) { w.SetSkyNight(); });
-      const int32_t text = type == 11 ? 12000006 : 12000007;
-      build([type](RandomMissionScript& r) { return type == 11 ? r.MakeResearchShop() : r.MakeResearchCar(); });
-      everyPoint([this, text](TriggerPointScript& p) { WayPointAction(p, text, false); });
+      build([](RandomMissionScript& r) { return r.MakeResearchCar(); });
+      everyPoint([this](TriggerPointScript& p) { WayPointAction(p, 12000007, false); });
       if (auto* mp = missionPoint.get(); mp && mp->GetPointLength() > 0) {
         auto* lucky = mp->triggerPoint[static_cast<size_t>(platform::Random::IntRange(0, mp->GetPointLength()))].get();
-        if (lucky) WayPointAction(*lucky, text, true);
+        if (lucky) WayPointAction(*lucky, 12000007, true);
       }
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
       MissionCloestArrowTarget();
-      Music(type == 11 ? 10000 : 5000);
+      Music(5000);
+      if (NPCScript* tpl = CloneSoldier()) {
+        tpl->Setup_Enemy();
+        tpl->SetStatus(25, 0, NpcStrength::Mob);
+        tpl->SetOutLook(1, 1);
+        tpl->SetChaseType(0, 0);
+        tpl->SetSpeed(8);
+        tpl->SetDropCoin(false);
+        tpl->SetDropCoinAmount(0.34f);
+        GiveOrder(*tpl, NpcAiType::Chasing, PlayerObject());
+        if (center) center->SetSpwanNPC(tpl->object(), 4, 100);
+      }
+      Crowd(15, 0, false);
       return 1;
     }
-    case 13:
+    case 13: {
       Sky([](WorldMapScript& w) { w.SetSkyBox(1); });
       if (auto* hud = BattleUIManager::GetInstance().get()) hud->OpenBossHp(GameText::LangMap(12000016));
       build([](RandomMissionScript& r) { return r.MakeRescueMan(); });
       if (auto* p0 = pointZero()) WayPointAction(*p0, 12000011, true);
       PlacePlayer({.start = Start::Edge, .warp = true, .onFoot = true, .arrow = true});
       ArrowTo(pointZero());
+      TriggerPointScript* p0 = pointZero();
+      auto dummy = [p0](int32_t i) -> platform::SceneObject* { return p0 ? p0->GetDummyItem(i) : nullptr; };
+      NPCScript* man = nullptr;
+      if (auto* d0 = dummy(0)) man = ProtectedFriend(d0->transform().position(), std::nullopt);
+      if (man) {
+        // The rescue point must hold the man and his five attackers.
+        for (int32_t i = 0; i < 5; ++i) {
+          auto* spot = dummy(i + 1);
+          if (!spot) {
+            platform::Log::Errorf("StageDramaScript: the rescue point has no place for attacker {}", i + 1);
+            break;
+          }
+          NPCScript* npc = PooledSoldier();
+          if (!npc) break;
+          npc->Setup_Enemy();
+          npc->SetStatus(25, 0, NpcStrength::Normal);
+          npc->SetOutLook(2, 4);
+          npc->SetDropCoin(false);
+          Warp(*npc, spot->transform().position(), npc->agent.get());
+          npc->transform().LookAt(man->transform().position());
+          GiveOrder(*npc, NpcAiType::Chasing, &man->object());
+        }
+      }
+      for (int32_t i = 0; i < 30; ++i) {
+        NPCScript* npc = PooledSoldier();
+        if (!npc) break;
+        npc->Setup_Enemy();
+        npc->SetStatus(25, 0, NpcStrength::Normal);
+        npc->SetOutLook(2, 4);
+        npc->SetDropCoin(false);
+        npc->SetRandomDirection();
+        Warp(*npc, GroundPoint(), npc->agent.get());
+        npc->SetDamgedToChasePlayer();
+        GiveOrder(*npc, NpcAiType::Tower);
+      }
       return 1;
+    }
     default:
       return 1;
   }
@@ -395,28 +759,76 @@ int32_t StageDramaScript::SetUpUnlimited() {
   int32_t map = platform::Random::IntRange(1, 11);
   if (auto* run = FPSGameCanter::GetInstance().get()) run->CreateCity(map);
   RandomMissionScript* points = LoadRandomMission(ResourcePaths::RandomMissionPath(map), variant == 1);
+  auto* center = EnemyCenter::GetInstance().get();
   using K = UserKey::StageProgressType;
   switch (variant) {
     case 0:
       currentProgressType = K::Timer;
       PlacePlayer({.start = Start::Middle, .warp = true, .onFoot = true, .arrow = false});
       Music(5000);
+      if (NPCScript* tpl = CloneSoldier()) {
+        tpl->Setup_Enemy();
+        tpl->SetStatus(10, 2, 5, 3, 0);
+        tpl->SetChaseType(0, 0);
+        tpl->SetSpeed(8);
+        tpl->SetDropCoin(1, 1, false);
+        tpl->SetMiss(20);
+        GiveOrder(*tpl, NpcAiType::Chasing, PlayerObject());
+        if (center) {
+          center->SetSpwanNPC(tpl->object(), 1, 40);
+          center->ArenaNPCUpgrade();
+        }
+      }
       return 999;
-    case 1:
+    case 1: {
       currentProgressType = K::ClearTriggerPoint;
       if (points) UsePoints(points->MakeUnlimitedCar());
       PlacePlayer({.start = Start::Middle, .warp = true, .onFoot = false, .arrow = true});
       SetUpCar(VehicleMode::Driving, false);
       StartCarAt(missionPoint.get());
       Music(5000);
+      Crowd(15, 3, true, true);
+      // Defenders grow a tenth stronger at every checkpoint.
+      if (auto* mp = missionPoint.get()) {
+        for (int32_t i = 0; i < mp->GetPointLength(); ++i) {
+          const int32_t look = platform::Random::IntRange(1, 9);
+          const float x = 1.0f + 0.1f * static_cast<float>(i);
+          std::vector<platform::Ref<NPCScript>> group;
+          for (int32_t k = 0; k < 4; ++k) {
+            NPCScript* npc = CloneSoldier();
+            if (!npc) break;
+            npc->Setup_Enemy();
+            npc->SetStatus(30 * x, 2 * x, 30, 1.5f, 0);
+            npc->SetMiss(20);
+            npc->SetOutLook(2, look);
+            npc->SetDropCoin(2, 1, true);
+            GiveOrder(*npc, NpcAiType::Tower);
+            npc->SetTimeCrsis();
+            group.emplace_back(npc);
+          }
+          mp->InputNpc(i, group, false);
+        }
+      }
       ArrowTo(PointZero(missionPoint.get()));
       return 1;
-    default:
-      currentProgressType = K::Car;
+    }
+    default: {
+      if (VehicleScript* v = CopyVehicle()) {
+        v->SetStatus(VehicleStrength::PoliceCar);
+        v->Setup_Enemy();
+        v->SwitchCar(9);
+        Crewman(*v, true,
+                {.order = NpcAiType::Chasing, .strength = NpcStrength::SuperRider, .miss = 20, .coins = Crew::Coins::Arena});
+        Crewman(*v, false, {.strength = NpcStrength::Normal, .miss = 20, .coins = Crew::Coins::Arena});
+        if (TriggerPointScript* point = CarSpawnPoint(*v, {}, EdgePoint())) point->ArenaCarUpgrade();
+      }
       PlacePlayer({.start = Start::Edge, .warp = false, .onFoot = false, .arrow = true});
       SetUpCar(VehicleMode::AutoMapRun_Smooth, false);
+      Crowd(15, 3, true, true);
       Music(10000);
+      currentProgressType = K::Car;
       return 100;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 // scenario builder when it is created.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
+#include "rules/NpcStrength.h"
 #include "rules/RulesNotices.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/MoiveScript.h"
@@ -19,7 +21,9 @@
 
 namespace game {
 
+class NPCScript;
 class RandomMissionScript;
+class VehicleScript;
 
 class StageDramaScript : public platform::Component {
  public:
@@ -122,6 +126,35 @@ class StageDramaScript : public platform::Component {
   static std::string ReplaceTarget(std::string text, int32_t value);
 
  private:
+  // What a builder makes its actors from; each logs and gives null when the
+  // scene lacks the template.
+  NPCScript* CloneSoldier();
+  VehicleScript* CopyVehicle();
+  // A pooled soldier of the registry (null without one).
+  NPCScript* PooledSoldier();
+  // A registered soldier of the run at `at`, holding its place (facing
+  // `face` when given): an untargetable ally whose death loses the stage.
+  NPCScript* ProtectedFriend(platform::Vec3 at, std::optional<platform::Vec3> face);
+  // Hands the soldier a copy of the order template.
+  void GiveOrder(NPCScript& npc, NpcAiType kind, platform::SceneObject* target = nullptr);
+  // The civilians walking (`walkers`) and driving (`cars`, 0 for none) around
+  // the stage; coins by the stage's table, or set when `fixedCoins`.
+  void Crowd(int32_t walkers, int32_t cars, bool coinsFly, bool fixedCoins = false);
+  // One crew member of a stage vehicle, seated as driver or gunner: shown,
+  // warned, 99999 HP with a hidden bar.
+  struct Crew {
+    NpcAiType order = NpcAiType::Tower;  // the driver's order
+    NpcStrength strength = NpcStrength::SuperRider;
+    int32_t lookType = 1, lookIndex = 1;  // lookIndex -1: drawn from 1 to 6
+    float miss = 0;                       // 0 keeps the template's
+    enum class Coins { None, Table, Arena } coins = Coins::None;
+  };
+  NPCScript* Crewman(VehicleScript& vehicle, bool driver, const Crew& how);
+  // A car spawn point of the run at `at`, spawning `vehicle` at `spawnAt`.
+  TriggerPointScript* CarSpawnPoint(VehicleScript& vehicle, platform::Vec3 at, platform::Vec3 spawnAt);
+  // The soldiers of every mission point; `count` and `dress` per point.
+  template <typename Count, typename Dress>
+  void PointGroups(bool shown, Count count, Dress dress);
   void SetStage(int32_t s) { StageProgress::scenarioStage = s; }
   void UsePoints(MissionPointScript* mp);
   // A 5-second stand on the point; `counts` adds one ClearWayPoint.

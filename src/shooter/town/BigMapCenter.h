@@ -1,15 +1,17 @@
 #pragma once
-// The town map's scene singleton. For now: the current town id and the
-// level locks of the current map's four edges; the town map itself joins later.
-#include <array>
+// The town director, a scene singleton. The town is ten maps on a grid; only
+// the map the player is on exists. It builds a map and tears it down, places
+// the player, the car and the helicopter, shuts edges without a neighbour
+// and labels the ones whose town wants a higher level, sets the sky, and
+// runs the buildings' income clock.
 #include <cstdint>
+#include <string>
 
 #include "fx/texts/GameText.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/DateTime.h"
-#include "platform/ui/Label.h"
 #include "profile/ProfileNotices.h"
 
 namespace game {
@@ -17,61 +19,72 @@ namespace game {
 class BigMapCenter : public platform::Component {
  public:
   inline static platform::Ref<BigMapCenter> instance;
-  // Null while no town map exists.
+  // Null while no town director exists.
   static platform::Ref<BigMapCenter> GetInstance() { return instance; }
 
-  void OnCreate() override {
-    instance = *this;
-    // The popup (LvUpUnlockScript) hears the same notice; neither reads what
-    // the other sets, so their order does not show.
-    ProfileNotices::shooterLevelReached.Subscribe(*this, [this](int32_t) {
-      if (instance.get() == this) CheckCityUnlockLv();
-    });
-    GameText::currentCityId = [] { return GetInstance()->GetCurrentCityId(); };
-  }
+  void OnCreate() override;
 
-  // Parks the player car at the town's car point. The town's objects, with
-  // that point, come with the town map; until then the car stays put.
-  void SetupTheCar() {}
-
-  // The town shown, 1 to 10, and its position on the town grid.
-  int32_t CurrentCityId = 1;
+  platform::Ref<platform::SceneObject> Villager_pf;
+  platform::Ref<platform::SceneObject> VillagerCar_pf;
+  // The grid position of the built map, and its town id (they differ at
+  // positions 4, 5, 6 and 9).
   int32_t CurrentMapId = 1;
+  int32_t CurrentCityId = 1;
+  int32_t GetCurrentMapPos() const { return CurrentMapId; }
   int32_t GetCurrentCityId() const { return CurrentCityId; }
-  // The town id at a grid position; any other value gives town 1.
-  static int32_t PosToMapId(int32_t posId) {
-    static constexpr int32_t kIds[] = {1, 1, 2, 3, 9, 6, 4, 7, 8, 5, 10};
-    return posId < 1 || posId > 10 ? 1 : kIds[posId];
-  }
 
-  // Each edge (north, south, east, west) without a town gets an empty
-  // label; one leading to a town is locked and
-  // blocked, labelled "Lv." and the town's unlock level over the locked
-  // text, while the player's level is below it; otherwise open and labelled
-  // with the town's name.
-  void CheckCityUnlockLv();
+  // ---- the grid ----------------------------------------------------------------------------
+  static constexpr int32_t kNoMap = -999, kNoSide = -995, kMaps = 10;
+  static int32_t PosToMapId(int32_t posId);
+  // The integer before the first "_" of a neighbour text.
+  static int32_t PosToMapId(const std::string& posTxt);
+  // "<position>_<side entered by>", "-999_X" without a neighbour that way,
+  // "-995_X" for a position off the grid or a text with no side letter.
+  static std::string FindNextMap(const std::string& _dir, int32_t _map);
+  std::string FindNextMap(const std::string& _dir) const { return FindNextMap(_dir, CurrentMapId); }
+  int32_t FindNextMapRegionId(const std::string& _dir) const;
+  static int32_t getMapUnlockLvByMapPos(int32_t mapPos);
+  static int32_t getMapUnlockLvByMapPos(const std::string& mapNote);
 
-  // The town each edge of the current map leads to; 0 for none.
-  std::array<int32_t, 4> edgeCityIds{};
-  std::array<platform::Ref<platform::Label>, 4> edgeLabels;
-  std::array<platform::Ref<platform::SceneObject>, 4> edgeBlocks;
-  // The id of the locked text.
+  // ---- building and leaving a map ----------------------------------------------------------
+  void MakeMap(int32_t _mapId);
+  void CloseMap();
+  // At an entry point of edge `_s`, facing into the map: the driven car, the
+  // flown helicopter or the player on foot.
+  void MovePlayer(const std::string& _s);
+  void SetupMapEdge(int32_t map_id);
+  // Edge labels and barriers by the player's level; called again after a level-up.
+  void CheckCityUnlockLv(int32_t map_id);
+  void CheckCityUnlockLv() { CheckCityUnlockLv(CurrentMapId); }
+  // Villagers and their cars, copied from the templates for the spawner.
+  void MakeVillager();
+  static constexpr int32_t kVillagerLimit = 16, kVillagerCarLimit = 4;
+  // The id of the locked text under an edge's level.
   inline static constexpr int32_t kLockedTextId = 10000055;
-  inline static constexpr const char* kShipYardTemplate = "Prefabs/City/ShipYard";
 
   // ---- the town start -------------------------------------------------------------------
   // The player on foot: walking mode, its character reset, navigation on,
   // the guide arrow off and the target line emptied.
   void InitPlayer();
-  // The town the player last stayed in, and town 1 for the tutorials. The
-  // town map itself comes with the town; for now its ground is built and
-  // the town id set.
+  // The map the player last stayed on; grid position 1 for the tutorials.
   void BornInTown();
   void TutorTown();
+  void PutCar();
+  void PutHeli();
+  void PutPlayer();
+  // Parks the player car at the town's car point.
+  void SetupTheCar();
+  void SetupTheHeli();
+  void SetCurrentSky();
+  // The town's named places: the player's start and the car's parking point.
+  inline static constexpr const char* kPlayerLoginPoint = "PlayerLogin_Point";
+  inline static constexpr const char* kCarPoint = "Car_Pos";
+  platform::SceneObject* TownPoint(const char* name) const;
   // The ship yard of the opening story: one copy of its template.
   void BuildShipYard();
   void DestroyShipYard();
-  platform::Ref<platform::SceneObject> shipYard;
+  platform::Ref<platform::SceneObject> shipyard;
+  inline static constexpr const char* kShipYardTemplate = "Prefabs/City/ShipYard";
 
   // ---- building income -----------------------------------------------------------------
   // Owned buildings earn by the hour, off-line too, up to three hours' worth.
@@ -87,6 +100,9 @@ class BigMapCenter : public platform::Component {
   // Accrues every owned building's income from `_lastTime` to now and moves
   // the clock row to now.
   static void calPeriodMoney(platform::DateTime _lastTime);
+
+ private:
+  void BuildMap(int32_t position);
 };
 
 }  // namespace game

@@ -45,13 +45,6 @@ class CityMissionScript : public platform::Component {
   std::shared_ptr<UserSetting> playingMission;
   // The template of the town's standing figures.
   platform::Ref<platform::SceneObject> EnemyChar_NPC_Stand;
-  // The popup's play button: the mission of that slot row is being played.
-  // The fade, build and count come with the mission run.
-  void MakeMission(const std::shared_ptr<UserSetting>& us) {
-    if (!us) return;
-    playingMission = std::make_shared<UserSetting>();
-    playingMission->copyFrom(us.get());
-  }
 
   void OnStart() override { CheckZeroMission(); }
 
@@ -67,6 +60,18 @@ class CityMissionScript : public platform::Component {
   void ClearLastMission();
   static void CheckBossMission();
   static void makeBossMission(int32_t cityId, int32_t missionId);
+  // The popup's play button: the mission of that slot row is being played.
+  // The fade, build and count come with the mission run.
+  void MakeMission(const std::shared_ptr<UserSetting>& us) {
+    if (!us) return;
+    playingMission = std::make_shared<UserSetting>();
+    playingMission->copyFrom(us.get());
+    isMissionOver = false;
+  }
+  bool isMissionOver = false;
+  // The map grid calls it on every map build; the stands come with the mission run.
+  void ChangeMap(int32_t next) { lastMap = next; }
+  int32_t lastMap = -999;
 
  private:
   // A random free slot of the city, else the queue; false when all is taken.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fx/SpriteChooser.h"
 #include "fx/SpriteSwitcher.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -20,6 +21,9 @@ class UguiContainer : public platform::Component {
   std::vector<platform::Ref<platform::Label>> Text_List;
   std::vector<platform::Ref<SpriteSwitcher>> Sprite_List;
   std::vector<platform::Ref<platform::SceneObject>> Object_List;
+  platform::Ref<platform::UiRect> Rect;
+  platform::Ref<platform::SceneObject> Scaler;
+  std::vector<platform::Ref<SpriteChooser>> SpriteC_List;
   std::vector<platform::Ref<platform::UiRect>> RectT_List;
 
   // Out-of-range indices and missing elements are skipped.

@@ -96,24 +96,5 @@ TEST_F(CityTips, TopButtonTipsShowFromStepTwelve) {
   EXPECT_TRUE(shop->activeSelf());
 }
 
-TEST_F(CityTips, TownMapEdgesLockByThePlayersLevel) {
-  auto& obj = platform::SceneObject::Create("Town");
-  auto& map = obj.Add<BigMapCenter>();
-  map.edgeCityIds = {2, 0, 7, 0};
-  for (int e = 0; e < 4; ++e) {
-    map.edgeLabels[e] = platform::SceneObject::Create("Label", &obj).Add<platform::Label>();
-    map.edgeBlocks[e] = Tip("Block");
-  }
-  map.edgeLabels[1]->SetText("old");
-  GameLanguageManager::languageMap = {{50002, "Town2"}, {50007, "Town7"}, {10000055, "Locked"}};
-  StaticHelper::GetUserProfile()->setUserLevel(4);
-  map.CheckCityUnlockLv();
-  EXPECT_FALSE(map.edgeBlocks[0]->activeSelf());
-  EXPECT_EQ(map.edgeLabels[0]->text(), "Town2");
-  EXPECT_TRUE(map.edgeBlocks[2]->activeSelf());
-  EXPECT_EQ(map.edgeLabels[2]->text(), "Lv.30\nLocked");
-  EXPECT_EQ(map.edgeLabels[1]->text(), "");
-}
-
 }  // namespace
 }  // namespace game

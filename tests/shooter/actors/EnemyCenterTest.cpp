@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "city/world/RespawningPointManager.h"
+#include "platform/core/Assets.h"
+#include "shooter/actors/BossController.h"
 #include "shooter/run/RunFixture.h"
 
 namespace game::testing {
@@ -159,6 +161,28 @@ TEST_F(Registry, ClearsDestroyActorsAndTheSecondKeepsCivilians) {
   EXPECT_TRUE(spawner->hasCivilians);
   spawner->ClearGame();
   EXPECT_FALSE(spawner->hasCivilians);
+}
+
+// A boss that counts what the registry asks of it.
+struct CountingBoss : BossController {
+  int starts = 0, stops = 0;
+  void StartAI() override { ++starts; }
+  void Stop() override { ++stops; }
+};
+
+TEST_F(Registry, TheRegistryStartsAndStopsItsBossesWithTheStage) {
+  platform::Assets::RegisterTemplate("Prefabs/Velk/Boss/Counting", [](SceneObject& root) { root.Add<CountingBoss>(); });
+  SceneObject* made = spawner->MakeBoss("Counting");
+  ASSERT_NE(made, nullptr);
+  auto* boss = made->Get<CountingBoss>();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(spawner->GetTheBossList().size(), 1u);
+  spawner->StartGame();
+  EXPECT_EQ(boss->starts, 1);
+  spawner->StopGame();
+  EXPECT_EQ(boss->stops, 1);
+  spawner->ClearGame();
+  EXPECT_TRUE(spawner->GetTheBossList().empty());
 }
 
 }  // namespace

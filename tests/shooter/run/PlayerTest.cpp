@@ -8,10 +8,15 @@
 
 #include "RunFixture.h"
 #include "UiBuild.h"
+#include "city/world/HumanBodyNode.h"
+#include "data/ResourcePaths.h"
 #include "platform/base/Random.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
@@ -21,16 +26,13 @@
 #include "shooter/actors/Bullet_Self.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/base/NewShopUIScript.h"
+#include "shooter/base/OneShopScript.h"
 #include "shooter/run/CarController.h"
 #include "shooter/run/FPSInputter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/MiniGunScript.h"
-#include "city/world/HumanBodyNode.h"
-#include "platform/core/Assets.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleEmitter.h"
 
 namespace game {
 namespace {
@@ -310,7 +312,7 @@ TEST_F(Player, BossBulletsHitAsBulletsOfTheirDamage) {
   UseCar(0);
   auto boss = [](BossBulletType type, float damage) -> BossBullet& {
     auto& b = platform::SceneObject::Create("BossBullet").Add<BossBullet>();
-    b.bulletType = type;
+    b.bossBulletType = type;
     b.damage = damage;
     return b;
   };
@@ -1153,6 +1155,9 @@ namespace game {
 namespace {
 
 TEST_F(Player, ShopsOpenBehindBlackAndTheTutorialKeepsTheControlsLocked) {
+  // A bare town shop page: this test is about the way in and out.
+  platform::Assets::RegisterTemplate(ResourcePaths::kOneShopTemplate,
+                                     [](platform::SceneObject& root) { root.Add<OneShopScript>(); });
   auto& shop = platform::SceneObject::Create("Shop").Add<NewShopUIScript>();
   auto& street = platform::SceneObject::Create("Street", &hud->object());
   hud->StreetUI = street;
@@ -1160,7 +1165,7 @@ TEST_F(Player, ShopsOpenBehindBlackAndTheTutorialKeepsTheControlsLocked) {
   Equip(1, first);
   player->EnterShop(0);
   Seconds(0.65f);
-  EXPECT_EQ(shop.open, NewShopUIScript::Page::Weapons);
+  EXPECT_TRUE(shop.oneShop);  // the town shop page, on the weapons
   EXPECT_TRUE(player->IsLockedStreetUI);
   EXPECT_FALSE(street.activeSelf());
   Seconds(0.7f);
@@ -1169,7 +1174,7 @@ TEST_F(Player, ShopsOpenBehindBlackAndTheTutorialKeepsTheControlsLocked) {
     player->IsLockedStreetUI = true;
     player->ExitShop();
     Seconds(1.4f);
-    EXPECT_EQ(shop.open, NewShopUIScript::Page::None);
+    EXPECT_FALSE(shop.oneShop);
     EXPECT_EQ(player->IsLockedStreetUI, status == 20);
     EXPECT_EQ(player->theWeapon1->getId(), 900);
   }

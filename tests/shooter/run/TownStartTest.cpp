@@ -70,7 +70,7 @@ TEST_F(TownStart, ASmallDeviceSkipsTheChooserAndPlaysTheShipYard) {
   Frames(2);
   EXPECT_EQ(tutor->lastPlayed, NewTutorScript::Tutor::DemoShipYard);
   EXPECT_TRUE(tutorObj->activeSelf());
-  ASSERT_NE(town->shipYard.get(), nullptr);
+  ASSERT_NE(town->shipyard.get(), nullptr);
   platform::App::systemMemorySize = 4096;
 }
 

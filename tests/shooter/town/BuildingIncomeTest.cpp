@@ -135,3 +135,19 @@ TEST_F(TownIncome, CollectingPaysWholeCoinsAndCountsTheFraction) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The device clock set back between runs: the stored time is ahead of now.
+TEST_F(TownIncome, AClockRowAheadOfNowEarnsNothingAndTakesNothing) {
+  Own(1, 0, 40);
+  const double hours = StaticHelper::GetUserSetting(UserKey::Time_HourGone)->getDoubleValue();
+  BigMapCenter::calPeriodMoney(now.AddSeconds(3600));
+  EXPECT_EQ(Building(1, 0).getStoredCoin(), 40.0);
+  EXPECT_EQ(StaticHelper::GetUserSetting(UserKey::Time_HourGone)->getDoubleValue(), hours);
+  EXPECT_NEAR(Clock().getDoubleValue(), now.ToOADate(), 1e-9);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,414 @@
+#include "TownPlayer.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+#include "data/UserSetting.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "profile/UserCity.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserShop.h"
+#include "rules/StaticHelper.h"
+#include "rules/VelkFormula.h"
+#include "shooter/actors/NPCScript.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/JoyStickScript.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/town/BigMapCenter.h"
+#include "shooter/town/BuildingBuyer.h"
+#include "shooter/town/CityMissionScript.h"
+#include "shooter/town/MapDataHolder.h"
+#include "shooter/town/TownMapsContent.h"
+
+namespace content {
+namespace {
+
+game::PlayerController* Player() { return game::PlayerController::GetInstance().get(); }
+game::BigMapCenter* Town() { return game::BigMapCenter::GetInstance().get(); }
+game::JoyStickScript* Stick() { return game::JoyStickScript::GetInstance().get(); }
+
+platform::Transform& Body(game::PlayerController& p) {
+  return p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform();
+}
+
+// A named place on the current map's ground.
+platform::SceneObject* Place(const std::string& name) {
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  auto* ground = run ? run->CurrentCity.get() : nullptr;
+  if (!ground) return nullptr;
+  std::vector<platform::Transform*> open{&ground->transform()};
+  while (!open.empty()) {
+    auto* t = open.back();
+    open.pop_back();
+    if (t->object().name() == name) return &t->object();
+    for (auto* c : t->children()) open.push_back(c);
+  }
+  return nullptr;
+}
+
+// The record the building popup and the stands of the current town use.
+std::shared_ptr<game::UserCity> CurrentTown() {
+  auto* town = Town();
+  if (!town) return nullptr;
+  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
+  auto it = cities.find(town->GetCurrentCityId());
+  return it == cities.end() ? nullptr : it->second;
+}
+
+int64_t Coins() { return game::StaticHelper::GetUserProfile()->getUserCoins(); }
+
+}  // namespace
+
+double TownPlayer::Now() const { return platform::Time::unscaledNowPrecise; }
+
+bool TownPlayer::SetGoal(std::string_view goal, std::string& why) {
+  int32_t k = 0;
+  if (goal.starts_with("crossings=")) {
+    const std::string_view n = goal.substr(10);
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), k);
+    if (ec == std::errc() && end == n.data() + n.size() && k >= 1) {
+      goalCrossings_ = k;
+      return true;
+    }
+  }
+  why = "unknown goal '" + std::string(goal) + "' (goals: crossings=K, K a whole number of at least 1)";
+  return false;
+}
+
+void TownPlayer::Start() {
+  started_ = true;
+  auto up = game::StaticHelper::GetUserProfile();
+  // A new profile: the player comes back from the stages with a level and coins.
+  if (up->getUserLevel() < kStartLevel) {
+    up->setUserLevel(kStartLevel);
+    if (up->getUserCoins() < kStartCoins) up->setUserCoins(kStartCoins);
+    if (auto* town = Town()) town->CheckCityUnlockLv();
+  }
+}
+
+void TownPlayer::Stop() {
+  if (auto* stick = Stick()) stick->inputVector = {};
+  if (auto* p = Player()) {
+    if (p->IsPressingToShot) p->ReleaseFire();
+    p->autoShoot = p->IsPressingToShot = false;
+  }
+}
+
+bool TownPlayer::WalkTo(platform::Vec3 to) {
+  game::PlayerController& p = *Player();
+  platform::Transform& body = Body(p);
+  platform::Vec3 d = to - body.position();
+  d.y = 0;
+  if (d.magnitude() <= kReach) {
+    if (auto* stick = Stick()) stick->inputVector = {};
+    return true;
+  }
+  const float yaw = platform::Math::Atan2(d.x, d.z) * platform::Math::Rad2Deg;
+  if (auto* turn = p.RotateBody.get())
+    turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
+  else
+    body.SetEulerAngles({0, yaw, 0});
+  if (auto* stick = Stick()) stick->inputVector = {0, 0, 1};
+  return false;
+}
+
+bool TownPlayer::BuyOne() {
+  auto city = CurrentTown();
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  if (!city || !buyer) return false;
+  for (const auto& [slot, shop] : *city->getBuildingMap()) {
+    if (!shop || shop->getLevel() != 0) continue;
+    const float price = game::VelkFormula::GetBuildingPrice(*shop);
+    if (static_cast<float>(Coins()) < price) continue;
+    const int64_t before = Coins();
+    buyer->Setup(shop);
+    buyer->PressTheBtn();
+    buyer->PressExit();
+    if (game::StaticHelper::GetCityBuilding(shop->getPurchased(), shop->getId())->getLevel() >= 1) {
+      ++bought_;
+      coinsSpent_ += before - Coins();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TownPlayer::CollectOne() {
+  auto city = CurrentTown();
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  if (!city || !buyer) return false;
+  for (const auto& [slot, shop] : *city->getBuildingMap()) {
+    if (!shop || shop->getLevel() < 1 || shop->getStoredCoin() <= 0) continue;
+    const int64_t before = Coins();
+    buyer->Setup(shop);
+    buyer->PressTheBtn();
+    buyer->PressExit();
+    ++collections_;
+    incomeCollected_ += Coins() - before;
+    return true;
+  }
+  return false;
+}
+
+bool TownPlayer::TakeMission() {
+  auto city = CurrentTown();
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  if (!city || !missions) return false;
+  for (const auto& [slot, row] : *city->getMissionMap()) {
+    if (slot >= game::CityMissionScript::kSlots || !row || row->getIntValue() < 0) continue;
+    if (triedMissions_.count(row->getIntValue())) continue;
+    triedMissions_.insert(row->getIntValue());
+    missions->MakeMission(row);
+    ++missionsTaken_;
+    return true;
+  }
+  return false;
+}
+
+void TownPlayer::FightStep() {
+  game::PlayerController& p = *Player();
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  const platform::Vec3 at = Body(p).position();
+  game::NPCScript* target = nullptr;
+  float best = 0;
+  if (run)
+    for (auto& ref : run->NPC) {
+      game::NPCScript* n = ref.get();
+      if (!n || !n->isAlive || !n->isEnemy) continue;
+      const float d = (n->object().transform().position() - at).magnitude();
+      if (!target || d < best) target = n, best = d;
+    }
+  if (!target) {
+    Stop();
+    return;
+  }
+  const platform::Vec3 to = target->object().transform().position();
+  if (best > kKeepDistance) {
+    WalkTo(to);
+  } else {
+    if (auto* stick = Stick()) stick->inputVector = {};
+  }
+  if (auto* cam = p.TheCam.get()) {
+    const platform::Vec3 look = to + platform::Vec3{0, 1.0f, 0} - cam->transform().position();
+    if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
+  }
+  if (p.bullet < 1 && !p.CheckReloading()) p.PressReload();
+  if (!p.IsPressingToShot) p.PressFire();
+}
+
+namespace {
+
+// The gate side (0 to 3) of the first step on the shortest open route from
+// `from` to `to` over the grid, or -1 when the level opens none.
+int FirstStep(int32_t from, int32_t to, int32_t level) {
+  std::map<int32_t, int> firstSide{{from, -1}};
+  std::deque<int32_t> open{from};
+  while (!open.empty()) {
+    const int32_t at = open.front();
+    open.pop_front();
+    if (at == to) return firstSide[at];
+    for (int side = 0; side < 4; ++side) {
+      const std::string next = game::BigMapCenter::FindNextMap(kGateNames[side], at);
+      const int32_t pos = std::atoi(next.c_str());
+      if (pos < 1 || firstSide.count(pos) || game::BigMapCenter::getMapUnlockLvByMapPos(pos) > level) continue;
+      firstSide[pos] = at == from ? side : firstSide[at];
+      open.push_back(pos);
+    }
+  }
+  return -1;
+}
+
+// A grid position whose town holds owned buildings with coins to collect, other than `here`.
+int32_t MapWithIncome(int32_t here) {
+  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
+  for (int32_t pos = 1; pos <= game::BigMapCenter::kMaps; ++pos) {
+    if (pos == here) continue;
+    auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
+    if (it == cities.end() || !it->second) continue;
+    for (const auto& [slot, b] : *it->second->getBuildingMap())
+      if (b && b->getLevel() >= 1 && b->getStoredCoin() >= 1) return pos;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool TownPlayer::PickGate() {
+  auto* town = Town();
+  if (!town) return false;
+  const int32_t level = game::StaticHelper::GetUserProfile()->getUserLevel();
+  const int32_t here = town->GetCurrentMapPos();
+  int chosen = -1;
+  // Coins waiting elsewhere come first.
+  if (const int32_t income = MapWithIncome(here); income > 0) chosen = FirstStep(here, income, level);
+  for (int side = 0; chosen < 0 && side < 4; ++side) {
+    const int32_t next = town->FindNextMapRegionId(kGateNames[side]);
+    if (next < 1 || game::BigMapCenter::getMapUnlockLvByMapPos(next) > level || visited_.count(next)) continue;
+    chosen = side;
+  }
+  // Every open neighbour visited: the first open one.
+  for (int side = 0; chosen < 0 && side < 4; ++side) {
+    const int32_t next = town->FindNextMapRegionId(kGateNames[side]);
+    if (next >= 1 && game::BigMapCenter::getMapUnlockLvByMapPos(next) <= level) chosen = side;
+  }
+  if (chosen < 0 || !Place(kGateNames[chosen])) return false;
+  gateAt_ = Place(kGateNames[chosen])->transform().position();
+  return true;
+}
+
+void TownPlayer::BeforeFrame() {
+  auto* town = Town();
+  game::PlayerController* player = Player();
+  if (!town || !player) {
+    if (phase_ != Phase::Idle) platform::Log::Error("town: no town director or player in \"Game\"; nothing to play");
+    phase_ = Phase::Idle;
+    return;
+  }
+  const double now = Now();
+  auto go = [&](Phase next) {
+    phase_ = next;
+    since_ = now;
+  };
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  switch (phase_) {
+    case Phase::Idle:
+      return;
+    case Phase::Wait:
+      // Until the town map stands and the player may walk.
+      if (!game::FPSGameCanter::GetInstance().get() || !game::FPSGameCanter::GetInstance()->CurrentCity.get()) return;
+      if (player->IsLockedStreetUI) return;
+      if (!started_) Start();
+      lastMap_ = town->GetCurrentMapPos();
+      visited_.insert(lastMap_);
+      go(Phase::Settle);
+      return;
+    case Phase::Settle:
+      if (now - since_ >= kSettle) go(Phase::Buy);
+      return;
+    case Phase::Buy:
+      if (now - since_ < kPressStep) return;
+      if (BuyOne()) {
+        since_ = now;
+        return;
+      }
+      go(Phase::Collect);
+      return;
+    case Phase::Collect:
+      if (now - since_ < kPressStep) return;
+      while (CollectOne()) {
+      }
+      missionWalked_ = false;
+      go(Phase::Mission);
+      return;
+    case Phase::Mission: {
+      // To the giver's place first, then the mission.
+      if (!missionWalked_) {
+        auto* stand = Place(std::string(kStandPlacePrefix) + "0");
+        if (!stand) {
+          go(Phase::ToCentre);
+          return;
+        }
+        standAt_ = stand->transform().position();
+        if (!WalkTo(standAt_) && now - since_ < kWalkLimit) return;
+        missionWalked_ = true;
+      }
+      Stop();
+      if (TakeMission()) {
+        go(Phase::Fight);
+        return;
+      }
+      go(Phase::ToCentre);
+      return;
+    }
+    case Phase::Fight: {
+      const bool over = !missions || !missions->playingMission || missions->isMissionOver;
+      if (over) {
+        if (missions && missions->isMissionOver) ++missionsWon_;
+        Stop();
+        go(Phase::ToCentre);
+        return;
+      }
+      if (now - since_ >= kMissionLimit) {
+        ++missionsLeft_;
+        Stop();
+        go(Phase::ToCentre);
+        return;
+      }
+      FightStep();
+      return;
+    }
+    case Phase::ToCentre: {
+      auto* holder = game::MapDataHolder::GetInstance().get();
+      auto* centre = holder ? holder->MapCenter.get() : nullptr;
+      if (!centre || WalkTo(centre->transform().position()) || now - since_ >= kWalkLimit) {
+        if (!PickGate()) {
+          // No open neighbour: stay, buy and collect again later.
+          Stop();
+          go(Phase::Settle);
+          return;
+        }
+        go(Phase::ToGate);
+      }
+      return;
+    }
+    case Phase::ToGate:
+      if (player->isGoingMap) {
+        Stop();
+        go(Phase::Crossing);
+        return;
+      }
+      WalkTo(gateAt_);
+      if (now - since_ >= kWalkLimit) {
+        ++walksGivenUp_;
+        Stop();
+        go(Phase::Settle);
+      }
+      return;
+    case Phase::Crossing:
+      if (player->isGoingMap || player->IsLockedStreetUI) return;
+      if (town->GetCurrentMapPos() != lastMap_) ++crossings_;
+      lastMap_ = town->GetCurrentMapPos();
+      visited_.insert(lastMap_);
+      triedMissions_.clear();
+      go(Phase::Settle);
+      return;
+  }
+}
+
+std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
+  int64_t owned = 0;
+  auto up = game::StaticHelper::GetUserProfile();
+  if (up)
+    for (const auto& [key, city] : *up->getUserCityMap())
+      if (city)
+        for (const auto& [slot, b] : *city->getBuildingMap())
+          if (b && b->getLevel() >= 1) ++owned;
+  auto* town = Town();
+  const int64_t fame = up ? game::StaticHelper::GetUserSetting(game::UserKey::Profile_Fame)->getIntValue() : 0;
+  return {
+      {"missionsTaken", missionsTaken_},
+      {"missionsWon", missionsWon_},
+      {"missionsLeft", missionsLeft_},
+      {"buildingsBought", bought_},
+      {"buildingsOwned", owned},
+      {"buildingCoinsSpent", coinsSpent_},
+      {"collections", collections_},
+      {"incomeCollected", incomeCollected_},
+      {"crossings", int64_t{crossings_}},
+      {"mapsVisited", static_cast<int64_t>(visited_.size())},
+      {"walksGivenUp", walksGivenUp_},
+      {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
+      {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
+      {"level", int64_t{up ? up->getUserLevel() : 0}},
+      {"fame", fame},
+      {"coins", up ? up->getUserCoins() : 0},
+  };
+}
+
+}  // namespace content

@@ -1,0 +1,340 @@
+#include "shooter/town/TownMapsContent.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "TownPlayer.h"
+#include "UiBuild.h"
+#include "Worlds.h"
+#include "fx/SpriteChooser.h"
+#include "platform/core/Assets.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Md5Hex.h"
+#include "platform/device/Settings.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/ScrollView.h"
+#include "profile/UserCity.h"
+#include "profile/UserProfile.h"
+#include "profile/UserShop.h"
+#include "rules/StaticHelper.h"
+#include "shooter/ShooterStage.h"
+#include "shooter/actors/StageActorsContent.h"
+#include "shooter/run/KavoCenter.h"
+#include "shooter/run/MiniMap.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/town/BigMapCenter.h"
+#include "shooter/town/BigMapViewScript.h"
+#include "shooter/town/BuildingBuyer.h"
+#include "shooter/town/CityInfoPageScript.h"
+#include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CutSceneScript.h"
+#include "shooter/town/MapDataHolder.h"
+#include "shooter/town/MapGuideLine.h"
+#include "shooter/worldmap/MakeLine2D.h"
+#include "shooter/worldmap/NewMapPointScript.h"
+#include "shooter/worldmap/UguiContainer.h"
+
+namespace content {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec3;
+
+struct Side {
+  char letter;
+  Vec3 out;  // from the centre towards the edge
+};
+constexpr Side kSides[] = {{'N', {0, 0, 1}}, {'S', {0, 0, -1}}, {'E', {1, 0, 0}}, {'W', {-1, 0, 0}}};
+
+SceneObject& Node(const std::string& name, SceneObject& parent, Vec3 at) {
+  auto& n = SceneObject::Create(name, &parent.transform());
+  n.transform().SetLocalPosition(at);
+  return n;
+}
+
+game::MapDataHolder::Points& Of(game::MapDataHolder& h, char side, int what) {
+  game::MapDataHolder::Points* lists[3][4] = {{&h.NorthPoint, &h.SouthPoint, &h.EastPoint, &h.WestPoint},
+                                        {&h.NorthBlock, &h.SouthBlock, &h.EastBlock, &h.WestBlock},
+                                        {&h.NorthCamPos, &h.SouthCamPos, &h.EastCamPos, &h.WestCamPos}};
+  const int i = side == 'N' ? 0 : side == 'S' ? 1 : side == 'E' ? 2 : 3;
+  return *lists[what][i];
+}
+
+game::MapDataHolder::Texts& Words(game::MapDataHolder& h, char side) {
+  return side == 'N' ? h.NorthWord : side == 'S' ? h.SouthWord : side == 'E' ? h.EastWord : h.WestWord;
+}
+
+std::shared_ptr<platform::Sprite> Sprite(const std::string& name) {
+  auto s = std::make_shared<platform::Sprite>();
+  s->name = name;
+  s->size = {64, 64};
+  return s;
+}
+
+game::SpriteChooser& Chooser(const std::string& name, SceneObject& parent, int count) {
+  auto& o = UiObject(name, parent, {0, 0}, {64, 64});
+  o.Add<platform::Image>();
+  auto& c = o.Add<game::SpriteChooser>();
+  c.item.clear();
+  for (int i = 0; i < count; ++i) c.item.push_back(Sprite(fmt::format("{}_{}", name, i)));
+  return c;
+}
+
+}  // namespace
+
+using game::MapDataHolder;
+using game::SpriteChooser;
+
+bool TownChosen() { return platform::Settings::GetBool(kTownSetting, false); }
+
+void AddTownMapParts(SceneObject& ground, int townId) {
+  auto* holder = ground.GetInChildren<MapDataHolder>(true);
+  if (!holder) return;
+  SceneObject& parts = Node("TownMap", holder->object(), {});
+  holder->BigParent = parts;
+  // Each edge start point faces the map's centre.
+  holder->RandomStartPoint_Edge_Face.clear();
+  for (size_t i = 0; i < holder->RandomStartPoint_Edge.size(); ++i) {
+    auto* edge = holder->RandomStartPoint_Edge[i].get();
+    const Vec3 at = edge ? edge->transform().localPosition() * 0.6f : Vec3{};
+    holder->RandomStartPoint_Edge_Face.emplace_back(Node(fmt::format("EdgeFace_{}", i), parts, at));
+  }
+  auto& words = Node("Word", parts, {});
+  for (const Side& s : kSides) {
+    const std::string side(1, s.letter);
+    // The entry lies within reach of the edge start point (60 out), clear of the gate.
+    Of(*holder, s.letter, 0).emplace_back(Node("door_" + side, parts, s.out * 57));
+    auto& block = Node("barrier_" + side, parts, s.out * 64);
+    const bool alongX = s.out.x != 0;
+    platform::Physics::AddBox(block, {.center = {0, 1.5f, 0}, .size = alongX ? Vec3{1, 3, 10} : Vec3{10, 3, 1}});
+    Of(*holder, s.letter, 1).emplace_back(block);
+    auto& label = Node("Text_" + side, words, s.out * 62 + Vec3{0, 3, 0}).Add<platform::Label>();
+    Words(*holder, s.letter).emplace_back(label);
+    Of(*holder, s.letter, 2).emplace_back(Node("camPos_" + side, parts, s.out * 50 + Vec3{0, 6, 0}));
+    auto& gate = Node(kGateNames[&s - kSides], parts, s.out * kGateReach);
+    platform::Physics::AddBox(gate, {.center = {0, 1, 0}, .size = alongX ? Vec3{3, 4, 10} : Vec3{10, 4, 3}, .isTrigger = true});
+  }
+  auto& roadI = Node("RoadI", parts, {0, 0.05f, 0});
+  auto& road = roadI.Add<platform::MeshRenderer>();
+  road.SetSharedMaterial(std::make_shared<platform::Material>("Road", "RoadI"));
+  holder->RoadI = roadI;
+  holder->RoadII = Node("RoadII", parts, {0, -1, 0});
+  // The player's start faces north up the road; the car parks beside it.
+  auto& login = Node(game::BigMapCenter::kPlayerLoginPoint, ground, {4, 0, 10});
+  login.transform().SetRotation(platform::Quat::identity());
+  Node(game::BigMapCenter::kCarPoint, ground, {-5, 0, 10 + static_cast<float>(townId % 3)});
+  auto& stands = Node("StandPlaces", ground, {});
+  const Vec3 places[kStandPlaces] = {{4, 0, 22}, {-4, 0, -22}, {22, 0, 4}, {-22, 0, -4}};
+  for (int i = 0; i < kStandPlaces; ++i) Node(fmt::format("{}{}", kStandPlacePrefix, i), stands, places[i]);
+}
+
+namespace {
+
+// One city point as the map screen's template holds it.
+void BuildCityPoint(SceneObject& root) {
+  auto& p = root.Add<game::NewMapPointScript>();
+  auto& icon = UiObject("Icon", root, {0, 0}, {96, 96});
+  icon.Add<platform::Image>();
+  p.switcher = icon.Add<game::SpriteSwitcher>();
+  p.UnknownIcon = UiObject("Unknown", root, {0, 0}, {96, 96});
+  p.Name = UiLabel("Name", root, {0, -60}, {200, 40}, "");
+  p.CharHead = UiObject("CharHead", root, {0, 70}, {48, 48});
+  p.missionUI = UiObject("MissionUI", root, {50, 40}, {60, 40});
+  p.missionNum = UiLabel("MissionNum", *p.missionUI, {0, 0}, {60, 40}, "");
+  p.BossHead = UiObject("BossHead", root, {-50, 40}, {40, 40});
+  p.Lock_UI = UiObject("Lock_UI", root, {0, -20}, {80, 40});
+  p.Lock_Lv = UiLabel("Lock_Lv", *p.Lock_UI, {0, 0}, {80, 40}, "");
+}
+
+void BuildInfoPage(SceneObject& page, game::CityInfoPageScript& p) {
+  p.Scaler = UiObject("Scaler", page, {0, 0}, {1200, 700}).Get<platform::UiRect>();
+  p.Black = UiObject("Black", page, {0, 0}, {1334, 750}).Get<platform::UiRect>();
+  SceneObject& body = p.Scaler->object();
+  p.Name_CityName = Text("Name_CityName", body);
+  p.Name_TotalProfit = Text("Name_TotalProfit", body);
+  p.Name_Income = Text("Name_Income", body);
+  p.Progress_Fill = Picture("Progress_Fill", body);
+  p.Progress_Percent = Text("Progress_Percent", body);
+  auto& photo = UiObject("Event_Icon", body, {300, 100}, {240, 160});
+  photo.Add<platform::Image>();
+  p.Event_Icon = photo.Add<game::SpriteSwitcher>();
+  p.Event_cityCover = Picture("Event_cityCover", body);
+  p.Event_Title = Text("Event_Title", body);
+  p.Event_Des = Text("Event_Des", body);
+  p.bgColor = Picture("bgColor", body);
+  p.City_Sun = Chooser("City_Sun", body, 2);
+  p.City_Moon = Chooser("City_Moon", body, 2);
+  p.City_city = Chooser("City_city", body, 10);
+  auto& layouts = UiObject("City_BPos", body, {0, 0}, {0, 0});
+  auto layout = [&layouts](const std::string& name, float shift) {
+    auto& l = UiObject(name, layouts, {0, 0}, {0, 0});
+    for (int k = 0; k < 5; ++k) UiObject(std::to_string(k), l, {-400.0f + 200.0f * k, -150 + shift}, {0, 0});
+  };
+  layout("city_d", 0);
+  layout("city7", 30);
+  layout("city10", -30);
+  p.City_BPos = layouts;
+  for (const char* part : {"CityPart_7", "CityPart_10"}) p.CityParts.emplace_back(UiObject(part, body, {0, 0}, {400, 200}).Get<platform::UiRect>());
+  auto& cell = UiObject("Build_pf", body, {0, 0}, {180, 120});
+  auto& c = cell.Add<game::UguiContainer>();
+  c.Rect = cell.Get<platform::UiRect>();
+  c.Scaler = UiObject("CellScaler", cell, {0, 0}, {180, 120});
+  c.Text_List = {Text("Kind", cell), Text("Price", cell)};
+  auto& kind = UiObject("KindPic", cell, {0, 20}, {64, 64});
+  kind.Add<platform::Image>();
+  c.Sprite_List = {kind.Add<game::SpriteSwitcher>()};
+  for (int i = 0; i < 6; ++i) c.SpriteC_List.emplace_back(Chooser(fmt::format("Badge_{}", i), cell, 2));
+  for (const char* n : {"NotOwned", "OpenLook", "LockedLook"}) c.RectT_List.emplace_back(UiObject(n, cell, {0, 0}, {180, 120}).Get<platform::UiRect>());
+  p.Build_pf = c;
+  p.Build_parent = UiObject("Build_parent", body, {0, -150}, {1000, 200}).Get<platform::UiRect>();
+  auto& car = UiObject("Traffic_CarPf", body, {0, 0}, {40, 20});
+  car.Add<platform::Image>();
+  auto& carLook = car.Add<SpriteChooser>();
+  carLook.item = {Sprite("TrafficCar_0"), Sprite("TrafficCar_1"), Sprite("TrafficCar_2")};
+  car.SetActive(false);
+  p.Traffic_CarPf = car.Get<platform::UiRect>();
+  auto& cloud = UiObject("Traffic_CloudPf", body, {0, 0}, {80, 40});
+  cloud.Add<platform::Image>();
+  cloud.SetActive(false);
+  p.Traffic_CloudPf = cloud.Get<platform::UiRect>();
+  p.Traffic_CloudParent = UiObject("Traffic_CloudParent", body, {0, 0}, {1260, 200}).Get<platform::UiRect>();
+  for (size_t i = 0; i < 4; ++i) {
+    const float y = -60.0f - 20.0f * static_cast<float>(i);
+    const bool back = i >= 2;
+    p.Traffic_Start[i] = UiObject(fmt::format("Traffic_Start_{}", i), body, {back ? 630.0f : -630.0f, y}, {0, 0}).Get<platform::UiRect>();
+    p.Traffic_End[i] = UiObject(fmt::format("Traffic_End_{}", i), body, {back ? -630.0f : 630.0f, y}, {0, 0}).Get<platform::UiRect>();
+    p.Traffic_CarLine[i] = UiObject(fmt::format("Traffic_CarLine_{}", i), body, {0, 0}, {0, 0}).Get<platform::UiRect>();
+  }
+}
+
+// The big map's grid positions, laid out as the links run west to east.
+constexpr platform::Vec2 kPointAt[10] = {{-500, 0},  {-300, 0},  {-100, 100}, {-150, -150}, {100, 200},
+                                         {50, -150}, {300, 50},  {250, -150}, {500, 100},   {450, -150}};
+
+void BuildMapScreen(SceneObject& canvas) {
+  canvas.Add<platform::UiRect>().SetSize({1334, 750});
+  canvas.Add<platform::UiCanvas>();
+  auto& screenObj = UiObject("BigMapView", canvas, {0, 0}, {1334, 750});
+  // Its fields are set before it is created as the scene would have them.
+  screenObj.SetActive(false);
+  auto& s = screenObj.Add<game::BigMapViewScript>();
+  s.Black = UiObject("Black", screenObj, {0, 0}, {1334, 750}).Get<platform::UiRect>();
+  s.Scaler = UiObject("Scaler", screenObj, {0, 0}, {1334, 750}).Get<platform::UiRect>();
+  SceneObject& body = s.Scaler->object();
+  s.BigMap = UiObject("BigMap", body, {0, 0}, {1200, 650}).Get<platform::UiRect>();
+  s.SmallMap = UiObject("SmallMap", body, {0, 0}, {1200, 650}).Get<platform::UiRect>();
+  auto& points = UiObject("MapPoint_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
+  for (int k = 1; k <= 10; ++k) {
+    auto& place = UiObject(fmt::format("MapPoint ({})", k), points, kPointAt[k - 1], {96, 96});
+    place.Add<platform::Image>();
+  }
+  s.MapPoint_Parent = points;
+  auto& pointPf = UiObject("MapPoint_Pf", body, {0, 0}, {96, 96});
+  BuildCityPoint(pointPf);
+  pointPf.SetActive(false);
+  s.MapPoint_Pf = pointPf;
+  s.Line_Parent = UiObject("Line_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
+  auto& line = UiObject("Line_pf", body, {0, 0}, {10, 22});
+  line.Add<platform::Image>();
+  auto& lineLook = line.Add<SpriteChooser>();
+  lineLook.item = {Sprite("Route_Open"), Sprite("Route_Closed")};
+  s.Line_pf = line.Add<game::MakeLine2D>();
+  line.SetActive(false);
+  s.MiddleTemp = SceneObject::Create("MiniMapMiddle");
+  auto& cam = SceneObject::Create("CamII").Add<platform::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 60;
+  s.CamII = cam;
+  auto& scrollObj = UiObject("MiniScroll", s.SmallMap->object(), {0, 0}, {1200, 650});
+  auto& scroll = scrollObj.Add<platform::ScrollView>();
+  scroll.content = UiObject("Content", scrollObj, {0, 0}, {4000, 4000}).Get<platform::UiRect>();
+  s.MiniScroll = scroll;
+  s.tipsBtn = UiObject("tipsBtn", body, {600, 300}, {60, 60}).Get<platform::UiRect>();
+  s.tipsList = UiObject("tipsList", body, {0, 3629}, {400, 500}).Get<platform::UiRect>();
+  auto& info = UiObject("CityInfoPage", body, {0, 0}, {1334, 750});
+  info.SetActive(false);
+  auto& page = info.Add<game::CityInfoPageScript>();
+  BuildInfoPage(info, page);
+  s.cityInfoPage = page;
+  // The pages of the tabs exist in the base; the screen switches the ones it finds.
+  if (auto* mini = platform::FindFirst<game::MiniMap>(true)) s.minimap_small = *mini;
+  info.SetActive(true);
+  screenObj.SetActive(true);
+}
+
+std::string TownState() {
+  std::string s;
+  if (auto* town = game::BigMapCenter::GetInstance().get())
+    s += fmt::format("town {} {}\n", town->GetCurrentMapPos(), town->GetCurrentCityId());
+  if (auto up = game::StaticHelper::GetUserProfile())
+    for (const auto& [key, city] : *up->getUserCityMap()) {
+      if (!city) continue;
+      for (const auto& [slot, b] : *city->getBuildingMap())
+        if (b) s += fmt::format("b {} {} {} {:.3f}\n", key, slot, b->getLevel(), b->getStoredCoin());
+    }
+  return s;
+}
+
+}  // namespace
+
+void PlaceTown(SceneObject& root) {
+  auto& townObj = SceneObject::Create("BigMapCenter", &root.transform());
+  townObj.SetActive(false);
+  auto& town = townObj.Add<game::BigMapCenter>();
+  if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerTemplate))) town.Villager_pf = pf;
+  if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerCarTemplate))) town.VillagerCar_pf = pf;
+  townObj.SetActive(true);
+  SceneObject::Create("CityMissionScript", &root.transform()).Add<game::CityMissionScript>();
+  SceneObject::Create("CutSceneScript", &root.transform()).Add<game::CutSceneScript>();
+  SceneObject::Create("MapGuideLine", &root.transform()).Add<game::MapGuideLine>();
+  // The building popup.
+  auto& popup = SceneObject::Create("BuildingBuyer");
+  popup.Add<platform::UiRect>().SetSize({1334, 750});
+  popup.Add<platform::UiCanvas>();
+  auto& buyer = popup.Add<game::BuildingBuyer>();
+  buyer.Scaler = UiObject("Scaler", popup, {0, 0}, {800, 500}).Get<platform::UiRect>();
+  buyer.Move = UiObject("Move", buyer.Scaler->object(), {0, 0}, {800, 500}).Get<platform::UiRect>();
+  SceneObject& panel = buyer.Move->object();
+  buyer.Title = Text("Title", panel);
+  buyer.Owner = Text("Owner", panel);
+  buyer.Income = Text("Income", panel);
+  buyer.Price = Text("Price", panel);
+  buyer.Btn_txt = Text("Btn_txt", panel);
+  auto& photo = UiObject("photo", panel, {0, 100}, {200, 140});
+  photo.Add<platform::Image>();
+  buyer.photo = photo.Add<game::SpriteSwitcher>();
+  buyer.Scaler->object().SetActive(false);
+  BuildMapScreen(SceneObject::Create("TownMapCanvas"));
+  auto& start = SceneObject::Create("KavoCenter", &root.transform()).Add<game::KavoCenter>();
+  start.isForceGoTown = true;
+}
+
+void RegisterTownMaps() {
+  const WorldEntry* shooter = Worlds::Find(kShooterWorld);
+  if (!shooter) return;
+  WorldEntry entry = *shooter;
+  entry.placeRoot = [place = shooter->placeRoot] {
+    if (place) place();
+    if (!TownChosen()) return;
+    if (SceneObject* root = platform::FindByName(kShooterRootObject)) PlaceTown(*root);
+  };
+  entry.makePlayer = [make = shooter->makePlayer]() -> std::unique_ptr<WorldPlayer> {
+    if (TownChosen()) return std::make_unique<TownPlayer>();
+    return make ? make() : std::make_unique<WorldPlayer>();
+  };
+  entry.stateHash = [hash = shooter->stateHash] {
+    const std::string stage = hash ? hash() : std::string();
+    if (!TownChosen()) return stage;
+    return platform::Md5Hex(stage + TownState());
+  };
+  Worlds::Register(std::move(entry));
+}
+
+}  // namespace content

@@ -1,0 +1,67 @@
+// The town run is deterministic: on a new profile the scripted player buys
+// what it can on the first map, takes the waiting mission at its giver and
+// crosses east to the second map; four hours later it comes back from there
+// to collect its building's capped income. A fixed seed ends in the same
+// summaries and state hashes on every run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "GoldenRun.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+using game::testing::Number;
+using game::testing::Object;
+using game::testing::Run;
+
+// The two sessions in one data folder: their whole outputs.
+std::pair<std::string, std::string> TownRuns() {
+  platform::TempFolder data("town-golden");
+  const std::string common = "--world shooter --town --seed 5 --json --data " + data.path();
+  std::string first = Run(common + " --until crossings=1 --seconds 60");
+  std::string later = Run(common + " --until crossings=2 --seconds 90 --set startTime=2026-01-01T13:00:00");
+  return {first, later};
+}
+
+TEST(TownRunGolden, BuyingCrossingAndCollectingEndInTheSameSummariesAndHashes) {
+  const auto [first, later] = TownRuns();
+  const auto [first2, later2] = TownRuns();
+  const std::string world = Object(first, "worldSummary");
+  const std::string back = Object(later, "worldSummary");
+  ASSERT_FALSE(world.empty()) << first;
+  ASSERT_FALSE(back.empty()) << later;
+  EXPECT_EQ(world, Object(first2, "worldSummary"));
+  EXPECT_EQ(back, Object(later2, "worldSummary"));
+  EXPECT_EQ(Object(first, "stateHash"), Object(first2, "stateHash"));
+  EXPECT_EQ(Object(later, "stateHash"), Object(later2, "stateHash"));
+  EXPECT_EQ(Object(later, "stateHash").find("\"shooter\":\"\""), std::string::npos) << "the shooter hash is empty";
+
+  // The first session: position 1 opens only east, to position 2.
+  EXPECT_EQ(Number(world, "crossings"), 1) << world;
+  EXPECT_EQ(Number(world, "mapPos"), 2) << world;
+  EXPECT_EQ(Number(world, "townId"), 2) << world;
+  EXPECT_GE(Number(world, "buildingsBought"), 1) << world;
+  EXPECT_EQ(Number(world, "buildingsOwned"), Number(world, "buildingsBought")) << world;
+  EXPECT_GE(Number(world, "missionsTaken"), 1) << world;
+  EXPECT_EQ(Number(world, "missionsTaken"), Number(world, "missionsWon") + Number(world, "missionsLeft")) << world;
+  EXPECT_EQ(Number(world, "coins"), 3000 - Number(world, "buildingCoinsSpent") + Number(world, "incomeCollected")) << world;
+  EXPECT_EQ(Number(world, "level"), 20) << world;
+
+  // Four hours later: three hours' worth waits in the first town (50 an
+  // hour), and the player walks back for it and returns.
+  EXPECT_EQ(later.find("\"profile\":\"loaded\"") != std::string::npos, true) << later;
+  EXPECT_EQ(Number(back, "crossings"), 2) << back;
+  EXPECT_EQ(Number(back, "mapPos"), 2) << back;
+  EXPECT_GE(Number(back, "collections"), 1) << back;
+  EXPECT_EQ(Number(back, "incomeCollected"), 150) << back;
+  EXPECT_EQ(Number(back, "buildingsOwned"), Number(world, "buildingsOwned") + Number(back, "buildingsBought")) << back;
+  EXPECT_EQ(Number(back, "coins"), Number(world, "coins") - Number(back, "buildingCoinsSpent") + Number(back, "incomeCollected"))
+      << back;
+  EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;
+  EXPECT_EQ(Number(later, "errorsLogged"), 0) << later;
+}
+
+}  // namespace
