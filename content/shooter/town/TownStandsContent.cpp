@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiBuild.h"
 #include "Worlds.h"
@@ -13,7 +14,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiCanvas.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/town/BigMapCenter.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/TownMapsContent.h"
 #include "shooter/town/CityObjectScript.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MissionOpenerScript.h"
@@ -36,6 +39,17 @@ std::shared_ptr<platform::Sprite> Sprite(const std::string& name) {
   s->name = name;
   s->size = {64, 64};
   return s;
+}
+
+platform::Ref<SceneObject> Existing(SceneObject& ground, const std::string& name) {
+  std::vector<platform::Transform*> open{&ground.transform()};
+  while (!open.empty()) {
+    platform::Transform* t = open.back();
+    open.pop_back();
+    if (t->object().name() == name) return platform::Ref<SceneObject>(t->object());
+    for (platform::Transform* c : t->children()) open.push_back(c);
+  }
+  return {};
 }
 
 SceneObject& Canvas(const std::string& name, SceneObject& root) {
@@ -99,18 +113,25 @@ void BuildLevelUp(SceneObject& root) {
   canvas.SetActive(true);
 }
 
-// The town's director takes the figure template when the town is played.
+// The town's director takes the figure template when the town is played;
+// until the actors' content registers one, a bare stand stands in.
 void GiveStandTemplate(SceneObject& root) {
   auto* missions = root.GetInChildren<game::CityMissionScript>(true);
   if (!missions || missions->EnemyChar_NPC_Stand) return;
   const std::string path(kTownStandTemplate);
-  if (!platform::Assets::HasTemplate(path)) return;
-  auto pf = platform::Assets::LoadTemplate(path);
-  if (!pf.get()) return;
-  SceneObject& copy = platform::Clone(*pf);
-  copy.transform().SetParent(&missions->transform(), false);
-  copy.SetActive(false);
-  missions->EnemyChar_NPC_Stand = copy;
+  SceneObject* copy = nullptr;
+  if (platform::Assets::HasTemplate(path)) {
+    if (auto pf = platform::Assets::LoadTemplate(path); pf.get()) {
+      copy = &platform::Clone(*pf);
+      copy->transform().SetParent(&missions->transform(), false);
+    }
+  }
+  if (!copy) {
+    copy = &SceneObject::Create("NPC_Stand", &missions->transform());
+    copy->Add<game::NPCStandScript>();
+  }
+  copy->SetActive(false);
+  missions->EnemyChar_NPC_Stand = *copy;
 }
 
 }  // namespace
@@ -131,11 +152,18 @@ void AddTownStandPlaces(SceneObject& ground, int townId) {
   holder.LandScape_Entrance = Place("LandScape_Entrance", node, {30 + shift, 0, 8});
   holder.FoodCart = Place("FoodCart", node, {-30 - shift, 0, 8});
   holder.FoodCart->transform().SetRotation(platform::Quat::Euler(0, 90, 0));
-  holder.Car_Pos = Place("Car_Pos", node, {-5, 0, 10 + shift});
-  holder.PlayerLogin_Point = Place("PlayerLogin_Point", node, {4, 0, 10});
+  // The car spot, the entry point and the givers' places are the town
+  // map's own where it has them.
+  holder.Car_Pos = Existing(ground, game::BigMapCenter::kCarPoint);
+  if (!holder.Car_Pos) holder.Car_Pos = Place(game::BigMapCenter::kCarPoint, node, {-5, 0, 10 + shift});
+  holder.PlayerLogin_Point = Existing(ground, game::BigMapCenter::kPlayerLoginPoint);
+  if (!holder.PlayerLogin_Point) holder.PlayerLogin_Point = Place(game::BigMapCenter::kPlayerLoginPoint, node, {4, 0, 10});
   const Vec3 givers[kTownGiverPlaces] = {{4, 0, 22}, {-4, 0, -22}, {22, 0, 4}, {-22, 0, -4}};
-  for (int i = 0; i < kTownGiverPlaces; ++i)
-    holder.MissionNPC.push_back(Place(fmt::format("MissionNPC_{}", i), node, givers[i]));
+  for (int i = 0; i < kTownGiverPlaces; ++i) {
+    const std::string name = fmt::format("{}{}", kStandPlacePrefix, i);
+    auto place = Existing(ground, name);
+    holder.MissionNPC.push_back(place ? place : Place(name, node, givers[i]));
+  }
 }
 
 void PlaceTownPopups(SceneObject& root) {

@@ -14,7 +14,8 @@ namespace content {
 inline constexpr std::string_view kTownStandTemplate = "Prefabs/Velk/Prefab/NPC_Stand";
 inline constexpr int kTownGiverPlaces = 4;
 
-// Adds the holder of the stands' places to a city ground.
+// Adds the holder of the stands' places to a city ground, after the town
+// map's parts (whose car spot, entry point and stand places it takes).
 void AddTownStandPlaces(platform::SceneObject& ground, int townId);
 // The two popups in the shooter world's scene.
 void PlaceTownPopups(platform::SceneObject& root);
