@@ -12,7 +12,6 @@
 #include "ShooterPlayer.h"
 #include "SoundContent.h"
 #include "SpriteContent.h"
-#include "shooter/town/TownTutorContent.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
 #include "city/CityWorldScene.h"
@@ -33,17 +32,19 @@
 #include "rules/StaticHelper.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
+#include "shooter/ShooterStage.h"
 #include "shooter/actors/BossContent.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/actors/SmallBossContent.h"
 #include "shooter/actors/StageActorsContent.h"
-#include "shooter/actors/PoliceContent.h"
-#include "shooter/ShooterStage.h"
+#include "shooter/base/BaseRoomContent.h"
 #include "shooter/scenarios/StoryMissionPoints.h"
 #include "shooter/scenarios/StoryMissionPointsLate.h"
-#include "world/StageGrounds.h"
-#include "shooter/base/BaseRoomContent.h"
 #include "shooter/town/TownMapsContent.h"
 #include "shooter/town/TownMissionsContent.h"
+#include "shooter/town/TownStandsContent.h"
+#include "shooter/town/TownTutorContent.h"
+#include "world/StageGrounds.h"
 
 namespace content {
 
@@ -106,6 +107,7 @@ void RegisterAll() {
   Worlds::Register(
       {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
   RegisterTownMaps();
+  RegisterTownStandsContent();
 }
 
 Summary Summarize() {

@@ -11,10 +11,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "shooter/town/TownTutorContent.h"
-#include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/PoliceContent.h"
+#include "shooter/actors/StageActorsContent.h"
 #include "shooter/town/TownMapsContent.h"
+#include "shooter/town/TownStandsContent.h"
+#include "shooter/town/TownTutorContent.h"
 
 namespace content {
 namespace {
@@ -68,6 +69,7 @@ void BuildCityGround(SceneObject& root, int id) {
   AddCityMapParts(root);
   AddStageMapPoints(root, id);
   AddTownMapParts(root, id);
+  AddTownStandPlaces(root, id);
 }
 
 void BuildHighway(SceneObject& root) {

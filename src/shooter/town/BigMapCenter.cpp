@@ -6,9 +6,9 @@
 #include "data/UserSetting.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Transform.h"
-#include "platform/base/TextFormat.h"
 #include "platform/device/Clock.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
@@ -26,6 +26,7 @@
 #include "shooter/run/PlayerController.h"
 #include "shooter/run/VelkWeather.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CityObjectScript.h"
 #include "shooter/town/MapDataHolder.h"
 
 namespace game {
@@ -133,6 +134,8 @@ void BigMapCenter::BuildMap(int32_t position) {
   MakeVillager();
   SetupMapEdge(position);
   CheckCityUnlockLv(position);
+  // The new map's stands, shown from the profile.
+  if (auto* objects = CityObjectScript::GetInstance().get()) objects->Setup();
   SetCurrentSky();
   auto* player = PlayerController::GetInstance().get();
   if (!player || !player->GetIsDrivingCar()) SetupTheCar();

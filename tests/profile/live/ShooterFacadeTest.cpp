@@ -122,7 +122,7 @@ TEST_F(ShooterFacade, ExperienceRaisesOneLevelAtMost) {
   StaticHelper::AddExpValue(1000000.7);
   EXPECT_EQ(up->getUserLevel(), 2);
   EXPECT_EQ(up->getUserExp(), 0);
-  for (int32_t id : popup.unlockedWeaponIds) EXPECT_EQ(VelkDatabase::GetWeaponInfo(id)->getUnlockLevel(), 2);
+  EXPECT_EQ(popup.thisLv, 2);
 
   up->setUserLevel(99);
   StaticHelper::AddExpValue(1e7);

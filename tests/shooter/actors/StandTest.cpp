@@ -9,8 +9,12 @@
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/tweens/Tweens.h"
 #include "platform/ui/Label.h"
+#include "profile/UserCity.h"
+#include "profile/UserProfile.h"
 #include "profile/UserShop.h"
+#include "rules/StaticHelper.h"
 #include "rules/VelkUtils.h"
 #include "shooter/actors/NPCStandScript.h"
 #include "shooter/actors/SmallBossContent.h"
@@ -172,7 +176,7 @@ TEST_F(StandTest, ThePlayersEncounterBoxOpensTheShopPanelAndLeavingClosesIt) {
   EXPECT_FALSE(s.isPlayerNear);
   EXPECT_FALSE(player->talkingNpc);
   EXPECT_FALSE(PanelShown());
-  EXPECT_TRUE(opener->closing);
+  EXPECT_TRUE(platform::Tweens::IsTweening(opener->tweenId_Mover));  // the popup's delayed close
 }
 
 TEST_F(StandTest, TheCarShopAndTheTalkerOfferTheirOwnTexts) {
@@ -211,14 +215,18 @@ TEST_F(StandTest, TheMeatVendorsButtonFeedsThePlayerAndLeavingDisarmsIt) {
 TEST_F(StandTest, AMissionDoorOpensTheMissionOfItsSlot) {
   NPCStandScript& s = Stand("2");
   s.Setup_Enterance(Type::MissionNPC);
+  // The current town's slot 2 holds a mission, so the popup shows its row.
+  BigMapCenter* center = BigMapCenter::GetInstance().get();
+  auto town = StaticHelper::GetUserProfile()->getUserCityMap()->at(center ? center->GetCurrentCityId() : 1);
+  town->getMissionMap()->at(2)->setIntValue(3);
   s.PlayerComeIn();
-  EXPECT_EQ(opener->shownSlot, 2);
+  EXPECT_EQ(opener->casheMission, town->getMissionMap()->at(2));
   EXPECT_FALSE(PanelShown());
   NPCStandScript& bad = Stand("Giver");
   bad.Setup_Enterance(Type::MissionNPC);
-  opener->shownSlot = -1;
+  opener->casheMission = nullptr;
   bad.PlayerComeIn();
-  EXPECT_EQ(opener->shownSlot, -1);
+  EXPECT_EQ(opener->casheMission, nullptr);
   EXPECT_TRUE(platform::Log::Contains("Mission door 'Giver' is not named by its slot"));
 }
 
