@@ -146,7 +146,7 @@ std::string ShooterStateHash() {
     if (auto* n = run->vehicle[i].get()) s += fmt::format("vehicle {} {}\n", i, v3(n->object().transform().position()));
   for (size_t i = 0; i < run->trigger.size(); ++i)
     if (auto* n = run->trigger[i].get()) s += fmt::format("trigger {} {}\n", i, v3(n->object().transform().position()));
-  // The registry's soldiers, vehicles and civilians, and the mission's points with their teams.
+  // The registry's soldiers, vehicles, civilians and bosses, and the mission's points with their teams.
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& r : center->enemy_list)
       if (auto* n = r.get()) s += fmt::format("soldier {} {} {:.3f}\n", v3(n->transform().position()), n->isAlive, n->health);
@@ -156,6 +156,9 @@ std::string ShooterStateHash() {
       if (auto* v = r.get()) s += fmt::format("walker {} {}\n", v3(v->transform().position()), v->isAlive);
     for (auto& r : center->villagerCar_list)
       if (auto* v = r.get()) s += fmt::format("driver {} {}\n", v3(v->transform().position()), v->isAlive);
+    for (auto& r : center->boss_list)
+      if (auto* b = r.get())
+        s += fmt::format("boss {} {} {:.3f}/{:.3f}\n", v3(b->transform().position()), b->isAlive, b->HP, b->MaxHP);
   }
   if (auto* frame = game::StageDramaScript::GetInstance().get()) {
     s += fmt::format("stage {} {} {} {}\n", frame->GetRepeatType(), frame->GetChallengeId(),
