@@ -23,6 +23,7 @@
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CutSceneScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "shooter/town/TownMapsContent.h"
 
@@ -327,6 +328,8 @@ void TownPlayer::BeforeFrame() {
       return;
     }
     case Phase::Fight: {
+      // The mission's starter banner waits for its start button after the tour.
+      if (auto* cut = game::CutSceneScript::GetInstance().get(); cut && cut->canStartMission) cut->PressStartMission();
       const bool over = !missions || !missions->playingMission || missions->isMissionOver;
       if (over) {
         if (missions && missions->isMissionOver) ++missionsWon_;
