@@ -104,6 +104,16 @@ void ShooterPlayer::BeforeFrame() {
     return;
   }
   const bool tutorShown = PressTutor();
+  if (getenv("SR_DEBUG")) {
+    static int lastPhase = -1, lastTutor = -1; static double lastT = -100;
+    auto* room = game::RealRoomScript::GetInstance().get();
+    game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
+    int tn = tutor ? tutor->stageNo : -2;
+    if (lastPhase != (int)phase_ || tn != lastTutor || Now() - lastT > 20) {
+      fprintf(stderr, "DBG t=%.1f phase=%d tutor=%d shown=%d canPress=%d step=%d started=%d prog=%g/%g\n", Now(), (int)phase_, tn, tutorShown, tutor?tutor->canPress:-1, baseStep_, run->IsGameStarted(), run->CurrentProgress, run->CurrentTarget);
+      lastPhase = (int)phase_; lastTutor = tn; lastT = Now();
+    }
+  }
   // The tutorial's own fight started: it is fought like a stage.
   if (tutorShown && phase_ == Phase::Base && run->IsGameStarted()) {
     current_ = {.stage = game::FPSGameCanter::kTutorStage, .result = "playing", .target = run->CurrentTarget};
@@ -344,12 +354,15 @@ void ShooterPlayer::Fight() {
   game::PlayerController& p = *Player();
   auto* stick = game::JoyStickScript::GetInstance().get();
   if (!run->IsGameStarted()) return;
-  // In the tutorial's fight the player holds fire until the tutorial has
-  // finished talking (its status is written at the end of the talk).
+  // In the tutorial's fight the player holds fire while the tutorial talks
+  // (its press shows); between talks it waits for the player to down the
+  // gangster it has sent, so the player fights then.
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
     auto* room = game::RealRoomScript::GetInstance().get();
     game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
-    if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100) {
+    auto* press = tutor ? tutor->ScreenPress.get() : nullptr;
+    if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100 && press &&
+        press->object().activeInHierarchy()) {
       if (stick) stick->inputVector = {};
       p.autoShoot = p.IsPressingToShot = false;
       return;
@@ -402,6 +415,12 @@ void ShooterPlayer::Fight() {
   }
   for (auto& ref : run->NPC)
     if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
+  // The tutorial's two gangsters stand in no list; it sends them one at a time.
+  if (current_.stage == game::FPSGameCanter::kTutorStage)
+    if (auto* room = game::RealRoomScript::GetInstance().get(); room && room->tutor.get())
+      for (auto* ref : {&room->tutor->npc1, &room->tutor->npc2})
+        if (auto* o = ref->get())
+          if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   if (point && (!target || best > kEngageDistance)) {
@@ -539,10 +558,14 @@ platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
   auto open = [](game::TriggerPointScript* t) {
     return t && t->isAlive && t->poinType == game::PointType::timer && t->object().activeInHierarchy();
   };
-  // The arrow's point of any kind (a checkpoint when the car is gone).
+  // The arrow's point, when standing there does something: a timer or a
+  // checkpoint (when the car is gone). The arrow also finds points that
+  // hold no action, and standing in one would wait for ever.
   if (auto* player = Player())
     if (auto* arrow = player->ArrowTarget.get())
-      if (auto* t = arrow->Get<game::TriggerPointScript>(); t && t->isAlive && arrow->activeInHierarchy())
+      if (auto* t = arrow->Get<game::TriggerPointScript>();
+          t && t->isAlive && arrow->activeInHierarchy() &&
+          (t->poinType == game::PointType::timer || t->poinType == game::PointType::checkPoint_ClearMan))
         return &t->object();
   platform::SceneObject* nearest = nullptr;
   float best = 0;
