@@ -1657,6 +1657,9 @@ void PlayerController::PressSwitchGun() {
   if (reloading != 0) return;
   if (!IsRPGShown()) currentWeaponNumber = currentWeaponNumber == 0 ? 1 : (currentWeaponNumber == 1 ? -1 : 0);
   if (currentWeaponNumber == 1 && !theWeapon2) currentWeaponNumber = -1;
+  // An empty first slot (a profile that owns no gun yet) is passed over
+  // rather than left selected while the hand still holds the melee weapon.
+  if (currentWeaponNumber == 0 && !theWeapon1) currentWeaponNumber = theWeapon2 ? 1 : -1;
   if (currentWeaponNumber == -1)
     SwitchCQB();
   else if (currentWeaponNumber == 1)
