@@ -409,9 +409,19 @@ void ShooterPlayer::Fight() {
       best = d;
     }
   };
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  const bool villagersCount =
+      frame && frame->GetProgressType() == game::UserKey::StageProgressType::KillVillager;
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& o : center->GetAliveEnemyList()) consider(o.get());
     for (auto& o : center->GetAliveCarList()) consider(o.get());
+    // A stage counted in villagers down makes the passers-by the targets.
+    if (villagersCount) {
+      for (auto& r : center->villager_list)
+        if (auto* v = r.get(); v && v->isAlive) consider(&v->object());
+      for (auto& r : center->villagerCar_list)
+        if (auto* v = r.get(); v && v->isAlive) consider(&v->object());
+    }
   }
   for (auto& ref : run->NPC)
     if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
@@ -422,9 +432,22 @@ void ShooterPlayer::Fight() {
         if (auto* o = ref->get())
           if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
+  if (getenv("SR_DEBUG")) {
+    static double lastT = -100;
+    if (Now() - lastT > 5) {
+      lastT = Now();
+      auto* center = game::EnemyCenter::GetInstance().get();
+      size_t cars = center ? center->GetAliveCarList().size() : 0, men = center ? center->GetAliveEnemyList().size() : 0;
+      size_t carsAll = 0, carsInSight = 0;
+      if (center) for (auto& o : center->GetAliveCarList()) { ++carsAll; if (o.get() && InSight(p, *o)) ++carsInSight; }
+      fprintf(stderr, "FIGHT t=%.1f target=%s best=%.1f at=%.1f,%.1f,%.1f mode=%d seated=%d drivingCar=%d heli=%d men=%zu cars=%zu/%zu bullet=%d hp=%.0f wn=%d range=%.1f\n", Now(), target ? target->name().c_str() : "-", best, at.x, at.y, at.z, (int)p.playerMode, p.IsCarSeated(), p.IsDrivingCar, p.GetIsDrivingHeli(), men, carsInSight, cars, p.bullet, p.Health, p.currentWeaponNumber, p.getCurrentGunDistance());
+      (void)carsAll;
+    }
+  }
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   if (point && (!target || best > kEngageDistance)) {
     // Walk into the point and stand there; the sight stays level.
+    idleSince_ = -1;
     const platform::Vec3 to = point->transform().position() - at;
     const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
     if (auto* turn = p.RotateBody.get())
@@ -439,9 +462,9 @@ void ShooterPlayer::Fight() {
   if (!target) {
     if (stick) stick->inputVector = {};
     p.autoShoot = p.IsPressingToShot = false;
-    // Seated, the car or helicopter still has its route to go; hidden
-    // soldiers still wait at their points.
-    GiveUpWhenIdle(walking && point == nullptr && !AnyEnemyLeft());
+    // Seated, the car or helicopter still has its route to go, and hidden
+    // soldiers still wait at their points: those get the longer wait.
+    GiveUpWhenIdle(walking && !AnyEnemyLeft() ? kIdleGiveUp : kIdleGiveUpLong);
     return;
   }
   idleSince_ = -1;
@@ -535,15 +558,15 @@ bool ShooterPlayer::AnyEnemyLeft() {
   return false;
 }
 
-void ShooterPlayer::GiveUpWhenIdle(bool nothingToDo) {
+void ShooterPlayer::GiveUpWhenIdle(double limit) {
   game::FPSGameCanter* run = Run();
-  // Progress or a point to reach starts the wait over.
-  if (!nothingToDo || run->CurrentProgress != idleProgress_ || idleSince_ < 0) {
+  // Progress starts the wait over.
+  if (run->CurrentProgress != idleProgress_ || idleSince_ < 0) {
     idleSince_ = Now();
     idleProgress_ = run->CurrentProgress;
     return;
   }
-  if (Now() - idleSince_ < kIdleGiveUp) return;
+  if (Now() - idleSince_ < limit) return;
   // A stage that offers nothing to fight or reach is given up.
   ++givenUp_;
   idleSince_ = -1;

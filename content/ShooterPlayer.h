@@ -40,6 +40,8 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
+  // Nothing in sight and no progress, while seated or while enemies hide.
+  static constexpr double kIdleGiveUpLong = 60.0;
 
   struct StageResult {
     int32_t stage = 0;
@@ -80,8 +82,9 @@ class ShooterPlayer : public WorldPlayer {
   static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
   // Whether any enemy still lives or may still come, shown or hidden.
   static bool AnyEnemyLeft();
-  // Gives the stage up once it has offered nothing to do for a while.
-  void GiveUpWhenIdle(bool nothingToDo);
+  // Gives the stage up once it has offered nothing to do and no progress
+  // for `limit` seconds.
+  void GiveUpWhenIdle(double limit);
   double Now() const;
   // The profile's kill counter (soldiers and civilians).
   static int64_t Kills();
