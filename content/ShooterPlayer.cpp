@@ -104,16 +104,6 @@ void ShooterPlayer::BeforeFrame() {
     return;
   }
   const bool tutorShown = PressTutor();
-  if (getenv("SR_DEBUG")) {
-    static int lastPhase = -1, lastTutor = -1; static double lastT = -100;
-    auto* room = game::RealRoomScript::GetInstance().get();
-    game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
-    int tn = tutor ? tutor->stageNo : -2;
-    if (lastPhase != (int)phase_ || tn != lastTutor || Now() - lastT > 20) {
-      fprintf(stderr, "DBG t=%.1f phase=%d tutor=%d shown=%d canPress=%d step=%d started=%d prog=%g/%g\n", Now(), (int)phase_, tn, tutorShown, tutor?tutor->canPress:-1, baseStep_, run->IsGameStarted(), run->CurrentProgress, run->CurrentTarget);
-      lastPhase = (int)phase_; lastTutor = tn; lastT = Now();
-    }
-  }
   // The tutorial's own fight started: it is fought like a stage.
   if (tutorShown && phase_ == Phase::Base && run->IsGameStarted()) {
     current_ = {.stage = game::FPSGameCanter::kTutorStage, .result = "playing", .target = run->CurrentTarget};
@@ -432,18 +422,6 @@ void ShooterPlayer::Fight() {
         if (auto* o = ref->get())
           if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
-  if (getenv("SR_DEBUG")) {
-    static double lastT = -100;
-    if (Now() - lastT > 5) {
-      lastT = Now();
-      auto* center = game::EnemyCenter::GetInstance().get();
-      size_t cars = center ? center->GetAliveCarList().size() : 0, men = center ? center->GetAliveEnemyList().size() : 0;
-      size_t carsAll = 0, carsInSight = 0;
-      if (center) for (auto& o : center->GetAliveCarList()) { ++carsAll; if (o.get() && InSight(p, *o)) ++carsInSight; }
-      fprintf(stderr, "FIGHT t=%.1f target=%s best=%.1f at=%.1f,%.1f,%.1f mode=%d seated=%d drivingCar=%d heli=%d men=%zu cars=%zu/%zu bullet=%d hp=%.0f wn=%d range=%.1f\n", Now(), target ? target->name().c_str() : "-", best, at.x, at.y, at.z, (int)p.playerMode, p.IsCarSeated(), p.IsDrivingCar, p.GetIsDrivingHeli(), men, carsInSight, cars, p.bullet, p.Health, p.currentWeaponNumber, p.getCurrentGunDistance());
-      (void)carsAll;
-    }
-  }
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   if (point && (!target || best > kEngageDistance)) {
     // Walk into the point and stand there; the sight stays level.
