@@ -35,6 +35,7 @@
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/BossContent.h"
 #include "shooter/actors/StageActorsContent.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/scenarios/StoryMissionPoints.h"
 #include "shooter/scenarios/StoryMissionPointsLate.h"
@@ -86,6 +87,7 @@ void RegisterAll() {
   RegisterShooterRunTemplates();
   RegisterHeliTemplates();
   RegisterStageActorTemplates();
+  RegisterPoliceTemplates();
   RegisterBossTemplates();
   RegisterStoryMissionPoints();
   RegisterStageGrounds();

@@ -52,6 +52,8 @@
 #include "platform/ui/UiCanvas.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
+#include "shooter/actors/PoliceCarController.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/run/CarController.h"
 
 namespace content {
@@ -357,6 +359,7 @@ void PlaceCityWorld(SceneObject& root) {
   camera.cTPS = anchors;
   camera.rotatePoint = Node(carObject, "rotatePoint", {0, 0, 0});
   battle.car = platform::Ref<game::CityCarLink>(car);
+  battle.policeCar = platform::Ref<game::PoliceCarLink>(PlacePoliceCar(nullptr));
   // Giving up on a capture defeat shows the lost result.
   battle.onCaptureLost = [] {
     if (auto* result = game::CapturePvpResultHandler::instance.get()) result->StartAnimation(false);

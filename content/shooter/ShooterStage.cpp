@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/base/BaseRoomContent.h"
 #include "shooter/actors/Bullet_Manager.h"
@@ -123,6 +124,7 @@ void PlaceShooterStage() {
 
   PlacePlayerHeli(root);
   PlacePlayerCar(root);
+  PlacePoliceCar(&root);
 }
 
 std::string ShooterStateHash() {

@@ -13,7 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "shooter/town/TownTutorContent.h"
 #include "shooter/actors/StageActorsContent.h"
-#include "shooter/actors/TheHighwayScript.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/town/TownMapsContent.h"
 
 namespace content {
@@ -79,7 +79,7 @@ void BuildHighway(SceneObject& root) {
   for (int i = 0; i < 2; ++i)
     MapGeometry::Obstacle(t, {.name = "rail_" + std::to_string(i + 1), .position = {i == 0 ? -9.0f : 9.0f, 0, 0},
                               .size = {0.5f, 1, 400}, .color = {0.8f, 0.8f, 0.8f, 1}});
-  SceneObject::Create("HighwayScript", t).Add<game::TheHighwayScript>();
+  BuildHighwayParts(root);
 }
 
 }  // namespace

@@ -189,10 +189,13 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
     if (in_bool) _deadCount = 0;
     if (in_bool) SetPlayersPosition();
     status = Status::StartPoliceBattle;
+    // The police have arrived: the stars may move again.
+    if (policeCar) policeCar->hasPolice = false;
     SetCarStatus(AIStatus::AttackPolice);
     ActivePlayers();
     SoundHandler::PoliceVoiceSound();
     while (Running(Status::StartPoliceBattle, true)) co_await platform::Wait(0.05);
+    if (policeCar) policeCar->hasPolice = false;
     if (_isWin) {
       status = Status::EndPoliceBattle;
     } else {

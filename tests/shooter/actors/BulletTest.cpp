@@ -31,7 +31,7 @@ class WatchingBoss : public BossController {
   platform::Ref<NPCScript> npc;
   platform::Ref<PoliceCarController> car;
   void BeingHit(float amount) override {
-    seen = {npc->health, car->health};
+    seen = {npc->health, car->HP};
     BossController::BeingHit(amount);
   }
 };
@@ -166,7 +166,7 @@ TEST_F(BulletTest, BlastHitsSoldiersThenPoliceCarsThenBosses) {
   NPCScript& npc = Soldier("Thug_enemy", {1, 0, 0});
   auto& carObj = SceneObject::Create("PoliceCar");
   auto& car = carObj.Add<PoliceCarController>();
-  car.health = 500;
+  car.HP = 500;
   spawner->car_list.emplace_back(car);
   auto& bossObj = SceneObject::Create("Boss");
   bossObj.transform().SetPosition({0, 0, 2});
@@ -183,7 +183,7 @@ TEST_F(BulletTest, BlastHitsSoldiersThenPoliceCarsThenBosses) {
   rocket.SetExplode(40, 8);
   rocket.explode();
   EXPECT_FLOAT_EQ(npc.health, 60);
-  EXPECT_FLOAT_EQ(car.health, 460);
+  EXPECT_FLOAT_EQ(car.HP, 460);
   EXPECT_FLOAT_EQ(boss.HP, 60);
   EXPECT_EQ(boss.seen, (std::vector<float>{60, 460}));
   EXPECT_FLOAT_EQ(far.health, 100);

@@ -85,7 +85,7 @@ TEST_F(RunContent, StageGroundsAreWalkableSeenAndCarryTheCityParts) {
   }
   run->CreateHighWay();
   ASSERT_NE(run->highway.get(), nullptr);
-  EXPECT_TRUE(run->highway->isBuilt);
+  EXPECT_EQ(run->highway->RoadList.size(), 8u);
   run->CreateCity(11);  // no such ground: logged, no map
   EXPECT_EQ(run->CurrentCity.get(), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/BossController.h"
 #include "shooter/actors/BulletContent.h"
@@ -73,6 +74,7 @@ class StoryTest : public RunTest {
     auto& root = platform::SceneObject::Create("Shooter");
     content::PlacePlayerHeli(root);
     content::PlacePlayerCar(root);
+    content::PlacePoliceCar(&root);  // the scene's police car the highway copies
     auto& bullets = platform::SceneObject::Create("Bullet_Manager").Add<Bullet_Manager>();
     auto& hostile = platform::SceneObject::Create("bullet_enemy_pf", &bullets.object());
     content::BuildBullet(hostile, content::BulletKind::Hostile);
@@ -104,6 +106,7 @@ class StoryTest : public RunTest {
     }
     GameLanguageManager::languageMap[GameText::win_repeat_prefix - 1] = "Win";
     for (int32_t id = 12000008; id <= 12000017; ++id) GameLanguageManager::languageMap[id] = "Caption " + std::to_string(id);
+    GameLanguageManager::languageMap[12000024] = "Road boss";  // the road boss's bar
     for (int32_t id = StageDramaScript::kTextEnemy; id <= StageDramaScript::kTextSubTarget; ++id)
       GameLanguageManager::languageMap[id] = "<Target> to go";
     Frames(1);

@@ -193,7 +193,7 @@ TEST_F(OpeningStory, FromTheSeaToTheTown) {
   EXPECT_EQ(Tutor().getIntValue(), 10);
   Frames(1);
   EXPECT_EQ(ShipYardScript::GetInstance().get(), nullptr);
-  EXPECT_EQ(town->shipYard.get(), nullptr);
+  EXPECT_EQ(town->shipyard.get(), nullptr);
   EXPECT_EQ(tutor->stageNo, 3110);
   EXPECT_EQ(Typed(), "T300");
   EXPECT_NE(tutor->GetTobrin(), nullptr);
