@@ -233,7 +233,8 @@ void PlayerController::RefreshGun() {
     setMaxCap(theWeapon2, 2);
   }
   currentWeaponNumber = 0;
-  SwitchWaepon(theWeapon1);
+  // A profile that owns no gun yet keeps the hand as it is.
+  if (theWeapon1) SwitchWaepon(theWeapon1);
   skill_Display();
 }
 
@@ -246,7 +247,12 @@ void PlayerController::ResetCharacter() {
   IsAlive = true;
   Health = MaxHealth;
   autoShoot = IsJumping = IsStatusing = IsSwitchingWeapon = false;
-  SwitchWaepon(currentWeaponNumber == 0 ? theWeapon1 : theWeapon2);
+  // The weapon in hand is taken up again: the melee weapon stays the melee
+  // weapon (not the second gun), and an empty slot is left as it is.
+  if (currentWeaponNumber == -1)
+    SwitchCQB();
+  else if (const auto& gun = currentWeaponNumber == 0 ? theWeapon1 : theWeapon2)
+    SwitchWaepon(gun);
 }
 
 void PlayerController::SetWalkMode(bool b) {
