@@ -424,8 +424,15 @@ void ShooterPlayer::Fight() {
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   if (point && (!target || best > kEngageDistance)) {
-    // Walk into the point and stand there; the sight stays level.
-    idleSince_ = -1;
+    // Walk into the point and stand there; the sight stays level. A walk
+    // that gets nowhere (a wall in the way) and brings no progress is
+    // given up after the long wait.
+    if ((at - walkFrom_).magnitude() > kStandDistance) {
+      walkFrom_ = at;
+      idleSince_ = -1;
+    } else {
+      GiveUpWhenIdle(kIdleGiveUpLong);
+    }
     const platform::Vec3 to = point->transform().position() - at;
     const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
     if (auto* turn = p.RotateBody.get())

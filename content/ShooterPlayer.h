@@ -111,6 +111,7 @@ class ShooterPlayer : public WorldPlayer {
   int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;
   double idleSince_ = -1;
   double idleProgress_ = 0;
+  platform::Vec3 walkFrom_{};  // where the walk to a point last got on
   int64_t totalCoins_ = 0, totalExp_ = 0;
 };
 
