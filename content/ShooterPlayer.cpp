@@ -344,12 +344,15 @@ void ShooterPlayer::Fight() {
   game::PlayerController& p = *Player();
   auto* stick = game::JoyStickScript::GetInstance().get();
   if (!run->IsGameStarted()) return;
-  // In the tutorial's fight the player holds fire until the tutorial has
-  // finished talking (its status is written at the end of the talk).
+  // In the tutorial's fight the player holds fire while the tutorial talks
+  // (its press shows); between talks it waits for the player to down the
+  // gangster it has sent, so the player fights then.
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
     auto* room = game::RealRoomScript::GetInstance().get();
     game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
-    if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100) {
+    auto* press = tutor ? tutor->ScreenPress.get() : nullptr;
+    if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100 && press &&
+        press->object().activeInHierarchy()) {
       if (stick) stick->inputVector = {};
       p.autoShoot = p.IsPressingToShot = false;
       return;
@@ -396,16 +399,40 @@ void ShooterPlayer::Fight() {
       best = d;
     }
   };
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  const bool villagersCount =
+      frame && frame->GetProgressType() == game::UserKey::StageProgressType::KillVillager;
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& o : center->GetAliveEnemyList()) consider(o.get());
     for (auto& o : center->GetAliveCarList()) consider(o.get());
+    // A stage counted in villagers down makes the passers-by the targets.
+    if (villagersCount) {
+      for (auto& r : center->villager_list)
+        if (auto* v = r.get(); v && v->isAlive) consider(&v->object());
+      for (auto& r : center->villagerCar_list)
+        if (auto* v = r.get(); v && v->isAlive) consider(&v->object());
+    }
   }
   for (auto& ref : run->NPC)
     if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
+  // The tutorial's two gangsters stand in no list; it sends them one at a time.
+  if (current_.stage == game::FPSGameCanter::kTutorStage)
+    if (auto* room = game::RealRoomScript::GetInstance().get(); room && room->tutor.get())
+      for (auto* ref : {&room->tutor->npc1, &room->tutor->npc2})
+        if (auto* o = ref->get())
+          if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   if (point && (!target || best > kEngageDistance)) {
-    // Walk into the point and stand there; the sight stays level.
+    // Walk into the point and stand there; the sight stays level. A walk
+    // that gets nowhere (a wall in the way) and brings no progress is
+    // given up after the long wait.
+    if ((at - walkFrom_).magnitude() > kStandDistance) {
+      walkFrom_ = at;
+      idleSince_ = -1;
+    } else {
+      GiveUpWhenIdle(kIdleGiveUpLong);
+    }
     const platform::Vec3 to = point->transform().position() - at;
     const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
     if (auto* turn = p.RotateBody.get())
@@ -420,9 +447,9 @@ void ShooterPlayer::Fight() {
   if (!target) {
     if (stick) stick->inputVector = {};
     p.autoShoot = p.IsPressingToShot = false;
-    // Seated, the car or helicopter still has its route to go; hidden
-    // soldiers still wait at their points.
-    GiveUpWhenIdle(walking && point == nullptr && !AnyEnemyLeft());
+    // Seated, the car or helicopter still has its route to go, and hidden
+    // soldiers still wait at their points: those get the longer wait.
+    GiveUpWhenIdle(walking && !AnyEnemyLeft() ? kIdleGiveUp : kIdleGiveUpLong);
     return;
   }
   idleSince_ = -1;
@@ -516,15 +543,15 @@ bool ShooterPlayer::AnyEnemyLeft() {
   return false;
 }
 
-void ShooterPlayer::GiveUpWhenIdle(bool nothingToDo) {
+void ShooterPlayer::GiveUpWhenIdle(double limit) {
   game::FPSGameCanter* run = Run();
-  // Progress or a point to reach starts the wait over.
-  if (!nothingToDo || run->CurrentProgress != idleProgress_ || idleSince_ < 0) {
+  // Progress starts the wait over.
+  if (run->CurrentProgress != idleProgress_ || idleSince_ < 0) {
     idleSince_ = Now();
     idleProgress_ = run->CurrentProgress;
     return;
   }
-  if (Now() - idleSince_ < kIdleGiveUp) return;
+  if (Now() - idleSince_ < limit) return;
   // A stage that offers nothing to fight or reach is given up.
   ++givenUp_;
   idleSince_ = -1;
@@ -539,10 +566,14 @@ platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
   auto open = [](game::TriggerPointScript* t) {
     return t && t->isAlive && t->poinType == game::PointType::timer && t->object().activeInHierarchy();
   };
-  // The arrow's point of any kind (a checkpoint when the car is gone).
+  // The arrow's point, when standing there does something: a timer or a
+  // checkpoint (when the car is gone). The arrow also finds points that
+  // hold no action, and standing in one would wait for ever.
   if (auto* player = Player())
     if (auto* arrow = player->ArrowTarget.get())
-      if (auto* t = arrow->Get<game::TriggerPointScript>(); t && t->isAlive && arrow->activeInHierarchy())
+      if (auto* t = arrow->Get<game::TriggerPointScript>();
+          t && t->isAlive && arrow->activeInHierarchy() &&
+          (t->poinType == game::PointType::timer || t->poinType == game::PointType::checkPoint_ClearMan))
         return &t->object();
   platform::SceneObject* nearest = nullptr;
   float best = 0;

@@ -9,8 +9,10 @@
 // Stages come from settings
 // `stageKind` (world-map stages, a challenge or the arena), `stage` and
 // `difficulty`; it waits on the stage cover and presses its start,
-// then walks toward the nearest target, turns to it and holds fire, reloads
-// an empty gun, uses a medkit when its health runs low, and on the result
+// then walks toward the nearest target (passers-by too on a stage counted in
+// villagers down), turns to it and holds fire, stands in the mission's timer
+// points and checkpoints, reloads an empty gun, uses a medkit when its health
+// runs low, gives up a stage that long offers nothing to do, and on the result
 // cover presses the exit (next on a win). Goal "stages=K" ends the run once
 // K stages are played; the stages follow one another from `stage` on.
 #include <cstdint>
@@ -40,6 +42,8 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
+  // Nothing in sight and no progress, while seated or while enemies hide.
+  static constexpr double kIdleGiveUpLong = 60.0;
 
   struct StageResult {
     int32_t stage = 0;
@@ -80,8 +84,9 @@ class ShooterPlayer : public WorldPlayer {
   static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
   // Whether any enemy still lives or may still come, shown or hidden.
   static bool AnyEnemyLeft();
-  // Gives the stage up once it has offered nothing to do for a while.
-  void GiveUpWhenIdle(bool nothingToDo);
+  // Gives the stage up once it has offered nothing to do and no progress
+  // for `limit` seconds.
+  void GiveUpWhenIdle(double limit);
   double Now() const;
   // The profile's kill counter (soldiers and civilians).
   static int64_t Kills();
@@ -106,6 +111,7 @@ class ShooterPlayer : public WorldPlayer {
   int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;
   double idleSince_ = -1;
   double idleProgress_ = 0;
+  platform::Vec3 walkFrom_{};  // where the walk to a point last got on
   int64_t totalCoins_ = 0, totalExp_ = 0;
 };
 

@@ -3,8 +3,7 @@
 // opens the world map and starts the stage from its point; on the first
 // return of a new profile it presses through the base tutorial's opening,
 // its fight and its middle phase. A fixed seed ends in the same summary and
-// state hashes on every run. A story stage the scene has no builder for yet
-// is won at its set-up with one logged error; nothing else logs one.
+// state hashes on every run, and nothing logs an error.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +19,7 @@ using game::testing::Run;
 
 std::string ShooterRun() {
   platform::TempFolder data("shooter-base-golden");
-  return Run("--world shooter --seed 11 --stage 1 --json --data " + data.path() + " --until stages=3 --seconds 150");
+  return Run("--world shooter --seed 11 --stage 1 --json --data " + data.path() + " --until stages=3 --seconds 300");
 }
 
 TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash) {
@@ -57,7 +56,10 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
       << world;
   // Three won stages from floor 1 raise it to 4.
   EXPECT_EQ(Number(world, "floor"), 4) << world;
-  EXPECT_EQ(Number(first, "errorsLogged"), Number(world, "stagesUnbuilt")) << first;
+  // The story stage 1 is fought, not skipped, and no stage was given up.
+  EXPECT_EQ(Number(world, "stagesUnbuilt"), 0) << world;
+  EXPECT_EQ(Number(world, "stagesGivenUp"), 0) << world;
+  EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;
 }
 
 }  // namespace

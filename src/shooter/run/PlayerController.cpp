@@ -235,7 +235,8 @@ void PlayerController::RefreshGun() {
     setMaxCap(theWeapon2, 2);
   }
   currentWeaponNumber = 0;
-  SwitchWaepon(theWeapon1);
+  // A profile that owns no gun yet keeps the hand as it is.
+  if (theWeapon1) SwitchWaepon(theWeapon1);
   skill_Display();
 }
 
@@ -248,7 +249,12 @@ void PlayerController::ResetCharacter() {
   IsAlive = true;
   Health = MaxHealth;
   autoShoot = IsJumping = IsStatusing = IsSwitchingWeapon = false;
-  SwitchWaepon(currentWeaponNumber == 0 ? theWeapon1 : theWeapon2);
+  // The weapon in hand is taken up again: the melee weapon stays the melee
+  // weapon (not the second gun), and an empty slot is left as it is.
+  if (currentWeaponNumber == -1)
+    SwitchCQB();
+  else if (const auto& gun = currentWeaponNumber == 0 ? theWeapon1 : theWeapon2)
+    SwitchWaepon(gun);
 }
 
 void PlayerController::SetWalkMode(bool b) {
@@ -1678,6 +1684,9 @@ void PlayerController::PressSwitchGun() {
   if (reloading != 0) return;
   if (!IsRPGShown()) currentWeaponNumber = currentWeaponNumber == 0 ? 1 : (currentWeaponNumber == 1 ? -1 : 0);
   if (currentWeaponNumber == 1 && !theWeapon2) currentWeaponNumber = -1;
+  // An empty first slot (a profile that owns no gun yet) is passed over
+  // rather than left selected while the hand still holds the melee weapon.
+  if (currentWeaponNumber == 0 && !theWeapon1) currentWeaponNumber = theWeapon2 ? 1 : -1;
   if (currentWeaponNumber == -1)
     SwitchCQB();
   else if (currentWeaponNumber == 1)

@@ -236,6 +236,48 @@ TEST_F(Player, WithoutASecondGunTheButtonGoesToTheMeleeWeapon) {
   EXPECT_EQ(player->gun_type, 2);
 }
 
+TEST_F(Player, WithoutAFirstGunTheButtonNeverSelectsTheEmptySlot) {
+  // No gun at all: the button stays on the melee weapon.
+  player->theWeapon1 = nullptr;
+  player->theWeapon2 = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    player->PressSwitchGun();
+    Seconds(0.8f);
+    EXPECT_EQ(player->currentWeaponNumber, -1) << "press " << i;
+    EXPECT_EQ(player->gun_type, PlayerController::kCQBType) << "press " << i;
+  }
+  // Only a second gun: melee and the second gun take turns.
+  auto second = Gun(901, 3, 8);
+  player->theWeapon2 = second;
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, 1);
+  EXPECT_EQ(player->gun_type, 4);
+}
+
+TEST_F(Player, AResetKeepsTheMeleeWeaponInHand) {
+  // Two guns, the melee weapon taken: a reset must not hand over the second gun.
+  player->theWeapon1 = Gun(900, 1, 30);
+  player->theWeapon2 = Gun(901, 3, 8);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  ASSERT_EQ(player->currentWeaponNumber, -1);
+  player->ResetCharacter();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, -1);
+  EXPECT_EQ(player->gun_type, PlayerController::kCQBType);
+  EXPECT_TRUE(player->IsAlive);
+  // Back on the first gun, a reset takes it up again.
+  player->PressSwitchGun();
+  Seconds(0.8f);
+  player->ResetCharacter();
+  Seconds(0.8f);
+  EXPECT_EQ(player->currentWeaponNumber, 0);
+  EXPECT_EQ(player->gun_type, 2);
+}
+
 TEST_F(Player, StealingMoreThanTheReserveLeavesZero) {
   player->weapon1_MaxCap = 10;
   player->weapon2_MaxCap = 10;
