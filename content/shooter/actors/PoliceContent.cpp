@@ -176,7 +176,11 @@ game::PoliceCarController& PlacePoliceCar(SceneObject* parent) {
   auto& car = SceneObject::Create("PoliceCar", parent ? &parent->transform() : nullptr);
   BuildPoliceCar(car);
   car.SetActive(false);
-  return *car.Get<game::PoliceCarController>();
+  // Hidden until a chase needs it, so its own creation has not run yet: the
+  // scene names it as the police car meanwhile (the first one stays it).
+  auto& police = *car.Get<game::PoliceCarController>();
+  if (!game::PoliceCarController::instance.get()) game::PoliceCarController::instance = police;
+  return police;
 }
 
 void BuildHighwayParts(SceneObject& root) {
