@@ -385,8 +385,8 @@ void ShooterPlayer::Fight() {
       hud->PressEnterCar();
       ++boardings_;
     }
-  // The nearest live enemy: soldiers anywhere on the stage, then enemy
-  // vehicles; without one in reach, the guide arrow's point to stand in.
+  // The nearest live enemy: soldiers anywhere on the stage, enemy vehicles
+  // and bosses; without one in reach, the guide arrow's point to stand in.
   platform::Transform& body = Body(p);
   const platform::Vec3 at = body.position();
   platform::SceneObject* target = nullptr;
@@ -405,6 +405,7 @@ void ShooterPlayer::Fight() {
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& o : center->GetAliveEnemyList()) consider(o.get());
     for (auto& o : center->GetAliveCarList()) consider(o.get());
+    for (auto& o : center->GetAliveBossList()) consider(o.get());
     // A stage counted in villagers down makes the passers-by the targets.
     if (villagersCount) {
       for (auto& r : center->villager_list)
@@ -529,7 +530,9 @@ bool ShooterPlayer::AnyEnemyLeft() {
     return false;
   };
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
-    if (alive(center->enemy_list) || center->isAutoSpwan || !center->GetAliveCarList().empty()) return true;
+    if (alive(center->enemy_list) || center->isAutoSpwan || !center->GetAliveCarList().empty() ||
+        !center->GetAliveBossList().empty())
+      return true;
   }
   if (auto* run = Run()) {
     if (alive(run->NPC)) return true;

@@ -1,7 +1,7 @@
 // A story stage with a boss played by the scripted player is deterministic:
-// world-map stage 25 (drama 9, the boss fight in town 3) with seed 5 ends in
-// the same summary and state hashes (the boss's place and hit points among
-// them) on every run.
+// world-map stage 25 (drama 9, a boss fight) with seed 5 ends in the same
+// summary and state hashes (the boss's place and hit points among them) on
+// every run, won on the boss.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +29,9 @@ TEST(ShooterBossStageGolden, ABossStageEndsInTheSameSummaryAndHash) {
   EXPECT_EQ(world, Object(second, "worldSummary"));
   EXPECT_EQ(hashes, Object(second, "stateHash"));
   EXPECT_EQ(hashes.find("\"shooter\":\"\""), std::string::npos) << "the shooter hash is empty";
-  EXPECT_EQ(Number(world, "stage"), 25) << world;
-  EXPECT_GT(Number(world, "stageTarget"), 0) << world;
+  EXPECT_NE(world.find("\"stageResults\":\"25:won\""), std::string::npos) << world;
+  EXPECT_EQ(Number(world, "stageTarget"), 1) << world;  // the boss
+  EXPECT_EQ(Number(world, "stageProgress"), 1) << world;
   EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;
 }
 
