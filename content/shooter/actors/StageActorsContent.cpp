@@ -23,6 +23,36 @@
 #include "shooter/town/MapDataHolder.h"
 
 namespace content {
+game::TriggerPointScript& MakeTriggerPoint(platform::SceneObject& parent, int index, platform::Vec3 at, float spawnSize, int dummies) {
+  auto& o = platform::SceneObject::Create("TriggerPoint_" + std::to_string(index), &parent);
+  o.transform().SetLocalPosition(at);
+  auto& tp = o.Add<game::TriggerPointScript>();
+  platform::Physics::AddBox(o, {.size = {6, 4, 6}, .isTrigger = true});
+  auto& spawn = platform::SceneObject::Create("SpwanBox", &o);
+  tp.spwanBox = platform::Physics::AddBox(spawn, {.size = {spawnSize, 1, spawnSize}, .isTrigger = true});
+  spawn.Get<platform::BoxCollider>()->SetEnabled(false);
+  tp.MissionTips = platform::SceneObject::Create("MissionTips", &o);
+  auto& wall = platform::SceneObject::Create("WallSquare", &o);
+  wall.SetActive(false);
+  tp.WallSquare = wall;
+  auto& stop = platform::SceneObject::Create("CarStopPoint", &o);
+  stop.transform().SetLocalPosition({0, 0, -8});
+  tp.CarStopPoint = stop;
+  for (int i = 0; i < 2; ++i) {
+    auto& area = platform::SceneObject::Create("CarStopBox_" + std::to_string(i), &o);
+    area.transform().SetLocalPosition({i == 0 ? -8.0f : 8.0f, 0, -8});
+    auto& box = platform::Physics::AddBox(area, {.size = {4, 1, 4}, .isTrigger = true});
+    box.SetEnabled(false);
+    tp.carStopBox.emplace_back(box);
+  }
+  for (int i = 0; i < dummies; ++i) {
+    auto& d = platform::SceneObject::Create("DummyItem_" + std::to_string(i), &o);
+    d.transform().SetLocalPosition({static_cast<float>(i) * 2.0f - static_cast<float>(dummies - 1), 0, 4});
+    tp.DummyItem.emplace_back(d);
+  }
+  return tp;
+}
+
 namespace {
 
 using platform::SceneObject;
@@ -32,36 +62,10 @@ constexpr int kMaps = 10;
 constexpr int kDummiesPerPoint = 6;  // the rescue needs the man and five attackers
 constexpr int kBoxModels = 5;
 
-// A trigger point: a 6 m trigger box, a spawn box around it, a marker, walls,
-// a car stop point with two areas, two pick-up models and six dummy items.
+// A random-mission point: the shared trigger point with two pick-up models.
 game::TriggerPointScript& MakePoint(SceneObject& parent, int index, Vec3 at) {
-  auto& o = SceneObject::Create("TriggerPoint_" + std::to_string(index), &parent);
-  o.transform().SetLocalPosition(at);
-  auto& tp = o.Add<game::TriggerPointScript>();
-  platform::Physics::AddBox(o, {.size = {6, 4, 6}, .isTrigger = true});
-  auto& spawn = SceneObject::Create("SpwanBox", &o);
-  tp.spwanBox = platform::Physics::AddBox(spawn, {.size = {16, 1, 16}, .isTrigger = true});
-  spawn.Get<platform::BoxCollider>()->SetEnabled(false);
-  tp.MissionTips = SceneObject::Create("MissionTips", &o);
-  auto& wall = SceneObject::Create("WallSquare", &o);
-  wall.SetActive(false);
-  tp.WallSquare = wall;
-  auto& stop = SceneObject::Create("CarStopPoint", &o);
-  stop.transform().SetLocalPosition({0, 0, -8});
-  tp.CarStopPoint = stop;
-  for (int i = 0; i < 2; ++i) {
-    auto& area = SceneObject::Create("CarStopBox_" + std::to_string(i), &o);
-    area.transform().SetLocalPosition({i == 0 ? -8.0f : 8.0f, 0, -8});
-    auto& box = platform::Physics::AddBox(area, {.size = {4, 1, 4}, .isTrigger = true});
-    box.SetEnabled(false);
-    tp.carStopBox.emplace_back(box);
-  }
-  for (int i = 0; i < 2; ++i) tp.TheBox.emplace_back(SceneObject::Create("Box_" + std::to_string(i), &o));
-  for (int i = 0; i < kDummiesPerPoint; ++i) {
-    auto& d = SceneObject::Create("DummyItem_" + std::to_string(i), &o);
-    d.transform().SetLocalPosition({static_cast<float>(i) * 2.0f - 5.0f, 0, 4});
-    tp.DummyItem.emplace_back(d);
-  }
+  auto& tp = MakeTriggerPoint(parent, index, at, 16, kDummiesPerPoint);
+  for (int i = 0; i < 2; ++i) tp.TheBox.emplace_back(SceneObject::Create("Box_" + std::to_string(i), &tp.object()));
   return tp;
 }
 

@@ -7,9 +7,9 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Physics.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/MoiveScript.h"
+#include "shooter/actors/StageActorsContent.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/scenarios/StoryStageBuilder.h"
 
@@ -19,37 +19,6 @@ namespace {
 using platform::SceneObject;
 using platform::Vec3;
 
-// A trigger point: a 6 m trigger box, the box its soldiers are placed in, a
-// marker, walls, a car stop point with its two areas and a row of dummies.
-game::TriggerPointScript& MakeStoryPoint(SceneObject& parent, int index, Vec3 at, int dummies) {
-  auto& o = SceneObject::Create("TriggerPoint_" + std::to_string(index), &parent);
-  o.transform().SetLocalPosition(at);
-  auto& tp = o.Add<game::TriggerPointScript>();
-  platform::Physics::AddBox(o, {.size = {6, 4, 6}, .isTrigger = true});
-  auto& spawn = SceneObject::Create("SpwanBox", &o);
-  tp.spwanBox = platform::Physics::AddBox(spawn, {.size = {12, 1, 12}, .isTrigger = true});
-  spawn.Get<platform::BoxCollider>()->SetEnabled(false);
-  tp.MissionTips = SceneObject::Create("MissionTips", &o);
-  auto& wall = SceneObject::Create("WallSquare", &o);
-  wall.SetActive(false);
-  tp.WallSquare = wall;
-  auto& stop = SceneObject::Create("CarStopPoint", &o);
-  stop.transform().SetLocalPosition({0, 0, -8});
-  tp.CarStopPoint = stop;
-  for (int i = 0; i < 2; ++i) {
-    auto& area = SceneObject::Create("CarStopBox_" + std::to_string(i), &o);
-    area.transform().SetLocalPosition({i == 0 ? -8.0f : 8.0f, 0, -8});
-    auto& box = platform::Physics::AddBox(area, {.size = {4, 1, 4}, .isTrigger = true});
-    box.SetEnabled(false);
-    tp.carStopBox.emplace_back(box);
-  }
-  for (int i = 0; i < dummies; ++i) {
-    auto& d = SceneObject::Create("DummyItem_" + std::to_string(i), &o);
-    d.transform().SetLocalPosition({static_cast<float>(i) * 2.0f - static_cast<float>(dummies - 1), 0, 4});
-    tp.DummyItem.emplace_back(d);
-  }
-  return tp;
-}
 
 // Points on the two crossing roads of every stage ground.
 Vec3 East(float d) { return {d, 0, 0}; }
@@ -75,7 +44,7 @@ void BuildStoryMissionPoint(SceneObject& root, int number, const StoryPointLayou
   root.SetName(fmt::format("MissionPoint_{:04d}", number));
   auto& mp = root.Add<game::MissionPointScript>();
   for (size_t i = 0; i < layout.points.size(); ++i)
-    mp.triggerPoint.emplace_back(MakeStoryPoint(root, static_cast<int>(i), layout.points[i], layout.dummies));
+    mp.triggerPoint.emplace_back(MakeTriggerPoint(root, static_cast<int>(i), layout.points[i], 12, layout.dummies));
   if (layout.arrowTargets.empty())
     mp.ArrowTarget = mp.triggerPoint;
   else
