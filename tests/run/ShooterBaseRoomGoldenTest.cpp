@@ -9,28 +9,24 @@
 #include <string>
 
 #include "GoldenRun.h"
-#include "platform/testing/TempFolder.h"
 
 namespace {
 
 using game::testing::Number;
 using game::testing::Object;
-using game::testing::Run;
+using game::testing::ExpectSameSummaryAndHash;
+using game::testing::RunInFreshData;
 
 std::string ShooterRun() {
-  platform::TempFolder data("shooter-base-golden");
-  return Run("--world shooter --seed 11 --stage 1 --json --data " + data.path() + " --until stages=3 --seconds 300");
+  return RunInFreshData("shooter-base-golden", "--world shooter --seed 11 --stage 1 --until stages=3 --seconds 300");
 }
 
 TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash) {
   const std::string first = ShooterRun();
   const std::string second = ShooterRun();
   const std::string world = Object(first, "worldSummary");
-  const std::string hashes = Object(first, "stateHash");
   ASSERT_FALSE(world.empty()) << first;
-  EXPECT_EQ(world, Object(second, "worldSummary"));
-  EXPECT_EQ(hashes, Object(second, "stateHash"));
-  EXPECT_EQ(hashes.find("\"shooter\":\"\""), std::string::npos) << "the shooter hash is empty";
+  ExpectSameSummaryAndHash(first, second, "shooter");
   // Every stage came from the map after a shop visit, and each paid its fuel.
   EXPECT_EQ(Number(world, "stagesPlayed"), 3) << world;
   EXPECT_EQ(Number(world, "stagesWon"), 3) << world;

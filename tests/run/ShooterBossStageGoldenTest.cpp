@@ -7,28 +7,24 @@
 #include <string>
 
 #include "GoldenRun.h"
-#include "platform/testing/TempFolder.h"
 
 namespace {
 
 using game::testing::Number;
 using game::testing::Object;
-using game::testing::Run;
+using game::testing::ExpectSameSummaryAndHash;
+using game::testing::RunInFreshData;
 
 std::string BossStageRun() {
-  platform::TempFolder data("shooter-boss-golden");
-  return Run("--world shooter --seed 5 --stage 25 --json --data " + data.path() + " --until stages=1 --seconds 30");
+  return RunInFreshData("shooter-boss-golden", "--world shooter --seed 5 --stage 25 --until stages=1 --seconds 30");
 }
 
 TEST(ShooterBossStageGolden, ABossStageEndsInTheSameSummaryAndHash) {
   const std::string first = BossStageRun();
   const std::string second = BossStageRun();
   const std::string world = Object(first, "worldSummary");
-  const std::string hashes = Object(first, "stateHash");
   ASSERT_FALSE(world.empty()) << first;
-  EXPECT_EQ(world, Object(second, "worldSummary"));
-  EXPECT_EQ(hashes, Object(second, "stateHash"));
-  EXPECT_EQ(hashes.find("\"shooter\":\"\""), std::string::npos) << "the shooter hash is empty";
+  ExpectSameSummaryAndHash(first, second, "shooter");
   EXPECT_NE(world.find("\"stageResults\":\"25:won\""), std::string::npos) << world;
   EXPECT_EQ(Number(world, "stageTarget"), 1) << world;  // the boss
   EXPECT_EQ(Number(world, "stageProgress"), 1) << world;

@@ -6,28 +6,24 @@
 #include <string>
 
 #include "GoldenRun.h"
-#include "platform/testing/TempFolder.h"
 
 namespace {
 
 using game::testing::Number;
 using game::testing::Object;
-using game::testing::Run;
+using game::testing::ExpectSameSummaryAndHash;
+using game::testing::RunInFreshData;
 
 std::string CarStageRun() {
-  platform::TempFolder data("shooter-generated-golden");
-  return Run("--world shooter --seed 11 --stage 11 --json --data " + data.path() + " --until stages=1 --seconds 90");
+  return RunInFreshData("shooter-generated-golden", "--world shooter --seed 11 --stage 11 --until stages=1 --seconds 90");
 }
 
 TEST(ShooterGeneratedStageGolden, ACarStageEndsInTheSameSummaryAndHash) {
   const std::string first = CarStageRun();
   const std::string second = CarStageRun();
   const std::string world = Object(first, "worldSummary");
-  const std::string hashes = Object(first, "stateHash");
   ASSERT_FALSE(world.empty()) << first;
-  EXPECT_EQ(world, Object(second, "worldSummary"));
-  EXPECT_EQ(hashes, Object(second, "stateHash"));
-  EXPECT_EQ(hashes.find("\"shooter\":\"\""), std::string::npos) << "the shooter hash is empty";
+  ExpectSameSummaryAndHash(first, second, "shooter");
   EXPECT_NE(world.find("\"stageResults\":\"11:won\""), std::string::npos) << world;
   // The chain counts once, when its last checkpoint is cleared.
   EXPECT_EQ(Number(world, "stageTarget"), 1) << world;
