@@ -230,33 +230,25 @@ void CityMissionScript::ReturnTour() {
   if (auto* cam = Cam()) cam->AddReturnToPlayer(3);
 }
 
-void CityMissionScript::PlaceOnFootAtEdge() {
+PlayerController* CityMissionScript::PlacePlayerFacingEdge(Vec3 at, bool onFoot) {
   auto* p = Player();
-  if (!p) return;
+  if (!p) return nullptr;
   p->Setup();
-  const Vec3 at = EdgeNoFar();
   MoveBodyTo(*p, at);
   if (auto* rb = p->RotateBody.get())
     if (auto* holder = Holder())
       if (auto* face = holder->GetEdgeFacePoint(at).get()) LookFlat(*rb, face->transform().position());
-  p->SetWalkMode(true);
+  if (onFoot) p->SetWalkMode(true);
   p->ResetCharacter();
   p->SwitchNavMesh(true);
   p->SwitchArrow(true);
+  return p;
 }
 
+void CityMissionScript::PlaceOnFootAtEdge() { PlacePlayerFacingEdge(EdgeNoFar(), true); }
+
 void CityMissionScript::PlaceSeatedInCar() {
-  auto* p = Player();
-  if (!p) return;
-  p->Setup();
-  const Vec3 at = Middle();
-  MoveBodyTo(*p, at);
-  if (auto* rb = p->RotateBody.get())
-    if (auto* holder = Holder())
-      if (auto* face = holder->GetEdgeFacePoint(at).get()) LookFlat(*rb, face->transform().position());
-  p->ResetCharacter();
-  p->SwitchNavMesh(true);
-  p->SwitchArrow(true);
+  if (!PlacePlayerFacingEdge(Middle(), false)) return;
   auto* car = CarController::GetInstance().get();
   if (!car) return;
   car->object().SetActive(true);

@@ -25,6 +25,7 @@ class UserSetting;
 class NPCorder;
 class NPCScript;
 class MissionPointScript;
+class PlayerController;
 class RandomMissionScript;
 class TriggerPointScript;
 class VehicleScript;
@@ -160,6 +161,9 @@ class CityMissionScript : public platform::Component {
   void PointShot(TriggerPointScript& point, int32_t points);
   void CityTour(float seconds);
   void ReturnTour();
+  // The player set up at `at`, turned to the map edge's face point, on foot
+  // or not, with navigation and the arrow on; null without a player.
+  PlayerController* PlacePlayerFacingEdge(platform::Vec3 at, bool onFoot);
   void PlaceOnFootAtEdge();
   void PlaceSeatedInCar();
   void PlaceSelfDrivingCar(bool warpAfterFirstMove);
