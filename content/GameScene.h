@@ -7,7 +7,7 @@ namespace content {
 void BuildGameScene();
 // The city world's root: `GameController`.
 void PlaceCityRoot();
-// The shooter world's root: `KavoCenter`, a stand-in that does nothing yet.
+// The shooter world's root object, holding `KavoCenter`, where the world starts.
 void PlaceShooterRoot();
 
 }  // namespace content

@@ -26,6 +26,7 @@
 #include "shooter/run/CoinCenter.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
+#include "shooter/run/KavoCenter.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
@@ -78,6 +79,12 @@ platform::Ref<SceneObject> InactiveCopy(std::string_view path, SceneObject& pare
 
 void PlaceShooterStage() {
   SceneObject& root = SceneObject::Create(kShooterRootObject);
+  // The world starts from here. The runner's base room and stages are
+  // started by the runner itself, so the root is sent to the "nothing"
+  // tutorial; the town run overrides this (see PlaceTown).
+  auto& start = root.Add<game::KavoCenter>();
+  start.isForceGoTutor = true;
+  start.TutorId = -1;
   auto& bullets = SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
   bullets.bullet_pf = BulletTemplate("bullet_pf", BulletKind::Friendly, bullets);
   bullets.bullet_enemy_pf = BulletTemplate("bullet_enemy_pf", BulletKind::Hostile, bullets);

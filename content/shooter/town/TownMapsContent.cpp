@@ -311,8 +311,12 @@ void PlaceTown(SceneObject& root) {
   buyer.photo = photo.Add<game::SpriteSwitcher>();
   buyer.Scaler->object().SetActive(false);
   BuildMapScreen(SceneObject::Create("TownMapCanvas"));
-  auto& start = SceneObject::Create("KavoCenter", &root.transform()).Add<game::KavoCenter>();
-  start.isForceGoTown = true;
+  // The root's start goes into the town whatever the tutorial status: the
+  // scripted town player does not play the opening story.
+  if (auto* start = root.Get<game::KavoCenter>()) {
+    start->isForceGoTutor = false;
+    start->isForceGoTown = true;
+  }
 }
 
 void RegisterTownMaps() {

@@ -8,6 +8,7 @@
 #include "data/UserSetting.h"
 #include "platform/core/App.h"
 #include "platform/core/Assets.h"
+#include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
@@ -102,6 +103,27 @@ TEST_F(TownStart, ClearingAllTutorialsMarksThemDone) {
   EXPECT_EQ(Get(UserKey::TutorStatus), 100);
   EXPECT_EQ(Get(UserKey::Tutor_City), 1);
   EXPECT_EQ(tutorObj->Get<NewTutorScript>(), nullptr);
+}
+
+// The runner's base room and stages start the root on the "nothing"
+// tutorial: whatever the status, no map, story, spawner or opening starts.
+TEST_F(TownStart, TheTutorialNothingStartsNothingAtAnyStatus) {
+  auto& enemies = platform::SceneObject::Create("Enemies").Add<EnemyCenter>();
+  Set(UserKey::LastStayCity, 3);
+  for (int32_t status : {0, 10, 30, 100}) {
+    tutor->stageNo = 0;
+    auto& k = Start(status);
+    k.isForceGoTutor = true;
+    k.TutorId = -1;
+    Frames(3);
+    EXPECT_EQ(town->GetCurrentCityId(), 1) << status;
+    EXPECT_EQ(town->shipyard.get(), nullptr) << status;
+    EXPECT_EQ(tutor->stageNo, 0) << status;
+    EXPECT_FALSE(tutorObj->activeSelf()) << status;
+    EXPECT_FALSE(enemies.isSpawning) << status;
+    EXPECT_EQ(cut->openingsPlayed, 0) << status;
+    platform::DestroyNow(k.object());
+  }
 }
 
 TEST_F(TownStart, TheSceneOverridesAndTheLaterTutorials) {
