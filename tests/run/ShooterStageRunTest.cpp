@@ -89,3 +89,23 @@ TEST(ShooterStageRun, StagesFollowOneAnotherAndAStageInPlayShowsItsProgress) {
   EXPECT_EQ(Field(a.out, "stagesPlayed"), "0");
   EXPECT_NE(Field(a.out, "shooter"), Field(b.out, "shooter"));
 }
+
+// The highway chases (the day run of stage 13 and the night run of stage 37)
+// count police cars destroyed: the police ride in their lane slots beside the
+// player's car, in none of the registry's lists, and are still the targets.
+// A new profile's shield does not last the whole chase, but a car goes down.
+TEST(ShooterStageRun, OnTheHighwayChasesThePlayerShootsDownPoliceCars) {
+  for (int stage : {13, 37}) {
+    SCOPED_TRACE(stage);
+    platform::TempFolder data("stage-highway");
+    RunResult run = GameRun(Stage(stage, data, "--until stages=1 --seconds 40"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(Field(run.out, "stopReason"), "\"until\"") << run.out;
+    EXPECT_EQ(Field(run.out, "stage"), std::to_string(stage));
+    EXPECT_GE(std::stoi(Field(run.out, "stageTarget")), 2) << run.out;
+    EXPECT_GE(std::stoi(Field(run.out, "stageProgress")), 1) << run.out;
+    EXPECT_GE(std::stoi(Field(run.out, "gunSkills")), 1) << run.out;
+    EXPECT_EQ(Field(run.out, "errorsLogged"), "0");
+    EXPECT_EQ(Field(run.out, "warningsLogged"), "0");
+  }
+}
