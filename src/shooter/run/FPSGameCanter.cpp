@@ -365,9 +365,26 @@ void FPSGameCanter::ExitGame() {
     isWin = false;
   }
   isStageRun = false;
+  ReturnSeatedPlayer();
   ClearGame();
   KillGround();
   BackTower();
+}
+
+void FPSGameCanter::ReturnSeatedPlayer() {
+  // Else the next stage finds the body under the seat. Not in ClearGame: a
+  // town map change clears its run too, and the car crosses with its driver.
+  CarController* car = CarController::GetInstance().get();
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!car || !player || !player->IsCarSeated()) return;
+  // The driver gets down as from the HUD's button (engine sound off,
+  // steering released); a gunner stands beside the car.
+  if (player->GetIsDrivingCar())
+    car->GetDownCar();
+  else
+    car->RetunrEverthing();
+  // The car stays behind with the stage, not offered for boarding.
+  if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
 }
 
 void FPSGameCanter::OpenNewTutor() {
@@ -408,18 +425,6 @@ void FPSGameCanter::ClearGame() {
     spawner->StopGame();
     spawner->ClearGame();
   }
-  // A seated player leaves the car with its stage, else the next stage
-  // finds its body under the seat: the driver gets down as from the HUD's
-  // button (engine sound off, steering released), a gunner stands beside it.
-  // The car stays behind with the stage, not offered for boarding.
-  if (auto* car = CarController::GetInstance().get())
-    if (auto* player = PlayerController::GetInstance().get(); player && player->IsCarSeated()) {
-      if (player->GetIsDrivingCar())
-        car->GetDownCar();
-      else
-        car->RetunrEverthing();
-      if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
-    }
   if (Active(PoliceCarController::GetInstance())) PoliceCarController::GetInstance()->Closing();
   if (auto* road = TheHighwayScript::GetInstance().get()) road->Exit();
   if (Active(HeliController::GetInstance())) HeliController::GetInstance()->RetunrEverthing();

@@ -209,7 +209,7 @@ TEST_F(Driving, RisingCancelsADuckAndEndsAtTheSeatHeight) {
 }
 
 
-TEST_F(Driving, AStageRunsClearPutsASeatedPlayerBackOnFoot) {
+TEST_F(Driving, AStageRunsExitPutsASeatedPlayerBackOnFoot) {
   auto& enter = platform::SceneObject::Create("EnterCar");
   hud->EnterCarBtn = enter;
   struct Case {
@@ -232,7 +232,7 @@ TEST_F(Driving, AStageRunsClearPutsASeatedPlayerBackOnFoot) {
       enter.SetActive(true);  // touching the car on the way
     }
     ASSERT_TRUE(player->IsCarSeated());
-    run->ClearGame();
+    run->ExitGame();
     EXPECT_FALSE(player->IsCarSeated());
     EXPECT_FALSE(player->GetIsDrivingCar());
     EXPECT_EQ(player->playerMode, PlayerController::Mode::Walking);
@@ -250,12 +250,22 @@ TEST_F(Driving, AStageRunsClearPutsASeatedPlayerBackOnFoot) {
   }
 }
 
-TEST_F(Driving, AStageRunsClearLeavesAPlayerOnFootWhereItStands) {
+TEST_F(Driving, AStageRunsExitLeavesAPlayerOnFootWhereItStands) {
   player->MoveBody.get()->transform().SetPosition({4, 0, 9});
-  run->ClearGame();
+  run->ExitGame();
   EXPECT_EQ(player->MoveBody.get()->transform().parent(), &player->MapParent.get()->transform());
   EXPECT_EQ(player->MoveBody.get()->transform().position(), platform::Vec3(4, 0, 9));
   EXPECT_EQ(player->playerMode, PlayerController::Mode::Walking);
+}
+
+// A town map change clears its run as well, and the car crosses to the next
+// map with its driver still at the wheel.
+TEST_F(Driving, AClearOfTheRunAloneKeepsTheDriverAtTheWheel) {
+  car->GetIntoCar();
+  run->ClearGame();
+  EXPECT_TRUE(player->GetIsDrivingCar());
+  EXPECT_TRUE(car->GetIsPlayerDrivingCar());
+  EXPECT_EQ(player->MoveBody.get()->transform().parent(), &car->PlayerPos_Driver.get()->transform());
 }
 
 }  // namespace
