@@ -10,10 +10,13 @@
 // `stageKind` (world-map stages, a challenge or the arena), `stage` and
 // `difficulty`; it waits on the stage cover and presses its start,
 // then walks toward the nearest target (passers-by too on a stage counted in
-// villagers down), turns to it and holds fire, stands in the mission's timer
-// points and checkpoints, reloads an empty gun, uses a medkit when its health
-// runs low, gives up a stage that long offers nothing to do, and on the result
-// cover presses the exit (next on a win). Goal "stages=K" ends the run once
+// villagers down, the police cars on a highway chase), turns to it and holds
+// fire, fires the gun's skill when it is ready, stands in the mission's timer
+// points and checkpoints, reloads an empty gun, takes a gun back from the
+// close-combat weapon once one has rounds, uses a medkit when its health (in
+// the car, the car's shield) runs low, gives up a stage that long offers
+// nothing to do or no progress, and on the result cover presses the exit
+// (next on a win). Goal "stages=K" ends the run once
 // K stages are played; the stages follow one another from `stage` on.
 #include <cstdint>
 #include <string>
