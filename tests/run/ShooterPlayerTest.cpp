@@ -138,4 +138,27 @@ TEST_F(ShooterPlayerTest, AfterAResetItTakesAGunWithRoundsBack) {
   }
 }
 
+// A fight that never gets on (the boss of stage 9 takes no harm) is given
+// up once its progress has stood still for 180 s, however busy it is.
+TEST_F(ShooterPlayerTest, AFightWithoutProgressIsGivenUpAfterThreeMinutes) {
+  ASSERT_TRUE(StartStage(9));
+  game::PlayerController& p = Player();
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  p.Invincible = true;
+  auto fight = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      p.gunDamage = 0;  // every shot and skill harmless
+      Frames(1);
+    }
+  };
+  fight(175);
+  EXPECT_TRUE(run->IsGameStarted());
+  EXPECT_EQ(Summary("stagesGivenUp"), 0);
+  EXPECT_GT(Summary("reloads"), 0);  // it was firing all along
+  fight(6);
+  EXPECT_FALSE(run->IsGameStarted());
+  EXPECT_EQ(Summary("stagesGivenUp"), 1);
+  EXPECT_EQ(run->CurrentProgress, 0.0f);
+}
+
 }  // namespace
