@@ -21,6 +21,7 @@
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
+#include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
 
@@ -136,6 +137,28 @@ TEST_F(ShooterPlayerTest, AfterAResetItTakesAGunWithRoundsBack) {
       EXPECT_EQ(Summary("gunSwitches"), switches);
     }
   }
+}
+
+// The first gun's burst is fired through the skill button whenever a charge
+// is ready and a soldier is in the sight; a hidden button is never pressed.
+TEST_F(ShooterPlayerTest, ItFiresTheGunsSkillThroughItsButtonWhenReady) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud->GunSkillBtn.get(), nullptr);
+  hud->SwitchWeaponSkill(false);
+  Frames(60 * 12);
+  EXPECT_EQ(Summary("gunSkills"), 0);
+  hud->SwitchWeaponSkill(true);
+  int64_t spent = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    const int32_t before = p.gunSkillLeft_1;
+    Frames(1);
+    if (p.currentWeaponNumber == 0 && before == 1 && p.gunSkillLeft_1 == 0) ++spent;
+  }
+  EXPECT_GE(Summary("gunSkills"), 2);  // a charge comes back every 5 s
+  EXPECT_EQ(Summary("gunSkills"), spent);
 }
 
 // A fight that never gets on (the boss of stage 9 takes no harm) is given
