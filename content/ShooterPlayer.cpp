@@ -17,6 +17,9 @@
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/PoliceCarController.h"
+#include "shooter/actors/TheHighwayScript.h"
+#include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/CarController.h"
 #include "shooter/run/HeliController.h"
@@ -365,19 +368,47 @@ void ShooterPlayer::Fight() {
     run->StageLose();
     return;
   }
-  // A medkit from the first slot that holds one.
-  if (p.Health < kLowHealth * p.MaxHealth) {
+  // However busy the fight, a stage whose progress (or the tutorial's step)
+  // stands still that long is given up: no stage holds the run for ever.
+  const int32_t step = TutorStep();
+  if (stallSince_ < 0 || run->CurrentProgress != stallProgress_ || step != stallStep_) {
+    stallSince_ = Now();
+    stallProgress_ = run->CurrentProgress;
+    stallStep_ = step;
+  } else if (Now() - stallSince_ >= kStallGiveUp) {
+    if (stick) stick->inputVector = {};
+    p.autoShoot = p.IsPressingToShot = false;
+    ++givenUp_;
+    stallSince_ = -1;
+    run->StageLose();
+    return;
+  }
+  // A medkit from the first slot that holds one. Seated, the car's shield
+  // takes the hits and the medkit's healing, so the shield is watched.
+  const bool shielded = p.IsCarSeated() || p.IsTankCart;
+  const float& guard = shielded ? p.Shield : p.Health;
+  const float guardMax = shielded ? p.MaxShield : p.MaxHealth;
+  if (guard < kLowHealth * guardMax) {
     for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
       auto& item = p.supItem[slot];
       if (item && item->getType() == game::UserKey::ItemType::Medicine && item->getAmount() > 0) {
-        const float before = p.Health;
+        const float before = guard;
         if (slot == 0) p.PressItem1();
         if (slot == 1) p.PressItem2();
         if (slot == 2) p.PressItem3();
-        if (p.Health > before) ++medkitsUsed_;
+        if (guard > before) ++medkitsUsed_;
         break;
       }
     }
+  }
+  // A reset leaves the close-combat weapon in hand: a gun with rounds is
+  // taken back (the switch passes over an empty one on its way).
+  if (p.currentWeaponNumber == -1 && !p.IsSwitchingWeapon && p.reloading == 0 && !p.IsRPGShown() &&
+      ((p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) ||
+       (p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0))) {
+    p.PressSwitchGun();
+    ++gunSwitches_;
+    reloadTried_ = false;
   }
   // A car or helicopter the stage offers is boarded through the HUD's button.
   if (auto* hud = game::BattleUIManager::GetInstance().get())
@@ -416,6 +447,18 @@ void ShooterPlayer::Fight() {
   }
   for (auto& ref : run->NPC)
     if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
+  // On the highway the police cars ride in their lane slots, in no list of
+  // the registry: each live one on the road (its carried vehicle takes the
+  // hits) is a target; one flying off or driving back is not.
+  if (auto* road = game::TheHighwayScript::GetInstance().get())
+    for (auto& [slot, ref] : road->PoliceCar)
+      if (auto* o = ref.get())
+        if (auto* police = o->Get<game::PoliceCarController>(); police && police->isAlive && !police->isFlying) {
+          if (game::VehicleScript* carried = police->vehicle.get())
+            consider(carried->isAlive ? &carried->object() : nullptr);
+          else
+            consider(o);
+        }
   // The tutorial's two gangsters stand in no list; it sends them one at a time.
   if (current_.stage == game::FPSGameCanter::kTutorStage)
     if (auto* room = game::RealRoomScript::GetInstance().get(); room && room->tutor.get())
@@ -500,7 +543,30 @@ void ShooterPlayer::Fight() {
   }
   // Held fire: the gun shoots whenever its sight finds the target in reach.
   if (inRange && !p.IsPressingToShot) p.PressFire();
+  // The gun's skill, through its button, whenever it is ready and the sight
+  // is on a target in reach.
+  if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p);
   if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+}
+
+int32_t ShooterPlayer::TutorStep() const {
+  if (current_.stage != game::FPSGameCanter::kTutorStage) return 0;
+  auto* room = game::RealRoomScript::GetInstance().get();
+  game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
+  return tutor ? tutor->stageNo : 0;
+}
+
+void ShooterPlayer::PressGunSkill(game::PlayerController& p) {
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  auto* button = hud ? hud->GunSkillBtn.get() : nullptr;
+  if (!button || !button->activeInHierarchy()) return;
+  // Ready: a gun in hand (not the close-combat weapon) with a skill left.
+  if (p.currentWeaponNumber < 0 || p.reloading != 0 || p.IsSkilling || p.IsSwitchingWeapon) return;
+  int32_t& left = p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2;
+  if (left < 1) return;
+  const int32_t before = left;
+  hud->PressWeaponSkill();
+  if (left < before) ++gunSkills_;
 }
 
 platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
@@ -624,6 +690,7 @@ void ShooterPlayer::EndStage(bool won) {
     ++played_;
     (won ? won_ : lost_)++;
   }
+  stallSince_ = -1;
   phase_ = Phase::Result;
   phaseSince_ = Now();
 }
@@ -652,6 +719,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"reloads", reloads_},
       {"gunSwitches", gunSwitches_},
       {"boardings", boardings_},
+      {"gunSkills", gunSkills_},
       {"baseVisits", baseVisits_},
       {"shopsOpened", shopsOpened_},
       {"upgradesQueued", upgradesQueued_},

@@ -10,10 +10,13 @@
 // `stageKind` (world-map stages, a challenge or the arena), `stage` and
 // `difficulty`; it waits on the stage cover and presses its start,
 // then walks toward the nearest target (passers-by too on a stage counted in
-// villagers down), turns to it and holds fire, stands in the mission's timer
-// points and checkpoints, reloads an empty gun, uses a medkit when its health
-// runs low, gives up a stage that long offers nothing to do, and on the result
-// cover presses the exit (next on a win). Goal "stages=K" ends the run once
+// villagers down, the police cars on a highway chase), turns to it and holds
+// fire, fires the gun's skill when it is ready, stands in the mission's timer
+// points and checkpoints, reloads an empty gun, takes a gun back from the
+// close-combat weapon once one has rounds, uses a medkit when its health (in
+// the car, the car's shield) runs low, gives up a stage that long offers
+// nothing to do or no progress, and on the result cover presses the exit
+// (next on a win). Goal "stages=K" ends the run once
 // K stages are played; the stages follow one another from `stage` on.
 #include <cstdint>
 #include <string>
@@ -44,6 +47,8 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
   // Nothing in sight and no progress, while seated or while enemies hide.
   static constexpr double kIdleGiveUpLong = 60.0;
+  // No progress at all, however busy the fight.
+  static constexpr double kStallGiveUp = 180.0;
 
   struct StageResult {
     int32_t stage = 0;
@@ -87,6 +92,10 @@ class ShooterPlayer : public WorldPlayer {
   // Gives the stage up once it has offered nothing to do and no progress
   // for `limit` seconds.
   void GiveUpWhenIdle(double limit);
+  // The tutorial's step while its fight is played, else 0.
+  int32_t TutorStep() const;
+  // Fires the gun's skill through its button when it is ready.
+  void PressGunSkill(game::PlayerController& p);
   double Now() const;
   // The profile's kill counter (soldiers and civilians).
   static int64_t Kills();
@@ -104,13 +113,16 @@ class ShooterPlayer : public WorldPlayer {
   int32_t goalStages_ = 0;
   int32_t played_ = 0, won_ = 0, lost_ = 0;
   int64_t coinsBefore_ = 0, expBefore_ = 0;
-  int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0, boardings_ = 0;
+  int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0, boardings_ = 0, gunSkills_ = 0;
   bool reloadTried_ = false;
   StageResult current_;
   std::string results_;  // "stage:result" of each played stage, in order
   int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;
   double idleSince_ = -1;
   double idleProgress_ = 0;
+  double stallSince_ = -1;  // since when progress and the tutorial's step stand still
+  double stallProgress_ = 0;
+  int32_t stallStep_ = 0;
   platform::Vec3 walkFrom_{};  // where the walk to a point last got on
   int64_t totalCoins_ = 0, totalExp_ = 0;
 };

@@ -110,6 +110,7 @@ void PlaceShooterStage() {
   // body's origin each frame.
   auto& rig = SceneObject::Create("PlayerRig", &root.transform());
   if (SceneObject* player = CopyOf(kPlayerTemplate, &rig)) player->Get<game::PlayerController>()->MoveBody = rig;
+  if (auto* p = rig.GetInChildren<game::PlayerController>(true)) p->MapParent = root;  // where a ride hands it back
 
   auto& runObj = SceneObject::Create("FPSGameCanter", &root.transform());
   auto& run = runObj.Add<game::FPSGameCanter>();

@@ -45,6 +45,8 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   EXPECT_EQ(Number(world, "tutorFights"), 1) << world;
   EXPECT_EQ(Number(world, "tutorStatus"), 140) << world;
   EXPECT_GT(Number(world, "tutorPresses"), 40) << world;
+  // The first gun's burst is fired whenever it is ready.
+  EXPECT_GT(Number(world, "gunSkills"), 0) << world;
   // A new profile's 60 coins, plus what the stages paid, less what the shops
   // and the tutorial's first gun took.
   EXPECT_EQ(Number(world, "coins"),

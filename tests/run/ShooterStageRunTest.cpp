@@ -89,3 +89,38 @@ TEST(ShooterStageRun, StagesFollowOneAnotherAndAStageInPlayShowsItsProgress) {
   EXPECT_EQ(Field(a.out, "stagesPlayed"), "0");
   EXPECT_NE(Field(a.out, "shooter"), Field(b.out, "shooter"));
 }
+
+// The highway chases (the day run of stage 13 and the night run of stage 37)
+// count police cars destroyed: the police ride in their lane slots beside the
+// player's car, in none of the registry's lists, and are still the targets.
+// A new profile's shield does not last the whole chase, but a car goes down.
+TEST(ShooterStageRun, OnTheHighwayChasesThePlayerShootsDownPoliceCars) {
+  for (int stage : {13, 37}) {
+    SCOPED_TRACE(stage);
+    platform::TempFolder data("stage-highway");
+    RunResult run = GameRun(Stage(stage, data, "--until stages=1 --seconds 40"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(Field(run.out, "stopReason"), "\"until\"") << run.out;
+    EXPECT_EQ(Field(run.out, "stage"), std::to_string(stage));
+    EXPECT_GE(std::stoi(Field(run.out, "stageTarget")), 2) << run.out;
+    EXPECT_GE(std::stoi(Field(run.out, "stageProgress")), 1) << run.out;
+    EXPECT_GE(std::stoi(Field(run.out, "gunSkills")), 1) << run.out;
+    EXPECT_EQ(Field(run.out, "errorsLogged"), "0");
+    EXPECT_EQ(Field(run.out, "warningsLogged"), "0");
+  }
+}
+
+// Stage 8 is fought from the car's gunner seat; its exit puts the player back
+// on foot under the map, so the base tutorial's fight that a new profile
+// meets next and the stage 9 after it are walked and won.
+TEST(ShooterStageRun, AfterACarStageTheNextFightsArePlayedOnFoot) {
+  platform::TempFolder data("stage-after-car");
+  RunResult run = GameRun(Stage(8, data, "--until stages=2 --seconds 400"));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(Field(run.out, "stopReason"), "\"until\"") << run.out;
+  EXPECT_EQ(Field(run.out, "stageResults"), "\"8:won 9:won\"") << run.out;
+  EXPECT_EQ(Field(run.out, "tutorFights"), "1") << run.out;
+  EXPECT_EQ(Field(run.out, "stagesGivenUp"), "0") << run.out;
+  EXPECT_EQ(Field(run.out, "errorsLogged"), "0");
+  EXPECT_EQ(Field(run.out, "warningsLogged"), "0");
+}

@@ -446,6 +446,9 @@ void NPCScript::StopMove() {
 }
 
 void NPCScript::MoveToPos(Vec3 point) {
+  // A spawn template waits inactive: it only keeps its order, which each
+  // copy starts when it starts (its own agent is off and steers nowhere).
+  if (!object().activeInHierarchy()) return;
   if (npcMode == NpcMode::Car) {
     if (auto* v = vehicle.get()) v->DriveTo(point);
     return;

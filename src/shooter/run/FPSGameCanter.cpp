@@ -365,9 +365,26 @@ void FPSGameCanter::ExitGame() {
     isWin = false;
   }
   isStageRun = false;
+  ReturnSeatedPlayer();
   ClearGame();
   KillGround();
   BackTower();
+}
+
+void FPSGameCanter::ReturnSeatedPlayer() {
+  // Else the next stage finds the body under the seat. Not in ClearGame: a
+  // town map change clears its run too, and the car crosses with its driver.
+  CarController* car = CarController::GetInstance().get();
+  PlayerController* player = PlayerController::GetInstance().get();
+  if (!car || !player || !player->IsCarSeated()) return;
+  // The driver gets down as from the HUD's button (engine sound off,
+  // steering released); a gunner stands beside the car.
+  if (player->GetIsDrivingCar())
+    car->GetDownCar();
+  else
+    car->RetunrEverthing();
+  // The car stays behind with the stage, not offered for boarding.
+  if (auto* hud = Hud()) hud->SwitchEnterCarUI(false);
 }
 
 void FPSGameCanter::OpenNewTutor() {

@@ -152,6 +152,8 @@ class FPSGameCanter : public platform::Component {
   void SetupStage();
   void SetupChallenge();
   void ClearTimeLimit() { isTimeLimit = false; }
+  // A stage's exit takes a player seated in the car (driver or gunner) back on foot.
+  void ReturnSeatedPlayer();
   void StartActors();
   platform::SceneObject* CopyTemplate(const platform::Ref<platform::SceneObject>& pf);
   platform::SceneObject* CopyGround(const std::string& path);

@@ -168,6 +168,46 @@ TEST_F(NpcTest, APatrolWalksItsPointsInARing) {
   EXPECT_EQ(n.npcStatue, NpcStatue::Moving);
 }
 
+TEST_F(NpcTest, AnInactiveTemplateKeepsItsChaseOrderForItsCopies) {
+  auto& floor = SceneObject::Create("Floor");
+  floor.transform().SetPosition({0, -0.5f, 0});
+  floor.Add<platform::NavGeometry>().Set({.role = platform::NavRole::Walkable, .size = {40, 1, 40}});
+  ASSERT_TRUE(platform::NavMesh::Build({.agentRadius = 0.5f, .cellSize = 0.25f}));
+  auto& convoy = SceneObject::Create("Convoy");
+  convoy.transform().SetPosition({8, 0, 8});
+  NPCScript& tpl = Soldier("Template");
+  tpl.object().SetActive(false);
+  tpl.Setup_Enemy();
+  const int64_t warnings = platform::Log::Count(platform::LogLevel::Warning);
+  NPCorder& card = Card();
+  card.Chasing(convoy);
+  tpl.RunOrder(card);
+  // The template only keeps the order: nothing steers its switched-off agent.
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), warnings);
+  EXPECT_EQ(tpl.order->OrderType, NpcAiType::Chasing);
+  EXPECT_EQ(tpl.TargetChase.get(), &convoy);
+  EXPECT_EQ(tpl.npcStatue, NpcStatue::Moving);
+
+  // Each copy starts the kept order when it starts, and walks.
+  spawner->SetSpwanNPC(tpl.object(), 1.0f, 3);
+  spawner->StartGame();
+  Seconds(2.1f);
+  ASSERT_EQ(spawner->enemy_list.size(), 2u);
+  for (auto& ref : spawner->enemy_list) {
+    NPCScript* copy = ref.get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->object().activeInHierarchy());
+    EXPECT_EQ(copy->order->OrderType, NpcAiType::Chasing);
+    EXPECT_EQ(copy->TargetChase.get(), &convoy);
+    EXPECT_LT(Vec3::Distance(copy->agent->destination(), convoy.transform().position()), 0.5f);
+  }
+  Seconds(1.0f);
+  EXPECT_LT(Vec3::Distance(spawner->enemy_list.front()->transform().position(), convoy.transform().position()),
+            Vec3::Distance(Vec3{}, convoy.transform().position()) - 1.0f);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), warnings);
+  EXPECT_FALSE(tpl.object().activeSelf());
+}
+
 TEST_F(NpcTest, EnemiesPickTheNearestAndTheEarlierOnATie) {
   player->object().transform().SetPosition({0, 0, 50});
   NPCScript& enemy = Soldier("Thug");

@@ -208,5 +208,65 @@ TEST_F(Driving, RisingCancelsADuckAndEndsAtTheSeatHeight) {
   EXPECT_NEAR(player->transform().localPosition().y, 0.0f, 1e-4f);
 }
 
+
+TEST_F(Driving, AStageRunsExitPutsASeatedPlayerBackOnFoot) {
+  auto& enter = platform::SceneObject::Create("EnterCar");
+  hud->EnterCarBtn = enter;
+  struct Case {
+    const char* seat;
+    bool drives;
+  } cases[] = {{"driver", true}, {"gunner", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seat);
+    if (c.drives) {
+      car->GetIntoCar();
+      Run(1.5f);  // the engine's loop sound has started
+      driver->speed = 5;
+      driver->Drive({0, 0, 0.8f});
+      ASSERT_TRUE(driver->IsScheduled("LoopCarSound"));
+      ASSERT_NE(driver->rotate, 0.0f);
+    } else {
+      car->TakePlayer();
+      Run(0.1f);
+      ASSERT_TRUE(player->CheckIsCarFighter());
+      enter.SetActive(true);  // touching the car on the way
+    }
+    ASSERT_TRUE(player->IsCarSeated());
+    run->ExitGame();
+    EXPECT_FALSE(player->IsCarSeated());
+    EXPECT_FALSE(player->GetIsDrivingCar());
+    EXPECT_EQ(player->playerMode, PlayerController::Mode::Walking);
+    EXPECT_FALSE(car->GetIsPlayerDrivingCar());
+    EXPECT_EQ(player->MoveBody.get()->transform().parent(), &player->MapParent.get()->transform());
+    EXPECT_NEAR(player->MoveBody.get()->transform().position().x, car->DownCarPoint.get()->transform().position().x,
+                1e-3f);
+    EXPECT_TRUE(car->PlayerBlocker.get()->activeSelf());
+    // The engine's sound and the steering end with the stage, and the car
+    // that stays behind is not offered for boarding.
+    EXPECT_FALSE(driver->IsScheduled("LoopCarSound"));
+    EXPECT_FALSE(driver->IsScheduled("StartCarSound"));
+    EXPECT_EQ(driver->rotate, 0.0f);
+    EXPECT_FALSE(enter.activeSelf());
+  }
+}
+
+TEST_F(Driving, AStageRunsExitLeavesAPlayerOnFootWhereItStands) {
+  player->MoveBody.get()->transform().SetPosition({4, 0, 9});
+  run->ExitGame();
+  EXPECT_EQ(player->MoveBody.get()->transform().parent(), &player->MapParent.get()->transform());
+  EXPECT_EQ(player->MoveBody.get()->transform().position(), platform::Vec3(4, 0, 9));
+  EXPECT_EQ(player->playerMode, PlayerController::Mode::Walking);
+}
+
+// A town map change clears its run as well, and the car crosses to the next
+// map with its driver still at the wheel.
+TEST_F(Driving, AClearOfTheRunAloneKeepsTheDriverAtTheWheel) {
+  car->GetIntoCar();
+  run->ClearGame();
+  EXPECT_TRUE(player->GetIsDrivingCar());
+  EXPECT_TRUE(car->GetIsPlayerDrivingCar());
+  EXPECT_EQ(player->MoveBody.get()->transform().parent(), &car->PlayerPos_Driver.get()->transform());
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,0 +1,187 @@
+// The scripted shooter player in a running stage: once the stage has
+// started, its choices are read from the player it drives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ContentRegistry.h"
+#include "ScriptedPlayer.h"
+#include "ShooterPlayer.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "rules/StaticHelper.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/PlayerController.h"
+
+namespace {
+
+class ShooterPlayerTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+
+  // Plays from the cover until `stage` has started; false when it never does.
+  bool StartStage(int stage) {
+    platform::App::SetPersistentDataPath(data.path());
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Settings::Set(platform::Settings::kWorld, "shooter");
+    platform::Settings::Set(platform::Settings::kStage, std::to_string(stage));
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    platform::Clock::UseManual();
+    content::RegisterAll();
+    auto world = std::make_unique<content::ShooterPlayer>();
+    shooter = world.get();
+    player = std::make_unique<content::ScriptedPlayer>(0.2, std::move(world));
+    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      Frames(1);
+      auto* run = game::FPSGameCanter::GetInstance().get();
+      if (run && run->IsGameStarted() && game::PlayerController::GetInstance().get()) return true;
+    }
+    return false;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player->BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player->AfterFrame();
+    }
+  }
+  // The game goes on without the scripted player's turns.
+  static void FramesAlone(int n) {
+    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
+  }
+  int64_t Summary(const std::string& key) const {
+    for (const auto& line : shooter->SummaryLines())
+      if (line.key == key) return std::get<int64_t>(line.value);
+    ADD_FAILURE() << "no summary line " << key;
+    return -1;
+  }
+  static game::PlayerController& Player() { return *game::PlayerController::GetInstance().get(); }
+  // A first-aid kit of the profile's, in the first item slot.
+  static std::shared_ptr<game::UserWeapon> Medkit(int32_t amount) {
+    auto kit = std::make_shared<game::UserWeapon>();
+    kit->setId(9601);
+    kit->setType(game::UserKey::ItemType::Medicine);
+    kit->setIndex(0);
+    kit->setAmount(amount);
+    (*game::StaticHelper::GetUserProfile()->getUserWeaponMap())[kit->getId()] = kit;
+    Player().supItem[0] = kit;
+    return kit;
+  }
+
+  platform::TempFolder data{"shooter-player"};
+  std::unique_ptr<content::ScriptedPlayer> player;
+  content::ShooterPlayer* shooter = nullptr;
+};
+
+// In the car's gunner seat (the highway chase of stage 13) the car's shield
+// takes the hits and the medkit's healing: it is the shield that is watched.
+TEST_F(ShooterPlayerTest, SeatedItHealsTheCarsShieldWhenThatRunsLow) {
+  ASSERT_TRUE(StartStage(13));
+  game::PlayerController& p = Player();
+  ASSERT_TRUE(p.IsCarSeated());
+  auto kit = Medkit(2);
+  p.Invincible = true;
+  p.Health = 0.2f * p.MaxHealth;  // low health means nothing in the seat
+  p.Shield = p.MaxShield;
+  Frames(10);
+  EXPECT_EQ(kit->getAmount(), 2);
+  EXPECT_EQ(Summary("medkitsUsed"), 0);
+  p.Shield = 0.35f * p.MaxShield;
+  const float before = p.Shield;
+  Frames(1);
+  EXPECT_EQ(kit->getAmount(), 1);
+  EXPECT_GT(p.Shield, before);
+  EXPECT_EQ(Summary("medkitsUsed"), 1);
+}
+
+// A reset keeps the close-combat weapon in hand; a gun with rounds is taken
+// back at once, and with every gun spent the hand stays as it is.
+TEST_F(ShooterPlayerTest, AfterAResetItTakesAGunWithRoundsBack) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  ASSERT_TRUE(p.theWeapon1);
+  struct Case {
+    const char* what;
+    bool rounds;
+  } cases[] = {{"rounds left", true}, {"all spent", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.Invincible = true;
+    p.SwitchCQB();
+    p.currentWeaponNumber = -1;
+    FramesAlone(60);  // the hand swap
+    ASSERT_FALSE(p.IsSwitchingWeapon);
+    if (!c.rounds) p.weapon1_frontCap = p.weapon1_MaxCap = p.weapon2_frontCap = p.weapon2_MaxCap = 0;
+    const int64_t switches = Summary("gunSwitches");
+    p.ResetCharacter();
+    Frames(60);
+    if (c.rounds) {
+      EXPECT_GE(p.currentWeaponNumber, 0);
+      EXPECT_GT(Summary("gunSwitches"), switches);
+    } else {
+      EXPECT_EQ(p.currentWeaponNumber, -1);
+      EXPECT_EQ(Summary("gunSwitches"), switches);
+    }
+  }
+}
+
+// The first gun's burst is fired through the skill button whenever a charge
+// is ready and a soldier is in the sight; a hidden button is never pressed.
+TEST_F(ShooterPlayerTest, ItFiresTheGunsSkillThroughItsButtonWhenReady) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud->GunSkillBtn.get(), nullptr);
+  hud->SwitchWeaponSkill(false);
+  Frames(60 * 12);
+  EXPECT_EQ(Summary("gunSkills"), 0);
+  hud->SwitchWeaponSkill(true);
+  int64_t spent = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    const int32_t before = p.gunSkillLeft_1;
+    Frames(1);
+    if (p.currentWeaponNumber == 0 && before == 1 && p.gunSkillLeft_1 == 0) ++spent;
+  }
+  EXPECT_GE(Summary("gunSkills"), 2);  // a charge comes back every 5 s
+  EXPECT_EQ(Summary("gunSkills"), spent);
+}
+
+// A fight that never gets on (the boss of stage 9 takes no harm) is given
+// up once its progress has stood still for 180 s, however busy it is.
+TEST_F(ShooterPlayerTest, AFightWithoutProgressIsGivenUpAfterThreeMinutes) {
+  ASSERT_TRUE(StartStage(9));
+  game::PlayerController& p = Player();
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  p.Invincible = true;
+  auto fight = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      p.gunDamage = 0;  // every shot and skill harmless
+      Frames(1);
+    }
+  };
+  fight(175);
+  EXPECT_TRUE(run->IsGameStarted());
+  EXPECT_EQ(Summary("stagesGivenUp"), 0);
+  EXPECT_GT(Summary("reloads"), 0);  // it was firing all along
+  fight(6);
+  EXPECT_FALSE(run->IsGameStarted());
+  EXPECT_EQ(Summary("stagesGivenUp"), 1);
+  EXPECT_EQ(run->CurrentProgress, 0.0f);
+}
+
+}  // namespace
