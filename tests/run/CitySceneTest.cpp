@@ -1,13 +1,16 @@
-// The runner's city scene: the tutorial's layer lies over every screen, and
-// the HUD has the buttons the tutorial points at, each reached by a real tap.
+// The runner's city scene: the tutorial's layer lies over every screen, the
+// HUD has the buttons the tutorial points at, each reached by a real tap, and
+// the city's state hash follows the tutorial.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
+#include "city/CityWorldScene.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
@@ -29,27 +32,34 @@ namespace {
 
 struct IdleWorld : content::WorldPlayer {};
 
-void Frames(content::ScriptedPlayer& player, int n) {
-  for (int i = 0; i < n; ++i) {
-    player.BeforeFrame();
-    platform::Engine::Step(1.0f / 60);
-    player.AfterFrame();
+// The runner's "Game" scene with the city, a new profile behind the cover.
+class CityScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::App::SetPersistentDataPath(data.path());
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    content::RegisterAll();
+    platform::Scenes::LoadNow(content::kCoverScene);
+    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
+    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
+    Frames(30);
   }
-}
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player.AfterFrame();
+    }
+  }
 
-TEST(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScreens) {
-  platform::TempFolder data("city-scene");
-  platform::App::SetPersistentDataPath(data.path());
-  platform::Engine::Reset();
-  platform::Settings::Reset();
-  platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-  content::RegisterAll();
-  content::ScriptedPlayer player(0.2, std::make_unique<IdleWorld>());
-  platform::Scenes::LoadNow(content::kCoverScene);
-  for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(player, 1);
-  ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
-  Frames(player, 30);
+  platform::TempFolder data{"city-scene"};
+  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
+};
 
+TEST_F(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScreens) {
   game::TutorialManager* tutorial = game::TutorialManager::instance.get();
   ASSERT_NE(tutorial, nullptr);
   // The copy of the tutorial's template is the canvas's last child: above every screen.
@@ -78,10 +88,10 @@ TEST(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScreens
     EXPECT_TRUE(content::PlayerInput::IsOnTop(*c.button)) << c.name;
     ASSERT_TRUE(content::PlayerInput::PressButton(*c.button)) << c.name;
     EXPECT_FALSE(c.open()) << c.name;
-    Frames(player, 2);
+    Frames(2);
     EXPECT_TRUE(c.open()) << c.name;
     hud->CloseTopUIInterface();
-    Frames(player, 30);
+    Frames(30);
     EXPECT_FALSE(c.open()) << c.name;
   }
 
@@ -98,10 +108,25 @@ TEST(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScreens
   ASSERT_TRUE(hud->challengeButton->activeSelf());
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->challengeButton));
   const game::BattleManager::Status before = battle->status;
-  Frames(player, 2);
+  Frames(2);
   EXPECT_NE(battle->status, before);
   EXPECT_FALSE(hud->challengeButton->activeSelf());
-  platform::SaveWriters::JoinAll();
+}
+
+TEST_F(CityScene, TheCityHashFollowsTheTutorial) {
+  game::TutorialManager* tutorial = game::TutorialManager::instance.get();
+  ASSERT_NE(tutorial, nullptr);
+  // The city's state hash follows the tutorial's index, running tutorial and step.
+  const std::string hash = content::CityStateHash();
+  ASSERT_FALSE(hash.empty());
+  tutorial->_currentStep += 1;
+  const std::string stepHash = content::CityStateHash();
+  EXPECT_NE(stepHash, hash);
+  tutorial->status = game::TutorialType::OpenBossButton;
+  const std::string statusHash = content::CityStateHash();
+  EXPECT_NE(statusHash, stepHash);
+  game::GameData::setLocalTutorialIndex(game::GameData::localTutorialIndex() + 1);
+  EXPECT_NE(content::CityStateHash(), statusHash);
 }
 
 }  // namespace
