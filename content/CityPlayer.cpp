@@ -28,17 +28,21 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TeammateViewDetailData.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
+#include "platform/base/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiGroup.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
 #include "profile/UserBuddy.h"
@@ -68,6 +72,32 @@ bool Shown(const platform::Ref<platform::SceneObject>& o) { return o && o->activ
 bool Loading() {
   game::LoadingViewHandler* l = game::LoadingViewHandler::instance.get();
   return l && (Shown(l->loadingGroup) || Shown(l->connectingLoadingGroup));
+}
+
+// A HUD button an errand starts from: false while the tutorial's masks hide
+// or dim it. A HUD without that button hides nothing.
+bool HudUsable(const platform::SceneObject* o) {
+  if (!o) return true;
+  if (!o->activeInHierarchy()) return false;
+  if (auto* b = o->Get<platform::Button>(); b && !b->IsInteractable()) return false;
+  if (auto* g = o->Get<platform::UiGroup>(); g && (!g->interactable || g->alpha() < 0.99f)) return false;
+  return true;
+}
+template <typename T>
+bool HudUsable(const platform::Ref<T>& c) {
+  const T* p = c.get();
+  return !c || (p && HudUsable(&p->object()));
+}
+bool HudUsable(const platform::Ref<platform::SceneObject>& o) { return !o || HudUsable(o.get()); }
+
+game::InterfaceManager* Hud() { return game::InterfaceManager::instance.get(); }
+
+// The tutorial's next button a tap would reach now: the message box's, else
+// the focus frame's.
+platform::SceneObject* TutorialNextButton(const game::TutorialManager& t) {
+  for (const auto* b : {&t.msgBoxNextButton, &t.focusNextButton})
+    if (platform::Button* button = b->get(); button && PlayerInput::IsOnTop(button->object())) return &button->object();
+  return nullptr;
 }
 
 // The room id built on some tower floor, or null.
@@ -101,6 +131,9 @@ void CityPlayer::BeforeFrame() {
         daily->CloseButton();
         dailyDone_ = true;
       }
+  // While a tutorial runs the player only follows it.
+  if (PlayTutorial()) return;
+  LeaveTutorialScreens();
   HandlePopups();
   game::BattleManager* battle = game::BattleManager::instance.get();
   if (!battle) return;
@@ -113,19 +146,91 @@ void CityPlayer::BeforeFrame() {
     // Once, while the defeat screen shows.
     game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
     if (stopped && dead && Shown(dead->group)) battle->RespwaningCloseButton();
-  } else if (stopped && errand_.empty()) {
-    // (An errand stops the city itself, for the tower or the capture map.)
-    ++respawns_;
-    battle->RandomAutoRespwaning();
+  } else if (stopped && errand_.empty() && !tutorialEnded_) {
+    // (An errand stops the city itself, for the tower or the capture map, and
+    // so do a tutorial's screens and the next day's card.)
+    game::NextDayAnimationHandler* nextDay = game::NextDayAnimationHandler::instance.get();
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    if (!(nextDay && Shown(nextDay->group)) && !(tower && Shown(tower->group))) {
+      ++respawns_;
+      battle->RandomAutoRespwaning();
+    }
   }
   PressTalents(*battle);
-  // A boss floor with its shops done: call the boss.
+  // A boss floor with its shops done: call the boss a moment later, so the
+  // car's route can start a boss tutorial first (which calls it itself).
   game::CarController* car = game::CarController::instance.get();
-  if (car && car->status == game::AIStatus::Idle && battle->status == Status::NonBattle &&
-      game::GameData::targetShopCount() < 1 && game::Formula::getIsBossStage(game::GameData::currentFloor()) &&
-      battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && errand_.empty())
-    battle->BossBattleButton();
+  const float now = Now();
+  const bool bossFloorDone = game::GameData::targetShopCount() < 1 &&
+                             game::Formula::getIsBossStage(game::GameData::currentFloor()) &&
+                             battle->gameMode == game::GameModeStatus::Normal_SinglePlayer;
+  // (The car drives on between shops meanwhile.)
+  const bool cityFree = car && (car->status == game::AIStatus::Idle || car->status == game::AIStatus::Move) &&
+                        battle->status == Status::NonBattle && errand_.empty();
+  if (!bossFloorDone) {
+    bossReadySince_ = -1;
+  } else if (bossReadySince_ < 0) {
+    bossReadySince_ = now;
+  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1) {
+    bossCalledAt_ = now;
+    // The HUD's challenge button when a tap reaches it, else its handler.
+    game::InterfaceManager* hud = Hud();
+    platform::SceneObject* challenge = hud ? hud->challengeButton.get() : nullptr;
+    if (!(challenge && PlayerInput::IsOnTop(*challenge) && PlayerInput::PressButton(*challenge)))
+      battle->BossBattleButton();
+  }
   RunErrand();
+}
+
+bool CityPlayer::PlayTutorial() {
+  game::TutorialManager* t = game::TutorialManager::instance.get();
+  const bool running = t && Shown(t->group);
+  const float now = Now();
+  if (running != tutorialRunning_) {
+    tutorialRunning_ = running;
+    if (running) {
+      pausedAt_ = now;
+      tutorialOffered_ = now;
+      tutorialStallWarned_ = false;
+    } else {
+      // The errand's time-out did not run while the tutorial did.
+      stepStart_ += now - pausedAt_;
+      bossReadySince_ = -1;
+      tutorialEnded_ = true;
+      tutorialEndedAt_ = now;
+    }
+  }
+  if (!running) return false;
+  // Only once the message or the frame has grown in; while both buttons are
+  // hidden (the story camera, a delayed step, a floor being built) it waits.
+  platform::SceneObject* next = t->_canSkipTutorMsg ? TutorialNextButton(*t) : nullptr;
+  if (next) {
+    tutorialOffered_ = now;
+    const auto status = static_cast<int32_t>(t->status);
+    // One tap a step; a tap that did not move the step is tried again.
+    const bool pressed = status == pressedStatus_ && t->_currentStep == pressedStep_;
+    if ((!pressed || now - pressedAt_ >= kTutorialRetry) && PlayerInput::PressButton(*next)) {
+      ++tutorialPresses_;
+      pressedStatus_ = status;
+      pressedStep_ = t->_currentStep;
+      pressedAt_ = now;
+    }
+  } else if (!tutorialStallWarned_ && now - tutorialOffered_ >= kTutorialStall) {
+    platform::Log::Warningf("city player: tutorial {} at step {} has offered nothing to press for {} s",
+                            static_cast<int32_t>(t->status), t->_currentStep, kTutorialStall);
+    tutorialStallWarned_ = true;
+  }
+  return true;
+}
+
+void CityPlayer::LeaveTutorialScreens() {
+  // A moment after the close, once the screen has finished opening.
+  if (!tutorialEnded_ || Now() - tutorialEndedAt_ < 0.5f || Loading()) return;
+  tutorialEnded_ = false;
+  if (!errand_.empty()) return;
+  // The room tutorial ends on the tower screen, whose close sends the car on.
+  if (game::TowerViewHandler* tower = game::TowerViewHandler::instance.get(); tower && Shown(tower->group))
+    tower->CloseButton();
 }
 
 void CityPlayer::PressTalents(const game::BattleManager& battle) {
@@ -200,6 +305,9 @@ void CityPlayer::RunErrand() {
       const int32_t which = nextErrand_;
       nextErrand_ = (nextErrand_ + 1) % 4;
       nextTower_ = now + (nextErrand_ == 0 ? kTowerEvery : 2.0f);
+      game::InterfaceManager* hud = Hud();
+      const bool towerShown = !hud || HudUsable(hud->towerButton);
+      if ((which == 0 || which == 1) && !towerShown) return;
       if (which == 0)
         StartErrand(TowerErrand(), [] {
           if (auto* tower = game::TowerViewHandler::instance.get(); tower && Shown(tower->group)) tower->CloseButton();
@@ -460,9 +568,13 @@ std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
   std::deque<Step> s;
   s.push_back({[this] {
     game::MenuManager* menu = game::MenuManager::instance.get();
-    if (!menu) return true;
+    game::InterfaceManager* hud = Hud();
+    const int32_t index = game::GameData::localTutorialIndex();
+    if (!menu || (hud && !HudUsable(hud->characterButton)) || index < kTabOpenedAt[0]) return true;
     menu->OpenMenuButton();
     for (int32_t tab = 0; tab < 3; ++tab) {
+      // Only the tabs the tutorial has opened.
+      if (index < kTabOpenedAt[tab]) continue;
       menu->SwitchViewButton(tab);
       // The list's first item (what the player wears, unless it owns more).
       for (const auto& box : menu->boxes) {
@@ -481,7 +593,8 @@ std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
   }});
   s.push_back({[this] {
     game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-    if (!buddies) return true;
+    game::InterfaceManager* hud = Hud();
+    if (!buddies || (hud && !HudUsable(hud->buddyButton))) return true;
     for (const auto& [id, row] : game::GameDatabase::buddyMap) {
       auto owned = game::GameData::localBuddyMap->find(id);
       if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
@@ -507,7 +620,8 @@ std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
   s.push_back({[this] {
     game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
     game::TeammateViewDetailData* detail = team ? team->detailInfo.get() : nullptr;
-    if (!detail) return true;
+    game::InterfaceManager* hud = Hud();
+    if (!detail || (hud && !HudUsable(hud->teamButton))) return true;
     team->OpenMenuButton();
     for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat) {
       const int32_t id = game::TeammateViewHandler::Seated(seat);
@@ -716,6 +830,8 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"deaths", deaths_},
           {"respawns", respawns_},
           {"talentPresses", talentPresses_},
+          {"tutorialIndex", int64_t{game::GameData::localTutorialIndex()}},
+          {"tutorialPresses", tutorialPresses_},
           {"coins", game::GameData::coin()},
           {"diamonds", int64_t{game::GameData::diamond()}},
           {"level", int64_t{game::GameData::level()}},

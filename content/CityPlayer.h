@@ -9,7 +9,10 @@
 // market, sic bo and the slot machine where their rooms stand), the
 // underground (a floor when it can pay), the spin wheel's free daily turn,
 // the four leaderboards, and once the capture map unlocks an attack on its
-// weakest location. Goal: "floor=N" ends the run on reaching floor N.
+// weakest location. It plays the city tutorial: one tap on the tutorial's
+// next button per step once its message or focus frame has grown in, and
+// while a tutorial runs everything else waits. Goal: "floor=N" ends the run
+// on reaching floor N.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -35,6 +38,15 @@ class CityPlayer : public WorldPlayer {
   static constexpr float kCaptureEvery = 90;
   // The city level from which the capture map opens.
   static constexpr int32_t kCaptureUnlockLevel = 36;
+  // Game seconds from a boss floor's last shop to the boss call: the car's
+  // route starts the boss tutorials first.
+  static constexpr float kBossCallDelay = 1;
+  // Game seconds a running tutorial may offer nothing to press before one
+  // warning, and before a tap that did not move its step is tried again.
+  static constexpr float kTutorialStall = 60, kTutorialRetry = 1;
+  // The tutorial index from which each equipment tab (gun, mask, bag) has
+  // been opened by its tutorial.
+  static constexpr int32_t kTabOpenedAt[3] = {7, 8, 11};
 
   void BeforeFrame() override;
   void AfterFrame() override;
@@ -50,6 +62,10 @@ class CityPlayer : public WorldPlayer {
     std::function<bool()> run;
     float timeout = 5;
   };
+  // Taps the running tutorial's next button; true while a tutorial runs.
+  bool PlayTutorial();
+  // After a tutorial: leaves the screen it ended on.
+  void LeaveTutorialScreens();
   void HandlePopups();
   // In a fight, taps the first ready talent button now and then.
   void PressTalents(const game::BattleManager& battle);
@@ -90,6 +106,14 @@ class CityPlayer : public WorldPlayer {
   int64_t defendersSet_ = 0;  // the defender team's size after the last capture errand
   int64_t ranks_[4] = {0, 0, 0, 0};
   int32_t captureTarget_ = -1;
+
+  // The tutorial: presses, the step last pressed, when it last offered a
+  // button, and when errands were paused for it.
+  int64_t tutorialPresses_ = 0;
+  bool tutorialRunning_ = false, tutorialStallWarned_ = false, tutorialEnded_ = false;
+  int32_t pressedStatus_ = -1, pressedStep_ = -1;
+  float pressedAt_ = 0, tutorialOffered_ = 0, pausedAt_ = 0, tutorialEndedAt_ = 0;
+  float bossReadySince_ = -1, bossCalledAt_ = -100;
 };
 
 }  // namespace content

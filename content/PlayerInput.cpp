@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
 
 namespace content {
@@ -42,6 +43,18 @@ bool PlayerInput::PressButton(platform::SceneObject& object) {
   if (!button || !rect || !button->IsInteractable()) return false;
   TapScreenPoint(Centre(rect->screenRect()));
   return true;
+}
+
+bool PlayerInput::IsOnTop(platform::SceneObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  auto* button = object.Get<platform::Button>();
+  auto* rect = object.Get<platform::UiRect>();
+  if (!button || !rect || !button->IsInteractable()) return false;
+  platform::SceneObject* hit = platform::UiEvents::PickUi(Centre(rect->screenRect()));
+  // The tap goes to the nearest button at or above what it hits.
+  for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    if (auto* owner = t->object().Get<platform::Button>(); owner && owner->isActiveAndEnabled()) return owner == button;
+  return false;
 }
 
 bool PlayerInput::TapWorldPoint(platform::Vec3 world, const platform::Camera* camera) {

@@ -30,6 +30,10 @@ class PlayerInput {
   static bool PressButton(std::string_view path);
   // The same for a Button object already at hand.
   static bool PressButton(platform::SceneObject& object);
+  // True when a tap at the centre of the Button on `object` would reach that
+  // button: it is active, interactable, and nothing that catches the pointer
+  // lies over its centre.
+  static bool IsOnTop(platform::SceneObject& object);
   // Taps where a world point shows through `camera` (the main camera when
   // null); false when there is no camera or the point is behind it.
   static bool TapWorldPoint(platform::Vec3 world, const platform::Camera* camera = nullptr);

@@ -13,6 +13,10 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/PvpContent.h"
 #include "city/screens/CarViewHandler.h"
+#include "city/screens/TutorialContent.h"
+#include "city/screens/TeammateViewHandler.h"
+#include "city/screens/BuddyViewHandler.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
@@ -27,6 +31,7 @@
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TalentViewContent.h"
 #include "city/screens/TalentViewHandler.h"
+#include "city/screens/TutorialManager.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AimSenderHandler.h"
 #include "city/world/BattleManager.h"
@@ -48,6 +53,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
 #include "profile/GameData.h"
@@ -95,6 +101,7 @@ void BuildHud(SceneObject& root) {
   // finds them by their singletons.
   auto topButton = [&root](const char* name, float x, auto open) -> platform::UiGroup& {
     auto& o = UiObject(name, root, {x, 360}, {100, 60});
+    o.Add<platform::Image>();
     o.Add<platform::Button>().onClick.Subscribe(o, open);
     return o.Add<platform::UiGroup>();
   };
@@ -107,6 +114,27 @@ void BuildHud(SceneObject& root) {
   hud.carButton = topButton("carButton", 40, [] {
     if (auto* cars = game::CarViewHandler::instance.get()) cars->OpenMenuButton();
   });
+  // The equipment, buddy and teammate screens' buttons, which the tutorial points at.
+  hud.characterButton = topButton("characterButton", 160, [] {
+    if (auto* menu = game::MenuManager::instance.get()) menu->OpenMenuButton();
+  }).object();
+  hud.buddyButton = topButton("buddyButton", 280, [] {
+    if (auto* buddies = game::BuddyViewHandler::instance.get()) buddies->OpenMenuButton();
+  }).object();
+  hud.teamButton = topButton("teamButton", -320, [] {
+    if (auto* team = game::TeammateViewHandler::instance.get()) team->OpenMenuButton();
+  }).object();
+  // The boss button's group; its challenge button shows once a boss floor's
+  // shops are done and calls the boss.
+  auto& bossGroup = UiObject("uiBossButton", root, {150, -250}, {120, 60});
+  hud.uiBossButton = bossGroup;
+  auto& challenge = UiObject("challengeButton", bossGroup, {0, 0}, {120, 60});
+  challenge.Add<platform::Image>();
+  challenge.Add<platform::Button>().onClick.Subscribe(challenge, [] {
+    if (auto* battle = game::BattleManager::instance.get()) battle->BossBattleButton();
+  });
+  challenge.SetActive(false);
+  hud.challengeButton = challenge;
   hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 200}, {300, 40});
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
@@ -370,6 +398,12 @@ void PlaceCityWorld(SceneObject& root) {
   // screens bind the director's hooks, so they come after it.
   for (const char* path : {game::ResourcePaths::kVisualEffectManager, game::ResourcePaths::kCityBattleScreens})
     if (auto pf = platform::Assets::LoadTemplate(path)) platform::Clone(*pf, &canvasObject.transform());
+
+  // The tutorial's layer last, above every screen. It binds the banner, the
+  // director's fight start, the capture screen and the car's route to its
+  // tutorials when it is created, so it comes after all of them.
+  if (auto pf = platform::Assets::LoadTemplate(std::string(kTutorialTemplate)))
+    platform::Clone(*pf, &canvasObject.transform());
 }
 
 std::string CityStateHash() {
@@ -385,6 +419,11 @@ std::string CityStateHash() {
                                       {static_cast<int32_t>(car->status), static_cast<int64_t>(std::lround(p.x * 100)),
                                        static_cast<int64_t>(std::lround(p.y * 100)), static_cast<int64_t>(std::lround(p.z * 100))});
   }
+  // The tutorial's progress, the one running and its step.
+  if (game::TutorialManager* tutorial = game::TutorialManager::instance.get())
+    s += platform::TextFormat::Format(" tutorial {0} {1} {2}", {game::GameData::localTutorialIndex(),
+                                                                 static_cast<int32_t>(tutorial->status),
+                                                                 tutorial->_currentStep});
   for (const auto* list : {&battle->players, &battle->enemys, &battle->polices})
     for (const auto& f : *list)
       if (f) s += platform::TextFormat::Format(" {0}", {static_cast<int64_t>(std::llround(f->currentHp() * 100))});

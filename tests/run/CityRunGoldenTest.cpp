@@ -1,7 +1,7 @@
 // The city world's run is deterministic: a fixed seed and two minutes of game
 // time end in the same world summary and state hashes on every run, and the
-// city really got somewhere in them: floors, fights, the tower, the wheel
-// and the leaderboards.
+// city really got somewhere in them: the tutorial's first lessons, floors,
+// fights, the tower, the wheel and the leaderboards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +30,11 @@ TEST(CityRunGolden, TwoMinutesEndInTheSameSummaryAndHash) {
   EXPECT_EQ(hashes.find("\"city\":\"\""), std::string::npos) << "the city hash is empty";
   EXPECT_EQ(world, Object(second, "worldSummary"));
   EXPECT_EQ(hashes, Object(second, "stateHash"));
+  // A new profile plays the tutorial from its opening: the story, the
+  // character, aiming at an enemy and the first talent, each step pressed
+  // through its next button.
+  EXPECT_GE(Number(world, "tutorialIndex"), 5) << world;
+  EXPECT_GE(Number(world, "tutorialPresses"), 5) << world;
   // The car drove, fought and paid in those two minutes.
   EXPECT_GE(Number(world, "battlesWon"), 3) << world;
   EXPECT_GE(Number(world, "floorsReached"), 2) << world;
@@ -44,6 +49,22 @@ TEST(CityRunGolden, TwoMinutesEndInTheSameSummaryAndHash) {
     EXPECT_GE(Number(world, rank), 1) << rank << " " << world;
   EXPECT_EQ(Number(first, "errorsLogged"), 0) << first;
   EXPECT_EQ(Number(first, "warningsLogged"), 0) << first;
+}
+
+// A fresh profile played to the second city: every floor's tutorial up to
+// the bag's on floor 10 runs through, pressed step by step, and the chain
+// never stalls or logs anything.
+TEST(CityRunGolden, AFreshProfilePlaysTheTutorialsToTheSecondCity) {
+  const std::string out = CityRun("--seconds 900 --until floor=11");
+  const std::string world = Object(out, "worldSummary");
+  ASSERT_NE(out.find("\"stopReason\":\"until\""), std::string::npos) << out;
+  EXPECT_EQ(Number(world, "floorsReached"), 11) << world;
+  EXPECT_EQ(Number(world, "citiesReached"), 2) << world;
+  // Tutorials 0 to 10 are done: the bag's moved the index to 11.
+  EXPECT_EQ(Number(world, "tutorialIndex"), 11) << world;
+  EXPECT_GE(Number(world, "tutorialPresses"), 30) << world;
+  EXPECT_EQ(Number(out, "errorsLogged"), 0) << out;
+  EXPECT_EQ(Number(out, "warningsLogged"), 0) << out;
 }
 
 TEST(CityRunGolden, UntilAFloorStopsThere) {

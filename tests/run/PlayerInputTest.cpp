@@ -81,6 +81,40 @@ TEST(PlayerInput, PressButtonTapsTheButtonByPath) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST(PlayerInput, IsOnTopOnlyWhenATapAtTheCentreReachesTheButton) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  SceneObject& panel = Widget("Panel", canvas.object(), {0, 0}, {600, 400});
+  SceneObject& ok = Widget("OK", panel, {-100, 0}, {120, 60});
+  auto& button = ok.Add<Button>();
+  SceneObject& label = Widget("Label", ok, {0, 0}, {100, 40});  // a child's graphic still taps the button
+  EXPECT_TRUE(PlayerInput::IsOnTop(ok));
+  EXPECT_FALSE(PlayerInput::IsOnTop(panel));  // no button there
+
+  button.interactable = false;
+  EXPECT_FALSE(PlayerInput::IsOnTop(ok));
+  button.interactable = true;
+  panel.SetActive(false);
+  EXPECT_FALSE(PlayerInput::IsOnTop(ok));
+  panel.SetActive(true);
+
+  // A button of its own inside the button takes the tap.
+  label.Add<Button>();
+  EXPECT_FALSE(PlayerInput::IsOnTop(ok));
+  label.Get<Button>()->SetEnabled(false);
+  EXPECT_TRUE(PlayerInput::IsOnTop(ok));
+
+  // Drawn over it: a picture that takes no pointer lets the tap through, one
+  // that does covers the button, and another button beside its centre does not.
+  SceneObject& glass = Widget("Glass", canvas.object(), {-100, 0}, {300, 300});
+  glass.Get<Image>()->pointerTarget = false;
+  EXPECT_TRUE(PlayerInput::IsOnTop(ok));
+  Widget("Beside", canvas.object(), {100, 0}, {120, 60}).Add<Button>();
+  EXPECT_TRUE(PlayerInput::IsOnTop(ok));
+  Widget("Cover", canvas.object(), {0, 0}, {800, 600});
+  EXPECT_FALSE(PlayerInput::IsOnTop(ok));
+}
+
 TEST(PlayerInput, HoldStickPressesTheCentreThenDragsTowardsTheDirection) {
   Engine::Reset();
   auto& canvas = UiCanvas::Create("HUD");

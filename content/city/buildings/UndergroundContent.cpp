@@ -110,7 +110,6 @@ game::SpinDrawHandler& BuildSpinWheel(SceneObject& parent) {
   auto& wheel = root.Add<game::SpinDrawHandler>();
   SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
   wheel.group = Ref<SceneObject>(group);
-  wheel.tutorialEnableGroup = Ref<SceneObject>(group);
   SceneObject& frame = UiObject("Frame", group, {0, 0}, {700, 1000});
   frame.Add<platform::Image>();
   wheel.frame = Ref<SceneObject>(frame);
@@ -129,6 +128,9 @@ game::SpinDrawHandler& BuildSpinWheel(SceneObject& parent) {
   wheel.jackpotStars = Ref<platform::Image>(UiObject("JackpotStars", frame, {0, 380}, {120, 20}).Add<platform::Image>());
   wheel.jackpotText = Text("JackpotText", frame);
   wheel.todayText = Text("Today", frame);
+  // The part a tutorial hides while it runs; never the screen itself, or
+  // closing any tutorial would open the wheel.
+  wheel.tutorialEnableGroup = Ref<SceneObject>(UiObject("TutorialGroup", group, {0, 0}, {400, 100}));
   SceneObject& help = UiObject("Help", group, {0, 0}, {720, 1280});
   wheel.uiHelp = Ref<SceneObject>(help);
   wheel.uiHelpGroup = Ref<SceneObject>(UiObject("Content", help, {0, 0}, {600, 800}));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "city/ModelLayers.h"
 #include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/NextDayAnimationHandler.h"
@@ -271,12 +272,7 @@ void RegisterCityFxContent() {
   platform::Assets::RegisterTemplate(ResourcePaths::kCityBattleScreens,
                                      [](SceneObject& root) { BuildCityBattleScreens(root); });
   // The layer the boss reward draws its boxes and item on.
-  if (platform::Physics::NameToLayer(kBossRewardLayer) < 0)
-    for (int l = 8; l < platform::Physics::kLayerCount; ++l)
-      if (platform::Physics::LayerToName(l).empty()) {
-        platform::Physics::SetLayerName(l, kBossRewardLayer);
-        break;
-      }
+  NameModelLayer(kBossRewardLayer);
   for (const char* name : kTalentEffects)
     platform::Assets::RegisterTemplate(std::string(ResourcePaths::kTalentEffectFolder) + name,
                                        [](SceneObject& root) { SceneObject::Create("Particles", &root); });

@@ -7,9 +7,11 @@
 
 #include "ScreensContent.h"
 #include "UiBuild.h"
+#include "city/ModelLayers.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/MenuViewDetailBoxData.h"
 #include "city/screens/MenuViewGuninfoHandler.h"
 #include "city/world/HumanBodyNode.h"
 #include "data/ResourcePaths.h"
@@ -172,6 +174,7 @@ void GunInfo(SceneObject& group) {
 }  // namespace
 
 game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
+  NameModelLayer(game::MenuViewDetailBoxData::kModelLayer);
   SceneObject& root = UiObject("EquipmentMenu", parent, {0, 0}, {720, 1280});
   auto& menu = root.Add<game::MenuManager>();
   SceneObject& group = Closed("Group", root);

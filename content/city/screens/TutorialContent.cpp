@@ -15,6 +15,8 @@
 #include "platform/core/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiGroup.h"
 
 namespace content {
@@ -39,38 +41,52 @@ game::AnimatorHandler& Animator(SceneObject& o, const char* name, std::initializ
 game::TutorialManager& BuildTutorial(SceneObject& parent) {
   SceneObject& root = UiObject("Tutorial", parent, {0, 0}, {720, 1280});
   auto& tutorial = root.Add<game::TutorialManager>();
+  // The layer dims the screen and takes every touch while a tutorial runs,
+  // so only its next buttons move the game on.
   SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  group.Add<platform::Image>().SetColor({0, 0, 0, 0.5f});
   group.SetActive(false);
   tutorial.group = Ref<SceneObject>(group);
-
-  SceneObject& frame = UiObject("FocusFrame", group, {0, 0}, {100, 100});
-  frame.SetActive(false);
-  tutorial.uiFocusFrame = Ref<SceneObject>(frame);
-  SceneObject& focusNext = ButtonOf("FocusNext", frame, tutorial, [](auto& t) { t.NextButton(); });
-  tutorial.focusNextButton = Ref<platform::Button>(focusNext.Get<platform::Button>());
-  tutorial.arrowImage = Picture("Arrow", frame);
-  tutorial.arrowImage->object().SetActive(false);
 
   tutorial.topPoint = Ref<SceneObject>(UiObject("TopPoint", group, {0, 400}, {1, 1}));
   tutorial.middlePoint = Ref<SceneObject>(UiObject("MiddlePoint", group, {0, 0}, {1, 1}));
   tutorial.bottomPoint = Ref<SceneObject>(UiObject("BottomPoint", group, {0, -400}, {1, 1}));
 
+  // The message box: only its next button catches a tap.
   SceneObject& box = UiObject("MsgBox", group, {0, 0}, {640, 240});
   box.SetActive(false);
   tutorial.uiMsgBoxGroup = Ref<SceneObject>(box);
   SceneObject& panel = UiObject("Panel", box, {0, 0}, {640, 240});
   tutorial.tutorMsgBox = Ref<platform::Image>(panel.Add<platform::Image>());
+  tutorial.tutorMsgBox->pointerTarget = false;
   tutorial.tutorMsgBoxCanvas = Ref<platform::UiGroup>(panel.Add<platform::UiGroup>());
   tutorial.tutorMsgText = Text("Message", panel);
   SceneObject& icon = UiObject("TutorIcon", box, {-260, 120}, {160, 160});
   tutorial.tutorIcon = Ref<platform::Image>(icon.Add<platform::Image>());
+  tutorial.tutorIcon->pointerTarget = false;
   tutorial.tutorAnimator = Ref<game::AnimatorHandler>(Animator(
       icon, "Tutor",
       {{.name = "tutor_talk_0", .length = 1.0f}, {.name = "tutor_talk_1", .length = 1.0f},
        {.name = "tutor_talk_2", .length = 1.0f}}));
   tutorial.titleNameGroup = Ref<SceneObject>(UiObject("TitleName", box, {-260, 40}, {160, 40}));
   SceneObject& boxNext = ButtonOf("MsgBoxNext", box, tutorial, [](auto& t) { t.NextButton(); });
+  boxNext.Get<platform::UiRect>()->SetAnchoredPosition({240, -90});
+  boxNext.Add<platform::Image>();
   tutorial.msgBoxNextButton = Ref<platform::Button>(boxNext.Get<platform::Button>());
+
+  // The focus frame comes after the message box, so the box never covers
+  // the frame's button.
+  SceneObject& frame = UiObject("FocusFrame", group, {0, 0}, {100, 100});
+  frame.Add<platform::Image>().pointerTarget = false;
+  frame.SetActive(false);
+  tutorial.uiFocusFrame = Ref<SceneObject>(frame);
+  SceneObject& focusNext = ButtonOf("FocusNext", frame, tutorial, [](auto& t) { t.NextButton(); });
+  focusNext.Get<platform::UiRect>()->SetSize({60, 60});
+  focusNext.Add<platform::Image>().SetColor({1, 1, 1, 0});
+  tutorial.focusNextButton = Ref<platform::Button>(focusNext.Get<platform::Button>());
+  tutorial.arrowImage = Picture("Arrow", frame);
+  tutorial.arrowImage->pointerTarget = false;
+  tutorial.arrowImage->object().SetActive(false);
 
   SceneObject& character = SceneObject::Create("OpeningCharacter", &root);
   tutorial.characterBodyNode = Ref<game::HumanBodyNode>(

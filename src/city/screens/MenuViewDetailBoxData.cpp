@@ -163,7 +163,7 @@ void MenuViewDetailBoxData::RefreshModel() {
   model = nullptr;
   const UserItemEquipment& item = *_userTemp;
   platform::SceneObject* copy =
-      InterfaceManager::getEquipmentModel(_equipmentType, item.getGunType(), item.getIndex(), "UI3Dmodel_MainMenuDetail");
+      InterfaceManager::getEquipmentModel(_equipmentType, item.getGunType(), item.getIndex(), kModelLayer);
   if (!copy) return;
   model = *copy;
   platform::SceneObject* holder = modelGroup.get();

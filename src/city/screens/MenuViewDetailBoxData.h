@@ -19,6 +19,9 @@ namespace game {
 
 class MenuViewDetailBoxData : public platform::Component {
  public:
+  // The layer the box draws the item's model on.
+  static constexpr const char* kModelLayer = "UI3Dmodel_MainMenuDetail";
+
   // The line of one special effect: percent kinds 0 to 6 in cyan, flat kinds
   // 7 to 9 in yellow; any other kind gives nothing.
   static bool EffectLine(int32_t kind, int32_t value, std::string& line);

@@ -13,6 +13,7 @@
 #include "profile/UserItemEquipment.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
+#include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 
 namespace game {
@@ -221,6 +222,9 @@ void SetupNewAccountHandler::ConfirmButton() {
   if (const auto& mask = GameData::localCurrentMask()) mask->setIndex(maskIndex + 11);
   auto card = GameData::localPlayerInfoMap->find(0);
   if (card != GameData::localPlayerInfoMap->end() && card->second) card->second->setUserIcon(skinIndex);
+  // A new profile holds no target shops: the first floor would end after
+  // one fight and the first floor's tutorials would never start.
+  if (GameData::targetShopCount() < 1) GameData::setTargetShopCount(Formula::getNextFloorTargetCount());
   if (onConfirmed) onConfirmed();
   CloseButton();
   if (card != GameData::localPlayerInfoMap->end() && card->second)

@@ -174,6 +174,8 @@ void GameController::GameStart() {
     car->status = AIStatus::Idle;
     car->StartAI();
   }
+  // The banner also starts the floor's tutorial.
+  if (CityNameAnimationHandler* banner = CityNameAnimationHandler::instance.get()) banner->DisplayCityName();
   ReadyPlayer();
 }
 

@@ -7,6 +7,7 @@
 #include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "platform/core/Transform.h"
 #include "profile/UserItemEquipment.h"
 #include "profile/UserUnderground.h"
@@ -251,6 +252,26 @@ TEST_F(Wheel, PaidSpinNeedsTwentyDiamonds) {
   EXPECT_TRUE(Spin()._wheelIsDone);
   float z = Spin().wheelRotateNode->transform().localEulerAngles().z;
   EXPECT_TRUE(z >= 0 && z < 360);
+}
+
+// A tutorial hides the popups' tutorial layers while it runs and shows them
+// when it closes: the wheel's layer is its own, so closing a tutorial neither
+// opens the wheel nor keeps its free turn from being drawn.
+TEST_F(Wheel, ClosingATutorialLeavesTheWheelClosedAndItsFreeTurnReady) {
+  Spin();
+  auto& hud = platform::SceneObject::Create("InterfaceManager").Add<InterfaceManager>();
+  ASSERT_TRUE(Spin().tutorialEnableGroup);
+  EXPECT_NE(Spin().tutorialEnableGroup.get(), Spin().group.get());
+  GameData::setLocalFreeSpinWheelTime(0);
+  hud.DisablePopMessageCanvas();  // a tutorial starts
+  EXPECT_FALSE(Spin().tutorialEnableGroup->activeSelf());
+  hud.EnablePopMessageCanvas();  // and closes
+  EXPECT_TRUE(Spin().tutorialEnableGroup->activeSelf());
+  EXPECT_FALSE(Spin().group->activeSelf());
+  Spin().OpenMenuButton();
+  EXPECT_TRUE(Spin().group->activeSelf());
+  EXPECT_TRUE(Spin()._isFree);
+  EXPECT_TRUE(Spin().freeText->activeSelf());
 }
 
 TEST_F(Wheel, OpeningTwiceDoesNotRestartTheLights) {

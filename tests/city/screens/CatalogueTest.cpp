@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "city/fx/CityFxContent.h"
+#include "city/screens/CatalogueScreensContent.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/MenuViewDetailBoxData.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -89,6 +91,21 @@ TEST_F(Catalogue, EquipmentModelsAreNewCopiesOnTheLayer) {
   platform::Log::Clear();
   EXPECT_EQ(InterfaceManager::getEquipmentModel(EquipmentType::Mask, 0, 500, "UI3Dmodel_BossReward"), nullptr);
   EXPECT_TRUE(Logged());
+}
+
+// The equipment menu's detail box draws its item on a layer of its own,
+// which the menu's content names (the weapon tutorial opens that box).
+TEST_F(Catalogue, TheEquipmentMenuNamesTheLayerOfItsDetailModel) {
+  content::BuildEquipmentMenu(platform::SceneObject::Create("hud"));
+  const int layer = platform::Physics::NameToLayer(MenuViewDetailBoxData::kModelLayer);
+  ASSERT_GE(layer, 0);
+  EXPECT_NE(layer, platform::Physics::NameToLayer("UI3Dmodel_BossReward"));
+  content::BuildEquipmentMenu(platform::SceneObject::Create("hud2"));  // a second copy names nothing new
+  EXPECT_EQ(platform::Physics::NameToLayer(MenuViewDetailBoxData::kModelLayer), layer);
+  platform::SceneObject* bag = InterfaceManager::getEquipmentModel(EquipmentType::Bag, 0, 2, MenuViewDetailBoxData::kModelLayer);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->layer(), layer);
+  EXPECT_FALSE(Logged());
 }
 
 }  // namespace

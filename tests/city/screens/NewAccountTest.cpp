@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "fx/texts/GameLanguageManager.h"
@@ -143,11 +145,27 @@ TEST_F(NewAccount, ChoicesWrapAndConfirmWritesTheProfile) {
   EXPECT_FALSE(screen->group->activeSelf());
 }
 
+TEST_F(NewAccount, ConfirmGivesAFirstFloorWithoutTargetsItsThreeShops) {
+  // A new profile holds no target shops; a floor that still has some keeps them.
+  ASSERT_EQ(GameData::targetShopCount(), 0);
+  const std::pair<int32_t, int32_t> cases[] = {{0, 3}, {-1, 3}, {2, 2}, {1, 1}};
+  for (auto [before, after] : cases) {
+    StaticHelper::GetUserProfile()->setUserNewPlayer(true);
+    GameData::setTargetShopCount(before);
+    screen->nameInputField->SetText("Rider");
+    screen->ConfirmButton();
+    EXPECT_FALSE(StaticHelper::GetUserProfile()->getUserNewPlayer()) << before;
+    EXPECT_EQ(GameData::targetShopCount(), after) << before;
+  }
+  EXPECT_EQ(started, 4);
+}
+
 TEST_F(NewAccount, AnInvalidNameWritesNothing) {
   screen->nameInputField->SetText("a,b;c");
   screen->ConfirmButton();
   EXPECT_EQ(Toasted(), "t5019");
   EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
+  EXPECT_EQ(GameData::targetShopCount(), 0);
   EXPECT_EQ(started, 0);
 }
 

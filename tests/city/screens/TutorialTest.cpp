@@ -23,6 +23,9 @@
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiRect.h"
 #include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
@@ -235,6 +238,59 @@ TEST_F(Tutorial, FocusFrameShrinksOntoThePointAndOnlyAHeldFocusShowsTheArrow) {
       EXPECT_NEAR(rect.anchoredPosition().y, 30.0f, 1.5f);
     }
   }
+}
+
+// The layer is honest to a finger: while a tutorial runs its backdrop takes
+// every touch, both next buttons catch a tap at their centre, and the focus
+// frame lies over the message box, so the box never covers the frame's button.
+TEST_F(Tutorial, ARealTapReachesOnlyTheNextButtonsWhileATutorialRuns) {
+  auto& canvas = platform::UiCanvas::Create("CityCanvas");
+  SceneObject& shop = SceneObject::Create("shopButton", &canvas.object());
+  shop.Add<platform::UiRect>().SetSize({100, 60});
+  shop.Get<platform::UiRect>()->SetAnchoredPosition({-200, 300});
+  shop.Add<platform::Image>();
+  int shopTaps = 0;
+  shop.Add<platform::Button>().onClick.Subscribe([&] { ++shopTaps; });
+  TutorialManager& t = content::BuildTutorial(canvas.object());
+  auto centre = [](const SceneObject& o) {
+    const platform::Rect r = o.Get<platform::UiRect>()->screenRect();
+    return platform::Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  };
+  auto tap = [](platform::Vec2 at) {
+    platform::Input::PressTouch(0, at);
+    platform::Input::ReleaseTouch(0);
+    Frames(2);
+  };
+  t.status = TutorialType::Done;  // steps without actions: each press only counts
+  t._currentStep = 0;
+  t.group->SetActive(true);
+  t.TutorMessage("hello", RectPoint::Middle);
+  Seconds(1.1f);
+  tap(centre(shop));  // the backdrop takes it
+  EXPECT_EQ(shopTaps, 0);
+  EXPECT_EQ(t._currentStep, 0);
+  tap(centre(t.msgBoxNextButton->object()));
+  EXPECT_EQ(t._currentStep, 1);
+
+  // The frame on the shop's button: its own button takes the tap there.
+  t.EnableTutorFocus(true, TutorialManager::HudPosition(shop), 2.0f);
+  Seconds(1.1f);
+  EXPECT_FALSE(t.msgBoxNextButton->object().activeInHierarchy());
+  tap(centre(shop));
+  EXPECT_EQ(shopTaps, 0);
+  EXPECT_EQ(t._currentStep, 2);
+  // On the middle of the message box, the frame's button is still on top.
+  t.EnableTutorFocus(true, TutorialManager::HudPosition(*t.uiMsgBoxGroup), 2.0f);
+  Seconds(1.1f);
+  tap(centre(t.focusNextButton->object()));
+  EXPECT_EQ(t._currentStep, 3);
+  // The panel, the portrait and the arrow take no touch of their own.
+  for (const platform::Image* picture : {t.tutorMsgBox.get(), t.tutorIcon.get(), t.arrowImage.get()})
+    EXPECT_FALSE(picture->pointerTarget) << picture->object().name();
+
+  t.CloseTutorialButton();
+  tap(centre(shop));
+  EXPECT_EQ(shopTaps, 1);
 }
 
 TEST_F(Tutorial, MessageBoxStandsAtItsHeightAndAnOtherValueLeavesIt) {

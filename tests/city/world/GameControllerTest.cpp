@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "CityWorldFixture.h"
+#include "city/CharacterContent.h"
 #include "city/CityMapParts.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
+#include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/GameController.h"
 #include "city/world/TransportHandler.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "platform/core/Assets.h"
+#include "platform/ui/Label.h"
 #include "profile/GameData.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
@@ -83,6 +87,39 @@ TEST_F(CityStart, AFirstLoginOpensTheTutorialWhoseOpeningStartsTheCar) {
   EXPECT_EQ(GameData::localTutorialIndex(), 2);
   EXPECT_EQ(car->status, AIStatus::Idle);
   EXPECT_EQ(battle->status, BattleManager::Status::NonBattle);
+}
+
+// The start of the city game plays the city-name banner, which starts the
+// floor's tutorial where the floor and the index name one.
+TEST_F(CityStart, GameStartPlaysTheCityBannerThatStartsTheFloorsTutorial) {
+  for (const auto& [id, row] : GameDatabase::cityMap) GameLanguageManager::languageMap[row->getCityName()] = "Town";
+  for (int32_t id = 8000; id < 8230; ++id) GameLanguageManager::languageMap[id] = "t";
+  auto& bannerObject = platform::SceneObject::Create("CityName");
+  auto& banner = bannerObject.Add<CityNameAnimationHandler>();
+  banner.group = platform::SceneObject::Create("group", &bannerObject.transform());
+  banner.nameText = bannerObject.Add<platform::Label>();
+  banner.group->SetActive(false);
+  content::RegisterCharacterTemplates();
+  TutorialManager& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+  GameController& city = Controller();
+  struct Case {
+    int32_t floor, index;
+    bool starts;
+  };
+  for (const Case c : {Case{2, 4, false}, Case{4, 6, true}}) {
+    GameData::AddCurrentFloor(c.floor - GameData::currentFloor());
+    GameData::setLocalTutorialIndex(c.index);
+    tutorial.CloseTutorialButton();
+    tutorial.status = TutorialType::Done;
+    banner.group->SetActive(false);
+    banner.nameText->SetText("");
+    city.GameStart();
+    EXPECT_TRUE(banner.group->activeSelf()) << c.floor;
+    EXPECT_EQ(banner.nameText->text(), "Town") << c.floor;
+    EXPECT_EQ(tutorial.group->activeSelf(), c.starts) << c.floor;
+    EXPECT_EQ(tutorial.status, c.starts ? TutorialType::HowToUseAndLevelUpWeapon : TutorialType::Done) << c.floor;
+  }
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(CityStart, AMissingMapFallsBackToTheFirstCity) {

@@ -1,0 +1,20 @@
+#pragma once
+// The named layers the screens draw their 3D models on: a name is given the
+// first free layer from 8 on, once.
+#include <string>
+#include <string_view>
+
+#include "platform/physics/Physics.h"
+
+namespace content {
+
+inline void NameModelLayer(std::string_view name) {
+  if (platform::Physics::NameToLayer(name) >= 0) return;
+  for (int l = 8; l < platform::Physics::kLayerCount; ++l)
+    if (platform::Physics::LayerToName(l).empty()) {
+      platform::Physics::SetLayerName(l, std::string(name));
+      return;
+    }
+}
+
+}  // namespace content

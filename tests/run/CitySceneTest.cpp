@@ -1,0 +1,132 @@
+// The runner's city scene: the tutorial's layer lies over every screen, the
+// HUD has the buttons the tutorial points at, each reached by a real tap, and
+// the city's state hash follows the tutorial.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ContentRegistry.h"
+#include "PlayerInput.h"
+#include "ScriptedPlayer.h"
+#include "city/CityWorldScene.h"
+#include "city/screens/BuddyViewHandler.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/TeammateViewHandler.h"
+#include "city/screens/TutorialManager.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "profile/GameData.h"
+
+namespace {
+
+struct IdleWorld : content::WorldPlayer {};
+
+// The runner's "Game" scene with the city, a new profile behind the cover.
+class CityScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::App::SetPersistentDataPath(data.path());
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    content::RegisterAll();
+    platform::Scenes::LoadNow(content::kCoverScene);
+    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
+    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
+    Frames(30);
+  }
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player.AfterFrame();
+    }
+  }
+
+  platform::TempFolder data{"city-scene"};
+  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
+};
+
+TEST_F(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScreens) {
+  game::TutorialManager* tutorial = game::TutorialManager::instance.get();
+  ASSERT_NE(tutorial, nullptr);
+  // The copy of the tutorial's template is the canvas's last child: above every screen.
+  platform::Transform* layer = &tutorial->object().transform();
+  while (layer->parent() && layer->parent()->object().name() != "CityCanvas") layer = layer->parent();
+  ASSERT_NE(layer->parent(), nullptr);
+  EXPECT_EQ(layer->parent()->children().back(), layer);
+
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->uiBossButton);
+  ASSERT_TRUE(hud->challengeButton);
+  EXPECT_FALSE(hud->challengeButton->activeSelf());  // floor 1 is no boss floor
+  struct Case {
+    const char* name;
+    platform::Ref<platform::SceneObject> button;
+    std::function<bool()> open;
+  };
+  const Case cases[] = {
+      {"characterButton", hud->characterButton, [] { return game::MenuManager::instance->isOpen(); }},
+      {"buddyButton", hud->buddyButton, [] { return game::BuddyViewHandler::instance->isOpen(); }},
+      {"teamButton", hud->teamButton, [] { return game::TeammateViewHandler::instance->isOpen(); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.button) << c.name;
+    EXPECT_TRUE(content::PlayerInput::IsOnTop(*c.button)) << c.name;
+    ASSERT_TRUE(content::PlayerInput::PressButton(*c.button)) << c.name;
+    EXPECT_FALSE(c.open()) << c.name;
+    Frames(2);
+    EXPECT_TRUE(c.open()) << c.name;
+    hud->CloseTopUIInterface();
+    Frames(30);
+    EXPECT_FALSE(c.open()) << c.name;
+  }
+
+  // On a boss floor with its shops done the challenge button shows, and a tap calls the boss.
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(battle->player.get(), nullptr);
+  // (The new account's screen still shows: the player has no stats yet.)
+  battle->player->InitPlayer(100, 10, 0, 0, 0, 0, 0, 0);
+  battle->player->ResetCurrentHp();
+  game::GameData::AddCurrentFloor(3 - game::GameData::currentFloor());
+  game::GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  ASSERT_TRUE(hud->challengeButton->activeSelf());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->challengeButton));
+  const game::BattleManager::Status before = battle->status;
+  Frames(2);
+  EXPECT_NE(battle->status, before);
+  EXPECT_FALSE(hud->challengeButton->activeSelf());
+}
+
+TEST_F(CityScene, TheCityHashFollowsTheTutorial) {
+  game::TutorialManager* tutorial = game::TutorialManager::instance.get();
+  ASSERT_NE(tutorial, nullptr);
+  // The city's state hash follows the tutorial's index, running tutorial and step.
+  const std::string hash = content::CityStateHash();
+  ASSERT_FALSE(hash.empty());
+  tutorial->_currentStep += 1;
+  const std::string stepHash = content::CityStateHash();
+  EXPECT_NE(stepHash, hash);
+  tutorial->status = game::TutorialType::OpenBossButton;
+  const std::string statusHash = content::CityStateHash();
+  EXPECT_NE(statusHash, stepHash);
+  game::GameData::setLocalTutorialIndex(game::GameData::localTutorialIndex() + 1);
+  EXPECT_NE(content::CityStateHash(), statusHash);
+}
+
+}  // namespace
