@@ -238,11 +238,15 @@ void ShooterPlayer::VisitBase() {
           for (auto& [k, ref] : region)
             if (ref && ref->object().name() == std::to_string(stage_)) point = ref.get();
       if (map && point && point->object().activeInHierarchy()) {
-        map->PressStage(point->object());
-        map->SetDiff(difficulty_);
+        // Once chosen, the stage stays chosen while the fuel recovers: a
+        // player waits instead of pressing its point again and again.
+        if (!waitingFuel_) {
+          map->PressStage(point->object());
+          map->SetDiff(difficulty_);
+        }
         if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
           if (!waitingFuel_) ++fuelWaits_;
-          waitingFuel_ = true;  // and asks again next step
+          waitingFuel_ = true;  // and looks again next step
           return;
         }
         waitingFuel_ = false;
