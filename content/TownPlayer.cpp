@@ -1,10 +1,13 @@
 #include "TownPlayer.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <type_traits>
 
+#include "PlayerInput.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -16,16 +19,31 @@
 #include "profile/UserShop.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/NPCScript.h"
+#include "shooter/actors/NPCStandScript.h"
+#include "shooter/actors/TriggerPointScript.h"
+#include "shooter/base/AllItemCell.h"
+#include "shooter/base/AllItemController.h"
+#include "shooter/base/NewShopUIScript.h"
+#include "shooter/base/OneShopScript.h"
+#include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
+#include "shooter/run/KavoCenter.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CityObjectScript.h"
 #include "shooter/town/CutSceneScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "shooter/town/TownMapsContent.h"
+#include "shooter/worldmap/CameraPPBDetector.h"
+#include "shooter/worldmap/MissionOpenerScript.h"
+#include "shooter/worldmap/NewTutorScript.h"
+#include "shooter/worldmap/ShipYardScript.h"
 
 namespace content {
 namespace {
@@ -63,6 +81,26 @@ std::shared_ptr<game::UserCity> CurrentTown() {
 }
 
 int64_t Coins() { return game::StaticHelper::GetUserProfile()->getUserCoins(); }
+
+game::NewTutorScript* Tutor() { return game::NewTutorScript::GetInstance().get(); }
+
+bool Live(const platform::SceneObject* o) { return o && o->activeInHierarchy(); }
+template <class T>
+bool Live(const platform::Ref<T>& r) {
+  if constexpr (std::is_same_v<T, platform::SceneObject>)
+    return Live(r.get());
+  else
+    return r.get() && Live(&r->object());
+}
+
+// A child by path under a live object, or null.
+platform::SceneObject* Under(platform::SceneObject* parent, std::string_view path) {
+  if (!Live(parent)) return nullptr;
+  platform::Transform* t = parent->transform().Find(path);
+  return t ? &t->object() : nullptr;
+}
+
+platform::Vec3 At(const platform::SceneObject& o) { return o.transform().position(); }
 
 }  // namespace
 
@@ -173,23 +211,29 @@ bool TownPlayer::TakeMission() {
 }
 
 void TownPlayer::FightStep() {
-  game::PlayerController& p = *Player();
-  auto* run = game::FPSGameCanter::GetInstance().get();
-  const platform::Vec3 at = Body(p).position();
-  game::NPCScript* target = nullptr;
-  float best = 0;
-  if (run)
+  std::vector<platform::Vec3> enemies;
+  if (auto* run = game::FPSGameCanter::GetInstance().get())
     for (auto& ref : run->NPC) {
       game::NPCScript* n = ref.get();
-      if (!n || !n->isAlive || !n->isEnemy) continue;
-      const float d = (n->object().transform().position() - at).magnitude();
-      if (!target || d < best) target = n, best = d;
+      if (n && n->isAlive && n->isEnemy && Live(&n->object())) enemies.push_back(At(n->object()));
     }
+  FightTargets(enemies);
+}
+
+void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
+  game::PlayerController& p = *Player();
+  const platform::Vec3 at = Body(p).position();
+  const platform::Vec3* target = nullptr;
+  float best = 0;
+  for (const platform::Vec3& e : enemies) {
+    const float d = (e - at).magnitude();
+    if (!target || d < best) target = &e, best = d;
+  }
   if (!target) {
     Stop();
     return;
   }
-  const platform::Vec3 to = target->object().transform().position();
+  const platform::Vec3 to = *target;
   if (best > kKeepDistance) {
     WalkTo(to);
   } else {
@@ -201,6 +245,175 @@ void TownPlayer::FightStep() {
   }
   if (p.bullet < 1 && !p.CheckReloading()) p.PressReload();
   if (!p.IsPressingToShot) p.PressFire();
+}
+
+bool TownPlayer::Tap(platform::SceneObject* button, double now) {
+  if (!button || !PlayerInput::PressButton(*button)) return false;
+  lastTap_ = now;
+  ++storyPresses_;
+  return true;
+}
+
+namespace {
+// While the HUD's black cover fades in or out, a player waits.
+bool Covered() {
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  return hud && hud->Black && Live(&hud->Black->object());
+}
+}  // namespace
+
+bool TownPlayer::TutorTap(double now) {
+  if ((lastTap_ >= 0 && now - lastTap_ < kTapStep) || Covered()) return false;
+  game::NewTutorScript* t = Tutor();
+  if (!t || !Live(&t->object())) return false;
+  // The name panel, once it has slid in.
+  if (auto* panel = t->NameInputter.get(); panel && Live(&panel->object()) && std::abs(panel->anchoredPosition().y) < 1) {
+    if (auto* field = t->name.get(); field && field->text().empty()) field->SetText(kName);
+    return Tap(Under(&panel->object(), "Confirm"), now);
+  }
+  // The story takes a press only once its press block is over.
+  if (!t->canPress) return false;
+  if (Live(t->TutorMsgBtn) && Tap(&t->TutorMsgBtn->object(), now)) return true;
+  return Live(t->ScreenPress) && Tap(&t->ScreenPress->object(), now);
+}
+
+bool TownPlayer::StoryTap(double now) {
+  if ((lastTap_ >= 0 && now - lastTap_ < kTapStep) || Covered()) return false;
+  if (auto* chooser = game::CameraPPBDetector::GetInstance().get(); chooser && Live(chooser->SSAOsetter_rect))
+    return Tap(Under(&chooser->SSAOsetter_rect->object(), "Use"), now);
+  if (TutorTap(now)) return true;
+  game::NewTutorScript* t = Tutor();
+  const int32_t step = t ? t->stageNo : 0;
+  // The weapon shop's tutorial: the gun its hand shows (the first column's
+  // lower entry) bought, then equipped, then out through the exit it shows.
+  if (auto* hub = game::NewShopUIScript::GetInstance().get(); hub && hub->oneShop.get()) {
+    game::OneShopScript& shop = *hub->oneShop;
+    if (step != 3540 || game::KavoCenter::Status() != 10) return false;
+    auto* grid = shop.allItemController.get();
+    game::AllItemCell* first = grid && !grid->cellList.empty() ? grid->cellList[0].get() : nullptr;
+    if (first && Live(first->Down_Buy_2nd)) return Tap(first->Down_Buy_2nd.get(), now);
+    if (first && Live(first->Down_Equip_2nd)) return Tap(first->Down_Equip_2nd.get(), now);
+    return Live(shop.TheExit) && Tap(shop.TheExit.get(), now);
+  }
+  // A stand's offer: the weapon shop's door.
+  if (auto* hud = game::BattleUIManager::GetInstance().get(); hud && Live(hud->NPCInter_UI) && game::KavoCenter::Status() == 10)
+    return Tap(Under(hud->NPCInter_UI.get(), "NPCInter_Btn"), now);
+  // The giver's popup, once it has slid in.
+  if (auto* opener = game::MissionOpenerScript::GetInstance().get(); opener && Live(opener->Scaler) && opener->Move &&
+                                                                     std::abs(opener->Move->anchoredPosition().x) < 1)
+    return Tap(Under(&opener->Move->object(), "Play"), now);
+  if (auto* cut = game::CutSceneScript::GetInstance().get()) {
+    if (cut->canStartMission && Tap(Under(cut->MissionStarter_UI ? &cut->MissionStarter_UI->object() : nullptr, "StartMission"), now))
+      return true;
+    // The result panel's exit, once the first mission's closing words are
+    // over; once only: the panel keeps it shown while it closes.
+    if (Live(cut->MissionEnder_Exit) && Live(cut->MissionEnder_Lower) && (!t || !Live(&t->object())) &&
+        Tap(&cut->MissionEnder_Exit->object(), now))
+      return true;
+  }
+  return false;
+}
+
+void TownPlayer::StoryMove() {
+  game::PlayerController& p = *Player();
+  if (p.IsLockedStreetUI) {
+    Stop();
+    return;
+  }
+  if (auto* yard = game::ShipYardScript::GetInstance().get()) {
+    std::vector<platform::Vec3> guys;
+    if (game::NewTutorScript* t = Tutor())
+      for (const auto& g : t->GetGangster())
+        if (auto* n = g.get(); n && n->isAlive && n->isStartGame && Live(&n->object())) guys.push_back(At(n->object()));
+    if (!guys.empty()) {
+      FightTargets(guys);
+      return;
+    }
+    Stop();
+    // The marked place on the quay, then the car.
+    if (Live(yard->Aboard_GoArea))
+      WalkTo(At(yard->Aboard_GoArea->object()));
+    else if (Live(yard->Car_TheCar) && yard->Car_EnterArea)
+      WalkTo(At(yard->Car_EnterArea->object()));
+    return;
+  }
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  if (!stands) return;
+  if (game::KavoCenter::Status() == 10) {
+    auto* hud = game::BattleUIManager::GetInstance().get();
+    if (Live(stands->Weapon_Stand) && !(hud && Live(hud->NPCInter_UI))) WalkTo(At(stands->Weapon_Stand->object()));
+    else Stop();
+    return;
+  }
+  if (game::KavoCenter::Status() == 20) StoryMission();
+}
+
+void TownPlayer::StoryMission() {
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  if (!missions) return;
+  if (!missions->playingMission && missionCounted_) {
+    // Ended without a win (the player fell): taken again at the giver.
+    ++missionsLeft_;
+    missionCounted_ = false;
+  }
+  if (missions->playingMission) {
+    if (missions->isMissionOver) {
+      if (missionCounted_) ++missionsWon_;
+      missionCounted_ = false;
+      Stop();
+      return;
+    }
+    if (!missionCounted_) {
+      missionCounted_ = true;
+      ++missionsTaken_;
+    }
+    game::PlayerController& p = *Player();
+    const platform::Vec3 at = Body(p).position();
+    // The enemies in sight first: the run's, the spawner's and the points' guards.
+    std::vector<platform::Vec3> enemies;
+    auto add = [&](game::NPCScript* n) {
+      if (n && n->isAlive && n->isEnemy && Live(&n->object()) && (At(n->object()) - at).magnitude() <= kSight)
+        enemies.push_back(At(n->object()));
+    };
+    if (auto* run = game::FPSGameCanter::GetInstance().get())
+      for (auto& r : run->NPC) add(r.get());
+    if (auto* center = game::EnemyCenter::GetInstance().get())
+      for (auto& r : center->enemy_list) add(r.get());
+    game::MissionPointScript* mp = missions->GetMissionPoint();
+    if (mp)
+      for (auto& t : mp->triggerPoint)
+        if (auto* point = t.get())
+          for (auto& g : point->GetNpc()) add(g.get());
+    if (!enemies.empty()) {
+      FightTargets(enemies);
+      return;
+    }
+    Stop();
+    // Then into the nearest way point still to clear, to stand in it.
+    const platform::SceneObject* goal = nullptr;
+    float best = 0;
+    if (mp)
+      for (auto& t : mp->triggerPoint) {
+        auto* point = t.get();
+        if (!point || !point->isAlive || !Live(&point->object())) continue;
+        const float d = (At(point->object()) - at).magnitude();
+        if (!goal || d < best) goal = &point->object(), best = d;
+      }
+    if (goal) WalkTo(At(*goal));
+    return;
+  }
+  // To the first giver shown; its popup opens on arrival.
+  auto* opener = game::MissionOpenerScript::GetInstance().get();
+  if (opener && Live(opener->Scaler)) {
+    Stop();
+    return;
+  }
+  if (auto* stands = game::CityObjectScript::GetInstance().get())
+    for (auto& giver : stands->MissionNPC_Stand)
+      if (Live(giver)) {
+        WalkTo(At(giver->object()));
+        return;
+      }
 }
 
 namespace {
@@ -277,9 +490,52 @@ void TownPlayer::BeforeFrame() {
     since_ = now;
   };
   auto* missions = game::CityMissionScript::GetInstance().get();
+  if (!storyChecked_) {
+    storyChecked_ = true;
+    statusAtStart_ = game::KavoCenter::Status();
+    storyFrom_ = now;
+    if (statusAtStart_ > 29) go(Phase::Wait);
+  }
+  if (phase_ != Phase::Story) {
+    // A later town tutorial talks over the errands: its presses first, and
+    // no walking while it holds the player.
+    if (TutorTap(now)) {
+      Stop();
+      return;
+    }
+    if (game::NewTutorScript* t = Tutor(); t && Live(&t->object()) && player->IsLockedStreetUI && phase_ != Phase::Crossing) {
+      Stop();
+      return;
+    }
+  }
   switch (phase_) {
     case Phase::Idle:
       return;
+    case Phase::Story: {
+      const int32_t status = game::KavoCenter::Status();
+      game::NewTutorScript* t = Tutor();
+      // Over once the tutorial has let go and the first mission's result is read.
+      auto* cut = game::CutSceneScript::GetInstance().get();
+      if (status > 29 && !(t && Live(&t->object())) && !(cut && Live(cut->MissionEnder_UI))) {
+        Stop();
+        go(Phase::Wait);
+        return;
+      }
+      if (now - storyFrom_ >= kStoryLimit) {
+        platform::Log::Warningf("town: the opening story was given up after {} s at tutorial status {}, step {}", kStoryLimit,
+                                status, t ? t->stageNo : -1);
+        storyGivenUp_ = true;
+        Stop();
+        go(Phase::Wait);
+        return;
+      }
+      if (StoryTap(now)) {
+        Stop();
+        return;
+      }
+      StoryMove();
+      return;
+    }
     case Phase::Wait:
       // Until the town map stands and the player may walk.
       if (!game::FPSGameCanter::GetInstance().get() || !game::FPSGameCanter::GetInstance()->CurrentCity.get()) return;
@@ -393,8 +649,14 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
         for (const auto& [slot, b] : *city->getBuildingMap())
           if (b && b->getLevel() >= 1) ++owned;
   auto* town = Town();
+  auto* cut = game::CutSceneScript::GetInstance().get();
   const int64_t fame = up ? game::StaticHelper::GetUserSetting(game::UserKey::Profile_Fame)->getIntValue() : 0;
   return {
+      {"tutorStatusAtStart", int64_t{statusAtStart_}},
+      {"tutorStatus", int64_t{up ? game::KavoCenter::Status() : 0}},
+      {"storyPresses", storyPresses_},
+      {"storyGivenUp", int64_t{storyGivenUp_ ? 1 : 0}},
+      {"townOpenings", int64_t{cut ? cut->openingsPlayed : 0}},
       {"missionsTaken", missionsTaken_},
       {"missionsWon", missionsWon_},
       {"missionsLeft", missionsLeft_},

@@ -172,8 +172,11 @@ void BuildHud(SceneObject& root) {
   for (int i = 0; i < 4; ++i) hud.Aimer[static_cast<size_t>(i)] = UiImage("Aimer" + std::to_string(i), aim, bars[i], {4, 16});
   hud.NewHpBar = UiImage("NewHpBar", root, {-450, 330}, {300, 24});
   hud.NewHpBarNum = UiLabel("NewHpBarNum", root, {-450, 300}, {200, 30}, "HP:0");
+  // The screen-edge warnings only tint: taps go through them.
   hud.HealthCaution = UiImage("HealthCaution", root, {0, 0}, {1334, 750});
+  hud.HealthCaution->pointerTarget = false;
   hud.ShieldCaution = UiImage("ShieldCaution", root, {0, 0}, {1334, 750});
+  hud.ShieldCaution->pointerTarget = false;
   hud.ManHead = UiObject("ManHead", root, {-620, 330}, {50, 50});
   hud.CarHead = UiObject("CarHead", root, {-620, 330}, {50, 50});
   hud.CarHead->SetActive(false);
@@ -229,6 +232,17 @@ void BuildHud(SceneObject& root) {
   hud.Coin = bag.object();
   hud.Lower_Health = UiObject("Lower_Health", root, {-450, 330}, {320, 60});
   hud.Lower_Health->SetActive(false);
+  // A stand's offer (a shop's door, a giver's talk): its words and the button that takes it.
+  auto& inter = UiObject("NPCInter_UI", root, {300, 60}, {360, 160});
+  hud.NPCInter_UI = inter;
+  hud.NPCInter_Des = UiLabel("NPCInter_Des", inter, {0, 40}, {340, 50}, "");
+  auto& take = UiImage("NPCInter_Btn", inter, {0, -40}, {200, 60});
+  platform::Ref<game::BattleUIManager> hudRef(hud);
+  take.object().Add<platform::Button>().onClick.Subscribe(take.object(), [hudRef] {
+    if (hudRef) hudRef->PressInteractive();
+  });
+  hud.NPCInter_BtnDes = UiLabel("NPCInter_BtnDes", take.object(), {0, 0}, {200, 60}, "");
+  inter.SetActive(false);
 }
 
 void Collider(SceneObject& root, const char* name, bool trigger) {

@@ -1,8 +1,11 @@
-// The town run is deterministic: on a new profile the scripted player buys
-// what it can on the first map, takes the waiting mission at its giver and
-// crosses east to the second map; four hours later it comes back from there
-// to collect its building's capped income. A fixed seed ends in the same
-// summaries and state hashes on every run.
+// The town run is deterministic: a new profile starts on the opening story,
+// which the scripted player plays from the ship yard through the weapon-shop
+// tutorial and the first town mission; then it buys what it can on the first
+// map, takes the waiting mission at its giver and crosses east to the second
+// map. Four hours later the profile, its story done, enters the town
+// directly; the player comes back from there to collect its building's
+// capped income. A fixed seed ends in the same summaries and state hashes on
+// every run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,12 +24,12 @@ using game::testing::Run;
 std::pair<std::string, std::string> TownRuns() {
   platform::TempFolder data("town-golden");
   const std::string common = "--world shooter --town --seed 5 --json --data " + data.path();
-  std::string first = Run(common + " --until crossings=1 --seconds 60");
+  std::string first = Run(common + " --until crossings=1 --seconds 200");
   std::string later = Run(common + " --until crossings=2 --seconds 90 --set startTime=2026-01-01T13:00:00");
   return {first, later};
 }
 
-TEST(TownRunGolden, BuyingCrossingAndCollectingEndInTheSameSummariesAndHashes) {
+TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndHashes) {
   const auto [first, later] = TownRuns();
   const auto [first2, later2] = TownRuns();
   const std::string world = Object(first, "worldSummary");
@@ -39,7 +42,19 @@ TEST(TownRunGolden, BuyingCrossingAndCollectingEndInTheSameSummariesAndHashes) {
   EXPECT_EQ(Object(later, "stateHash"), Object(later2, "stateHash"));
   EXPECT_EQ(Object(later, "stateHash").find("\"shooter\":\"\""), std::string::npos) << "the shooter hash is empty";
 
-  // The first session: position 1 opens only east, to position 2.
+  // The first session plays the story from its start to its end: the first
+  // town mission is won, and no warning says it was given up.
+  EXPECT_EQ(Number(world, "tutorStatusAtStart"), 0) << world;
+  EXPECT_EQ(Number(world, "tutorStatus"), 30) << world;
+  EXPECT_EQ(Number(world, "storyGivenUp"), 0) << world;
+  // At least one tap per press the story waits for: the chooser, the 35
+  // spoken steps, the name, the message button, the shop's door, its buy,
+  // equip and exit, the giver's Play, the mission's start and the result's exit.
+  EXPECT_GE(Number(world, "storyPresses"), 45) << world;
+  EXPECT_GE(Number(world, "missionsWon"), 1) << world;
+  EXPECT_EQ(Number(world, "townOpenings"), 0) << world;
+  EXPECT_EQ(Number(first, "warningsLogged"), 0) << first;
+  // Then the errands. Position 1 opens only east, to position 2.
   EXPECT_EQ(Number(world, "crossings"), 1) << world;
   EXPECT_EQ(Number(world, "mapPos"), 2) << world;
   EXPECT_EQ(Number(world, "townId"), 2) << world;
@@ -53,6 +68,9 @@ TEST(TownRunGolden, BuyingCrossingAndCollectingEndInTheSameSummariesAndHashes) {
   // Four hours later: three hours' worth waits in the first town (50 an
   // hour), and the player walks back for it and returns.
   EXPECT_EQ(later.find("\"profile\":\"loaded\"") != std::string::npos, true) << later;
+  EXPECT_EQ(Number(back, "tutorStatusAtStart"), 30) << back;
+  EXPECT_EQ(Number(back, "storyPresses"), 0) << back;
+  EXPECT_EQ(Number(back, "townOpenings"), 1) << back;
   EXPECT_EQ(Number(back, "crossings"), 2) << back;
   EXPECT_EQ(Number(back, "mapPos"), 2) << back;
   EXPECT_GE(Number(back, "collections"), 1) << back;

@@ -175,7 +175,10 @@ void BuildOneShop(SceneObject& root) {
   ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); });
   shop.Info_ItemDes_Txt = UiLabel("Info_ItemDes_Txt", UiObject("DesRow", root, {400, -50}, {300, 60}), {0, 0}, {300, 60}, "");
   shop.Gun_parent = UiObject("Gun_parent", root, {400, -100}, {200, 100});
-  shop.TheExit = &ButtonOf("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); });
+  auto& exit = ButtonOf("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); });
+  exit.Get<platform::UiRect>()->SetAnchoredPosition({540, 300});
+  exit.Add<platform::Image>();
+  shop.TheExit = &exit;
   shop.TutorHand = UiObject("TutorHand", root, {0, -250}, {60, 60});
   shop.TutorHand->SetActive(false);
 
@@ -188,8 +191,20 @@ void BuildOneShop(SceneObject& root) {
   cell.LowerBox = box("LowerBox");
   cell.Down_Equiped_1st = box("Badge1");
   cell.Down_Equiped_2nd = box("Badge2");
-  cell.Down_Buy_1st = box("Buy1");
-  cell.Down_Buy_2nd = box("Buy2");
+  // Each entry's buy and equip buttons share its place: one shows at a time.
+  auto press = [&tpl, &cell](const char* n, platform::Vec2 at, void (game::AllItemCell::*fn)()) {
+    auto& o = ButtonOf(n, tpl, cell, [fn](game::AllItemCell& c) { (c.*fn)(); });
+    o.Get<platform::UiRect>()->SetAnchoredPosition(at);
+    o.Get<platform::UiRect>()->SetSize({160, 50});
+    o.Add<platform::Image>();
+    return platform::Ref<SceneObject>(o);
+  };
+  cell.Down_Buy_1st = press("Buy1", {0, -100}, &game::AllItemCell::PressBuy_1st);
+  cell.Down_Buy_2nd = press("Buy2", {0, -160}, &game::AllItemCell::PressBuy_2nd);
+  cell.Down_Equip_1st = press("Equip1", {0, -100}, &game::AllItemCell::PressEquip_1st);
+  cell.Down_Equip_2nd = press("Equip2", {0, -160}, &game::AllItemCell::PressEquip_2nd);
+  cell.Down_TutorHand = UiObject("TutorHand2nd", tpl, {90, -160}, {40, 40});
+  cell.Down_TutorHand->SetActive(false);
   cell.Down_Lock_1st = box("Lock1");
   cell.Name_1st = UiLabel("Name1", tpl, {0, 150}, {180, 30}, "");
   cell.Down_Lock_Lv_1st = UiLabel("LockLv1", tpl, {0, -150}, {180, 30}, "");

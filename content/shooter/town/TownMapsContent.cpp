@@ -27,7 +27,7 @@
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/town/TownMissionsContent.h"
-#include "shooter/run/KavoCenter.h"
+#include "shooter/town/TownStartContent.h"
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
@@ -311,12 +311,8 @@ void PlaceTown(SceneObject& root) {
   buyer.photo = photo.Add<game::SpriteSwitcher>();
   buyer.Scaler->object().SetActive(false);
   BuildMapScreen(SceneObject::Create("TownMapCanvas"));
-  // The root's start goes into the town whatever the tutorial status: the
-  // scripted town player does not play the opening story.
-  if (auto* start = root.Get<game::KavoCenter>()) {
-    start->isForceGoTutor = false;
-    start->isForceGoTown = true;
-  }
+  // The root's start follows the profile's tutorial status.
+  PlaceTownStart(root);
 }
 
 void RegisterTownMaps() {

@@ -47,6 +47,10 @@ platform::Ref<platform::UiRect> Rect(SceneObject& o) { return platform::Ref<plat
 void BuildCutScene(SceneObject& root) {
   root.SetName("CutScene");
   root.SetActive(false);
+  // A canvas of its own, over the HUD and the shop pages and under the
+  // tutorial overlay that talks over its result panel.
+  root.Add<platform::UiRect>().SetSize({1334, 750});
+  root.Add<platform::UiCanvas>().SetSortOrder(kCutSceneOrder);
   auto& cut = root.Add<game::CutSceneScript>();
   auto& scaler = UiObject("Scaler", root, {0, 0}, {1334, 750});
   cut.Scaler = Rect(scaler);
@@ -67,7 +71,7 @@ void BuildCutScene(SceneObject& root) {
   auto& textPos = UiObject("MissionStarter_Text_Pos", starter, {2000, 0}, {600, 80});
   cut.MissionStarter_Text_Pos = Rect(textPos);
   cut.MissionStarter_Text = Text("MissionStarter_Text", textPos);
-  ButtonOf("StartMission", starter, cut, [](game::CutSceneScript& c) { c.PressStartMission(); });
+  ButtonOf("StartMission", starter, cut, [](game::CutSceneScript& c) { c.PressStartMission(); }).Add<platform::Image>();
 
   auto& ender = UiObject("MissionEnder_UI", scaler, {0, 0}, {1334, 750});
   cut.MissionEnder_UI = Rect(ender);
@@ -80,7 +84,10 @@ void BuildCutScene(SceneObject& root) {
   cut.MissionEnder_MissionTime = Text("MissionEnder_MissionTime", lower);
   cut.MissionEnder_MissionArruacy = Text("MissionEnder_MissionArruacy", lower);
   cut.MissionEnder_MissionReward = Text("MissionEnder_MissionReward", lower);
-  cut.MissionEnder_Exit = Rect(ButtonOf("MissionEnder_Exit", ender, cut, [](game::CutSceneScript& c) { c.PressEndMission(); }));
+  auto& endExit = ButtonOf("MissionEnder_Exit", ender, cut, [](game::CutSceneScript& c) { c.PressEndMission(); });
+  endExit.Get<platform::UiRect>()->SetAnchoredPosition({0, -300});
+  endExit.Add<platform::Image>();
+  cut.MissionEnder_Exit = Rect(endExit);
 
   auto& head = UiObject("BossHead_UI", scaler, {0, 0}, {1334, 750});
   cut.BossHead_UI = Rect(head);

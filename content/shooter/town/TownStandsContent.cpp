@@ -81,8 +81,12 @@ void BuildOpener(SceneObject& root) {
     for (int s = 0; s < 10; ++s) chooser.item.push_back(Sprite(fmt::format("MissionHint_{}", s)));
     opener.Hints.push_back(chooser);
   }
-  ButtonOf("Play", move, opener, [](game::MissionOpenerScript& o) { o.PressPlayer(); });
-  ButtonOf("Exit", move, opener, [](game::MissionOpenerScript& o) { o.PressExit(); });
+  auto& play = ButtonOf("Play", move, opener, [](game::MissionOpenerScript& o) { o.PressPlayer(); });
+  play.Get<platform::UiRect>()->SetAnchoredPosition({-120, -160});
+  play.Add<platform::Image>();
+  auto& exit = ButtonOf("Exit", move, opener, [](game::MissionOpenerScript& o) { o.PressExit(); });
+  exit.Get<platform::UiRect>()->SetAnchoredPosition({120, -160});
+  exit.Add<platform::Image>();
   canvas.SetActive(true);
 }
 

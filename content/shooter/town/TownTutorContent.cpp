@@ -5,6 +5,7 @@
 #include "UiBuild.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Button.h"
@@ -57,6 +58,10 @@ void BuildShipYard(SceneObject& root) {
   SceneObject& boat = SceneObject::Create("MainSmallBoat", &root);
   yard.MainSmallBoat = boat;
   yard.BoatPark_Pos_Player = Spot("BoatPark_Pos_Player", boat, {0, 1, 0});
+
+  // The quay's floor, from its edge at the boat's landing inland past the
+  // car: the player and the actors stand on it from the landing on.
+  platform::Physics::AddBox(SceneObject::Create("Quay", &root), {.center = kQuayCentre, .size = kQuaySize});
 
   yard.ShipPark_Cam_Pos = Spot("ShipPark_Cam_Pos", root, {-60, 30, 60});
   yard.ShipPark_Cam_Look = Spot("ShipPark_Cam_Look", root, {-130, 0, 30});
@@ -113,7 +118,9 @@ game::NewTutorScript& PlaceNewTutor(SceneObject& parent) {
   head.Add<platform::Image>();
   tutor.TutorHead = head.Add<game::SpriteChooser>();
 
+  // The press area and the buttons catch taps through a clear picture.
   auto& screen = UiObject("ScreenPress", root, {0, 0}, {1334, 750});
+  screen.Add<platform::Image>().SetColor({0, 0, 0, 0});
   auto& screenBtn = screen.Add<platform::Button>();
   screenBtn.onClick.Subscribe(screen, press);
   tutor.ScreenPress = screenBtn;
@@ -129,6 +136,7 @@ game::NewTutorScript& PlaceNewTutor(SceneObject& parent) {
     tutor.TutorMsg.emplace_back(*m.Get<platform::UiRect>());
   }
   auto& msgBtn = UiObject("TutorMsgBtn", msgBox, {0, -90}, {160, 60});
+  msgBtn.Add<platform::Image>();
   auto& msgBtnBtn = msgBtn.Add<platform::Button>();
   msgBtnBtn.onClick.Subscribe(msgBtn, press);
   tutor.TutorMsgBtn = msgBtnBtn;
@@ -140,7 +148,9 @@ game::NewTutorScript& PlaceNewTutor(SceneObject& parent) {
   auto& inputter = UiObject("NameInputter", root, {0, game::NewTutorScript::kNameParkY}, {600, 200});
   tutor.NameInputter = inputter.Get<platform::UiRect>();
   tutor.name = Text("name", inputter);
-  ButtonOf("Confirm", inputter, tutor, [](game::NewTutorScript& t) { t.InputName(); });
+  auto& confirm = ButtonOf("Confirm", inputter, tutor, [](game::NewTutorScript& t) { t.InputName(); });
+  confirm.Get<platform::UiRect>()->SetAnchoredPosition({0, -60});
+  confirm.Add<platform::Image>();
   inputter.SetActive(false);
   tutor.CloseExtraUI();
   // What creation does, now that the scene's fields are set.

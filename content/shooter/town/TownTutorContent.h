@@ -5,6 +5,8 @@
 // the car and its area), the tutorial canvas (speech box, press area, name
 // panel, black cover, message box and panels, cinematic bars, the tutorial
 // camera) and the first town's tour spots.
+#include "platform/base/Vec3.h"
+
 namespace platform {
 class SceneObject;
 }
@@ -15,6 +17,10 @@ class Map1TutorScript;
 }  // namespace game
 
 namespace content {
+
+// The ship yard's quay floor (a solid box, its top at height 0).
+inline constexpr platform::Vec3 kQuayCentre{0, -0.5f, 47};
+inline constexpr platform::Vec3 kQuaySize{40, 1, 56};
 
 // Registers the ship yard ("Prefabs/City/ShipYard").
 void RegisterTownTutorContent();

@@ -96,6 +96,7 @@ void CityMissionScript::MakeMission(const UserSetting& us) {
   isMissionOver = false;
   currentProgress = 0;
   missionInPlay = true;
+  tourDone = false;
   platform::Ref<CityMissionScript> self(*this);
   const int32_t type = GetMissionTypeById(us.getIntValue());
   Black([self, type] {
@@ -116,8 +117,14 @@ void CityMissionScript::MakeMission(const UserSetting& us) {
       d->TourDone();
     }
   });
-  Schedule("OpenMissionStarter", kStarterDelay, [type] {
-    if (auto* cut = Cut()) cut->OpenMissionStarter(GameText::GetCityMissionName(type));
+  Schedule("OpenMissionStarter", kStarterDelay, [self, type] {
+    auto* cut = Cut();
+    if (!cut) return;
+    cut->OpenMissionStarter(GameText::GetCityMissionName(type));
+    // Opening the starter takes the start button's permission away until the
+    // tour ends; a tour shorter than the starter's delay has already ended,
+    // and without this the mission could never be started.
+    if (auto* d = self.get(); d && d->tourDone) cut->SetCanStartMission(true);
   });
   Objects([](CityObjectScript& o) { o.SwitchOutMission(false); });
   if (TutorCounter() == 20)
@@ -125,6 +132,7 @@ void CityMissionScript::MakeMission(const UserSetting& us) {
 }
 
 void CityMissionScript::TourDone() {
+  tourDone = true;
   if (auto* cut = Cut()) cut->SetCanStartMission(true);
   StreetControls(true);
 }

@@ -172,6 +172,8 @@ class CityMissionScript : public platform::Component {
   void BuildType(int32_t type, RandomMissionScript* points);
 
   bool missionInPlay = false;
+  // The mission's opening tour has ended (its start may be pressed).
+  bool tourDone = false;
   int32_t builtMap = 1;
   int32_t rangeLow = 0, rangeHigh = 1;
   // An end step the builder adds to the opening tour (type 3).

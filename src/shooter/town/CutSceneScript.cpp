@@ -159,6 +159,7 @@ void CutSceneScript::CloseMissionStarter() {
 
 void CutSceneScript::OpenMissionEnder(const std::string& name, const std::array<float, 3>& data) {
   Show(MissionEnder_UI, true);
+  enderClosing_ = false;
   canStartMission = false;
   Show(MissionEnder_Upper, true);
   if (auto* u = MissionEnder_Upper.get()) u->SetAnchoredPosition3D({0, 0, 0});
@@ -204,6 +205,8 @@ void CutSceneScript::OpenMissionEnder(const std::string& name, const std::array<
 }
 
 void CutSceneScript::PressEndMission() {
+  if (enderClosing_) return;
+  enderClosing_ = true;
   CloseMissionEnder();
   if (auto* run = FPSGameCanter::GetInstance().get()) run->EndGame();
 }

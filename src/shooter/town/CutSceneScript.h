@@ -60,6 +60,9 @@ class CutSceneScript : public platform::Component {
   void dataInput() {}
 
  private:
+  // The result panel keeps its exit shown while it closes: a second press
+  // then would end the run and start the later tutorial again.
+  bool enderClosing_ = false;
   void CloseMissionStarter();
   void CloseMissionEnder();
   void LaterTutor();

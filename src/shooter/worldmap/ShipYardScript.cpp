@@ -4,6 +4,7 @@
 #include "fx/SoundHandler.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/Body.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/StageAnalyticsManager.h"
 #include "profile/UserKey.h"
@@ -72,6 +73,15 @@ void WarpAgent(platform::Vec3 to, bool moveBody) {
     a->Warp(to);
     a->SetUpdatePosition(moveBody);
   }
+}
+// Aboard, nothing holds the player's own object up under the body it rides
+// with: it keeps the fall it picked up there. It lands where the body lands.
+void DropDrift() {
+  auto* p = Player();
+  auto* body = p ? p->MoveBody.get() : nullptr;
+  if (!body || &p->object() == body || !p->transform().IsChildOf(body->transform())) return;
+  p->transform().SetLocalPosition({});
+  if (auto* b = p->object().Get<platform::Body>()) b->SetVelocity({});
 }
 // An actor placed at a spot with its agent warped there.
 void Place(NPCScript& npc, platform::Vec3 at) {
@@ -204,6 +214,7 @@ void ShipYardScript::PlayAboard() {
   Bars(false);
   auto* p = Player();
   BodyTo(p ? p->MapParent.get() : nullptr, Aboard_Pos_Player);
+  DropDrift();
   TurnBody(At(Aboard_Look_Player));
   WarpAgent(At(Aboard_Pos_Player), true);
   if (p) {

@@ -1,6 +1,8 @@
 // The stand-in templates: a copy of the stage HUD and of the player is
 // wired, so the run and the player drive what a player would see.
 #include "RunFixture.h"
+#include "PlayerInput.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/core/Assets.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/TheHighwayScript.h"
@@ -65,6 +67,38 @@ TEST_F(RunContent, TheHudResetsItselfAtCreation) {
   EXPECT_FALSE(fresh.activeSelf());
   freshHud.SwitchOn();
   EXPECT_TRUE(fresh.activeSelf());
+}
+
+// A stand's offer is taken by a tap on its button; the screen-edge
+// warnings over the HUD only tint and let taps through.
+TEST_F(RunContent, TheStandsOfferTakesATapAndTheEdgeWarningsLetTapsThrough) {
+  content::RegisterShooterRunTemplates();
+  platform::DestroyNow(hud->object());
+  platform::SceneObject& hudObj = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate)));
+  hudObj.SetActive(true);
+  BattleUIManager* theHud = BattleUIManager::GetInstance().get();
+  ASSERT_NE(theHud, nullptr);
+  theHud->SwitchOn();
+  ASSERT_FALSE(theHud->NPCInter_UI->activeSelf());
+  int taken = 0;
+  theHud->SwitchNPCInterUI(true);
+  theHud->SetNPCInterDes("Gun shop", "Enter");
+  theHud->SetNPCInterReaction([&taken] { ++taken; });
+  EXPECT_EQ(theHud->NPCInter_Des->text(), "Gun shop");
+  EXPECT_EQ(theHud->NPCInter_BtnDes->text(), "Enter");
+  platform::Transform* button = theHud->NPCInter_UI->transform().Find("NPCInter_Btn");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(button->object()));
+  Frames(2);
+  EXPECT_EQ(taken, 1);
+  theHud->SwitchNPCInterUI(false);
+  EXPECT_FALSE(content::PlayerInput::PressButton(button->object()));
+  // Whatever a tap meets, it is never a warning.
+  for (platform::Vec2 at : {platform::Vec2{10, 10}, platform::Vec2{667, 375}, platform::Vec2{1300, 700}}) {
+    platform::SceneObject* hit = platform::UiEvents::PickUi(at);
+    EXPECT_NE(hit, &theHud->HealthCaution->object());
+    EXPECT_NE(hit, &theHud->ShieldCaution->object());
+  }
 }
 
 // Every stage ground copies into a walkable, visible map with the city

@@ -88,6 +88,38 @@ TEST_F(CutScenes, TheResultPanelShowsItsLinesThenSlidesOpen) {
   EXPECT_FALSE(Shown(cut->MissionEnder_UI));
 }
 
+// The exit stays shown while the panel closes; a second press then ends
+// nothing more and starts no second later tutorial.
+TEST_F(CutScenes, TheResultsExitWorksOncePerPanel) {
+  auto& tutor = MakeTutor();
+  Tutor().setIntValue(30);
+  StaticHelper::GetUserSetting(UserKey::Tutor_CarLincese)->setIntValue(1);
+  StaticHelper::GetUserSetting(UserKey::Tutor_Business)->setIntValue(0);
+  profile->setUserCoins(500);
+  cut->OpenMissionEnder("x", {1, 1, 100});
+  Seconds(5);
+  cut->PressEndMission();
+  Seconds(0.2f);
+  ASSERT_TRUE(Shown(cut->MissionEnder_Exit));
+  cut->PressEndMission();
+  EXPECT_EQ(scenario->ends, 1);
+  Seconds(1.5f);
+  EXPECT_FALSE(Shown(cut->MissionEnder_UI));
+  // The business tutorial started once: its first press stands.
+  ASSERT_EQ(tutor.stageNo, 4010);
+  NPCScript* ally = tutor.GetTobrin();
+  Seconds(0.35f);
+  tutor.PressNext();
+  Seconds(1);
+  EXPECT_EQ(tutor.stageNo, 4020);
+  EXPECT_EQ(tutor.GetTobrin(), ally);
+  // The next panel's exit works again.
+  cut->OpenMissionEnder("y", {1, 1, 100});
+  Seconds(5);
+  cut->PressEndMission();
+  EXPECT_EQ(scenario->ends, 2);
+}
+
 TEST_F(CutScenes, TheShotsPerKillShowTwoDecimalsAtMost) {
   cut->OpenMissionEnder("x", {5, 1.23456f, 100});
   EXPECT_EQ(cut->MissionEnder_MissionArruacy.get()->text(), "Shots per kill:1.23");

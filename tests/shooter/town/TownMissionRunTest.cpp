@@ -276,6 +276,22 @@ TEST_F(BossFight, AMissionWithoutATourLeavesTheControlsFree) {
   EXPECT_FALSE(player->IsLockedStreetUI);
 }
 
+// A tour that ends before the starter opens (1.2 s) has already given the
+// start: the starter's opening must not take it back, or the mission could
+// never be started.
+TEST_F(BossFight, AStarterOpeningAfterAShortTourStillStartsTheMission) {
+  Slot(1, 0).setIntValue(10014);  // nothing built: the tour ends at once
+  director->MakeMission(Slot(1, 0));
+  Seconds(0.61f);
+  ASSERT_TRUE(cut->canStartMission);
+  Seconds(0.7f);
+  EXPECT_TRUE(cut->MissionStarter_UI.get()->object().activeSelf());
+  ASSERT_TRUE(cut->canStartMission);
+  cut->PressStartMission();
+  EXPECT_FALSE(cut->canStartMission);
+  EXPECT_TRUE(run->IsGameStarted());
+}
+
 TEST_F(BossFight, ALostFightLeavesTheBossInItsSlotAndTheBuildingLocked) {
   Building(1, 0).setLevel(1);
   Building(1, 1).setLevel(-2);

@@ -6,10 +6,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/UserSetting.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/core/Assets.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/NPCScript.h"
@@ -198,6 +201,55 @@ TEST_F(OpeningStory, FromTheSeaToTheTown) {
   EXPECT_EQ(Typed(), "T300");
   EXPECT_NE(tutor->GetTobrin(), nullptr);
   EXPECT_EQ(Events(), "Logo PopNameInput ChangeName OffBoard MeetTobrin KilledGuy ReachCar ShowWeaponShop ");
+}
+
+// The player lands on the quay and the actors meet there: each spot they
+// stand on is held up by the quay's floor.
+TEST_F(OpeningStory, TheQuayHoldsUpWhatStandsOnIt) {
+  town->BuildShipYard();
+  ShipYardScript* yard = ShipYardScript::GetInstance().get();
+  ASSERT_NE(yard, nullptr);
+  std::vector<platform::Vec3> spots = {yard->Aboard_Pos_Player->transform().position(),
+                                       yard->Aboard_Pos_Tobrin->transform().position(),
+                                       yard->Gang_Evad_Tobrin->transform().position(),
+                                       yard->Aboard_GoArea->object().transform().position(),
+                                       yard->Car_EnterArea->object().transform().position()};
+  for (const auto& g : yard->Gang_Pos_GangAppear) spots.push_back(g->transform().position());
+  std::vector<SceneObject*> standing;
+  for (const platform::Vec3& at : spots) {
+    auto& o = SceneObject::Create("Standing");
+    platform::Physics::AddCapsule(o, {});
+    o.Add<platform::Body>();
+    o.transform().SetPosition(at + platform::Vec3{0, 1.5f, 0});
+    standing.push_back(&o);
+  }
+  Seconds(3);
+  for (size_t i = 0; i < standing.size(); ++i) {
+    const platform::Vec3 p = standing[i]->transform().position();
+    EXPECT_GT(p.y, spots[i].y + 0.5f) << "spot " << i << " fell to " << p.y;
+    EXPECT_LT(p.y, spots[i].y + 1.6f) << "spot " << i;
+  }
+}
+
+// Aboard, nothing holds the player's own object up under the body it rides
+// with, so it picks up a fall; the landing puts it back on the body.
+TEST_F(OpeningStory, TheLandingDropsTheFallPickedUpAboard) {
+  town->BuildShipYard();
+  ShipYardScript* yard = ShipYardScript::GetInstance().get();
+  ASSERT_NE(yard, nullptr);
+  tutor->object().SetActive(true);
+  yard->Setup(tutor->TutorCam.get());
+  SceneObject& self = player->object();
+  auto* body = self.Get<platform::Body>();
+  if (!body) body = &self.Add<platform::Body>();
+  self.transform().SetParent(&player->MoveBody->transform(), false);
+  self.transform().SetLocalPosition({0, -6, 0});
+  body->SetVelocity({0, -3, 0});
+  yard->PlayAboard();
+  const platform::Vec3 quay = yard->Aboard_Pos_Player->transform().position();
+  EXPECT_LT(Distance(player->MoveBody->transform().position(), quay), 1e-3f);
+  EXPECT_LT(Distance(self.transform().position(), quay), 1e-3f);
+  EXPECT_LT(body->velocity().magnitude(), 1e-3f);
 }
 
 TEST_F(OpeningStory, ATypedNameIsSpokenEverywhereItStands) {

@@ -1,0 +1,22 @@
+#pragma once
+// What the town run's start needs beside the town: the view-quality chooser
+// with its panel and two choices, the opening story's controller (inactive
+// until a tutorial runs) and the town's page hub, so that the start follows
+// the profile's tutorial status.
+namespace platform {
+class SceneObject;
+}
+
+namespace content {
+
+// Names of the chooser's objects, as a player's taps find them.
+inline constexpr const char* kChooserCanvas = "ViewQualityCanvas";
+inline constexpr const char* kChooserUse = "ViewQualityCanvas/SSAOsetter/Use";
+inline constexpr const char* kChooserNotUse = "ViewQualityCanvas/SSAOsetter/NotUse";
+inline constexpr const char* kTutorCanvas = "NewTutorCanvas";
+
+// Places them and hands them to the root's town start, whose scene settings
+// it clears.
+void PlaceTownStart(platform::SceneObject& root);
+
+}  // namespace content
