@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CityPlayer.h"
+#include "city/screens/ScreensFixture.h"
 #include "city/CharacterContent.h"
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TutorialManager.h"
@@ -14,34 +15,15 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiCanvas.h"
-#include "platform/core/App.h"
-#include "platform/device/Clock.h"
-#include "platform/device/Settings.h"
-#include "platform/testing/TempFolder.h"
-#include "profile/FPSData.h"
-#include "profile/GameData.h"
-#include "profile/SaveDataManager.h"
-#include "rules/StaticHelper.h"
-#include "tables/GameDatabase.h"
-#include "tables/shooter/VelkDatabase.h"
 
 namespace {
 
 using game::TutorialManager;
 
-class CityPlayerTutorial : public ::testing::Test {
+class CityPlayerTutorial : public game::testing::ScreensFixture {
  protected:
   void SetUp() override {
-    platform::Engine::Reset();
-    platform::Settings::Reset();
-    platform::App::SetPersistentDataPath(folder.path());
-    platform::Clock::UseManual();
-    game::StaticHelper::staticDataDictionary.clear();
-    game::GameDatabase::Init();
-    game::VelkDatabase::Init();
-    game::StaticHelper::CreateNewProfile();
-    game::FPSData::OpenNewProfile();
-    game::GameData::LoadSave();
+    ScreensFixture::SetUp();
     content::RegisterCharacterTemplates();
     auto& canvas = platform::UiCanvas::Create("CityCanvas");
     tutorial = &content::BuildTutorial(canvas.object());
@@ -64,9 +46,6 @@ class CityPlayerTutorial : public ::testing::Test {
     return -1;
   }
 
-  void TearDown() override { game::SaveDataManager::WaitForWriters(); }
-
-  platform::TempFolder folder{"city-player-tutorial"};
   TutorialManager* tutorial = nullptr;
   content::CityPlayer player;
 };

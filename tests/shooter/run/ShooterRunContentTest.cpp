@@ -47,13 +47,17 @@ TEST_F(RunContent, TheHudAndPlayerCopiesAreWired) {
   EXPECT_NE(platform::Assets::LoadTemplate(std::string(content::kTreasureBoxTemplate))->Get<TreasureBoxScript>(), nullptr);
 }
 
+// The content's stage HUD in place of the fixture's own.
+BattleUIManager* HudFromTemplate(BattleUIManager& old) {
+  content::RegisterShooterRunTemplates();
+  platform::DestroyNow(old.object());
+  platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate))).SetActive(true);
+  return BattleUIManager::GetInstance().get();
+}
+
 // A new HUD hides its covers, panels and itself until a run switches it on.
 TEST_F(RunContent, TheHudResetsItselfAtCreation) {
-  content::RegisterShooterRunTemplates();
-  platform::DestroyNow(hud->object());
-  platform::SceneObject& hudObj = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate)));
-  hudObj.SetActive(true);
-  BattleUIManager* theHud = BattleUIManager::GetInstance().get();
+  BattleUIManager* theHud = HudFromTemplate(*hud);
   ASSERT_NE(theHud, nullptr);
   for (auto* o : {theHud->BarInfoBox.get(), theHud->StageCover.get(), theHud->CompleteCover.get(), theHud->ExitUI.get(),
                   theHud->BossHp.get(), theHud->DyingCover.get(), theHud->FlyCoin_pf.get(), theHud->GunSkillBtn.get(),
@@ -72,11 +76,7 @@ TEST_F(RunContent, TheHudResetsItselfAtCreation) {
 // A stand's offer is taken by a tap on its button; the screen-edge
 // warnings over the HUD only tint and let taps through.
 TEST_F(RunContent, TheStandsOfferTakesATapAndTheEdgeWarningsLetTapsThrough) {
-  content::RegisterShooterRunTemplates();
-  platform::DestroyNow(hud->object());
-  platform::SceneObject& hudObj = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate)));
-  hudObj.SetActive(true);
-  BattleUIManager* theHud = BattleUIManager::GetInstance().get();
+  BattleUIManager* theHud = HudFromTemplate(*hud);
   ASSERT_NE(theHud, nullptr);
   theHud->SwitchOn();
   ASSERT_FALSE(theHud->NPCInter_UI->activeSelf());
