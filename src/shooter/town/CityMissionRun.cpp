@@ -17,6 +17,7 @@
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/NPCScript.h"
+#include "shooter/actors/NPCStandScript.h"
 #include "shooter/actors/NPCorder.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -242,6 +243,36 @@ void CityMissionScript::addStandNPC(int32_t zone, platform::SceneObject& npc) {
   for (auto& s : list)
     if (s.get() == &npc) return;
   list.emplace_back(npc);
+}
+
+NPCStandScript* CityMissionScript::PutStand(int32_t zone, UserKey::StandNPCType::Value kind, platform::Vec3 at,
+                                            const char* name) {
+  platform::SceneObject* tpl = EnemyChar_NPC_Stand.get();
+  if (!tpl || !tpl->Get<NPCStandScript>()) {
+    platform::Log::Errorf("CityMissionScript: no stand template for zone {}", zone);
+    return nullptr;
+  }
+  platform::SceneObject& copy = platform::Clone(*tpl);
+  if (name) copy.SetName(name);
+  copy.SetActive(true);
+  auto* stand = copy.Get<NPCStandScript>();
+  stand->Setup_Stand(kind);
+  copy.transform().SetPosition(at);
+  if (auto* a = stand->agent.get()) a->Warp(at);
+  addStandNPC(zone, copy);
+  return stand;
+}
+
+NPCStandScript* CityMissionScript::PutMissionNPC(int32_t zone) {
+  return PutStand(zone, UserKey::StandNPCType::MissionNPC, {5.3f, 0, 6.3f}, nullptr);
+}
+
+NPCStandScript* CityMissionScript::PutMeatNPC(int32_t zone) {
+  return PutStand(zone, UserKey::StandNPCType::MeatNPC, {18.7f, 0, 6.3f}, "_meat_guy");
+}
+
+NPCStandScript* CityMissionScript::PutShopNPC(int32_t zone) {
+  return PutStand(zone, UserKey::StandNPCType::WeaponShop, {12, 0, 7.4f}, "_meat_guy");
 }
 
 // ---- the end ---------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ class UserSetting;
 class NPCorder;
 class NPCScript;
 class MissionPointScript;
+class NPCStandScript;
 class PlayerController;
 class RandomMissionScript;
 class TriggerPointScript;
@@ -122,6 +123,11 @@ class CityMissionScript : public platform::Component {
   // police man wandering the map. No mission calls them.
   void CallPolice();
   void PutPoliceNPC(int32_t zone);
+  // Standing figures of a zone, gone when the map changes; no mission
+  // calls them.
+  NPCStandScript* PutMissionNPC(int32_t zone);
+  NPCStandScript* PutMeatNPC(int32_t zone);
+  NPCStandScript* PutShopNPC(int32_t zone);
   // A one-point walk mission on town 1's template; no mission calls it.
   void MakeMissionII();
 
@@ -170,6 +176,7 @@ class CityMissionScript : public platform::Component {
   void PlaceWaitingHeli();
   void RiderPair(VehicleScript& car, int32_t type);
   void BuildType(int32_t type, RandomMissionScript* points);
+  NPCStandScript* PutStand(int32_t zone, UserKey::StandNPCType::Value kind, platform::Vec3 at, const char* name);
 
   bool missionInPlay = false;
   // The mission's opening tour has ended (its start may be pressed).

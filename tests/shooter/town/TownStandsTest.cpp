@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
@@ -213,6 +214,45 @@ TEST_F(TownStands, TheOutOfMissionGroupStepsAsideDuringMissions) {
   EXPECT_FALSE(group.activeSelf());
   holder->SwitchOutMission(true);
   EXPECT_TRUE(group.activeSelf());
+}
+
+// The director's own stands: each kind at its place, kept by zone and gone
+// when the map changes away from that zone.
+TEST_F(TownStands, TheDirectorsStandsStandByZoneUntilTheMapChanges) {
+  missions->ChangeMap(4);
+  struct Case {
+    NPCStandScript* stand;
+    UserKey::StandNPCType::Value kind;
+    platform::Vec3 at;
+    std::string name;
+  } cases[] = {{missions->PutMissionNPC(4), UserKey::StandNPCType::MissionNPC, {5.3f, 0, 6.3f}, "Stand"},
+               {missions->PutMeatNPC(4), UserKey::StandNPCType::MeatNPC, {18.7f, 0, 6.3f}, "_meat_guy"},
+               {missions->PutShopNPC(4), UserKey::StandNPCType::WeaponShop, {12, 0, 7.4f}, "_meat_guy"}};
+  std::vector<platform::Ref<platform::SceneObject>> made;
+  for (const auto& c : cases) {
+    ASSERT_NE(c.stand, nullptr) << c.kind;
+    EXPECT_EQ(c.stand->npcType, c.kind);
+    EXPECT_TRUE(c.stand->object().activeSelf()) << c.kind;
+    EXPECT_EQ(c.stand->object().name(), c.name) << c.kind;
+    const platform::Vec3 p = c.stand->transform().position();
+    EXPECT_NEAR(p.x, c.at.x, 1e-4f) << c.kind;
+    EXPECT_NEAR(p.z, c.at.z, 1e-4f) << c.kind;
+    made.emplace_back(c.stand->object());
+  }
+  EXPECT_EQ(missions->StandNPC_List[4].size(), 3u);
+  EXPECT_FALSE(missions->EnemyChar_NPC_Stand->activeSelf());  // the template stays hidden
+  missions->ChangeMap(5);
+  Frames(1);
+  for (auto& o : made) EXPECT_EQ(o.get(), nullptr);
+  EXPECT_TRUE(missions->StandNPC_List[4].empty());
+}
+
+TEST_F(TownStands, TheDirectorsStandsNeedTheirTemplate) {
+  missions->EnemyChar_NPC_Stand = {};
+  platform::Log::Clear();
+  EXPECT_EQ(missions->PutMeatNPC(2), nullptr);
+  EXPECT_TRUE(platform::Log::Contains("no stand template"));
+  EXPECT_TRUE(missions->StandNPC_List[2].empty());
 }
 
 TEST_F(TownStands, AMapWithoutTemplateOrAnchorsLogsAndStaysEmpty) {
