@@ -44,6 +44,17 @@ platform::SceneObject& ButtonOf(std::string name, platform::SceneObject& parent,
   return o;
 }
 
+// A button at a place under the parent, with a picture so that a tap on it
+// lands on the button.
+template <typename T, typename Fn>
+platform::SceneObject& TappableButton(std::string name, platform::SceneObject& parent, T& owner, Fn fn,
+                                      platform::Vec2 position) {
+  platform::SceneObject& o = ButtonOf(std::move(name), parent, owner, fn);
+  o.Get<platform::UiRect>()->SetAnchoredPosition(position);
+  o.Add<platform::Image>();
+  return o;
+}
+
 // An empty text and an image under the parent, as screen fields hold them.
 inline platform::Ref<platform::Label> Text(std::string name, platform::SceneObject& parent) {
   return platform::Ref<platform::Label>(UiLabel(std::move(name), parent, {0, 0}, {200, 40}, ""));

@@ -69,9 +69,7 @@ game::TutorialManager& BuildTutorial(SceneObject& parent) {
       {{.name = "tutor_talk_0", .length = 1.0f}, {.name = "tutor_talk_1", .length = 1.0f},
        {.name = "tutor_talk_2", .length = 1.0f}}));
   tutorial.titleNameGroup = Ref<SceneObject>(UiObject("TitleName", box, {-260, 40}, {160, 40}));
-  SceneObject& boxNext = ButtonOf("MsgBoxNext", box, tutorial, [](auto& t) { t.NextButton(); });
-  boxNext.Get<platform::UiRect>()->SetAnchoredPosition({240, -90});
-  boxNext.Add<platform::Image>();
+  SceneObject& boxNext = TappableButton("MsgBoxNext", box, tutorial, [](auto& t) { t.NextButton(); }, {240, -90});
   tutorial.msgBoxNextButton = Ref<platform::Button>(boxNext.Get<platform::Button>());
 
   // The focus frame comes after the message box, so the box never covers

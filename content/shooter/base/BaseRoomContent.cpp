@@ -175,9 +175,7 @@ void BuildOneShop(SceneObject& root) {
   ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); });
   shop.Info_ItemDes_Txt = UiLabel("Info_ItemDes_Txt", UiObject("DesRow", root, {400, -50}, {300, 60}), {0, 0}, {300, 60}, "");
   shop.Gun_parent = UiObject("Gun_parent", root, {400, -100}, {200, 100});
-  auto& exit = ButtonOf("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); });
-  exit.Get<platform::UiRect>()->SetAnchoredPosition({540, 300});
-  exit.Add<platform::Image>();
+  auto& exit = TappableButton("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); }, {540, 300});
   shop.TheExit = &exit;
   shop.TutorHand = UiObject("TutorHand", root, {0, -250}, {60, 60});
   shop.TutorHand->SetActive(false);

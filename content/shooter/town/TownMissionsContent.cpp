@@ -84,9 +84,8 @@ void BuildCutScene(SceneObject& root) {
   cut.MissionEnder_MissionTime = Text("MissionEnder_MissionTime", lower);
   cut.MissionEnder_MissionArruacy = Text("MissionEnder_MissionArruacy", lower);
   cut.MissionEnder_MissionReward = Text("MissionEnder_MissionReward", lower);
-  auto& endExit = ButtonOf("MissionEnder_Exit", ender, cut, [](game::CutSceneScript& c) { c.PressEndMission(); });
-  endExit.Get<platform::UiRect>()->SetAnchoredPosition({0, -300});
-  endExit.Add<platform::Image>();
+  auto& endExit = TappableButton("MissionEnder_Exit", ender, cut, [](game::CutSceneScript& c) { c.PressEndMission(); },
+                                  {0, -300});
   cut.MissionEnder_Exit = Rect(endExit);
 
   auto& head = UiObject("BossHead_UI", scaler, {0, 0}, {1334, 750});

@@ -81,12 +81,8 @@ void BuildOpener(SceneObject& root) {
     for (int s = 0; s < 10; ++s) chooser.item.push_back(Sprite(fmt::format("MissionHint_{}", s)));
     opener.Hints.push_back(chooser);
   }
-  auto& play = ButtonOf("Play", move, opener, [](game::MissionOpenerScript& o) { o.PressPlayer(); });
-  play.Get<platform::UiRect>()->SetAnchoredPosition({-120, -160});
-  play.Add<platform::Image>();
-  auto& exit = ButtonOf("Exit", move, opener, [](game::MissionOpenerScript& o) { o.PressExit(); });
-  exit.Get<platform::UiRect>()->SetAnchoredPosition({120, -160});
-  exit.Add<platform::Image>();
+  TappableButton("Play", move, opener, [](game::MissionOpenerScript& o) { o.PressPlayer(); }, {-120, -160});
+  TappableButton("Exit", move, opener, [](game::MissionOpenerScript& o) { o.PressExit(); }, {120, -160});
   canvas.SetActive(true);
 }
 

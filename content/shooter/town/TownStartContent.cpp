@@ -41,12 +41,8 @@ game::CameraPPBDetector& PlaceChooser(game::NewTutorScript& tutor) {
   auto& panel = UiObject("SSAOsetter", canvas, {0, 0}, {700, 360});
   panel.Add<platform::Image>().SetColor({0, 0, 0, 0.8f});
   UiLabel("Title", panel, {0, 110}, {640, 60}, "Better view?");
-  auto& use = ButtonOf("Use", panel, chooser, [](game::CameraPPBDetector& c) { c.PressUse_tutor(); });
-  use.Get<platform::UiRect>()->SetAnchoredPosition({-150, -80});
-  use.Add<platform::Image>();
-  auto& notUse = ButtonOf("NotUse", panel, chooser, [](game::CameraPPBDetector& c) { c.PressNotUse_tutor(); });
-  notUse.Get<platform::UiRect>()->SetAnchoredPosition({150, -80});
-  notUse.Add<platform::Image>();
+  TappableButton("Use", panel, chooser, [](game::CameraPPBDetector& c) { c.PressUse_tutor(); }, {-150, -80});
+  TappableButton("NotUse", panel, chooser, [](game::CameraPPBDetector& c) { c.PressNotUse_tutor(); }, {150, -80});
   chooser.SSAOsetter_rect = panel.Get<platform::UiRect>();
   // The player's camera and the tutorial camera follow the choice.
   if (auto* player = game::PlayerController::GetInstance().get()) chooser.CamList.push_back(Effects(player->TheCam.get()));

@@ -148,9 +148,7 @@ game::NewTutorScript& PlaceNewTutor(SceneObject& parent) {
   auto& inputter = UiObject("NameInputter", root, {0, game::NewTutorScript::kNameParkY}, {600, 200});
   tutor.NameInputter = inputter.Get<platform::UiRect>();
   tutor.name = Text("name", inputter);
-  auto& confirm = ButtonOf("Confirm", inputter, tutor, [](game::NewTutorScript& t) { t.InputName(); });
-  confirm.Get<platform::UiRect>()->SetAnchoredPosition({0, -60});
-  confirm.Add<platform::Image>();
+  TappableButton("Confirm", inputter, tutor, [](game::NewTutorScript& t) { t.InputName(); }, {0, -60});
   inputter.SetActive(false);
   tutor.CloseExtraUI();
   // What creation does, now that the scene's fields are set.
