@@ -119,11 +119,13 @@ TEST_F(HttpTest, FailuresAreResults) {
 
 // Each byte comes well within the read time-out, so only the request's
 // overall deadline (connect + read time-outs, or httpDeadline) stops it.
+// The reply that fits gets generous time-outs of its own: a loaded machine
+// may be slow to serve it, and that is not what this test is about.
 TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
   Settings::Set(Settings::kHttpConnectTimeout, "0.5");
   Settings::Set(Settings::kHttpReadTimeout, "1");
   server.On("/trickle", Reply{.body = std::string(60, 't'), .trickleSeconds = 0.2});
-  server.On("/short", Reply{.body = "abc", .trickleSeconds = 0.05});
+  server.On("/short", Reply{.body = "abc", .trickleSeconds = 0.01});
   Log::Clear();
 
   using SteadyClock = std::chrono::steady_clock;
@@ -131,13 +133,21 @@ TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
   auto byTimeOuts = Http::Get(server.Url("trickle"));
   Settings::Set(Settings::kHttpDeadline, "0.6");
   auto bySetting = Http::Get(server.Url("trickle"));
+  Settings::Set(Settings::kHttpConnectTimeout, "5");
+  Settings::Set(Settings::kHttpReadTimeout, "10");
+  Settings::Set(Settings::kHttpDeadline, "0");
   auto fits = Http::Get(server.Url("short"));
-  Http::WaitAll();  // bounded by the longest deadline
+  // The whole trickle takes 12 s, so anything well under that is the deadline.
+  WaitFor(byTimeOuts, 12.0);
+  WaitFor(bySetting, 12.0);
   double waited = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  WaitFor(fits, 15.0);
+  Http::WaitAll();  // a request reads as done before its worker logs the time-out
 
-  EXPECT_LT(waited, 3.0);
+  EXPECT_LT(waited, 6.0);
   EXPECT_EQ(byTimeOuts->deadlineSeconds(), 1.5);
   EXPECT_EQ(bySetting->deadlineSeconds(), 0.6);
+  EXPECT_EQ(fits->deadlineSeconds(), 15.0);
   for (auto* r : {&byTimeOuts, &bySetting}) {
     ASSERT_TRUE((*r)->IsDone());
     EXPECT_EQ((*r)->errorKind(), HttpError::Timeout) << (*r)->error();
@@ -145,6 +155,7 @@ TEST_F(HttpTest, ATricklingReplyTimesOutAtTheDeadline) {
     EXPECT_EQ((*r)->text(), "");
     EXPECT_NE((*r)->error().find("trickle"), std::string::npos) << (*r)->error();
   }
+  ASSERT_TRUE(fits->IsDone());
   EXPECT_TRUE(fits->ok()) << fits->error();
   EXPECT_EQ(fits->text(), "abc");
   EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
