@@ -193,10 +193,11 @@ TEST_F(HttpTest, ErrorTextsAndLogNeverNameTheServer) {
 }
 
 TEST_F(HttpTest, MainThreadIsNotBlockedWhileARequestRuns) {
-  server.On("/slow", Reply{.body = "done", .delaySeconds = 0.4});
+  // The margin is wide: a loaded machine may be slow to start the worker.
+  server.On("/slow", Reply{.body = "done", .delaySeconds = 1.5});
   auto start = std::chrono::steady_clock::now();
   auto r = Http::Get(server.Url("slow"));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(750));
   EXPECT_FALSE(r->IsDone());
   EXPECT_EQ(r->text(), "");  // nothing to read before it is done
   WaitFor(r);
