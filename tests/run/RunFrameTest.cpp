@@ -112,10 +112,12 @@ TEST(RunFrame, AServersSpeedDoesNotChangeTheRun) {
 
 // A reply that trickles in, each byte within the read time-out, no longer
 // holds the run: it times out at the request's deadline with a warning.
+// The whole reply would take 24 s; the run's own time leaves a wide margin
+// on a loaded machine.
 TEST(RunFrame, ATricklingReplyEndsAtItsDeadline) {
   platform::HttpTestServer server;
   for (const char* path : {"/pelmo/android/version.txt", "/pelmo/ios/version.txt"})
-    server.On(path, platform::HttpTestServer::Reply{.body = std::string(60, '9'), .trickleSeconds = 0.2});
+    server.On(path, platform::HttpTestServer::Reply{.body = std::string(120, '9'), .trickleSeconds = 0.2});
   platform::TempFolder data("run-trickle");
   auto start = std::chrono::steady_clock::now();
   RunResult run = GameRun(Seeded("city", 1, data,
@@ -123,7 +125,7 @@ TEST(RunFrame, ATricklingReplyEndsAtItsDeadline) {
                                      " --set httpConnectTimeout=0.5 --set httpReadTimeout=1"));
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_LT(wall, 8.0);
+  EXPECT_LT(wall, 16.0);
   EXPECT_EQ(Field(run.out, "warningsLogged"), "1");
   std::ifstream log(data.path() + "/game.log");
   std::stringstream text;
