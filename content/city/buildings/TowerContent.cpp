@@ -5,6 +5,7 @@
 #include "UiBuild.h"
 #include "city/CharacterContent.h"
 #include "city/CityWorldScene.h"
+#include "city/ModelLayers.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
@@ -305,6 +306,7 @@ void BuildSlotMachine(game::TowerViewHandler& tower, SceneObject& ui) {
 game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   SceneObject& root = SceneObject::Create("TowerView", &parent);
   auto& tower = root.Add<game::TowerViewHandler>();
+  NameModelLayer(game::TowerViewHandler::kModelLayer);
   SceneObject& view = SceneObject::Create("Group", &root);
   tower.group = Ref<SceneObject>(view);
 

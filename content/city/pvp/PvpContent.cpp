@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UiBuild.h"
+#include "city/ModelLayers.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
@@ -139,6 +140,7 @@ game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
   roster.selectedImage = Group("SelectedFrame", group);
   SceneObject& d = Box("Detail", group);
   auto& detail = d.Add<game::CaptureViewDefenderDetailBox>();
+  NameModelLayer(game::CaptureViewDefenderDetailBox::kModelLayer);
   detail.nameText = Text("Name", d);
   detail.defenderGroup = Group("Model", d);
   detail.levelText = Text("Level", d);
@@ -161,6 +163,7 @@ game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
 game::CaptureViewTeamHandler& BuildTeam(SceneObject& parent) {
   SceneObject& root = Box("Team", parent);
   auto& team = root.Add<game::CaptureViewTeamHandler>();
+  NameModelLayer(game::CaptureViewTeamHandler::kModelLayer);
   SceneObject& group = Box("Group", root);
   team.group = Ref<SceneObject>(group);
   auto slot = [&](std::string name) -> game::CaptureViewTeamBoxData& {

@@ -63,7 +63,7 @@ void CaptureViewDefenderDetailBox::Refresh(int32_t in_index) {
   defenderDatabase = row->second;
   if (modelIndex != in_index) {
     if (defenderModel) platform::Destroy(*defenderModel);
-    defenderModel = PvpPanelParts::DefenderModel(in_index, defenderGroup.get(), "UI3Dmodel_CaptureDefender");
+    defenderModel = PvpPanelParts::DefenderModel(in_index, defenderGroup.get(), kModelLayer);
     modelIndex = in_index;
   }
   const int32_t level = userData->getLevel();

@@ -18,6 +18,9 @@ class CaptureDefenderDatabase;
 
 class CaptureViewDefenderDetailBox : public platform::Component {
  public:
+  // The layer the shown defender's model is drawn on.
+  static constexpr const char* kModelLayer = "UI3Dmodel_CaptureDefender";
+
   void Refresh(int32_t in_index);
   // 1 + the unlocked defenders from defender 0 up to the first locked one.
   static int32_t NextItemIndex();

@@ -107,7 +107,7 @@ void CaptureViewTeamHandler::Refresh() {
     }
     if (box->modelId != id) {
       if (box->model) platform::Destroy(*box->model);
-      box->model = PvpPanelParts::DefenderModel(id, box->modelGroup.get(), "UI3Dmodel_CaptureTeam");
+      box->model = PvpPanelParts::DefenderModel(id, box->modelGroup.get(), kModelLayer);
       box->modelId = id;
     }
   }

@@ -15,6 +15,9 @@ namespace game {
 
 class CaptureViewTeamHandler : public platform::Component {
  public:
+  // The layer the team's defender models are drawn on.
+  static constexpr const char* kModelLayer = "UI3Dmodel_CaptureTeam";
+
   void OpenButton();
   void CloseButton();
   void Refresh();

@@ -38,13 +38,6 @@ void PvpPanelParts::SetOwnIcon(int32_t icon) {
   if (it != GameData::localPlayerInfoMap->end() && it->second) it->second->setUserIcon(icon);
 }
 
-namespace {
-void SetLayerDeep(platform::SceneObject& o, int layer) {
-  o.SetLayer(layer);
-  for (platform::Transform* child : o.transform().children()) SetLayerDeep(child->object(), layer);
-}
-}  // namespace
-
 platform::Ref<platform::SceneObject> PvpPanelParts::DefenderModel(int32_t id, platform::SceneObject* parent,
                                                                   std::string_view layer) {
   auto model = platform::Assets::LoadTemplate("Prefabs/Character/Enemy/defender_" + std::to_string(id));
@@ -53,7 +46,7 @@ platform::Ref<platform::SceneObject> PvpPanelParts::DefenderModel(int32_t id, pl
   copy.transform().SetLocalPosition({0, 0, 0});
   copy.transform().SetLocalEulerAngles({0, 0, 0});
   copy.transform().SetLocalScale({1, 1, 1});
-  if (int n = platform::Physics::NameToLayer(layer); n >= 0) SetLayerDeep(copy, n);
+  if (int n = platform::Physics::NameToLayer(layer); n >= 0) copy.SetLayerDeep(n);
   return platform::Ref<platform::SceneObject>(&copy);
 }
 

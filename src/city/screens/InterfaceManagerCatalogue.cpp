@@ -268,8 +268,7 @@ void InterfaceManager::Change3DModelLayerMask(platform::SceneObject& object, con
     platform::Log::Errorf("InterfaceManager: unknown layer '{}'", layerName);
     return;
   }
-  object.SetLayer(layer);
-  for (platform::Transform* child : object.transform().children()) Change3DModelLayerMask(child->object(), layerName);
+  object.SetLayerDeep(layer);
 }
 
 }  // namespace game

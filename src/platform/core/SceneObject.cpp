@@ -37,6 +37,11 @@ void SceneObject::SetLayer(int layer) {
   Transform::PoseChanged();  // queries re-read layers with poses
 }
 
+void SceneObject::SetLayerDeep(int layer) {
+  SetLayer(layer);
+  for (Transform* child : transform().children()) child->object().SetLayerDeep(layer);
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c, Component::Traits traits, Copier copy) {
   World::Get().Attach(*this, std::move(c), traits, copy);
 }

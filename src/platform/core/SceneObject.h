@@ -33,6 +33,9 @@ class SceneObject : public Object {
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // The layer of this object and every object under it, as a model is moved
+  // onto the layer a screen's camera draws.
+  void SetLayerDeep(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

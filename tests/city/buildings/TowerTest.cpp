@@ -8,8 +8,11 @@
 #include "city/buildings/tower/TowerViewBuildingInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
+#include "city/CharacterContent.h"
+#include "city/buildings/tower/TowerViewCharacterMoveNodeController.h"
 #include "city/screens/NoticeManager.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "profile/UserBuddy.h"
 #include "profile/UserItemEquipment.h"
 #include "rules/Formula.h"
@@ -350,6 +353,25 @@ TEST_F(Tower, ABuddyStandsInOneRoomOnly) {
   EXPECT_EQ(info.buddyBonusText->text(), "");
   EXPECT_FALSE(info.removeBuddyButton->activeSelf());
   EXPECT_EQ(View().towerBonusTexts[0]->text(), "80%");
+}
+
+TEST_F(Tower, AWalkingBuddyIsDrawnOnTheTowersNamedLayer) {
+  content::RegisterCharacterTemplates();
+  View();
+  const int layer = platform::Physics::NameToLayer(TowerViewHandler::kModelLayer);
+  ASSERT_GE(layer, 0);
+  GameData::localBuddyMap->at(1)->setHasUnlocked(true);
+  Room(0, 0, 1, 1);
+  View().Refresh();
+  View().SetBuddyModel(0, 1);
+  TowerViewCharacterMoveNodeController* walker = nullptr;
+  for (auto& b : View().boxes)
+    if (b->data && b->data->getId() == 0) walker = b->moveNode.get();
+  ASSERT_NE(walker, nullptr);
+  ASSERT_TRUE(walker->target);
+  EXPECT_EQ(walker->currentBuddyId, 1);
+  EXPECT_EQ(walker->target->object().layer(), layer);
+  for (platform::Transform* child : walker->target->children()) EXPECT_EQ(child->object().layer(), layer);
 }
 
 TEST_F(Tower, ShopInfoShowsCoinsAndNoCaption) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ScoreServer.h"
+#include "city/CharacterContent.h"
+#include "city/pvp/CaptureViewDefenderDetailBox.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
@@ -19,6 +21,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
+#include "platform/physics/Physics.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
@@ -116,6 +119,30 @@ TEST_F(CaptureCanvas, TheBuiltMapLoadsDrawsAndCloses) {
   EXPECT_FALSE(map.rankHandler->object().activeSelf());
   EXPECT_FALSE(map.teamHandler->object().activeSelf());
   EXPECT_TRUE(map.pvpWorldButton->activeSelf());
+}
+
+TEST_F(CaptureCanvas, TheDefenderModelsDrawOnTheirOwnNamedLayers) {
+  content::RegisterCharacterTemplates();
+  auto& hud = platform::SceneObject::Create("hud");
+  CaptureViewHandler& map = content::BuildCaptureScreen(hud);
+  const int team = platform::Physics::NameToLayer(CaptureViewTeamHandler::kModelLayer);
+  const int detail = platform::Physics::NameToLayer(CaptureViewDefenderDetailBox::kModelLayer);
+  ASSERT_GE(team, 0);
+  ASSERT_GE(detail, 0);
+  EXPECT_NE(team, detail);
+  content::BuildCaptureScreen(platform::SceneObject::Create("hud2"));  // a second copy names nothing new
+  EXPECT_EQ(platform::Physics::NameToLayer(CaptureViewTeamHandler::kModelLayer), team);
+
+  map.teamHandler->Refresh();
+  const auto& model = map.teamHandler->boxes[0]->model;
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->layer(), team);
+  CaptureViewDefenderDetailBox& box = *map.defenderHandler->detailBox;
+  box.Refresh(0);
+  ASSERT_TRUE(box.defenderModel);
+  EXPECT_EQ(box.defenderModel->layer(), detail);
+  for (platform::Transform* child : box.defenderModel->transform().children()) EXPECT_EQ(child->object().layer(), detail);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(CaptureCanvas, TheBuiltLeaderboardsListEachBoard) {

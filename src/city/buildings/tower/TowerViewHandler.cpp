@@ -53,11 +53,6 @@ bool ObjectShown(const Ref<T>& c) {
   return c && c->object().activeSelf();
 }
 
-void SetLayerDeep(SceneObject& o, int layer) {
-  o.SetLayer(layer);
-  for (platform::Transform* child : o.transform().children()) SetLayerDeep(child->object(), layer);
-}
-
 }  // namespace
 
 int32_t TowerViewHandler::BonusSlot(int32_t room) {
@@ -249,8 +244,8 @@ void TowerViewHandler::SetBuddyModel(int32_t floor, int32_t buddy) {
   Ref<SceneObject> model = platform::Assets::LoadTemplate("Prefabs/Character/Character/buddy_" + std::to_string(buddy));
   if (!model) return;
   SceneObject& copy = platform::Clone(*model, &walker.transform());
-  int layer = platform::Physics::NameToLayer("Tower");
-  if (layer >= 0) SetLayerDeep(copy, layer);
+  int layer = platform::Physics::NameToLayer(kModelLayer);
+  if (layer >= 0) copy.SetLayerDeep(layer);
   copy.transform().SetLocalPosition({0, 0, 0});
   copy.transform().SetLocalEulerAngles({0, 0, 0});
   copy.transform().SetLocalScale({1, 1, 1});

@@ -35,6 +35,8 @@ class HumanBodyNode;
 
 class TowerViewHandler : public platform::Component {
  public:
+  // The layer the rooms' walking buddies are drawn on.
+  static constexpr const char* kModelLayer = "Tower";
   static constexpr float kBaseHeight = 31;
   static constexpr float kFloorStep = 30;
   // Room id -> bonus slot of the summary texts; -1 for rooms without one.
