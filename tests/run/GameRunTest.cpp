@@ -148,36 +148,36 @@ TEST(GameRun, ALockedStoreLeavesTheGameOffline) {
   EXPECT_NE(err.find("the game plays offline"), std::string::npos) << err;
 }
 
-TEST(GameRun, ADamagedStoreIsKeptAsideAndAFreshOneMade) {
-  struct Case {
-    const char* what;
-    bool wholeFile;  // garbage from the first byte, or one inner page overwritten
-  };
-  for (const Case& c : {Case{"not a database", true}, Case{"a damaged page", false}}) {
-    platform::TempFolder data("game-run-damaged");
-    const std::string db = data.File("scores.db");
-    if (c.wholeFile) {
-      std::ofstream(db, std::ios::binary) << std::string(3000, 'x');
-    } else {
-      ASSERT_EQ(GameRun("--seconds 1 --json --data " + data.path()).exitCode, 0) << c.what;
-      ASSERT_GT(std::filesystem::file_size(db), 4u * 4096) << c.what;
-      std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
-      file.seekp(3 * 4096);
-      file << std::string(4096, char(0xA5));
-    }
-    const std::string damaged = ReadFile(db);
-    RunResult run = GameRun("--seconds 2 --json --data " + data.path());
-    EXPECT_EQ(run.exitCode, 1) << c.what << run.out;
-    EXPECT_EQ(Number(run.out, "errorsLogged"), 1) << c.what << run.out;
-    EXPECT_NE(run.out.find("\"scenesLoaded\":[\"Cover\",\"Game\"]"), std::string::npos) << run.out;
-    // Kept byte for byte; the fresh store took the run's scores and seed.
-    EXPECT_EQ(ReadFile(data.File("scores.db.damaged-1")), damaged) << c.what;
-    EXPECT_NE(ReadFile(data.File("game.log")).find("kept as"), std::string::npos) << c.what;
-    RunResult next = GameRun("--seconds 1 --json --data " + data.path());
-    EXPECT_EQ(next.exitCode, 0) << c.what << next.out;
-    EXPECT_EQ(Number(next.out, "errorsLogged"), 0) << c.what << next.out;
-    EXPECT_FALSE(std::filesystem::exists(data.File("scores.db.damaged-2"))) << c.what;
+// A store damaged from its first byte (`wholeFile`) or in one inner page:
+// the run keeps it aside byte for byte, logs one error, plays on a fresh store,
+// and the next run finds that store sound.
+void DamagedStoreIsKeptAside(bool wholeFile) {
+  platform::TempFolder data("game-run-damaged");
+  const std::string db = data.File("scores.db");
+  if (wholeFile) {
+    std::ofstream(db, std::ios::binary) << std::string(3000, 'x');
+  } else {
+    ASSERT_EQ(GameRun("--seconds 1 --json --data " + data.path()).exitCode, 0);
+    ASSERT_GT(std::filesystem::file_size(db), 4u * 4096);
+    std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(3 * 4096);
+    file << std::string(4096, char(0xA5));
   }
+  const std::string damaged = ReadFile(db);
+  RunResult run = GameRun("--seconds 2 --json --data " + data.path());
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_EQ(Number(run.out, "errorsLogged"), 1) << run.out << ReadFile(data.File("game.log"));
+  EXPECT_NE(run.out.find("\"scenesLoaded\":[\"Cover\",\"Game\"]"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadFile(data.File("scores.db.damaged-1")), damaged);
+  EXPECT_NE(ReadFile(data.File("game.log")).find("kept as"), std::string::npos);
+  RunResult next = GameRun("--seconds 1 --json --data " + data.path());
+  EXPECT_EQ(next.exitCode, 0) << next.out;
+  EXPECT_EQ(Number(next.out, "errorsLogged"), 0) << next.out << ReadFile(data.File("game.log"));
+  EXPECT_FALSE(std::filesystem::exists(data.File("scores.db.damaged-2")));
 }
+
+TEST(GameRun, AStoreThatIsNoDatabaseIsKeptAsideAndAFreshOneMade) { DamagedStoreIsKeptAside(true); }
+
+TEST(GameRun, AStoreWithADamagedPageIsKeptAsideAndAFreshOneMade) { DamagedStoreIsKeptAside(false); }
 
 }  // namespace

@@ -116,7 +116,7 @@ std::unique_ptr<ScoreDatabase> ScoreDatabase::Open(const std::string& path, std:
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    error = std::string("cannot open the score database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    error = "cannot open the score database " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
     return nullptr;
   }
