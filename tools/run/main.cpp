@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include "ContentRegistry.h"
+#include "RefusingPort.h"
 #include "ScoreServer.h"
 #include "ScriptedPlayer.h"
 #include "Worlds.h"
@@ -250,17 +251,23 @@ int main(int argc, char** argv) {
   }
 
   // The score server: in-process on a loopback port, its store in the data
-  // folder, unless a remote one is named by scoreServerUrl.
+  // folder, unless a remote one is named by scoreServerUrl. When it cannot
+  // start (an unwritable, full, locked or newer store), the game plays
+  // offline: it talks to a port that refuses, as to a server that is down.
   std::unique_ptr<scoreserver::ScoreServer> scoreServer;
+  std::unique_ptr<scoreserver::RefusingPort> offline;
   const std::string serverMode = platform::Settings::Get(platform::Settings::kScoreServer);
   if (serverMode == "embedded") {
     std::string why;
     scoreServer = scoreserver::ScoreServer::StartEmbedded(platform::App::persistentDataPath(), why);
-    if (!scoreServer) {
-      platform::Log::Errorf("game-run: the embedded score server did not start: {}", why);
-      return kExitGameFailed;
+    if (scoreServer) {
+      platform::Settings::Set(platform::Settings::kScoreServerUrl, scoreServer->BaseUrl());
+    } else {
+      platform::Log::Errorf("game-run: the embedded score server did not start: {}; the game plays offline", why);
+      offline = std::make_unique<scoreserver::RefusingPort>();
+      platform::Settings::Set(platform::Settings::kScoreServerUrl,
+                              offline->port() > 0 ? offline->BaseUrl() : std::string("http://127.0.0.1:1/pelmo/"));
     }
-    platform::Settings::Set(platform::Settings::kScoreServerUrl, scoreServer->BaseUrl());
   } else if (serverMode != "remote") {
     return BadUsage(fmt::format("scoreServer must be embedded or remote, got '{}'", serverMode));
   }

@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace scoreserver {
 
@@ -90,46 +95,94 @@ constexpr const char* kCaptureColumns =
 }  // namespace
 
 std::unique_ptr<ScoreDatabase> ScoreDatabase::Open(const std::string& path, std::string& error) {
+  OpenFault fault = OpenFault::kNone;
+  return Open(path, error, fault);
+}
+
+std::unique_ptr<ScoreDatabase> ScoreDatabase::Open(const std::string& path, std::string& error, OpenFault& fault) {
+  fault = OpenFault::kOther;
+  // SQLite maps the shared-memory file; one it can only read faults the
+  // process on the first write, so both journal files are tried first.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string journal = path + suffix;
+    int fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      ::close(fd);
+    } else if (errno != ENOENT) {
+      error = "cannot write the score database's journal file " + journal + ": " + std::strerror(errno);
+      return nullptr;
+    }
+  }
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    error = std::string("cannot open the score database: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    error = "cannot open the score database " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
     return nullptr;
   }
   std::unique_ptr<ScoreDatabase> store(new ScoreDatabase(db));
-  sqlite3_busy_timeout(db, 5000);
+  auto failed = [&](const std::string& what) {
+    error = what + ": " + store->lastError_;
+    const int code = store->lastCode_ & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) fault = OpenFault::kDamaged;
+    return nullptr;
+  };
+  // SQLite opens a file it cannot write read-only, without a word.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    error = "the score database is read-only";
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, kBusyMilliseconds);
   // WAL keeps readers off the writer; full sync makes a returned commit
   // durable even against a power cut, not only a killed process.
   if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=FULL") ||
-      !store->Exec("PRAGMA foreign_keys=ON") || !store->Exec(kSchema)) {
-    error = "cannot set up the score database: " + store->lastError_;
-    return nullptr;
-  }
+      !store->Exec("PRAGMA foreign_keys=ON") || !store->Exec(kSchema))
+    return failed("cannot set up the score database");
   {
     Statement read(db, "SELECT MAX(version), COUNT(*) FROM schema_version");
     if (!read.ok() || read.Step() != SQLITE_ROW) {
-      error = "cannot read the score database's schema version";
-      return nullptr;
+      store->Fail("schema version");
+      return failed("cannot read the score database's schema version");
     }
     int64_t version = read.Int(0), rows = read.Int(1);
     read.Reset();
     if (rows == 0) {
       Statement write(db, "INSERT INTO schema_version (version) VALUES (?1)");
       if (!write.ok() || !write.Bind(1, kSchemaVersion).Run()) {
-        error = "cannot write the score database's schema version";
-        return nullptr;
+        store->Fail("schema version");
+        return failed("cannot write the score database's schema version");
       }
     } else if (version > kSchemaVersion) {
       error = "the score database was written by a newer server (schema " + std::to_string(version) + ")";
       return nullptr;
     }
   }
-  if (!store->Prepare()) {
-    error = "cannot prepare the score database's statements: " + store->lastError_;
-    return nullptr;
+  // One committed write: a store whose journal cannot be written, that is
+  // locked by another writer or sits on a full disk is refused here.
+  if (!store->Exec("BEGIN IMMEDIATE; UPDATE schema_version SET version = version; COMMIT")) {
+    auto refused = failed("cannot write the score database");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return refused;
   }
+  if (!store->Prepare()) return failed("cannot prepare the score database's statements");
+  fault = OpenFault::kNone;
   return store;
+}
+
+bool ScoreDatabase::QuickCheck(std::string& error) {
+  std::lock_guard lock(mutex_);
+  Statement check(db_, "PRAGMA quick_check");
+  std::string result;
+  if (!check.ok()) {
+    error = std::string("cannot check the score database: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  int rc = check.Step();
+  if (rc == SQLITE_ROW) result = check.Text(0);
+  check.Reset();
+  if (rc == SQLITE_ROW && result == "ok") return true;
+  error = "the score database is damaged: " + (rc == SQLITE_ROW ? result : std::string(sqlite3_errmsg(db_)));
+  return false;
 }
 
 ScoreDatabase::ScoreDatabase(sqlite3* db) : db_(db) {}
@@ -142,12 +195,16 @@ ScoreDatabase::~ScoreDatabase() {
 bool ScoreDatabase::Exec(const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  lastCode_ = sqlite3_extended_errcode(db_);
   lastError_ = message ? message : "unknown error";
   sqlite3_free(message);
   return false;
 }
 
-void ScoreDatabase::Fail(const char* what) { lastError_ = std::string(what) + ": " + sqlite3_errmsg(db_); }
+void ScoreDatabase::Fail(const char* what) {
+  lastCode_ = sqlite3_extended_errcode(db_);
+  lastError_ = std::string(what) + ": " + sqlite3_errmsg(db_);
+}
 
 bool ScoreDatabase::Prepare() {
   auto make = [this](const std::string& sql) -> Statement* {

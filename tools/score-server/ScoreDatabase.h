@@ -20,10 +20,22 @@ namespace scoreserver {
 class ScoreDatabase {
  public:
   static constexpr int32_t kSchemaVersion = 1;
+  static constexpr int kBusyMilliseconds = 5000;
+
+  // Why a store did not open: damaged (no database, or a corrupt one) or
+  // anything else (unwritable, locked, full, a newer schema).
+  enum class OpenFault { kNone, kDamaged, kOther };
 
   // Opens or creates the file; nullptr with `error` set when it cannot be
-  // opened, is no database, or was written by a newer schema.
+  // opened, is no database, was written by a newer schema, or cannot be
+  // written: a store that takes no submit is refused at the start, never
+  // served with an error on every submit. A journal file the server cannot
+  // write is refused before the store is touched (a read-only shared-memory
+  // file would kill the process on its first write).
   static std::unique_ptr<ScoreDatabase> Open(const std::string& path, std::string& error);
+  static std::unique_ptr<ScoreDatabase> Open(const std::string& path, std::string& error, OpenFault& fault);
+  // SQLite's quick check of every page; false with `error` set when damaged.
+  bool QuickCheck(std::string& error);
   ~ScoreDatabase();
   ScoreDatabase(const ScoreDatabase&) = delete;
   ScoreDatabase& operator=(const ScoreDatabase&) = delete;
@@ -65,6 +77,7 @@ class ScoreDatabase {
   sqlite3* db_ = nullptr;
   std::mutex mutex_;
   std::string lastError_;
+  int lastCode_ = 0;
   std::vector<std::unique_ptr<Statement>> statements_;
   Statement* begin_ = nullptr;
   Statement* commit_ = nullptr;

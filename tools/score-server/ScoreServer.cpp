@@ -1,12 +1,16 @@
 #include "ScoreServer.h"
 
-#include <httplib.h>
 #include <sys/socket.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "OpponentSeed.h"
+#include "RequestServer.h"
 #include "ScoreForm.h"
 #include "app/CoverViewHandler.h"
 #include "city/pvp/ScoreServerProtocol.h"
@@ -63,8 +67,49 @@ std::unique_ptr<ScoreServer> ScoreServer::Create(const std::string& dbPath, Scor
   return std::unique_ptr<ScoreServer>(new ScoreServer(std::move(db), std::move(config)));
 }
 
+bool ScoreServer::KeepAside(const std::string& path, std::string& kept, std::string& error) {
+  auto exists = [](const std::string& p) { return ::access(p.c_str(), F_OK) == 0; };
+  for (int n = 1; n < 10000; ++n) {
+    kept = path + ".damaged-" + std::to_string(n);
+    if (exists(kept) || exists(kept + "-wal") || exists(kept + "-shm")) continue;
+    if (::rename(path.c_str(), kept.c_str()) != 0) {
+      error = "cannot keep " + path + " aside: " + std::strerror(errno);
+      return false;
+    }
+    // Its journal goes with it: a fresh store must never replay it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+      if (!exists(path + suffix) || ::rename((path + suffix).c_str(), (kept + suffix).c_str()) == 0) continue;
+      error = "cannot keep " + path + suffix + " aside: " + std::strerror(errno);
+      if (::rename(kept.c_str(), path.c_str()) != 0) error += " (the store is left as " + kept + ")";
+      return false;
+    }
+    return true;
+  }
+  error = "cannot keep " + path + " aside: too many damaged stores beside it";
+  return false;
+}
+
 std::unique_ptr<ScoreServer> ScoreServer::StartEmbedded(const std::string& dataFolder, std::string& error) {
-  auto server = Create(dataFolder + "/" + kDatabaseFile, ConfigFromSettings(), error);
+  const std::string path = dataFolder + "/" + kDatabaseFile;
+  ScoreDatabase::OpenFault fault = ScoreDatabase::OpenFault::kNone;
+  auto db = ScoreDatabase::Open(path, error, fault);
+  // The runner's store is small: every page is checked at the start.
+  if (db && !db->QuickCheck(error)) {
+    db.reset();
+    fault = ScoreDatabase::OpenFault::kDamaged;
+  }
+  if (!db && fault == ScoreDatabase::OpenFault::kDamaged) {
+    // A damaged store is never deleted: it is kept beside a fresh one.
+    std::string kept, why;
+    if (!KeepAside(path, kept, why)) {
+      error += "; " + why;
+      return nullptr;
+    }
+    platform::Log::Errorf("score-server: {}; kept as {}, starting a fresh store", error, kept);
+    db = ScoreDatabase::Open(path, error, fault);
+  }
+  if (!db) return nullptr;
+  std::unique_ptr<ScoreServer> server(new ScoreServer(std::move(db), ConfigFromSettings()));
   if (!server) return nullptr;
 #ifdef SCORE_SERVER_SEED_FILE
   // Without its seed the capture map finds no opponents, but the rest works.
@@ -73,7 +118,7 @@ std::unique_ptr<ScoreServer> ScoreServer::StartEmbedded(const std::string& dataF
     platform::Log::Warningf("score-server: {}; starting without seeded opponents", seedError);
 #endif
   if (!server->Start("127.0.0.1", 0)) {
-    error = "cannot listen on a loopback port";
+    error = server->startError();
     return nullptr;
   }
   return server;
@@ -85,19 +130,9 @@ ScoreServer::ScoreServer(std::unique_ptr<ScoreDatabase> db, ScoreServerConfig co
 ScoreServer::~ScoreServer() { Stop(); }
 
 void ScoreServer::MakeServer() {
-  server_ = std::make_unique<httplib::Server>();
-  server_->new_task_queue = [] { return new httplib::ThreadPool(16); };
-  server_->set_payload_max_length(kMaxBodyBytes);
-  server_->set_read_timeout(5, 0);
-  server_->set_write_timeout(5, 0);
+  server_ = std::make_unique<RequestServer>(RequestServer::Limits{kRequestReadSeconds, 5.0, kMaxBodyBytes});
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server_->set_keep_alive_timeout(1);
-  // The listening socket, to raise its backlog once bound: the library
-  // listens with a backlog of 5, which drops connections in a burst.
-  listenSocket_ = -1;
-  server_->set_socket_options([this](auto sock) {
-    httplib::default_socket_options(sock);
-    listenSocket_ = int(sock);
-  });
   auto serve = [this](const httplib::Request& req, httplib::Response& res) {
     Reply r = Handle(req.method, req.path, req.body);
     res.status = r.status;
@@ -113,12 +148,18 @@ bool ScoreServer::Start(const std::string& host, int port) {
   if (server_) return false;
   MakeServer();
   host_ = host;
+  startError_.clear();
+  errno = 0;
   port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
   if (port_ <= 0) {
+    const int why = errno;
+    startError_ = "cannot listen on " + host + " port " + std::to_string(port) +
+                  (why == EADDRINUSE ? ": the port is in use" : why ? std::string(": ") + std::strerror(why) : "");
     server_.reset();
     return false;
   }
-  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
+  // The library listens with a backlog of 5, which drops connections in a burst.
+  if (server_->listenSocket() >= 0) ::listen(server_->listenSocket(), kListenBacklog);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   return true;
 }
@@ -157,9 +198,17 @@ Reply ScoreServer::Handle(const std::string& method, const std::string& path, co
   }
   if (body.size() > kMaxBodyBytes) return Refused(413, name, "form too large");
   std::string why;
+  // A failing store logs an error once, then warnings until it takes a
+  // submit again; the client gets a 500 each time.
   auto store = [&](bool ok) -> Reply {
-    if (ok) return {200, "ok"};
-    platform::Log::Errorf("score-server: cannot store a {}: {}", name, db_->lastError());
+    if (ok) {
+      if (storeFailing_.exchange(false)) platform::Log::Info("score-server: the store takes submits again");
+      return {200, "ok"};
+    }
+    if (!storeFailing_.exchange(true))
+      platform::Log::Errorf("score-server: cannot store a {}: {}", name, db_->lastError());
+    else
+      platform::Log::Warningf("score-server: still cannot store: a {}: {}", name, db_->lastError());
     return {500, "error store"};
   };
   auto isScript = [&](std::string_view script) { return name == PathOf(script); };

@@ -9,6 +9,7 @@
 //
 // The signature only keeps honest clients honest: the salt ships inside
 // every copy of the game, so it is no security guarantee.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,11 +18,9 @@
 
 #include "ScoreDatabase.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace scoreserver {
+
+class RequestServer;
 
 struct ScoreServerConfig {
   std::string salt;          // the signing salt (never logged)
@@ -37,6 +36,9 @@ class ScoreServer {
   static constexpr size_t kMaxBodyBytes = 4096;
   static constexpr const char* kDatabaseFile = "scores.db";
   static constexpr int kListenBacklog = 1024;
+  static constexpr int kWorkers = 16;
+  // The longest one request's read may take, first byte to last.
+  static constexpr double kRequestReadSeconds = 3.0;
 
   struct Reply {
     int status = 200;
@@ -53,14 +55,21 @@ class ScoreServer {
   // Opens (or creates) the store; nullptr with `error` set.
   static std::unique_ptr<ScoreServer> Create(const std::string& dbPath, ScoreServerConfig config, std::string& error);
   // The runner's: the store in the data folder, seeded from the repository's
-  // seed file, listening on an ephemeral loopback port.
+  // seed file, listening on an ephemeral loopback port. A damaged store is
+  // kept aside (KeepAside, one error logged) and a fresh one made; nullptr
+  // with `error` set when no store opens or no port is had.
   static std::unique_ptr<ScoreServer> StartEmbedded(const std::string& dataFolder, std::string& error);
+  // Renames a store and its journal files to `<path>.damaged-<n>` (the first
+  // free n), so nothing of it is lost and a fresh store can take its place.
+  static bool KeepAside(const std::string& path, std::string& kept, std::string& error);
   ~ScoreServer();
   ScoreServer(const ScoreServer&) = delete;
   ScoreServer& operator=(const ScoreServer&) = delete;
 
-  // Listens on its own thread; port 0 picks a free one. False when it cannot bind.
+  // Listens on its own thread; port 0 picks a free one. False when it cannot
+  // bind (a port in use included), with startError() saying why.
   bool Start(const std::string& host, int port);
+  const std::string& startError() const { return startError_; }
   void Stop();
   int port() const { return port_; }
   // "http://127.0.0.1:<port>/pelmo/"
@@ -81,10 +90,11 @@ class ScoreServer {
 
   std::unique_ptr<ScoreDatabase> db_;
   ScoreServerConfig config_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<RequestServer> server_;
   std::thread thread_;
   int port_ = 0;
-  int listenSocket_ = -1;
+  std::string startError_;
+  std::atomic<bool> storeFailing_{false};
   std::string host_ = "127.0.0.1";
 };
 

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     std::printf("score-server: %lld seeded team(s) added\n", static_cast<long long>(added));
   }
   if (!server->Start(host, int(port))) {
-    std::fprintf(stderr, "score-server: cannot listen on %s port %lld\n", host.c_str(), static_cast<long long>(port));
+    std::fprintf(stderr, "score-server: %s\n", server->startError().c_str());
     return 1;
   }
   std::printf("score-server: listening on port %d\n", server->port());

@@ -48,6 +48,9 @@ void RealHttpClient::Perform(HttpRequest& request) {
   SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_read_timeout(s, us); });
   SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_write_timeout(s, us); });
   client.set_follow_location(false);
+  // A request's headers and body go in two writes; without this the body
+  // waits for the server's delayed acknowledgement.
+  client.set_tcp_nodelay(true);
   if (schemeName == "https") {
     client.enable_server_certificate_verification(true);
     if (!def.caFile.empty()) client.set_ca_cert_path(def.caFile);

@@ -3,6 +3,8 @@
 // reads through the game's parsers. The runner starts it embedded.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
+#include "platform/device/RealHttpClient.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
@@ -85,6 +88,48 @@ TEST_F(GameExchange, TheGamesSubmitsAreAcceptedAndItsListsReadBack) {
   auto enemies = P::Opponents(P::InitRankData(Send(P::kFindEnemy, P::FindEnemyForm()).text), me);
   EXPECT_GE(enemies.size(), 4u);
   for (const auto& e : enemies) EXPECT_NE(e.id, me);
+}
+
+// A store that fails while the server runs (here another writer holds it
+// past the busy wait): each submit is answered 500, which the game takes for
+// a failed exchange; the server logs one error for the run of failures, and
+// the next submit after it is stored.
+TEST_F(GameExchange, AStoreThatFailsMidRunIsAFailedExchangeForTheGame) {
+  ASSERT_TRUE(server->Start("127.0.0.1", 0)) << server->startError();
+  platform::Settings::Set(platform::Settings::kScoreServerUrl, server->BaseUrl());
+  platform::Http::Use(std::make_shared<platform::RealHttpClient>());
+  auto submit = [](int32_t board) {
+    auto request = P::SendLeaderboardSubmit(board);
+    platform::Http::WaitAll();
+    return request;
+  };
+  auto first = submit(0);
+  ASSERT_TRUE(first->ok()) << first->error();
+  EXPECT_EQ(P::ReplyText(*first), "ok");
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder.File("scores.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+  platform::Log::Clear();
+  for (int32_t board : {1, 2}) {
+    auto failed = submit(board);
+    EXPECT_FALSE(failed->ok()) << board;
+    EXPECT_EQ(failed->status(), 500) << board;
+    EXPECT_EQ(P::ReplyText(*failed), std::nullopt) << board;
+  }
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(platform::Log::Contains("still cannot store"));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  auto after = submit(3);
+  EXPECT_EQ(P::ReplyText(*after), "ok");
+  EXPECT_TRUE(platform::Log::Contains("the store takes submits again"));
+  EXPECT_EQ(server->database().BoardRowCount(scoreserver::Board(0)), 1);
+  EXPECT_EQ(server->database().BoardRowCount(scoreserver::Board(1)), 0);
+  EXPECT_EQ(server->database().BoardRowCount(scoreserver::Board(3)), 1);
+  platform::Http::WaitAll();
+  server->Stop();
 }
 
 TEST(EmbeddedServer, TheRunnerStartsItSoTheVersionCheckNeedsNoWarning) {
