@@ -1,5 +1,9 @@
 #include "WorldNeeds.h"
 
+#include <utility>
+
+#include "shooter/town/TownMapsContent.h"
+
 #include "app/AchievementManager.h"
 #include "app/AdsManager.h"
 #include "app/CombineAdsManager.h"
@@ -44,58 +48,30 @@
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
 #include "shooter/run/BattleUIManager.h"
-#include "shooter/run/BetterCameraManager.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
-#include "shooter/actors/BossController.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/worldmap/CameraPPBDetector.h"
 #include "shooter/run/CarController.h"
-#include "shooter/base/CharacterEqScript.h"
-#include "shooter/town/CityInfoPageScript.h"
 #include "shooter/town/CityMissionScript.h"
-#include "shooter/town/CityObjectScript.h"
 #include "shooter/run/CoinCenter.h"
 #include "shooter/town/CutSceneScript.h"
-#include "shooter/base/DailyBonusScript.h"
-#include "shooter/base/DisplayPanelScript.h"
-#include "shooter/run/DriverScript.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/run/FPSGameCanter.h"
-#include "shooter/run/FPSInputter.h"
 #include "shooter/run/HeliController.h"
-#include "shooter/base/IAPShopScript.h"
-#include "shooter/base/ItemListController.h"
 #include "shooter/run/KavoCenter.h"
 #include "shooter/town/LvUpUnlockScript.h"
-#include "shooter/town/MapDataHolder.h"
 #include "shooter/town/MapGuideLine.h"
 #include "shooter/worldmap/MissionOpenerScript.h"
-#include "shooter/worldmap/NewOptionScript.h"
-#include "shooter/base/NewShopScript.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/worldmap/NewTutorScript.h"
-#include "shooter/base/OneShopScript.h"
-#include "shooter/worldmap/OptionScript.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/actors/PoliceCarController.h"
-#include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/RealRoomScript.h"
-#include "shooter/run/RoomTestUI.h"
-#include "shooter/worldmap/ShipYardScript.h"
-#include "shooter/base/ShopConfirmScript.h"
-#include "shooter/base/SkillPageScript.h"
 #include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/base/TheBaseScript.h"
-#include "shooter/run/TheCoinScript.h"
-#include "shooter/actors/TheHighwayScript.h"
 #include "shooter/base/TobrinSupportScript.h"
-#include "shooter/actors/TreasureBoxScript.h"
-#include "shooter/base/TutorScript.h"
-#include "shooter/base/UpperInfoScript.h"
-#include "shooter/run/VelkWeather.h"
-#include "shooter/worldmap/WorldMapScript.h"
 
 namespace content {
 
@@ -147,61 +123,39 @@ std::vector<SceneNeed> CityNeeds() {
 }
 
 std::vector<SceneNeed> ShooterNeeds() {
-  return {
+  std::vector<SceneNeed> needs{
       Need<game::BattleUIManager>("BattleUIManager"),
-      Need<game::BetterCameraManager>("BetterCameraManager"),
-      Need<game::BigMapCenter>("BigMapCenter"),
-      Need<game::BigMapViewScript>("BigMapViewScript"),
-      Need<game::BossController>("BossController"),
-      Need<game::BuildingBuyer>("BuildingBuyer"),
       Need<game::Bullet_Manager>("Bullet_Manager"),
-      Need<game::CameraPPBDetector>("CameraPPBDetector"),
       Need<game::CarController>("CarController"),
-      Need<game::CharacterEqScript>("CharacterEqScript"),
-      Need<game::CityInfoPageScript>("CityInfoPageScript"),
-      Need<game::CityMissionScript>("CityMissionScript"),
-      Need<game::CityObjectScript>("CityObjectScript"),
       Need<game::CoinCenter>("CoinCenter"),
-      Need<game::CutSceneScript>("CutSceneScript"),
-      Need<game::DailyBonusScript>("DailyBonusScript"),
-      Need<game::DisplayPanelScript>("DisplayPanelScript"),
-      Need<game::DriverScript>("DriverScript"),
       Need<game::EnemyCenter>("EnemyCenter"),
       Need<game::FPSGameCanter>("FPSGameCanter"),
-      Need<game::FPSInputter>("FPSInputter"),
       Need<game::HeliController>("HeliController"),
-      Need<game::IAPShopScript>("IAPShopScript"),
-      Need<game::ItemListController>("ItemListController"),
       Need<game::KavoCenter>("KavoCenter"),
       Need<game::LvUpUnlockScript>("LvUpUnlockScript"),
-      Need<game::MapDataHolder>("MapDataHolder"),
-      Need<game::MapGuideLine>("MapGuideLine"),
       Need<game::MissionOpenerScript>("MissionOpenerScript"),
-      Need<game::NewOptionScript>("NewOptionScript"),
-      Need<game::NewShopScript>("NewShopScript"),
-      Need<game::NewShopUIScript>("NewShopUIScript"),
-      Need<game::NewTutorScript>("NewTutorScript"),
-      Need<game::OneShopScript>("OneShopScript"),
-      Need<game::OptionScript>("OptionScript"),
       Need<game::PlayerController>("PlayerController"),
       Need<game::PoliceCarController>("PoliceCarController"),
-      Need<game::ProfilePageScript>("ProfilePageScript"),
       Need<game::RealRoomScript>("RealRoomScript"),
-      Need<game::RoomTestUI>("RoomTestUI"),
-      Need<game::ShipYardScript>("ShipYardScript"),
-      Need<game::ShopConfirmScript>("ShopConfirmScript"),
-      Need<game::SkillPageScript>("SkillPageScript"),
       Need<game::StageDramaScript>("StageDramaScript"),
       Need<game::TheBaseScript>("TheBaseScript"),
-      Need<game::TheCoinScript>("TheCoinScript"),
-      Need<game::TheHighwayScript>("TheHighwayScript"),
       Need<game::TobrinSupportScript>("TobrinSupportScript"),
-      Need<game::TreasureBoxScript>("TreasureBoxScript"),
-      Need<game::TutorScript>("TutorScript"),
-      Need<game::UpperInfoScript>("UpperInfoScript"),
-      Need<game::VelkWeather>("VelkWeather"),
-      Need<game::WorldMapScript>("WorldMapScript"),
   };
+  // The town run's map, missions, story and shops.
+  if (TownChosen())
+    for (auto& need : std::vector<SceneNeed>{
+             Need<game::BigMapCenter>("BigMapCenter"),
+             Need<game::BigMapViewScript>("BigMapViewScript"),
+             Need<game::BuildingBuyer>("BuildingBuyer"),
+             Need<game::CameraPPBDetector>("CameraPPBDetector"),
+             Need<game::CityMissionScript>("CityMissionScript"),
+             Need<game::CutSceneScript>("CutSceneScript"),
+             Need<game::MapGuideLine>("MapGuideLine"),
+             Need<game::NewShopUIScript>("NewShopUIScript"),
+             Need<game::NewTutorScript>("NewTutorScript"),
+         })
+      needs.push_back(std::move(need));
+  return needs;
 }
 
 }  // namespace content
