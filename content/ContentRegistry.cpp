@@ -9,9 +9,11 @@
 #include "CityPlayer.h"
 #include "CoverScene.h"
 #include "GameScene.h"
+#include "GameSceneParts.h"
 #include "ShooterPlayer.h"
 #include "SoundContent.h"
 #include "SpriteContent.h"
+#include "WorldNeeds.h"
 #include "Worlds.h"
 #include "app/GameStartUpManager.h"
 #include "city/CityWorldScene.h"
@@ -80,6 +82,7 @@ std::string TextValue(const WorldPlayer::Value& v) {
 }  // namespace
 
 void RegisterAll() {
+  RegisterServices();
   // The cover scene comes first: the game starts there.
   platform::Scenes::Register(kCoverScene, BuildCoverScene);
   platform::Scenes::Register(kGameScene, BuildGameScene);
@@ -103,9 +106,10 @@ void RegisterAll() {
   RegisterCityWorldTemplates();
   RegisterPvpContent();
   RegisterCityScreensContent();
-  Worlds::Register({kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash});
   Worlds::Register(
-      {kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); }, ShooterStateHash});
+      {kCityWorld, PlaceCityRoot, [] { return std::make_unique<CityPlayer>(); }, CityStateHash, CityNeeds});
+  Worlds::Register({kShooterWorld, PlaceShooterRoot, [] { return std::make_unique<ShooterPlayer>(); },
+                    ShooterStateHash, ShooterNeeds});
   RegisterTownMaps();
   RegisterTownStandsContent();
 }

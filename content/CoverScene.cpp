@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "CoverSceneHooks.h"
-#include "GameSceneParts.h"
 #include "UiBuild.h"
 #include "app/CoverScipt.h"
 #include "app/CoverViewHandler.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/UiCanvas.h"
-#include "profile/SaveDataManager.h"
 
 namespace content {
 
@@ -40,12 +38,9 @@ void RegisterCoverResources() {
 }
 
 void BuildCoverScene() {
-  // The save manager first: the start-up's saves need it.
+  // The save writer it needs is a service, made before this scene.
   SceneObject& startUp = SceneObject::Create(kStartUpObject);
-  startUp.Add<game::SaveDataManager>();
   startUp.Add<game::GameStartUpManager>();
-
-  AddSceneServices();
 
   platform::UiCanvas& canvas = platform::UiCanvas::Create("CoverCanvas");
   SceneObject& root = canvas.object();

@@ -1,7 +1,8 @@
 #include "GameScene.h"
 
-#include "GameSceneParts.h"
 #include "SpriteContent.h"
+#include "WiringCheck.h"
+#include "WorldNeeds.h"
 #include "Worlds.h"
 #include "app/AchievementManager.h"
 #include "city/CityWorldScene.h"
@@ -14,7 +15,6 @@
 namespace content {
 
 void BuildGameScene() {
-  AddSceneServices();
   if (auto sprites = platform::Assets::LoadTemplate(kSpriteDataBaseTemplate)) platform::Clone(*sprites);
   platform::SceneObject::Create("AchievementManager").Add<game::AchievementManager>();
   const WorldEntry* world = Worlds::Chosen();
@@ -24,6 +24,14 @@ void BuildGameScene() {
     world = Worlds::Find(kCityWorld);
   }
   if (world && world->placeRoot) world->placeRoot();
+  // Last, so that its check runs after every other object's first run.
+  auto& check = platform::SceneObject::Create("WiringCheck").Add<WiringCheck>();
+  check.needs = ServiceNeeds();
+  if (world) {
+    check.world = world->name;
+    if (world->needs)
+      for (auto& need : world->needs()) check.needs.push_back(std::move(need));
+  }
 }
 
 void PlaceCityRoot() {

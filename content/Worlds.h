@@ -15,6 +15,18 @@ namespace content {
 inline constexpr const char* kCityWorld = "city";
 inline constexpr const char* kShooterWorld = "shooter";
 
+// A service or screen the world's scene must hold: its name in the error,
+// and whether the scene holds it (its `instance` is set).
+struct SceneNeed {
+  std::string name;
+  std::function<bool()> held;
+};
+
+template <typename T>
+SceneNeed Need(std::string name) {
+  return {std::move(name), [] { return static_cast<bool>(T::instance); }};
+}
+
 struct WorldEntry {
   std::string name;
   // Places the world's root object (and what only it needs) in "Game".
@@ -23,6 +35,10 @@ struct WorldEntry {
   // MD5 of the world's live objects' state as the world defines it; empty
   // while the world has none to hash.
   std::function<std::string()> stateHash;
+  // What the world's scene must hold once "Game" is up (it may depend on the
+  // settings, as the shooter's town does); each one missing is one logged
+  // error (WiringCheck).
+  std::function<std::vector<SceneNeed>()> needs;
 };
 
 class Worlds {

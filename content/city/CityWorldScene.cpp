@@ -308,7 +308,8 @@ void PlaceCityWorld(SceneObject& root) {
                                 kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
   // The underground shares the tower's stock screen.
-  content::BuildUndergroundScreen(canvasObject, game::TowerViewHandler::instance.get());
+  // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
+  content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
   Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
   BuildPopupMessages(canvasObject);
   BindBuildingCalls();

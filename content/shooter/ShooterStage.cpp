@@ -91,7 +91,6 @@ void PlaceShooterStage() {
   bullets.bullet_CannonBall_pf = BulletTemplate("bullet_CannonBall_pf", BulletKind::CannonBall, bullets);
   bullets.bullet_Rocket_pf = BulletTemplate("bullet_Rocket_pf", BulletKind::Rocket, bullets);
   bullets.bullet_fake_pf = BulletTemplate("bullet_fake_pf", BulletKind::Tracer, bullets);
-  SceneObject::Create("AdsManager", &root.transform()).Add<game::AdsManager>();
   auto& center = SceneObject::Create("EnemyCenter", &root.transform()).Add<game::EnemyCenter>();
   center.OrderPaper = BuildOrderPaper(center.object());
   center.EnemyChar_NPC = SoldierTemplate("EnemyChar_NPC", center.object(), *center.OrderPaper);

@@ -32,17 +32,25 @@ int32_t Reduced(int32_t value, int32_t s) {
 
 }  // namespace
 
+namespace {
+// One error for each stretch without a clock, not one a frame.
+bool reportedMissing = false;
+}  // namespace
+
 TimeManager* TimeManager::GetInstance() {
   if (isClosed) return nullptr;
   if (TimeManager* clock = instance.get()) return clock;
-  platform::SceneObject& object = platform::SceneObject::Create(std::string(kObjectName));
-  TimeManager& clock = object.Add<TimeManager>();
-  instance = platform::Ref<TimeManager>(clock);
-  platform::KeepAcrossScenes(object);
-  return &clock;
+  if (!reportedMissing) {
+    reportedMissing = true;
+    platform::Log::Errorf("TimeManager: no clock object '{}'; the start-up services make it", kObjectName);
+  }
+  return nullptr;
 }
 
-void TimeManager::OnCreate() { instance = platform::Ref<TimeManager>(this); }
+void TimeManager::OnCreate() {
+  instance = platform::Ref<TimeManager>(this);
+  reportedMissing = false;
+}
 
 void TimeManager::GameTime() {
   float step = platform::Time::delta;

@@ -1,5 +1,6 @@
 #pragma once
-// The city world's clock, one object for the whole run:
+// The city world's clock, one object for the whole run, made by the start-up
+// services before the first scene (content names it kObjectName):
 //  - a game day of 1440 clock seconds (starting at 540) on scaled frame time,
 //    with OnRefreshSec raised once per whole clock second, at most once a
 //    frame; a frame counts for at most one second;
@@ -26,7 +27,8 @@ namespace game {
 
 class TimeManager : public platform::Component {
  public:
-  // Set when the clock object is created; null once the application quit.
+  // Set when the clock object is created. Read it through GetInstance, which
+  // reports a missing clock.
   inline static platform::Ref<TimeManager> instance;
   // True until the run's first measurement of time away.
   inline static bool isInitTime = true;
@@ -40,8 +42,8 @@ class TimeManager : public platform::Component {
   static constexpr std::string_view kNotificationTimeByCoinFull = "NotificationTimeByCoinFull";
   static constexpr std::string_view kObjectName = "singleton : TimeManager";
 
-  // The clock object, made (and kept across scenes) on first use; null once
-  // the application quit.
+  // The clock object; null once the application quit. A clock that was never
+  // made is a wiring error: logged once, and null.
   static TimeManager* GetInstance();
 
   void OnCreate() override;

@@ -259,8 +259,10 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
   SceneObject& world = ButtonOf("PvpWorldButton", parent, map, [](auto& m) { m.OpenButton(); });
   world.Add<platform::Image>();
   map.pvpWorldButton = Ref<SceneObject>(world);
+  // Closed until opened: the screen hides, its object stays shown, so the
+  // handler is made with the scene (its instance) and first runs at once
+  // (the world button's sprite and rules).
   group.SetActive(false);
-  root.SetActive(false);
   return map;
 }
 

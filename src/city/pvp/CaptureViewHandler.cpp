@@ -54,7 +54,7 @@ void CaptureViewHandler::OnCreate() {
   instance = platform::Ref<CaptureViewHandler>(this);
   // The HUD tick lowers the countdowns; the open map redraws them each second.
   const platform::Ref<CaptureViewHandler> self(this);
-  if (TimeManager* clock = TimeManager::instance.get())
+  if (TimeManager* clock = TimeManager::GetInstance())
     _tickId = clock->OnRefreshSec.Add([self] {
       if (self && instance.get() == self.get() && self->group && self->group->activeSelf()) self->RefreshTime();
     });
@@ -195,7 +195,8 @@ void CaptureViewHandler::RefreshPvpButton() {
   pvpWorldButton->SetActive(true);
   pvpWorldButtonSprite =
       GameData::getCountingData(CountingDataType::HighestCityLevel) > 35 ? "Pvp_button" : "Pvp_button_locked";
-  if (auto* image = pvpWorldButton->Get<platform::Image>()) image->SetSprite(PvpSprites::MainMenu(pvpWorldButtonSprite));
+  if (auto* image = pvpWorldButton->Get<platform::Image>())
+    image->SetSprite(InterfaceManager::getMainMenuSprite(pvpWorldButtonSprite));
 }
 
 void CaptureViewHandler::RefreshCoinAndDiamond() {

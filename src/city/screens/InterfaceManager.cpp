@@ -68,7 +68,7 @@ platform::SceneObject* ObjectOf(platform::Component* c) { return c ? &c->object(
 }  // namespace
 
 void InterfaceManager::OnActivate() {
-  if (TimeManager* clock = TimeManager::instance.get(); clock && !_subscribed) {
+  if (TimeManager* clock = TimeManager::GetInstance(); clock && !_subscribed) {
     const platform::Ref<InterfaceManager> self(this);
     _tickListener = clock->OnRefreshSec.Add([self] {
       if (self) self->OnRefreshSec();
@@ -79,6 +79,7 @@ void InterfaceManager::OnActivate() {
 
 void InterfaceManager::OnDeactivate() {
   if (!_subscribed) return;
+  // A clock already gone (the run's teardown) holds no listener to remove.
   if (TimeManager* clock = TimeManager::instance.get()) clock->OnRefreshSec.Remove(_tickListener);
   _subscribed = false;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/core/internal/CallScheduler.h"
 #include "platform/core/internal/RoutineRunner.h"
@@ -68,6 +69,7 @@ void Engine::Reset() {
   CallScheduler::Clear();
   RoutineRunner::Clear();
   Scenes::Reset();
+  Services::Reset();
   Random::Seed(Random::kDefaultSeed);
   for (auto& hook : S().resetHooks) hook();
   Time::delta = Time::unscaledDelta = Time::now = Time::unscaledNow = Time::realtime = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/BuildScope.h"
+#include "platform/core/Services.h"
 #include "platform/core/internal/World.h"
 
 namespace platform {
@@ -58,6 +59,8 @@ void Scenes::LoadNow(const std::string& name) {
   }
   Builder builder = *b;
   World::Get().UnloadScene();
+  // The run's services come before the first scene, so its objects find them.
+  Services::StartAll();
   S().active = name;
   S().history.push_back(name);
   {

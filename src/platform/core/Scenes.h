@@ -37,7 +37,8 @@ class Scenes {
   // The first registered scene, where the runner starts.
   static std::string FirstScene();
   static void Load(const std::string& name);
-  // Builds the scene at once (start-up and tests).
+  // Builds the scene at once (start-up and tests), after starting the
+  // services not started yet (Services.h).
   static void LoadNow(const std::string& name);
   static std::shared_ptr<SceneLoadOperation> LoadAsync(const std::string& name);
   static const std::string& activeSceneName();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "BuildingsFixture.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
@@ -114,7 +115,8 @@ TEST_F(Casino, HiddenScreenStepsPricesEverySecondHudTick) {
 }
 
 TEST_F(Casino, ChartFillsSevenSlotsThenRingsRound) {
-  TimeManager::GetInstance();
+  // The clock the start-up services make: the shown chart ticks on it.
+  platform::SceneObject::Create(std::string(TimeManager::kObjectName)).Add<TimeManager>();
   View().group->SetActive(true);
   Stocks().OpenButton();
   StockAnimationHandler& s = Stock(0);

@@ -3,6 +3,7 @@
 // location collected, the log and panels opened, and the map closed again.
 #include <gtest/gtest.h>
 
+#include "GameSceneParts.h"
 #include "ScoreServer.h"
 #include "city/CharacterContent.h"
 #include "city/pvp/CaptureViewDefenderDetailBox.h"
@@ -18,6 +19,7 @@
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Services.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
@@ -46,6 +48,10 @@ class CaptureCanvas : public ::testing::Test {
     platform::Clock::UseManual();
     platform::Random::Seed(11);
     platform::Log::Clear();
+    // The run's services, as the first scene load makes them (the map
+    // subscribes to the clock when it is made).
+    content::RegisterServices();
+    platform::Services::StartAll();
     StaticHelper::staticDataDictionary.clear();
     GameDatabase::Init();
     VelkDatabase::Init();

@@ -2,11 +2,14 @@
 // time away applied to the city countdowns with a manual clock.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "CityFixture.h"
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/world/GameController.h"
+#include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/device/Preferences.h"
 #include "profile/UserCaptureLocation.h"
@@ -27,6 +30,10 @@ class GameClock : public CityState {
     TimeManager::isInitTime = true;
     TimeManager::isClosed = false;
     platform::Time::scale = 1.0f;
+    // As the start-up services make it.
+    platform::SceneObject& object = platform::SceneObject::Create(std::string(TimeManager::kObjectName));
+    object.Add<TimeManager>();
+    platform::KeepAcrossScenes(object);
   }
   TimeManager& Clock() { return *TimeManager::GetInstance(); }
   // Counts the ticks raised while stepping.
@@ -41,14 +48,31 @@ class GameClock : public CityState {
 
 // ---- the game day -------------------------------------------------------------------
 
-TEST_F(GameClock, OneObjectMadeOnFirstUseAndKept) {
+TEST_F(GameClock, TheClockObjectIsTheInstanceFromItsCreation) {
   TimeManager* clock = TimeManager::GetInstance();
   ASSERT_NE(clock, nullptr);
-  EXPECT_EQ(TimeManager::GetInstance(), clock);
+  EXPECT_EQ(TimeManager::instance.get(), clock);
   EXPECT_EQ(clock->object().name(), "singleton : TimeManager");
-  EXPECT_TRUE(clock->object().keptAcrossScenes());
   EXPECT_EQ(clock->currentTime, 540.0f);
   EXPECT_EQ(clock->currentSec, 0);
+}
+
+// Reading a clock nobody made is a wiring error, never a new object made on
+// the spot: one error for the whole stretch without a clock.
+TEST_F(GameClock, WithoutAClockTheAccessorLogsOneErrorAndGivesNone) {
+  platform::DestroyNow(TimeManager::GetInstance()->object());
+  platform::Log::Clear();
+  EXPECT_EQ(TimeManager::GetInstance(), nullptr);
+  EXPECT_EQ(TimeManager::GetInstance(), nullptr);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(platform::Log::Contains("singleton : TimeManager"));
+  EXPECT_EQ(platform::FindByName(TimeManager::kObjectName), nullptr);
+  // A clock made later is found, and losing it again is reported again.
+  platform::SceneObject::Create(std::string(TimeManager::kObjectName)).Add<TimeManager>();
+  ASSERT_NE(TimeManager::GetInstance(), nullptr);
+  platform::DestroyNow(TimeManager::GetInstance()->object());
+  EXPECT_EQ(TimeManager::GetInstance(), nullptr);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 2);
 }
 
 TEST_F(GameClock, FirstTickWhenTheClockPasses541) {

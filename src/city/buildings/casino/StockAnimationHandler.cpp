@@ -53,15 +53,16 @@ void StockAnimationHandler::set_currentValue(int32_t v) {
 }
 
 void StockAnimationHandler::OnActivate() {
-  if (!TimeManager::instance || tickId_.value != 0) return;
+  TimeManager* clock = TimeManager::GetInstance();
+  if (!clock || tickId_.value != 0) return;
   platform::Ref<StockAnimationHandler> self(this);
-  tickId_.value = TimeManager::instance->OnRefreshSec.Add([self] {
+  tickId_.value = clock->OnRefreshSec.Add([self] {
     if (self) self->OnRefreshSec();
   });
 }
 
 void StockAnimationHandler::OnDeactivate() {
-  if (tickId_.value != 0 && TimeManager::instance) TimeManager::instance->OnRefreshSec.Remove(tickId_.value);
+  if (TimeManager* clock = TimeManager::instance.get(); clock && tickId_.value != 0) clock->OnRefreshSec.Remove(tickId_.value);
   tickId_.value = 0;
 }
 

@@ -1,0 +1,188 @@
+// The runner's real scenes, as content builds them (no hook replaced, no
+// stand-in): the run's services exist before the first scene, so the HUD's
+// second tick runs in a first and in a later session (countdowns move, the
+// profile is saved every 120 ticks); the capture map's world button follows
+// its rules from the first frame; and a service the world needs that the run
+// does not make is one error naming it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContentRegistry.h"
+#include "GameSceneParts.h"
+#include "ScriptedPlayer.h"
+#include "WiringCheck.h"
+#include "app/AdsManager.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/TutorialManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Services.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/ui/Image.h"
+#include "profile/GameData.h"
+#include "profile/UserCaptureLocation.h"
+#include "data/UserSetting.h"
+#include "rules/TimeManager.h"
+
+namespace {
+
+struct IdleWorld : content::WorldPlayer {};
+
+class CityWiring : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::App::SetPersistentDataPath(data.path()); }
+  void TearDown() override {
+    platform::SaveWriters::JoinAll();
+    platform::Engine::Reset();
+  }
+  // One launch of the application on the data folder: the cover, the tap on
+  // start, "Game" with the city.
+  void Launch() {
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Log::Clear();
+    // A new process: the clock's statics start again.
+    game::TimeManager::isClosed = false;
+    game::TimeManager::isInitTime = true;
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    content::RegisterAll();
+    if (changeServices) changeServices();
+    player = std::make_unique<content::ScriptedPlayer>(0.2, std::make_unique<IdleWorld>());
+    platform::Scenes::LoadNow(content::kCoverScene);
+    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
+    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
+  }
+  void Quit() {
+    platform::App::Quit();
+    platform::Engine::Step(0.0f);
+    platform::SaveWriters::JoinAll();
+  }
+  void Frames(int n, float step = 1.0f / 60) {
+    for (int i = 0; i < n; ++i) {
+      player->BeforeFrame();
+      platform::Engine::Step(step);
+      player->AfterFrame();
+    }
+  }
+  // Game time in frames of 1/20 s: the clock counts at most a second a frame.
+  void Seconds(double s) { Frames(static_cast<int>(s * 20 + 0.5), 1.0f / 20); }
+
+  // The HUD's second tick, seen from outside: the countdowns it lowers and
+  // the saves it starts.
+  void ExpectTheSecondTickRuns() {
+    game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->isActiveAndEnabled());
+    game::GameData::setLocalFreeSpinWheelTime(1000);
+    game::GameData::setLocalDailyRewardTime(1000);
+    game::GameData::localBonusPotionTimeMap->at(2)->setIntValue(1000);
+    auto& location = *game::GameData::localCaptureLocation->at(0);
+    location.setRewardTime(1000);
+    const uint64_t saves = platform::SaveWriters::Started();
+    Seconds(100);
+    for (int32_t left : {game::GameData::localFreeSpinWheelTime(), game::GameData::localDailyRewardTime(),
+                         game::GameData::localBonusPotionTimeMap->at(2)->getIntValue(), location.getRewardTime()}) {
+      EXPECT_GE(left, 898);
+      EXPECT_LE(left, 902);
+    }
+    // The autosave: once on the 120th tick after the HUD started, then every 120.
+    Seconds(22);
+    EXPECT_GE(platform::SaveWriters::Started(), saves + 1);
+    const uint64_t afterFirst = platform::SaveWriters::Started();
+    Seconds(110);
+    EXPECT_EQ(platform::SaveWriters::Started(), afterFirst);
+    Seconds(12);
+    EXPECT_EQ(platform::SaveWriters::Started(), afterFirst + 1);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  }
+
+  platform::TempFolder data{"content-wiring"};
+  std::unique_ptr<content::ScriptedPlayer> player;
+  std::function<void()> changeServices;
+};
+
+TEST_F(CityWiring, TheServicesComeBeforeTheCoverAndStayForGame) {
+  Launch();
+  for (const std::string& name : platform::Services::Names()) {
+    platform::SceneObject* object = platform::FindByName(name);
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_TRUE(object->keptAcrossScenes()) << name;
+  }
+  ASSERT_NE(game::TimeManager::GetInstance(), nullptr);
+  EXPECT_EQ(game::TimeManager::GetInstance()->object().name(), game::TimeManager::kObjectName);
+  // One of each: the cover's are the ones "Game" runs with.
+  EXPECT_EQ(platform::FindAll<game::AdsManager>().size(), 1u);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(CityWiring, TheSecondTickRunsOnANewProfile) {
+  Launch();
+  ASSERT_EQ(game::GameData::localTutorialIndex(), 0);
+  ExpectTheSecondTickRuns();
+}
+
+TEST_F(CityWiring, TheSecondTickRunsOnALoadedProfile) {
+  Launch();
+  Seconds(5);
+  Quit();
+  Launch();
+  ExpectTheSecondTickRuns();
+}
+
+// The capture map is closed when "Game" comes up, yet its handler is made with
+// the scene: the tutorials reach it, and its world button follows the
+// tutorial and city-level rules from the first frame.
+TEST_F(CityWiring, TheCaptureButtonFollowsItsRulesFromTheFirstFrame) {
+  Launch();
+  Frames(1);
+  game::CaptureViewHandler* capture = game::CaptureViewHandler::instance.get();
+  ASSERT_NE(capture, nullptr);
+  ASSERT_TRUE(capture->pvpWorldButton);
+  EXPECT_FALSE(capture->group->activeSelf());
+  // A new profile's tutorial is below 14: no world button.
+  EXPECT_FALSE(capture->pvpWorldButton->activeSelf());
+
+  // A later session past the capture tutorial's index, below city level 36:
+  // the locked button shows from the first frame on.
+  game::GameData::setLocalTutorialIndex(19);
+  Quit();
+  Launch();
+  capture = game::CaptureViewHandler::instance.get();
+  ASSERT_NE(capture, nullptr);
+  Frames(1);
+  ASSERT_TRUE(capture->pvpWorldButton);
+  EXPECT_TRUE(capture->pvpWorldButton->activeSelf());
+  EXPECT_EQ(capture->pvpWorldButtonSprite, "Pvp_button_locked");
+  auto* image = capture->pvpWorldButton->Get<platform::Image>();
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(image->sprite());
+}
+
+// A service the worlds need that the run does not make is one logged error
+// naming it, and the run counts as failed.
+TEST_F(CityWiring, AMissingServiceIsOneErrorNamingIt) {
+  changeServices = [] {
+    platform::Services::Add(content::kAdsObject, [](platform::SceneObject& o) { o.Add<game::AdsManager>(); });
+  };
+  Launch();
+  Frames(2);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(platform::Log::Contains("holds no CombineAdsManager"));
+  auto* check = platform::FindFirst<content::WiringCheck>();
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->missing, std::vector<std::string>{"CombineAdsManager"});
+}
+
+}  // namespace
