@@ -3,14 +3,18 @@
 // vehicles and 20 civilians around the player, everyone fighting and moving.
 // Reports frames per second (goal: 2,000 or more on one core) and the share
 // of the frame spent in ray casts and in navigation. The engine keeps no such
-// timers, so the benchmark samples its own call stacks on a profiling timer
-// and counts the samples that stand inside a ray cast or a navigation call
-// (counter `samples` gives the resolution).
+// timers, so the benchmark samples its own call stacks every 0.5 ms of the
+// timed thread's CPU time and counts the samples that stand inside a ray cast
+// or a navigation call (counter `samples` gives the resolution). The kernel's
+// profiling timer fires only on a scheduler tick (every 4 ms on a 250 Hz
+// kernel: an eighth of the samples asked for), so a watcher
+// thread reads the timed thread's CPU clock and signals it instead.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <signal.h>
-#include <sys/time.h>
+#include <pthread.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -20,9 +24,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "ContentRegistry.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Random.h"
@@ -69,6 +75,29 @@ void OnProfileTick(int) {
   gSampleCount.store(i + 1, std::memory_order_relaxed);
 }
 
+constexpr long kSampleNanos = 500'000;  // CPU time between two samples
+
+// The timed thread's CPU clock, read by the watcher every 0.1 ms of wall time.
+std::thread gWatcher;
+std::atomic<bool> gWatching{false};
+
+void Watch(pthread_t timed, clockid_t cpu) {
+  auto now = [cpu] {
+    timespec t{};
+    clock_gettime(cpu, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+  };
+  long long next = now() + kSampleNanos;
+  const timespec nap{0, 100'000};
+  while (gWatching.load(std::memory_order_relaxed)) {
+    nanosleep(&nap, nullptr);
+    const long long at = now();
+    if (at < next) continue;
+    pthread_kill(timed, SIGPROF);
+    next = at + kSampleNanos;
+  }
+}
+
 void Profile(bool on) {
   if (on) {
     std::array<void*, 4> warm{};
@@ -78,11 +107,15 @@ void Profile(bool on) {
     sa.sa_handler = OnProfileTick;
     sa.sa_flags = SA_RESTART;
     sigaction(SIGPROF, &sa, nullptr);
+    clockid_t cpu{};
+    pthread_getcpuclockid(pthread_self(), &cpu);
+    gWatching = true;
+    gWatcher = std::thread(Watch, pthread_self(), cpu);
+    return;
   }
-  itimerval t{};
-  if (on) t.it_interval.tv_usec = t.it_value.tv_usec = 500;  // every 0.5 ms of CPU time
-  setitimer(ITIMER_PROF, &t, nullptr);
-  if (!on) signal(SIGPROF, SIG_IGN);
+  gWatching = false;
+  if (gWatcher.joinable()) gWatcher.join();
+  signal(SIGPROF, SIG_IGN);
 }
 
 enum class Kind { Other, Ray, Nav };
@@ -231,6 +264,6 @@ void BM_ArenaFrame(benchmark::State& state) {
   state.counters["vehicles"] = static_cast<double>(center.GetAliveVehicleList().size());
   state.counters["civilians"] = static_cast<double>(center.villager_list.size());
 }
-BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(3.0));
 
 }  // namespace

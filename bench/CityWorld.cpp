@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSmoke.h"
 #include "CityPlayer.h"
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
@@ -29,15 +30,13 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A fresh process as far as game state goes, on the city world's cover.
+// The content is registered after the reset, as at a process start: the
+// reset also clears what registration names (the model layers among them).
 std::unique_ptr<content::ScriptedPlayer> FreshCity(const std::string& folder) {
-  static const bool registered = [] {
-    content::RegisterAll();
-    return true;
-  }();
-  (void)registered;
   platform::App::SetPersistentDataPath(folder);
   platform::Engine::Reset();
   platform::Settings::Reset();
+  content::RegisterAll();
   platform::Settings::Set(platform::Settings::kScoreServerUrl, "http://127.0.0.1:9/pelmo/");
   platform::Settings::Set(platform::Settings::kWorld, "city");
   game::StaticHelper::staticDataDictionary.clear();
@@ -109,12 +108,12 @@ void BM_CityTenMinutes(benchmark::State& state) {
     platform::TempFolder folder{"bench_city_run"};
     auto start = std::chrono::steady_clock::now();
     auto player = FreshCity(folder.path());
-    for (int i = 0; i < 60 * 600; ++i) Frame(*player);
+    for (int64_t i = 0; i < bench::Count(60 * 600, 60 * 30); ++i) Frame(*player);
     Finish();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["wall_seconds"] = seconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CityTenMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_CityTenMinutes)->Unit(benchmark::kSecond)->Iterations(1);  // 30 s of game time in the smoke run
 
 }  // namespace

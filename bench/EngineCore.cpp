@@ -15,6 +15,7 @@
 #include <queue>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/internal/World.h"
@@ -75,7 +76,7 @@ void BM_FrameOverIdleComponents(benchmark::State& state) {
   Report(state, frame, loop, "frame_us", "plain_us");
   Engine::Reset();
 }
-BENCHMARK(BM_FrameOverIdleComponents)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Arg(1000)->Arg(kCount)->Arg(100000);
+BENCHMARK(BM_FrameOverIdleComponents)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2))->Arg(1000)->Arg(kCount)->Arg(100000);
 
 // 1% of the pending entries fall due each frame: periods of kPeriodFrames,
 // first due times spread evenly over one period.
@@ -145,7 +146,7 @@ void BM_PendingCallsOnePercentDue(benchmark::State& state) {
   state.counters["per_due_ns"] = due > 0 ? state.counters["engine_us"] * 1000.0 / due : 0.0;
   Engine::Reset();
 }
-BENCHMARK(BM_PendingCallsOnePercentDue)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Arg(1000)->Arg(kCount)->Arg(100000);
+BENCHMARK(BM_PendingCallsOnePercentDue)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2))->Arg(1000)->Arg(kCount)->Arg(100000);
 
 class Waiter : public Component {
  public:
@@ -193,7 +194,7 @@ void BM_WaitingRoutinesOnePercentDue(benchmark::State& state) {
   state.counters["per_due_ns"] = due > 0 ? state.counters["engine_us"] * 1000.0 / due : 0.0;
   Engine::Reset();
 }
-BENCHMARK(BM_WaitingRoutinesOnePercentDue)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Arg(1000)->Arg(kCount)->Arg(100000);
+BENCHMARK(BM_WaitingRoutinesOnePercentDue)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2))->Arg(1000)->Arg(kCount)->Arg(100000);
 
 void BM_RefDereference(benchmark::State& state) {
   std::vector<Idle*> idle = MakeIdle(kCount);
@@ -206,7 +207,7 @@ void BM_RefDereference(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * int64_t(refs.size()));
   Engine::Reset();
 }
-BENCHMARK(BM_RefDereference)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_RefDereference)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2));
 
 // One frame while kCount routines wait on a long scaled wait.
 void BM_FrameWithWaitingRoutines(benchmark::State& state) {
@@ -219,7 +220,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
   state.counters["routines"] = double(idle.size());
   Engine::Reset();
 }
-BENCHMARK(BM_FrameWithWaitingRoutines)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_FrameWithWaitingRoutines)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2));
 
 // Baseline for the one above: the same world without routines.
 void BM_FrameWithDisabledComponents(benchmark::State& state) {
@@ -228,7 +229,7 @@ void BM_FrameWithDisabledComponents(benchmark::State& state) {
   for (auto _ : state) Engine::Step(kStep);
   Engine::Reset();
 }
-BENCHMARK(BM_FrameWithDisabledComponents)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_FrameWithDisabledComponents)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2));
 
 }  // namespace
 
@@ -248,6 +249,6 @@ void BM_UnloadSceneWithRoutinesAndCalls(benchmark::State& state) {
   }
   Engine::Reset();
 }
-BENCHMARK(BM_UnloadSceneWithRoutinesAndCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnloadSceneWithRoutinesAndCalls)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -143,7 +144,7 @@ void BM_NavMeshBuild_TownBlock(benchmark::State& state) {
   BuildTownBlock();
   for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Build());
 }
-BENCHMARK(BM_NavMeshBuild_TownBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NavMeshBuild_TownBlock)->Unit(benchmark::kMillisecond)->Iterations(bench::Iterations(3));
 
 // Agents walk between random points of the block, each frame.
 void BM_100AgentsOneFrame(benchmark::State& state) {
@@ -287,6 +288,6 @@ void BM_RayCastsWithAgents_VsBullet(benchmark::State& state) {
   state.counters["hits/frame"] = double(engineHits) / n;
   state.counters["bare hits/frame"] = double(bareHits) / n;
 }
-BENCHMARK(BM_RayCastsWithAgents_VsBullet)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_RayCastsWithAgents_VsBullet)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.5));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "BenchSmoke.h"
 #include "../tests/profile/PopulatedProfile.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -68,6 +69,6 @@ void BM_SaveOnGameThreadOverMemcpy(benchmark::State& state) {
   state.counters["ratio"] = copy.count() > 0 ? static_cast<double>(save.count()) / copy.count() : 0;
   platform::Engine::Reset();
 }
-BENCHMARK(BM_SaveOnGameThreadOverMemcpy)->Iterations(400)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveOnGameThreadOverMemcpy)->Iterations(bench::Iterations(400))->Repetitions(static_cast<int>(bench::Iterations(5)))->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "BenchSmoke.h"
 #include "platform/device/SaveStore.h"
 #include "platform/testing/TempFolder.h"
 
@@ -31,7 +32,7 @@ void BM_EncryptAndWrite(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SaveStore::Write(address, payload).ok);
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kPayload));
 }
-BENCHMARK(BM_EncryptAndWrite)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncryptAndWrite)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyAndSealInMemory(benchmark::State& state) {
   Bytes payload = Payload();
@@ -43,7 +44,7 @@ void BM_MemcpyAndSealInMemory(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kPayload));
 }
-BENCHMARK(BM_MemcpyAndSealInMemory)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyAndSealInMemory)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 // Both in one loop, so the ratio is read straight off the counters.
 void BM_WriteToMemoryRatio(benchmark::State& state) {
@@ -69,7 +70,7 @@ void BM_WriteToMemoryRatio(benchmark::State& state) {
   state.counters["memory_us"] = memorySeconds / n * 1e6;
   state.counters["ratio"] = memorySeconds > 0 ? fileSeconds / memorySeconds : 0;
 }
-BENCHMARK(BM_WriteToMemoryRatio)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteToMemoryRatio)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 // What every save would pay without the key cache.
 void BM_KeyDerivation(benchmark::State& state) {
@@ -79,6 +80,6 @@ void BM_KeyDerivation(benchmark::State& state) {
     benchmark::DoNotOptimize(SaveStore::Seal(small, kPassword).ok);
   }
 }
-BENCHMARK(BM_KeyDerivation)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyDerivation)->Iterations(bench::Iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace

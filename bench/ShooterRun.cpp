@@ -1,25 +1,21 @@
-// One frame of a started stage: the run, the player aiming and moving among
-// 50 registered stage NPCs (half of them enemy colliders in the sight line),
-// the HUD and the car. Reports frames per second (goal: 5,000 or more).
+// One frame of a started stage in the runner's shooter scene: the run, the
+// player aiming and moving among 50 registered stage NPCs (half of them enemy
+// colliders in the sight line), the HUD and the car. Reports frames per second
+// (goal: 5,000 or more).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "ContentRegistry.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/core/App.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
-#include "platform/physics/Physics.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "rules/StaticHelper.h"
-#include "shooter/ShooterRunContent.h"
-#include "shooter/actors/Bullet_Manager.h"
-#include "shooter/actors/EnemyCenter.h"
-#include "shooter/run/CarController.h"
+#include "shooter/ShooterStage.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
 #include "tables/GameDatabase.h"
@@ -38,23 +34,15 @@ void BM_StartedStageFrame(benchmark::State& state) {
   VelkDatabase::Init();
   StaticHelper::CreateNewProfile();
   FPSData::OpenNewProfile();
-  content::RegisterShooterRunTemplates();
-  // The arena cover's texts.
-  GameLanguageManager::languageMap[10000063] = "Arena";
-  GameLanguageManager::languageMap[10000064] = "Survive";
-  platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kStageHudTemplate))).SetActive(true);
-  platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kPlayerTemplate))).SetActive(true);
-  platform::SceneObject::Create("Bullets").Add<Bullet_Manager>();
-  platform::SceneObject::Create("Spawner").Add<EnemyCenter>();
-  platform::SceneObject::Create("Car").Add<CarController>();
-  auto& runObj = platform::SceneObject::Create("Run");
-  FPSGameCanter& run = runObj.Add<FPSGameCanter>();
-  auto& npc = platform::SceneObject::Create("NPC_enemy", &runObj);
-  npc.Add<NPCScript>();
-  platform::Physics::AddBox(npc, {.size = {1, 2, 1}});
-  npc.SetActive(false);
-  run.NPC_pf = npc;
-  run.NPC_parent = platform::SceneObject::Create("Actors");
+  // The runner's content and its shooter scene: the run with its stage
+  // scenario builder, the HUD, the player's rig and its equipment models.
+  content::RegisterAll();
+  // The arena cover's and the target line's texts.
+  for (int32_t id : {10000063, 10000064, 13000001, 13000002, 13000003, 13000004, 13000005, 13000006, 13000007})
+    GameLanguageManager::languageMap[id] = "<Target>";
+  content::PlaceShooterStage();
+  platform::Engine::Step(1.0f / 60.0f);
+  FPSGameCanter& run = *FPSGameCanter::GetInstance();
   PlayerController& player = *PlayerController::GetInstance();
   player.Setup();
   player.IsLimitAmmo = false;

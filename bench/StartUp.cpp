@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -99,7 +100,7 @@ void BM_NewProfileAndLiveState(benchmark::State& state) {
   World world;
   for (auto _ : state) World::NewPlayer();
 }
-BENCHMARK(BM_NewProfileAndLiveState)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewProfileAndLiveState)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 void BM_LoadRefreshAndLiveState(benchmark::State& state) {
   World world;
@@ -110,13 +111,13 @@ void BM_LoadRefreshAndLiveState(benchmark::State& state) {
     GameData::LoadSave();
   }
 }
-BENCHMARK(BM_LoadRefreshAndLiveState)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadRefreshAndLiveState)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAndDecryptSave(benchmark::State& state) {
   World world;
   for (auto _ : state) benchmark::DoNotOptimize(platform::SaveStore::Read(world.address).bytes.size());
 }
-BENCHMARK(BM_ReadAndDecryptSave)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAndDecryptSave)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 // Both in one loop: tables (once) + new profile + live state, against the read.
 void BM_StartUpToReadRatio(benchmark::State& state) {
@@ -136,7 +137,7 @@ void BM_StartUpToReadRatio(benchmark::State& state) {
   state.counters["readUs"] = readSeconds / n * 1e6;
   state.counters["ratio"] = (TablesSeconds() + startSeconds / n) / (readSeconds / n);
 }
-BENCHMARK(BM_StartUpToReadRatio)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpToReadRatio)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 // A cold start as a player sees it: the first read of a run derives the save
 // key, so both sides pay one key derivation. The second start of a game
@@ -163,7 +164,7 @@ void BM_ColdStartUpToColdReadRatio(benchmark::State& state) {
   state.counters["coldReadMs"] = readSeconds / n * 1e3;
   state.counters["ratio"] = (TablesSeconds() + startSeconds / n) / (readSeconds / n);
 }
-BENCHMARK(BM_ColdStartUpToColdReadRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartUpToColdReadRatio)->Iterations(bench::Iterations(5))->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double>& v) {
   if (v.empty()) return 0;
@@ -284,7 +285,7 @@ void BM_SavedProfileStartUpToReadRatio(benchmark::State& state) {
   state.counters["fileBytes"] = static_cast<double>(world.bytes);
   state.counters["allocsPerStartUp"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SavedProfileStartUpToReadRatio)->MinTime(0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavedProfileStartUpToReadRatio)->MinTime(bench::MinTime(0.5))->Unit(benchmark::kMicrosecond);
 
 // The same start-up in its parts, for finding where the time goes.
 void BM_SavedProfileDecodeOnly(benchmark::State& state) {
@@ -301,7 +302,7 @@ void BM_SavedProfileDecodeOnly(benchmark::State& state) {
   state.counters["allocs"] =
       static_cast<double>(allocations.load(std::memory_order_relaxed) - a0) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SavedProfileDecodeOnly)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavedProfileDecodeOnly)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 void BM_SavedProfileLiveStateOnly(benchmark::State& state) {
   SavedWorld world;
@@ -319,6 +320,6 @@ void BM_SavedProfileLiveStateOnly(benchmark::State& state) {
   }
   state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SavedProfileLiveStateOnly)->MinTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavedProfileLiveStateOnly)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

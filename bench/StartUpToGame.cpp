@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSmoke.h"
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
 #include "platform/base/Log.h"
@@ -104,7 +105,7 @@ void BM_StartUpToFirstGameFrame(benchmark::State& state) {
   }
   Report(state, tables, road, frames);
 }
-BENCHMARK(BM_StartUpToFirstGameFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstGameFrame)->Iterations(bench::Iterations(20))->Unit(benchmark::kMillisecond);
 
 // A later start: the saved profile is read, refreshed and built over.
 void BM_LaterStartUpToFirstGameFrame(benchmark::State& state) {
@@ -132,6 +133,6 @@ void BM_LaterStartUpToFirstGameFrame(benchmark::State& state) {
   }
   Report(state, tables, road, frames);
 }
-BENCHMARK(BM_LaterStartUpToFirstGameFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterStartUpToFirstGameFrame)->Iterations(bench::Iterations(20))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -83,4 +84,4 @@ static void BM_Tweens1200(benchmark::State& state) {
   state.counters["plain_us"] = p;
   state.counters["ratio"] = p > 0 ? e / p : 0.0;
 }
-BENCHMARK(BM_Tweens1200)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_Tweens1200)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2));

@@ -128,10 +128,10 @@ std::string HttpTestServer::Url(const std::string& path) const {
 }
 
 void HttpTestServer::On(const std::string& path, Reply reply) {
-  On(path, [reply](const Received&) { return reply; });
+  SetHandler(path, [reply](const Received&) { return reply; });
 }
 
-void HttpTestServer::On(const std::string& path, Handler handler) {
+void HttpTestServer::SetHandler(const std::string& path, Handler handler) {
   std::lock_guard lock(mutex_);
   handlers_[path] = std::move(handler);
 }

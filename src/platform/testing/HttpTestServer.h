@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,12 @@ class HttpTestServer {
   std::string Url(const std::string& path = "") const;
 
   void On(const std::string& path, Reply reply);
-  void On(const std::string& path, Handler handler);
+  // Only a callable reaches this one: a braced reply such as {.body = "ok"}
+  // deduces nothing here, so Clang does not try it as a std::function.
+  template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<Reply, F&, const Received&>>>
+  void On(const std::string& path, F handler) {
+    SetHandler(path, Handler(std::move(handler)));
+  }
 
   const std::string& CertificatePem() const { return certificatePem_; }
 
@@ -66,6 +72,8 @@ class HttpTestServer {
   void Stop();
 
  private:
+  void SetHandler(const std::string& path, Handler handler);
+
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;

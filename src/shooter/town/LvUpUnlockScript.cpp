@@ -108,7 +108,9 @@ void LvUpUnlockScript::Setup(int32_t lv) {
     ShowPart(*cell, 0, true);
     ShowPart(*cell, 1, false);
     if (sprites) cell->SetSpriteWithSize(0, sprites->GetEquipSprite(*item));
-    cell->SetText(0, Safe([&item] { return GameText::GetEquipName(*item); }));
+    // Clang 14 cannot capture a structured binding.
+    const auto& weapon = *item;
+    cell->SetText(0, Safe([&weapon] { return GameText::GetEquipName(weapon); }));
   }
   for (const auto& [key, town] : *up.getUserCityMap()) {
     if (!town || town->getUnlockLevel() != lv) continue;

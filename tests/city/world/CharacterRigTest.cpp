@@ -102,9 +102,10 @@ class CharacterRig : public CityWorld {
         {ResourcePaths::kEquipmentHandGun, true}, {ResourcePaths::kEquipmentMachineGun, true},
         {ResourcePaths::kEquipmentSniper, true},  {ResourcePaths::kEquipmentShotgun, true},
         {ResourcePaths::kEquipmentMask, false},   {ResourcePaths::kEquipmentBag, false}};
-    for (const auto& [folder, gun] : folders)
+    for (const auto& [folder, isGun] : folders)
       for (int i = 0; i < 3; ++i) {
         const std::string path = folder + std::to_string(i);
+        const bool gun = isGun;  // Clang 14 cannot capture a structured binding
         platform::Assets::RegisterTemplate(path, [path, gun](SceneObject& root) { BuildEquipment(root, path, gun); });
       }
     platform::Assets::RegisterTemplate(ResourcePaths::kEquipmentRpg,

@@ -2,27 +2,34 @@
 // reads: the save bytes of a profile after a new game's start-up and of a
 // defaults-only profile, records of every type (defaults, the started
 // profile's own and table rows), slices of the text catalogues, the shooter
-// sheets, settings.txt and preferences.txt. The animator texts are kept by
-// hand (corpus/AnimatorText). Run from the source folder:
+// sheets, settings.txt and preferences.txt, the started profile's score-server
+// forms, and the score server's replies to them over its seeded opponents.
+// The animator texts are kept by hand (corpus/AnimatorText). Run from the source folder:
 //   fuzz_seeds tests/fuzz/corpus
 // (the started profile holds the clock and random draws, so its bytes differ
 // from run to run).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "RecordTypes.h"
+#include "ScoreScripts.h"
+#include "ScoreServer.h"
 #include "ShooterSheets.h"
 #include "data/ByteWriter.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
+#include "platform/device/HttpForm.h"
 #include "platform/device/Preferences.h"
+#include "city/pvp/ScoreServerProtocol.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/ProfileSaveFormat.h"
@@ -143,6 +150,52 @@ int main(int argc, char** argv) {
   platform::Preferences::SetString("name", "Night Runner \xE2\x98\x85 a=b\\c\nd");
   platform::Preferences::Save();
   Put("PreferencesFile", "preferences.txt", ReadText(platform::Preferences::FilePath()));
+
+  // Score-server requests: the started profile's own forms, each after the
+  // byte that picks its script, and the replies a seeded server gives them.
+  {
+    using P = game::ScoreServerProtocol;
+    const auto scripts = fuzz::ScoreScripts();
+    auto pick = [&](std::string_view script) {
+      for (size_t i = 0; i < scripts.size(); ++i)
+        if (scripts[i].path == fuzz::ScorePath(script)) return i;
+      std::fprintf(stderr, "fuzz_seeds: no script %.*s\n", int(script.size()), script.data());
+      std::exit(1);
+    };
+    std::string error;
+    auto server = scoreserver::ScoreServer::Create(":memory:", scoreserver::ScoreServer::ConfigFromSettings(), error);
+    if (!server || server->SeedFromFile((source / "tools/score-server/seed/opponents.txt").string(), error) <= 0) {
+      std::fprintf(stderr, "fuzz_seeds: score server: %s\n", error.c_str());
+      return 1;
+    }
+    auto request = [&](const std::string& name, std::string_view script, const platform::HttpForm& form,
+                       bool get = false) {
+      const std::string body = form.Encode();
+      Put("ScoreRequest", name, std::string(1, fuzz::ScoreSelector(pick(script), get)) + body);
+      return server->Handle(get ? "GET" : "POST", fuzz::ScorePath(script), body);
+    };
+    const char* boards[] = {"citylevel", "playerlevel", "gambler", "maxdamage"};
+    for (int32_t b = 0; b < P::kBoardCount; ++b) {
+      const std::string board = boards[b];
+      request(board + "-submit", P::kBoardScripts[b].submit, P::LeaderboardSubmitForm(b));
+      request(board + "-list-world", P::kBoardScripts[b].list, P::ListForm(0));
+      request(board + "-myrank", P::kBoardScripts[b].myRank, P::LeaderboardMyRankForm(b, 1));
+    }
+    request("capture-submit", P::kCaptureSubmit, P::CaptureSubmitForm());
+    request("capture-myrank-attacker", P::kCaptureAttackerMyRank, P::CaptureMyRankForm(0, 0));
+    request("capture-myrank-defender", P::kCaptureDefenderMyRank, P::CaptureMyRankForm(1, 1));
+    request("network-check", P::kNetworkCheck, {}, true);
+    Put("ScoreReply", "citylevel-list",
+        request("citylevel-list-country", P::kBoardScripts[0].list, P::ListForm(1)).text);
+    Put("ScoreReply", "capture-attackers",
+        request("capture-list-attacker", P::kCaptureAttackerList, P::ListForm(0)).text);
+    Put("ScoreReply", "capture-defenders",
+        request("capture-list-defender", P::kCaptureDefenderList, P::ListForm(1)).text);
+    Put("ScoreReply", "find-enemy", request("find-enemy", P::kFindEnemy, P::FindEnemyForm()).text);
+    Put("ScoreReply", "myrank", request("gambler-myrank-world", P::kBoardScripts[2].myRank,
+                                        P::LeaderboardMyRankForm(2, 0)).text + "\n");
+    Put("ScoreReply", "empty-list", std::string("0"));
+  }
 
   fs::remove_all(data);
   return 0;
