@@ -557,6 +557,7 @@ TEST_F(Shooting, ADeathLocksFireOnlyUntilTheNextRunIsSetUp) {
       {"arena", [](FPSGameCanter& r) { r.Setup_Arena(0); }},
       {"test entry", [](FPSGameCanter& r) { r.Setup(100, 4, 0, 0); }},
   };
+  scenario->challengeId = 4;  // a challenge whose target text the fixture holds
   auto g = Gun(900, 1, 30, 50);
   player->theWeapon1 = g;
   Box("enemy_1", {0, 0, 10});
