@@ -23,12 +23,12 @@ namespace game {
 
 namespace {
 const StageEnemyFactor& GlobalRow() { return *VelkDatabase::GetStageFactor(VelkDatabase::kBaseFactorKey); }
-// The running stage's row. A stage the game builds without a row of its own
-// (the tutorial, -110, gives key -35) plays on the base row 1, with one
-// error naming the stage and the key.
+// The running stage's row; a negative stage plays on row 1 (StageFactorKey).
+// A stage beyond the table is a fault of the content: it plays on row 1 too,
+// with one error naming the stage and the key.
 const StageEnemyFactor& StageRow() {
   const int32_t stage = StageProgress::scenarioStage;
-  const int32_t key = VelkDatabase::StageGroupKey(stage);
+  const int32_t key = VelkDatabase::StageFactorKey(stage);
   auto& map = VelkDatabase::StageFactorInformationMap;
   if (auto it = map.find(key); it != map.end() && it->second) return *it->second;
   static std::vector<int32_t> reported;

@@ -81,11 +81,11 @@ void SetHudPosition(platform::SceneObject& marker, Vec3 at) {
   if (auto* rect = marker.Get<platform::UiRect>()) rect->SetAnchoredPosition3D(at);
 }
 
-// The stage factor row for the running stage: key trunc(stage / 3) + 1.
-// A stage the game builds without a row of its own (the tutorial, -110,
-// gives -35) plays on the base row, with one error naming stage and key.
+// The stage factor row for the running stage: key trunc(stage / 3) + 1, and
+// row 1 for a negative stage (StageFactorKey). A stage beyond the table is a
+// fault of the content: it plays on row 1, with one error naming stage and key.
 const StageEnemyFactor* StageFactorRow(int32_t stage) {
-  const int32_t key = static_cast<int32_t>(static_cast<double>(stage) / 3.0) + 1;
+  const int32_t key = VelkDatabase::StageFactorKey(stage);
   auto& map = VelkDatabase::StageFactorInformationMap;
   if (auto it = map.find(key); it != map.end() && it->second) return it->second.get();
   static std::vector<int32_t> reported;

@@ -48,7 +48,10 @@ void BattleUIManager::OnCreate() {
     Show(*hidden, false);
   for (auto& group : Damaged_Player)
     if (auto* g = group.get()) g->SetAlpha(0.0f);
-  Show(TutorBlack, false);
+  for (const platform::Ref<platform::SceneObject>* hidden : {&TutorBlack, &ReviveCover, &DownCarBtn, &NPCInter_UI, &CarDrivingBtn})
+    Show(*hidden, false);
+  HideHeli_Rocket();
+  if (auto* top = OnTopText.get()) top->object().SetActive(false);
   if (auto* black = Black.get()) black->object().SetActive(false);
   if (auto* ring = ReloadRing.get()) ring->object().SetActive(false);
   Show(ManHead, true);
@@ -113,6 +116,7 @@ void BattleUIManager::ClearUI() {
   Show(FireBtn, false);
   Show(ManHead, true);
   Show(CarHead, false);
+  HideHeli_Rocket();
   ClearHpbar();
   ClearRedRing();
 }
@@ -319,7 +323,11 @@ void BattleUIManager::PressCancelRevive() {
   CloseGoingToDieCover();
 }
 
-void BattleUIManager::dataInput() { SetCurrentCoin(); }
+void BattleUIManager::dataInput() {
+  setItemBtn();
+  SwitchInfoBar(false);
+  SetCurrentCoin();
+}
 
 // ---- fades and messages ----------------------------------------------------------
 
@@ -462,50 +470,57 @@ void BattleUIManager::OpenCover(platform::SceneObject* cover, platform::UiGroup*
   ScaleTo(scaler, 0.0f);
 }
 
+void BattleUIManager::RaiseWordThenBackdrop(const platform::Ref<platform::UiRect>& word, float y,
+                                            const platform::Ref<platform::UiGroup>& backdrop,
+                                            std::function<void()> then) {
+  platform::Ref<platform::UiGroup> bg = backdrop;
+  auto fadeIn = [bg, then] {
+    if (auto* g = bg.get())
+      platform::Tweens::Fade(*g, 1.0f, 0.6f).OnComplete(then);
+    else if (then)
+      then();
+  };
+  platform::UiRect* rect = word.get();
+  if (!rect) {
+    platform::Tweens::DelayedCall(2.4f, fadeIn).BindTo(*this);
+    return;
+  }
+  rect->object().SetActive(true);
+  platform::Tweens::KillTarget(rect->object());
+  rect->SetAnchoredPosition({0, 0});
+  platform::Tweens::MoveAnchoredY(*rect, y, 0.4f)
+      .SetDelay(2.0f)
+      .SetEase(platform::Ease::InOutCubic)
+      .OnComplete(fadeIn)
+      .BindTo(rect->object());
+}
+
 void BattleUIManager::OpenCompleteCover(const std::array<float, 5>& r) {
   OpenCover(CompleteCover.get(), CompleteCover_BG.get(), CompleteCover_Scaler.get());
   Show(Close_NextStage, false);
-  // The word's move (2 s delay, 0.4 s), then the backdrop's fade (0.6 s), then the counters.
   platform::Ref<BattleUIManager> self(*this);
-  platform::Tweens::DelayedCall(2.4f, [self, r] {
-    BattleUIManager* hud = self.get();
-    if (!hud) return;
-    auto counters = [self, r] {
-      BattleUIManager* h = self.get();
-      if (!h) return;
-      ScaleTo(h->CompleteCover_Scaler.get(), 1.0f);
-      const int order[4][2] = {{1, 1}, {2, 3}, {3, 2}, {4, 4}};
-      for (auto [counter, value] : order)
-        if (auto* c = h->CompleteCounter[counter].get()) c->CountTo(r[value], 0.0f, 0.8f);
-      if (auto* last = h->CompleteCounter[4].get()) {
-        platform::Ref<platform::SceneObject> next = h->Close_NextStage;
-        last->SetCallBack([next] { Show(next, true); });
-      } else {
-        Show(h->Close_NextStage, true);
-      }
-    };
-    if (auto* bg = hud->CompleteCover_BG.get())
-      platform::Tweens::Fade(*bg, 1.0f, 0.6f).OnComplete(counters);
-    else
-      counters();
-  }).BindTo(*this);
+  RaiseWordThenBackdrop(Complete_Word, 225.0f, CompleteCover_BG, [self, r] {
+    BattleUIManager* h = self.get();
+    if (!h) return;
+    ScaleTo(h->CompleteCover_Scaler.get(), 1.0f);
+    const int order[4][2] = {{1, 1}, {2, 3}, {3, 2}, {4, 4}};
+    for (auto [counter, value] : order)
+      if (auto* c = h->CompleteCounter[counter].get()) c->CountTo(r[value], 0.0f, 0.8f);
+    if (auto* last = h->CompleteCounter[4].get()) {
+      platform::Ref<platform::SceneObject> next = h->Close_NextStage;
+      last->SetCallBack([next] { Show(next, true); });
+    } else {
+      Show(h->Close_NextStage, true);
+    }
+  });
 }
 
 void BattleUIManager::CloseCompleteCover() { Show(CompleteCover, false); }
 
 void BattleUIManager::OpenDyingCover() {
   OpenCover(DyingCover.get(), DyingCover_BG.get(), DyingCover_Scaler.get());
-  platform::Ref<BattleUIManager> self(*this);
-  platform::Tweens::DelayedCall(2.4f, [self] {
-    BattleUIManager* hud = self.get();
-    if (!hud) return;
-    platform::Ref<platform::SceneObject> scaler = hud->DyingCover_Scaler;
-    auto full = [scaler] { ScaleTo(scaler.get(), 1.0f); };
-    if (auto* bg = hud->DyingCover_BG.get())
-      platform::Tweens::Fade(*bg, 1.0f, 0.6f).OnComplete(full);
-    else
-      full();
-  }).BindTo(*this);
+  platform::Ref<platform::SceneObject> scaler = DyingCover_Scaler;
+  RaiseWordThenBackdrop(Die_Word, 161.0f, DyingCover_BG, [scaler] { ScaleTo(scaler.get(), 1.0f); });
 }
 
 void BattleUIManager::OpenDyingCover(float, float) { OpenDyingCover(); }

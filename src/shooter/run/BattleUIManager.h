@@ -65,10 +65,13 @@ class BattleUIManager : public platform::Component {
   platform::Ref<platform::SceneObject> CompleteCover_Scaler;
   std::array<platform::Ref<TextCounter>, 5> CompleteCounter;
   platform::Ref<platform::SceneObject> Close_NextStage;
+  // The completion word: shown in the middle, it rises to the top of the cover.
+  platform::Ref<platform::UiRect> Complete_Word;
   // Death cover and the exit panel.
   platform::Ref<platform::SceneObject> DyingCover;
   platform::Ref<platform::UiGroup> DyingCover_BG;
   platform::Ref<platform::SceneObject> DyingCover_Scaler;
+  platform::Ref<platform::UiRect> Die_Word;
   platform::Ref<platform::SceneObject> ExitUI;
   // Boss and countdown bar.
   platform::Ref<platform::SceneObject> BossHp;
@@ -200,7 +203,9 @@ class BattleUIManager : public platform::Component {
   void CloseGame();
   bool isClosing() const { return closing_; }
   void ClearUI();
-  // The coin bag shows the balance.
+  // From the profile: the support-item buttons, the info bar hidden and the
+  // coin bag showing the balance.
+  void Setup() { dataInput(); }
   void dataInput();
 
   // ---- fades and messages --------------------------------------------------
@@ -348,6 +353,10 @@ class BattleUIManager : public platform::Component {
   void SetAimerColor(float r, float g, float b);
   void FlashGroup(const platform::Ref<platform::UiGroup>& group, const std::string& id);
   void OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler);
+  // The cover's word from the middle up to `y` after 2 s, then the backdrop
+  // fades in over 0.6 s, then `then`.
+  void RaiseWordThenBackdrop(const platform::Ref<platform::UiRect>& word, float y,
+                             const platform::Ref<platform::UiGroup>& backdrop, std::function<void()> then);
 };
 
 }  // namespace game

@@ -934,7 +934,8 @@ void CarController::HitTraffic(platform::SceneObject& other) {
     const int64_t coins = GameData::currentFloor() + platform::Random::IntRange(5, 10);
     if (VisualEffectManager* fx = VisualEffectManager::instance.get())
       if (auto* layer = fx->textGroup.get())
-        fx->TextEffect(other.transform().position() + platform::Vec3{0, 0.5f, 0},
+        // On the canvas, half a unit above the traffic car's place on the screen.
+        fx->TextEffect(WorldToScreen(other.transform().position()) + platform::Vec3{0, 0.5f, 0},
                        platform::TextFormat::Format("$ {0}", {coins}), platform::Color::yellow(), *layer, 40, 45);
     GameData::displayCoin += coins;
     GameData::AddCoin(coins);

@@ -57,6 +57,13 @@ void ResetLocal(platform::SceneObject& o) {
   o.transform().SetLocalScale({1, 1, 1});
 }
 
+// A death locks the player's controls and only the town's flows free them
+// again; each stage, challenge and arena starts with them free, or the first
+// death of a session would leave the player unable to fire in every later run.
+void FreePlayerControls() {
+  if (auto* p = PlayerController::GetInstance().get()) p->SetLockScreen(false);
+}
+
 }  // namespace
 
 void FPSGameCanter::OnCreate() {
@@ -92,6 +99,7 @@ void FPSGameCanter::OnUpdate() {
 // ---- set-up ----------------------------------------------------------------------
 
 void FPSGameCanter::Setup(int32_t _stage, int32_t /*difficulty*/, bool _isChallenge) {
+  FreePlayerControls();
   isArena = false;
   isTutorStage = _stage == kTutorStage;
   isChallenge = _isChallenge;
@@ -107,6 +115,7 @@ void FPSGameCanter::Setup(int32_t _stage, int32_t /*difficulty*/, bool _isChalle
 }
 
 void FPSGameCanter::Setup(int32_t maxHp, int32_t _stage, int32_t /*weapon1*/, int32_t /*weapon2*/) {
+  FreePlayerControls();
   if (auto* player = PlayerController::GetInstance().get()) player->SetHP(maxHp);
   stage = _stage;
   ClearTimeLimit();
@@ -152,6 +161,7 @@ void FPSGameCanter::SetupChallenge() {
 }
 
 void FPSGameCanter::Setup_Arena(int32_t /*difficulty*/) {
+  FreePlayerControls();
   isChallenge = false;
   isArena = true;
   isTutorStage = false;

@@ -1019,6 +1019,7 @@ void PlayerController::Skill_SinglePowerShot() {
 }
 
 void PlayerController::Skill_Healing() {
+  PlayHealEffect();
   float amount = CarGunClass() == 6 ? 5.5f : 5.0f;
   HealBy(amount);
   SoundHandler::SelectTreasureBoxSound();
@@ -1033,6 +1034,13 @@ float PlayerController::getCurrentGunDistance() const {
 
 void PlayerController::PressItem(size_t slot) {
   if (supItem[slot]) useSupItem(supItem[slot]);
+}
+
+void PlayerController::PlayHealEffect() {
+  if (auto* fx = Effect_Heal.get()) {
+    fx->Stop(true, true);
+    fx->Play();
+  }
 }
 
 void PlayerController::HealBy(float amount) {
@@ -1072,7 +1080,9 @@ void PlayerController::useSupItem(const std::shared_ptr<UserWeapon>& item) {
 void PlayerController::useHeal(const UserWeapon& item) {
   SoundHandler::SelectTreasureBoxSound();
   float skill = 1.0f + StaticHelper::GetSkillMedBetter();
-  switch (item.getIndex()) {
+  const int32_t index = item.getIndex();
+  if (index == 0 || index == 1 || index == 4 || index == 5) PlayHealEffect();
+  switch (index) {
     case 0: HealBy((FixedItemLevel(1001) - 1 + 20) * CarHealFactor() * skill); break;
     case 1:
       HealBy((FixedItemLevel(1002) - 1 + 30) / 6.0f * CarHealFactor() * skill);
@@ -1150,6 +1160,7 @@ void PlayerController::Bite(int32_t step, bool cqbShown) {
     IsEating = false;
     ShowObject(TheMeat, false);
     ShowObject(cqbShown ? CQBWeapon : NormalGun, true);
+    PlayHealEffect();
     Health = std::min(MaxHealth, Health + 20);
     if (auto* hud = Hud()) hud->SetHealth(Health, MaxHealth);
     SoundHandler::SelectTreasureBoxSound();
@@ -1374,7 +1385,8 @@ void PlayerController::ExitShop() {
       if (auto* hud = Hud()) hud->SwitchStreetWalkUI(true);
     }
     if (auto* shop = NewShopUIScript::GetInstance().get()) shop->CloseOneShop();
-    // The town map's sky comes with the town map.
+    // The town's hour may have turned day or night while the shop was open.
+    if (auto* town = BigMapCenter::GetInstance().get()) town->SetCurrentSky();
   };
   if (auto* hud = Hud())
     hud->OpenBlack(action, 0.6f);
@@ -1544,6 +1556,7 @@ void PlayerController::Revive50() {
   Health = 0.5f * MaxHealth;
   Shield = 0.5f * MaxShield;
   if (auto* run = FPSGameCanter::GetInstance().get()) run->SetCanReveieNow(false);
+  PlayHealEffect();
   Invincible = true;
   platform::Ref<PlayerController> self(*this);
   platform::Tweens::DelayedCall(2.0f, [self] {

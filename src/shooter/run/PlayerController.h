@@ -72,6 +72,8 @@ class PlayerController : public platform::Component {
   // The two muzzle flashes per gun kind, index gun_type - 1.
   std::array<platform::Ref<platform::ParticleEmitter>, 5> shotFire1;
   std::array<platform::Ref<platform::ParticleEmitter>, 5> shotFire2;
+  // Played on the heals of the items, the skill, a meal and a revive.
+  platform::Ref<platform::ParticleEmitter> Effect_Heal;
 
   // ---- state ---------------------------------------------------------------------
   bool IsLimitAmmo = true;
@@ -338,6 +340,7 @@ class PlayerController : public platform::Component {
   void PressItem(size_t slot);
   // A heal to the car's shield while seated in it, else to health.
   void HealBy(float amount);
+  void PlayHealEffect();
   float CarHealFactor() const { return CarGunClass() == 6 ? 1.1f : 1.0f; }
   float FixedItemLevel(int32_t id) const;
   void Bite(int32_t step, bool cqbShown);

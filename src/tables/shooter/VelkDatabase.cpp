@@ -1,5 +1,7 @@
 #include "tables/shooter/VelkDatabase.h"
 
+#include <algorithm>
+
 #include "tables/TableRow.h"
 
 namespace game {
@@ -263,6 +265,8 @@ void VelkDatabase::InitMap() {
 int32_t VelkDatabase::StageGroupKey(int32_t stageNumber) {
   return static_cast<int32_t>(static_cast<float>(stageNumber) / 3.0f) + 1;
 }
+
+int32_t VelkDatabase::StageFactorKey(int32_t stageNumber) { return std::max(StageGroupKey(stageNumber), 1); }
 
 void VelkDatabase::InitGun() {
   BuildTable(WeaponInformationMap, "WeaponInformationMap", kWeaponRows);

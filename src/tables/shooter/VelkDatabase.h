@@ -37,6 +37,12 @@ struct VelkDatabase {
   // divided in single precision and truncated toward zero.
   static int32_t StageGroupKey(int32_t stageNumber);
 
+  // The stage factor row key of stage number s: its group key, raised to 1
+  // when that is below 1. The table has no rows for negative stages (the base
+  // tutorial's fight, -110, gives -35); the fights before the first stage
+  // play at the strength of stages 0 to 2.
+  static int32_t StageFactorKey(int32_t stageNumber);
+
   inline static IntMap<UserWeaponInfo> WeaponInformationMap;
   inline static IntMap<StageEnemyFactor> StageFactorInformationMap;
   inline static IntMap<StageEnemyFactor> CareerFactorInformationMap;

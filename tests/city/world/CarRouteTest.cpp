@@ -13,6 +13,7 @@
 #include "city/world/MapShopInfo.h"
 #include "city/world/RespawningPointManager.h"
 #include "city/world/TransportController.h"
+#include "fx/VisualEffectManager.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
@@ -260,6 +261,30 @@ TEST_F(TrafficHit, PaysTheFloorPlusFiveToNine) {
     EXPECT_EQ(*seen.begin(), c.low);
     EXPECT_EQ(*seen.rbegin(), c.high);
   }
+}
+
+// The coin text stands on the HUD canvas: at the traffic car's screen
+// position, half a unit up, in the effect manager's text layer.
+TEST_F(TrafficHit, TheCoinTextStandsOverTheCarsScreenPosition) {
+  auto& fxObj = platform::SceneObject::Create("Effects");
+  auto& fx = fxObj.Add<VisualEffectManager>();
+  auto& layer = platform::SceneObject::Create("TextLayer");
+  fx.textGroup = layer;
+  const auto keep = VisualEffectManager::hudLinks;
+  VisualEffectManager::hudLinks = [] {
+    VisualEffectManager::HudLinks links;
+    links.worldToUi = [](platform::Vec3 w) { return platform::Vec3{w.x * 10, w.z * 10, 0}; };
+    return links;
+  };
+  TransportController& t = Traffic();
+  t.object().transform().SetPosition({3, 1, 4});
+  city->HitTraffic(t.object());
+  ASSERT_EQ(fx.texts.size(), 1u);
+  const platform::Vec3 at = fx.texts[0]->object().transform().position();
+  EXPECT_NEAR(at.x, 30, 1e-3);
+  EXPECT_NEAR(at.y, 40.5f, 1e-3);
+  EXPECT_EQ(fx.texts[0]->object().transform().parent(), &layer.transform());
+  VisualEffectManager::hudLinks = keep;
 }
 
 TEST_F(TrafficHit, ABlockingScreenStillExplodesButPaysNothing) {

@@ -536,28 +536,44 @@ TEST_F(NpcTest, AWarningSoldierBehindShowsAnArrowInsteadOfTheRing) {
   EXPECT_EQ(rings, 0);
 }
 
-TEST_F(NpcTest, TheTutorialStagePlaysOnTheBaseRow) {
-  StageProgress::scenarioStage = -110;
-  platform::Log::Clear();
-  NPCScript& n = Soldier("Tutor gangster");
-  n.SetDropCoin(true);
+// The base tutorial's fight (and an arena set up after it, which keeps its
+// stage) plays on row 1 and logs nothing; a stage beyond the table is a
+// content fault and is named once.
+TEST_F(NpcTest, NegativeStagesPlayOnRowOneQuietly) {
   const auto& base = *VelkDatabase::GetStageFactor(1);
-  EXPECT_FLOAT_EQ(n.CoinValue, static_cast<float>(base.getCoinValue()));
-  EXPECT_EQ(n.NumberOfCoin, base.getCoinDrop());
-  EXPECT_TRUE(n.isCoinflyToPlayer);
-  float hp = 0;
-  EXPECT_NO_THROW(hp = VelkFormula::GetEnemyHP(&n, NpcStrength::Normal));
-  EXPECT_GT(hp, 0);
-  n.SetDropCoin(false);
-  int npcErrors = 0, formulaErrors = 0;
-  for (const auto& entry : platform::Log::Entries()) {
-    if (entry.level != platform::LogLevel::Error) continue;
-    const std::string& e = entry.text;
-    npcErrors += e.find("stage -110") != std::string::npos && e.find("NPCScript") != std::string::npos;
-    formulaErrors += e.find("stage -110") != std::string::npos && e.find("VelkFormula") != std::string::npos;
+  StageProgress::scenarioStage = 0;
+  NPCScript& first = Soldier("Stage 0 gangster");
+  first.SetDropCoin(true);
+  const float firstHp = VelkFormula::GetEnemyHP(&first, NpcStrength::Normal);
+  for (int32_t stage : {-110, -3, -1000}) {
+    StageProgress::scenarioStage = stage;
+    platform::Log::Clear();
+    NPCScript& n = Soldier("Tutor gangster");
+    n.SetDropCoin(true);
+    EXPECT_FLOAT_EQ(n.CoinValue, static_cast<float>(base.getCoinValue())) << stage;
+    EXPECT_EQ(n.NumberOfCoin, base.getCoinDrop()) << stage;
+    EXPECT_TRUE(n.isCoinflyToPlayer);
+    float hp = 0;
+    EXPECT_NO_THROW(hp = VelkFormula::GetEnemyHP(&n, NpcStrength::Normal));
+    EXPECT_FLOAT_EQ(hp, firstHp) << stage;
+    EXPECT_FLOAT_EQ(VelkFormula::GetVillHP(), static_cast<float>(VelkDatabase::GetStageFactor(-9999)->getVillHp()) *
+                                                  static_cast<float>(base.getVillHp()))
+        << stage;
+    n.SetDropCoin(false);
+    for (const auto& entry : platform::Log::Entries())
+      EXPECT_LT(entry.level, platform::LogLevel::Warning) << stage << ": " << entry.text;
   }
+  StageProgress::scenarioStage = 200;
+  platform::Log::Clear();
+  NPCScript& far = Soldier("Far gangster");
+  far.SetDropCoin(true);
+  far.SetDropCoin(true);
+  EXPECT_FLOAT_EQ(far.CoinValue, static_cast<float>(base.getCoinValue()));
+  int npcErrors = 0;
+  for (const auto& entry : platform::Log::Entries())
+    npcErrors += entry.level == platform::LogLevel::Error && entry.text.find("stage 200") != std::string::npos &&
+                 entry.text.find("NPCScript") != std::string::npos;
   EXPECT_EQ(npcErrors, 1);  // one error, however often the row is read
-  EXPECT_EQ(formulaErrors, 1);
   // The strict table lookup itself stays strict.
   EXPECT_THROW(VelkDatabase::GetStageFactor(-35), std::out_of_range);
 }

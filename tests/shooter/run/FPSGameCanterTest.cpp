@@ -1,10 +1,13 @@
 // The stage run: set-up texts, start, progress, countdown, reward, exit with
 // its tutorial gates and video counter, and the actor registries.
 #include <cmath>
+#include <functional>
 
 #include "RunFixture.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "shooter/actors/PoliceCarController.h"
 #include "shooter/run/TheCoinScript.h"
 #include "tables/shooter/StageReward.h"
@@ -247,6 +250,46 @@ TEST_F(Run, CompleteCoverCountsTheRewardAndOffersNext) {
   EXPECT_EQ(hud->CompleteCounter[3]->targetText->text(), "3");
   EXPECT_EQ(hud->CompleteCounter[4]->targetText->text(), std::to_string(static_cast<int>(stageCoins + 3)));
   EXPECT_TRUE(hud->Close_NextStage->activeSelf());
+}
+
+// Each cover's word waits 2 s in the middle, rises in 0.4 s (to 225 on the
+// complete cover, 161 on the death cover), and only then the backdrop fades in.
+TEST_F(Run, CoverWordsRiseBeforeTheBackdropFadesIn) {
+  UseCar(0);
+  auto word = [&](platform::SceneObject& cover) -> platform::UiRect& {
+    auto& w = platform::SceneObject::Create("Word", &cover).Add<platform::UiRect>();
+    w.object().SetActive(false);
+    return w;
+  };
+  hud->CompleteCover_BG = hud->CompleteCover->Add<platform::UiGroup>();
+  hud->DyingCover_BG = hud->DyingCover->Add<platform::UiGroup>();
+  hud->Complete_Word = word(*hud->CompleteCover);
+  hud->Die_Word = word(*hud->DyingCover);
+  struct Case {
+    const char* name;
+    platform::Ref<platform::UiRect> word;
+    platform::Ref<platform::UiGroup> backdrop;
+    float top;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"complete", hud->Complete_Word, hud->CompleteCover_BG, 225.0f,
+       [&] { hud->OpenCompleteCover({0, 0, 3, 10, 13}); }},
+      {"dying", hud->Die_Word, hud->DyingCover_BG, 161.0f, [&] { hud->OpenDyingCover(); }},
+  };
+  for (const Case& c : cases) {
+    c.word->SetAnchoredPosition({0, 80});
+    c.open();
+    EXPECT_TRUE(c.word->object().activeSelf()) << c.name;
+    Seconds(1.9f);
+    EXPECT_EQ(c.word->anchoredPosition().y, 0.0f) << c.name;
+    EXPECT_EQ(c.backdrop->alpha(), 0.0f) << c.name;
+    Seconds(0.55f);
+    EXPECT_NEAR(c.word->anchoredPosition().y, c.top, 1e-3) << c.name;
+    EXPECT_LT(c.backdrop->alpha(), 0.5f) << c.name;
+    Seconds(0.7f);
+    EXPECT_EQ(c.backdrop->alpha(), 1.0f) << c.name;
+  }
 }
 
 // ---- exit ---------------------------------------------------------------------------------

@@ -160,5 +160,51 @@ TEST_F(StageHud, ANewHudHidesItsDamageFlashesStarsAndTutorialOverlay) {
   EXPECT_FALSE(fresh.PoliceStars[3]->activeSelf());
 }
 
+// The revive offer, the vehicle controls, the talk panel, the rocket button
+// and the fly text start hidden; clearing a run hides the rocket button.
+TEST_F(StageHud, ANewHudHidesItsOffersAndVehicleControlsAndClearingHidesTheRocket) {
+  auto& o = SceneObject::Create("FreshHud");
+  o.SetActive(false);
+  auto& fresh = o.Add<BattleUIManager>();
+  fresh.ReviveCover = SceneObject::Create("Revive", &o);
+  fresh.DownCarBtn = SceneObject::Create("DownCar", &o);
+  fresh.NPCInter_UI = SceneObject::Create("Talk", &o);
+  fresh.CarDrivingBtn = SceneObject::Create("Pedals", &o);
+  for (auto& r : fresh.Heli_Rocket) r = SceneObject::Create("Rocket", &o).Add<platform::Image>();
+  fresh.Heli_Rocket_Amount = SceneObject::Create("Rockets", &o).Add<platform::Label>();
+  fresh.OnTopText = SceneObject::Create("FlyText", &o).Add<platform::Label>();
+  o.SetActive(true);
+  for (const platform::SceneObject* hidden :
+       {fresh.ReviveCover.get(), fresh.DownCarBtn.get(), fresh.NPCInter_UI.get(), fresh.CarDrivingBtn.get(),
+        &fresh.Heli_Rocket[0]->object(), &fresh.Heli_Rocket_Amount->object(), &fresh.OnTopText->object()})
+    EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+  fresh.ShowHeli_Rocket();
+  ASSERT_TRUE(fresh.Heli_Rocket[0]->object().activeSelf());
+  fresh.ClearUI();
+  EXPECT_FALSE(fresh.Heli_Rocket[0]->object().activeSelf());
+  EXPECT_FALSE(fresh.Heli_Rocket_Amount->object().activeSelf());
+}
+
+// Switching the HUD on refreshes it from the profile: the item buttons of
+// the equipped slots, the info bar hidden, the coin bag at the balance.
+TEST_F(StageHud, SwitchingOnRefreshesItemsInfoBarAndCoins) {
+  auto& eq = *profile->getUserEquiped();
+  for (int32_t slot : {3, 4, 5}) eq.erase(slot);
+  eq.insert_or_assign(3, Item(UserKey::ItemType::Medicine, 0, 1, 4));
+  eq.insert_or_assign(5, Item(UserKey::ItemType::Bomb, 0, 2, 7));
+  auto& box = SceneObject::Create("InfoBar", &hud->object());
+  hud->BarInfoBox = box;
+  profile->setUserCoins(345);
+  hud->SwitchInfoBar(true);
+  hud->SwitchOn();
+  Seconds(0.7f);
+  EXPECT_TRUE(hud->SupItem_UI[0]->activeSelf());
+  EXPECT_FALSE(hud->SupItem_UI[1]->activeSelf());
+  EXPECT_TRUE(hud->SupItem_UI[2]->activeSelf());
+  EXPECT_EQ(hud->SupItem_Amount[2]->text(), "7");
+  EXPECT_FALSE(box.activeSelf());
+  EXPECT_EQ(hud->CoinBag->targetText->text(), "345");
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 // the aim lock with walls in front, hits with the automatic medkit, death and
 // revive, and the HUD texts it drives.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -33,6 +34,10 @@
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/MiniGunScript.h"
+#include "shooter/run/VelkWeather.h"
+#include "shooter/town/BigMapCenter.h"
+#include "platform/render/SkySettings.h"
+#include "platform/render/Material.h"
 
 namespace game {
 namespace {
@@ -539,6 +544,44 @@ TEST_F(Shooting, ALockedTargetFiresAtTheGunsPaceAndAnEmptyMagazineReloads) {
   EXPECT_TRUE(player->CheckReloading());
 }
 
+// A death locks the controls; whichever run is set up next frees them, so
+// the player can fire again in it.
+TEST_F(Shooting, ADeathLocksFireOnlyUntilTheNextRunIsSetUp) {
+  struct Case {
+    const char* name;
+    std::function<void(FPSGameCanter&)> setup;
+  };
+  const Case cases[] = {
+      {"stage", [](FPSGameCanter& r) { r.Setup(4, 1, false); }},
+      {"challenge", [](FPSGameCanter& r) { r.Setup(2, 1, true); }},
+      {"arena", [](FPSGameCanter& r) { r.Setup_Arena(0); }},
+      {"test entry", [](FPSGameCanter& r) { r.Setup(100, 4, 0, 0); }},
+  };
+  scenario->challengeId = 4;  // a challenge whose target text the fixture holds
+  auto g = Gun(900, 1, 30, 50);
+  player->theWeapon1 = g;
+  Box("enemy_1", {0, 0, 10});
+  for (const Case& c : cases) {
+    player->setMaxCap(g, 1);
+    Hold(0, g);
+    player->MaxHealth = 100;
+    player->Health = 5;
+    player->BeingHit(Shot(10));
+    ASSERT_FALSE(player->GetIsAlive()) << c.name;
+    player->ResetCharacter();
+    Seconds(1.2f);
+    const int32_t lockedMagazine = player->bullet;
+    Seconds(0.5f);
+    EXPECT_EQ(player->bullet, lockedMagazine) << c.name << ": a locked player fired";
+
+    c.setup(*run);
+    player->ResetCharacter();
+    EXPECT_FALSE(player->IsLockedStreetUI) << c.name;
+    Seconds(0.8f);
+    EXPECT_LT(player->bullet, lockedMagazine) << c.name << ": no shot after the set-up";
+  }
+}
+
 TEST_F(Shooting, AShotgunCriticalRollCoversAllPellets) {
   auto sg = Gun(900, 3, 8);
   player->setMaxCap(sg, 1);
@@ -873,6 +916,39 @@ TEST_F(Skills, MedkitsHealAtOnceAndOverTime) {
   player->Shield = 50;
   player->useSupItem(Item(962, UserKey::ItemType::Medicine, 5, 1));  // repair kit on foot
   EXPECT_EQ(player->Shield, 65);
+}
+
+// The heal particles play with every item heal, the heal skill, a revive
+// and the end of a meal; a bomb does not play them.
+TEST_F(Skills, HealsPlayTheHealEffect) {
+  auto& fx = platform::SceneObject::Create("Effect_Heal", &player->object()).Add<platform::ParticleEmitter>();
+  player->Effect_Heal = fx;
+  profile->setUserCoins(50);
+  struct Case {
+    const char* name;
+    std::function<void()> heal;
+    float wait;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"medkit", [&] { player->useSupItem(Item(960, UserKey::ItemType::Medicine, 0, 1)); }, 0, true},
+      {"slow medkit", [&] { player->useSupItem(Item(961, UserKey::ItemType::Medicine, 1, 1)); }, 0, true},
+      {"auto medkit", [&] { player->useSupItem(Item(962, UserKey::ItemType::Medicine, 4, 1)); }, 0, true},
+      {"repair kit", [&] { player->useSupItem(Item(963, UserKey::ItemType::Medicine, 5, 1)); }, 0, true},
+      {"heal skill", [&] { player->Skill_Healing(); }, 0, true},
+      {"revive", [&] { player->Revive50(); }, 0, true},
+      {"meal", [&] { player->EatTheMeat(); }, 1.1f, true},
+      {"smoke bomb", [&] { player->useSupItem(Item(964, UserKey::ItemType::Bomb, 1, 1)); }, 0, false},
+  };
+  for (const Case& c : cases) {
+    fx.Stop(true, true);
+    c.heal();
+    if (c.wait > 0) {
+      EXPECT_FALSE(fx.isPlaying()) << c.name << ": before the meal is eaten";
+      Seconds(c.wait);
+    }
+    EXPECT_EQ(fx.isPlaying(), c.plays) << c.name;
+  }
 }
 
 TEST_F(Skills, TheRocketItemFirstTakesOutTheLauncher) {
@@ -1219,6 +1295,32 @@ TEST_F(Player, ShopsOpenBehindBlackAndTheTutorialKeepsTheControlsLocked) {
     EXPECT_FALSE(shop.oneShop);
     EXPECT_EQ(player->IsLockedStreetUI, status == 20);
     EXPECT_EQ(player->theWeapon1->getId(), 900);
+  }
+}
+
+// The town's hour can turn while a shop is open: leaving it sets the sky of
+// the hour again.
+TEST_F(Player, LeavingAShopSetsTheSkyOfTheTownsHour) {
+  platform::Assets::RegisterTemplate(ResourcePaths::kOneShopTemplate,
+                                     [](platform::SceneObject& root) { root.Add<OneShopScript>(); });
+  platform::SceneObject::Create("Shop").Add<NewShopUIScript>();
+  platform::SceneObject::Create("Town").Add<BigMapCenter>();
+  auto& weather = platform::SceneObject::Create("Weather").Add<VelkWeather>();
+  for (int i = 0; i < 4; ++i) weather.TheSky.push_back(std::make_shared<platform::Material>());
+  Equip(1, Gun(900, 1, 30));
+  struct Case {
+    double hour;
+    std::set<int> skies;
+  };
+  for (const Case& c : {Case{22, {0, 1}}, Case{12, {2, 3}}}) {
+    platform::SkySettings::skybox = weather.TheSky[c.hour > 12 ? 2 : 0];  // the other half's sky
+    StaticHelper::GetUserSetting(UserKey::Time_HourGone)->setDoubleValue(c.hour);
+    player->ExitShop();
+    Seconds(1.4f);
+    int shown = -1;
+    for (int i = 0; i < 4; ++i)
+      if (platform::SkySettings::skybox == weather.TheSky[static_cast<size_t>(i)]) shown = i;
+    EXPECT_TRUE(c.skies.count(shown)) << "hour " << c.hour << ": sky " << shown;
   }
 }
 

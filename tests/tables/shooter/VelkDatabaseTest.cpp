@@ -104,6 +104,16 @@ TEST(VelkDatabase, StageGroupKeyTruncatesTowardZero) {
   for (auto [stage, key] : cases) EXPECT_EQ(VelkDatabase::StageGroupKey(stage), key) << stage;
 }
 
+TEST(VelkDatabase, StageFactorKeyRaisesNegativeStagesToRowOne) {
+  VelkDatabase::Init();
+  const std::pair<int32_t, int32_t> cases[] = {{-110, 1}, {-1000, 1}, {-3, 1}, {-2, 1},
+                                               {0, 1},    {3, 2},     {173, 58}, {174, 59}};
+  for (auto [stage, key] : cases) EXPECT_EQ(VelkDatabase::StageFactorKey(stage), key) << stage;
+  // Every stage the game builds below 0 has a row to play on.
+  for (int32_t stage = -120; stage < 0; ++stage)
+    EXPECT_TRUE(VelkDatabase::StageFactorInformationMap.count(VelkDatabase::StageFactorKey(stage))) << stage;
+}
+
 // The 24 columns in the builder's (and the sheet's) order.
 using WeaponColumns = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, double, double, double, int32_t,
                                  double, double, double, double, int32_t, double, double, double, double, double,
