@@ -15,6 +15,7 @@
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "tables/shooter/StageReward.h"
+#include "tables/shooter/VelkDatabase.h"
 
 namespace game {
 
@@ -27,7 +28,9 @@ void VillagerCarScript::SetStatus(float hp) {
 
 void VillagerCarScript::SetDropCoin(bool flyToPlayer) {
   isCoinflyToPlayer = flyToPlayer;
-  const StageReward& row = CoinBurst::RewardRow(static_cast<int32_t>(StageDramaScript::GetStage() / 3) + 1);
+  // The tutorial stage's key (-35) has no row; like the stage factors, a key
+  // below 1 plays on row 1.
+  const StageReward& row = CoinBurst::RewardRow(VelkDatabase::StageFactorKey(StageDramaScript::GetStage()));
   CoinValue = static_cast<float>(row.getVillCarCoinValue());
   NumberOfCoin = row.getVillCarCoinDrop();
 }

@@ -320,14 +320,16 @@ TEST_F(CivilianTest, StageCoinsComeFromTheStagesRewardRow) {
   c.SetDropCoin(true);
   EXPECT_FLOAT_EQ(c.CoinValue, static_cast<float>(row.getVillCarCoinValue()));
   EXPECT_EQ(c.NumberOfCoin, row.getVillCarCoinDrop());
-  // The tutorial's civilians have their own row; its cars' row is missing.
+  // The tutorial's civilians have their own row; its cars' key (-35) has none
+  // and plays on row 1 without an error.
   StageDramaScript::scenarioStage = StageDramaScript::kTutorStage;
   v.SetDropCoin(false);
   EXPECT_FLOAT_EQ(v.CoinValue, static_cast<float>(VelkDatabase::GetStageReward(-110)->getVillCoinValue()));
   platform::Log::Clear();
   c.SetDropCoin(false);
-  EXPECT_TRUE(platform::Log::Contains("No stage reward row -35"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(c.NumberOfCoin, VelkDatabase::GetStageReward(1)->getVillCarCoinDrop());
+  EXPECT_FLOAT_EQ(c.CoinValue, static_cast<float>(VelkDatabase::GetStageReward(1)->getVillCarCoinValue()));
 }
 
 TEST_F(CivilianTest, AShotCivilianSpeedsUpForThreeSecondsOnce) {
