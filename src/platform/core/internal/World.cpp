@@ -363,6 +363,10 @@ void World::Clear() {
   Compact();
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 void World::RunStartAndUpdate() {
   // Components that came live before this phase start first (in the order
   // they came live), then every started one updates. Those that come live
@@ -381,6 +385,8 @@ void World::RunStartAndUpdate() {
     }
   }
   for (size_t i = 0; i < n; ++i) {
+    // Components lie anywhere in memory: ask for one a few entries ahead.
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
     Component* c = list[i];
     if (c && c->live_ && c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
   }
@@ -390,6 +396,7 @@ void World::RunAfterUpdate() {
   auto& list = lists_[kAfter];
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
     Component* c = list[i];
     if (c && c->live_ && c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
   }
