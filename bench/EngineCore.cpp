@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <queue>
 #include <vector>
@@ -55,28 +56,47 @@ void Report(benchmark::State& state, Clock::duration engine, Clock::duration pla
   state.counters["ratio"] = p > 0 ? e / p : 0.0;
 }
 
+double MedianMicros(std::vector<Clock::duration>& samples) {
+  if (samples.empty()) return 0.0;
+  auto mid = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+  std::nth_element(samples.begin(), mid, samples.end());
+  return std::chrono::duration<double, std::micro>(*mid).count();
+}
+
 // counters: frame_us is one Engine::Step, plain_us the bare virtual-call loop
 // over the same components, ratio = frame / plain (goal at 10,000: <= 1.5).
+// Both are medians over the iterations, taken in turn, so that a loaded
+// machine's stalls land on neither side; the runs repeat and report medians.
 void BM_FrameOverIdleComponents(benchmark::State& state) {
   std::vector<Idle*> idle = MakeIdle(int(state.range(0)));
   std::vector<Component*> plain(idle.begin(), idle.end());
-  Clock::duration frame{}, loop{};
+  std::vector<Clock::duration> frame, loop;
   for (auto _ : state) {
     auto t0 = Clock::now();
     Engine::Step(kStep);
     auto t1 = Clock::now();
     for (Component* c : plain) c->OnUpdate();
     auto t2 = Clock::now();
-    frame += t1 - t0;
-    loop += t2 - t1;
+    frame.push_back(t1 - t0);
+    loop.push_back(t2 - t1);
   }
   uint64_t total = 0;
   for (Idle* c : idle) total += c->updates;
   benchmark::DoNotOptimize(total);
-  Report(state, frame, loop, "frame_us", "plain_us");
+  double e = MedianMicros(frame), p = MedianMicros(loop);
+  state.counters["frame_us"] = e;
+  state.counters["plain_us"] = p;
+  state.counters["ratio"] = p > 0 ? e / p : 0.0;
   Engine::Reset();
 }
-BENCHMARK(BM_FrameOverIdleComponents)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2))->Arg(1000)->Arg(kCount)->Arg(100000);
+BENCHMARK(BM_FrameOverIdleComponents)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(bench::MinTime(0.2))
+    ->Repetitions(static_cast<int>(bench::Iterations(5)))
+    ->ReportAggregatesOnly(true)
+    ->Arg(1000)
+    ->Arg(kCount)
+    ->Arg(100000);
 
 // 1% of the pending entries fall due each frame: periods of kPeriodFrames,
 // first due times spread evenly over one period.

@@ -3,7 +3,9 @@
 // the same run (counter `ratio` = tweens / plain loop; goal <= 2).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -21,6 +23,13 @@ using namespace platform;
 namespace {
 constexpr int kCount = 1200;
 using Clock = std::chrono::steady_clock;
+
+double MedianMicros(std::vector<Clock::duration>& samples) {
+  if (samples.empty()) return 0.0;
+  auto mid = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+  std::nth_element(samples.begin(), mid, samples.end());
+  return std::chrono::duration<double, std::micro>(*mid).count();
+}
 
 std::vector<Transform*> MakeObjects() {
   Engine::Reset();
@@ -64,7 +73,7 @@ static void BM_Tweens1200(benchmark::State& state) {
         .SetLoops(Tween::kEndless, LoopType::PingPong);
   Time::delta = Time::unscaledDelta = 1.0f / 60;
   Time::frame = 1;
-  Clock::duration tweens{}, loop{};
+  std::vector<Clock::duration> tweens, loop;
   for (auto _ : state) {
     ++Time::frame;
     auto t0 = Clock::now();
@@ -72,16 +81,20 @@ static void BM_Tweens1200(benchmark::State& state) {
     auto t1 = Clock::now();
     plain.Step();
     auto t2 = Clock::now();
-    tweens += t1 - t0;
-    loop += t2 - t1;
+    tweens.push_back(t1 - t0);
+    loop.push_back(t2 - t1);
   }
   benchmark::DoNotOptimize(objects[0]->localPosition());
   benchmark::DoNotOptimize(others[0]->localPosition());
-  double n = double(state.iterations());
-  double e = std::chrono::duration<double, std::micro>(tweens).count() / n;
-  double p = std::chrono::duration<double, std::micro>(loop).count() / n;
+  // Medians over the iterations, taken in turn: a loaded machine's stalls
+  // land on neither side.
+  double e = MedianMicros(tweens), p = MedianMicros(loop);
   state.counters["tweens_us"] = e;
   state.counters["plain_us"] = p;
   state.counters["ratio"] = p > 0 ? e / p : 0.0;
 }
-BENCHMARK(BM_Tweens1200)->Unit(benchmark::kMicrosecond)->MinTime(bench::MinTime(0.2));
+BENCHMARK(BM_Tweens1200)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(bench::MinTime(0.2))
+    ->Repetitions(static_cast<int>(bench::Iterations(5)))
+    ->ReportAggregatesOnly(true);

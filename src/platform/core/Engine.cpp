@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -16,15 +17,22 @@
 namespace platform {
 
 namespace {
+// What a system runs, shared so that a system removed while it runs (by
+// itself or another) stays alive until its call returns.
+struct SystemBody {
+  std::string name;
+  std::function<void(float)> fn;
+};
 struct System {
   int id;
   FramePhase phase;
   int order;
-  std::string name;
-  std::function<void(float)> fn;
+  std::shared_ptr<const SystemBody> body;
 };
 struct EngineState {
   std::vector<System> systems;
+  // Bumped by every add and removal of a system.
+  uint64_t systemsVersion = 0;
   std::vector<std::function<void()>> resetHooks;
   std::vector<std::pair<std::string, std::function<void()>>> quitWaits;
   int nextSystem = 1;
@@ -37,29 +45,54 @@ EngineState& S() {
   return s;
 }
 
+void RunSystem(const System& s, float dt) {
+  std::shared_ptr<const SystemBody> body = s.body;
+  try {
+    body->fn(dt);
+  } catch (const std::exception& e) {
+    Log::Errorf("engine system '{}' failed: {}", body->name, e.what());
+  } catch (...) {
+    Log::Errorf("engine system '{}' failed", body->name);
+  }
+}
+
 void RunPhase(FramePhase phase, float dt) {
-  // By id: a system added while another runs (say a service installed from a
-  // tween's completion) lands anywhere in the sorted list, so an index walk
-  // would run a system twice or skip one.
-  std::vector<int> ran;
+  auto& st = S();
+  // The sorted list in order while no system is added or removed; after a
+  // change, by id: a system added while another runs (say a service
+  // installed from a tween's completion) lands anywhere in the sorted list,
+  // so an index walk would run a system twice or skip one.
+  const uint64_t version = st.systemsVersion;
+  constexpr size_t kInline = 16;
+  int firstIds[kInline];
+  size_t count = 0;
+  std::vector<int> ran;  // past the first kInline, and all once the list changed
+  bool changed = false;
+  for (size_t i = 0; i < st.systems.size(); ++i) {
+    const System& s = st.systems[i];
+    if (s.phase != phase) continue;
+    if (count < kInline)
+      firstIds[count++] = s.id;
+    else
+      ran.push_back(s.id);
+    RunSystem(s, dt);
+    if (st.systemsVersion != version) {
+      changed = true;
+      break;
+    }
+  }
+  if (!changed) return;
+  ran.insert(ran.begin(), firstIds, firstIds + count);
   for (;;) {
     const System* next = nullptr;
-    for (const System& s : S().systems)
+    for (const System& s : st.systems)
       if (s.phase == phase && std::find(ran.begin(), ran.end(), s.id) == ran.end()) {
         next = &s;
         break;
       }
     if (!next) break;
     ran.push_back(next->id);
-    auto fn = next->fn;
-    std::string name = next->name;
-    try {
-      fn(dt);
-    } catch (const std::exception& e) {
-      Log::Errorf("engine system '{}' failed: {}", name, e.what());
-    } catch (...) {
-      Log::Errorf("engine system '{}' failed", name);
-    }
+    RunSystem(*next, dt);
   }
 }
 }  // namespace
@@ -90,7 +123,8 @@ void Engine::AddResetHook(std::function<void()> fn) { S().resetHooks.push_back(s
 int Engine::AddSystem(FramePhase phase, std::string name, std::function<void(float)> fn, int order) {
   int id = S().nextSystem++;
   auto& list = S().systems;
-  System sys{id, phase, order, std::move(name), std::move(fn)};
+  System sys{id, phase, order, std::make_shared<const SystemBody>(SystemBody{std::move(name), std::move(fn)})};
+  S().systemsVersion++;
   auto at = std::upper_bound(list.begin(), list.end(), sys, [](const System& a, const System& b) {
     return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
   });
@@ -99,7 +133,7 @@ int Engine::AddSystem(FramePhase phase, std::string name, std::function<void(flo
 }
 
 void Engine::RemoveSystem(int id) {
-  std::erase_if(S().systems, [id](const System& s) { return s.id == id; });
+  if (std::erase_if(S().systems, [id](const System& s) { return s.id == id; }) > 0) S().systemsVersion++;
 }
 
 void Engine::RequestQuit() { S().quitRequested = true; }

@@ -8,28 +8,32 @@
 
 namespace platform {
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+// Walks the chain as TransformPoint does, so a cached position is the very
+// number an uncached read would give.
+void Transform::ComputePosition() const {
+  worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  hasPosition_ = true;
 }
 
 void Transform::SetPosition(Vec3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  PoseChanged();
-}
-
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  LocalChanged();
 }
 
 void Transform::SetRotation(Quat q) {
   localRotation_ = parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
-  PoseChanged();
+  LocalChanged();
 }
 
 Vec3 Transform::lossyScale() const {
-  Vec3 s = localScale_;
-  for (Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
-  return s;
+  Clean();
+  if (!hasScale_) {
+    Vec3 s = localScale_;
+    for (Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
+    worldScale_ = s;
+    hasScale_ = true;
+  }
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {

@@ -25,27 +25,38 @@ class Transform : public Component {
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    PoseChanged();
+    LocalChanged();
   }
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q) {
     localRotation_ = q.normalized();
-    PoseChanged();
+    LocalChanged();
   }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vec3 e) {
     localRotation_ = Quat::Euler(e);
-    PoseChanged();
+    LocalChanged();
   }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
-    PoseChanged();
+    ++structureChanges_;
+    LocalChanged();
   }
 
-  Vec3 position() const;
+  // World pose reads come from a cache that any change of this transform's
+  // local pose or parent, or of an ancestor's, clears.
+  Vec3 position() const {
+    Clean();
+    if (!hasPosition_) [[unlikely]] ComputePosition();
+    return worldPosition_;
+  }
   void SetPosition(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const {
+    Clean();
+    return worldRotation_;
+  }
   void SetRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
@@ -97,17 +108,63 @@ class Transform : public Component {
   // (the physics world's sync before a query) can skip its walk when nothing
   // moved since it last looked.
   static uint64_t poseChanges() { return poseChanges_; }
+  // Counts parent changes, and those together with local scale changes: what
+  // can move a collider to another body or change its shape's size.
+  static uint64_t parentChanges() { return parentChanges_; }
+  static uint64_t structureChanges() { return structureChanges_; }
 
  private:
   friend class SceneObject;
   friend class World;
   static void PoseChanged() { ++poseChanges_; }
+  void LocalChanged() {
+    ++poseChanges_;
+    Invalidate();
+  }
+  // The parent pointer changed (or will be read anew): this subtree's world
+  // poses are stale.
+  void ParentChanged() {
+    ++poseChanges_;
+    ++parentChanges_;
+    ++structureChanges_;
+    Invalidate();
+  }
+  // A dirty transform has only dirty descendants, so marking stops at the
+  // first one already dirty.
+  void Invalidate() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* c : children_) c->Invalidate();
+  }
+  // Brings this transform and its ancestors up to date. The rotation is the
+  // parent's times the local one, the same product as a walk up the chain.
+  void Clean() const {
+    if (!dirty_) [[likely]] return;
+    if (parent_) {
+      parent_->Clean();
+      worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+      worldRotation_ = localRotation_;
+    }
+    hasPosition_ = hasScale_ = false;
+    dirty_ = false;
+  }
+  void ComputePosition() const;
   inline static uint64_t poseChanges_ = 0;
+  inline static uint64_t parentChanges_ = 0;
+  inline static uint64_t structureChanges_ = 0;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // World pose cache; position and scale are filled on first read.
+  mutable Quat worldRotation_{};
+  mutable Vec3 worldPosition_{};
+  mutable Vec3 worldScale_{1, 1, 1};
+  mutable bool dirty_ = true;
+  mutable bool hasPosition_ = false;
+  mutable bool hasScale_ = false;
 };
 
 }  // namespace platform

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+void Collider::ShapeChanged() {
+  ++shapeVersion_;
+  PhysicsWorld::SettingsChanged();
+}
+
 void Collider::SetTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;

@@ -60,7 +60,7 @@ class Collider : public Component {
  protected:
   explicit Collider(ColliderShape s) : shape_(s) {}
   // A setting of the shape changed: rebuilt at the next sync.
-  void ShapeChanged() { ++shapeVersion_; }
+  void ShapeChanged();
   // Local-space box around the shape, before the object's scale.
   virtual Bounds LocalBounds() const = 0;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/base/Math.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -201,5 +205,111 @@ INSTANTIATE_TEST_SUITE_P(
                       ComposedCase{"up", {0, 1, 0}, {1, 0, 0}},        // y -> z, then z -> x
                       ComposedCase{"forward", {0, 0, 1}, {0, -1, 0}}), // z -> -y, which the y-turn keeps
     [](const auto& info) { return std::string(info.param.what); });
+
+
+// The world pose worked out from the local poses alone, the long way.
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+};
+Vec3 PointThrough(const Transform* t, Vec3 p) {
+  for (; t; t = t->parent()) p = t->localPosition() + t->localRotation() * Vec3::Scale(t->localScale(), p);
+  return p;
+}
+Pose Uncached(const Transform& t) {
+  Pose out{PointThrough(t.parent(), t.localPosition()), t.localRotation(), t.localScale()};
+  std::vector<const Transform*> chain;
+  for (const Transform* p = t.parent(); p; p = p->parent()) chain.push_back(p);
+  Quat above = Quat::identity();
+  bool first = true;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    above = first ? (*it)->localRotation() : above * (*it)->localRotation();
+    first = false;
+  }
+  if (!first) out.rotation = above * t.localRotation();
+  for (const Transform* p = t.parent(); p; p = p->parent()) out.scale = Vec3::Scale(out.scale, p->localScale());
+  return out;
+}
+
+// Bit for bit: a cached read is the very number the walk up the chain gives.
+void ExpectSamePose(const Transform& t, const std::string& step) {
+  Pose want = Uncached(t);
+  Vec3 p = t.position();
+  Quat q = t.rotation();
+  Vec3 s = t.lossyScale();
+  EXPECT_TRUE(p.x == want.position.x && p.y == want.position.y && p.z == want.position.z)
+      << t.name() << " after " << step;
+  EXPECT_TRUE(q.x == want.rotation.x && q.y == want.rotation.y && q.z == want.rotation.z && q.w == want.rotation.w)
+      << t.name() << " after " << step;
+  EXPECT_TRUE(s.x == want.scale.x && s.y == want.scale.y && s.z == want.scale.z) << t.name() << " after " << step;
+}
+
+// A four-deep chain plus a side branch; every node is read after each change,
+// so each change meets caches filled by the reads before it.
+TEST(TransformCache, ReadsFollowEveryChangeOfTheChain) {
+  Engine::Reset();
+  auto* root = &SceneObject::Create("root").transform();
+  auto* mid = &SceneObject::Create("mid", root).transform();
+  auto* leaf = &SceneObject::Create("leaf", mid).transform();
+  auto* tip = &SceneObject::Create("tip", leaf).transform();
+  auto* side = &SceneObject::Create("side").transform();
+  root->SetLocalPosition({1, 2, 3});
+  root->SetLocalRotation(Quat::Euler(10, 20, 30));
+  mid->SetLocalPosition({0, 1, 0});
+  mid->SetLocalScale({2, 1, 0.5f});
+  leaf->SetLocalPosition({0.3f, 0, 1});
+  leaf->SetLocalRotation(Quat::Euler(0, 45, 0));
+  tip->SetLocalPosition({0, 0, 2});
+  side->SetLocalPosition({-4, 0, 0});
+  const std::vector<Transform*> all{root, mid, leaf, tip, side};
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes{
+      {"root moves", [&] { root->SetLocalPosition({5, -1, 2}); }},
+      {"root turns", [&] { root->Rotate({0, 33, 0}); }},
+      {"mid scales", [&] { mid->SetLocalScale({1, 3, 1}); }},
+      {"tip's world position set", [&] { tip->SetPosition({7, 7, 7}); }},
+      {"leaf's world rotation set", [&] { leaf->SetRotation(Quat::Euler(5, 6, 7)); }},
+      {"leaf moves to side keeping its world pose", [&] { leaf->SetParent(side); }},
+      {"side moves with leaf and tip under it", [&] { side->SetLocalPosition({0, 9, 0}); }},
+      {"mid turns without its old child", [&] { mid->SetLocalRotation(Quat::Euler(90, 0, 0)); }},
+      {"side goes under tip's old grandparent, local pose kept", [&] { side->SetParent(mid, false); }},
+      {"root deactivated", [&] { root->object().SetActive(false); }},
+      {"root moves while inactive", [&] { root->Translate({1, 1, 1}, Space::World); }},
+      {"root reactivated", [&] { root->object().SetActive(true); }},
+      {"root scaled through a tree with every node read", [&] { root->SetLocalScale({0.5f, 0.5f, 0.5f}); }},
+      {"tip detached to the top", [&] { tip->SetParent(nullptr); }},
+      {"side looks at tip", [&] { side->LookAt(*tip); }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    for (Transform* t : all) ExpectSamePose(*t, c.what);
+  }
+  // Reading only the deepest node first fills the chain above it too.
+  root->SetLocalPosition({3, 3, 3});
+  ExpectSamePose(*leaf, "a read from the bottom");
+  ExpectSamePose(*mid, "a read from the bottom");
+}
+
+TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {
+  Engine::Reset();
+  auto& doomed = SceneObject::Create("doomed");
+  doomed.transform().SetLocalPosition({10, 0, 0});
+  auto& kid = SceneObject::Create("kid", &doomed);
+  kid.transform().SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(kid.transform().position(), Vec3(11, 0, 0));
+  auto& shelter = SceneObject::Create("shelter");
+  shelter.transform().SetLocalPosition({0, 5, 0});
+  // Rescued out of the tree before the destroy: the old parent's pose is not read any more.
+  kid.transform().SetParent(&shelter.transform(), false);
+  DestroyNow(doomed);
+  EXPECT_EQ(kid.transform().position(), Vec3(1, 5, 0));
+  shelter.transform().SetLocalPosition({0, 6, 0});
+  EXPECT_EQ(kid.transform().position(), Vec3(1, 6, 0));
+  ExpectSamePose(kid.transform(), "the shelter moved");
+}
 
 }  // namespace

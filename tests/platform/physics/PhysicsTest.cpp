@@ -487,4 +487,53 @@ TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
   EXPECT_NEAR(draggy.velocity().x, 7.5f, 1e-4f);
 }
 
+
+// Steps sync the structure only when something changed since the last one;
+// each change below happens between steps with no collider or body added.
+TEST_F(PhysicsTest, StepsSeeParentScaleShapeAndBodyChangesMadeBetweenThem) {
+  auto& carrier = SceneObject::Create("carrier");
+  carrier.transform().SetPosition({0, 0, 0});
+  auto& carrierBody = Physics::AddBody(carrier, {.isKinematic = true});
+  auto& holder = SceneObject::Create("holder");
+  holder.transform().SetPosition({20, 0, 0});
+  auto& crate = SceneObject::Create("crate", &holder);
+  BoxCollider& box = Physics::AddBox(crate, {.size = {1, 1, 1}});
+  Steps(2);
+  EXPECT_EQ(box.attachedBody(), nullptr);
+
+  holder.transform().SetParent(&carrier.transform());
+  Steps(1);
+  EXPECT_EQ(box.attachedBody(), &carrierBody) << "a new parent chain leads to a body";
+  auto hit = Physics::RayCast({20, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body.get(), &carrierBody);
+
+  holder.transform().SetLocalScale({6, 1, 1});  // the crate now spans x 17..23
+  Steps(1);
+  hit = Physics::RayCast({22.5f, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit) << "an ancestor's scale resizes the shape";
+  EXPECT_EQ(hit->object(), &crate);
+
+  box.SetTrigger(true);
+  Steps(1);
+  EXPECT_FALSE(Physics::RayCast({20, 5, 0}, {0, -1, 0}, 10, {.includeTriggers = false}));
+  EXPECT_TRUE(Physics::RayCast({20, 5, 0}, {0, -1, 0}, 10));
+  box.SetTrigger(false);
+
+  carrierBody.SetKinematic(false);  // a body setting: it falls from the next step on
+  Steps(10);
+  EXPECT_LT(carrier.transform().position().y, -0.01f);
+
+  carrierBody.SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(box.attachedBody(), nullptr) << "a disabled body lets its colliders go";
+  carrierBody.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(box.attachedBody(), &carrierBody);
+
+  holder.transform().SetParent(nullptr);
+  Steps(1);
+  EXPECT_EQ(box.attachedBody(), nullptr);
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   ref.transform_ = tp;
   if (parent) {
     tp->parent_ = parent;
-    Transform::PoseChanged();
+    Transform::PoseChanged();  // a new transform starts dirty
     parent->children_.push_back(tp);
     ref.template_ = false;
   } else {
@@ -204,7 +204,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
   RemoveFromParentList(t);
   bool wasTemplate = o.template_;
   t.parent_ = parent;
-  Transform::PoseChanged();
+  t.ParentChanged();
   if (parent) {
     parent->children_.push_back(&t);
     o.template_ = false;
@@ -219,7 +219,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
     t.localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                      ps.z != 0 ? ws.z / ps.z : ws.z};
-    Transform::PoseChanged();
+    t.LocalChanged();
   }
   bool now = o.activeInHierarchy();
   if (!was && now) ActivateTree(o);
@@ -240,9 +240,11 @@ void World::Forget(Component& c) {
   for (int k = 0; k < kListCount; ++k) {
     if (!in[k]) continue;
     uint32_t i = c.listIndex_[k];
-    if (i < lists_[k].size() && lists_[k][i] == &c) lists_[k][i] = nullptr;
+    if (i < lists_[k].size() && lists_[k][i] == &c) {
+      lists_[k][i] = nullptr;
+      firstHole_[k] = std::min(firstHole_[k], i);
+    }
   }
-  dirty_ = true;
 }
 
 void World::DestroyTree(SceneObject& o) {
@@ -290,7 +292,7 @@ void World::DestroyTree(SceneObject& o) {
     for (auto& slot : s->components_) Forget(*slot.component);
   RemoveFromParentList(*o.transform_);
   o.transform_->parent_ = nullptr;
-  Transform::PoseChanged();
+  o.transform_->ParentChanged();
   // Free children before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) owned_.erase(*it);
   for (ObjectId id : movedOut)
@@ -361,6 +363,10 @@ void World::Clear() {
   Compact();
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 void World::RunStartAndUpdate() {
   // Components that came live before this phase start first (in the order
   // they came live), then every started one updates. Those that come live
@@ -379,6 +385,8 @@ void World::RunStartAndUpdate() {
     }
   }
   for (size_t i = 0; i < n; ++i) {
+    // Components lie anywhere in memory: ask for one a few entries ahead.
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
     Component* c = list[i];
     if (c && c->live_ && c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
   }
@@ -388,6 +396,7 @@ void World::RunAfterUpdate() {
   auto& list = lists_[kAfter];
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
     Component* c = list[i];
     if (c && c->live_ && c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
   }
@@ -412,18 +421,21 @@ void World::Broadcast(const std::function<void(Component&)>& fn) {
 }
 
 void World::Compact() {
-  if (!dirty_) return;
+  // Only lists with holes, and only from their first hole on: entries before
+  // it keep their places and indices.
   for (int k = 0; k < kListCount; ++k) {
+    if (firstHole_[k] == kNoHole) continue;
     auto& list = lists_[k];
-    size_t out = 0;
-    for (Component* c : list) {
+    size_t out = std::min<size_t>(firstHole_[k], list.size());
+    for (size_t i = out; i < list.size(); ++i) {
+      Component* c = list[i];
       if (!c) continue;
       c->listIndex_[k] = static_cast<uint32_t>(out);
       list[out++] = c;
     }
     list.resize(out);
+    firstHole_[k] = kNoHole;
   }
-  dirty_ = false;
 }
 
 static void VisitTree(const SceneObject& o, bool includeInactive, const std::function<void(Component&)>& fn) {

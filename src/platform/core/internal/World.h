@@ -90,7 +90,9 @@ class World {
   std::vector<ObjectId> pendingDestroy_;
   std::vector<ObjectId> pendingActivation_;
   int building_ = 0;
-  bool dirty_ = false;
+  // Per list, the lowest entry nulled since the last Compact.
+  static constexpr uint32_t kNoHole = ~0u;
+  uint32_t firstHole_[kListCount] = {kNoHole, kNoHole, kNoHole, kNoHole};
 };
 
 }  // namespace platform

@@ -36,6 +36,8 @@ void PhysicsWorld::Impl::DestroyWorld() {
   freeColliders.clear();
   freeBodies.clear();
   pairs.clear();
+  bodyObjects.clear();
+  bodiesChanged = true;
   world.reset();
   filter.reset();
   solver.reset();
@@ -122,6 +124,8 @@ void PhysicsWorld::Add(Body& b) {
   b.slot_ = slot;
   impl_->bodyLive++;
   impl_->structureDirty = true;
+  impl_->bodiesChanged = true;
+  impl_->bodyObjects[&b.object()]++;
 }
 
 void PhysicsWorld::Remove(Body& b) {
@@ -142,6 +146,9 @@ void PhysicsWorld::Remove(Body& b) {
   b.slot_ = -1;
   impl_->bodyLive--;
   impl_->structureDirty = true;
+  impl_->bodiesChanged = true;
+  if (auto it = impl_->bodyObjects.find(&b.object()); it != impl_->bodyObjects.end() && --it->second <= 0)
+    impl_->bodyObjects.erase(it);
 }
 
 Body* PhysicsWorld::BodyOf(const Collider& c) const {

@@ -23,6 +23,10 @@ class PhysicsWorld {
   void Remove(Body& b);
   Body* BodyOf(const Collider& c) const;
   uint32_t NextSerial() { return ++serial_; }
+  // Counts changes of collider shapes and body settings, read by the step to
+  // skip the structure sync when nothing changed.
+  static void SettingsChanged() { ++settingsChanges_; }
+  static uint64_t settingsChanges() { return settingsChanges_; }
 
   void Step(float dt);
   void SyncPoses();
@@ -57,6 +61,7 @@ class PhysicsWorld {
   std::string layerNames_[Physics::kLayerCount];
   uint32_t serial_ = 0;
   int64_t steps_ = 0;
+  inline static uint64_t settingsChanges_ = 0;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct PhysicsWorld::Impl {
     std::vector<int> meshIndices;
     std::unique_ptr<btCollisionObject> object;  // null while a solid child of a body's compound
     int32_t body = -1;
+    // The body FindBody gave, kept until parents or bodies change (-2: not looked up).
+    int32_t foundBody = -2;
     int32_t childIndex = -1;
     bool inWorld = false;
     bool builtTrigger = false;
@@ -123,6 +126,18 @@ struct PhysicsWorld::Impl {
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
   bool structureDirty = true;
+  // What can change the structure without an Add or Remove: parent and scale
+  // changes (Transform::structureChanges) and shape or body settings
+  // (PhysicsWorld::settingsChanges). A step syncs the structure only when one
+  // moved since the last step.
+  uint64_t stepStructure = ~0ull, stepSettings = ~0ull;
+  // Transform::parentChanges() when the colliders' bodies were last looked up;
+  // bodiesChanged: a body joined or left since.
+  uint64_t linkedParents = ~0ull;
+  bool bodiesChanged = true;
+  // Objects carrying a body in the world, with how many: FindBody looks at
+  // the components of these only.
+  std::unordered_map<const SceneObject*, int> bodyObjects;
   // Transform::poseChanges() when the last query sync ended: a query after
   // no movement skips the walk over every collider.
   uint64_t syncedPoses = ~0ull;

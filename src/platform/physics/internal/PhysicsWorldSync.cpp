@@ -143,6 +143,7 @@ void PhysicsWorld::Impl::Detach(int32_t slot) {
 int32_t PhysicsWorld::Impl::FindBody(const Collider& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent()) {
     const SceneObject& o = t->object();
+    if (!bodyObjects.count(&o)) continue;
     for (size_t i = 0; i < o.componentCount(); ++i)
       if (auto* b = dynamic_cast<Body*>(&o.ComponentAt(i)); b && b->slot_ >= 0) return b->slot_;
   }
@@ -151,11 +152,16 @@ int32_t PhysicsWorld::Impl::FindBody(const Collider& c) const {
 
 // Attachments, shapes, trigger flags and body settings.
 void PhysicsWorld::Impl::SyncStructure() {
+  // A collider's body changes only with parents or the bodies in the world.
+  bool relink = bodiesChanged || linkedParents != Transform::parentChanges();
+  bodiesChanged = false;
+  linkedParents = Transform::parentChanges();
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
     Collider& c = *r.c;
-    int32_t body = FindBody(c);
+    if (relink || r.foundBody == -2) r.foundBody = FindBody(c);
+    int32_t body = r.foundBody;
     bool trigger = c.isTrigger();
     bool scaleChanged = !Near(c.transform().lossyScale(), r.builtScale);
     bool rebuild = r.builtVersion != c.shapeVersion_ || scaleChanged || trigger != r.builtTrigger ||
@@ -349,7 +355,12 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
 // ---- stepping ----------------------------------------------------------------------
 void PhysicsWorld::Impl::Step(float dt) {
   if (dt <= 0) return;
-  structureDirty = true;  // parents and bodies may have changed since the last step
+  // Parents, scales and settings may have changed since the last step.
+  if (stepStructure != Transform::structureChanges() || stepSettings != PhysicsWorld::settingsChanges()) {
+    structureDirty = true;
+    stepStructure = Transform::structureChanges();
+    stepSettings = PhysicsWorld::settingsChanges();
+  }
   syncedPoses = ~0ull;
   SyncPoses(true);
   for (auto& br : bodies) {
