@@ -7,7 +7,6 @@
 #include "city/CityHudParts.h"
 #include "city/CityMapParts.h"
 #include "city/buildings/BuildingsContent.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CapturePvpResultHandler.h"
@@ -136,6 +135,13 @@ void BuildHud(SceneObject& root) {
   challenge.SetActive(false);
   hud.challengeButton = challenge;
   hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 200}, {300, 40});
+  // The full-screen catcher under the top screens (they are placed after the
+  // HUD): shown while one is open, a tap beside them closes them.
+  auto& catcher = TappableButton(
+      "emptyScreenButton", root, hud, [](game::InterfaceManager& h) { h.CloseTopUIInterface(); }, {0, 0});
+  catcher.Get<platform::UiRect>()->SetSize({720, 1280});
+  catcher.SetActive(false);
+  hud.emptyScreenButton = catcher;
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
   auto& aim = root.Add<game::AimHandler>();
   aim.aimCanvasGroup = marker.Add<platform::UiGroup>();
@@ -144,7 +150,8 @@ void BuildHud(SceneObject& root) {
   aim.aimImage->object().SetActive(false);
 }
 
-// The popup layer: the toast and the confirm box.
+}  // namespace
+
 void BuildPopupMessages(SceneObject& parent) {
   auto& root = UiObject("PopupMessage", parent, {0, 0}, {720, 1280});
   auto& popup = root.Add<game::PopupMessageHandler>();
@@ -175,96 +182,7 @@ void BuildPopupMessages(SceneObject& parent) {
   boxObject.SetActive(false);
 }
 
-// What the tower, the underground and the casino ask of the HUD, the
-// popups, the effects and the battle.
-void BindBuildingCalls() {
-  using game::BattleManager;
-  using game::InterfaceManager;
-  using game::PopupMessageHandler;
-  game::PopupCalls::miniMessage = [](const std::string& text) {
-    if (auto* p = PopupMessageHandler::instance.get()) p->PopupMiniMessage(text);
-  };
-  game::PopupCalls::notEnough = [](int32_t text) {
-    PopupMessageHandler* p = PopupMessageHandler::instance.get();
-    if (!p) return;
-    switch (text) {
-      case 5001: p->PopupNotEnoughCoin(); break;
-      case 5002: p->PopupNotEnoughDiamond(); break;
-      case 5004: p->PopupNotEnoughSpecialPoint(); break;
-      case 5007: p->PopupFloorLimited(); break;
-      default: p->PopupMiniMessage(game::GameText::LangMap(text)); break;
-    }
-  };
-  game::PopupCalls::actionMessage = [](const std::string& content, int32_t yes, int32_t no,
-                                       std::function<void()> action, std::vector<game::ActionPrice> prices) {
-    PopupMessageHandler* p = PopupMessageHandler::instance.get();
-    if (!p) return;
-    std::vector<PopupMessageHandler::ValueType> types;
-    std::vector<std::string> values;
-    for (const auto& price : prices) {
-      types.push_back(static_cast<PopupMessageHandler::ValueType>(price.type));
-      values.push_back(price.value);
-    }
-    p->ActionMessage(content, game::GameText::LangMap(yes), game::GameText::LangMap(no), std::move(action), types,
-                     values);
-  };
-  game::PopupCalls::actionMessageShown = [] {
-    auto* p = PopupMessageHandler::instance.get();
-    return p && p->IsActionMessageOpen();
-  };
-  game::HudCalls::switchInterface = [](bool tower) {
-    if (auto* hud = InterfaceManager::instance.get())
-      hud->SwitchInterface(tower ? game::InterfaceType::Tower : game::InterfaceType::Battle);
-  };
-  game::HudCalls::closeTopUIInterface = [] {
-    if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
-  };
-  game::HudCalls::isOpenedTopUI = [] { return InterfaceManager::IsOpenedTopUI(); };
-  game::HudCalls::closeTopUIInterfaceExcept = [](int32_t) {
-    if (auto* hud = InterfaceManager::instance.get()) hud->CloseTopUIInterface();
-  };
-  game::HudCalls::loading = [](bool on) {
-    if (auto* loading = game::LoadingViewHandler::instance.get()) on ? loading->EnableLoading() : loading->DisableLoading();
-  };
-  game::HudCalls::cityCamera = [](bool on) {
-    if (auto* camera = game::SmoothCamera::instance.get()) on ? camera->EnableCamera() : camera->DisableCamera();
-  };
-  game::HudCalls::cameraMenu = [](bool open, float value) {
-    if (auto* camera = game::SmoothCamera::instance.get()) open ? camera->OpenMenu(value) : camera->CloseMenu(value);
-  };
-  game::HudCalls::backToFirstCity = [] {
-    if (auto* next = game::NextDayAnimationHandler::instance.get()) next->BackToFirstCityButton();
-  };
-  game::BattleCalls::stopBattleButton = [] {
-    auto* battle = BattleManager::instance.get();
-    return battle && battle->StopBattleButton();
-  };
-  game::BattleCalls::stopForTower = [] {
-    if (auto* battle = BattleManager::instance.get()) battle->StopCity();
-  };
-  game::BattleCalls::continueBattle = [] {
-    if (auto* battle = BattleManager::instance.get()) battle->ContinueBattleButton();
-  };
-  game::BattleCalls::regenPlayer = [] {
-    if (auto* battle = BattleManager::instance.get())
-      if (auto* p = battle->player.get()) p->RegenAllHp();
-  };
-  game::BattleCalls::reloadPlayer = [] {
-    if (auto* battle = BattleManager::instance.get()) battle->PlayerReloadingButton();
-  };
-  game::EffectCalls::coinFlyIn = [](int64_t amount, platform::Vec3 at) {
-    if (auto* fx = game::VisualEffectManager::instance.get()) fx->BigCoinReward(false, at, amount);
-    else game::GameData::displayCoin += amount;
-  };
-  game::EffectCalls::specialPointFlyIn = [](int32_t amount, platform::Vec3 at) {
-    if (auto* fx = game::VisualEffectManager::instance.get()) fx->BigSpecialPointReward(false, at, amount);
-    else game::GameData::displaySpecialPoint += amount;
-  };
-  game::EffectCalls::particle = [](int32_t type, platform::Vec3 at) {
-    if (auto* fx = game::VisualEffectManager::instance.get())
-      fx->PSVisualEffect(static_cast<game::UIParticleSystemType>(type), at);
-  };
-}
+namespace {
 
 // The capture map: a square of roads with the defenders' four shops and the
 // police stations where the capture boss waits; no traffic drives there.
@@ -312,7 +230,6 @@ void PlaceCityWorld(SceneObject& root) {
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
   Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
   BuildPopupMessages(canvasObject);
-  BindBuildingCalls();
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();
   setup.group = UiObject("group", setupObject, {0, 0}, {600, 400});

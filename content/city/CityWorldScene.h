@@ -18,6 +18,8 @@ inline constexpr const char* kCharacterModelPrefix = "Prefabs/Character/Characte
 void PlaceCityWorld(platform::SceneObject& root);
 // The fighter model templates and the HUD canvas.
 void RegisterCityWorldTemplates();
+// The popup layer (the toast and the confirm box) under the parent.
+void BuildPopupMessages(platform::SceneObject& parent);
 // MD5 of the live city state: floor, shops left, purse, level, car and
 // battle status, the car's position (to a centimetre) and every fighter's hp.
 std::string CityStateHash();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "fx/BaseBoxData.h"
 #include "fx/BulletBoxData.h"
 #include "fx/BulletShellData.h"
@@ -50,6 +51,8 @@ class VisualEffectManager : public platform::Component {
   inline static std::function<HudLinks()> hudLinks;
 
   inline static platform::Ref<VisualEffectManager> instance;
+  // The scene's one VisualEffectManager; null, with the wiring error logged, when it has none.
+  static VisualEffectManager* Required() { return SceneWiring::Need(instance, "VisualEffectManager"); }
 
   void OnCreate() override {
     instance = platform::Ref<VisualEffectManager>(this);

@@ -1,7 +1,7 @@
 #include "city/pvp/CaptureViewHandler.h"
 
 #include "app/CombineAdsManager.h"
-#include "city/pvp/CapturePvpHooks.h"
+#include "city/screens/TutorialManager.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
 #include "city/pvp/CaptureViewTeamHandler.h"
@@ -172,9 +172,8 @@ void CaptureViewHandler::OpenView() {
   }
   if (battleLogHandler) battleLogHandler->RefreshLogTips();
   auto info = GameData::localPlayerInfoMap->find(0);
-  if (info != GameData::localPlayerInfoMap->end() && info->second && !info->second->getUserPvpTutorial() &&
-      CapturePvpHooks::initCapturePvpTutorial)
-    CapturePvpHooks::initCapturePvpTutorial();
+  if (info != GameData::localPlayerInfoMap->end() && info->second && !info->second->getUserPvpTutorial())
+    if (TutorialManager* tutorial = TutorialManager::Required()) tutorial->InitCapturePvpTutorial();
 }
 
 void CaptureViewHandler::Refresh(bool in_bool) {

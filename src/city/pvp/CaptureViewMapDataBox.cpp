@@ -2,7 +2,6 @@
 
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/pvp/CaptureMapPvpData.h"
-#include "city/pvp/CapturePvpHooks.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/PvpSprites.h"
 #include "city/screens/InterfaceManager.h"

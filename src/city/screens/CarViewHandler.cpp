@@ -1,7 +1,10 @@
 #include "city/screens/CarViewHandler.h"
 
 #include "app/AnalyticsManager.h"
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/CatalogueScreen.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TopMenuFrame.h"
@@ -45,10 +48,10 @@ void CarViewHandler::OpenMenuButton() {
         carousel->TintModel(i, locked ? platform::Color::black() : platform::Color::white());
       }
     }
-    HudCalls::CloseTopUIInterface();
+    if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface();
     TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
   }
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Car));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Car);
 }
 
 void CarViewHandler::CloseMenuButton() {

@@ -1,6 +1,7 @@
 #include "city/screens/CityNameAnimationHandler.h"
 
 #include "city/screens/NoticeManager.h"
+#include "city/screens/TutorialManager.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/tweens/Tweens.h"
@@ -85,7 +86,8 @@ void CityNameAnimationHandler::FloorSteps() {
   const int32_t index = GameData::localTutorialIndex();
   if (index > 19) return;
   auto start = [](int32_t type) {
-    if (initTutorial) initTutorial(type);
+    if (TutorialManager* tutorial = TutorialManager::Required())
+      tutorial->InitTutorial(static_cast<TutorialType>(type));
   };
   const bool noTarget = GameData::targetShopCount() < 1;
   const int64_t highest = GameData::getCountingData(CountingDataType::HighestCityLevel);
@@ -110,7 +112,8 @@ void CityNameAnimationHandler::FloorSteps() {
         if (NoticeManager* n = NoticeManager::instance.get()) n->AddNoticeList(NoticeType::RatingOurApps);
       break;
     case 37:
-      if (highest <= 36 && initOpenUIPvpTutorial) initOpenUIPvpTutorial();
+      if (highest <= 36)
+        if (TutorialManager* tutorial = TutorialManager::Required()) tutorial->InitOpenUIPvpTutorial();
       break;
     default: break;
   }

@@ -19,10 +19,6 @@ class CityNameAnimationHandler : public platform::Component {
   inline static platform::Ref<CityNameAnimationHandler> instance;
   void OnCreate() override { instance = platform::Ref<CityNameAnimationHandler>(this); }
 
-  // The city tutorial's entry points (TutorialManager.InitTutorial and
-  // InitOpenUIPvpTutorial); unset, no tutorial step starts.
-  inline static std::function<void(int32_t tutorialType)> initTutorial;
-  inline static std::function<void()> initOpenUIPvpTutorial;
 
   // The current city's name, then the floor's tutorial step or notice.
   void DisplayCityName();

@@ -1,6 +1,9 @@
 #include "city/screens/EquipmentBoxData.h"
 
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
@@ -53,7 +56,7 @@ void EquipmentBoxData::AfterLevelUp() {
   if (MenuManager::instance) MenuManager::instance->RefreshScrollRect();
   if (HumanController* player = Player()) player->RefreshPlayerAbility();
   if (MenuManager::instance) MenuManager::instance->CheckEnoughToLevelUpEquipment();
-  EffectCalls::PSVisualEffect(0, levelUpButton ? levelUpButton->transform().position() : platform::Vec3{});
+  if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->PSVisualEffect(UIParticleSystemType::SmallSuccess, levelUpButton ? levelUpButton->transform().position() : platform::Vec3{});
   FlashLight();
 }
 
@@ -123,7 +126,7 @@ void EquipmentBoxData::ViewButton() {
   timer->second->setIntValue(kPotionSeconds);
   if (BattleManager::instance) BattleManager::instance->RefreshPotionBonus();
   if (MenuManager::instance) MenuManager::instance->RefreshScrollRect();
-  EffectCalls::PSVisualEffect(0, viewButton2 ? viewButton2->transform().position() : platform::Vec3{});
+  if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->PSVisualEffect(UIParticleSystemType::SmallSuccess, viewButton2 ? viewButton2->transform().position() : platform::Vec3{});
 }
 
 void EquipmentBoxData::FlashLight() {

@@ -1,25 +1,28 @@
 #include "city/screens/InterfaceManager.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TalentViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
-#include "city/screens/TutorialScreenCalls.h"
 #include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/PoliceCarLink.h"
 #include "city/world/SmoothCamera.h"
+#include "data/SceneWiring.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -359,37 +362,129 @@ void InterfaceManager::RefreshTargetShopInterface() {
   }
 }
 
+namespace {
+
+// The registry of top screens: how each type's screen is found, its root and
+// its own animated close (null where the HUD never closes it that way).
+struct TopScreenEntry {
+  const char* name = nullptr;
+  bool (*present)() = nullptr;
+  platform::SceneObject* (*group)() = nullptr;
+  void (*close)() = nullptr;
+};
+
+template <class T, bool closes>
+constexpr TopScreenEntry Screen(const char* name) {
+  TopScreenEntry e;
+  e.name = name;
+  e.present = [] { return T::instance.get() != nullptr; };
+  e.group = []() -> platform::SceneObject* {
+    T* screen = T::instance.get();
+    return screen ? screen->group.get() : nullptr;
+  };
+  if constexpr (closes) e.close = [] {
+    if (T* screen = T::instance.get()) screen->CloseMenuButton();
+  };
+  return e;
+}
+
+const std::array<TopScreenEntry, 11>& TopScreens() {
+  static const std::array<TopScreenEntry, 11> screens = {
+      Screen<BuddyViewHandler, true>("BuddyViewHandler"),
+      Screen<CarViewHandler, true>("CarViewHandler"),
+      Screen<TalentViewHandler, true>("TalentViewHandler"),
+      Screen<ShopViewHandler, true>("ShopViewHandler"),
+      Screen<SettingViewHandler, false>("SettingViewHandler"),
+      Screen<MapViewHandler, false>("MapViewHandler"),
+      TopScreenEntry{},  // Mission: no screen
+      Screen<UndergroundViewHandler, false>("UndergroundViewHandler"),
+      Screen<TowerViewHandler, false>("TowerViewHandler"),
+      Screen<MenuManager, true>("MenuManager"),
+      Screen<TeammateViewHandler, true>("TeammateViewHandler"),
+  };
+  return screens;
+}
+
+const TopScreenEntry* Entry(TopUIViewType type) {
+  const auto i = static_cast<size_t>(type);
+  if (i >= TopScreens().size() || !TopScreens()[i].name) return nullptr;
+  return &TopScreens()[i];
+}
+
+// The screen of a close rule: the scene must hold it.
+const TopScreenEntry* Needed(TopUIViewType type, const char* caller) {
+  const TopScreenEntry* e = Entry(type);
+  if (!e || !e->present()) {
+    SceneWiring::Missing(e ? e->name : "top screen", caller);
+    return nullptr;
+  }
+  return e;
+}
+
+}  // namespace
+
+platform::SceneObject* InterfaceManager::TopScreenGroup(TopUIViewType type) {
+  const TopScreenEntry* e = Entry(type);
+  return e ? e->group() : nullptr;
+}
+
+bool InterfaceManager::IsTopScreenOpen(TopUIViewType type) {
+  platform::SceneObject* group = TopScreenGroup(type);
+  return group && group->activeSelf();
+}
+
+bool InterfaceManager::HasTopScreen(TopUIViewType type) {
+  const TopScreenEntry* e = Entry(type);
+  return e && e->present();
+}
+
+void InterfaceManager::CloseTopUIInterface(TopUIViewType type) {
+  static constexpr const char* kCaller = "InterfaceManager::CloseTopUIInterface(type)";
+  // Hidden at once, without their slides.
+  for (TopUIViewType hidden : {TopUIViewType::Buddy, TopUIViewType::Car, TopUIViewType::Talent, TopUIViewType::Shop,
+                               TopUIViewType::Setting}) {
+    if (hidden == type) continue;
+    if (!Needed(hidden, kCaller)) continue;
+    if (platform::SceneObject* group = TopScreenGroup(hidden)) group->SetActive(false);
+  }
+  // Closed through their own slides.
+  for (TopUIViewType slid : {TopUIViewType::Menu, TopUIViewType::Teammate}) {
+    if (slid == type) continue;
+    const TopScreenEntry* e = Needed(slid, kCaller);
+    if (e && IsTopScreenOpen(slid)) e->close();
+  }
+  if (emptyScreenButton) emptyScreenButton->SetActive(true);
+  else SceneWiring::Missing("InterfaceManager.emptyScreenButton", kCaller);
+}
+
 void InterfaceManager::CloseTopUIInterface() {
-  if (ShopViewHandler* shop = ShopViewHandler::instance.get(); shop && shop->isOpen()) shop->CloseMenuButton();
-  if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
-  if (TeammateViewHandler* team = TeammateViewHandler::instance.get(); team && team->isOpen()) team->CloseMenuButton();
-  if (MenuManager* menu = MenuManager::instance.get(); menu && menu->isOpen()) menu->CloseMenuButton();
+  static constexpr const char* kCaller = "InterfaceManager::CloseTopUIInterface()";
+  for (TopUIViewType closed : {TopUIViewType::Shop, TopUIViewType::Car, TopUIViewType::Buddy, TopUIViewType::Teammate,
+                               TopUIViewType::Menu, TopUIViewType::Talent})
+    if (const TopScreenEntry* e = Needed(closed, kCaller)) e->close();
+  if (emptyScreenButton) emptyScreenButton->SetActive(false);
+  else SceneWiring::Missing("InterfaceManager.emptyScreenButton", kCaller);
 }
 
 bool InterfaceManager::IsOpenedTopUI() {
-  auto shown = [](const auto* screen) { return screen && screen->group && screen->group->activeSelf(); };
-  return shown(BuddyViewHandler::instance.get()) || shown(CarViewHandler::instance.get()) ||
-         shown(TalentViewHandler::instance.get()) || shown(ShopViewHandler::instance.get()) ||
-         shown(SettingViewHandler::instance.get());
+  for (TopUIViewType t : {TopUIViewType::Buddy, TopUIViewType::Car, TopUIViewType::Talent, TopUIViewType::Shop,
+                          TopUIViewType::Setting})
+    if (IsTopScreenOpen(t)) return true;
+  return false;
 }
 
 bool InterfaceManager::IsOpenedUI() {
-  auto shown = [](const auto* screen) { return screen && screen->group && screen->group->activeSelf(); };
-  return IsOpenedTopUI() || shown(TeammateViewHandler::instance.get()) || shown(MenuManager::instance.get());
+  return IsOpenedTopUI() || IsTopScreenOpen(TopUIViewType::Teammate) || IsTopScreenOpen(TopUIViewType::Menu);
 }
 
-void InterfaceManager::BindTutorialTalentButtons() {
-  TutorialScreenCalls::talentButton = [](int32_t k) -> platform::SceneObject* {
-    InterfaceManager* hud = instance.get();
-    if (!hud || k < 0 || k >= static_cast<int32_t>(hud->talentButtons.size())) return nullptr;
-    TalentButtonData* b = hud->talentButtons[static_cast<size_t>(k)].get();
-    return b ? &b->object() : nullptr;
-  };
-  TutorialScreenCalls::selectTalentButton = [](int32_t k) {
-    InterfaceManager* hud = instance.get();
-    if (!hud || k < 0 || k >= static_cast<int32_t>(hud->talentButtons.size())) return;
-    if (TalentButtonData* b = hud->talentButtons[static_cast<size_t>(k)].get()) b->SelectButton();
-  };
+void InterfaceManager::EnableDisableEmptyScreenButton() {
+  if (emptyScreenButton) emptyScreenButton->SetActive(IsOpenedUI());
+  else SceneWiring::Missing("InterfaceManager.emptyScreenButton", "InterfaceManager::EnableDisableEmptyScreenButton");
+}
+
+TalentButtonData* InterfaceManager::TalentButton(int32_t k) const {
+  if (k < 0 || k >= static_cast<int32_t>(talentButtons.size())) return nullptr;
+  return talentButtons[static_cast<size_t>(k)].get();
 }
 
 void InterfaceManager::ShowCityExtras(bool shown) {

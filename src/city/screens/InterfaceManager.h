@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "city/screens/CatalogueTypes.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/TopUIViewType.h"
@@ -36,6 +37,8 @@ enum class InterfaceType : int32_t { Battle = 0, Tower = 1 };
 class InterfaceManager : public platform::Component {
  public:
   inline static platform::Ref<InterfaceManager> instance;
+  // The scene's one InterfaceManager; null, with the wiring error logged, when it has none.
+  static InterfaceManager* Required() { return SceneWiring::Need(instance, "InterfaceManager"); }
 
   void OnCreate() override {
     instance = platform::Ref<InterfaceManager>(this);
@@ -53,10 +56,7 @@ class InterfaceManager : public platform::Component {
       return w;
     };
     VisualEffectManager::hudLinks = [] { return EffectHudLinks(); };
-    BindTutorialTalentButtons();
   }
-  // The tutorial reaches the HUD's talent buttons through its screen calls.
-  static void BindTutorialTalentButtons();
   // What the effects' fly-ins reach of the HUD.
   static VisualEffectManager::HudLinks EffectHudLinks();
 
@@ -161,12 +161,30 @@ class InterfaceManager : public platform::Component {
     for (auto& b : talentButtons)
       if (b) b->RefreshTalent();
   }
-  // Closes the open top screens (shop, buddy, teammate, equipment menu).
+  // ---- the top screens, one registry keyed by their type. Each screen is
+  // its singleton's `group`; the settings, the map, the underground and the
+  // tower have no close of their own here.
+  static platform::SceneObject* TopScreenGroup(TopUIViewType type);
+  static bool IsTopScreenOpen(TopUIViewType type);
+  // Whether the scene holds that top screen.
+  static bool HasTopScreen(TopUIViewType type);
+  // Every top screen's opening calls this with its own type: the buddy, car,
+  // talent, shop and settings screens other than it are hidden at once, an
+  // open equipment menu or teammate screen other than it closes through its
+  // own slide, and the empty-screen catcher shows.
+  void CloseTopUIInterface(TopUIViewType type);
+  // Closes the shop, car, buddy, teammate, equipment-menu and talent screens
+  // through their own slides and hides the catcher; the settings stay.
   void CloseTopUIInterface();
   // The buddy, car, talent, shop or settings screen is shown.
   static bool IsOpenedTopUI();
   // A top screen, the teammate screen or the equipment menu is shown.
   static bool IsOpenedUI();
+  // The catcher shows exactly while a screen of IsOpenedUI is open; each
+  // screen calls it when its closing slide ends.
+  void EnableDisableEmptyScreenButton();
+  // The HUD's talent button k (0 to 2), or null.
+  TalentButtonData* TalentButton(int32_t k) const;
   // The city-only HUD buttons (tower, boss call, police stars): hidden for
   // a capture battle, shown again on the way back.
   void ShowCityExtras(bool shown);
@@ -222,6 +240,8 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::SceneObject> buddyButton;
   platform::Ref<platform::SceneObject> teamButton;
   platform::Ref<AimHandler> aimHandler;
+  // The full-screen catcher under the top screens, shown while one is open.
+  platform::Ref<platform::SceneObject> emptyScreenButton;
   platform::Ref<platform::SceneObject> policeStarsGroup;
   bool onVideoOffer = false;
   int32_t _autoVideoOffer = 120;

@@ -3,6 +3,7 @@
 // loads and the tower's opening, and the connecting overlay around
 // score-server requests. Each plays a character animation and a text whose
 // dots grow and shrink.
+#include "data/SceneWiring.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -15,6 +16,8 @@ namespace game {
 class LoadingViewHandler : public platform::Component {
  public:
   inline static platform::Ref<LoadingViewHandler> instance;
+  // The scene's one LoadingViewHandler; null, with the wiring error logged, when it has none.
+  static LoadingViewHandler* Required() { return SceneWiring::Need(instance, "LoadingViewHandler"); }
 
   platform::Ref<platform::SceneObject> loadingGroup;
   platform::Ref<platform::Label> mainLoadingText;

@@ -1,6 +1,10 @@
 #include "city/screens/MapViewHandler.h"
 
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/ScreenFlyIns.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
@@ -24,26 +28,27 @@ void MapViewHandler::SetFrameHeight(float h) {
 void MapViewHandler::OpenMenuButton() {
   if (!isOpen()) {
     Refresh();
-    if (HudCalls::IsOpenedTopUI()) {
+    if (InterfaceManager::IsOpenedTopUI()) {
       if (group) group->SetActive(true);
       SetFrameHeight(kFrameHeight);
     } else {
       TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
     }
   }
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Map));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Map);
 }
 
 void MapViewHandler::CloseMenuButton() {
   if (!isOpen()) return;
-  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.5f, false);
+  // The opening showed the empty-screen catcher; it follows what is still open.
+  TopMenuFrame::SlideClosed(*this, frame, group, kFrameHeight, 0.5f);
 }
 
 void MapViewHandler::ResetButton() {
   if (GameData::currentFloor() <= 1) return;
   const platform::Vec3 from = resetButton ? resetButton->transform().position() : platform::Vec3{};
   ScreenFlyIns::SpecialPoint(true, from, Reward());
-  HudCalls::BackToFirstCityButton();
+  if (NextDayAnimationHandler* next = NextDayAnimationHandler::Required()) next->BackToFirstCityButton();
 }
 
 void MapViewHandler::Refresh() {

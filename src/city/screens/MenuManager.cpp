@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
@@ -87,12 +90,12 @@ void MenuManager::OpenMenuButton() {
   gate(1, step < 7);
   gate(2, step < 7);
   gate(2, step < 10);
-  HudCalls::CameraMenu(true, 0.3f);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->OpenMenu(0.3f);
   SetFrameHeight(0);
   platform::Tweens::Value(0.0f, kFrameHeight, 0.1f, [this](float h) { SetFrameHeight(h); })
       .SetEase(platform::Ease::Linear)
       .BindTo(frame ? static_cast<platform::Component&>(*frame) : *this);
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Menu));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Menu);
 }
 
 void MenuManager::CloseMenuButton() {

@@ -1,7 +1,10 @@
 #include "city/screens/MenuViewDetailBoxData.h"
 
 #include "app/AnalyticsManager.h"
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
@@ -239,7 +242,7 @@ void MenuViewDetailBoxData::SellAction() {
   if (!map || map->find(_userTemp->getId()) == map->end()) return;
   SoundHandler::SelectButtonSound();
   const std::shared_ptr<UserItemEquipment> item = _userTemp;
-  EffectCalls::BigCoinReward(true, sellButton ? sellButton->transform().position() : transform().position(),
+  ScreenFlyIns::Coin(true, sellButton ? sellButton->transform().position() : transform().position(),
                              Formula::getSellEquipmentCoin(item->getLevel()));
   CloseButton();
   map->erase(item->getId());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -21,6 +22,8 @@ namespace game {
 class NextDayAnimationHandler : public platform::Component {
  public:
   inline static platform::Ref<NextDayAnimationHandler> instance;
+  // The scene's one NextDayAnimationHandler; null, with the wiring error logged, when it has none.
+  static NextDayAnimationHandler* Required() { return SceneWiring::Need(instance, "NextDayAnimationHandler"); }
   void OnCreate() override { instance = platform::Ref<NextDayAnimationHandler>(this); }
 
   // What the card asks of city classes that other parts of the city bring:

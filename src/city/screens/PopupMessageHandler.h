@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "app/CombineAdsManager.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "platform/core/Component.h"
@@ -22,6 +23,8 @@ class PopupMessageHandler : public platform::Component {
   enum class ValueType : int32_t { Coin = 0, Diamond = 1, SpecialPoint = 2 };
 
   inline static platform::Ref<PopupMessageHandler> instance;
+  // The scene's one PopupMessageHandler; null, with the wiring error logged, when it has none.
+  static PopupMessageHandler* Required() { return SceneWiring::Need(instance, "PopupMessageHandler"); }
   static platform::Ref<PopupMessageHandler> GetInstance() { return instance; }
   void OnCreate() override {
     instance = platform::Ref<PopupMessageHandler>(this);

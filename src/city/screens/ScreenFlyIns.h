@@ -1,32 +1,22 @@
 #pragma once
-// The reward fly-ins the city screens start. The effects that draw them live
-// elsewhere; coins and special points go through the tower's effect calls,
-// diamonds and experience through the hooks here. An unset hook makes the
-// change the fly-in stands for without the picture: the HUD amount follows
-// at once, and experience is added (it is only added when its first piece
-// lands).
+// The reward fly-ins the city screens start, drawn by the effect manager.
+// The scene must hold the effect manager; without it (a wiring error, logged)
+// the change the fly-in stands for is still made, so no reward is lost: the
+// HUD amount follows at once, and experience is added.
 #include <cstdint>
-#include <functional>
 
 #include "platform/base/Vec3.h"
 
 namespace game {
 
 struct ScreenFlyIns {
-  inline static std::function<void(int32_t amount, platform::Vec3 from)> diamondFlyIn;
-  inline static std::function<void(int32_t amount, platform::Vec3 from, int32_t pieces)> expFlyIn;
-
-  // With isUpdate the amount is added at once; the HUD counter follows.
+  // With isUpdate the amount is added at once; the HUD counter follows as
+  // the fly-in lands.
   static void Coin(bool isUpdate, platform::Vec3 from, int64_t amount);
   static void SpecialPoint(bool isUpdate, platform::Vec3 from, int32_t amount);
   static void Diamond(bool isUpdate, platform::Vec3 from, int32_t amount);
   // The experience is added when the first of `pieces` lands.
   static void Exp(platform::Vec3 from, int32_t amount, int32_t pieces);
-
-  static void Reset() {
-    diamondFlyIn = nullptr;
-    expFlyIn = nullptr;
-  }
 };
 
 }  // namespace game

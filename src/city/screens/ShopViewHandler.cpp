@@ -1,7 +1,10 @@
 #include "city/screens/ShopViewHandler.h"
 
 #include "app/CombineAdsManager.h"
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/ScreenFlyIns.h"
@@ -85,14 +88,14 @@ void ShopViewHandler::OpenMenuButton() {
     SoundHandler::SelectButtonSound();
     Refresh();
     RefreshAdsTime();
-    if (HudCalls::IsOpenedTopUI()) {
+    if (InterfaceManager::IsOpenedTopUI()) {
       if (group) group->SetActive(true);
       SetFrameHeight(kFrameHeight);
     } else {
       TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
     }
   }
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Shop));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Shop);
 }
 
 void ShopViewHandler::CloseMenuButton() {

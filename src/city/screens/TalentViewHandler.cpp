@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
-#include "city/screens/TutorialScreenCalls.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -79,17 +81,6 @@ platform::SceneObject* TalentViewHandler::getSelectedPosition(int32_t in_index) 
 
 void TalentViewHandler::OnCreate() {
   instance = platform::Ref<TalentViewHandler>(this);
-  TutorialScreenCalls::talentOpen = [] {
-    if (auto* t = instance.get()) t->OpenMenuButton();
-  };
-  TutorialScreenCalls::talentClose = [] {
-    if (auto* t = instance.get()) t->CloseMenuButton();
-  };
-  TutorialScreenCalls::talentCloseButton = []() -> platform::SceneObject* {
-    auto* t = instance.get();
-    auto* b = t ? t->closeButton.get() : nullptr;
-    return b ? &b->object() : nullptr;
-  };
 }
 
 void TalentViewHandler::OpenMenuButton() {
@@ -103,7 +94,7 @@ void TalentViewHandler::OpenMenuButton() {
     SoundHandler::SelectButtonSound();
     SelectTalentButton(currentView);
     Refresh();
-    if (HudCalls::IsOpenedTopUI()) {
+    if (InterfaceManager::IsOpenedTopUI()) {
       // Another top screen was open: this one takes its place at full height.
       Show(group, true);
       TopMenuFrame::SetHeight(frame.get(), kFrameHeight);
@@ -111,7 +102,7 @@ void TalentViewHandler::OpenMenuButton() {
       TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.5f);
     }
   }
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Talent));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Talent);
 }
 
 void TalentViewHandler::CloseMenuButton() {

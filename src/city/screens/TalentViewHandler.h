@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "city/screens/TalentViewBoxData.h"
 #include "fx/BaseBoxData.h"
 #include "platform/core/Component.h"
@@ -26,6 +27,8 @@ class TalentViewHandler : public platform::Component {
   static constexpr float kFrameHeight = 750;
   static constexpr int32_t kSlots = 3;
   inline static platform::Ref<TalentViewHandler> instance;
+  // The scene's one TalentViewHandler; null, with the wiring error logged, when it has none.
+  static TalentViewHandler* Required() { return SceneWiring::Need(instance, "TalentViewHandler"); }
   // Becomes the scene's talent screen, which the city tutorial opens,
   // closes and points at.
   void OnCreate() override;

@@ -1,6 +1,9 @@
 #include "city/screens/TeammateViewHandler.h"
 
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/TopMenuFrame.h"
 #include "city/screens/TopUIViewType.h"
@@ -49,7 +52,7 @@ void TeammateViewHandler::Seat(int32_t seat, int32_t id) {
 void TeammateViewHandler::OpenMenuButton() {
   SwitchViewButton(currentView < SeatSize() ? currentView : 0);
   TopMenuFrame::SlideOpen(*this, frame, group, kFrameHeight, 0.3f);
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Teammate));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Teammate);
 }
 
 void TeammateViewHandler::CloseMenuButton() {

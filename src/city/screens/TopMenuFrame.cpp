@@ -1,6 +1,7 @@
 #include "city/screens/TopMenuFrame.h"
 
-#include "city/buildings/CityScreenCalls.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/world/SmoothCamera.h"
 #include "platform/tweens/Tweens.h"
 
 namespace game {
@@ -13,7 +14,7 @@ void TopMenuFrame::SlideOpen(platform::Component& owner, platform::Ref<platform:
                              platform::Ref<platform::SceneObject> group, float height, float cameraSeconds) {
   if (frame) platform::Tweens::KillTarget(*frame);
   if (group) group->SetActive(true);
-  HudCalls::CameraMenu(true, cameraSeconds);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->OpenMenu(cameraSeconds);
   SetHeight(frame.get(), 0);
   platform::Tweens::Value(0.0f, height, 0.1f, [frame](float h) { SetHeight(frame.get(), h); })
       .SetEase(platform::Ease::Linear)
@@ -21,15 +22,14 @@ void TopMenuFrame::SlideOpen(platform::Component& owner, platform::Ref<platform:
 }
 
 void TopMenuFrame::SlideClosed(platform::Component& owner, platform::Ref<platform::UiRect> frame,
-                               platform::Ref<platform::SceneObject> group, float height, float cameraSeconds,
-                               bool closeTopUi) {
+                               platform::Ref<platform::SceneObject> group, float height, float cameraSeconds) {
   if (frame) platform::Tweens::KillTarget(*frame);
-  HudCalls::CameraMenu(false, cameraSeconds);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->CloseMenu(cameraSeconds);
   platform::Tweens::Value(height, 0.0f, 0.1f, [frame](float h) { SetHeight(frame.get(), h); })
       .SetEase(platform::Ease::Linear)
-      .OnComplete([group, closeTopUi] {
+      .OnComplete([group] {
         if (group) group->SetActive(false);
-        if (closeTopUi) HudCalls::CloseTopUIInterface();
+        if (InterfaceManager* hud = InterfaceManager::Required()) hud->EnableDisableEmptyScreenButton();
       })
       .BindTo(frame ? static_cast<platform::Component&>(*frame) : owner);
 }

@@ -13,10 +13,10 @@ struct TopMenuFrame {
   // The tweens are bound to the frame, or to the owner when there is none.
   static void SlideOpen(platform::Component& owner, platform::Ref<platform::UiRect> frame,
                         platform::Ref<platform::SceneObject> group, float height, float cameraSeconds);
-  // closeTopUi: the HUD's top screens close when the slide ends.
+  // When the slide ends the HUD's empty-screen catcher follows the screens
+  // still open.
   static void SlideClosed(platform::Component& owner, platform::Ref<platform::UiRect> frame,
-                          platform::Ref<platform::SceneObject> group, float height, float cameraSeconds,
-                          bool closeTopUi = true);
+                          platform::Ref<platform::SceneObject> group, float height, float cameraSeconds);
   static void SetHeight(platform::UiRect* frame, float h);
 };
 

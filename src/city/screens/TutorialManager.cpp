@@ -8,7 +8,6 @@
 #include "app/GameStartUpManager.h"
 #include "city/buildings/tower/DragHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
-#include "city/pvp/CapturePvpHooks.h"
 #include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
@@ -57,22 +56,10 @@ void TutorialManager::OnStart() { ConnectHooks(); }
 
 void TutorialManager::OnDestroyed() {
   if (instance.get() != this) return;
-  CityNameAnimationHandler::initTutorial = nullptr;
-  CityNameAnimationHandler::initOpenUIPvpTutorial = nullptr;
-  CapturePvpHooks::initCapturePvpTutorial = nullptr;
-  CarController::initTutorial = nullptr;
   if (BattleManager* battle = BattleManager::instance.get()) battle->startTutorialStep = nullptr;
 }
 
 void TutorialManager::ConnectHooks() {
-  CityNameAnimationHandler::initTutorial = [](int32_t type) { Started(static_cast<TutorialType>(type)); };
-  CarController::initTutorial = [](int32_t type) { Started(static_cast<TutorialType>(type)); };
-  CityNameAnimationHandler::initOpenUIPvpTutorial = [] {
-    if (TutorialManager* t = instance.get()) t->InitOpenUIPvpTutorial();
-  };
-  CapturePvpHooks::initCapturePvpTutorial = [] {
-    if (TutorialManager* t = instance.get()) t->InitCapturePvpTutorial();
-  };
   if (BattleManager* battle = BattleManager::instance.get())
     battle->startTutorialStep = [](int32_t type) { return Started(static_cast<TutorialType>(type)); };
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "city/screens/TutorialInterfaceData.h"
 #include "city/screens/TutorialType.h"
 #include "city/world/AnimatorHandler.h"
@@ -34,6 +35,8 @@ class TutorialManager : public platform::Component {
   static constexpr float kFocusFarScale = 50.0f;
 
   inline static platform::Ref<TutorialManager> instance;
+  // The scene's one TutorialManager; null, with the wiring error logged, when it has none.
+  static TutorialManager* Required() { return SceneWiring::Need(instance, "TutorialManager"); }
 
   // Sets the instance and connects the city's tutorial entry points (the
   // name banner, the fight start, the capture screen) to this tutorial.

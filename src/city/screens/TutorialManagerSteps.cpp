@@ -2,7 +2,6 @@
 // other screens only through the handlers their buttons call.
 #include <string>
 
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewBuildingInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomBoxData.h"
@@ -32,7 +31,8 @@
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TeammateViewSelectBuddyHandler.h"
 #include "city/screens/TutorialManager.h"
-#include "city/screens/TutorialScreenCalls.h"
+#include "city/screens/TalentViewHandler.h"
+#include "city/world/TalentButtonData.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/GameController.h"
@@ -128,6 +128,18 @@ platform::Vec3 BodyCentre(HumanController& fighter) {
   return fighter.object().transform().position();
 }
 
+// The HUD's talent button k, which the talent steps point at and press.
+TalentButtonData* HudTalentButton(int32_t k) {
+  InterfaceManager* hud = InterfaceManager::Required();
+  return hud ? hud->TalentButton(k) : nullptr;
+}
+
+SceneObject* TalentCloseButton() {
+  TalentViewHandler* talents = TalentViewHandler::Required();
+  platform::Button* close = talents ? talents->closeButton.get() : nullptr;
+  return close ? &close->object() : nullptr;
+}
+
 void GiveSpecialPoints(int32_t p) {
   GameData::displaySpecialPoint += p;
   GameData::AddSpecialPoint(p);
@@ -135,16 +147,10 @@ void GiveSpecialPoints(int32_t p) {
 
 }  // namespace
 
-// Closes every top screen; the screens the HUD does not reach yet are closed here.
+// Closes every top screen but the settings (and the map, which only its own
+// button closes).
 void TutorialManager::CloseTopScreens() {
-  if (HudCalls::closeTopUIInterface) {
-    HudCalls::CloseTopUIInterface();
-    return;
-  }
-  if (BuddyViewHandler* buddy = BuddyViewHandler::instance.get(); buddy && buddy->isOpen()) buddy->CloseMenuButton();
-  if (ShopViewHandler* shop = ShopViewHandler::instance.get(); shop && shop->isOpen()) shop->CloseMenuButton();
-  if (TeammateViewHandler* team = Teammate(); team && team->isOpen()) team->CloseMenuButton();
-  if (MapViewHandler* map = MapViewHandler::instance.get(); map && map->isOpen()) map->CloseMenuButton();
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface();
 }
 
 // ---- the machine -----------------------------------------------------------------------------
@@ -349,7 +355,8 @@ void TutorialManager::OpenUICityLevel(int32_t step) {
 void TutorialManager::OpenTalent(int32_t step, int32_t k) {
   switch (step) {
     case 0: {
-      SceneObject* button = TutorialScreenCalls::talentButton ? TutorialScreenCalls::talentButton(k) : nullptr;
+      TalentButtonData* talent = HudTalentButton(k);
+      SceneObject* button = talent ? &talent->object() : nullptr;
       PopupEffect(button);
       Message(8210, RectPoint::Top);
       Focus(button);
@@ -357,7 +364,7 @@ void TutorialManager::OpenTalent(int32_t step, int32_t k) {
     }
     case 1:
       if (BattleManager* battle = Battle()) battle->status = S::StartBattle;
-      if (TutorialScreenCalls::selectTalentButton) TutorialScreenCalls::selectTalentButton(k);
+      if (TalentButtonData* button = HudTalentButton(k)) button->SelectButton();
       NextTutorialCheckPoint();
       CloseTutorialButton();
       break;
@@ -837,15 +844,15 @@ void TutorialManager::OpenUITalentMenu(int32_t step) {
     }
     case 1:
       DisableTutorFocus();
-      TutorialScreenCalls::Run(TutorialScreenCalls::talentOpen);
+      if (TalentViewHandler* talents = TalentViewHandler::Required()) talents->OpenMenuButton();
       Message(8214, RectPoint::Top);
       break;
     case 2:
       Message(8014, RectPoint::Bottom);
-      Focus(TutorialScreenCalls::Get(TutorialScreenCalls::talentCloseButton));
+      Focus(TalentCloseButton());
       break;
     case 3:
-      TutorialScreenCalls::Run(TutorialScreenCalls::talentClose);
+      if (TalentViewHandler* talents = TalentViewHandler::Required()) talents->CloseMenuButton();
       NextTutorialCheckPoint();
       CloseTutorialButton();
       Continue();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "city/pvp/CaptureMapPvpData.h"
 #include "city/world/CityCarLink.h"
 #include "city/world/HumanController.h"
@@ -42,6 +43,8 @@ class BattleManager : public platform::Component {
   };
 
   inline static platform::Ref<BattleManager> instance;
+  // The scene's one BattleManager; null, with the wiring error logged, when it has none.
+  static BattleManager* Required() { return SceneWiring::Need(instance, "BattleManager"); }
 
   void OnCreate() override {
     instance = platform::Ref<BattleManager>(this);

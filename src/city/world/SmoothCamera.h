@@ -3,6 +3,7 @@
 // a focus fighter; an eased offset with the code's zoom and the player's
 // two-finger pinch; the viewport raised under a menu; a short field-of-view
 // kick for impacts.
+#include "data/SceneWiring.h"
 #include "city/world/CameraTPS.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
@@ -16,6 +17,8 @@ namespace game {
 class SmoothCamera : public platform::Component {
  public:
   inline static platform::Ref<SmoothCamera> instance;
+  // The scene's one SmoothCamera; null, with the wiring error logged, when it has none.
+  static SmoothCamera* Required() { return SceneWiring::Need(instance, "SmoothCamera"); }
   inline static platform::Ref<platform::Camera> mainCamera;
 
   void OnCreate() override;

@@ -1,6 +1,8 @@
 #include "shooter/run/BattleUIManager.h"
 
 #include "app/AdsManager.h"
+#include "shooter/town/BigMapViewScript.h"
+#include "data/SceneWiring.h"
 #include "data/Debug.h"
 #include "fx/texts/GameText.h"
 #include "fx/texts/SpriteDataBase.h"
@@ -726,7 +728,7 @@ void BattleUIManager::TutorLimitUI_Off() {
 void BattleUIManager::PressMap() {
   const auto& status = StaticHelper::GetUserSetting(UserKey::TutorStatus);
   if (!status || status->getIntValue() <= 9) return;
-  if (openTownMap) openTownMap();
+  if (BigMapViewScript* map = SceneWiring::Need(BigMapViewScript::instance, "BigMapViewScript")) map->Setup();
 }
 
 void BattleUIManager::SetGunSkill_Amount(int32_t n) { Write(GunSkill_txt, platform::TextFormat::Format("{0}", {n})); }

@@ -131,8 +131,6 @@ class BattleUIManager : public platform::Component {
   void TutorLimitUI_Off();
   // The map button: the town map screen, once the town tutorial is past 9.
   void PressMap();
-  // Opens the town map screen (the town map's view, when one exists).
-  inline static std::function<void()> openTownMap;
 
   // Combat feedback.
   platform::Ref<platform::UiGroup> DamageLine;

@@ -1,5 +1,6 @@
 #include "shooter/run/BetterCameraManager.h"
 
+#include "data/SceneWiring.h"
 #include "data/UserSetting.h"
 #include "fx/texts/SpriteDataBase.h"
 #include "platform/base/Log.h"
@@ -164,7 +165,7 @@ void BetterCameraManager::AddBossHead(platform::SceneObject& Boss, int32_t _boss
   job.push_back([this, boss, _bossId, _time] {
     auto* carrier = Carryer_Cam.get();
     auto* b = boss.get();
-    platform::SceneObject* closeUp = firstBossCloseUp ? firstBossCloseUp() : FirstBossCloseUp();
+    platform::SceneObject* closeUp = FirstBossCloseUp();
     if (!carrier || !b || !closeUp) {
       platform::Log::Error("BetterCameraManager: the boss close-up needs the carrier, the boss and its close-up point");
       return;
@@ -179,9 +180,7 @@ void BetterCameraManager::AddBossHead(platform::SceneObject& Boss, int32_t _boss
         .SetId(Track(NewTweenId()))
         .OnComplete([_bossId] {
           // The play ends on the close-up; the cut-in's button goes on.
-          if (openBossHead)
-            openBossHead(_bossId);
-          else if (auto* cut = CutSceneScript::GetInstance().get())
+          if (CutSceneScript* cut = SceneWiring::Need(CutSceneScript::instance, "CutSceneScript"))
             cut->OpenBossHead(_bossId);
         });
   });

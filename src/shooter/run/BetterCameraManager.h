@@ -28,11 +28,8 @@ class BetterCameraManager : public platform::Component {
   static platform::Ref<BetterCameraManager> GetInstance_Earth() { return instance_Earth; }
 
   // The boss close-up flies to the first registered boss's close-up point
-  // (its child "BossCam") and then opens the town's boss cut-in; a caller
-  // may put its own in their place.
+  // (its child "BossCam") and then opens the town's boss cut-in.
   static constexpr const char* kBossCam = "BossCam";
-  inline static std::function<platform::SceneObject*()> firstBossCloseUp;
-  inline static std::function<void(int32_t)> openBossHead;
   static platform::SceneObject* FirstBossCloseUp();
 
   static constexpr int32_t kSnapshotSize = 400;

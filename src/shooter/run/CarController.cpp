@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "city/screens/TutorialManager.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/NextDayAnimationHandler.h"
@@ -773,7 +774,8 @@ platform::Routine CarController::ShopWon() {
 }
 
 void CarController::StartTutorial(int32_t type) {
-  if (initTutorial) initTutorial(type);
+  if (TutorialManager* tutorial = TutorialManager::Required())
+    tutorial->InitTutorial(static_cast<TutorialType>(type));
 }
 
 void CarController::ReplayTeleport() {

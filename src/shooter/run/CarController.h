@@ -90,9 +90,6 @@ class CarController : public CityCarLink {
   static constexpr float kVictorySeconds = 2.0f;
   // Whether a screen that pays no traffic hits (capture, tower) is shown.
   std::function<bool()> trafficPaysNothing;
-  // The city tutorial's start (TutorialManager.InitTutorial) for the steps
-  // that follow a won shop fight; unset, no tutorial step starts.
-  inline static std::function<void(int32_t tutorialType)> initTutorial;
 
   void StartAI() override;
   void StopAI() { StopAllRoutines(); }

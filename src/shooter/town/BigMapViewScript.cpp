@@ -63,10 +63,6 @@ int32_t IconKind(const std::string& sprite) {
 
 void BigMapViewScript::OnCreate() {
   instance = *this;
-  // The stage HUD's map button opens this screen.
-  BattleUIManager::openTownMap = [] {
-    if (auto* screen = GetInstance().get()) screen->Setup();
-  };
   if (auto* cam = CamII.get()) cam->object().SetActive(false);
   if (auto* b = Black.get()) {
     b->object().transform().SetLocalScale({0, 0, 0});

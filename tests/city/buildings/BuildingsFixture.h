@@ -1,7 +1,7 @@
 #pragma once
 // A new city player over fresh tables with the stand-in tower screen built,
-// every text id reading "t" and its number, and the popups, fly-ins and
-// battle calls recorded.
+// every text id reading "t" and its number, and the scene's real popup layer
+// and effect manager beside it; tests read what they show.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "city/buildings/BuildingsContent.h"
-#include "city/buildings/CityScreenCalls.h"
+#include "city/CityWorldScene.h"
+#include "city/fx/CityFxContent.h"
+#include "city/screens/PopupMessageBoxData.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "fx/BaseBoxData.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/tweens/Tweens.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
@@ -49,19 +55,49 @@ class Buildings : public ::testing::Test {
     FPSData::OpenNewProfile();
     GameData::LoadSave();
     for (int32_t id = 1000; id < 100000; ++id) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
-    ResetCityScreenCalls();
-    PopupCalls::miniMessage = [this](const std::string& t) { toasts.push_back(t); };
-    PopupCalls::notEnough = [this](int32_t id) { notEnough.push_back(id); };
-    PopupCalls::actionMessage = [this](const std::string& content, int32_t, int32_t, std::function<void()> action,
-                                       std::vector<ActionPrice> prices) {
-      confirmText = content;
-      confirm = std::move(action);
-      confirmPrices = std::move(prices);
-    };
+    platform::SceneObject& layer = platform::SceneObject::Create("popups");
+    content::BuildPopupMessages(layer);
+    popup = PopupMessageHandler::instance.get();
+    fx = &content::BuildVisualEffectManager(platform::SceneObject::Create("effects"));
   }
-  void TearDown() override {
-    ResetCityScreenCalls();
-    SaveDataManager::WaitForWriters();
+  void TearDown() override { SaveDataManager::WaitForWriters(); }
+
+  // The toast the popup shows once it has grown in ("" when none opened
+  // since the last look); the look takes it down.
+  std::string Toast() {
+    Step(0.25f);
+    if (!popup || !popup->miniGroup->activeSelf()) return "";
+    std::string text = popup->messageText->text();
+    platform::Tweens::KillTarget(popup->frame->object());
+    platform::Tweens::KillTarget(popup->canvasGroup->object());
+    popup->messageText->SetText("");
+    popup->miniGroup->SetActive(false);
+    return text;
+  }
+  bool ConfirmShown() const { return popup && popup->IsActionMessageOpen(); }
+  std::string ConfirmText() const { return popup->actionMessage->contant->text(); }
+  // The price lines the confirm box shows, in order.
+  std::vector<std::string> ConfirmPrices() const {
+    const PopupMessageBoxData& box = *popup->actionMessage;
+    if (box.singleValueImage->object().activeSelf()) return {box.singleValueText->text()};
+    std::vector<std::string> prices;
+    for (size_t i = 0; i < box.valueImage.size(); ++i)
+      if (box.valueImage[i]->object().activeSelf()) prices.push_back(box.valueText[i]->text());
+    return prices;
+  }
+  // The confirm box's yes (its button's handler); false when it is not open.
+  bool Confirm() {
+    if (!ConfirmShown()) return false;
+    popup->ActionMessageCallBack(true);
+    return true;
+  }
+  // The floating texts the effect manager shows under an object, in order.
+  static std::vector<std::string> FloatingTexts(platform::SceneObject& layer) {
+    std::vector<std::string> texts;
+    for (platform::Transform* child : layer.transform().children())
+      if (BaseBoxData* cell = child->object().Get<BaseBoxData>(); cell && cell->object().activeSelf() && cell->baseText)
+        texts.push_back(cell->baseText->text());
+    return texts;
   }
 
   TowerViewHandler& View() {
@@ -96,11 +132,8 @@ class Buildings : public ::testing::Test {
   platform::TempFolder folder{"buildings"};
   std::shared_ptr<platform::ManualClock> clock;
   TowerViewHandler* tower = nullptr;
-  std::vector<std::string> toasts;
-  std::vector<int32_t> notEnough;
-  std::string confirmText;
-  std::function<void()> confirm;
-  std::vector<ActionPrice> confirmPrices;
+  PopupMessageHandler* popup = nullptr;
+  VisualEffectManager* fx = nullptr;
 };
 
 }  // namespace game::testing

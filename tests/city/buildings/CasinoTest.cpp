@@ -23,17 +23,19 @@ class Casino : public Buildings {
     std::string text;
     platform::Color colour;
   };
-  void SetUp() override {
-    Buildings::SetUp();
-    EffectCalls::textEffect = [this](platform::Vec3, const std::string& t, platform::Color c, platform::Transform*,
-                                     float) { floating.push_back({t, c}); };
+  // The floating texts the effect manager shows over a casino screen, in order.
+  static std::vector<Floating> Floats(platform::SceneObject& layer) {
+    std::vector<Floating> shown;
+    for (platform::Transform* child : layer.transform().children())
+      if (BaseBoxData* cell = child->object().Get<BaseBoxData>(); cell && cell->object().activeSelf() && cell->baseText)
+        shown.push_back({cell->baseText->text(), cell->baseText->color()});
+    return shown;
   }
   StockViewHandler& Stocks() { return *View().stockViewHandler; }
   StockAnimationHandler& Stock(int i) { return *Stocks().stockAnimations[static_cast<size_t>(i)]; }
   static std::shared_ptr<UserStock> Record(int i) { return GameData::localStockMap->at(i); }
   SicBoGameHandler& SicBo() { return *View().sicBoGameHandler; }
   SlotMachineHandler& Slot() { return *View().slotMachineHandler; }
-  std::vector<Floating> floating;
 };
 
 // ---- stocks ------------------------------------------------------------------------------
@@ -64,7 +66,7 @@ TEST_F(Casino, BlocksOf30TradeAtThePresentPrice) {
   Record(1)->setCurrentValue(40);
   Money(1199);
   s.BuyButton();
-  EXPECT_EQ(notEnough, std::vector<int32_t>{5001});
+  EXPECT_EQ(Toast(), "t5001");
   EXPECT_FALSE(Record(1)->getHasBought());
   Money(1200);
   s.BuyButton();
@@ -82,8 +84,8 @@ TEST_F(Casino, BlocksOf30TradeAtThePresentPrice) {
   EXPECT_EQ(GameData::coin(), 1410);
   EXPECT_EQ(GameData::displayCoin, 1410);
   EXPECT_EQ(GameData::getCountingData(CountingDataType::StockRevenue), 210);
-  ASSERT_EQ(floating.size(), 1u);
-  EXPECT_EQ(floating[0].colour, platform::Color::green());
+  ASSERT_EQ(Floats(s.object()).size(), 1u);
+  EXPECT_EQ(Floats(s.object())[0].colour, platform::Color::green());
   EXPECT_EQ(s.valueText->text(), "$ 47");
   EXPECT_EQ(Record(1)->getBoughtValue(), 0);
   s.SellButton();  // nothing held
@@ -95,7 +97,7 @@ TEST_F(Casino, BlocksOf30TradeAtThePresentPrice) {
   s.SellButton();
   EXPECT_EQ(GameData::coin(), 1410 - 1200 + 1050);
   EXPECT_EQ(GameData::getCountingData(CountingDataType::StockRevenue), 60);
-  EXPECT_EQ(floating.back().colour, platform::Color::red());
+  EXPECT_EQ(Floats(s.object()).back().colour, platform::Color::red());
 }
 
 TEST_F(Casino, HiddenScreenStepsPricesEverySecondHudTick) {
@@ -164,7 +166,7 @@ TEST_F(Casino, SicBoTableLimitsAndCoinCover) {
   EXPECT_EQ(SicBo().bonusValueText[2]->text(), "X 3");
   for (int i = 0; i < 4; ++i) SicBo().SelectInvestBox(0);
   EXPECT_EQ(SicBo().investments[0], 300);
-  EXPECT_EQ(notEnough, std::vector<int32_t>{5001});
+  EXPECT_EQ(Toast(), "t5001");
   SicBo().CleanButton();
   Money(20000);
   SicBo().SwitchSelectedCoinButton(2);
@@ -174,7 +176,7 @@ TEST_F(Casino, SicBoTableLimitsAndCoinCover) {
   EXPECT_EQ(SicBo().totalInvest(), 9500);
   SicBo().SwitchSelectedCoinButton(2);
   SicBo().SelectInvestBox(0);
-  EXPECT_EQ(toasts, std::vector<std::string>{"t5011: 10000"});
+  EXPECT_EQ(Toast(), "t5011: 10000");
   SicBo().SwitchSelectedCoinButton(1);
   SicBo().SelectInvestBox(0);
   EXPECT_EQ(SicBo().totalInvest(), 10000);
@@ -184,7 +186,7 @@ TEST_F(Casino, SicBoTableLimitsAndCoinCover) {
   EXPECT_EQ(SicBo().investmentTexts[0]->text(), "0");
   // Rolling with no bet.
   SicBo().StartButton();
-  EXPECT_EQ(toasts.back(), "t5010");
+  EXPECT_EQ(Toast(), "t5010");
 }
 
 TEST_F(Casino, SicBoRollBooksItsResultAtTheEvaluation) {
@@ -227,15 +229,15 @@ TEST_F(Casino, SicBoEndGameShowsTheResultAndClears) {
   EXPECT_EQ(GameData::coin(), 1000);
   Step(0.6f);
   SicBo().EndGameButton();
-  ASSERT_EQ(floating.size(), 1u);
-  EXPECT_EQ(floating[0].text, "-1000");
-  EXPECT_EQ(floating[0].colour, platform::Color::red());
+  ASSERT_EQ(Floats(SicBo().object()).size(), 1u);
+  EXPECT_EQ(Floats(SicBo().object())[0].text, "-1000");
+  EXPECT_EQ(Floats(SicBo().object())[0].colour, platform::Color::red());
   EXPECT_EQ(SicBo().revenueText->text(), "-1000");
   EXPECT_EQ(SicBo().totalInvest(), 0);
   EXPECT_EQ(GameData::getCountingData(CountingDataType::SicBoGameRevenue), -1000);
   // Ending with no roll books 0.
   SicBo().EndGameButton();
-  EXPECT_EQ(floating.back().text, "0");
+  EXPECT_EQ(Floats(SicBo().object()).back().text, "0");
   EXPECT_EQ(GameData::getCountingData(CountingDataType::SicBoGameRevenue), -1000);
 }
 
@@ -249,7 +251,7 @@ TEST_F(Casino, SicBoRollAgainNeedsTheCoinsForTheSameBets) {
   Step(0.6f);
   EXPECT_EQ(GameData::coin(), 0);
   SicBo().StartButton();
-  EXPECT_EQ(notEnough, std::vector<int32_t>{5001});
+  EXPECT_EQ(Toast(), "t5001");
   EXPECT_TRUE(SicBo()._isDone);
   EXPECT_GE(GameData::coin(), 0);
 }
@@ -272,7 +274,7 @@ TEST_F(Casino, SlotSpinTakesTheBetAndPaysTheWholePayout) {
   Slot().OpenButton();
   Slot().SwitchSelectedCoinButton(1);
   Slot().StartButton();
-  EXPECT_EQ(notEnough, std::vector<int32_t>{5001});
+  EXPECT_EQ(Toast(), "t5001");
   Money(1000);
   Slot().SwitchSelectedCoinButton(2);
   Slot().StartButton();
@@ -308,7 +310,7 @@ TEST_F(Casino, SlotLossBooksMinusTheBet) {
   EXPECT_EQ(GameData::coin(), 800);
   EXPECT_EQ(GameData::getCountingData(CountingDataType::SlotMachineRevenue), -200);
   EXPECT_EQ(Slot().revenueText->text(), "-200");
-  EXPECT_EQ(floating.size(), 1u);  // only the bet's red text at the start
+  EXPECT_EQ(Floats(Slot().object()).size(), 1u);  // only the bet's red text at the start
 }
 
 TEST_F(Casino, ReelsStopOneAfterAnotherThenSlowDown) {

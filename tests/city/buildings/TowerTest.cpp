@@ -73,8 +73,10 @@ TEST_F(Tower, BonusTextsSumLevelAndBuddy) {
   EXPECT_EQ(View().towerBonusTexts[5]->text(), "3%");
   EXPECT_EQ(View().towerBonusTexts[3]->text(), "0 %");
   View().PopupBonusDiscriptionButton(3);
-  View().PopupBonusDiscriptionButton(9);
-  EXPECT_EQ(toasts, (std::vector<std::string>{"t90005", ""}));
+  EXPECT_EQ(Toast(), "t90005");
+  View().PopupBonusDiscriptionButton(9);  // no bonus slot: an empty toast
+  EXPECT_TRUE(popup->miniGroup->activeSelf());
+  EXPECT_EQ(Toast(), "");
 }
 
 TEST_F(Tower, GroundActionButtonPulsesFromCityFive) {
@@ -86,23 +88,38 @@ TEST_F(Tower, GroundActionButtonPulsesFromCityFive) {
   EXPECT_TRUE(View().groundTower->actionButton->activeSelf());
 }
 
+// The city car as the battle director sees it.
+struct StandCar : CityCarLink {
+  int stops = 0, continues = 0;
+  void StopGame() override { ++stops; }
+  void ContinueGame() override { ++continues; }
+  void InitBossStage() override {}
+  void InitPoliceStage() override {}
+  void InitResetFloor() override {}
+  void SetAgentStopped(bool) override {}
+  void WarpToRandomRespawnPoint() override {}
+};
+
 TEST_F(Tower, EnteringNeedsABattleThatCanStop) {
-  bool stop = false;
-  int stops = 0;
-  BattleCalls::stopBattleButton = [&] { return stop; };
-  BattleCalls::stopForTower = [&] { ++stops; };
-  View().StartButton();  // no battle manager: nothing
-  EXPECT_TRUE(toasts.empty());
+  View().StartButton();  // no battle director: a wiring error, nothing opens
+  EXPECT_TRUE(platform::Log::Contains("the scene holds no BattleManager"));
+  EXPECT_EQ(Toast(), "");
   Battle();
+  auto& car = platform::SceneObject::Create("car").Add<StandCar>();
+  BattleManager::instance->car = platform::Ref<CityCarLink>(car);
+  car.status = AIStatus::AttackBoss;  // a boss fight cannot stop
   View().PvpButton();
-  EXPECT_EQ(toasts, std::vector<std::string>{"t5009"});
-  stop = true;
+  EXPECT_EQ(Toast(), "t5009");
+  car.status = AIStatus::Move;
   View().StartButton();
   Step(1.0f);
-  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(car.stops, 1);
+  EXPECT_EQ(BattleManager::instance->status, BattleManager::Status::StopBattle);
   EXPECT_TRUE(View().group->activeSelf());
   View().CloseButton();
   EXPECT_FALSE(View().group->activeSelf());
+  EXPECT_EQ(car.continues, 1);
+  EXPECT_EQ(BattleManager::instance->status, BattleManager::Status::NonBattle);
 }
 
 // ---- floors ---------------------------------------------------------------------------
@@ -119,15 +136,12 @@ TEST_F(Tower, FloorPricesFollowTheMaxFloor) {
   }
   BuyFloors(2);
   View().PurchaseFloorButton();
-  ASSERT_TRUE(confirm);
-  EXPECT_EQ(confirmText, "t5005");
-  ASSERT_EQ(confirmPrices.size(), 2u);
-  EXPECT_EQ(confirmPrices[0].type, 0);
-  EXPECT_EQ(confirmPrices[0].value, UnitValue(int64_t{500}).value());
-  EXPECT_EQ(confirmPrices[1].type, 2);
-  EXPECT_EQ(confirmPrices[1].value, UnitValue(int64_t{25}).value());
+  ASSERT_TRUE(ConfirmShown());
+  EXPECT_EQ(ConfirmText(), "t5005");
+  // Coins first, then special points.
+  EXPECT_EQ(ConfirmPrices(), (std::vector<std::string>{UnitValue(int64_t{500}).value(), UnitValue(int64_t{25}).value()}));
   Money(500, 25);
-  confirm();
+  ASSERT_TRUE(Confirm());
   EXPECT_EQ(GameData::coin(), 0);
   EXPECT_EQ(GameData::specialPoint(), 0);
   EXPECT_EQ(GameData::displayCoin, 0);
@@ -139,16 +153,17 @@ TEST_F(Tower, FloorPricesFollowTheMaxFloor) {
 TEST_F(Tower, FifteenFloorsIsTheLimit) {
   BuyFloors(15);
   View().PurchaseFloorButton();
-  EXPECT_EQ(notEnough, std::vector<int32_t>{5007});
-  EXPECT_FALSE(confirm);
+  EXPECT_EQ(Toast(), "t5007");
+  EXPECT_FALSE(ConfirmShown());
 }
 
 TEST_F(Tower, SpecialPointsAreTestedBeforeCoins) {
   Money(0, 0);
   View().PurchaseFloor();
+  EXPECT_EQ(Toast(), "t5004");
   Money(0, 5);
   View().PurchaseFloor();
-  EXPECT_EQ(notEnough, (std::vector<int32_t>{5004, 5001}));
+  EXPECT_EQ(Toast(), "t5001");
   EXPECT_FALSE(Floor(0)->getHasUnlocked());
   EXPECT_EQ(GameData::specialPoint(), 5);
 }
@@ -183,6 +198,8 @@ TEST_F(Tower, ShopPaysLevelTimesValuePlusBuddy) {
   Money(0);
   Box(0).ActionButton();
   EXPECT_EQ(GameData::coin(), 1600);
+  EXPECT_EQ(GameData::displayCoin, 0);  // the HUD counter waits for the coins to fly in
+  Step(3.0f);
   EXPECT_EQ(GameData::displayCoin, 1600);
   EXPECT_EQ(GameData::getCountingData(CountingDataType::ShopRevenus), 1600);
   EXPECT_EQ(Floor(0)->getCount(), 900);
@@ -276,20 +293,23 @@ TEST_F(Tower, BuyingAShopWithExactPointsStartsItsCountdown) {
   TowerViewCreateRoomBoxData& box = *View().createRoomHandler->boxes[0];
   ASSERT_EQ(box.data->getId(), 9);
   box.SelectButton();
-  EXPECT_EQ(confirmText, "t5014 <color=yellow>t80010</color> ?");
+  ASSERT_TRUE(ConfirmShown());
+  EXPECT_EQ(ConfirmText(), "t5014 <color=yellow>t80010</color> ?");
+  EXPECT_EQ(ConfirmPrices(), std::vector<std::string>{"50"});
+  std::function<void()> yes = popup->actionMessage->action;
   Money(0, 49);
-  confirm();
-  EXPECT_EQ(notEnough, std::vector<int32_t>{5004});
+  ASSERT_TRUE(Confirm());
+  EXPECT_EQ(Toast(), "t5004");
   EXPECT_EQ(Floor(0)->getItemId(), -1);
   Money(0, 50);
-  confirm();
+  yes();
   EXPECT_EQ(GameData::specialPoint(), 0);
   EXPECT_EQ(Floor(0)->getItemId(), 9);
   EXPECT_EQ(Floor(0)->getCount(), 900);
   EXPECT_FALSE(View().createRoomHandler->object().activeSelf());
   // A second answer to the same question builds nothing more.
   Money(0, 50);
-  confirm();
+  yes();
   EXPECT_EQ(GameData::specialPoint(), 50);
 }
 
@@ -383,7 +403,7 @@ TEST_F(Tower, ShopInfoShowsCoinsAndNoCaption) {
   EXPECT_EQ(info.buddyBonusText->text(), "t2014 + $400");
   EXPECT_EQ(info.levelupText->text(), "t1052 $ 400");
   info.BonusDiscriptionButton();
-  EXPECT_TRUE(toasts.empty());
+  EXPECT_EQ(Toast(), "");
 }
 
 // ---- travel ---------------------------------------------------------------------------------------------
@@ -412,16 +432,16 @@ TEST_F(Tower, TravelResetsEquipmentAndCoinsAndPaysPoints) {
   TowerViewTravelHandler& travel = *View().travelHandler;
   GameData::SetCurrentFloor(4);
   travel.TravelButton();
-  EXPECT_EQ(toasts, std::vector<std::string>{"t5008"});
-  int backs = 0;
-  HudCalls::backToFirstCity = [&] { ++backs; };
+  EXPECT_EQ(Toast(), "t5008");
+  EXPECT_EQ(GameData::currentFloor(), 4);
+  content::CityBattleScreens screens = content::BuildCityBattleScreens(platform::SceneObject::Create("road"));
+  ASSERT_NE(screens.nextDay, nullptr);
   GameData::SetCurrentFloor(6);
   for (auto& [id, gun] : *GameData::localGunMap) gun->setLevel(30);
   Money(5000, 10);
   travel.StartButton();
   EXPECT_EQ(travel.rewardText->text(), "7");
   travel.TravelButton();
-  EXPECT_EQ(backs, 1);
   EXPECT_EQ(GameData::specialPoint(), 17);
   EXPECT_EQ(GameData::coin(), 0);
   EXPECT_EQ(GameData::displayCoin, 0);
@@ -430,6 +450,9 @@ TEST_F(Tower, TravelResetsEquipmentAndCoinsAndPaysPoints) {
   EXPECT_EQ(notices.notices[0].type, NoticeType::TravelChip);
   EXPECT_EQ(notices.notices[0].value, 7);
   EXPECT_FALSE(travel.object().activeSelf());
+  // The next-day screen takes the player back to the first city once it has faded in.
+  Step(3.0f);
+  EXPECT_EQ(GameData::currentFloor(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "fx/VisualEffectManager.h"
 #include "rules/Formula.h"
 #include "city/screens/CityNameAnimationHandler.h"
+#include "city/screens/TutorialContent.h"
+#include "city/screens/TutorialManager.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/NextDayAnimationHandler.h"
@@ -69,12 +71,10 @@ class BattleRoad : public ::testing::Test {
     screens = content::BuildCityBattleScreens(SceneObject::Create("ui"));
     NextDayAnimationHandler::hooks = {};
     NextDayAnimationHandler::hooks.switchCity = [this] { ++switches; };
-    CityNameAnimationHandler::initTutorial = [this](int32_t t) { tutorials.push_back(t); };
     Frames(1);
   }
   void TearDown() override {
     NextDayAnimationHandler::hooks = {};
-    CityNameAnimationHandler::initTutorial = nullptr;
     SaveDataManager::WaitForWriters();
   }
   static void Frames(int n) {
@@ -89,7 +89,15 @@ class BattleRoad : public ::testing::Test {
   NoticeManager* notices = nullptr;
   content::CityBattleScreens screens;
   int switches = 0;
-  std::vector<int32_t> tutorials;
+  TutorialManager* tutorial = nullptr;
+  // The tutorial the banner started, or -1: the running tutorial is set to
+  // none before each look.
+  int32_t Started() {
+    if (!tutorial) tutorial = &content::BuildTutorial(SceneObject::Create("tutorial"));
+    const auto started = static_cast<int32_t>(tutorial->status);
+    tutorial->status = static_cast<TutorialType>(-1);
+    return started;
+  }
 };
 
 TEST_F(BattleRoad, ANormalDefeatCountsDownAndRespawnsForFree) {
@@ -292,6 +300,7 @@ TEST_F(BattleRoad, TheMiniMapIconWalksToTheNextFloorsMark) {
 
 TEST_F(BattleRoad, TheCityBannerRunsItsTimelineAndRestarts) {
   auto& banner = *screens.cityName;
+  Started();
   banner.DisplayCityName("Somewhere");
   EXPECT_EQ(banner.nameText->text(), "Somewhere");
   Seconds(0.65f);
@@ -303,7 +312,7 @@ TEST_F(BattleRoad, TheCityBannerRunsItsTimelineAndRestarts) {
   EXPECT_TRUE(banner.group->activeSelf());
   Seconds(0.15f);
   EXPECT_FALSE(banner.group->activeSelf());
-  EXPECT_TRUE(tutorials.empty());  // the text form never starts a step
+  EXPECT_EQ(Started(), -1);  // the text form never starts a step
 }
 
 TEST_F(BattleRoad, FloorStepsFollowTheTutorialIndexAndTheHighestCity) {
@@ -315,12 +324,12 @@ TEST_F(BattleRoad, FloorStepsFollowTheTutorialIndexAndTheHighestCity) {
   } cases[] = {{1, 14, 3, 0, 14}, {3, 5, 1, 0, -1}, {3, 5, 0, 0, 5}, {3, 15, 2, 0, 15},
                {4, 6, 3, 0, 6},   {6, 17, 2, 0, 17}, {18, 13, 3, 0, 13}, {4, 20, 3, 0, -1}};
   for (const auto& c : cases) {
-    tutorials.clear();
+    Started();
     GameData::SetCurrentFloor(c.floor);
     GameData::setLocalTutorialIndex(c.index);
     GameData::setTargetShopCount(c.targets);
     banner.DisplayCityName();
-    EXPECT_EQ(tutorials.empty() ? -1 : tutorials[0], c.tutorial) << c.floor << "/" << c.index;
+    EXPECT_EQ(Started(), c.tutorial) << c.floor << "/" << c.index;
   }
   GameData::setLocalTutorialIndex(19);
   GameData::SetCurrentFloor(20);

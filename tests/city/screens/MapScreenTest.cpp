@@ -17,34 +17,32 @@ class MapScreen : public ScreensFixture {
     map->group->SetActive(false);
     map->frame = Make<platform::UiRect>("frame");
     map->specialPointReward = Make<platform::Label>("reward");
-    HudCalls::isOpenedTopUI = [this] { return otherOpen; };
-    HudCalls::cameraMenu = [this](bool open, float) { camera.push_back(open); };
-    HudCalls::backToFirstCity = [this] {
-      ++backs;
-      Floor(1);
-    };
+    Hud();
   }
   MapViewHandler* map = nullptr;
-  bool otherOpen = false;
-  std::vector<bool> camera;
-  int backs = 0;
 };
 
 TEST_F(MapScreen, OpensAndClosesByItsOwnButton) {
   map->CloseMenuButton();  // not shown: nothing
-  EXPECT_TRUE(camera.empty());
-  otherOpen = true;
+  Frames(10);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0);
+  SettingsGroup().SetActive(true);  // another top screen is open
   map->OpenMenuButton();
   EXPECT_FLOAT_EQ(map->frame->sizeDelta().y, 750);
-  EXPECT_TRUE(camera.empty());
+  EXPECT_FALSE(SettingsGroup().activeSelf());  // the map took its place
+  Frames(10);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0);
   map->CloseMenuButton();
   Frames(10);
   EXPECT_FALSE(map->group->activeSelf());
-  otherOpen = false;
   map->OpenMenuButton();
   Frames(10);
   EXPECT_FLOAT_EQ(map->frame->sizeDelta().y, 750);
-  EXPECT_EQ(camera, (std::vector<bool>{false, true}));
+  EXPECT_FLOAT_EQ(CameraEdge(), 0.5f);
+  // The untyped close leaves the map open: only its own button closes it.
+  Hud().CloseTopUIInterface();
+  Frames(10);
+  EXPECT_TRUE(map->group->activeSelf());
 }
 
 TEST_F(MapScreen, TheResetGrantsWhatTheScreenShows) {
@@ -54,15 +52,16 @@ TEST_F(MapScreen, TheResetGrantsWhatTheScreenShows) {
     map->Refresh();
     EXPECT_EQ(map->specialPointReward->text(), std::to_string(reward)) << floor;
   }
+  content::BuildCityBattleScreens(platform::SceneObject::Create("road"));
   Floor(5);
   const int32_t chips = GameData::specialPoint();
   map->ResetButton();
   EXPECT_EQ(GameData::specialPoint() - chips, 10);
-  EXPECT_EQ(backs, 1);
+  // The next-day screen takes the player back to the first city once it has faded in.
+  Frames(180);
   EXPECT_EQ(GameData::currentFloor(), 1);
   map->ResetButton();  // floor 1: nothing
   EXPECT_EQ(GameData::specialPoint() - chips, 10);
-  EXPECT_EQ(backs, 1);
 }
 
 TEST_F(MapScreen, CanvasScaleFontSwitchAndRewardBoxes) {

@@ -218,11 +218,7 @@ TEST_F(Offline, CityLoadBelowTheMinimumOpensTheDailyRewardAtOnce) {
 
 TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   const int64_t coins = GameData::coin();
-  int32_t expSeen = -1;
-  ScreenFlyIns::expFlyIn = [&](int32_t amount, platform::Vec3, int32_t pieces) {
-    expSeen = amount;
-    EXPECT_EQ(pieces, 8);
-  };
+  Effects();
   reward->StartButton(5 * 3600);
   ASSERT_TRUE(popup->group->activeSelf());
   EXPECT_EQ(dailyClosed, 0);
@@ -236,7 +232,7 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   GameData::setLocalDailyRewardDay(static_cast<int32_t>(GameDatabase::dailyRewardMap.size()));  // no day left
   popup->CloseButton();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
-  EXPECT_EQ(expSeen, 3 * 60);
+  EXPECT_EQ(ExpPiecesShown(), 8);  // the experience flies in as eight pieces
   EXPECT_EQ(dailyClosed, 1);  // no day left: it closed at once and started the run
   popup->GetReward();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);

@@ -120,31 +120,33 @@ TEST_F(Shop, OfferBoxesShowAvailableOffersAndDimTakenOnes) {
 }
 
 TEST_F(Shop, OpensFullHeightOverAnotherScreenAndUnfoldsOtherwise) {
-  bool otherOpen = true;
-  std::vector<std::pair<bool, float>> camera;
-  int closedFor = -1;
-  HudCalls::isOpenedTopUI = [&] { return otherOpen; };
-  HudCalls::cameraMenu = [&](bool open, float v) { camera.emplace_back(open, v); };
-  HudCalls::closeTopUIInterfaceExcept = [&](int32_t t) { closedFor = t; };
+  InterfaceManager& hud = Hud();
+  SettingsGroup().SetActive(true);  // another top screen is open
   shop->OpenMenuButton();
   EXPECT_TRUE(shop->group->activeSelf());
   EXPECT_FLOAT_EQ(shop->frame->sizeDelta().y, 750);
-  EXPECT_TRUE(camera.empty());
-  EXPECT_EQ(closedFor, 3);
+  // It took the other screen's place: that one is hidden, the catcher shows
+  // and the camera stays.
+  EXPECT_FALSE(SettingsGroup().activeSelf());
+  EXPECT_TRUE(hud.emptyScreenButton->activeSelf());
+  Frames(10);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0);
+  EXPECT_TRUE(shop->group->activeSelf());  // it stays open
   shop->CloseMenuButton();
   Frames(10);
   EXPECT_FALSE(shop->group->activeSelf());
-  ASSERT_EQ(camera.size(), 1u);
-  EXPECT_FALSE(camera[0].first);
+  EXPECT_FALSE(hud.emptyScreenButton->activeSelf());
 
-  otherOpen = false;
   shop->OpenMenuButton();
   EXPECT_LT(shop->frame->sizeDelta().y, 1.0f);
   Frames(10);
   EXPECT_FLOAT_EQ(shop->frame->sizeDelta().y, 750);
-  ASSERT_EQ(camera.size(), 2u);
-  EXPECT_TRUE(camera[1].first);
-  EXPECT_FLOAT_EQ(camera[1].second, 0.5f);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0.5f);  // unfolding raised the camera's edge
+  Frames(120);
+  EXPECT_TRUE(shop->group->activeSelf());
+  shop->CloseMenuButton();
+  Frames(10);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0);
 }
 
 TEST_F(Shop, PoliceRewardPaysThePoliceExperienceAndClosesItself) {
@@ -153,17 +155,13 @@ TEST_F(Shop, PoliceRewardPaysThePoliceExperienceAndClosesItself) {
   popup.valueText = Make<platform::Label>("value");
   popup.treasureBox = Make<platform::ClipPlayer>("box");
   popup.treasureBox->AddClip("open", 1.0f);
-  int32_t paid = -1;
-  ScreenFlyIns::expFlyIn = [&](int32_t amount, platform::Vec3, int32_t pieces) {
-    paid = amount;
-    EXPECT_EQ(pieces, 8);
-  };
+  Effects();
   popup.StartAnimation();
   EXPECT_TRUE(popup.group->activeSelf());
   Frames(40);  // 0.3 s bar, then half the clip
-  EXPECT_EQ(paid, -1);
+  EXPECT_EQ(ExpPiecesShown(), 0);
   Frames(12);
-  EXPECT_EQ(paid, Formula::getKilledPoliceExp());
+  EXPECT_EQ(ExpPiecesShown(), 8);  // the experience flies in as eight pieces
   EXPECT_EQ(popup.valueText->text(), std::to_string(Formula::getKilledPoliceExp()));
   EXPECT_TRUE(popup.group->activeSelf());
   Frames(65);

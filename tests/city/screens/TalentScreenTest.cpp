@@ -9,7 +9,6 @@
 #include "city/screens/TalentViewContent.h"
 #include "city/screens/TalentViewHandler.h"
 #include "city/screens/TopUIViewType.h"
-#include "city/screens/TutorialScreenCalls.h"
 #include "city/world/TalentButtonData.h"
 #include "data/UserSetting.h"
 #include "profile/UserUnlockItem.h"
@@ -23,9 +22,7 @@ class TalentScreen : public ScreensFixture {
     ScreensFixture::SetUp();
     GameLanguageManager::languageMap[2010] = "CD";
     for (const auto& [id, row] : GameDatabase::talentMap) Name(row->getDescription());
-    HudCalls::closeTopUIInterfaceExcept = [this](int32_t type) { closedFor.push_back(type); };
-    HudCalls::isOpenedTopUI = [this] { return otherTopScreenOpen; };
-    HudCalls::cameraMenu = [this](bool open, float value) { cameraMoves.push_back(open ? value : -value); };
+    Hud();
     screen = &content::BuildTalentView(platform::SceneObject::Create("canvas"));
   }
   static int32_t Slot(int32_t s) { return GameData::localCurrentTalentIndexMap->at(s)->getIntValue(); }
@@ -35,9 +32,6 @@ class TalentScreen : public ScreensFixture {
   float Flash() const { return screen->talents[static_cast<size_t>(screen->currentView)]->baseImage_2->color().a; }
 
   TalentViewHandler* screen = nullptr;
-  std::vector<int32_t> closedFor;
-  std::vector<float> cameraMoves;
-  bool otherTopScreenOpen = false;
 };
 
 TEST_F(TalentScreen, ANewProfileOpensWithTalentsZeroOneTwo) {
@@ -123,46 +117,42 @@ TEST_F(TalentScreen, TheBattleButtonsRedrawFromTheSlots) {
   EXPECT_EQ(button.talentIndex(), 4);
 }
 
-TEST_F(TalentScreen, TheTutorialReachesTheScreenAndTheHudsTalentButtons) {
-  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+TEST_F(TalentScreen, TheHudHandsOutItsTalentButtonsBySlot) {
   auto& o = platform::SceneObject::Create("talent1");
   auto& button = o.Add<TalentButtonData>();
-  hud.talentButtons[1] = button;
-  ASSERT_TRUE(TutorialScreenCalls::talentOpen);
-  TutorialScreenCalls::talentOpen();
-  EXPECT_TRUE(screen->isOpen());
-  ASSERT_NE(TutorialScreenCalls::Get(TutorialScreenCalls::talentCloseButton), nullptr);
-  EXPECT_EQ(TutorialScreenCalls::Get(TutorialScreenCalls::talentCloseButton), &screen->closeButton->object());
-  EXPECT_EQ(TutorialScreenCalls::talentButton(1), &o);
-  EXPECT_EQ(TutorialScreenCalls::talentButton(2), nullptr);
-  EXPECT_EQ(TutorialScreenCalls::talentButton(7), nullptr);
-  TutorialScreenCalls::talentClose();
-  Frames(60);
-  EXPECT_FALSE(screen->isOpen());
+  Hud().talentButtons[1] = button;
+  EXPECT_EQ(Hud().TalentButton(1), &button);
+  EXPECT_EQ(Hud().TalentButton(2), nullptr);  // a slot the scene left empty
+  EXPECT_EQ(Hud().TalentButton(-1), nullptr);
+  EXPECT_EQ(Hud().TalentButton(7), nullptr);
 }
 
 TEST_F(TalentScreen, OpeningSlidesInOrTakesAnOpenScreensPlace) {
   screen->OpenMenuButton();
   EXPECT_TRUE(screen->isOpen());
-  EXPECT_EQ(cameraMoves, (std::vector<float>{0.5f}));
+  EXPECT_TRUE(Hud().emptyScreenButton->activeSelf());
   Frames(10);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0.5f);
   EXPECT_FLOAT_EQ(screen->frame->sizeDelta().y, TalentViewHandler::kFrameHeight);
-  // Again while open: only the other top screens close.
+  // Again while open: only the other top screens close; it stays open.
+  SettingsGroup().SetActive(true);
   screen->OpenMenuButton();
-  EXPECT_EQ(closedFor, (std::vector<int32_t>{2, 2}));
-  EXPECT_EQ(cameraMoves.size(), 1u);
+  EXPECT_FALSE(SettingsGroup().activeSelf());
+  Frames(60);
+  EXPECT_TRUE(screen->isOpen());
   screen->CloseMenuButton();
   EXPECT_TRUE(screen->isOpen());  // until the slide ends
   Frames(10);
   EXPECT_FALSE(screen->isOpen());
-  EXPECT_EQ(cameraMoves.back(), -0.5f);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0);
+  EXPECT_FALSE(Hud().emptyScreenButton->activeSelf());
   // With another top screen open it shows at full height at once.
-  otherTopScreenOpen = true;
-  cameraMoves.clear();
+  SettingsGroup().SetActive(true);
   screen->OpenMenuButton();
   EXPECT_TRUE(screen->isOpen());
   EXPECT_FLOAT_EQ(screen->frame->sizeDelta().y, TalentViewHandler::kFrameHeight);
-  EXPECT_TRUE(cameraMoves.empty());
+  Frames(10);
+  EXPECT_FLOAT_EQ(CameraEdge(), 0);
 }
 
 TEST_F(TalentScreen, TheEditedSlotIsKeptAcrossOpenings) {

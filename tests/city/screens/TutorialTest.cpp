@@ -6,7 +6,6 @@
 #include "ScreensFixture.h"
 #include "city/screens/TutorialContent.h"
 #include "app/GameStartUpManager.h"
-#include "city/pvp/CapturePvpHooks.h"
 #include "city/screens/CityNameAnimationHandler.h"
 #include "city/CharacterContent.h"
 #include "city/screens/CarViewHandler.h"
@@ -18,7 +17,6 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/TutorialManager.h"
-#include "city/screens/TutorialScreenCalls.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
@@ -58,10 +56,6 @@ class Tutorial : public ScreensFixture {
     for (int32_t id = 8000; id < 8230; ++id) GameLanguageManager::languageMap[id] = "t" + std::to_string(id);
     tutorial = &content::BuildTutorial(SceneObject::Create("ui"));
     Frames(1);
-  }
-  void TearDown() override {
-    TutorialScreenCalls::Reset();
-    ScreensFixture::TearDown();
   }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
   // A player's press once the message and the frame have grown.
@@ -326,8 +320,7 @@ TEST_F(Tutorial, WeaponTutorialSavesItsCheckpointAtStepFourAndIsNotShownAgain) {
 
   Floor(4);
   GameData::setLocalTutorialIndex(6);
-  ASSERT_TRUE(CityNameAnimationHandler::initTutorial);
-  CityNameAnimationHandler::initTutorial(6);  // the floor's banner
+  tutorial->InitTutorial(static_cast<TutorialType>(6));  // the floor's banner
   EXPECT_EQ(tutorial->status, TutorialType::HowToUseAndLevelUpWeapon);
   EXPECT_EQ(Text(), "t8005");
   Press();  // opens the menu, then presses itself
@@ -433,8 +426,7 @@ TEST_F(Tutorial, BossButtonTutorialStopsTheCityThenCallsTheBoss) {
   Floor(3);
   GameData::setTargetShopCount(0);
   GameData::setLocalTutorialIndex(5);
-  ASSERT_TRUE(CarController::initTutorial);
-  CarController::initTutorial(5);  // the car's route after the floor's last shop
+  tutorial->InitTutorial(static_cast<TutorialType>(5));  // the car's route after the floor's last shop
   EXPECT_EQ(b.status, Status::StopBattle);
   EXPECT_EQ(car->stops, 1);
   EXPECT_EQ(Text(), "t8031");
@@ -457,7 +449,7 @@ TEST_F(Tutorial, RoomTutorialGiftsThePricesAndGreetsThePlayerInRed) {
   const int64_t coins = GameData::coin();
   const int32_t points = GameData::specialPoint();
   const int64_t shown = GameData::displayCoin;
-  CityNameAnimationHandler::initTutorial(14);
+  tutorial->InitTutorial(static_cast<TutorialType>(14));
   EXPECT_EQ(Text(), "t8054");
   PressTimes(3);  // step 3: the first floor's price is a gift
   EXPECT_EQ(GameData::localTutorialIndex(), 15);
@@ -502,7 +494,7 @@ TEST_F(Tutorial, VehicleTutorialBuysAndUsesTheNextCarAndQueuesTheSpinWheelOnlyWh
     GameData::setLocalFreeSpinWheelTime(spinTime);
     GameData::setLocalTutorialIndex(15);
     Floor(3);
-    CityNameAnimationHandler::initTutorial(15);
+    tutorial->InitTutorial(static_cast<TutorialType>(15));
     PressTimes(2);  // step 2: the garage opens on the next car
     EXPECT_TRUE(cars.group->activeSelf());
     EXPECT_EQ(cars.currentIndex(), first + 1);
@@ -529,8 +521,7 @@ TEST_F(Tutorial, CaptureTutorialMarksThePlayerAtItsFirstStep) {
   if (!info) info = std::make_shared<UserPlayerInfo>();
   info->setUserPvpTutorial(false);
   GameData::setLocalTutorialIndex(19);
-  ASSERT_TRUE(CapturePvpHooks::initCapturePvpTutorial);
-  CapturePvpHooks::initCapturePvpTutorial();
+  tutorial->InitCapturePvpTutorial();
   EXPECT_TRUE(info->getUserPvpTutorial());
   PressTimes(11);
   EXPECT_FALSE(Shown(tutorial->group));

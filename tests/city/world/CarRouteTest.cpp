@@ -136,15 +136,17 @@ TEST_F(CarRoute, AWonShopStartsTheFloorsTutorialStep) {
     GameData::SetCurrentFloor(c.floor);
     GameData::setLocalTutorialIndex(c.index);
     GameData::setTargetShopCount(c.targetsLeft);
-    std::vector<int32_t> started;
-    CarController::initTutorial = [&](int32_t type) { started.push_back(type); };
+    TutorialManager& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+    tutorial.status = static_cast<TutorialType>(-1);
     b.status = BattleManager::Status::EndBattle;
     city->status = AIStatus::Attack;
     city->StartAI();
     Frames(60);
+    const std::vector<int32_t> started =
+        tutorial.status == static_cast<TutorialType>(-1) ? std::vector<int32_t>{}
+                                                         : std::vector<int32_t>{static_cast<int32_t>(tutorial.status)};
     EXPECT_EQ(started, c.started) << c.floor << " " << c.index << " " << c.targetsLeft;
   }
-  CarController::initTutorial = nullptr;
 }
 
 TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
@@ -165,7 +167,6 @@ TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
   Frames(120);  // the stopped route does not come back
   EXPECT_EQ(city->status, AIStatus::Waiting);
   EXPECT_EQ(b.status, BattleManager::Status::StopBattle);
-  CarController::initTutorial = nullptr;
 }
 
 // A won shop's experience flies to the bar and lands once, with its icons;

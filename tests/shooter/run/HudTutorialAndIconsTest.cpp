@@ -6,6 +6,9 @@
 #include "RunFixture.h"
 #include "fx/SpriteSwitcher.h"
 #include "fx/texts/SpriteDataBase.h"
+#include "platform/base/Log.h"
+#include "platform/ui/UiRect.h"
+#include "shooter/town/BigMapViewScript.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -128,17 +131,23 @@ TEST_F(StageHud, TutorialStepsLeaveOnlyTheirControls) {
 }
 
 TEST_F(StageHud, TheMapButtonWaitsForTheTownTutorial) {
-  int opened = 0;
-  BattleUIManager::openTownMap = [&opened] { ++opened; };
+  platform::Log::Clear();
+  Tutor().setIntValue(9);
+  hud->PressMap();  // the button waits for the tutorial: nothing is asked of the scene
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  Tutor().setIntValue(10);
+  hud->PressMap();  // the scene holds no town map screen: a wiring error
+  EXPECT_TRUE(platform::Log::Contains("the scene holds no BigMapViewScript"));
+  auto& screen = platform::SceneObject::Create("BigMapView").Add<BigMapViewScript>();
+  screen.Black = platform::SceneObject::Create("Black", &screen.object()).Add<platform::UiRect>();
+  screen.object().SetActive(false);
   Tutor().setIntValue(9);
   hud->PressMap();
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(screen.object().activeSelf());
   Tutor().setIntValue(10);
   hud->PressMap();
-  EXPECT_EQ(opened, 1);
-  BattleUIManager::openTownMap = nullptr;
-  hud->PressMap();  // no town map: nothing
-  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(screen.object().activeSelf());  // the town map screen opens behind its black cover
+  EXPECT_TRUE(screen.Black->object().activeSelf());
 }
 
 TEST_F(StageHud, ANewHudHidesItsDamageFlashesStarsAndTutorialOverlay) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/Random.h"
@@ -12,6 +11,8 @@
 #include "platform/device/Clock.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
+#include "fx/VisualEffectManager.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -124,11 +125,11 @@ void SicBoGameHandler::SelectInvestBox(int32_t box) {
   int32_t value = getSelectCoinValue(_selectedCoinIndex);
   int64_t total = totalInvest() + value;
   if (!GameData::HasEnoughCoin(total)) {
-    PopupCalls::PopupNotEnoughCoin();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughCoin();
     return;
   }
   if (total > _maxBetAmount) {
-    PopupCalls::PopupMiniMessage(BuildingUi::Text(5011) + ": " + std::to_string(_maxBetAmount));
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(5011) + ": " + std::to_string(_maxBetAmount));
     return;
   }
   SoundHandler::DropCoinSound();
@@ -182,13 +183,13 @@ platform::SceneObject* SicBoGameHandler::getChip(int32_t value) {
 void SicBoGameHandler::StartButton() {
   if (!_isDone) return;
   if (totalInvest() < 1) {
-    PopupCalls::PopupMiniMessage(BuildingUi::Text(5010));
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(5010));
     return;
   }
   // A roll again from the result state repeats the bets: they must still be
   // covered, since the last evaluation moved the coins.
   if (!GameData::HasEnoughCoin(totalInvest())) {
-    PopupCalls::PopupNotEnoughCoin();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughCoin();
     return;
   }
   SoundHandler::SelectButtonSound();
@@ -281,8 +282,9 @@ void SicBoGameHandler::EndGameButton() {
     _coin += result;
   }
   SetLabel(revenueText, std::to_string(_revenue), BuildingUi::NumberColor(_revenue));
-  EffectCalls::TextEffect(coinText ? coinText->transform().position() : transform().position(),
-                          std::to_string(result), BuildingUi::NumberColor(result), &transform(), 30);
+  if (VisualEffectManager* fx = VisualEffectManager::Required())
+    fx->TextEffect(coinText ? coinText->transform().position() : transform().position(), std::to_string(result),
+                   BuildingUi::NumberColor(result), object(), 30);
   if (result >= 1)
     SoundHandler::Play("TalentCoin");
   else if (result < 0)

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
+#include "fx/VisualEffectManager.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -75,7 +76,7 @@ void SlotMachineHandler::StartButton() {
   SoundHandler::SelectButtonSound();
   int64_t bet = getSelectCoinValue(_selectedCoinIndex);
   if (!GameData::HasEnoughCoin(bet)) {
-    PopupCalls::PopupNotEnoughCoin();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughCoin();
     return;
   }
   GameData::displayCoin -= bet;
@@ -89,8 +90,9 @@ void SlotMachineHandler::StartButton() {
     revenueText->SetText(std::to_string(_revenue));
     revenueText->SetColor(BuildingUi::NumberColor(_revenue));
   }
-  EffectCalls::TextEffect(coinText ? coinText->transform().position() : transform().position(), std::to_string(bet),
-                          BuildingUi::NumberColor(-bet), &transform(), 20);
+  if (VisualEffectManager* fx = VisualEffectManager::Required())
+    fx->TextEffect(coinText ? coinText->transform().position() : transform().position(), std::to_string(bet),
+                   BuildingUi::NumberColor(-bet), object(), 20);
   _isDone = false;
   for (auto& box : machineBoxes)
     if (box) box->StartAnimation();
@@ -123,8 +125,9 @@ void SlotMachineHandler::EndGameButton() {
         if (ref) ref->SetText(BuildingUi::Money(static_cast<int64_t>(std::llround(v))));
       }).BindTo(text->object());
     }
-    EffectCalls::TextEffect(coinText ? coinText->transform().position() : transform().position(),
-                            std::to_string(_tempRevenue), BuildingUi::NumberColor(_tempRevenue), &transform(), 20);
+    if (VisualEffectManager* fx = VisualEffectManager::Required())
+      fx->TextEffect(coinText ? coinText->transform().position() : transform().position(), std::to_string(_tempRevenue),
+                     BuildingUi::NumberColor(_tempRevenue), object(), 20);
   }
   _tempRevenue = 0;
   _isDone = true;

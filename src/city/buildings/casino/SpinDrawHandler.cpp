@@ -6,7 +6,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "fx/SoundHandler.h"
@@ -17,6 +16,9 @@
 #include "profile/GameData.h"
 #include "rules/EquipmentGeneratorManager.h"
 #include "rules/TimeManager.h"
+#include "fx/VisualEffectManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -159,7 +161,7 @@ void SpinDrawHandler::PlayWheelButton() {
   if (!_wheelIsDone) return;
   int32_t price = Formula::getSpinWheelByDiamond();
   if (!_isFree && !GameData::HasEnoughDiamond(price)) {
-    PopupCalls::PopupNotEnoughDiamond();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughDiamond();
     return;
   }
   SoundHandler::SelectButtonSound();
@@ -204,10 +206,10 @@ void SpinDrawHandler::EndSpin() {
   if (segment == 0) {
     SoundHandler::BigSuccessSound();
     SoundHandler::FireworkSound();
-    EffectCalls::PSVisualEffect(1, at);
+    if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->PSVisualEffect(UIParticleSystemType::BigSuccess, at);
   } else {
     SoundHandler::SmallSuccessSound();
-    EffectCalls::PSVisualEffect(0, at);
+    if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->PSVisualEffect(UIParticleSystemType::SmallSuccess, at);
   }
   platform::Ref<SpinDrawHandler> self(this);
   auto done = [self] {
@@ -226,14 +228,14 @@ void SpinDrawHandler::getReward(int32_t segment, platform::Vec3 position) {
   if (segment == 0) {
     int32_t type = getJackpotType();
     if (type == 6) {
-      EffectCalls::BigCoinReward(true, position, _maxCoins);
+      ScreenFlyIns::Coin(true, position, _maxCoins);
     } else if (type <= 3) {
       EquipmentGeneratorManager::RandomCustomEquipment(_maxStars, type, EquipmentType::Gun);
     } else {
       EquipmentGeneratorManager::RandomCustomEquipment(_maxStars, 0, type == 4 ? EquipmentType::Mask : EquipmentType::Bag);
     }
   } else if (segment == 1) {
-    EffectCalls::BigSpecialPointReward(true, position, 35);
+    ScreenFlyIns::SpecialPoint(true, position, 35);
   } else if (segment >= 2 && segment <= 6) {
     if (MenuManager::instance) MenuManager::instance->SetupNewItemTips(EquipmentType::Item);
     GameData::AddConsumeItemValue(segment - 2, 1);

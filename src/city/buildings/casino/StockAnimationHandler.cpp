@@ -5,7 +5,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "fx/SoundHandler.h"
@@ -15,6 +14,8 @@
 #include "profile/GameData.h"
 #include "profile/UserStock.h"
 #include "rules/TimeManager.h"
+#include "fx/VisualEffectManager.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -217,7 +218,7 @@ void StockAnimationHandler::BuyButton() {
   if (!r || r->getHasBought()) return;
   int64_t price = static_cast<int64_t>(boughtCount) * r->getCurrentValue();
   if (!GameData::HasEnoughCoin(price)) {
-    PopupCalls::PopupNotEnoughCoin();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughCoin();
     return;
   }
   GameData::displayCoin -= price;
@@ -237,8 +238,9 @@ void StockAnimationHandler::SellButton() {
   GameData::displayCoin += sale;
   GameData::AddCoin(sale);
   int32_t profit = getProfitValue();
-  EffectCalls::TextEffect(sellButton ? sellButton->transform().position() : transform().position(),
-                          BuildingUi::Money(profit), BuildingUi::NumberColor(profit), &transform(), 100);
+  if (VisualEffectManager* fx = VisualEffectManager::Required())
+    fx->TextEffect(sellButton ? sellButton->transform().position() : transform().position(), BuildingUi::Money(profit),
+                   BuildingUi::NumberColor(profit), object(), 100);
   GameData::AddCountingData(CountingDataType::StockRevenue, profit);
   r->setHasBought(false);
   r->setBoughtCount(0);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
@@ -13,6 +12,9 @@
 #include "profile/UserBuddy.h"
 #include "profile/UserUnlockItem.h"
 #include "tables/GameDatabase.h"
+#include "fx/VisualEffectManager.h"
+#include "city/world/BattleManager.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -98,17 +100,17 @@ void TowerViewBuildingInfoHandler::LevelUpButton() {
   int32_t price = Formula::getTowerLevelUpBySpecialPoint(d->getLevel());
   if (d->getLevel() >= row->getMaxLevel()) return;
   if (!GameData::HasEnoughSpecialPoint(price)) {
-    PopupCalls::PopupNotEnoughSpecialPoint();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughSpecialPoint();
     return;
   }
   SoundHandler::SmallSuccessSound();
-  EffectCalls::PSVisualEffect(0, levelUpButton ? levelUpButton->transform().position() : platform::Vec3{});
+  if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->PSVisualEffect(UIParticleSystemType::SmallSuccess, levelUpButton ? levelUpButton->transform().position() : platform::Vec3{});
   GameData::AddSpecialPoint(-price);
   GameData::displaySpecialPoint -= price;
   d->setLevel(d->getLevel() + 1);
   Refresh();
   if (TowerViewHandler* tower = TowerViewHandler::instance.get()) tower->Refresh();
-  BattleCalls::RefreshTowerBonus();
+  if (BattleManager* battle = BattleManager::Required()) battle->RefreshTowerBonus();
 }
 
 void TowerViewBuildingInfoHandler::SelectBuddyButton() {
@@ -142,7 +144,7 @@ void TowerViewBuildingInfoHandler::RemoveButton() {
 void TowerViewBuildingInfoHandler::BonusDiscriptionButton() {
   auto d = Floor(selectedFloor);
   if (!d || TowerViewHandler::BonusSlot(d->getItemId()) < 0) return;
-  PopupCalls::PopupMiniMessage(BuildingUi::Text(90001 + d->getItemId()));
+  if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(90001 + d->getItemId()));
 }
 
 void TowerViewBuildingInfoHandler::CloseSelectBuddyButton() {
@@ -171,7 +173,7 @@ void TowerViewSelectBuddyBoxData::SelectButton() {
   tower->RefreshBonusText();
   int32_t slot = TowerViewHandler::BonusSlot(d->getItemId());
   if (slot >= 0) tower->PanchBonusText(slot);
-  BattleCalls::RefreshTowerBonus();
+  if (BattleManager* battle = BattleManager::Required()) battle->RefreshTowerBonus();
 }
 
 }  // namespace game

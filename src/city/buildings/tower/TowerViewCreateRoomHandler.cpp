@@ -3,7 +3,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
@@ -11,6 +10,8 @@
 #include "profile/GameData.h"
 #include "profile/UserUnlockItem.h"
 #include "tables/GameDatabase.h"
+#include "fx/texts/GameText.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -79,12 +80,14 @@ void TowerViewCreateRoomHandler::CloseButton() { BuildingUi::ClosePanel(object()
 void TowerViewCreateRoomBoxData::SelectButton() {
   if (!data) return;
   platform::Ref<TowerViewCreateRoomBoxData> self(this);
-  PopupCalls::ActionMessage(
-      BuildingUi::Text(5014) + " <color=yellow>" + BuildingUi::Text(data->getName()) + "</color> ?", 1014, 1015,
-      [self] {
-        if (self) self->Buy();
-      },
-      {{2, std::to_string(data->getUnlockValue())}});
+  if (PopupMessageHandler* popup = PopupMessageHandler::Required())
+    popup->ActionMessage(
+        BuildingUi::Text(5014) + " <color=yellow>" + BuildingUi::Text(data->getName()) + "</color> ?",
+        GameText::LangMap(1014), GameText::LangMap(1015),
+        [self] {
+          if (self) self->Buy();
+        },
+        {PopupMessageHandler::ValueType::SpecialPoint}, {std::to_string(data->getUnlockValue())});
 }
 
 void TowerViewCreateRoomBoxData::Buy() {
@@ -93,7 +96,7 @@ void TowerViewCreateRoomBoxData::Buy() {
   TowerViewCreateRoomHandler& list = *tower->createRoomHandler;
   int32_t price = data->getUnlockValue();
   if (!GameData::HasEnoughSpecialPoint(price)) {
-    PopupCalls::PopupNotEnoughSpecialPoint();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughSpecialPoint();
     return;
   }
   // A second confirm box answered after the first build would put the room

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
@@ -16,6 +15,11 @@
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/LoadingViewHandler.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/texts/GameText.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanBodyNode.h"
 #include "fx/SoundHandler.h"
@@ -29,6 +33,7 @@
 #include "rules/UnitValue.h"
 #include "tables/GameDatabase.h"
 #include "tables/TowerBuildingDatabase.h"
+#include "city/world/HumanController.h"
 
 namespace game {
 
@@ -79,63 +84,72 @@ bool TowerViewHandler::TapBlocked() const { return dragHandler && dragHandler->i
 // ---- entering and leaving ------------------------------------------------------
 
 void TowerViewHandler::StartButton() {
-  if (!BattleManager::instance) return;
-  if (BattleCalls::StopBattleButton()) {
+  BattleManager* battle = BattleManager::Required();
+  if (!battle) return;
+  if (battle->StopBattleButton()) {
     StartRoutine(InitTower());
   } else {
-    PopupCalls::PopupMiniMessage(BuildingUi::Text(5009));
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(5009));
   }
 }
 
-void TowerViewHandler::UnlockedPvpButton() { PopupCalls::PopupMiniMessage(BuildingUi::Text(5038)); }
+void TowerViewHandler::UnlockedPvpButton() { if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(5038)); }
 
 platform::Routine TowerViewHandler::InitTower() {
-  HudCalls::CloseTopUIInterface();
-  HudCalls::Loading(true);
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface();
+  if (LoadingViewHandler* loading = LoadingViewHandler::Required()) loading->EnableLoading();
   co_await platform::Wait(0.2);
   SoundHandler::TowerBackgroundMusic();
   co_await platform::FrameEnd();
-  BattleCalls::StopForTower();
+  if (BattleManager* battle = BattleManager::Required()) battle->StopCity();
   co_await platform::FrameEnd();
   Refresh();
   co_await platform::FrameEnd();
-  HudCalls::SwitchInterface(true);
-  HudCalls::CityCamera(false);
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->SwitchInterface(InterfaceType::Tower);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->DisableCamera();
   BuildingUi::Show(group, true);
   co_await platform::Wait(0.3);
   for (auto& b : boxes)
     if (b && b->moveNode) b->moveNode->RefreshNodePosition();
   co_await platform::FrameEnd();
   if (VisualEffectManager* fx = VisualEffectManager::instance.get()) fx->ClearAttackText();
-  HudCalls::Loading(false);
+  if (LoadingViewHandler* loading = LoadingViewHandler::Required()) loading->DisableLoading();
+}
+
+// Leaving the tower heals the player in full.
+void TowerViewHandler::RegenPlayer() {
+  BattleManager* battle = BattleManager::Required();
+  if (!battle) return;
+  if (HumanController* player = battle->player.get()) player->RegenAllHp();
+  else SceneWiring::Missing("BattleManager.player", "TowerViewHandler");
 }
 
 void TowerViewHandler::CloseButtonToOtherCity() {
   SoundHandler::CloseButtonSound();
   SoundHandler::CityBackgroundMusic();
-  HudCalls::SwitchInterface(false);
-  HudCalls::CityCamera(true);
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->SwitchInterface(InterfaceType::Battle);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->EnableCamera();
   BuildingUi::Show(group, false);
   if (createRoomHandler) createRoomHandler->CloseButton();
   if (buildingInfoHandler) buildingInfoHandler->CloseButton();
   if (stockViewHandler) stockViewHandler->CloseButton();
   if (travelHandler) travelHandler->CloseButton();
-  BattleCalls::RegenAllHp();
+  RegenPlayer();
 }
 
 void TowerViewHandler::CloseButton() {
   SoundHandler::CloseButtonSound();
   SoundHandler::CityBackgroundMusic();
-  HudCalls::SwitchInterface(false);
-  HudCalls::CityCamera(true);
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->SwitchInterface(InterfaceType::Battle);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->EnableCamera();
   BuildingUi::Show(group, false);
-  BattleCalls::ContinueBattleButton();
+  if (BattleManager* battle = BattleManager::Required()) battle->ContinueBattleButton();
   if (createRoomHandler) createRoomHandler->CloseButton();
   if (buildingInfoHandler) buildingInfoHandler->CloseButton();
   if (stockViewHandler) stockViewHandler->CloseButton();
   if (travelHandler) travelHandler->CloseButton();
-  BattleCalls::RegenAllHp();
-  BattleCalls::PlayerReloadingButton();
+  RegenPlayer();
+  if (BattleManager* battle = BattleManager::Required()) battle->PlayerReloadingButton();
 }
 
 // ---- drawing ------------------------------------------------------------------------
@@ -228,7 +242,7 @@ void TowerViewHandler::PanchBonusText(int32_t slot) {
 
 void TowerViewHandler::PopupBonusDiscriptionButton(int32_t slot) {
   static constexpr int32_t kTexts[8] = {90001, 90002, 90003, 90005, 90006, 90007, 90008, 90009};
-  PopupCalls::PopupMiniMessage(slot >= 0 && slot < 8 ? BuildingUi::Text(kTexts[slot]) : std::string());
+  if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(slot >= 0 && slot < 8 ? BuildingUi::Text(kTexts[slot]) : std::string());
 }
 
 void TowerViewHandler::SetBuddyModel(int32_t floor, int32_t buddy) {
@@ -267,9 +281,16 @@ void TowerViewHandler::RemoveBuddyModel(int32_t floor) {
   RefreshBonusText();
 }
 
+namespace {
+bool PopupShown() {
+  PopupMessageHandler* popup = PopupMessageHandler::Required();
+  return popup && popup->IsActionMessageOpen();
+}
+}  // namespace
+
 bool TowerViewHandler::CanDrag() const {
   return !(ObjectShown(createRoomHandler) || ObjectShown(buildingInfoHandler) || ObjectShown(stockViewHandler) ||
-           ObjectShown(travelHandler) || PopupCalls::ActionMessageShown() || ObjectShown(sicBoGameHandler) ||
+           ObjectShown(travelHandler) || PopupShown() || ObjectShown(sicBoGameHandler) ||
            ObjectShown(slotMachineHandler) || ObjectShown(characterInfoHandler) || ObjectShown(purchaseChipHandler));
 }
 
@@ -286,18 +307,21 @@ void TowerViewHandler::PurchaseFloorButton() {
   if (TapBlocked()) return;
   int32_t maxFloor = GameData::localCurrentTowerMaxFloor();
   if (maxFloor >= static_cast<int32_t>(GameDatabase::towerBuildingMap.size()) + 1) {
-    PopupCalls::PopupFloorLimited();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupFloorLimited();
     return;
   }
   SoundHandler::SelectButtonSound();
   int64_t coin = Formula::getTowerPurchaseFloorByCoin(maxFloor);
   int32_t sp = Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor);
   Ref<TowerViewHandler> self(this);
-  PopupCalls::ActionMessage(BuildingUi::Text(5005), 1014, 1015,
-                            [self] {
-                              if (self) self->PurchaseFloor();
-                            },
-                            {{0, UnitValue(coin).value()}, {2, UnitValue(sp).value()}});
+  if (PopupMessageHandler* popup = PopupMessageHandler::Required())
+    popup->ActionMessage(
+        BuildingUi::Text(5005), GameText::LangMap(1014), GameText::LangMap(1015),
+        [self] {
+          if (self) self->PurchaseFloor();
+        },
+        {PopupMessageHandler::ValueType::Coin, PopupMessageHandler::ValueType::SpecialPoint},
+        {UnitValue(coin).value(), UnitValue(sp).value()});
 }
 
 void TowerViewHandler::PurchaseFloor() {
@@ -307,11 +331,11 @@ void TowerViewHandler::PurchaseFloor() {
   int32_t sp = Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor);
   if (maxFloor > 20) return;
   if (!GameData::HasEnoughSpecialPoint(sp)) {
-    PopupCalls::PopupNotEnoughSpecialPoint();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughSpecialPoint();
     return;
   }
   if (!GameData::HasEnoughCoin(coin)) {
-    PopupCalls::PopupNotEnoughCoin();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughCoin();
     return;
   }
   for (auto& [id, d] : *GameData::localTowerMap) {
@@ -476,7 +500,8 @@ void TowerBuildingBoxData::ActionButton() {
                    (data->getAssignId() >= 0 ? row->getBuddyAddValue() : 0);
   GameData::AddCountingData(CountingDataType::ShopRevenus, amount);
   platform::Vec3 at = actionButton ? actionButton->transform().position() : transform().position();
-  EffectCalls::BigCoinReward(true, HudCalls::TowerWorldPositionToUIPosition(at), amount);
+  if (tower) at = tower->WorldPositionToUIPosition(at);
+  ScreenFlyIns::Coin(true, at, amount);
   BuildingUi::Show(actionButton, false);
   BuildingUi::SetText(timeText, TimeManager::SecToStringTime(Formula::towerShopGetCoinTime));
 }

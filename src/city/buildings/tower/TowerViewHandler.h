@@ -63,6 +63,7 @@ class TowerViewHandler : public platform::Component {
   platform::Vec3 WorldPositionToUIPosition(platform::Vec3 point) const;
   void CloseButton();
   void CloseButtonToOtherCity();
+  void RegenPlayer();
   // True while the drag's hold time says the release ends a drag, not a tap.
   bool TapBlocked() const;
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/world/BattleManager.h"
@@ -13,6 +12,8 @@
 #include "profile/GameData.h"
 #include "profile/UserItemEquipment.h"
 #include "rules/StaticHelper.h"
+#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -37,13 +38,13 @@ void TowerViewTravelHandler::Refresh() {
 
 void TowerViewTravelHandler::TravelButton() {
   if (GameData::currentFloor() <= 4) {
-    PopupCalls::PopupMiniMessage(BuildingUi::Text(5008));
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(5008));
     return;
   }
   SoundHandler::SelectButtonSound();
   // The next-day screen fades in first; the city becomes 1 only when the
   // fade ends, so the reward below still sees the city travelled from.
-  HudCalls::BackToFirstCityButton();
+  if (NextDayAnimationHandler* next = NextDayAnimationHandler::Required()) next->BackToFirstCityButton();
   for (auto* map : {&GameData::localGunMap, &GameData::localMaskMap, &GameData::localBagMap})
     for (auto& [id, item] : **map) item->setLevel(1);
   BuildingUi::Show(group, false);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "platform/core/Assets.h"
 #include "profile/GameData.h"
 #include "profile/UserUnderground.h"
 #include "profile/UserUnlockItem.h"
 #include "tables/GameDatabase.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void UndergroundViewCreateRoomBoxData::PurchaseButton() {
   if (slot == floor->second->getUserRoomMap()->end() || slot->second->getHasUnlocked()) return;
   int32_t price = UndergroundViewHandler::RoomPrice(data->getId());
   if (!GameData::HasEnoughSpecialPoint(price)) {
-    PopupCalls::PopupNotEnoughSpecialPoint();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughSpecialPoint();
     return;
   }
   GameData::AddSpecialPoint(-price);

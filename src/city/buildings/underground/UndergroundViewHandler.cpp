@@ -5,7 +5,6 @@
 #include <string>
 
 #include "city/buildings/BuildingUi.h"
-#include "city/buildings/CityScreenCalls.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
@@ -19,6 +18,10 @@
 #include "profile/UserUnlockItem.h"
 #include "rules/UnitValue.h"
 #include "tables/GameDatabase.h"
+#include "fx/texts/GameText.h"
+#include "fx/VisualEffectManager.h"
+#include "city/world/SmoothCamera.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace game {
 
@@ -55,13 +58,13 @@ int32_t UndergroundViewHandler::RoomPrice(int32_t kind) {
 
 void UndergroundViewHandler::OpenMenuButton() {
   if (group && !group->activeSelf()) {
-    if (HudCalls::IsOpenedTopUI()) {
+    if (InterfaceManager::IsOpenedTopUI()) {
       group->SetActive(true);
       if (frame) frame->SetHeight(kFrameHeight);
     } else {
       if (frame) Tweens::KillTarget(frame->object());
       group->SetActive(true);
-      HudCalls::CameraMenu(true, 0.5f);
+      if (SmoothCamera* camera = SmoothCamera::Required()) camera->OpenMenu(0.5f);
       if (platform::UiRect* f = frame.get()) {
         platform::Ref<platform::UiRect> ref(*f);
         f->SetHeight(0);
@@ -74,33 +77,47 @@ void UndergroundViewHandler::OpenMenuButton() {
     // changed since, so the screen draws them as it opens.
     Refresh();
   }
-  HudCalls::CloseTopUIInterface(static_cast<int32_t>(TopUIViewType::Underground));
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->CloseTopUIInterface(TopUIViewType::Underground);
 }
+
+namespace {
+// The opening showed the HUD's empty-screen catcher; once closed it follows
+// the screens still open, or it would stay over the HUD.
+void CatcherFollows() {
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->EnableDisableEmptyScreenButton();
+}
+}  // namespace
 
 void UndergroundViewHandler::CloseMenuButton() {
   if (!group || !group->activeSelf()) return;
-  HudCalls::CameraMenu(false, 0.5f);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->CloseMenu(0.5f);
   platform::Ref<platform::SceneObject> g(*group);
   if (platform::UiRect* f = frame.get()) {
     Tweens::KillTarget(f->object());
     platform::Ref<platform::UiRect> ref(*f);
     Tweens::Value(kFrameHeight, 0.0f, 0.1f, [ref](float v) {
       if (ref) ref->SetHeight(v);
-    }).BindTo(f->object()).OnComplete([g] { BuildingUi::Show(g, false); });
+    }).BindTo(f->object()).OnComplete([g] {
+      BuildingUi::Show(g, false);
+      CatcherFollows();
+    });
   } else {
     g->SetActive(false);
+    CatcherFollows();
   }
 }
 
 void UndergroundViewHandler::PurchaseFloorButton() {
   int32_t n = GameData::localCurrentUndergroundMaxFloor();
   platform::Ref<UndergroundViewHandler> self(this);
-  PopupCalls::ActionMessage(BuildingUi::Text(5005), 1014, 1015,
-                            [self] {
-                              if (self) self->PurchaseFloor();
-                            },
-                            {{0, UnitValue(Formula::getUndergroundPurchaseFloorByCoin(n)).value()},
-                             {2, UnitValue(Formula::getUndergroundPurchaseFloorBySpecialPoint(n)).value()}});
+  if (PopupMessageHandler* popup = PopupMessageHandler::Required())
+    popup->ActionMessage(BuildingUi::Text(5005), GameText::LangMap(1014), GameText::LangMap(1015),
+                         [self] {
+                           if (self) self->PurchaseFloor();
+                         },
+                         {PopupMessageHandler::ValueType::Coin, PopupMessageHandler::ValueType::SpecialPoint},
+                         {UnitValue(Formula::getUndergroundPurchaseFloorByCoin(n)).value(),
+                          UnitValue(Formula::getUndergroundPurchaseFloorBySpecialPoint(n)).value()});
 }
 
 void UndergroundViewHandler::PurchaseFloor() {
@@ -108,11 +125,11 @@ void UndergroundViewHandler::PurchaseFloor() {
   int32_t sp = Formula::getUndergroundPurchaseFloorBySpecialPoint(n);
   int64_t coins = Formula::getUndergroundPurchaseFloorByCoin(n);
   if (!GameData::HasEnoughSpecialPoint(sp)) {
-    PopupCalls::PopupNotEnoughSpecialPoint();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughSpecialPoint();
     return;
   }
   if (!GameData::HasEnoughCoin(coins)) {
-    PopupCalls::PopupNotEnoughCoin();
+    if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupNotEnoughCoin();
     return;
   }
   for (auto& [id, floor] : *GameData::localUndergroundMap) {
@@ -221,7 +238,7 @@ void UndergroundViewHandler::UnlockRoomAnimation(int32_t floorId, int32_t index)
     Tweens::KillTarget(bonus->object());
     bonus->transform().SetLocalScale({1, 1, 1});
   }
-  EffectCalls::PSVisualEffect(0, at);
+  if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->PSVisualEffect(UIParticleSystemType::SmallSuccess, at);
   if (visualPoint && bonus) {
     platform::Ref<platform::SceneObject> point(*visualPoint);
     platform::Ref<platform::Label> bonusRef(*bonus);

@@ -1,0 +1,167 @@
+// The runner's own city scene, nothing replaced: each top screen opens from
+// its HUD button through the input system and stays open until it is closed,
+// the empty-screen catcher follows them, and the fly-ins the screens start
+// are drawn by the scene's effect manager.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContentRegistry.h"
+#include "PlayerInput.h"
+#include "ScriptedPlayer.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ScreenFlyIns.h"
+#include "city/screens/TopUIViewType.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "profile/GameData.h"
+#include "rules/UnitValue.h"
+
+namespace {
+
+using game::InterfaceManager;
+using game::TopUIViewType;
+
+struct IdleWorld : content::WorldPlayer {};
+
+class CityWiring : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::App::SetPersistentDataPath(data.path());
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    content::RegisterAll();
+    platform::Scenes::LoadNow(content::kCoverScene);
+    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
+    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
+    Frames(30);
+    hud = InterfaceManager::instance.get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->emptyScreenButton);
+  }
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player.AfterFrame();
+    }
+  }
+  // A tap beside the screens lands on the catcher: its click.
+  void TapBeside() {
+    hud->emptyScreenButton->Get<platform::Button>()->onClick.Raise();
+    Frames(3);
+  }
+  static int ActiveChildren(platform::SceneObject& layer) {
+    int n = 0;
+    for (platform::Transform* child : layer.transform().children())
+      if (child->object().activeSelf()) ++n;
+    return n;
+  }
+
+  platform::TempFolder data{"city-wiring"};
+  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
+  InterfaceManager* hud = nullptr;
+};
+
+TEST_F(CityWiring, EveryTopScreenOpensFromItsButtonAndStaysOpenUntilClosed) {
+  struct Case {
+    const char* name;
+    platform::Ref<platform::SceneObject> button;
+    TopUIViewType type;
+  };
+  const Case cases[] = {
+      {"shopButton", hud->shopButton ? platform::Ref<platform::SceneObject>(hud->shopButton->object()) : nullptr,
+       TopUIViewType::Shop},
+      {"talentButton", hud->talentButton ? platform::Ref<platform::SceneObject>(hud->talentButton->object()) : nullptr,
+       TopUIViewType::Talent},
+      {"carButton", hud->carButton ? platform::Ref<platform::SceneObject>(hud->carButton->object()) : nullptr,
+       TopUIViewType::Car},
+      {"characterButton", hud->characterButton, TopUIViewType::Menu},
+      {"buddyButton", hud->buddyButton, TopUIViewType::Buddy},
+      {"teamButton", hud->teamButton, TopUIViewType::Teammate},
+  };
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.button) << c.name;
+    ASSERT_TRUE(InterfaceManager::HasTopScreen(c.type)) << c.name;
+    EXPECT_FALSE(hud->emptyScreenButton->activeSelf()) << c.name;
+    ASSERT_TRUE(content::PlayerInput::PressButton(*c.button)) << c.name;
+    // Well after every slide has ended, the screen is still open.
+    Frames(180);
+    EXPECT_TRUE(InterfaceManager::IsTopScreenOpen(c.type)) << c.name;
+    EXPECT_TRUE(InterfaceManager::IsOpenedUI()) << c.name;
+    EXPECT_TRUE(hud->emptyScreenButton->activeSelf()) << c.name;
+    // The catcher lies over the HUD's buttons while a screen is open.
+    EXPECT_FALSE(content::PlayerInput::IsOnTop(*c.button)) << c.name;
+    TapBeside();
+    Frames(30);
+    EXPECT_FALSE(InterfaceManager::IsTopScreenOpen(c.type)) << c.name;
+    EXPECT_FALSE(InterfaceManager::IsOpenedUI()) << c.name;
+    EXPECT_FALSE(hud->emptyScreenButton->activeSelf()) << c.name;
+  }
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
+}
+
+TEST_F(CityWiring, AScreenOpenedOverAnotherTakesItsPlace) {
+  ASSERT_TRUE(content::PlayerInput::PressButton(hud->carButton->object()));
+  Frames(60);
+  ASSERT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Car));
+  // The HUD opens the shop over the car screen (its button lies under the catcher).
+  hud->shopButton->object().Get<platform::Button>()->onClick.Raise();
+  Frames(180);
+  EXPECT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Shop));
+  EXPECT_FALSE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Car));
+  EXPECT_TRUE(hud->emptyScreenButton->activeSelf());
+  // The equipment menu closes through its own slide when the buddy screen opens.
+  hud->CloseTopUIInterface();
+  Frames(30);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  Frames(60);
+  ASSERT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Menu));
+  hud->buddyButton->Get<platform::Button>()->onClick.Raise();
+  Frames(180);
+  EXPECT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Buddy));
+  EXPECT_FALSE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Menu));
+  EXPECT_TRUE(hud->emptyScreenButton->activeSelf());
+}
+
+TEST_F(CityWiring, TheScreensFlyInsAreDrawnAndLandOnTheCounters) {
+  game::VisualEffectManager* fx = game::VisualEffectManager::instance.get();
+  ASSERT_NE(fx, nullptr);
+  ASSERT_TRUE(fx->boxGroup);
+  Frames(600);  // the counters have caught up with the purse
+  const int32_t diamonds = game::GameData::diamond();
+  ASSERT_EQ(game::GameData::displayDiamond, diamonds);
+  const int before = ActiveChildren(*fx->boxGroup);
+  game::ScreenFlyIns::Diamond(true, {0, 0, 0}, 7);
+  EXPECT_EQ(game::GameData::diamond(), diamonds + 7);
+  EXPECT_GT(ActiveChildren(*fx->boxGroup), before);  // the diamonds fly
+  EXPECT_EQ(game::GameData::displayDiamond, diamonds);  // the counter waits for them
+  Frames(300);
+  EXPECT_EQ(game::GameData::displayDiamond, diamonds + 7);
+  EXPECT_EQ(hud->diamondText->text(), game::UnitValue(static_cast<int64_t>(diamonds + 7)).value());
+
+  const int32_t level = game::GameData::level();
+  const int32_t exp = game::GameData::exp();
+  game::ScreenFlyIns::Exp({0, 0, 0}, 1, 8);
+  EXPECT_EQ(ActiveChildren(*fx->boxGroup), 8);  // eight pieces
+  EXPECT_EQ(game::GameData::exp(), exp);         // added when the first lands
+  Frames(300);
+  EXPECT_TRUE(game::GameData::exp() == exp + 1 || game::GameData::level() > level);
+  EXPECT_EQ(ActiveChildren(*fx->boxGroup), 0);
+}
+
+}  // namespace
