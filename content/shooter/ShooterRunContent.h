@@ -2,7 +2,14 @@
 // Stand-in templates of the shooter stage run: the car models, the player
 // character with its named parts, the stage HUD with every widget the HUD
 // binds, and sample colliders the player's aim and triggers recognise.
+#include <string>
 #include <string_view>
+
+#include "shooter/run/MiniMap.h"
+
+namespace platform {
+class SceneObject;
+}
 
 namespace content {
 
@@ -16,5 +23,9 @@ inline constexpr int kCarModels = 16;
 inline constexpr int kCarSeats = 4;
 
 void RegisterShooterRunTemplates();
+
+// A minimap on `display`: its map camera, icon holder and centre marker
+// under it, and an icon for each tag the town and the stages use.
+game::MiniMap& PlaceMiniMap(platform::SceneObject& display, const std::string& name);
 
 }  // namespace content

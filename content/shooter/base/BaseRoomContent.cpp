@@ -1,9 +1,11 @@
 #include "shooter/base/BaseRoomContent.h"
 
+#include <memory>
 #include <string>
 
 #include "UiBuild.h"
 #include "data/ResourcePaths.h"
+#include "fx/SpriteChooser.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
@@ -17,6 +19,7 @@
 #include "shooter/base/BaseCarScript.h"
 #include "shooter/base/BaseVillagerScript.h"
 #include "shooter/base/CharacterEqScript.h"
+#include "shooter/base/DailyBonusScript.h"
 #include "shooter/base/DisplayPanelScript.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/OneShopScript.h"
@@ -247,6 +250,41 @@ std::shared_ptr<const platform::AnimationControllerDef> ClerkStates() {
 // meets its shop floors.
 constexpr platform::Vec3 kBaseAt{4000, 0, 4000};
 
+// The login bonus popup, over the rest of the base room screen: the dimmed
+// backdrop, the page of seven day marks with today's reward and its exit,
+// and the second page. Its creation hides the pages until a reward is due.
+game::DailyBonusScript& BuildDailyBonus(SceneObject& roomObj) {
+  auto& popupObj = UiObject("DailyBonus", roomObj, {0, 0}, {1334, 750});
+  popupObj.SetActive(false);
+  auto& popup = popupObj.Add<game::DailyBonusScript>();
+  popup.Black = Picture("Black", popupObj);
+  popup.Black->object().Get<platform::UiRect>()->SetSize({1334, 750});
+  auto& page = UiObject("Scaler", popupObj, {0, 1500}, {900, 560});
+  page.Add<platform::Image>();
+  popup.Scaler = page.Get<platform::UiRect>();
+  for (int i = 0; i < 7; ++i)
+    popup.Tick[static_cast<size_t>(i)] =
+        UiObject("Tick_" + std::to_string(i), page, {-360.0f + 120.0f * static_cast<float>(i), 150}, {60, 60}).Get<platform::UiRect>();
+  auto& icon = UiObject("Reward_icon", page, {0, 0}, {160, 160});
+  auto& chooser = icon.Add<game::SpriteChooser>();
+  chooser.theImage = icon.Add<platform::Image>();
+  chooser.item.clear();
+  // One frame per reward look: coins, gems, then the medicines and bombs.
+  for (int look = 0; look < 13; ++look) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->name = "RewardLook_" + std::to_string(look);
+    sprite->size = {128, 128};
+    chooser.item.push_back(std::move(sprite));
+  }
+  popup.Reward_icon = chooser;
+  popup.Reward_item = UiLabel("Reward_item", page, {0, -120}, {600, 60}, "");
+  TappableButton("DailyBonusExit", page, popup, [](game::DailyBonusScript& b) { b.PressExitI(); }, {400, 240});
+  auto& second = UiObject("ScalerII", popupObj, {0, 1500}, {900, 560});
+  popup.ScalerII = second.Get<platform::UiRect>();
+  popupObj.SetActive(true);
+  return popup;
+}
+
 void PlaceBaseRoom(SceneObject& parent) {
   // The 3D base.
   auto& baseObj = SceneObject::Create("TheBase", &parent);
@@ -357,6 +395,7 @@ void PlaceBaseRoom(SceneObject& parent) {
   ButtonOf("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); });
   ButtonOf("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); });
   room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
+  room.DailyBonusS = BuildDailyBonus(roomObj);
 
   // The base tutorial's overlay stands beside the screen: the screen hides
   // itself while the tutorial's opening runs.

@@ -9,6 +9,7 @@
 #include "UiBuild.h"
 #include "Worlds.h"
 #include "fx/SpriteChooser.h"
+#include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Md5Hex.h"
@@ -24,11 +25,13 @@
 #include "profile/UserProfile.h"
 #include "profile/UserShop.h"
 #include "rules/StaticHelper.h"
+#include "shooter/ShooterRunContent.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/town/TownMissionsContent.h"
 #include "shooter/town/TownStartContent.h"
 #include "shooter/run/MiniMap.h"
+#include "shooter/run/VelkWeather.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
@@ -264,8 +267,14 @@ void BuildMapScreen(SceneObject& canvas) {
   auto& page = info.Add<game::CityInfoPageScript>();
   BuildInfoPage(info, page);
   s.cityInfoPage = page;
-  // The pages of the tabs exist in the base; the screen switches the ones it finds.
+  // The street HUD's small map is the one whose icons lead the guide line;
+  // the screen's own large map follows the map's centre it is moved to.
   if (auto* mini = platform::FindFirst<game::MiniMap>(true)) s.minimap_small = *mini;
+  else platform::Log::Error("BigMapView: the street HUD has no minimap");
+  auto& large = PlaceMiniMap(scrollObj, "TownMiniMap");
+  large.player = s.MiddleTemp;
+  large.rotateMapWithPlayer = false;
+  s.minimap = large;
   info.SetActive(true);
   screenObj.SetActive(true);
 }
@@ -292,6 +301,10 @@ void PlaceTown(SceneObject& root) {
   if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerTemplate))) town.Villager_pf = pf;
   if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerCarTemplate))) town.VillagerCar_pf = pf;
   townObj.SetActive(true);
+  // The town's sky switcher: two night skies, then two day skies.
+  auto& sky = SceneObject::Create("VelkWeather", &root.transform()).Add<game::VelkWeather>();
+  for (const char* name : {"Sky_Night_0", "Sky_Night_1", "Sky_Day_0", "Sky_Day_1"})
+    sky.TheSky.push_back(std::make_shared<platform::Material>("Skybox", name));
   PlaceTownMissions(root);
   // The building popup.
   auto& popup = SceneObject::Create("BuildingBuyer");
