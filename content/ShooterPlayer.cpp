@@ -195,10 +195,20 @@ bool ShooterPlayer::PressTutor() {
 
 bool ShooterPlayer::CloseLoginBonus() {
   platform::SceneObject* exit = PlayerInput::FindByPath("DailyBonusExit");
-  if (!exit || Now() - bonusPressedAt_ < kBonusPressGap) return false;
+  if (!exit) {
+    bonusSince_ = -1;
+    return false;
+  }
+  if (Now() - bonusPressedAt_ < kBonusPressGap) return false;
+  if (bonusSince_ < 0) bonusSince_ = Now();
   // The popup lies over the base room: the room waits until it has slid in
-  // and its exit took the tap.
-  if (!PlayerInput::IsOnTop(*exit)) return true;
+  // and its exit took the tap, but not for ever.
+  if (!PlayerInput::IsOnTop(*exit)) {
+    if (Now() - bonusSince_ < kBonusWait) return true;
+    if (!bonusGivenUp_) platform::Log::Warning("ShooterPlayer: the login bonus's exit cannot be tapped; the base goes on");
+    bonusGivenUp_ = true;
+    return false;
+  }
   if (PlayerInput::PressButton(*exit)) bonusPressedAt_ = Now();
   return true;
 }
