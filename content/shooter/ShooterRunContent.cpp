@@ -26,6 +26,7 @@
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehiclePosScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/PlayerController.h"
 #include "profile/UserKey.h"
 
@@ -183,6 +184,24 @@ game::MiniMap& PlaceMiniMap(SceneObject& display, const std::string& name) {
   map.miniMapUi = display;
   map.GameObjects = MiniMapIcons();
   return map;
+}
+
+game::BetterCameraManager& PlaceCameraDirector(SceneObject& parent, const std::string& name, bool cityView) {
+  // The director's object is the pivot; the carrier with its camera hangs
+  // under it. Built hidden so that creation sees which director it is.
+  auto& pivot = SceneObject::Create(name, &parent.transform());
+  pivot.SetActive(false);
+  auto& director = pivot.Add<game::BetterCameraManager>();
+  director.isVarurAdar = cityView;
+  auto& carrier = SceneObject::Create("Carryer_Cam", &pivot);
+  auto& camObj = SceneObject::Create("Cam", &carrier);
+  auto& cam = camObj.Add<platform::Camera>();
+  director.Carryer_Cam = carrier;
+  director.Carryer_Movable = SceneObject::Create("Carryer_Movable", &pivot);
+  director.LookPoint = SceneObject::Create("LookPoint", &parent.transform());
+  if (cityView) director.TheCam = cam;
+  pivot.SetActive(true);
+  return director;
 }
 
 namespace {

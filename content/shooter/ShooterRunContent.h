@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/MiniMap.h"
 
 namespace platform {
@@ -27,5 +28,9 @@ void RegisterShooterRunTemplates();
 // A minimap on `display`: its map camera, icon holder and centre marker
 // under it, and an icon for each tag the town and the stages use.
 game::MiniMap& PlaceMiniMap(platform::SceneObject& display, const std::string& name);
+// A camera director under `parent`: its pivot, the carrier with its camera
+// and the look-at marker; `cityView` makes it the city view's director,
+// whose carrier's camera takes the snapshots.
+game::BetterCameraManager& PlaceCameraDirector(platform::SceneObject& parent, const std::string& name, bool cityView);
 
 }  // namespace content

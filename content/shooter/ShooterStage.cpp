@@ -176,6 +176,8 @@ void PlaceShooterStage() {
   drama.Villager_pf = InactiveCopy(kVillagerTemplate, dramaObj);
   drama.VillagerCar_pf = InactiveCopy(kVillagerCarTemplate, dramaObj);
 
+  // The cut scenes' camera director.
+  PlaceCameraDirector(root, "BetterCameraManager", false);
   PlacePlayerHeli(root);
   PlacePlayerCar(root);
   PlacePoliceCar(&root);

@@ -468,6 +468,8 @@ void BuildShopUpgrade(SceneObject& root) {
   TappableButton("TheExit", panel, page, [](game::ShopUpgradeScript& u) { u.PressExit(); }, {370, 220});
 }
 
+}  // namespace
+
 // The coin, gem and pack shop: three pages with their tabs, the film timers,
 // six coin packs and five gem costs, the balances and the exit.
 void BuildIAPShop(SceneObject& root) {
@@ -506,6 +508,8 @@ void BuildIAPShop(SceneObject& root) {
   TappableButton("PackPageBtn", scaler, shop, [](game::IAPShopScript& s) { s.PressPackPage(); }, {-150, 220});
   TappableButton("TheExit", scaler, shop, [](game::IAPShopScript& s) { s.PressExit(); }, {500, 280});
 }
+
+namespace {
 
 // The base room's options: sound and music switches, save and load, the
 // three languages and the exit.
