@@ -320,6 +320,12 @@ void BuildHud(SceneObject& root) {
   hud.Pad = UiObject("Pad", root, {300, 0}, {700, 750});
   hud.MiniMap = UiObject("MiniMap", root, {560, 260}, {200, 200});
   PlaceStreetMiniMap(*hud.MiniMap);
+  // Under the minimap, the button that opens the town's map screen.
+  auto& mapBtn = UiImage("TownMapBtn", root, {560, 130}, {80, 80});
+  platform::Ref<game::BattleUIManager> mapHud(hud);
+  mapBtn.object().Add<platform::Button>().onClick.Subscribe(mapBtn.object(), [mapHud] {
+    if (mapHud) mapHud->PressMap();
+  });
   hud.PointStar = UiObject("PointStar", root, {0, 330}, {200, 40});
   hud.Coin = bag.object();
   hud.Lower_Health = UiObject("Lower_Health", root, {-450, 330}, {320, 60});

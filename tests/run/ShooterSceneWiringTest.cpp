@@ -13,6 +13,7 @@
 #include "ScriptedPlayer.h"
 #include "ShooterPlayer.h"
 #include "data/UserSetting.h"
+#include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -30,9 +31,11 @@
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
-#include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/base/DailyBonusScript.h"
+#include "shooter/base/IAPShopScript.h"
+#include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/worldmap/OptionScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/CoinCenter.h"
@@ -127,31 +130,37 @@ TEST_F(ShooterSceneWiring, ADroppedCoinLiesInTheStreetAndIsPickedUpByWalkingOnto
   EXPECT_TRUE(center->coin_list.empty());
 }
 
-// A gun-skill burst, fired through its HUD button, hits a 0.8 m soldier
-// 8 m ahead: the distance-set bullets fly 3.3 m a frame.
+// A gun-skill burst, fired through its HUD button, hits a soldier 8 m
+// ahead, 0.8 m deep: the distance-set bullets fly 3.3 m a frame.
 TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
   ASSERT_TRUE(StartStage(2));
   game::PlayerController& p = Player();
   p.Invincible = true;
-  game::EnemyCenter* enemies = game::EnemyCenter::GetInstance().get();
-  ASSERT_NE(enemies, nullptr);
+  // A live soldier of the stage's; the others leave the line of fire.
   game::NPCScript* target = nullptr;
-  for (auto& r : enemies->enemy_list)
-    if (r && r->isAlive) {
-      if (!target) target = r.get();
-      else r->object().SetActive(false);  // nothing else in the line of fire
+  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+    if (n->isAlive && n->object().tag() == "Enemy") {
+      if (!target) target = n;
+      else n->object().SetActive(false);
     }
   ASSERT_NE(target, nullptr);
   target->Stop();
   platform::SceneObject* cam = p.TheCam.get();
   ASSERT_NE(cam, nullptr);
   platform::Vec3 ahead = cam->transform().forward();
-  platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
-  target->transform().SetPosition({at.x, at.y - 1.0f, at.z});  // its box spans 0 to 2 m
+  ahead.y = 0;
+  ahead = ahead.normalized();
+  const platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
+  target->transform().SetPosition({at.x, 0, at.z});
   p.gunSkillLeft_1 = p.gunSkillLeft_2 = 3;
   p.bullet = 30;
   p.reloading = 0;
   FramesAlone(2);
+  // The sight on the middle of its box (it stands on the ground, 2 m tall).
+  const platform::Vec3 middle = target->transform().position() + platform::Vec3{0, 1, 0};
+  platform::Transform& turn = p.RotateBody->transform();
+  turn.LookAt(turn.position() + (middle - cam->transform().position()));
+  FramesAlone(1);
   const float health = target->health;
   ASSERT_GT(health, 0.0f);
 
@@ -278,6 +287,25 @@ TEST_F(ShooterSceneWiring, TheLoginBonusShowsOnANewDayAndClosesThroughItsExit) {
   FramesAlone(60);
   EXPECT_FALSE(bonus) << "the popup stayed after its exit";
   EXPECT_EQ(Coins(), before + 500);
+}
+
+// The base room's upgrade popup, coin shop and options come from their
+// templates when the room asks for them.
+TEST_F(ShooterSceneWiring, TheBaseRoomsUpgradeShopAndOptionPagesComeFromTheirTemplates) {
+  ASSERT_TRUE(StartStage(2));
+  game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_NE(room, nullptr);
+  room->Switch(true);
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  room->PressOption();
+  EXPECT_TRUE(room->optionScript);
+  room->PressAddRes(0);
+  ASSERT_TRUE(room->iAPShopScript);
+  EXPECT_TRUE(room->iAPShopScript->object().activeInHierarchy());
+  room->PressShopUpgrade(game::UserKey::Shop::Weapon);
+  EXPECT_TRUE(room->shopUpgradeScript);
+  FramesAlone(30);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
 }
 
 }  // namespace
