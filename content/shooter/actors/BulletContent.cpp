@@ -1,6 +1,5 @@
 #include "shooter/actors/BulletContent.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/physics/Physics.h"
@@ -45,15 +44,7 @@ void BuildBullet(SceneObject& root, BulletKind kind) {
   }
   auto& b = root.Add<game::Bullet_Self>();
   const float size = kind == BulletKind::CannonBall || kind == BulletKind::Rocket ? 0.4f : 0.2f;
-  // A bullet set up by distance keeps the template's box, and the box is
-  // tested once a frame: it must be as deep as the fastest such bullet flies
-  // in a frame at the rate the bullets are made for, or it steps over a
-  // target. The player's guns fire them at 200 m/s, the bosses' at 15 m/s.
-  const float fastest = kind == BulletKind::Friendly ? kFriendlyDistanceSpeed
-                        : kind == BulletKind::Hostile ? kHostileDistanceSpeed
-                                                      : 0.0f;
-  const float depth = std::max(size, fastest / static_cast<float>(b.PREDICT_FPS));
-  b.hitBox = platform::Physics::AddBox(root, {.size = {size, size, depth}, .isTrigger = true});
+  b.hitBox = platform::Physics::AddBox(root, {.size = {size, size, size}, .isTrigger = true});
   platform::Physics::AddBody(root, {.isKinematic = true, .useGravity = false});
   auto& model = Child(root, "Model");
   b.Model = model;
