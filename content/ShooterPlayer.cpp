@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "PlayerInput.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
 #include "platform/core/Time.h"
@@ -192,12 +193,33 @@ bool ShooterPlayer::PressTutor() {
   return true;
 }
 
+bool ShooterPlayer::CloseLoginBonus() {
+  platform::SceneObject* exit = PlayerInput::FindByPath("DailyBonusExit");
+  if (!exit) {
+    bonusSince_ = -1;
+    return false;
+  }
+  if (Now() - bonusPressedAt_ < kBonusPressGap) return false;
+  if (bonusSince_ < 0) bonusSince_ = Now();
+  // The popup lies over the base room: the room waits until it has slid in
+  // and its exit took the tap, but not for ever.
+  if (!PlayerInput::IsOnTop(*exit)) {
+    if (Now() - bonusSince_ < kBonusWait) return true;
+    if (!bonusGivenUp_) platform::Log::Warning("ShooterPlayer: the login bonus's exit cannot be tapped; the base goes on");
+    bonusGivenUp_ = true;
+    return false;
+  }
+  if (PlayerInput::PressButton(*exit)) bonusPressedAt_ = Now();
+  return true;
+}
+
 void ShooterPlayer::VisitBase() {
   auto* room = game::RealRoomScript::GetInstance().get();
   if (!room) {
     phase_ = Phase::SetUp;  // no base room in the scene: straight to the stage
     return;
   }
+  if (CloseLoginBonus()) return;
   if (Now() - phaseSince_ < kBaseStep) return;
   phaseSince_ = Now();
   // The medicine shop every other visit, once the tutorial has lit it.

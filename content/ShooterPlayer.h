@@ -97,12 +97,19 @@ class ShooterPlayer : public WorldPlayer {
   // Fires the gun's skill through its button when it is ready.
   void PressGunSkill(game::PlayerController& p);
   double Now() const;
+  // Taps the login bonus popup's exit once it shows; true while the popup
+  // stands over the base room.
+  bool CloseLoginBonus();
   // The profile's kill counter (soldiers and civilians).
   static int64_t Kills();
 
   Phase phase_ = Phase::Base;
   int32_t baseStep_ = 0;
   bool waitingFuel_ = false;
+  static constexpr double kBonusPressGap = 1.0;  // the popup closes in 0.6 s
+  static constexpr double kBonusWait = 3.0;      // it slides in in 0.6 s
+  double bonusPressedAt_ = -10, bonusSince_ = -1;
+  bool bonusGivenUp_ = false;
   int64_t baseVisits_ = 0, shopsOpened_ = 0, upgradesQueued_ = 0, medkitsQueued_ = 0, baseCoinsSpent_ = 0;
   int64_t tutorPresses_ = 0, tutorFights_ = 0, tutorCoinsSpent_ = 0;
   int64_t mapStarts_ = 0, directStarts_ = 0, fuelWaits_ = 0, fuelSpent_ = 0;

@@ -1,11 +1,14 @@
 #include "city/CityHudParts.h"
 
+#include <memory>
 #include <string>
 
 #include "UiBuild.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/PoliceEventHandler.h"
+#include "city/screens/InterfaceInfoData.h"
 #include "city/world/TalentButtonData.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/anim/ClipPlayer.h"
 
 namespace content {
@@ -44,6 +47,43 @@ void AddPoliceWarning(platform::SceneObject& hudRoot) {
   clips.playOnCreate = false;
   clips.AddClip("ui_policeComing", 1.5f);
   warning.warningAniamtion = clips;
+}
+
+namespace {
+
+// The player's bar warns while the hp is low: "PlayerInfo" over its idle state.
+std::shared_ptr<const platform::AnimationControllerDef> InfoBarAnimator() {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  def->name = "PlayerInfo";
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "PlayerInfo_idle", .length = 1.0f, .loop = true});
+  layer.states.push_back({.name = "PlayerInfo", .length = 0.6f, .loop = true});
+  def->layers.push_back(std::move(layer));
+  return def;
+}
+
+game::InterfaceInfoData& InfoBar(const char* name, platform::SceneObject& hudRoot, platform::Vec2 at, game::RoleType role) {
+  auto& o = UiObject(name, hudRoot, at, {320, 70});
+  auto& bar = o.Add<game::InterfaceInfoData>();
+  bar.roleType = role;
+  bar.frame = o.Add<platform::Image>();
+  bar.nameText = UiLabel("nameText", o, {0, 20}, {300, 30}, "");
+  bar.hpBar = Picture("hpBar", o);
+  bar.hpBar->SetFillAmount(1);
+  bar.hpValue = UiLabel("hpValue", o, {120, -15}, {80, 30}, "100 %");
+  if (role == game::RoleType::Boss) bar.strengthTypeText = UiLabel("strengthTypeText", o, {-120, -15}, {120, 30}, "");
+  else bar.hpTotalValue = UiLabel("hpTotalValue", o, {-60, -15}, {180, 30}, "");
+  auto& animator = o.Add<platform::AnimationController>();
+  animator.SetController(InfoBarAnimator());
+  bar.animator = animator;
+  return bar;
+}
+
+}  // namespace
+
+void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
+  hud.playerInfo = InfoBar("playerInfo", hudRoot, {-450, 200}, game::RoleType::Player);
+  hud.bossInfo = InfoBar("bossInfo", hudRoot, {450, 200}, game::RoleType::Boss);
 }
 
 }  // namespace content

@@ -95,6 +95,7 @@ void BuildHud(SceneObject& root) {
   hud.weaponTypeIcon = UiObject("weaponTypeIcon", root, {-300, -250}, {80, 80}).Add<platform::Image>();
   AddTalentButtons(root, hud);
   AddPoliceWarning(root);
+  AddInfoBars(root, hud);
   hud.towerButton = UiObject("towerButton", root, {-150, -250}, {120, 60}).Add<platform::UiGroup>();
   // The top bar's screen buttons; the screens live beside the HUD, so a press
   // finds them by their singletons.

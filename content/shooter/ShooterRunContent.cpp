@@ -1,7 +1,11 @@
 #include "shooter/ShooterRunContent.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "UiBuild.h"
 #include "city/world/GunBodyNode.h"
@@ -10,6 +14,7 @@
 #include "platform/core/Assets.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
@@ -21,7 +26,9 @@
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehiclePosScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/BetterCameraManager.h"
 #include "shooter/run/PlayerController.h"
+#include "profile/UserKey.h"
 
 namespace content {
 namespace {
@@ -52,6 +59,7 @@ void Slot(SceneObject& node, platform::Vec3 size) {
 
 void BuildPlayer(SceneObject& root) {
   root.SetName("Player");
+  root.SetTag("Player");  // what the minimaps follow
   auto& player = root.Add<game::PlayerController>();
   platform::Physics::AddCapsule(root, {});
   root.Add<platform::Body>();
@@ -126,6 +134,81 @@ game::SpriteSwitcher& Icon(std::string name, SceneObject& parent, platform::Vec2
   return icon;
 }
 
+}  // namespace
+
+std::vector<game::MiniMap::Data> MiniMapIcons() {
+  // The icon's sprite is "MiniMapIcon-<kind>-<tag>": the map screen reads the
+  // kind to find the street guide's next target (8 to 10 the town missions,
+  // 13 the story's mission giver). Entry 1 is the player's own dot.
+  struct Entry {
+    std::string_view tag;
+    int kind;
+  };
+  const Entry entries[] = {{"Enemy", 0},
+                           {"Player", 1},
+                           {game::UserKey::Tag_Weapon, 2},
+                           {game::UserKey::Tag_Food, 3},
+                           {game::UserKey::Tag_Garage, 4},
+                           {game::UserKey::Tag_Casino, 5},
+                           {game::UserKey::Tag_Hotel, 6},
+                           {game::UserKey::Tag_Salon, 7},
+                           {game::UserKey::Tag_Mission_Rob, 8},
+                           {game::UserKey::Tag_Mission_Car, 9},
+                           {game::UserKey::Tag_Mission_Kill, 10},
+                           {game::UserKey::Tag_Boss_Fight, 11},
+                           {game::UserKey::Tag_Weed, 12},
+                           {"Mission", 13}};
+  std::vector<game::MiniMap::Data> out;
+  for (const Entry& e : entries) {
+    game::MiniMap::Data d;
+    d.Tag = std::string(e.tag);
+    d.IconSprite = std::make_shared<platform::Sprite>();
+    d.IconSprite->name = fmt::format("MiniMapIcon-{}-{}", e.kind, e.tag);
+    d.IconSprite->size = {64, 64};
+    d.UpdateRotate = e.kind <= 1;
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+game::MiniMap& PlaceMiniMap(SceneObject& display, const std::string& name) {
+  auto& map = display.Add<game::MiniMap>();
+  // The map camera and the icon plane hang high over the streets, out of play.
+  auto& cam = SceneObject::Create(name + "_Camera", &display);
+  auto& camera = cam.Add<platform::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 60;
+  map.miniMap_Camera = cam;
+  map.iconsGameobjectsHolder = SceneObject::Create(name + "_Icons", &display);
+  map.playerIcon = UiObject("PlayerIcon", display, {0, 0}, {24, 24});
+  map.miniMapUi = display;
+  map.GameObjects = MiniMapIcons();
+  return map;
+}
+
+game::BetterCameraManager& PlaceCameraDirector(SceneObject& parent, const std::string& name, bool cityView) {
+  // The director's object is the pivot; the carrier with its camera hangs
+  // under it. Built hidden so that creation sees which director it is.
+  auto& pivot = SceneObject::Create(name, &parent.transform());
+  pivot.SetActive(false);
+  auto& director = pivot.Add<game::BetterCameraManager>();
+  director.isVarurAdar = cityView;
+  auto& carrier = SceneObject::Create("Carryer_Cam", &pivot);
+  auto& camObj = SceneObject::Create("Cam", &carrier);
+  auto& cam = camObj.Add<platform::Camera>();
+  director.Carryer_Cam = carrier;
+  director.Carryer_Movable = SceneObject::Create("Carryer_Movable", &pivot);
+  director.LookPoint = SceneObject::Create("LookPoint", &parent.transform());
+  if (cityView) director.TheCam = cam;
+  pivot.SetActive(true);
+  return director;
+}
+
+namespace {
+
+// The street HUD's small map: it follows the player, found by its tag.
+void PlaceStreetMiniMap(SceneObject& display) { PlaceMiniMap(display, "StreetMiniMap").SearchPlayer = true; }
+
 void BuildHud(SceneObject& root) {
   root.SetName("StageHud");
   root.Add<platform::UiRect>().SetSize({1334, 750});
@@ -192,9 +275,17 @@ void BuildHud(SceneObject& root) {
   hud.ScopeButton = UiObject("ScopeButton", root, {500, -100}, {80, 80});
   hud.JumpBtn = UiObject("JumpBtn", root, {400, -300}, {80, 80});
   hud.StreetUI = UiObject("StreetUI", root, {0, 0}, {1334, 750});
-  hud.GunSkillBtn = UiObject("GunSkill", root, {400, -150}, {80, 80});
-  hud.GunSkill_txt = UiLabel("GunSkill_txt", hud.GunSkillBtn.get() ? *hud.GunSkillBtn.get() : root, {0, -40}, {80, 30}, "0");
-  hud.GunSkill_CD = UiImage("GunSkill_CD", *hud.GunSkillBtn.get(), {0, 0}, {80, 80});
+  // The gun skill's button fires the skill; its cool-down ring only tints.
+  auto& skill = UiObject("GunSkill", root, {400, -150}, {80, 80});
+  skill.Add<platform::Image>();
+  platform::Ref<game::BattleUIManager> skillHud(hud);
+  skill.Add<platform::Button>().onClick.Subscribe(skill, [skillHud] {
+    if (skillHud) skillHud->PressWeaponSkill();
+  });
+  hud.GunSkillBtn = skill;
+  hud.GunSkill_txt = UiLabel("GunSkill_txt", skill, {0, -40}, {80, 30}, "0");
+  hud.GunSkill_CD = UiImage("GunSkill_CD", skill, {0, 0}, {80, 80});
+  hud.GunSkill_CD->pointerTarget = false;
   hud.EnterCarBtn = UiObject("EnterCarBtn", root, {300, -250}, {100, 100});
   hud.EnterCarBtn->SetActive(false);
   auto& fly = UiObject("FlyCoin", root, {0, 0}, {40, 40});
@@ -228,6 +319,13 @@ void BuildHud(SceneObject& root) {
   hud.TutorBlack = UiObject("TutorBlack", root, {0, 0}, {1334, 750});
   hud.Pad = UiObject("Pad", root, {300, 0}, {700, 750});
   hud.MiniMap = UiObject("MiniMap", root, {560, 260}, {200, 200});
+  PlaceStreetMiniMap(*hud.MiniMap);
+  // Under the minimap, the button that opens the town's map screen.
+  auto& mapBtn = UiImage("TownMapBtn", root, {560, 130}, {80, 80});
+  platform::Ref<game::BattleUIManager> mapHud(hud);
+  mapBtn.object().Add<platform::Button>().onClick.Subscribe(mapBtn.object(), [mapHud] {
+    if (mapHud) mapHud->PressMap();
+  });
   hud.PointStar = UiObject("PointStar", root, {0, 330}, {200, 40});
   hud.Coin = bag.object();
   hud.Lower_Health = UiObject("Lower_Health", root, {-450, 330}, {320, 60});

@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Md5Hex.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
@@ -24,7 +25,10 @@
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/run/CoinCenter.h"
+#include "shooter/run/TheCoinScript.h"
+#include "platform/render/ParticleEmitter.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/FPSInputter.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/KavoCenter.h"
 #include "shooter/run/PlayerController.h"
@@ -75,6 +79,47 @@ platform::Ref<SceneObject> InactiveCopy(std::string_view path, SceneObject& pare
   return copy ? platform::Ref<SceneObject>(*copy) : platform::Ref<SceneObject>();
 }
 
+// The coin the coin center copies. It is placed awake, so it is the first
+// coin to wake and hides itself; its copies are made hidden. Its touch box is
+// a metre across, about the player's reach at the feet.
+void PlaceCoinTemplate(game::CoinCenter& center) {
+  auto& coin = SceneObject::Create("Coin_pf", &center.object());
+  auto& script = coin.Add<game::TheCoinScript>();
+  platform::Physics::AddBox(coin, {.size = {1, 1, 1}, .isTrigger = true});
+  auto& glitter = SceneObject::Create("coin_part", &coin).Add<platform::ParticleEmitter>();
+  glitter.playOnCreate = false;
+  glitter.looping = false;
+  glitter.duration = 0.3f;
+  glitter.startLifetime = 0.3f;
+  glitter.rateOverTime = 0.0f;
+  glitter.bursts = {platform::ParticleBurst{.time = 0, .minCount = 4, .maxCount = 4}};
+  script.coin_part = glitter;
+  center.Coin_pf = coin;
+}
+
+// The view pad: a drag there turns the view. It lies behind every other HUD
+// part, so a press on a button is the button's; its press and release events
+// are bound here, on the HUD's copy (a copy keeps no bound events).
+void PlaceViewPad(SceneObject& hud) {
+  platform::Transform* padNode = hud.transform().Find("Pad");
+  if (!padNode) {
+    platform::Log::Error("StageHud: no view pad (Pad)");
+    return;
+  }
+  SceneObject& pad = padNode->object();
+  padNode->SetAsFirstSibling();
+  pad.Add<platform::Image>();
+  auto& inputter = pad.Add<game::FPSInputter>();
+  platform::Ref<game::FPSInputter> ref(inputter);
+  auto& events = pad.Add<platform::EventTrigger>();
+  events.Add(platform::EventTriggerType::PointerDown, [ref](platform::PointerEventData&) {
+    if (auto* p = ref.get()) p->PointerDown();
+  });
+  events.Add(platform::EventTriggerType::PointerUp, [ref](platform::PointerEventData&) {
+    if (auto* p = ref.get()) p->PointerUp();
+  });
+}
+
 }  // namespace
 
 void PlaceShooterStage() {
@@ -96,7 +141,7 @@ void PlaceShooterStage() {
   center.EnemyChar_NPC = SoldierTemplate("EnemyChar_NPC", center.object(), *center.OrderPaper);
   // The registry's vehicle template waits inactive under it.
   center.Vehicle_pf = InactiveCopy(kVehicleTemplate, center.object());
-  SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>();
+  PlaceCoinTemplate(SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>());
   PlaceBaseRoom(root);
 
   if (SceneObject* hud = CopyOf(kStageHudTemplate, nullptr)) {
@@ -104,6 +149,7 @@ void PlaceShooterStage() {
       stick->Add<platform::Image>();
       stick->Add<game::JoyStickScript>();
     }
+    PlaceViewPad(*hud);
   }
   // The player stands under the body it moves: its own object keeps to the
   // body's origin each frame.
@@ -129,6 +175,8 @@ void PlaceShooterStage() {
   drama.Villager_pf = InactiveCopy(kVillagerTemplate, dramaObj);
   drama.VillagerCar_pf = InactiveCopy(kVillagerCarTemplate, dramaObj);
 
+  // The cut scenes' camera director.
+  PlaceCameraDirector(root, "BetterCameraManager", false);
   PlacePlayerHeli(root);
   PlacePlayerCar(root);
   PlacePoliceCar(&root);

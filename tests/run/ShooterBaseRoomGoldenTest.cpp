@@ -47,10 +47,11 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   EXPECT_GT(Number(world, "tutorPresses"), 40) << world;
   // The first gun's burst is fired whenever it is ready.
   EXPECT_GT(Number(world, "gunSkills"), 0) << world;
-  // A new profile's 60 coins, plus what the stages paid, less what the shops
-  // and the tutorial's first gun took.
+  // A new profile's 60 coins, plus what the stages paid and the first day's
+  // login bonus (500, paid when the room checks its tutorial after the middle
+  // phase), less what the shops and the tutorial's first gun took.
   EXPECT_EQ(Number(world, "coins"),
-            60 + Number(world, "coinsPaid") - Number(world, "baseCoinsSpent") - Number(world, "tutorCoinsSpent"))
+            60 + Number(world, "coinsPaid") + 500 - Number(world, "baseCoinsSpent") - Number(world, "tutorCoinsSpent"))
       << world;
   // Three won stages from floor 1 raise it to 4.
   EXPECT_EQ(Number(world, "floor"), 4) << world;

@@ -1,9 +1,11 @@
 #include "shooter/base/BaseRoomContent.h"
 
+#include <memory>
 #include <string>
 
 #include "UiBuild.h"
 #include "data/ResourcePaths.h"
+#include "fx/SpriteChooser.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
@@ -12,11 +14,18 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RecycledList.h"
+#include "platform/ui/UiCanvas.h"
 #include "shooter/base/AllItemCell.h"
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/BaseCarScript.h"
 #include "shooter/base/BaseVillagerScript.h"
 #include "shooter/base/CharacterEqScript.h"
+#include "shooter/base/DailyBonusScript.h"
+#include "shooter/base/IAPShopScript.h"
+#include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/worldmap/OptionScript.h"
+#include "shooter/worldmap/UguiContainer.h"
+#include "fx/SpriteSwitcher.h"
 #include "shooter/base/DisplayPanelScript.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/OneShopScript.h"
@@ -247,6 +256,49 @@ std::shared_ptr<const platform::AnimationControllerDef> ClerkStates() {
 // meets its shop floors.
 constexpr platform::Vec3 kBaseAt{4000, 0, 4000};
 
+namespace {
+
+constexpr int32_t kLoginBonusOrder = 20;
+
+// The login bonus popup, over the rest of the base room screen: the dimmed
+// backdrop, the page of seven day marks with today's reward and its exit,
+// and the second page. Its creation hides the pages until a reward is due.
+game::DailyBonusScript& BuildDailyBonus(SceneObject& roomObj) {
+  auto& popupObj = UiObject("DailyBonus", roomObj, {0, 0}, {1334, 750});
+  popupObj.SetActive(false);
+  // A canvas of its own, over the base room's screens while it shows.
+  popupObj.Add<platform::UiCanvas>().SetSortOrder(kLoginBonusOrder);
+  auto& popup = popupObj.Add<game::DailyBonusScript>();
+  popup.Black = Picture("Black", popupObj);
+  popup.Black->object().Get<platform::UiRect>()->SetSize({1334, 750});
+  auto& page = UiObject("Scaler", popupObj, {0, 1500}, {900, 560});
+  page.Add<platform::Image>();
+  popup.Scaler = page.Get<platform::UiRect>();
+  for (int i = 0; i < 7; ++i)
+    popup.Tick[static_cast<size_t>(i)] =
+        UiObject("Tick_" + std::to_string(i), page, {-360.0f + 120.0f * static_cast<float>(i), 150}, {60, 60}).Get<platform::UiRect>();
+  auto& icon = UiObject("Reward_icon", page, {0, 0}, {160, 160});
+  auto& chooser = icon.Add<game::SpriteChooser>();
+  chooser.theImage = icon.Add<platform::Image>();
+  chooser.item.clear();
+  // One frame per reward look: coins, gems, then the medicines and bombs.
+  for (int look = 0; look < 13; ++look) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->name = "RewardLook_" + std::to_string(look);
+    sprite->size = {128, 128};
+    chooser.item.push_back(std::move(sprite));
+  }
+  popup.Reward_icon = chooser;
+  popup.Reward_item = UiLabel("Reward_item", page, {0, -120}, {600, 60}, "");
+  TappableButton("DailyBonusExit", page, popup, [](game::DailyBonusScript& b) { b.PressExitI(); }, {400, 240});
+  auto& second = UiObject("ScalerII", popupObj, {0, 1500}, {900, 560});
+  popup.ScalerII = second.Get<platform::UiRect>();
+  popupObj.SetActive(true);
+  return popup;
+}
+
+}  // namespace
+
 void PlaceBaseRoom(SceneObject& parent) {
   // The 3D base.
   auto& baseObj = SceneObject::Create("TheBase", &parent);
@@ -357,6 +409,7 @@ void PlaceBaseRoom(SceneObject& parent) {
   ButtonOf("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); });
   ButtonOf("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); });
   room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
+  room.DailyBonusS = BuildDailyBonus(roomObj);
 
   // The base tutorial's overlay stands beside the screen: the screen hides
   // itself while the tutorial's opening runs.
@@ -389,7 +442,115 @@ void PlaceBaseRoom(SceneObject& parent) {
   room.OnCreate();
 }
 
+namespace {
+
+// The shop's upgrade popup: the next level, its price and time, and a box
+// per item the level unlocks (copies of a hidden box).
+void BuildShopUpgrade(SceneObject& root) {
+  root.Add<platform::UiRect>().SetSize({1334, 750});
+  auto& page = root.Add<game::ShopUpgradeScript>();
+  auto& panel = UiObject("Panel", root, {0, 0}, {800, 500});
+  panel.Add<platform::Image>();
+  page.Header_txt = UiLabel("Header_txt", panel, {0, 200}, {400, 50}, "");
+  page.Cost_Coin = UiLabel("Cost_Coin", panel, {-150, -150}, {200, 40}, "");
+  page.Cost_Time = UiLabel("Cost_Time", panel, {150, -150}, {200, 40}, "");
+  auto& list = UiObject("newItem_List", panel, {0, 40}, {700, 160});
+  page.newItem_List = list;
+  auto& box = UiObject("newItem", panel, {0, 40}, {140, 140});
+  auto& cell = box.Add<game::UguiContainer>();
+  cell.Text_List = {Text("Name", box), Text("State", box)};
+  auto& icon = UiObject("Icon", box, {0, 20}, {100, 100});
+  icon.Add<platform::Image>();
+  cell.Sprite_List = {icon.Add<game::SpriteSwitcher>()};
+  box.SetActive(false);
+  page.newItem = box;
+  TappableButton("UpgradeButton", panel, page, [](game::ShopUpgradeScript& u) { u.Upgrade(); }, {0, -220});
+  TappableButton("TheExit", panel, page, [](game::ShopUpgradeScript& u) { u.PressExit(); }, {370, 220});
+}
+
+}  // namespace
+
+// The coin, gem and pack shop: three pages with their tabs, the film timers,
+// six coin packs and five gem costs, the balances and the exit.
+void BuildIAPShop(SceneObject& root) {
+  root.Add<platform::UiRect>().SetSize({1334, 750});
+  auto& shop = root.Add<game::IAPShopScript>();
+  shop.rectT = root.Get<platform::UiRect>();
+  shop.Black = Picture("Black", root);
+  shop.Black->object().Get<platform::UiRect>()->SetSize({1334, 750});
+  auto& scaler = UiObject("Scaler", root, {0, 0}, {1100, 650});
+  scaler.Add<platform::Image>();
+  shop.Scaler = scaler.Get<platform::UiRect>();
+  const char* pages[3] = {"Coin_UI", "Gem_UI", "Pack_UI"};
+  for (int i = 0; i < 3; ++i) shop.TheThreePage[static_cast<size_t>(i)] = UiObject(pages[i], scaler, {0, -40}, {1000, 500}).Get<platform::UiRect>();
+  shop.Coin_UI = shop.TheThreePage[0];
+  shop.Gem_UI = shop.TheThreePage[1];
+  shop.Pack_UI = shop.TheThreePage[2];
+  shop.Coin_FilmTimer = Text("Coin_FilmTimer", shop.Coin_UI->object());
+  shop.Gem_FilmTimer = Text("Gem_FilmTimer", shop.Gem_UI->object());
+  shop.Pack_FilmTimer = Text("Pack_FilmTimer", shop.Pack_UI->object());
+  for (size_t i = 0; i < shop.Coin_CoinGain.size(); ++i)
+    shop.Coin_CoinGain[i] = Text("Coin_CoinGain_" + std::to_string(i), shop.Coin_UI->object());
+  for (size_t i = 0; i < shop.Coin_GemCost.size(); ++i)
+    shop.Coin_GemCost[i] = Text("Coin_GemCost_" + std::to_string(i), shop.Coin_UI->object());
+  for (int i = 0; i < 6; ++i) {
+    const float x = -375.0f + 150.0f * static_cast<float>(i);
+    TappableButton("Coin_" + std::to_string(i), shop.Coin_UI->object(), shop, [i](game::IAPShopScript& s) { s.PressCoin(i); }, {x, 0});
+    TappableButton("Gem_" + std::to_string(i), shop.Gem_UI->object(), shop, [i](game::IAPShopScript& s) { s.PressGem(i); }, {x, 0});
+  }
+  for (int i = 0; i < 3; ++i)
+    TappableButton("Pack_" + std::to_string(i), shop.Pack_UI->object(), shop, [i](game::IAPShopScript& s) { s.PressPack(i); },
+                   {-300.0f + 300.0f * static_cast<float>(i), 0});
+  shop.Coin_Amount = UiLabel("Coin_Amount", scaler, {-300, 280}, {200, 40}, "");
+  shop.Gem_Amount = UiLabel("Gem_Amount", scaler, {0, 280}, {200, 40}, "");
+  TappableButton("CoinPageBtn", scaler, shop, [](game::IAPShopScript& s) { s.PressCoinPage(); }, {-450, 220});
+  TappableButton("GemPageBtn", scaler, shop, [](game::IAPShopScript& s) { s.PressGemPage(); }, {-300, 220});
+  TappableButton("PackPageBtn", scaler, shop, [](game::IAPShopScript& s) { s.PressPackPage(); }, {-150, 220});
+  TappableButton("TheExit", scaler, shop, [](game::IAPShopScript& s) { s.PressExit(); }, {500, 280});
+}
+
+namespace {
+
+// The base room's options: sound and music switches, save and load, the
+// three languages and the exit.
+void BuildOptionMenu(SceneObject& root) {
+  root.Add<platform::UiRect>().SetSize({1334, 750});
+  auto& menu = root.Add<game::OptionScript>();
+  auto& panel = UiObject("Panel", root, {0, 0}, {800, 560});
+  panel.Add<platform::Image>();
+  auto sw = [&panel](const char* name, platform::Vec2 at) -> game::SpriteChooser& {
+    auto& o = UiObject(name, panel, at, {80, 80});
+    auto& c = o.Add<game::SpriteChooser>();
+    c.theImage = o.Add<platform::Image>();
+    c.item.clear();
+    for (const char* look : {"Switch_On", "Switch_Off"}) {
+      auto sprite = std::make_shared<platform::Sprite>();
+      sprite->name = std::string(name) + "_" + look;
+      sprite->size = {80, 80};
+      c.item.push_back(std::move(sprite));
+    }
+    return c;
+  };
+  menu.Sound_icon = sw("Sound_icon", {-250, 180});
+  menu.Music_icon = sw("Music_icon", {-250, 80});
+  menu.Sound_txt = UiLabel("Sound_txt", panel, {-100, 180}, {200, 40}, "");
+  menu.Music_txt = UiLabel("Music_txt", panel, {-100, 80}, {200, 40}, "");
+  TappableButton("SoundBtn", panel, menu, [](game::OptionScript& o) { o.PressSound(); }, {100, 180});
+  TappableButton("MusicBtn", panel, menu, [](game::OptionScript& o) { o.PressMusic(); }, {100, 80});
+  TappableButton("SaveBtn", panel, menu, [](game::OptionScript& o) { o.PressSave(); }, {-150, -40});
+  TappableButton("LoadBtn", panel, menu, [](game::OptionScript& o) { o.PressLoad(); }, {150, -40});
+  TappableButton("EnglishBtn", panel, menu, [](game::OptionScript& o) { o.PressEnglish(); }, {-250, -160});
+  TappableButton("ChiTradBtn", panel, menu, [](game::OptionScript& o) { o.PressChiTrad(); }, {0, -160});
+  TappableButton("ChiSimpBtn", panel, menu, [](game::OptionScript& o) { o.PressChiSimp(); }, {250, -160});
+  TappableButton("TheExit", panel, menu, [](game::OptionScript& o) { o.PressExit(); }, {370, 250});
+}
+
+}  // namespace
+
 void RegisterBaseRoomTemplates() {
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kShopUpgradeTemplate, BuildShopUpgrade);
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kIAPShopTemplate, BuildIAPShop);
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kOptionMenuTemplate, BuildOptionMenu);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kWeaponBarTemplate, BuildWeaponBar);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kCharacterEqTemplate, BuildCharacterEq);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kWorldMapTemplate, BuildWorldMap);

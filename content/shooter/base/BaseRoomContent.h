@@ -11,6 +11,9 @@ class SceneObject;
 namespace content {
 
 void RegisterBaseRoomTemplates();
+// The coin, gem and pack shop on `root` (the template's body; the town map
+// screen holds one as its shop page).
+void BuildIAPShop(platform::SceneObject& root);
 void PlaceBaseRoom(platform::SceneObject& parent);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "UiBuild.h"
 #include "Worlds.h"
 #include "fx/SpriteChooser.h"
+#include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Md5Hex.h"
@@ -24,16 +25,28 @@
 #include "profile/UserProfile.h"
 #include "profile/UserShop.h"
 #include "rules/StaticHelper.h"
+#include "shooter/ShooterRunContent.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/town/TownMissionsContent.h"
 #include "shooter/town/TownStartContent.h"
 #include "shooter/run/MiniMap.h"
+#include "shooter/run/VelkWeather.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityInfoPageScript.h"
+#include "shooter/base/BaseRoomContent.h"
+#include "shooter/base/IAPShopScript.h"
+#include "shooter/base/ProfilePageScript.h"
+#include "shooter/base/SkillIconInfo.h"
+#include "shooter/base/SkillPageScript.h"
+#include "shooter/worldmap/NewOptionScript.h"
+#include "shooter/worldmap/ScrollBarHandler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Scrollbar.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CutSceneScript.h"
 #include "shooter/town/MapDataHolder.h"
@@ -215,6 +228,172 @@ void BuildInfoPage(SceneObject& page, game::CityInfoPageScript& p) {
   }
 }
 
+// The town map's options: the sound, music and view bars with their fills,
+// the three languages, the view switches, the cloud save box and its
+// confirmation.
+void BuildOptionPage(SceneObject& page, game::NewOptionScript& o) {
+  auto& panel = UiObject("ScalerII", page, {0, 0}, {900, 600});
+  panel.Add<platform::Image>();
+  o.ScalerII = panel;
+  platform::Ref<game::NewOptionScript> ref(o);
+  auto bar = [&](const char* name, float y, void (game::NewOptionScript::*move)(float)) {
+    auto& b = UiObject(name, panel, {0, y}, {500, 40});
+    b.Add<platform::Image>();
+    auto& scroll = b.Add<platform::Scrollbar>();
+    scroll.onValueChanged.Subscribe(b, [ref, move](float v) {
+      if (auto* p = ref.get()) (p->*move)(v);
+    });
+    auto& fill = UiObject("Fill", b, {0, 0}, {500, 40}).Add<platform::Image>();
+    fill.pointerTarget = false;
+    auto& handler = b.Add<game::ScrollBarHandler>();
+    handler.scrollBar = scroll;
+    handler.FillBar = fill;
+    o.Handler.emplace_back(handler);
+    return platform::Ref<platform::Scrollbar>(scroll);
+  };
+  o.SoundBar = bar("SoundBar", 220, &game::NewOptionScript::MoveSound);
+  o.MusicBar = bar("MusicBar", 160, &game::NewOptionScript::MoveMusic);
+  o.SenBar = bar("SenBar", 100, &game::NewOptionScript::MoveSen);
+  for (int i = 0; i < 3; ++i) {
+    auto& lang = Chooser("LangageBtn_" + std::to_string(i), panel, 2);
+    lang.object().Get<platform::UiRect>()->SetAnchoredPosition({-200.0f + 200.0f * static_cast<float>(i), 20});
+    lang.theImage = lang.object().Get<platform::Image>();
+    lang.object().Add<platform::Button>().onClick.Subscribe(lang.object(), [ref, i] {
+      if (auto* p = ref.get()) p->PressLang(i);
+    });
+    o.LangageBtn.emplace_back(lang);
+  }
+  auto press = [&](const char* name, platform::Vec2 at, void (game::NewOptionScript::*fn)()) -> SceneObject& {
+    return TappableButton(name, panel, o, [fn](game::NewOptionScript& n) { (n.*fn)(); }, at);
+  };
+  o.SSAO_Tick = UiObject("SSAO_Tick", press("SSAOBtn", {-300, -80}, &game::NewOptionScript::PressSSAO), {0, 0}, {40, 40});
+  o.Vbull_Tick = UiObject("Vbull_Tick", press("VBulletBtn", {-100, -80}, &game::NewOptionScript::PressVBullet), {0, 0}, {40, 40});
+  o.Tick = UiObject("Tick", press("EarthEyeBtn", {100, -80}, &game::NewOptionScript::PressEarthEye), {0, 0}, {40, 40});
+  press("EarthEyeQuestBtn", {300, -80}, &game::NewOptionScript::PressEarthEyeQuest);
+  auto& des = UiObject("EarthEyeDes", panel, {0, 0}, {600, 300});
+  des.Add<platform::Image>();
+  TappableButton("Exit", des, o, [](game::NewOptionScript& n) { n.PressExitEarthEyeQuest(); }, {270, 120});
+  o.EarthEyeDes = des;
+  press("UploadBtn", {-150, -200}, &game::NewOptionScript::PressUpload);
+  press("DownloadBtn", {150, -200}, &game::NewOptionScript::PressDownload);
+  auto& box = UiObject("LoadSaveBox", panel, {0, 0}, {700, 400});
+  box.Add<platform::Image>();
+  for (int i = 0; i < 6; ++i) o.Text_List.push_back(UiLabel("Text_" + std::to_string(i), box, {0, 150.0f - 50.0f * static_cast<float>(i)}, {600, 40}, ""));
+  TappableButton("ConfirmLoad", box, o, [](game::NewOptionScript& n) { n.PressConfirmLoad(); }, {-150, -160});
+  TappableButton("CancelLoad", box, o, [](game::NewOptionScript& n) { n.PressCancelLoad(); }, {150, -160});
+  o.LoadSaveBox = box;
+  o.LoadingMark = UiObject("LoadingMark", panel, {0, 0}, {100, 100});
+}
+
+// The player's profile page: level, experience, fame, hp, kills, income and balances.
+void BuildProfilePage(SceneObject& page, game::ProfilePageScript& p) {
+  auto& panel = UiObject("Panel", page, {0, 0}, {900, 600});
+  panel.Add<platform::Image>();
+  float y = 250;
+  auto line = [&](const char* name) {
+    y -= 50;
+    return platform::Ref<platform::Label>(UiLabel(name, panel, {0, y}, {500, 40}, ""));
+  };
+  p.Level = line("Level");
+  p.Exp_txt = line("Exp_txt");
+  p.Exp_bar = Picture("Exp_bar", panel);
+  p.Fame = line("Fame");
+  p.MaxHp = line("MaxHp");
+  p.Killed = line("Killed");
+  p.BossKilled = line("BossKilled");
+  p.Income = line("Income");
+  p.Coins = line("Coins");
+  p.Gems = line("Gems");
+}
+
+// The skill tree: the page tabs, a grid of skill balls copied from a hidden
+// ball, the picked skill's details and the upgrade and reset buttons.
+void BuildSkillPage(SceneObject& page, game::SkillPageScript& s) {
+  auto& panel = UiObject("Panel", page, {0, 0}, {1100, 650});
+  panel.Add<platform::Image>();
+  platform::Ref<game::SkillPageScript> ref(s);
+  for (int i = 0; i < 5; ++i) {
+    auto& tab = Chooser("PageBtn_" + std::to_string(i), panel, 2);
+    tab.object().Get<platform::UiRect>()->SetAnchoredPosition({-450.0f + 110.0f * static_cast<float>(i), 280});
+    tab.theImage = tab.object().Get<platform::Image>();
+    tab.object().Add<platform::Button>().onClick.Subscribe(tab.object(), [ref, i] {
+      if (auto* p = ref.get()) p->PressPage(i);
+    });
+    s.PageBtn.emplace_back(tab);
+  }
+  auto& tree = UiObject("SkillTree", panel, {-200, -20}, {700, 560});
+  s.SkillTreeLayout = tree.Add<platform::GridLayout>();
+  s.SkillBall_parent = tree;
+  auto& ball = UiObject("SkillBall", panel, {0, 0}, {120, 120});
+  auto& info = ball.Add<game::SkillIconInfo>();
+  info.Scaler = UiObject("Scaler", ball, {0, 0}, {120, 120});
+  info.Icon = Picture("Icon", *info.Scaler);
+  info.UnlockMask = UiObject("UnlockMask", *info.Scaler, {0, 0}, {120, 120});
+  info.des = Text("des", *info.Scaler);
+  info.LinkLine = UiObject("LinkLine", ball, {0, -70}, {8, 40});
+  info.Ring = UiObject("Ring", ball, {0, 0}, {130, 130});
+  ball.Add<platform::Image>();
+  platform::Ref<game::SkillIconInfo> ballRef(info);
+  ball.Add<platform::Button>().onClick.Subscribe(ball, [ballRef] {
+    if (auto* b = ballRef.get()) b->PressThis();
+  });
+  ball.SetActive(false);
+  s.SkillBall_pf = ball;
+  s.Ring = UiObject("PickRing", panel, {0, 0}, {130, 130}).Get<platform::UiRect>();
+  s.SkillInfo_Name = UiLabel("SkillInfo_Name", panel, {380, 200}, {300, 40}, "");
+  s.SkillInfo_Icon = Picture("SkillInfo_Icon", panel);
+  s.SkillInfo_Lv = UiLabel("SkillInfo_Lv", panel, {380, 100}, {300, 40}, "");
+  s.SkillInfo_Des = UiLabel("SkillInfo_Des", panel, {380, 0}, {300, 120}, "");
+  s.SkillInfo_Cost = UiLabel("SkillInfo_Cost", panel, {380, -100}, {300, 40}, "");
+  s.SkillInfo_SkillPoint = UiLabel("SkillInfo_SkillPoint", panel, {380, -160}, {300, 40}, "");
+  TappableButton("UpgradeBtn", panel, s, [](game::SkillPageScript& p) { p.PressUpgrade(); }, {320, -240});
+  TappableButton("ResetBtn", panel, s, [](game::SkillPageScript& p) { p.PressReset(); }, {450, -240});
+}
+
+// The map screen's pages: each built hidden with its fields set, as the
+// scene holds it, then shown so that its creation runs; the screen hides
+// them until their tabs are pressed.
+void BuildTownPages(SceneObject& body, game::BigMapViewScript& s) {
+  auto pageObject = [&body](const char* name) -> SceneObject& {
+    auto& o = UiObject(name, body, {0, 0}, {1334, 750});
+    o.SetActive(false);
+    return o;
+  };
+  auto& profile = pageObject("ProfilePage");
+  auto& profilePage = profile.Add<game::ProfilePageScript>();
+  BuildProfilePage(profile, profilePage);
+  s.profilePage = profilePage;
+  auto& shop = pageObject("IAPPage");
+  BuildIAPShop(shop);
+  s.IAPPage = *shop.Get<game::IAPShopScript>();
+  auto& option = pageObject("OptionPage");
+  auto& optionPage = option.Add<game::NewOptionScript>();
+  BuildOptionPage(option, optionPage);
+  s.OptionPage = optionPage;
+  auto& skill = pageObject("SkillPage");
+  auto& skillPage = skill.Add<game::SkillPageScript>();
+  BuildSkillPage(skill, skillPage);
+  s.SkillPage = skillPage;
+  for (SceneObject* o : {&profile, &shop, &option, &skill}) o->SetActive(true);
+  // The tabs along the screen's top, and its exit.
+  struct Tab {
+    const char* name;
+    void (game::BigMapViewScript::*press)();
+  };
+  const Tab tabs[] = {{"BigMapTab", &game::BigMapViewScript::PressToBigMap},
+                      {"MiniMapTab", &game::BigMapViewScript::PressToMiniMap},
+                      {"ProfileTab", &game::BigMapViewScript::PressToProfile},
+                      {"IAPShopTab", &game::BigMapViewScript::PressToIAPShop},
+                      {"OptionTab", &game::BigMapViewScript::PressToOption},
+                      {"SkillTab", &game::BigMapViewScript::PressToSkill}};
+  float x = -560;
+  for (const Tab& t : tabs) {
+    TappableButton(t.name, body, s, [press = t.press](game::BigMapViewScript& v) { (v.*press)(); }, {x, 340});
+    x += 130;
+  }
+  TappableButton("MapExit", body, s, [](game::BigMapViewScript& v) { v.PressExit(); }, {620, 340});
+}
+
 // The big map's grid positions, laid out as the links run west to east.
 constexpr platform::Vec2 kPointAt[10] = {{-500, 0},  {-300, 0},  {-100, 100}, {-150, -150}, {100, 200},
                                          {50, -150}, {300, 50},  {250, -150}, {500, 100},   {450, -150}};
@@ -264,8 +443,15 @@ void BuildMapScreen(SceneObject& canvas) {
   auto& page = info.Add<game::CityInfoPageScript>();
   BuildInfoPage(info, page);
   s.cityInfoPage = page;
-  // The pages of the tabs exist in the base; the screen switches the ones it finds.
+  BuildTownPages(body, s);
+  // The street HUD's small map is the one whose icons lead the guide line;
+  // the screen's own large map follows the map's centre it is moved to.
   if (auto* mini = platform::FindFirst<game::MiniMap>(true)) s.minimap_small = *mini;
+  else platform::Log::Error("BigMapView: the street HUD has no minimap");
+  auto& large = PlaceMiniMap(scrollObj, "TownMiniMap");
+  large.player = s.MiddleTemp;
+  large.rotateMapWithPlayer = false;
+  s.minimap = large;
   info.SetActive(true);
   screenObj.SetActive(true);
 }
@@ -292,6 +478,12 @@ void PlaceTown(SceneObject& root) {
   if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerTemplate))) town.Villager_pf = pf;
   if (auto pf = platform::Assets::LoadTemplate(std::string(kVillagerCarTemplate))) town.VillagerCar_pf = pf;
   townObj.SetActive(true);
+  // The town's sky switcher: two night skies, then two day skies.
+  auto& sky = SceneObject::Create("VelkWeather", &root.transform()).Add<game::VelkWeather>();
+  for (const char* name : {"Sky_Night_0", "Sky_Night_1", "Sky_Day_0", "Sky_Day_1"})
+    sky.TheSky.push_back(std::make_shared<platform::Material>("Skybox", name));
+  // The city view's director, filming the town for the city info page.
+  PlaceCameraDirector(root, "BetterCameraManager_Earth", true);
   PlaceTownMissions(root);
   // The building popup.
   auto& popup = SceneObject::Create("BuildingBuyer");

@@ -25,6 +25,9 @@ class CoinCenter : public platform::Component {
   void RemoveCoin(const TheCoinScript& coin);
   // Every lying coin is destroyed unpaid.
   void ClearCoin();
+
+ private:
+  bool missingTemplateLogged_ = false;
 };
 
 }  // namespace game

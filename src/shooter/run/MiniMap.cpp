@@ -1,6 +1,9 @@
 #include "shooter/run/MiniMap.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -23,12 +26,36 @@ void MiniMap::SetMiddle(const platform::SceneObject& _go) {
   if (auto* p = player.get()) p->transform().SetPosition(_go.transform().position());
 }
 
+namespace {
+
+// Every object of the scene, depth first from each root: what a search by
+// tag walks, walked once for all the map's tags.
+void Walk(platform::Transform& t, std::vector<platform::SceneObject*>& out) {
+  if (!t.object().activeSelf()) return;  // as the search by tag: hidden branches are skipped
+  out.push_back(&t.object());
+  for (platform::Transform* c : t.children()) Walk(*c, out);
+}
+
+struct IdHash {
+  size_t operator()(const platform::ObjectId& id) const {
+    return std::hash<uint64_t>()((static_cast<uint64_t>(id.generation) << 32) | id.index);
+  }
+};
+
+}  // namespace
+
 void MiniMap::Discover() {
+  // One walk of the scene a frame, in place of one per entry; each entry
+  // still takes its objects in scene order, entries in their order.
+  std::vector<platform::SceneObject*> all;
+  for (platform::SceneObject* root : platform::RootObjects()) Walk(root->transform(), all);
+  std::unordered_set<platform::ObjectId, IdHash> known(iconHolderId.begin(), iconHolderId.end());
   for (size_t i = 0; i < GameObjects.size(); ++i) {
     const Data& d = GameObjects[i];
-    for (platform::SceneObject* o : platform::FindAllByTag(d.Tag)) {
+    for (platform::SceneObject* o : all) {
+      if (o->tag() != d.Tag) continue;
       const platform::ObjectId id = o->objectId();
-      if (std::find(iconHolderId.begin(), iconHolderId.end(), id) != iconHolderId.end()) continue;
+      if (!known.insert(id).second) continue;
       auto* holder = iconsGameobjectsHolder.get();
       auto& icon = platform::SceneObject::Create("icon", holder ? &holder->transform() : nullptr);
       icon.Add<platform::SpriteRenderer>().SetSprite(d.IconSprite);

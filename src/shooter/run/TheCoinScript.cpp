@@ -1,6 +1,7 @@
 #include "shooter/run/TheCoinScript.h"
 
 #include "fx/SoundHandler.h"
+#include "platform/base/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/tweens/Tweens.h"
@@ -13,7 +14,12 @@ namespace game {
 
 TheCoinScript* CoinCenter::MakeACoin() {
   platform::SceneObject* pf = Coin_pf.get();
-  if (!pf) return nullptr;
+  if (!pf) {
+    // A scene without its coin template drops no coins: said once, not per coin.
+    if (!missingTemplateLogged_) platform::Log::Error("CoinCenter: no coin template (Coin_pf); dropped coins are lost");
+    missingTemplateLogged_ = true;
+    return nullptr;
+  }
   platform::SceneObject& copy = platform::Clone(*pf, &object().transform());
   TheCoinScript* coin = copy.Get<TheCoinScript>();
   if (coin) coin_list.emplace_back(*coin);

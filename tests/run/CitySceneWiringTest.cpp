@@ -1,0 +1,100 @@
+// The runner's city scene as content builds it, behind the cover with a new
+// profile: the HUD's info bars are placed and follow the fighters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "ContentRegistry.h"
+#include "ScriptedPlayer.h"
+#include "city/screens/InterfaceInfoData.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
+#include "platform/base/TextFormat.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+
+namespace {
+
+struct IdleWorld : content::WorldPlayer {};
+
+class CitySceneWiring : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::App::SetPersistentDataPath(data.path());
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    content::RegisterAll();
+    platform::Scenes::LoadNow(content::kCoverScene);
+    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
+    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
+    Frames(30);
+  }
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player.AfterFrame();
+    }
+  }
+
+  platform::TempFolder data{"city-wiring"};
+  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
+};
+
+// The player's bar shows his name, slides to his hp after a hit, prints the
+// percentage and his numbers, and warns at low hp; the boss's bar is there
+// for the boss's hp and strength.
+TEST_F(CitySceneWiring, TheInfoBarsShowAndFollowThePlayersHp) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->playerInfo);
+  ASSERT_TRUE(hud->bossInfo);
+  game::InterfaceInfoData& bar = *hud->playerInfo;
+  EXPECT_TRUE(bar.object().activeInHierarchy());
+  EXPECT_EQ(bar.roleType, game::RoleType::Player);
+  EXPECT_EQ(hud->bossInfo->roleType, game::RoleType::Boss);
+  EXPECT_TRUE(hud->bossInfo->strengthTypeText);
+  EXPECT_FALSE(hud->bossInfo->hpTotalValue);
+  ASSERT_TRUE(bar.nameText && bar.hpBar && bar.hpValue && bar.hpTotalValue && bar.animator);
+  EXPECT_EQ(bar.nameText->text(), game::StaticHelper::GetUserProfile()->getUserDisplayName());
+
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(battle->player.get(), nullptr);
+  game::HumanController& me = *battle->player;
+  me.InitPlayer(100, 10, 0, 0, 0, 0, 0, 0);
+  me.ResetCurrentHp();
+  me.status = game::HumanController::Status::Idle;
+  me.actionType = game::HumanController::ActionType::Idle;
+  battle->status = game::BattleManager::Status::StartBattle;
+  const double max = me.maxHp();
+  ASSERT_GT(max, 0);
+  me.GetHit(nullptr, game::AttackTextColor::Normal, max * 0.75);
+  Frames(30);  // the bar's slide
+  EXPECT_NEAR(bar.hpBar->fillAmount(), 0.25f, 0.001f);
+  EXPECT_EQ(bar.hpValue->text(), "25 %");
+  EXPECT_EQ(bar.hpTotalValue->text(),
+            platform::TextFormat::ToText(std::floor(me.currentHp())) + " / " + platform::TextFormat::ToText(max));
+  EXPECT_TRUE(bar._isAni);
+  EXPECT_TRUE(bar.animator->GetCurrentAnimatorStateInfo(0).IsName("PlayerInfo"));
+  me.RegenAllHp();
+  Frames(30);
+  EXPECT_EQ(bar.hpValue->text(), "100 %");
+  EXPECT_FALSE(bar._isAni);
+  battle->status = game::BattleManager::Status::NonBattle;
+}
+
+}  // namespace

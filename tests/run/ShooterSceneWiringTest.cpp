@@ -1,0 +1,311 @@
+// The runner's shooter scene as content builds it, with a stage started by
+// the scripted player from the cover: the objects the stage's parts need are
+// placed, and what a player does with them works. Acts through the input
+// system where a player would (stick, taps, the view pad).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "ContentRegistry.h"
+#include "PlayerInput.h"
+#include "ScriptedPlayer.h"
+#include "ShooterPlayer.h"
+#include "data/UserSetting.h"
+#include "platform/base/Log.h"
+#include "platform/core/App.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Http.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiRect.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "shooter/actors/NPCScript.h"
+#include "shooter/base/DailyBonusScript.h"
+#include "shooter/base/IAPShopScript.h"
+#include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/worldmap/OptionScript.h"
+#include "shooter/base/RealRoomScript.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/CoinCenter.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/FPSInputter.h"
+#include "shooter/run/MiniMap.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/run/TheCoinScript.h"
+
+namespace {
+
+class ShooterSceneWiring : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+
+  // Plays from the cover until `stage` has started; false when it never does.
+  bool StartStage(int stage) {
+    platform::App::SetPersistentDataPath(data.path());
+    platform::Engine::Reset();
+    platform::Settings::Reset();
+    platform::Settings::Set(platform::Settings::kWorld, "shooter");
+    platform::Settings::Set(platform::Settings::kStage, std::to_string(stage));
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    platform::Clock::UseManual();
+    content::RegisterAll();
+    player = std::make_unique<content::ScriptedPlayer>(0.2, std::make_unique<content::ShooterPlayer>());
+    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      Frames(1);
+      auto* run = game::FPSGameCanter::GetInstance().get();
+      if (run && run->IsGameStarted() && game::PlayerController::GetInstance().get()) return true;
+    }
+    return false;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      player->BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player->AfterFrame();
+    }
+  }
+  // The game goes on without the scripted player's turns.
+  static void FramesAlone(int n) {
+    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
+  }
+  static game::PlayerController& Player() { return *game::PlayerController::GetInstance().get(); }
+  static platform::SceneObject& Body() {
+    game::PlayerController& p = Player();
+    return p.MoveBody.get() ? *p.MoveBody.get() : p.object();
+  }
+  static int64_t Coins() { return static_cast<int64_t>(game::StaticHelper::GetUserProfile()->getUserCoins()); }
+
+  platform::TempFolder data{"shooter-wiring"};
+  std::unique_ptr<content::ScriptedPlayer> player;
+};
+
+// A coin made from the scene's template lies where it was dropped until the
+// player walks onto it; then it is paid (truncated) and goes.
+TEST_F(ShooterSceneWiring, ADroppedCoinLiesInTheStreetAndIsPickedUpByWalkingOntoIt) {
+  ASSERT_TRUE(StartStage(2));
+  Player().Invincible = true;
+  game::CoinCenter* center = game::CoinCenter::GetInstance().get();
+  ASSERT_NE(center, nullptr);
+  ASSERT_NE(center->Coin_pf.get(), nullptr);
+  EXPECT_FALSE(center->Coin_pf->activeSelf());  // the template hid itself
+  EXPECT_EQ(game::TheCoinScript::GetInstance().get(), center->Coin_pf->Get<game::TheCoinScript>());
+
+  // Dropped as a dying actor's burst drops it: 3 m ahead of the player.
+  game::TheCoinScript* coin = center->MakeACoin();
+  ASSERT_NE(coin, nullptr);
+  platform::Ref<game::TheCoinScript> ref(*coin);
+  coin->object().SetActive(true);
+  coin->Setup(2.7f, false);
+  platform::Transform& turn = Player().RotateBody.get() ? Player().RotateBody->transform() : Body().transform();
+  platform::Vec3 ahead = turn.forward();
+  ahead.y = 0;
+  ahead = ahead.normalized();
+  coin->transform().SetPosition(Body().transform().position() + ahead * 3.0f + platform::Vec3{0, 0.5f, 0});
+  FramesAlone(30);
+  ASSERT_TRUE(ref.get()) << "the coin went before it was touched";
+  EXPECT_EQ(center->coin_list.size(), 1u);
+
+  const int64_t before = Coins();
+  content::PlayerInput hands;
+  for (int i = 0; i < 240 && ref.get(); ++i) {
+    hands.HoldStick("JoyStick", {0, 0.5f});
+    FramesAlone(1);
+  }
+  hands.ReleaseStick();
+  EXPECT_FALSE(ref.get()) << "walking over the coin did not pick it up";
+  EXPECT_EQ(Coins(), before + 2);
+  EXPECT_TRUE(center->coin_list.empty());
+}
+
+// A gun-skill burst, fired through its HUD button, hits a soldier 8 m
+// ahead, 0.8 m deep: the distance-set bullets fly 3.3 m a frame.
+TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  // A live soldier of the stage's; the others leave the line of fire.
+  game::NPCScript* target = nullptr;
+  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+    if (n->isAlive && n->object().tag() == "Enemy") {
+      if (!target) target = n;
+      else n->object().SetActive(false);
+    }
+  ASSERT_NE(target, nullptr);
+  target->Stop();
+  platform::SceneObject* cam = p.TheCam.get();
+  ASSERT_NE(cam, nullptr);
+  platform::Vec3 ahead = cam->transform().forward();
+  ahead.y = 0;
+  ahead = ahead.normalized();
+  const platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
+  target->transform().SetPosition({at.x, 0, at.z});
+  p.gunSkillLeft_1 = p.gunSkillLeft_2 = 3;
+  p.bullet = 30;
+  p.reloading = 0;
+  FramesAlone(2);
+  // The sight on the middle of its box (it stands on the ground, 2 m tall).
+  const platform::Vec3 middle = target->transform().position() + platform::Vec3{0, 1, 0};
+  platform::Transform& turn = p.RotateBody->transform();
+  turn.LookAt(turn.position() + (middle - cam->transform().position()));
+  FramesAlone(1);
+  const float health = target->health;
+  ASSERT_GT(health, 0.0f);
+
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->GunSkillBtn);
+  hud->GunSkillBtn->SetActive(true);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*hud->GunSkillBtn));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
+  FramesAlone(40);
+  EXPECT_LT(target->health, health) << "no bullet of the burst hit the soldier";
+}
+
+// The street HUD's minimap follows the player: its camera stays over him as
+// he walks, and the stage's soldiers get icons.
+TEST_F(ShooterSceneWiring, TheStreetMiniMapFollowsThePlayerAndMarksTheSoldiers) {
+  ASSERT_TRUE(StartStage(2));
+  Player().Invincible = true;
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->MiniMap);
+  auto* map = hud->MiniMap->Get<game::MiniMap>();
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->player.get(), &Player().object());
+  ASSERT_TRUE(map->miniMap_Camera);
+  auto over = [&] {
+    const platform::Vec3 cam = map->miniMap_Camera->transform().position();
+    const platform::Vec3 me = Player().object().transform().position();
+    return std::hypot(cam.x - me.x, cam.z - me.z) < 0.01f && cam.y > me.y + 100.0f;
+  };
+  FramesAlone(2);
+  EXPECT_TRUE(over());
+  const platform::Vec3 start = Player().object().transform().position();
+  content::PlayerInput hands;
+  for (int i = 0; i < 90; ++i) {
+    hands.HoldStick("JoyStick", {0, 0.5f});
+    FramesAlone(1);
+  }
+  hands.ReleaseStick();
+  FramesAlone(1);
+  const platform::Vec3 end = Player().object().transform().position();
+  EXPECT_GT(std::hypot(end.x - start.x, end.z - start.z), 1.0f) << "the stick did not walk the player";
+  EXPECT_TRUE(over());
+  int soldierIcons = 0;
+  for (const auto& icon : map->TakeIconList()) {
+    auto* sprite = icon ? icon->Get<platform::SpriteRenderer>() : nullptr;
+    if (sprite && sprite->sprite() && sprite->sprite()->name.find("-Enemy") != std::string::npos) ++soldierIcons;
+  }
+  EXPECT_GT(soldierIcons, 0);
+}
+
+// A drag on the view pad, on the right of the screen, turns the view; a
+// press on a button there is the button's.
+TEST_F(ShooterSceneWiring, ADragOnTheViewPadTurnsTheView) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::FPSInputter* pad = game::FPSInputter::GetInstance().get();
+  ASSERT_NE(pad, nullptr);
+  auto* rect = pad->object().Get<platform::UiRect>();
+  ASSERT_NE(rect, nullptr);
+  const platform::Rect r = rect->screenRect();
+  // A free spot of the pad, right of the screen's middle.
+  const platform::Vec2 from{r.x + r.width * 0.6f, r.y + r.height * 0.55f};
+  ASSERT_GT(from.x, static_cast<float>(platform::App::screenWidth) / 2.0f);
+  ASSERT_EQ(platform::UiEvents::PickUi(from), &pad->object());
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->GunSkillBtn);
+  hud->GunSkillBtn->SetActive(true);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*hud->GunSkillBtn));
+
+  platform::Transform& turn = p.RotateBody->transform();
+  const float yaw = turn.localEulerAngles().y;
+  platform::Input::PressTouch(content::PlayerInput::kTapFinger, from);
+  FramesAlone(2);
+  EXPECT_TRUE(pad->isPressing);
+  for (int i = 1; i <= 10; ++i) {
+    platform::Input::MoveTouch(content::PlayerInput::kTapFinger, {from.x + 8.0f * static_cast<float>(i), from.y});
+    FramesAlone(1);
+  }
+  platform::Input::ReleaseTouch(content::PlayerInput::kTapFinger);
+  FramesAlone(2);
+  EXPECT_FALSE(pad->isPressing);
+  float turned = std::fmod(turn.localEulerAngles().y - yaw + 360.0f, 360.0f);
+  if (turned > 180.0f) turned -= 360.0f;
+  EXPECT_GT(std::abs(turned), 1.0f) << "the drag did not turn the view";
+  // Without a finger on it the view stays.
+  const float after = turn.localEulerAngles().y;
+  FramesAlone(10);
+  EXPECT_NEAR(turn.localEulerAngles().y, after, 0.001f);
+}
+
+// The base room's login bonus: due on a new day, it pays and slides in over
+// the room when the room checks its tutorial; its exit takes a tap and the
+// popup goes.
+TEST_F(ShooterSceneWiring, TheLoginBonusShowsOnANewDayAndClosesThroughItsExit) {
+  ASSERT_TRUE(StartStage(2));
+  game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->DailyBonusS);
+  platform::Ref<game::DailyBonusScript> bonus = room->DailyBonusS;
+  ASSERT_EQ(game::DailyBonusScript::GetInstance().get(), bonus.get());
+  ASSERT_FALSE(bonus->Scaler->object().activeSelf());
+  // Past the base tutorial; the last claim a day ago.
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(1000);
+  game::StaticHelper::GetUserSetting(game::UserKey::LastLoginDay)
+      ->setDoubleValue(platform::Clock::Now().AddDays(-1).ToOADate());
+  game::StaticHelper::GetUserSetting(game::UserKey::LoginDay)->setDoubleValue(0);
+  room->Switch(true);
+  const int64_t before = Coins();
+  room->TutorCheck();
+  EXPECT_EQ(Coins(), before + 500);
+  EXPECT_EQ(game::StaticHelper::GetUserSetting(game::UserKey::LoginDay)->getDoubleValue(), 1);
+  FramesAlone(60);  // the page slides in
+  ASSERT_TRUE(bonus);
+  EXPECT_TRUE(bonus->Scaler->object().activeInHierarchy());
+  EXPECT_TRUE(bonus->Tick[0]->object().activeSelf());
+  EXPECT_FALSE(bonus->Tick[1]->object().activeSelf());
+  platform::SceneObject* exit = content::PlayerInput::FindByPath("DailyBonusExit");
+  ASSERT_NE(exit, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*exit));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*exit));
+  FramesAlone(60);
+  EXPECT_FALSE(bonus) << "the popup stayed after its exit";
+  EXPECT_EQ(Coins(), before + 500);
+}
+
+// The base room's upgrade popup, coin shop and options come from their
+// templates when the room asks for them.
+TEST_F(ShooterSceneWiring, TheBaseRoomsUpgradeShopAndOptionPagesComeFromTheirTemplates) {
+  ASSERT_TRUE(StartStage(2));
+  game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_NE(room, nullptr);
+  room->Switch(true);
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  room->PressOption();
+  EXPECT_TRUE(room->optionScript);
+  room->PressAddRes(0);
+  ASSERT_TRUE(room->iAPShopScript);
+  EXPECT_TRUE(room->iAPShopScript->object().activeInHierarchy());
+  room->PressShopUpgrade(game::UserKey::Shop::Weapon);
+  EXPECT_TRUE(room->shopUpgradeScript);
+  FramesAlone(30);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
+}
+
+}  // namespace
