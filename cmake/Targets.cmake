@@ -19,5 +19,11 @@ function(game_test_folder dir)
   target_compile_options(${name} PRIVATE ${GAME_WARNINGS})
   target_link_libraries(${name} PRIVATE game_all platform_testing GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # The runner's tests play whole runs, twice for a golden: under the
+  # sanitizers on a busy machine they need more than the others.
+  set(timeout 120)
+  if(name STREQUAL "test_run")
+    set(timeout 360)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()
