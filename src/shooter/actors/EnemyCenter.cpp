@@ -4,6 +4,7 @@
 
 #include "city/world/RespawningPointManager.h"
 #include "platform/base/Random.h"
+#include "platform/base/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
@@ -83,6 +84,45 @@ void EnemyCenter::StopGame() {
   if (auto* boss = theBoss.get()) boss->Stop();
   for (auto& b : boss_list)
     if (auto* p = b.get()) p->Stop();
+}
+
+BossController* EnemyCenter::CopyBoss(platform::SceneObject& tpl, platform::SceneObject*& made) {
+  platform::SceneObject& copy = platform::Clone(tpl, &transform());
+  copy.transform().SetLocalScale({1, 1, 1});
+  if (auto* holder = MapDataHolder::GetInstance().get(); holder && !holder->RandomStartPoint_Middle.empty())
+    if (auto* p = holder->RandomStartPoint_Middle[0].get()) copy.transform().SetPosition(p->transform().position());
+  made = &copy;
+  BossController* boss = copy.Get<BossController>();
+  if (boss) boss->SetStage(static_cast<float>(floor));
+  return boss;
+}
+
+platform::SceneObject* EnemyCenter::MakeBoss(const std::string& name) {
+  platform::Ref<platform::SceneObject> pf = platform::Assets::LoadTemplate("Prefabs/Velk/Boss/" + name);
+  platform::SceneObject* tpl = pf.get();
+  if (!tpl) return nullptr;
+  platform::SceneObject* copy = nullptr;
+  BossController* boss = CopyBoss(*tpl, copy);
+  if (boss) boss_list.emplace_back(boss);
+  copy->SetActive(true);
+  if (boss) boss->Setup();
+  return copy;
+}
+
+void EnemyCenter::MakeBossD() {
+  if (auto* old = theBoss.get()) platform::Destroy(old->object());
+  theBoss = nullptr;
+  platform::SceneObject* tpl = BossD.get();
+  if (!tpl) {
+    platform::Log::Errorf("EnemyCenter: no BossD template in the scene; no boss made");
+    return;
+  }
+  platform::SceneObject* copy = nullptr;
+  BossController* boss = CopyBoss(*tpl, copy);
+  if (!boss) platform::Log::Errorf("EnemyCenter: the BossD template '{}' carries no boss", tpl->name());
+  theBoss = boss;
+  copy->SetActive(true);
+  if (boss) boss->Setup();
 }
 
 void EnemyCenter::ClearGame() {

@@ -42,6 +42,8 @@ class EnemyCenter : public platform::Component {
 
   platform::Ref<platform::SceneObject> EnemyChar_NPC;
   platform::Ref<platform::SceneObject> Vehicle_pf;
+  // The scene's single-boss template for MakeBossD.
+  platform::Ref<platform::SceneObject> BossD;
   platform::Ref<NPCorder> OrderPaper;
   std::vector<platform::Ref<platform::SceneObject>> spwanPoint;
   std::vector<platform::Ref<NPCScript>> enemy_list;
@@ -99,23 +101,17 @@ class EnemyCenter : public platform::Component {
   // first middle start point, given the registry's stage number, listed,
   // switched on and set up; null when the template is missing (logged by the
   // loader).
-  platform::SceneObject* MakeBoss(const std::string& name) {
-    platform::Ref<platform::SceneObject> pf = platform::Assets::LoadTemplate("Prefabs/Velk/Boss/" + name);
-    platform::SceneObject* tpl = pf.get();
-    if (!tpl) return nullptr;
-    platform::SceneObject& copy = platform::Clone(*tpl, &transform());
-    copy.transform().SetLocalScale({1, 1, 1});
-    if (auto* holder = MapDataHolder::GetInstance().get(); holder && !holder->RandomStartPoint_Middle.empty())
-      if (auto* p = holder->RandomStartPoint_Middle[0].get()) copy.transform().SetPosition(p->transform().position());
-    BossController* boss = copy.Get<BossController>();
-    if (boss) {
-      boss->SetStage(static_cast<float>(floor));
-      boss_list.emplace_back(boss);
-    }
-    copy.SetActive(true);
-    if (boss) boss->Setup();
-    return &copy;
-  }
+  platform::SceneObject* MakeBoss(const std::string& name);
+  // Replaces theBoss by a fresh copy of BossD, placed like MakeBoss. The
+  // registry starts, stops and clears it apart from the boss list.
+  void MakeBossD();
+
+ private:
+  // A copy of the template under the registry, local scale one, at the map's
+  // first middle start point, given the registry's stage number.
+  BossController* CopyBoss(platform::SceneObject& tpl, platform::SceneObject*& copy);
+
+ public:
 
   // ---- spawners ------------------------------------------------------------------
   void SetSpwanNPC(platform::SceneObject& npc, float interval, int32_t limit);

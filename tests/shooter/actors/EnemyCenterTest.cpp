@@ -185,5 +185,48 @@ TEST_F(Registry, TheRegistryStartsAndStopsItsBossesWithTheStage) {
   EXPECT_TRUE(spawner->GetTheBossList().empty());
 }
 
+// The single scene boss: a copy of BossD that replaces the one before, is
+// started and stopped with the stage, found by area queries but never named
+// as a target, and goes with the clear.
+TEST_F(Registry, MakeBossDReplacesTheSingleBoss) {
+  auto& tpl = SceneObject::Create("BossD", &spawner->object());
+  tpl.Add<CountingBoss>();
+  tpl.SetActive(false);
+  spawner->BossD = tpl;
+  spawner->MakeBossD();
+  auto* first = dynamic_cast<CountingBoss*>(spawner->GetTheBoss());
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(&first->object(), &tpl);
+  EXPECT_TRUE(first->object().activeSelf());
+  EXPECT_EQ(first->object().transform().parent(), &spawner->transform());
+  platform::Ref<SceneObject> replaced(first->object());
+  spawner->MakeBossD();
+  auto* second = dynamic_cast<CountingBoss*>(spawner->GetTheBoss());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  Frames(1);
+  EXPECT_EQ(replaced.get(), nullptr);
+  EXPECT_TRUE(spawner->GetTheBossList().empty());
+  const platform::Vec3 at = second->object().transform().position();
+  EXPECT_EQ(spawner->FindAliveBoss(at, 1).size(), 1u);
+  EXPECT_TRUE(spawner->GetAliveBossList().empty());
+  spawner->StartGame();
+  EXPECT_EQ(second->starts, 1);
+  spawner->StopGame();
+  EXPECT_EQ(second->stops, 1);
+  platform::Ref<SceneObject> kept(second->object());
+  spawner->ClearGame();
+  Frames(1);
+  EXPECT_EQ(kept.get(), nullptr);
+}
+
+// A scene without the template is a wiring error: logged, and no boss.
+TEST_F(Registry, MakeBossDWithoutTemplateLogsAndMakesNothing) {
+  platform::Log::Clear();
+  spawner->MakeBossD();
+  EXPECT_EQ(spawner->GetTheBoss(), nullptr);
+  EXPECT_TRUE(platform::Log::Contains("no BossD template"));
+}
+
 }  // namespace
 }  // namespace game::testing
