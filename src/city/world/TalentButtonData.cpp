@@ -1,5 +1,6 @@
 #include "city/world/TalentButtonData.h"
 
+#include <cmath>
 #include <string>
 
 #include "city/screens/InterfaceManager.h"
@@ -24,6 +25,16 @@ const TalentDatabase* Row(int32_t id) {
 }
 
 }  // namespace
+
+int64_t TalentButtonData::ShownTenths(float seconds) {
+  // The formatter rounds a float to 7 significant digits, then half away
+  // from zero; below 100 that first rounding moves a tenth by far less than
+  // the margin, so away from a half the nearest tenth is what it shows.
+  const double tenths = static_cast<double>(seconds) * 10.0;
+  if (!(std::fabs(tenths) < 1000.0)) return kNoShownTenths;
+  if (std::fabs(tenths - std::floor(tenths) - 0.5) < 1e-3) return kNoShownTenths;
+  return std::llround(tenths);
+}
 
 int32_t TalentButtonData::talentIndex() const {
   auto it = GameData::localCurrentTalentIndexMap->find(index);
@@ -70,13 +81,20 @@ void TalentButtonData::SelectButton() {
 
 void TalentButtonData::OnUpdate() {
   if (_currentCDTime > 0) {
-    // The counter shows the value before this frame's step: "5.0" first.
-    if (timeText) timeText->SetText(platform::TextFormat::Format("{0:F1}", {_currentCDTime}));
+    // The counter shows the value before this frame's step: "5.0" first. It
+    // is formatted only when the tenth it shows changes.
+    if (timeText) {
+      const int64_t tenths = ShownTenths(_currentCDTime);
+      if (tenths == kNoShownTenths || tenths != _shownTenths)
+        timeText->SetText(platform::TextFormat::Format("{0:F1}", {_currentCDTime}));
+      _shownTenths = tenths;
+    }
     _currentCDTime -= platform::Time::delta;
     if (blockImage) blockImage->SetFillAmount(_totalTime > 0 ? _currentCDTime / _totalTime : 0);
   } else if (!_hasCDDone) {
     if (talentButton) talentButton->interactable = true;
     if (timeText) timeText->SetText("");
+    _shownTenths = kNoShownTenths;
     if (blockImage) blockImage->SetFillAmount(0);
     _hasCDDone = true;
     ResetTalentTime(true);
