@@ -27,13 +27,22 @@ const TalentDatabase* Row(int32_t id) {
 }  // namespace
 
 int64_t TalentButtonData::ShownTenths(float seconds) {
-  // The formatter rounds a float to 7 significant digits, then half away
-  // from zero; below 100 that first rounding moves a tenth by far less than
-  // the margin, so away from a half the nearest tenth is what it shows.
-  const double tenths = static_cast<double>(seconds) * 10.0;
-  if (!(std::fabs(tenths) < 1000.0)) return kNoShownTenths;
-  if (std::fabs(tenths - std::floor(tenths) - 0.5) < 1e-3) return kNoShownTenths;
-  return std::llround(tenths);
+  // As the formatter does it: the float to 7 significant digits, half away
+  // from zero on its exact value, then those digits to one decimal, half
+  // away from zero. A float times 10^n (n <= 12) is exact in a double.
+  const double v = seconds;
+  if (!(v >= 0 && v < 100)) return kNoShownTenths;
+  if (v < 1e-6) return 0;
+  int n = 5;
+  double scale = 1e5;
+  while (v * scale < 1e6) {
+    ++n;
+    scale *= 10;
+  }
+  const auto digits = static_cast<int64_t>(std::round(v * scale));
+  int64_t unit = 1;
+  for (int i = 1; i < n; ++i) unit *= 10;
+  return (digits + unit / 2) / unit;
 }
 
 int32_t TalentButtonData::talentIndex() const {

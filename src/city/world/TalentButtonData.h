@@ -41,8 +41,8 @@ class TalentButtonData : public platform::Component {
   float _currentCDTime = 0;
   bool _hasCDDone = true;
 
-  // The tenth of a second "{0:F1}" shows for `seconds`, or kNoShownTenths
-  // where only the formatter can tell (next to a rounding half, or large).
+  // The tenths of a second "{0:F1}" shows for `seconds`, or kNoShownTenths
+  // outside 0 to 100, where only the formatter tells.
   static constexpr int64_t kNoShownTenths = INT64_MIN;
   static int64_t ShownTenths(float seconds);
 
