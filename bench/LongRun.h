@@ -95,7 +95,7 @@ inline void PlayLongRun(benchmark::State& state, LongRunSpec spec) {
     const int64_t errors = platform::Log::Count(platform::LogLevel::Error) - errorsBefore;
     if (!run.inGame() || errors > 0) {
       state.SkipWithError(("the run logged " + std::to_string(errors) + " error(s) or \"Game\" never came up (" +
-                           run.stopReason() + "); see " + folder.File("game.log"))
+                           run.stopReason() + "); the log on standard error tells which")
                               .c_str());
       return;
     }
