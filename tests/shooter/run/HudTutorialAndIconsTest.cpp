@@ -164,7 +164,9 @@ TEST_F(StageHud, ANewHudHidesItsDamageFlashesStarsAndTutorialOverlay) {
 // The skill count is set every frame and formatted only when it changes; a
 // label put in place later shows the count at once.
 TEST_F(StageHud, TheGunSkillCountShowsTheLatestCountOnItsLabel) {
-  auto label = [&](const char* name) { return SceneObject::Create(name, &hud->object()).Add<platform::Label>(); };
+  auto label = [&](const char* name) -> platform::Label& {
+    return SceneObject::Create(name, &hud->object()).Add<platform::Label>();
+  };
   hud->GunSkill_txt = label("GunSkill_txt");
   hud->GunSkill_txt->SetText("0");
   hud->SetGunSkill_Amount(0);
