@@ -42,15 +42,24 @@ const std::string& AlphabetAt(const std::vector<std::string>& list, std::string_
   return list[static_cast<size_t>(KeyDigit(key, position)) % list.size()];
 }
 
+// The alphabet of a position, as AlphabetAt picks it from AlphabetList(key),
+// without building the list: values are read every frame.
+std::string_view AlphabetOf(std::string_view key, size_t position) {
+  if (key.empty()) return SpecialValue::kSubstitutionTable[0];
+  const size_t entry = static_cast<size_t>(KeyDigit(key, position)) % key.size();
+  return SpecialValue::kSubstitutionTable[static_cast<size_t>(KeyDigit(key, entry))];
+}
+
 std::string Digits(std::string_view text) {
-  std::string key = CurrentKey();
-  std::vector<std::string> list = AlphabetList(key);
+  auto profile = ProfileStore::GetUserProfile();
+  if (!profile) throw std::runtime_error("SpecialValue: no current profile");
+  const std::string& key = profile->getUserValueKey();
   std::string digits;
   digits.reserve(text.size());
   size_t position = 0;
   for (char c : text) {
     if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside one UTF-8 character
-    digits.push_back(static_cast<char>('0' + SpecialValue::getSpecialValue(AlphabetAt(list, key, position), c)));
+    digits.push_back(static_cast<char>('0' + SpecialValue::getSpecialValue(AlphabetOf(key, position), c)));
     ++position;
   }
   return digits;

@@ -7,7 +7,6 @@
 // moves with the frame step, the shared random generator is seeded from
 // `--seed` before the cover loads, and every web request is finished before
 // the next frame starts. `--realtime` keeps the device clock and wall pacing.
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,23 +18,13 @@
 #include <thread>
 #include <unistd.h>
 
-#include <fmt/format.h>
-
 #include "ContentRegistry.h"
-#include "RefusingPort.h"
-#include "ScoreServer.h"
-#include "ScriptedPlayer.h"
+#include "GameRun.h"
 #include "Worlds.h"
 #include "shooter/town/TownMapsContent.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
 #include "platform/core/App.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
-#include "platform/device/Clock.h"
-#include "platform/device/Http.h"
-#include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 
 namespace {
@@ -99,26 +88,6 @@ bool ParseSeconds(const char* text, bool allowZero, double& out) {
   return true;
 }
 
-bool ParseSeed(const std::string& text, int32_t& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-// "yyyy-MM-ddTHH:mm:ss" (a space instead of the T is taken too), local time.
-std::optional<platform::DateTime> ParseIsoTime(const std::string& text) {
-  int32_t y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  char sep = 0;
-  int used = 0;
-  if (text.size() != 19 ||
-      std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &y, &mo, &d, &sep, &h, &mi, &s, &used) != 7 ||
-      used != 19 || (sep != 'T' && sep != ' ') || text[4] != '-' || text[7] != '-')
-    return std::nullopt;
-  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  return platform::DateTime::TryFromParts(y, mo, d, h, mi, s);
-}
-
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -166,7 +135,7 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value();
       int32_t n = 0;
       const bool isStage = a == "--stage";
-      if (!v || !ParseSeed(v, n) || n < 1 || (!isStage && n > 3)) {
+      if (!v || !content::GameRun::ParseWhole(v, n) || n < 1 || (!isStage && n > 3)) {
         std::fprintf(stderr, "game-run: %s needs a whole number %s, got '%s'\n", a.c_str(),
                      isStage ? "of at least 1" : "from 1 to 3", v ? v : "");
         return false;
@@ -175,7 +144,7 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--challenge") {
       const char* v = value();
       int32_t n = 0;
-      if (!v || !ParseSeed(v, n) || n < 1 || n > 3) {
+      if (!v || !content::GameRun::ParseWhole(v, n) || n < 1 || n > 3) {
         std::fprintf(stderr, "game-run: --challenge needs a whole number from 1 to 3, got '%s'\n", v ? v : "");
         return false;
       }
@@ -231,109 +200,30 @@ int main(int argc, char** argv) {
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
 
-  content::RegisterAll();
-  const std::string worldName = platform::Settings::Get(platform::Settings::kWorld);
-  const content::WorldEntry* world = content::Worlds::Chosen();
-  if (!world) return BadUsage(fmt::format("no world '{}' (worlds: {})", worldName, content::Worlds::Names()));
-  int32_t seed = 0;
-  const std::string seedText = platform::Settings::Get(platform::Settings::kSeed);
-  if (!ParseSeed(seedText, seed)) return BadUsage(fmt::format("the seed must be a whole number, got '{}'", seedText));
-  const std::string startText = platform::Settings::Get(platform::Settings::kStartTime);
-  std::optional<platform::DateTime> start = ParseIsoTime(startText);
-  if (!opt.realtime && !start)
-    return BadUsage(fmt::format("startTime must read like 2026-01-01T09:00:00, got '{}'", startText));
-  std::unique_ptr<content::WorldPlayer> worldPlayer =
-      world->makePlayer ? world->makePlayer() : std::make_unique<content::WorldPlayer>();
-  if (!opt.until.empty()) {
-    std::string why;
-    if (!worldPlayer->SetGoal(opt.until, why))
-      return BadUsage(fmt::format("--until {}: the {} world: {}", opt.until, world->name, why));
-  }
+  content::GameRun run;
+  std::string why;
+  const content::GameRun::Start started =
+      run.Begin({.seconds = opt.seconds, .step = opt.step, .realtime = opt.realtime, .until = opt.until}, why);
+  if (started == content::GameRun::Start::BadUsage) return BadUsage(why);
+  if (started == content::GameRun::Start::Failed) return kExitGameFailed;
 
-  // The score server: in-process on a loopback port, its store in the data
-  // folder, unless a remote one is named by scoreServerUrl. When it cannot
-  // start (an unwritable, full, locked or newer store), the game plays
-  // offline: it talks to a port that refuses, as to a server that is down.
-  std::unique_ptr<scoreserver::ScoreServer> scoreServer;
-  std::unique_ptr<scoreserver::RefusingPort> offline;
-  const std::string serverMode = platform::Settings::Get(platform::Settings::kScoreServer);
-  if (serverMode == "embedded") {
-    std::string why;
-    scoreServer = scoreserver::ScoreServer::StartEmbedded(platform::App::persistentDataPath(), why);
-    if (scoreServer) {
-      platform::Settings::Set(platform::Settings::kScoreServerUrl, scoreServer->BaseUrl());
-    } else {
-      platform::Log::Errorf("game-run: the embedded score server did not start: {}; the game plays offline", why);
-      offline = std::make_unique<scoreserver::RefusingPort>();
-      platform::Settings::Set(platform::Settings::kScoreServerUrl,
-                              offline->port() > 0 ? offline->BaseUrl() : std::string("http://127.0.0.1:1/pelmo/"));
-    }
-  } else if (serverMode != "remote") {
-    return BadUsage(fmt::format("scoreServer must be embedded or remote, got '{}'", serverMode));
-  }
-
-  std::string first = platform::Scenes::FirstScene();
-  if (first.empty()) {
-    platform::Log::Error("game-run: content registers no scene");
-    return kExitGameFailed;
-  }
-  std::shared_ptr<platform::ManualClock> clock;
-  if (!opt.realtime) clock = platform::Clock::UseManual(*start);
-  platform::Random::Seed(seed);
-  platform::Scenes::LoadNow(first);
-
-  // The cover gets this long to bring up "Game" before the run gives up.
-  constexpr double kCoverLimit = 60.0;
-  content::ScriptedPlayer player(0.5, std::move(worldPlayer));
   // On a terminal the progress line is redrawn in place; into a file or a
   // pipe it is written as plain lines, less often.
   bool tty = isatty(fileno(stdout));
   auto wallStart = std::chrono::steady_clock::now();
   auto lastPrint = wallStart;
   auto printEvery = tty ? std::chrono::milliseconds(200) : std::chrono::milliseconds(5000);
-  int64_t frames = 0;
   auto progress = [&](std::chrono::steady_clock::time_point now) {
     double wall = std::chrono::duration<double>(now - wallStart).count();
+    const auto frames = static_cast<long long>(run.frames());
     std::printf("%sgame time %8.2f s  frames %8lld  %9.0f fps%s", tty ? "\r" : "",
-                platform::Time::unscaledNowPrecise, static_cast<long long>(frames), wall > 0 ? frames / wall : 0.0,
+                platform::Time::unscaledNowPrecise, frames, wall > 0 ? double(frames) / wall : 0.0,
                 tty ? "" : "\n");
     std::fflush(stdout);
   };
-  const float step = static_cast<float>(opt.step);
-  const int64_t startTicks = start ? start->Ticks() : 0;
-  std::string stopReason;
   for (;;) {
-    const double now = platform::Time::unscaledNowPrecise + 1e-9;
-    if (platform::Engine::finished()) {
-      stopReason = "quit";
-      break;
-    }
-    if (player.gameStartedAt() < 0) {
-      if (now >= kCoverLimit) {
-        stopReason = "no game";
-        break;
-      }
-    } else if (player.done()) {
-      stopReason = "until";
-      break;
-    } else if (now >= player.gameStartedAt() + opt.seconds) {
-      stopReason = "seconds";
-      break;
-    }
     auto frameStart = std::chrono::steady_clock::now();
-    if (clock) {
-      // The clock reads the frame's own time while the frame runs, in whole
-      // ticks of the summed steps, so it never drifts from the frame time.
-      const double frameTime = platform::Time::unscaledNowPrecise + double(step);
-      const int64_t target = startTicks + std::llround(frameTime * double(platform::Duration::kTicksPerSecond));
-      clock->Advance(platform::Duration::FromTicks(target - clock->SteadyNow().Ticks()));
-    }
-    player.BeforeFrame();
-    platform::Engine::Step(step);
-    // A reply lands in the frame after its request, whatever the machine's speed.
-    if (!opt.realtime) platform::Http::WaitAll();
-    player.AfterFrame();
-    ++frames;
+    if (!run.Frame()) break;
     if (opt.realtime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(opt.step));
     auto wallNow = std::chrono::steady_clock::now();
     if (!opt.json && wallNow - lastPrint > printEvery) {
@@ -341,39 +231,14 @@ int main(int argc, char** argv) {
       progress(wallNow);
     }
   }
-  int exitCode = kExitOk;
-  if (player.gameStartedAt() < 0) {
-    platform::Log::Errorf("game-run: \"{}\" did not come up within {} s of the cover", content::kGameScene,
-                          kCoverLimit);
-    exitCode = kExitGameFailed;
-  }
-  // Leave through the quit path so quit notices (and their saves) run.
-  if (!platform::Engine::finished()) {
-    platform::App::Quit();
-    platform::Engine::Step(0.0f);
-    ++frames;
-  }
-  // No started save or request is cut off by the process ending; every
-  // request ends by its deadline, so this wait is bounded.
-  platform::SaveWriters::JoinAll();
-  platform::Http::WaitAll();
-  if (scoreServer) scoreServer->Stop();
+  run.Finish();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (!opt.json) {
     progress(std::chrono::steady_clock::now());
     if (tty) std::printf("\n");
   }
-  content::Summary summary = content::Summarize();
-  summary.world = world->name;
-  summary.seed = seed;
-  summary.realtime = opt.realtime;
-  summary.startTime = opt.realtime ? std::string() : startText;
-  summary.stopReason = stopReason;
-  summary.until = opt.until;
-  if (player.world()) summary.worldLines = player.world()->SummaryLines();
-  summary.gameSeconds = platform::Time::unscaledNowPrecise;
-  summary.frames = frames;
-  summary.framesPerSecond = wall > 0 ? frames / wall : 0.0;
+  const content::Summary summary = run.Summarize(wall);
+  int exitCode = run.inGame() ? kExitOk : kExitGameFailed;
   if (summary.errorsLogged > 0) exitCode = kExitGameFailed;
   std::printf("%s", (opt.json ? content::SummaryJson(summary) + "\n" : content::SummaryText(summary)).c_str());
   return exitCode;

@@ -1,5 +1,6 @@
 #include "city/world/TalentButtonData.h"
 
+#include <cmath>
 #include <string>
 
 #include "city/screens/InterfaceManager.h"
@@ -24,6 +25,25 @@ const TalentDatabase* Row(int32_t id) {
 }
 
 }  // namespace
+
+int64_t TalentButtonData::ShownTenths(float seconds) {
+  // As the formatter does it: the float to 7 significant digits, half away
+  // from zero on its exact value, then those digits to one decimal, half
+  // away from zero. A float times 10^n (n <= 12) is exact in a double.
+  const double v = seconds;
+  if (!(v >= 0 && v < 100)) return kNoShownTenths;
+  if (v < 1e-6) return 0;
+  int n = 5;
+  double scale = 1e5;
+  while (v * scale < 1e6) {
+    ++n;
+    scale *= 10;
+  }
+  const auto digits = static_cast<int64_t>(std::round(v * scale));
+  int64_t unit = 1;
+  for (int i = 1; i < n; ++i) unit *= 10;
+  return (digits + unit / 2) / unit;
+}
 
 int32_t TalentButtonData::talentIndex() const {
   auto it = GameData::localCurrentTalentIndexMap->find(index);
@@ -70,13 +90,20 @@ void TalentButtonData::SelectButton() {
 
 void TalentButtonData::OnUpdate() {
   if (_currentCDTime > 0) {
-    // The counter shows the value before this frame's step: "5.0" first.
-    if (timeText) timeText->SetText(platform::TextFormat::Format("{0:F1}", {_currentCDTime}));
+    // The counter shows the value before this frame's step: "5.0" first. It
+    // is formatted only when the tenth it shows changes.
+    if (timeText) {
+      const int64_t tenths = ShownTenths(_currentCDTime);
+      if (tenths == kNoShownTenths || tenths != _shownTenths)
+        timeText->SetText(platform::TextFormat::Format("{0:F1}", {_currentCDTime}));
+      _shownTenths = tenths;
+    }
     _currentCDTime -= platform::Time::delta;
     if (blockImage) blockImage->SetFillAmount(_totalTime > 0 ? _currentCDTime / _totalTime : 0);
   } else if (!_hasCDDone) {
     if (talentButton) talentButton->interactable = true;
     if (timeText) timeText->SetText("");
+    _shownTenths = kNoShownTenths;
     if (blockImage) blockImage->SetFillAmount(0);
     _hasCDDone = true;
     ResetTalentTime(true);

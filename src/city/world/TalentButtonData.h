@@ -4,6 +4,7 @@
 // locks for the talent's cooldown (a shrinking overlay and a seconds
 // counter) and flashes when it is ready again. The countdown runs every
 // frame whatever the battle does, so it also runs out between fights.
+#include <climits>
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -40,8 +41,14 @@ class TalentButtonData : public platform::Component {
   float _currentCDTime = 0;
   bool _hasCDDone = true;
 
+  // The tenths of a second "{0:F1}" shows for `seconds`, or kNoShownTenths
+  // outside 0 to 100, where only the formatter tells.
+  static constexpr int64_t kNoShownTenths = INT64_MIN;
+  static int64_t ShownTenths(float seconds);
+
  private:
   void RefreshLook(bool withName);
+  int64_t _shownTenths = kNoShownTenths;  // what the counter shows now
 };
 
 }  // namespace game

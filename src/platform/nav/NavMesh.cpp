@@ -3,8 +3,11 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <DetourAlloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -19,10 +22,23 @@ namespace platform {
 
 namespace {
 
+// A built mesh kept by the exact input it came from: the same map placed
+// again (a floor's city after the next, a stage's ground) is not rebuilt.
+// The data is Detour's as packed, before a mesh linked it in place.
+struct CachedMesh {
+  std::vector<uint32_t> input;
+  std::vector<unsigned char> data;
+  int polygons = 0;
+};
+constexpr size_t kCachedMeshes = 4;
+
 struct State {
   NavBuildSettings settings;
   bool built = false;
   std::string areaNames[NavMesh::kAreaCount];
+  std::vector<CachedMesh> cache;  // most recently used last
+  int64_t builds = 0;
+  int64_t reuses = 0;
   State() { areaNames[0] = "Walkable"; }
 };
 
@@ -60,31 +76,52 @@ struct RecastBuild {
 };
 constexpr int kMaxGridCells = 4096 * 4096;
 
-// A box fills every column it covers from its underside to its top; the top
-// is walkable when the box is walkable and its top face flat enough.
-bool RasterizeBox(rcContext* ctx, const NavGeometry& g, unsigned char area, const rcConfig& cfg, rcHeightfield& hf) {
+// A box as placed in the world: what rasterising it reads from its transform.
+struct PlacedBox {
+  Vec3 lo, hi;          // local corners
+  Vec3 l0, lx, ly, lz;  // world to local: one point and three axis images
+  float wmin[3], wmax[3];  // world bounds
+  float topTilt;        // degrees the flattest face is off level
+  unsigned char area;
+};
+
+PlacedBox PlaceBox(const NavGeometry& g, unsigned char area) {
   const Transform& t = g.transform();
   const NavGeometry::Def& d = g.def();
-  Vec3 lo = d.center - Abs(d.size) * 0.5f, hi = d.center + Abs(d.size) * 0.5f;
-  // World to local is affine: one point and three axis images.
-  Vec3 l0 = t.InverseTransformPoint({0, 0, 0});
-  Vec3 lx = t.InverseTransformPoint({1, 0, 0}) - l0;
-  Vec3 ly = t.InverseTransformPoint({0, 1, 0}) - l0;
-  Vec3 lz = t.InverseTransformPoint({0, 0, 1}) - l0;
-  if (area != RC_NULL_AREA) {
-    Quat q = t.rotation();
-    float best = 0;
-    for (Vec3 axis : {Vec3::right(), Vec3::up(), Vec3::forward()}) best = std::max(best, std::fabs((q * axis).y));
-    if (std::acos(std::min(best, 1.0f)) * 57.29578f > cfg.walkableSlopeAngle + 1e-3f) area = RC_NULL_AREA;
+  PlacedBox b{};
+  b.area = area;
+  b.lo = d.center - Abs(d.size) * 0.5f;
+  b.hi = d.center + Abs(d.size) * 0.5f;
+  b.l0 = t.InverseTransformPoint({0, 0, 0});
+  b.lx = t.InverseTransformPoint({1, 0, 0}) - b.l0;
+  b.ly = t.InverseTransformPoint({0, 1, 0}) - b.l0;
+  b.lz = t.InverseTransformPoint({0, 0, 1}) - b.l0;
+  Quat q = t.rotation();
+  float best = 0;
+  for (Vec3 axis : {Vec3::right(), Vec3::up(), Vec3::forward()}) best = std::max(best, std::fabs((q * axis).y));
+  b.topTilt = std::acos(std::min(best, 1.0f)) * 57.29578f;
+  for (int k = 0; k < 3; ++k) {
+    b.wmin[k] = 1e30f;
+    b.wmax[k] = -1e30f;
   }
-  float wmin[3] = {1e30f, 1e30f, 1e30f}, wmax[3] = {-1e30f, -1e30f, -1e30f};
   for (int i = 0; i < 8; ++i) {
-    Vec3 w = t.TransformPoint({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+    Vec3 w = t.TransformPoint({(i & 1) ? b.hi.x : b.lo.x, (i & 2) ? b.hi.y : b.lo.y, (i & 4) ? b.hi.z : b.lo.z});
     for (int k = 0; k < 3; ++k) {
-      wmin[k] = std::min(wmin[k], w[k]);
-      wmax[k] = std::max(wmax[k], w[k]);
+      b.wmin[k] = std::min(b.wmin[k], w[k]);
+      b.wmax[k] = std::max(b.wmax[k], w[k]);
     }
   }
+  return b;
+}
+
+// A box fills every column it covers from its underside to its top; the top
+// is walkable when the box is walkable and its top face flat enough.
+bool RasterizeBox(rcContext* ctx, const PlacedBox& b, const rcConfig& cfg, rcHeightfield& hf) {
+  const Vec3 lo = b.lo, hi = b.hi, l0 = b.l0, lx = b.lx, ly = b.ly, lz = b.lz;
+  const float* wmin = b.wmin;
+  const float* wmax = b.wmax;
+  unsigned char area = b.area;
+  if (area != RC_NULL_AREA && b.topTilt > cfg.walkableSlopeAngle + 1e-3f) area = RC_NULL_AREA;
   int x0 = std::max(0, static_cast<int>(std::floor((wmin[0] - cfg.bmin[0]) / cfg.cs)));
   int x1 = std::min(cfg.width - 1, static_cast<int>(std::floor((wmax[0] - cfg.bmin[0]) / cfg.cs)));
   int z0 = std::max(0, static_cast<int>(std::floor((wmin[2] - cfg.bmin[2]) / cfg.cs)));
@@ -121,7 +158,35 @@ bool RasterizeBox(rcContext* ctx, const NavGeometry& g, unsigned char area, cons
   }
   return true;
 }
+// The build's whole input as bits, so equal inputs (and only they) match.
+class InputKey {
+ public:
+  void Add(float v) {
+    uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    bits_.push_back(u);
+  }
+  void Add(int v) { bits_.push_back(static_cast<uint32_t>(v)); }
+  void Add(Vec3 v) {
+    Add(v.x);
+    Add(v.y);
+    Add(v.z);
+  }
+  template <typename T>
+  void AddAll(const std::vector<T>& values) {
+    Add(static_cast<int>(values.size()));
+    for (const T& v : values) Add(v);
+  }
+  std::vector<uint32_t>& bits() { return bits_; }
+
+ private:
+  std::vector<uint32_t> bits_;
+};
+
 }  // namespace
+
+int64_t NavMesh::buildCount() { return S().builds; }
+int64_t NavMesh::reuseCount() { return S().reuses; }
 
 bool NavMesh::Build(const NavBuildSettings& in) {
   State& st = S();
@@ -140,11 +205,7 @@ bool NavMesh::Build(const NavBuildSettings& in) {
   std::vector<int> tris;
   std::vector<unsigned char> areas;
   std::vector<float> boxCorners;
-  struct Box {
-    NavGeometry* g;
-    unsigned char area;
-  };
-  std::vector<Box> boxes;
+  std::vector<PlacedBox> boxes;
   int sources = 0;
   for (NavGeometry* g : FindAll<NavGeometry>()) {
     if (!g->enabled()) continue;
@@ -160,7 +221,7 @@ bool NavMesh::Build(const NavBuildSettings& in) {
     if (!g->def().mesh) {
       std::vector<int> unused;
       g->AppendTriangles(boxCorners, unused);  // its corners, for the bounds
-      boxes.push_back({g, area});
+      boxes.push_back(PlaceBox(*g, area));
       ++sources;
       continue;
     }
@@ -177,6 +238,44 @@ bool NavMesh::Build(const NavBuildSettings& in) {
   }
   int nverts = static_cast<int>(verts.size() / 3);
   int ntris = static_cast<int>(tris.size() / 3);
+
+  InputKey key;
+  for (float v : {s.agentRadius, s.agentHeight, s.maxSlope, s.stepHeight, s.cellSize, s.cellHeight, s.minRegionArea})
+    key.Add(v);
+  key.AddAll(verts);
+  key.AddAll(tris);
+  key.Add(static_cast<int>(areas.size()));
+  for (unsigned char a : areas) key.Add(int{a});
+  key.AddAll(boxCorners);
+  key.Add(static_cast<int>(boxes.size()));
+  for (const PlacedBox& b : boxes) {
+    for (Vec3 v : {b.lo, b.hi, b.l0, b.lx, b.ly, b.lz}) key.Add(v);
+    for (int k = 0; k < 3; ++k) {
+      key.Add(b.wmin[k]);
+      key.Add(b.wmax[k]);
+    }
+    key.Add(b.topTilt);
+    key.Add(int{b.area});
+  }
+  for (size_t i = 0; i < st.cache.size(); ++i) {
+    if (st.cache[i].input != key.bits()) continue;
+    CachedMesh hit = std::move(st.cache[i]);
+    st.cache.erase(st.cache.begin() + static_cast<std::ptrdiff_t>(i));
+    const int size = static_cast<int>(hit.data.size());
+    auto* copy = static_cast<unsigned char*>(dtAlloc(hit.data.size(), DT_ALLOC_PERM));
+    const int polygons = hit.polygons;
+    if (copy) std::memcpy(copy, hit.data.data(), hit.data.size());
+    st.cache.push_back(std::move(hit));
+    if (!copy || !NavQuery::Install(copy, size)) {
+      if (copy) dtFree(copy);
+      Log::Error("NavMesh: the kept mesh could not be installed");
+      return false;
+    }
+    st.built = true;
+    ++st.reuses;
+    Log::Infof("NavMesh: reused the {} polygons built for the same geometry", polygons);
+    return true;
+  }
 
   rcConfig cfg{};
   cfg.cs = s.cellSize;
@@ -223,8 +322,8 @@ bool NavMesh::Build(const NavBuildSettings& in) {
     Log::Error("NavMesh: Recast could not rasterise the geometry");
     return false;
   }
-  for (const Box& b : boxes)
-    if (!RasterizeBox(&ctx, *b.g, b.area, cfg, *rb.hf)) {
+  for (const PlacedBox& b : boxes)
+    if (!RasterizeBox(&ctx, b, cfg, *rb.hf)) {
       Log::Error("NavMesh: Recast could not rasterise the geometry");
       return false;
     }
@@ -290,11 +389,15 @@ bool NavMesh::Build(const NavBuildSettings& in) {
     Log::Error("NavMesh: Detour could not pack the mesh (too many vertices for one tile?)");
     return false;
   }
+  CachedMesh kept{std::move(key.bits()), std::vector<unsigned char>(data, data + size), rb.pmesh->npolys};
   if (!NavQuery::Install(data, size)) {
     dtFree(data);
     return false;
   }
+  if (st.cache.size() >= kCachedMeshes) st.cache.erase(st.cache.begin());
+  st.cache.push_back(std::move(kept));
   st.built = true;
+  ++st.builds;
   Log::Infof("NavMesh: built {} polygons from {} sources ({} triangles)", rb.pmesh->npolys, sources, ntris);
   return true;
 }

@@ -39,7 +39,13 @@ struct NavMesh {
 
   // Replaces the mesh with one built from every active NavGeometry. False,
   // with the reason in the log, when there is no geometry or no walkable area.
+  // The last few meshes are kept by their exact input (settings and every
+  // source as placed in the world), so placing the same map again reuses its
+  // mesh instead of building it anew; any change to the geometry builds.
   static bool Build(const NavBuildSettings& settings = {});
+  // Meshes built and meshes reused by Build since the engine's reset.
+  static int64_t buildCount();
+  static int64_t reuseCount();
   static void Clear();
   static bool built();
   static const NavBuildSettings& settings();

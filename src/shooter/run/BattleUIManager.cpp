@@ -731,7 +731,13 @@ void BattleUIManager::PressMap() {
   if (BigMapViewScript* map = SceneWiring::Need(BigMapViewScript::instance, "BigMapViewScript")) map->Setup();
 }
 
-void BattleUIManager::SetGunSkill_Amount(int32_t n) { Write(GunSkill_txt, platform::TextFormat::Format("{0}", {n})); }
+void BattleUIManager::SetGunSkill_Amount(int32_t n) {
+  platform::Label* label = GunSkill_txt.get();
+  if (!label || (_gunSkillLabel == GunSkill_txt && n == _shownGunSkillAmount)) return;
+  label->SetText(platform::TextFormat::Format("{0}", {n}));
+  _gunSkillLabel = GunSkill_txt;
+  _shownGunSkillAmount = n;
+}
 
 void BattleUIManager::SetGunSkill_CD(float fill) {
   if (auto* i = GunSkill_CD.get()) i->SetFillAmount(fill);

@@ -306,6 +306,7 @@ class BattleUIManager : public platform::Component {
   void SwitchWeaponSkill(bool on);
   platform::Ref<platform::Label> GunSkill_txt;
   platform::Ref<platform::Image> GunSkill_CD;
+  // Called every frame: the count is formatted only when it changes.
   void SetGunSkill_Amount(int32_t n);
   void SetGunSkill_CD(float fill);
   // Refreshes the support item buttons (their counts come with the item panel).
@@ -347,6 +348,9 @@ class BattleUIManager : public platform::Component {
   void UseRocket();
 
  private:
+  // The count GunSkill_txt shows, and the label it was written to.
+  int32_t _shownGunSkillAmount = 0;
+  platform::Ref<platform::Label> _gunSkillLabel;
   bool closing_ = false;
   void SetAimerColor(float r, float g, float b);
   void FlashGroup(const platform::Ref<platform::UiGroup>& group, const std::string& id);

@@ -15,6 +15,7 @@
 #include "city/world/TalentLaunchManager.h"
 #include "data/UserSetting.h"
 #include "fx/VisualEffectManager.h"
+#include "platform/base/TextFormat.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -236,6 +237,53 @@ TEST_F(TalentButtons, ACastLocksTheButtonForTheCooldown) {
   EXPECT_EQ(b.timeText->text(), "");
   EXPECT_FLOAT_EQ(b.blockImage->fillAmount(), 0);
   EXPECT_GT(b.frameEffect->color().a, 0);  // the ready flash
+}
+
+// The counter is formatted only when its tenth changes, yet every frame of a
+// whole cooldown shows what formatting the frame's value would show.
+TEST_F(TalentButtons, TheCounterShowsTheFormattedValueOnEveryFrameOfTheCooldown) {
+  TalentButtonData& b = button(2);  // talent 2: 6 s
+  b.SelectButton();
+  std::vector<std::string> shown;
+  while (b._currentCDTime > 0) {
+    const float before = b._currentCDTime;
+    Frames(1);
+    ASSERT_EQ(b.timeText->text(), platform::TextFormat::Format("{0:F1}", {before})) << before;
+    if (shown.empty() || shown.back() != b.timeText->text()) shown.push_back(b.timeText->text());
+  }
+  EXPECT_EQ(shown.front(), "6.0");
+  EXPECT_EQ(shown.size(), 61u);  // 6.0 down to 0.0
+  Frames(1);
+  EXPECT_EQ(b.timeText->text(), "");
+  // A second cast shows its counter from the start again.
+  battle->status = BattleManager::Status::NonBattle;
+  PutInSlot(2, 3);
+  b.SelectButton();
+  Frames(1);
+  EXPECT_EQ(b.timeText->text(), "8.0");
+}
+
+// The shown tenths are the formatter's, next to a rounding half too, and
+// none outside the counter's range.
+TEST(TalentButtonCounter, TheShownTenthsAreTheFormatters) {
+  struct Case {
+    float seconds;
+    int64_t tenths;
+  };
+  constexpr int64_t kNone = TalentButtonData::kNoShownTenths;
+  // 0.35f is 0.3499999940...: "0.4" after the 7-digit rounding.
+  for (const Case& c : {Case{6.0f, 60}, Case{5.96f, 60}, Case{0.04f, 0}, Case{0.35f, 4}, Case{0.25f, 3},
+                        Case{0.9999995f, 10}, Case{1e-7f, 0}, Case{99.96f, 1000}, Case{150.0f, kNone},
+                        Case{-1.0f, kNone}, Case{1e30f, kNone}})
+    EXPECT_EQ(TalentButtonData::ShownTenths(c.seconds), c.tenths) << c.seconds;
+  auto shown = [](int64_t t) { return std::to_string(t / 10) + "." + std::to_string(t % 10); };
+  // A countdown by frames lands on halves every sixth frame.
+  for (float v = 8.0f; v > 0; v -= 1.0f / 60) {
+    ASSERT_EQ(platform::TextFormat::Format("{0:F1}", {v}), shown(TalentButtonData::ShownTenths(v))) << v;
+  }
+  for (float v = 1e-6f; v < 100.0f; v += 0.00137f) {
+    ASSERT_EQ(platform::TextFormat::Format("{0:F1}", {v}), shown(TalentButtonData::ShownTenths(v))) << v;
+  }
 }
 
 TEST_F(TalentButtons, APressWithNoStandingOpponentDoesNothing) {

@@ -113,6 +113,79 @@ TEST_F(NavTest, BuildWithoutGeometryFailsWithAReason) {
   EXPECT_TRUE(Log::Contains("no walkable area"));
 }
 
+// A map placed again gives the same input, so its kept mesh is installed
+// instead of a new build; moving, turning or resizing a source, or other
+// settings, build anew; only the last few meshes are kept.
+TEST_F(NavTest, TheSameMapPlacedAgainReusesItsMeshAndAChangedOneBuilds) {
+  auto pathCorners = [] {
+    NavPath path;
+    EXPECT_TRUE(NavMesh::FindPath({0, 0, -5}, {0, 0, 5}, path));
+    return path.corners;
+  };
+  auto placeMap = [](Vec3 wallAt, Vec3 wallTurn = {}) {
+    std::vector<SceneObject*> map;
+    map.push_back(&Geometry("floor", {0, -0.5f, 0}, {20, 1, 20}, NavRole::Walkable));
+    map.push_back(&Geometry("wall", wallAt, {12, 2, 1}, NavRole::Blocking));
+    map.back()->transform().SetEulerAngles(wallTurn);
+    return map;
+  };
+  auto removeMap = [](const std::vector<SceneObject*>& map) {
+    for (SceneObject* o : map) DestroyNow(*o);
+    NavMesh::Clear();
+  };
+  const NavBuildSettings settings{.agentRadius = 0.5f, .cellSize = 0.25f};
+
+  auto map = placeMap({0, 1, 0});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  const std::vector<Vec3> first = pathCorners();
+  const int polygons = NavMesh::polygonCount();
+  EXPECT_EQ(NavMesh::buildCount(), 1);
+  removeMap(map);
+  EXPECT_FALSE(NavMesh::built());
+
+  map = placeMap({0, 1, 0});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::buildCount(), 1);
+  EXPECT_EQ(NavMesh::reuseCount(), 1);
+  EXPECT_TRUE(Log::Contains("reused"));
+  EXPECT_EQ(NavMesh::polygonCount(), polygons);
+  EXPECT_EQ(pathCorners(), first);
+  // Built twice in a row on the unchanged scene: still the one mesh, still linked.
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::reuseCount(), 2);
+  EXPECT_EQ(pathCorners(), first);
+
+  // Any change to the input builds.
+  map[1]->transform().SetPosition({0, 1, 3});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::buildCount(), 2);
+  EXPECT_NE(pathCorners(), first);
+  map[1]->transform().SetPosition({0, 1, 0});
+  map[1]->transform().SetEulerAngles({0, 30, 0});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::buildCount(), 3);
+  map[1]->transform().SetEulerAngles({});
+  ASSERT_TRUE(NavMesh::Build({.agentRadius = 0.75f, .cellSize = 0.25f}));
+  EXPECT_EQ(NavMesh::buildCount(), 4);
+  map[1]->transform().SetLocalScale({1, 2, 1});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::buildCount(), 5);
+  // Four other meshes since the first: it is no longer kept.
+  map[1]->transform().SetLocalScale({1, 1, 1});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::buildCount(), 6);
+  EXPECT_EQ(pathCorners(), first);
+  removeMap(map);
+
+  // The engine's reset forgets the kept meshes.
+  Engine::Reset();
+  EXPECT_EQ(NavMesh::buildCount(), 0);
+  placeMap({0, 1, 0});
+  ASSERT_TRUE(NavMesh::Build(settings));
+  EXPECT_EQ(NavMesh::buildCount(), 1);
+  EXPECT_EQ(NavMesh::reuseCount(), 0);
+}
+
 TEST_F(NavTest, AgentWalksAroundTheWallAndRemainingDistanceFallsToZero) {
   BuildWalledFloor();
   NavAgent& agent = Agent("walker", {0, 0, -5});

@@ -216,4 +216,24 @@ TEST_F(StageHud, SwitchingOnRefreshesItemsInfoBarAndCoins) {
 }
 
 }  // namespace
+// The skill count is set every frame and formatted only when it changes; a
+// label put in place later shows the count at once.
+TEST_F(StageHud, TheGunSkillCountShowsTheLatestCountOnItsLabel) {
+  auto label = [&](const char* name) -> platform::Label& {
+    return SceneObject::Create(name, &hud->object()).Add<platform::Label>();
+  };
+  hud->GunSkill_txt = label("GunSkill_txt");
+  hud->GunSkill_txt->SetText("0");
+  hud->SetGunSkill_Amount(0);
+  EXPECT_EQ(hud->GunSkill_txt->text(), "0");
+  hud->SetGunSkill_Amount(3);
+  hud->SetGunSkill_Amount(3);
+  EXPECT_EQ(hud->GunSkill_txt->text(), "3");
+  hud->SetGunSkill_Amount(2);
+  EXPECT_EQ(hud->GunSkill_txt->text(), "2");
+  hud->GunSkill_txt = label("Another");
+  hud->SetGunSkill_Amount(2);
+  EXPECT_EQ(hud->GunSkill_txt->text(), "2");
+}
+
 }  // namespace game
