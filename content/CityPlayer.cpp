@@ -144,14 +144,20 @@ void CityPlayer::BeforeFrame() {
   // A lost boss or capture fight offers its respawns: the player taps the
   // offer's close button, the free respawn at a random point (in a capture
   // battle, giving up). A lost shop fight counts down and respawns itself.
+  // (A respawn counts once the screen the tap was for has closed.)
   const float now = Now();
-  if (game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
-      dead && Shown(dead->group) && Shown(dead->respwaningGroup) && now - defeatTappedAt_ >= kTutorialRetry)
-    if (platform::SceneObject* close = DefeatCloseButton(*dead);
-        close && PlayerInput::IsOnTop(*close) && PlayerInput::PressButton(*close)) {
-      defeatTappedAt_ = now;
-      ++respawns_;
-    }
+  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+  if (dead && Shown(dead->group)) {
+    if (Shown(dead->respwaningGroup) && now - defeatTappedAt_ >= kTutorialRetry)
+      if (platform::SceneObject* close = DefeatCloseButton(*dead);
+          close && PlayerInput::IsOnTop(*close) && PlayerInput::PressButton(*close)) {
+        defeatTappedAt_ = now;
+        defeatTapped_ = true;
+      }
+  } else if (defeatTapped_) {
+    defeatTapped_ = false;
+    ++respawns_;
+  }
   PressTalents(*battle);
   // A boss floor with its shops done: call the boss a moment later, so the
   // car's route can start a boss tutorial first (which calls it itself).

@@ -139,7 +139,7 @@ class CityPlayer : public WorldPlayer {
   float pressedAt_ = 0, tutorialOffered_ = 0, pausedAt_ = 0, tutorialEndedAt_ = 0;
   float bossReadySince_ = -1, bossCalledAt_ = -100;
   // The last boss loss, and the level-ups bought by then.
-  bool bossLost_ = false;
+  bool bossLost_ = false, defeatTapped_ = false;
   float bossLostAt_ = 0, defeatTappedAt_ = -100;
   int64_t levelUpsAtLoss_ = 0, bossFightsLost_ = 0;
   // The watchdog: the floor last reached, when, and the first stall's game second.
