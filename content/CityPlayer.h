@@ -2,17 +2,21 @@
 // The city world's scripted player. The city plays itself; the player sets
 // up the new account (name, skin, mask), claims the daily reward, calls the
 // boss once a boss floor's shops are done, opens the boss's treasure box,
-// and takes every defeat's respawn the cheapest way (the free one from a
-// random respawn point; in a capture battle it gives up). Between fights it
-// runs errands on a fixed game-time schedule: the tower (collect the shop
+// and on a defeat's respawn offer taps its close (the free respawn from a
+// random point; in a capture battle it gives up). After a lost boss fight
+// it calls again only once it bought an equipment level or after a while.
+// Between fights (car idle or driving) it runs errands on a fixed game-time
+// schedule: the upgrades (levels of the worn gun, mask and bag through the
+// equipment menu, buddies), the tower (collect the shop
 // rooms, buy the next floor or build a room when it can pay, then the stock
 // market, sic bo and the slot machine where their rooms stand), the
 // underground (a floor when it can pay), the spin wheel's free daily turn,
 // the four leaderboards, and once the capture map unlocks an attack on its
 // weakest location. It plays the city tutorial: one tap on the tutorial's
 // next button per step once its message or focus frame has grown in, and
-// while a tutorial runs everything else waits. Goal: "floor=N" ends the run
-// on reaching floor N.
+// while a tutorial runs everything else waits. No new floor for a while
+// logs one warning and is reported as `stalledAt`. Goal: "floor=N" ends the
+// run on reaching floor N.
 #include <cstdint>
 #include <deque>
 #include <functional>
