@@ -174,7 +174,7 @@ void CityPlayer::BeforeFrame() {
     bossReadySince_ = now;
   } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1 && BossRetryDue(now)) {
     bossCalledAt_ = now;
-    // The HUD's challenge button when a tap reaches it, else its handler.
+    // The HUD's challenge button, once a tap reaches it.
     game::InterfaceManager* hud = Hud();
     platform::SceneObject* challenge = hud ? hud->challengeButton.get() : nullptr;
     if (challenge && PlayerInput::IsOnTop(*challenge)) PlayerInput::PressButton(*challenge);
