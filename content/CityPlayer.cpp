@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <utility>
 
 #include "PlayerInput.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
@@ -25,6 +27,7 @@
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/MenuManager.h"
@@ -64,6 +67,7 @@ using Status = game::BattleManager::Status;
 namespace {
 
 constexpr std::string_view kCaptureButton = "PvpWorldButton";
+constexpr std::string_view kDefeatCloseButton = "closeButton";
 
 float Now() { return platform::Time::unscaledNow; }
 
@@ -137,30 +141,27 @@ void CityPlayer::BeforeFrame() {
   HandlePopups();
   game::BattleManager* battle = game::BattleManager::instance.get();
   if (!battle) return;
-  const bool capture = battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy;
-  // A defeat: the free respawn from a random point; in a capture battle the
-  // player gives up and takes the loss.
-  const bool stopped = (battle->status == Status::StopBattle || battle->status == Status::StopBossBattle) &&
-                       battle->car && battle->car->status == game::AIStatus::Waiting && !battle->IsBattle();
-  if (capture) {
-    // Once, while the defeat screen shows.
-    game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
-    if (stopped && dead && Shown(dead->group)) battle->RespwaningCloseButton();
-  } else if (stopped && errand_.empty() && !tutorialEnded_) {
-    // (An errand stops the city itself, for the tower or the capture map, and
-    // so do a tutorial's screens and the next day's card.)
-    game::NextDayAnimationHandler* nextDay = game::NextDayAnimationHandler::instance.get();
-    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-    if (!(nextDay && Shown(nextDay->group)) && !(tower && Shown(tower->group))) {
-      ++respawns_;
-      battle->RandomAutoRespwaning();
-    }
+  // A lost boss or capture fight offers its respawns: the player taps the
+  // offer's close button, the free respawn at a random point (in a capture
+  // battle, giving up). A lost shop fight counts down and respawns itself.
+  // (A respawn counts once the screen the tap was for has closed.)
+  const float now = Now();
+  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+  if (dead && Shown(dead->group)) {
+    if (Shown(dead->respwaningGroup) && now - defeatTappedAt_ >= kTutorialRetry)
+      if (platform::SceneObject* close = DefeatCloseButton(*dead);
+          close && PlayerInput::IsOnTop(*close) && PlayerInput::PressButton(*close)) {
+        defeatTappedAt_ = now;
+        defeatTapped_ = true;
+      }
+  } else if (defeatTapped_) {
+    defeatTapped_ = false;
+    ++respawns_;
   }
   PressTalents(*battle);
   // A boss floor with its shops done: call the boss a moment later, so the
   // car's route can start a boss tutorial first (which calls it itself).
   game::CarController* car = game::CarController::instance.get();
-  const float now = Now();
   const bool bossFloorDone = game::GameData::targetShopCount() < 1 &&
                              game::Formula::getIsBossStage(game::GameData::currentFloor()) &&
                              battle->gameMode == game::GameModeStatus::Normal_SinglePlayer;
@@ -171,15 +172,39 @@ void CityPlayer::BeforeFrame() {
     bossReadySince_ = -1;
   } else if (bossReadySince_ < 0) {
     bossReadySince_ = now;
-  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1) {
+  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1 && BossRetryDue(now)) {
     bossCalledAt_ = now;
-    // The HUD's challenge button when a tap reaches it, else its handler.
+    // The HUD's challenge button, once a tap reaches it.
     game::InterfaceManager* hud = Hud();
     platform::SceneObject* challenge = hud ? hud->challengeButton.get() : nullptr;
-    if (!(challenge && PlayerInput::IsOnTop(*challenge) && PlayerInput::PressButton(*challenge)))
-      battle->BossBattleButton();
+    if (challenge && PlayerInput::IsOnTop(*challenge)) PlayerInput::PressButton(*challenge);
   }
   RunErrand();
+  WatchProgress(now);
+}
+
+bool CityPlayer::BossRetryDue(float now) const {
+  // After a lost boss fight: again once an upgrade was bought since, or
+  // after a while (the car's shops pay on meanwhile).
+  return !bossLost_ || equipmentLevelUps_ > levelUpsAtLoss_ || now - bossLostAt_ >= kBossRetryAfter;
+}
+
+void CityPlayer::WatchProgress(float now) {
+  if (!accountDone_) {
+    lastProgressAt_ = now;
+    return;
+  }
+  if (highestFloor_ > progressFloor_) {
+    progressFloor_ = highestFloor_;
+    lastProgressAt_ = now;
+    stallWarned_ = false;
+    return;
+  }
+  if (stallWarned_ || (goalFloor_ > 0 && highestFloor_ >= goalFloor_) || now - lastProgressAt_ < kStallAfter) return;
+  stallWarned_ = true;
+  if (stalledAt_ == 0) stalledAt_ = static_cast<int64_t>(now);
+  platform::Log::Warningf("city player: no new floor for {} game seconds (floor {}, city {}, {} boss fights lost)",
+                          kStallAfter, highestFloor_, highestCity_, bossFightsLost_);
 }
 
 bool CityPlayer::PlayTutorial() {
@@ -264,9 +289,10 @@ bool CityPlayer::CityIsFree() const {
   game::CarController* car = game::CarController::instance.get();
   if (!accountDone_ || !battle || !car || Loading()) return false;
   if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
-  // Only while driving: a stop in the tower during the won shop's reward
-  // steps would end the car's routine before it pays the experience.
-  if (car->status != game::AIStatus::Move) return false;
+  // Between fights: the car idles at a shop or drives to the next one.
+  if (car->status != game::AIStatus::Move && car->status != game::AIStatus::Idle) return false;
+  if (game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get(); dead && Shown(dead->group))
+    return false;
   if (game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get(); daily && Shown(daily->group))
     return false;
   if (game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get(); reward && Shown(reward->group))
@@ -322,7 +348,8 @@ void CityPlayer::RunErrand() {
         });
       else
         StartErrand(UpgradeErrand(), [] {
-          if (auto* m = game::MenuManager::instance.get(); m && m->isOpen()) m->CloseMenuButton();
+          if (auto* m = game::MenuManager::instance.get(); m && m->isOpen() && m->closeButton)
+            PlayerInput::PressButton(*m->closeButton);
           if (auto* b = game::BuddyViewHandler::instance.get(); b && b->isOpen()) b->CloseMenuButton();
           if (auto* t = game::TeammateViewHandler::instance.get(); t && t->isOpen()) t->CloseMenuButton();
         });
@@ -561,34 +588,138 @@ std::deque<CityPlayer::Step> CityPlayer::WheelErrand() {
   return s;
 }
 
-// Spends coins as the tutorial teaches: a level for the first gun, mask and
-// bag of the equipment lists, the first buddy the level allows bought and seated, and a level
-// for each seated buddy, each only when the coins cover it.
+platform::SceneObject* CityPlayer::DefeatCloseButton(const game::DeadAnimationHandler& dead) {
+  if (!dead.respwaningGroup) return nullptr;
+  for (platform::Button* b : dead.respwaningGroup->GetAllInChildren<platform::Button>())
+    if (b->object().name() == kDefeatCloseButton) return &b->object();
+  return nullptr;
+}
+
+CityPlayer::Step CityPlayer::TapUntil(std::function<platform::SceneObject*()> button, std::function<bool()> done,
+                                      float timeout) {
+  // One tap, then time for it to land (the input system spreads it over
+  // two frames) before another.
+  auto tappedAt = std::make_shared<float>(-100.0f);
+  return {[button = std::move(button), done = std::move(done), tappedAt] {
+            if (done()) return true;
+            const float now = Now();
+            if (now - *tappedAt < kTapRetry) return false;
+            if (platform::SceneObject* b = button(); b && PlayerInput::IsOnTop(*b) && PlayerInput::PressButton(*b))
+              *tappedAt = now;
+            return false;
+          },
+          timeout};
+}
+
+namespace {
+
+// The worn item of an equipment tab and its cell in the open menu's list.
+std::shared_ptr<game::UserItemEquipment> WornItem(int32_t tab) {
+  const auto& map = tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
+  if (!map) return nullptr;
+  auto it = map->find(game::GameData::getLocalEquipmentId(tab));
+  return it == map->end() ? nullptr : it->second;
+}
+
+game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
+  const int32_t id = game::GameData::getLocalEquipmentId(tab);
+  for (game::EquipmentBoxData* box : menu.ShownBoxes())
+    if (box && box->data && box->data->getId() == id) return box;
+  return nullptr;
+}
+
+}  // namespace
+
+bool CityPlayer::WornLevelAffordable(int32_t tab) {
+  auto item = WornItem(tab);
+  if (!item) return false;
+  const int32_t level = item->getLevel();
+  return level < game::Formula::getEquipmentMaxLevel(item->getQuality()) &&
+         game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level));
+}
+
+CityPlayer::Step CityPlayer::LevelWorn(int32_t tab) {
+  // The worn item's level-up while the coins cover it, a few a visit; each
+  // tap waits for its level to show.
+  auto state = std::make_shared<std::pair<int32_t, float>>(-1, -100.0f);  // level tapped at, when
+  auto taps = std::make_shared<int32_t>(0);
+  return {[this, tab, state, taps] {
+            game::MenuManager* menu = game::MenuManager::instance.get();
+            if (!menu || !menu->isOpen() || menu->currentView != tab) return true;
+            game::EquipmentBoxData* cell = WornCell(*menu, tab);
+            if (!cell || !cell->data) return true;
+            const int32_t level = cell->data->getLevel();
+            const float now = Now();
+            if (state->first >= 0) {
+              if (level > state->first) {
+                ++equipmentLevelUps_;
+                state->first = -1;
+              } else if (now - state->second < kTapRetry) {
+                return false;
+              } else {
+                state->first = -1;  // the tap did not land: try again
+              }
+            }
+            if (*taps >= kLevelUpsPerVisit || !WornLevelAffordable(tab)) return true;
+            platform::SceneObject* up = cell->levelUpButton.get();
+            if (!up || !PlayerInput::IsOnTop(*up) || !PlayerInput::PressButton(*up)) return true;
+            ++*taps;
+            *state = {level, now};
+            return false;
+          },
+          10};
+}
+
+// Spends coins as a player would: levels for the worn gun, mask and bag
+// (each tab the tutorial has opened) through the equipment menu, the first
+// buddy the level allows bought and seated, and a level for each seated
+// buddy, each only when the coins cover it.
 std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
   std::deque<Step> s;
   s.push_back({[this] {
     game::MenuManager* menu = game::MenuManager::instance.get();
     game::InterfaceManager* hud = Hud();
     const int32_t index = game::GameData::localTutorialIndex();
-    if (!menu || (hud && !HudUsable(hud->characterButton)) || index < kTabOpenedAt[0]) return true;
-    menu->OpenMenuButton();
+    if (!menu || !hud || index < kTabOpenedAt[0]) return true;
+    platform::SceneObject* open = hud->characterButton.get();
+    if (!open || !HudUsable(open) || !PlayerInput::IsOnTop(*open)) return true;
+    // Nothing to tap for when no worn item's level is affordable.
+    bool any = false;
+    for (int32_t tab = 0; tab < 3; ++tab)
+      if (index >= kTabOpenedAt[tab]) any = any || WornLevelAffordable(tab);
+    if (!any) return true;
+    PlayerInput::PressButton(*open);
+    std::deque<Step> menuSteps;
+    menuSteps.push_back(
+        TapUntil([] { return static_cast<platform::SceneObject*>(nullptr); },
+                 [] {
+                   game::MenuManager* m = game::MenuManager::instance.get();
+                   return m && m->isOpen() && m->viewButtons[0] && PlayerInput::IsOnTop(m->viewButtons[0]->object());
+                 }));
     for (int32_t tab = 0; tab < 3; ++tab) {
-      // Only the tabs the tutorial has opened.
       if (index < kTabOpenedAt[tab]) continue;
-      menu->SwitchViewButton(tab);
-      // The list's first item (what the player wears, unless it owns more).
-      for (const auto& box : menu->boxes) {
-        if (!box || !box->data || !box->object().activeSelf()) continue;
-        const int32_t level = box->data->getLevel();
-        if (level < game::Formula::getEquipmentMaxLevel(box->data->getQuality()) &&
-            game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level))) {
-          box->LevelUpButton();
-          if (box->data && box->data->getLevel() > level) ++equipmentLevelUps_;
-        }
-        break;
-      }
+      menuSteps.push_back(TapUntil(
+          [tab]() -> platform::SceneObject* {
+            game::MenuManager* m = game::MenuManager::instance.get();
+            const auto& b = m ? m->viewButtons[static_cast<size_t>(tab)] : platform::Ref<platform::Image>();
+            return b ? &b->object() : nullptr;
+          },
+          [tab] {
+            game::MenuManager* m = game::MenuManager::instance.get();
+            return m && m->currentView == tab;
+          }));
+      menuSteps.push_back(LevelWorn(tab));
     }
-    menu->CloseMenuButton();
+    menuSteps.push_back(TapUntil(
+        [] {
+          game::MenuManager* m = game::MenuManager::instance.get();
+          return m ? m->closeButton.get() : nullptr;
+        },
+        [] {
+          game::MenuManager* m = game::MenuManager::instance.get();
+          return !m || !m->isOpen();
+        }));
+    errand_.insert(errand_.begin() + 1, menuSteps.begin(), menuSteps.end());
     return true;
   }});
   s.push_back({[this] {
@@ -785,11 +916,20 @@ void CityPlayer::AfterFrame() {
   if (now != lastStatus_) {
     const auto s = static_cast<Status>(now);
     if (s == Status::EndBattle || s == Status::EndBossBattle || s == Status::EndPoliceBattle) ++battlesWon_;
+    if (s == Status::EndBossBattle) bossLost_ = false;
     if (s == Status::StopBattle || s == Status::StopBossBattle) {
       const auto was = static_cast<Status>(lastStatus_);
       if (game::BattleManager::IsFighting(was)) {
         ++battlesLost_;
         ++deaths_;
+        if (s == Status::StopBossBattle && battle->gameMode == game::GameModeStatus::Normal_SinglePlayer) {
+          // Back to errands before the next call.
+          ++bossFightsLost_;
+          bossLost_ = true;
+          bossLostAt_ = Now();
+          levelUpsAtLoss_ = equipmentLevelUps_;
+          bossReadySince_ = -1;
+        }
       }
     }
     lastStatus_ = now;
@@ -829,6 +969,8 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
+          {"bossFightsLost", bossFightsLost_},
+          {"stalledAt", stalledAt_},
           {"talentPresses", talentPresses_},
           {"tutorialIndex", int64_t{game::GameData::localTutorialIndex()}},
           {"tutorialPresses", tutorialPresses_},

@@ -2,17 +2,21 @@
 // The city world's scripted player. The city plays itself; the player sets
 // up the new account (name, skin, mask), claims the daily reward, calls the
 // boss once a boss floor's shops are done, opens the boss's treasure box,
-// and takes every defeat's respawn the cheapest way (the free one from a
-// random respawn point; in a capture battle it gives up). Between fights it
-// runs errands on a fixed game-time schedule: the tower (collect the shop
+// and on a defeat's respawn offer taps its close (the free respawn from a
+// random point; in a capture battle it gives up). After a lost boss fight
+// it calls again only once it bought an equipment level or after a while.
+// Between fights (car idle or driving) it runs errands on a fixed game-time
+// schedule: the upgrades (levels of the worn gun, mask and bag through the
+// equipment menu, buddies), the tower (collect the shop
 // rooms, buy the next floor or build a room when it can pay, then the stock
 // market, sic bo and the slot machine where their rooms stand), the
 // underground (a floor when it can pay), the spin wheel's free daily turn,
 // the four leaderboards, and once the capture map unlocks an attack on its
 // weakest location. It plays the city tutorial: one tap on the tutorial's
 // next button per step once its message or focus frame has grown in, and
-// while a tutorial runs everything else waits. Goal: "floor=N" ends the run
-// on reaching floor N.
+// while a tutorial runs everything else waits. No new floor for a while
+// logs one warning and is reported as `stalledAt`. Goal: "floor=N" ends the
+// run on reaching floor N.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -22,6 +26,11 @@
 
 namespace game {
 class BattleManager;
+class DeadAnimationHandler;
+}  // namespace game
+
+namespace platform {
+class SceneObject;
 }
 
 namespace content {
@@ -41,6 +50,15 @@ class CityPlayer : public WorldPlayer {
   // Game seconds from a boss floor's last shop to the boss call: the car's
   // route starts the boss tutorials first.
   static constexpr float kBossCallDelay = 1;
+  // Game seconds after a lost boss fight before the next call when no
+  // upgrade was bought meanwhile (one bought calls it sooner).
+  static constexpr float kBossRetryAfter = 180;
+  // Game seconds without a new floor before the run is reported stalled.
+  static constexpr float kStallAfter = 1200;
+  // Game seconds a tap is given to land before it is tried again.
+  static constexpr float kTapRetry = 0.5f;
+  // Level-ups of one worn item per upgrade errand at most.
+  static constexpr int32_t kLevelUpsPerVisit = 5;
   // Game seconds a running tutorial may offer nothing to press before one
   // warning, and before a tap that did not move its step is tried again.
   static constexpr float kTutorialStall = 60, kTutorialRetry = 1;
@@ -80,6 +98,16 @@ class CityPlayer : public WorldPlayer {
   std::deque<Step> CaptureErrand();
   // Confirms the box the last step opened (the player's own request).
   Step Confirm();
+  // Taps the button (looked up at each try) until `done` holds.
+  static Step TapUntil(std::function<platform::SceneObject*()> button, std::function<bool()> done,
+                       float timeout = 5);
+  // In the open equipment menu on `tab`: level-ups of the worn item.
+  Step LevelWorn(int32_t tab);
+  static bool WornLevelAffordable(int32_t tab);
+  static platform::SceneObject* DefeatCloseButton(const game::DeadAnimationHandler& dead);
+  bool BossRetryDue(float now) const;
+  // A stall (no new floor for kStallAfter) logs one warning and is kept.
+  void WatchProgress(float now);
 
   int32_t goalFloor_ = 0;
   int64_t setupFrames_ = 0;
@@ -114,6 +142,15 @@ class CityPlayer : public WorldPlayer {
   int32_t pressedStatus_ = -1, pressedStep_ = -1;
   float pressedAt_ = 0, tutorialOffered_ = 0, pausedAt_ = 0, tutorialEndedAt_ = 0;
   float bossReadySince_ = -1, bossCalledAt_ = -100;
+  // The last boss loss, and the level-ups bought by then.
+  bool bossLost_ = false, defeatTapped_ = false;
+  float bossLostAt_ = 0, defeatTappedAt_ = -100;
+  int64_t levelUpsAtLoss_ = 0, bossFightsLost_ = 0;
+  // The watchdog: the floor last reached, when, and the first stall's game second.
+  int32_t progressFloor_ = 0;
+  float lastProgressAt_ = 0;
+  bool stallWarned_ = false;
+  int64_t stalledAt_ = 0;
 };
 
 }  // namespace content

@@ -15,9 +15,9 @@ using game::testing::Number;
 using game::testing::Object;
 using game::testing::Run;
 
-std::string CityRun(const std::string& extra) {
+std::string CityRun(const std::string& extra, int seed = 7) {
   platform::TempFolder data("city-golden");
-  return Run("--world city --seed 7 --json --data " + data.path() + " " + extra);
+  return Run("--world city --seed " + std::to_string(seed) + " --json --data " + data.path() + " " + extra);
 }
 
 TEST(CityRunGolden, TwoMinutesEndInTheSameSummaryAndHash) {
@@ -63,6 +63,21 @@ TEST(CityRunGolden, AFreshProfilePlaysTheTutorialsToTheSecondCity) {
   // Tutorials 0 to 10 are done: the bag's moved the index to 11.
   EXPECT_EQ(Number(world, "tutorialIndex"), 11) << world;
   EXPECT_GE(Number(world, "tutorialPresses"), 30) << world;
+  EXPECT_EQ(Number(out, "errorsLogged"), 0) << out;
+  EXPECT_EQ(Number(out, "warningsLogged"), 0) << out;
+}
+
+// The floor-15 boss, which a player levelling unworn items never beat on
+// this seed, is won: the upgrade errand levels the gun, mask and bag worn,
+// through the equipment menu, and no stall or defeat is left open.
+TEST(CityRunGolden, TheFloor15BossIsWonWithTheWornEquipmentLevelled) {
+  const std::string out = CityRun("--seconds 1500 --until floor=16", 2);
+  const std::string world = Object(out, "worldSummary");
+  ASSERT_NE(out.find("\"stopReason\":\"until\""), std::string::npos) << out;
+  EXPECT_EQ(Number(world, "floorsReached"), 16) << world;
+  EXPECT_GE(Number(world, "equipmentLevelUps"), 3) << world;
+  EXPECT_EQ(Number(world, "respawns"), Number(world, "bossFightsLost")) << world;
+  EXPECT_EQ(Number(world, "stalledAt"), 0) << world;
   EXPECT_EQ(Number(out, "errorsLogged"), 0) << out;
   EXPECT_EQ(Number(out, "warningsLogged"), 0) << out;
 }

@@ -12,6 +12,8 @@
 #include "ScriptedPlayer.h"
 #include "city/CityWorldScene.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/TeammateViewHandler.h"
@@ -25,6 +27,7 @@
 #include "platform/device/OfflineHttpClient.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/GameData.h"
 
@@ -111,6 +114,54 @@ TEST_F(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScree
   Frames(2);
   EXPECT_NE(battle->status, before);
   EXPECT_FALSE(hud->challengeButton->activeSelf());
+}
+
+// The equipment menu's tabs, its worn item's level-up and its close, and the
+// boss defeat's close, each reached by a tap at its place.
+TEST_F(CityScene, TheEquipmentMenuAndTheDefeatOfferTakeTaps) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(menu, nullptr);
+  game::GameData::AddCoin(100000);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  Frames(2);
+  ASSERT_TRUE(menu->isOpen());
+  for (int32_t tab : {3, 0}) {
+    ASSERT_TRUE(content::PlayerInput::IsOnTop(menu->viewButtons[static_cast<size_t>(tab)]->object())) << tab;
+    ASSERT_TRUE(content::PlayerInput::PressButton(menu->viewButtons[static_cast<size_t>(tab)]->object()));
+    Frames(2);
+    EXPECT_EQ(menu->currentView, tab);
+  }
+  // The worn gun's cell: its level-up is the button a tap there reaches.
+  game::EquipmentBoxData* worn = nullptr;
+  for (game::EquipmentBoxData* box : menu->ShownBoxes())
+    if (box->data && box->data->getId() == game::GameData::getLocalEquipmentId(0)) worn = box;
+  ASSERT_NE(worn, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*worn->levelUpButton));
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*menu->closeButton));
+  hud->CloseTopUIInterface();
+  Frames(30);
+
+  // A lost boss fight: the offer grows in, and its close takes the free respawn.
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(dead, nullptr);
+  battle->status = game::BattleManager::Status::StopBossBattle;
+  ASSERT_TRUE(battle->onBossDefeat);
+  battle->onBossDefeat();
+  Frames(150);
+  ASSERT_TRUE(dead->respwaningGroup->activeInHierarchy());
+  platform::SceneObject* close = nullptr;
+  for (platform::Button* b : dead->respwaningGroup->GetAllInChildren<platform::Button>())
+    if (b->object().name() == "closeButton") close = &b->object();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(2);
+  EXPECT_FALSE(dead->group->activeSelf());
+  EXPECT_EQ(battle->status, game::BattleManager::Status::NonBattle);
 }
 
 TEST_F(CityScene, TheCityHashFollowsTheTutorial) {

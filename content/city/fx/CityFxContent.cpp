@@ -165,8 +165,14 @@ platform::Label& Caption(const char* name, SceneObject& parent) {
   return SceneObject::Create(name, &parent).Add<platform::Label>();
 }
 
-platform::Button& Press(const char* name, SceneObject& parent, std::function<void()> fn) {
-  auto& b = SceneObject::Create(name, &parent).Add<platform::Button>();
+// A button with its rectangle and face, so a touch at its place reaches it.
+platform::Button& Press(const char* name, SceneObject& parent, platform::Vec2 position, std::function<void()> fn) {
+  auto& o = SceneObject::Create(name, &parent);
+  auto& rect = o.Add<platform::UiRect>();
+  rect.SetAnchoredPosition(position);
+  rect.SetSize({220, 90});
+  o.Add<platform::Image>();  // the face a touch lands on
+  auto& b = o.Add<platform::Button>();
   b.onClick.Subscribe(b, std::move(fn));
   return b;
 }
@@ -175,10 +181,14 @@ platform::Button& Press(const char* name, SceneObject& parent, std::function<voi
 
 CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
   CityBattleScreens out;
+  // The screens lie over the whole canvas: their rectangles place from its centre.
+  if (!parent.Get<platform::UiRect>()) parent.Add<platform::UiRect>().SetStretch();
   {
     auto& root = SceneObject::Create("DeadAnimation", &parent);
     auto& h = root.Add<game::DeadAnimationHandler>();
     auto& g = Hidden("group", root);
+    // Over the whole screen, so the offer's buttons sit at its centre.
+    for (SceneObject* o : {&root, &g}) o->Add<platform::UiRect>().SetStretch();
     h.group = &g;
     h.canvasGroup = g.Add<platform::UiGroup>();
     h.block = Bar("block", g);
@@ -188,17 +198,20 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
     h.titleText = Caption("titleText", dead);
     h.supTitleText = Caption("supTitleText", dead);
     auto& offer = Hidden("respwaningGroup", g);
+    offer.Add<platform::UiRect>().SetStretch();
     h.respwaningGroup = &offer;
     h.diamondCostText = Caption("diamondCostText", offer);
     h.heartText = Caption("heartText", offer);
     auto battle = [] { return game::BattleManager::instance.get(); };
-    h.freeButton = Press("freeButton", offer, [battle] { if (auto* b = battle()) b->RespwaningButtonByPotion(); });
-    h.videoButton = Press("videoButton", offer, [] {
+    // The respawn offer (one of potion, video or diamonds) beside the close.
+    constexpr platform::Vec2 kRespawn{-150, -120}, kClose{150, -120};
+    h.freeButton = Press("freeButton", offer, kRespawn, [battle] { if (auto* b = battle()) b->RespwaningButtonByPotion(); });
+    h.videoButton = Press("videoButton", offer, kRespawn, [] {
       // Through the singleton, so a copy of this canvas binds to its own screen.
       if (auto* d = game::DeadAnimationHandler::instance.get()) d->RespwaningButtonByVideo();
     });
-    h.diamondButton = Press("diamondButton", offer, [battle] { if (auto* b = battle()) b->RespwaningButtonByDiamond(); });
-    Press("closeButton", offer, [battle] { if (auto* b = battle()) b->RespwaningCloseButton(); });
+    h.diamondButton = Press("diamondButton", offer, kRespawn, [battle] { if (auto* b = battle()) b->RespwaningButtonByDiamond(); });
+    Press("closeButton", offer, kClose, [battle] { if (auto* b = battle()) b->RespwaningCloseButton(); });
     out.dead = &h;
   }
   {
@@ -220,11 +233,12 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
       auto& holder = Hidden(("treasureRotatePoint_" + std::to_string(i)).c_str(), g);
       h.treasureRotatePoints.emplace_back(holder);
       h.itemBoxes.emplace_back(SceneObject::Create("ItemBox", &holder));
-      h.selectButtons.emplace_back(Press(("selectButton_" + std::to_string(i)).c_str(), g, [i] {
+      h.selectButtons.emplace_back(Press(("selectButton_" + std::to_string(i)).c_str(), g,
+                                         {static_cast<float>(i - 1) * 300.0f, 0}, [i] {
         if (auto* p = game::PopupRewardHandler::instance.get()) p->SelectButton(i);
       }));
     }
-    Press("closeButton", g, [] {
+    Press("closeButton", g, {0, -300}, [] {
       if (auto* p = game::PopupRewardHandler::instance.get()) p->CloseButton();
     });
     out.bossReward = &h;

@@ -91,12 +91,17 @@ game::EquipmentBoxData& Cell(SceneObject& list, int index) {
   cell.itemDescriptionText = Text("Description", o);
   cell.itemlevel = Text("Level", o);
   cell.itemlevelUpCost = Text("Cost", o);
-  cell.viewButton = Ref<SceneObject>(FacedButton("View", o, cell, [](auto& c) { c.ViewButton(); }));
-  cell.levelUpButton = Ref<SceneObject>(FacedButton("LevelUp", o, cell, [](auto& c) { c.LevelUpButton(); }));
-  cell.equipButton = Ref<SceneObject>(FacedButton("Equip", o, cell, [](auto& c) { c.EquipButton(); }));
-  SceneObject& view2 = FacedButton("View2", o, cell, [](auto& c) {
-    if (c.viewButton2Pressable) c.ViewButton();
-  });
+  // Side by side along the cell, so a tap reaches each.
+  cell.viewButton = Ref<SceneObject>(TappableButton("View", o, cell, [](auto& c) { c.ViewButton(); }, {-250, 0}));
+  cell.levelUpButton =
+      Ref<SceneObject>(TappableButton("LevelUp", o, cell, [](auto& c) { c.LevelUpButton(); }, {250, 0}));
+  cell.equipButton = Ref<SceneObject>(TappableButton("Equip", o, cell, [](auto& c) { c.EquipButton(); }, {100, 0}));
+  SceneObject& view2 = TappableButton(
+      "View2", o, cell,
+      [](auto& c) {
+        if (c.viewButton2Pressable) c.ViewButton();
+      },
+      {-100, 0});
   cell.viewButton2 = Ref<SceneObject>(view2);
   cell.viewButton2Text = Text("Caption", view2);
   cell.maxGroup = Part("Max", o, false);
@@ -181,7 +186,9 @@ game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
   menu.group = Ref<SceneObject>(group);
   menu.frame = Ref<platform::UiRect>(*UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
   for (int32_t i = 0; i < 4; ++i) {
+    // The tabs in a row above the list.
     SceneObject& tab = ButtonOf("Tab" + std::to_string(i), group, menu, [i](auto& m) { m.SwitchViewButton(i); });
+    tab.Get<platform::UiRect>()->SetAnchoredPosition({-270.0f + 180.0f * static_cast<float>(i), 500});
     menu.viewButtons[static_cast<size_t>(i)] = Ref<platform::Image>(tab.Add<platform::Image>());
     menu.viewButtonGroups[static_cast<size_t>(i)] = Ref<platform::UiGroup>(tab.Add<platform::UiGroup>());
     if (i < 3) menu.viewLevelUpTips[static_cast<size_t>(i)] = Part("LevelUpTip", tab, false);
@@ -192,7 +199,8 @@ game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
   for (int i = 0; i < 4; ++i) menu.boxes.emplace_back(Cell(list, i));
   menu.detailBox = Ref<game::MenuViewDetailBoxData>(DetailBox(group));
   GunInfo(group);
-  menu.closeButton = Ref<SceneObject>(ButtonOf("Close", group, menu, [](auto& m) { m.CloseMenuButton(); }));
+  menu.closeButton =
+      Ref<SceneObject>(TappableButton("Close", group, menu, [](auto& m) { m.CloseMenuButton(); }, {300, 580}));
   // The HUD button's tips.
   menu.levelUpTip = Part("HudLevelUpTip", root, false);
   menu.newTip = Part("HudNewTip", root, false);
