@@ -3,10 +3,12 @@
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "fx/texts/SpriteDataBase.h"
+#include "platform/base/Log.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
 
 namespace game {
@@ -114,6 +116,9 @@ void CharacterEqScript::Place(int32_t id) {
 void CharacterEqScript::ShowEntry(int32_t id) {
   std::shared_ptr<UserWeapon> w = InSlot(id);
   if (!w) return;
+  // The list selects the entry, which also brings it up in the detail panel.
+  if (auto* list = ItemListController::GetInstance().get()) return list->SelectTheWeapon(*w);
+  platform::Log::Error("CharacterEqScript: no item list to show the slot's entry in");
   if (auto* panel = DisplayPanelScript::GetInstance().get()) panel->Setup(w);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/SkySettings.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/Image.h"
 #include "shooter/scenarios/StageDramaScript.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -55,6 +56,12 @@ bool ReadInt(const std::string& text, int32_t& out) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// A holder only marks where its point sits in the editor; its own picture
+// would show under the point.
+void DropHolderLook(platform::SceneObject& holder) {
+  if (auto* image = holder.Get<platform::Image>()) platform::DestroyNow(*image);
 }
 
 bool IsStory(int32_t stage) { return (stage - 1) % 3 == 0; }
@@ -128,6 +135,7 @@ void WorldMapScript::initThePoint() {
       copy.transform().SetLocalScale({1, 1, 1});
       copy.transform().SetLocalPosition({0, 0, 0});
       copy.SetName(std::to_string(n + offset));
+      DropHolderLook(holder->object());
       if (auto* point = copy.Get<MapPointScript>()) {
         pointLists[r][n] = *point;
         point->Setup(n + offset);
@@ -145,6 +153,7 @@ void WorldMapScript::initThePoint() {
       copy.transform().SetLocalScale({1, 1, 1});
       copy.transform().SetLocalPosition({0, 0, 0});
       copy.SetName(name);
+      DropHolderLook(holder->object());
       if (auto* point = copy.Get<MapPointScript>()) {
         pointList_R[n] = *point;
         point->SetupChallenge(n);

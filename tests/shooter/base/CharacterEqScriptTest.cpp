@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Image.h"
 #include "shooter/base/BaseFixture.h"
+#include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListCell.h"
+#include "shooter/base/ItemListController.h"
 
 namespace game {
 namespace {
@@ -75,6 +79,35 @@ TEST_F(EquipSlots, ItemsGoToItemSlotsOnly) {
   EXPECT_FALSE(eq->isSelectItemMode);
   eq->PressheBox(3);  // unarmed: nothing placed
   EXPECT_EQ(At(3), nullptr);
+}
+
+TEST_F(EquipSlots, PressingAFilledSlotSelectsItsEntryInTheListAndThePanel) {
+  auto selectedLook = std::make_shared<platform::Sprite>();
+  auto& page = platform::SceneObject::Create("WeaponBar");
+  auto& list = page.Add<ItemListController>();
+  list.Cell = platform::SceneObject::Create("Cell", &page).Add<ItemListCell>();
+  auto& container = platform::SceneObject::Create("Container", &page);
+  container.Add<platform::UiRect>();
+  std::vector<ItemListCell*> cells;
+  for (const auto& w : {gunA, gunB}) {
+    auto& cellObj = platform::SceneObject::Create("Entry", &container);
+    auto& cell = cellObj.Add<ItemListCell>();
+    cell.userWeapon = w;
+    auto& bgObj = platform::SceneObject::Create("Bg", &cellObj);
+    bgObj.Add<platform::Image>();
+    cell.bg = bgObj.Add<SpriteChooser>();
+    cell.bg->item = {std::make_shared<platform::Sprite>(), selectedLook};
+    cells.push_back(&cell);
+  }
+  auto& panel = platform::SceneObject::Create("Panel").Add<DisplayPanelScript>();
+  eq->PressheBox(2);  // unarmed: the slot's entry comes up
+  EXPECT_EQ(cells[1]->bg->object().Get<platform::Image>()->sprite(), selectedLook);
+  EXPECT_NE(cells[0]->bg->object().Get<platform::Image>()->sprite(), selectedLook);
+  EXPECT_EQ(panel.userWeapon, gunB);
+  eq->PressheBox(1);
+  EXPECT_EQ(cells[0]->bg->object().Get<platform::Image>()->sprite(), selectedLook);
+  EXPECT_NE(cells[1]->bg->object().Get<platform::Image>()->sprite(), selectedLook);
+  EXPECT_EQ(panel.userWeapon, gunA);
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ TEST_F(Options, ALanguageIsWrittenToTheRowAndThePreference) {
 }  // namespace game
 
 #include "shooter/worldmap/OptionScript.h"
+#include "platform/core/Engine.h"
+#include "platform/tweens/Tweens.h"
+#include "profile/UserProfile.h"
+#include "shooter/base/RealRoomScript.h"
 
 namespace game {
 namespace {
@@ -99,6 +103,115 @@ TEST_F(Options, TheOlderPagesSoundButtonSwitchesTheSound) {
   EXPECT_EQ(older.Music_txt->text(), "t10000044 t10000046");
   older.PressChiTrad();
   EXPECT_EQ(StaticHelper::GetLanguageId(), 1);
+}
+
+struct OlderPage {
+  platform::SceneObject* obj = nullptr;
+  OptionScript* page = nullptr;
+};
+
+OlderPage MakeOlderPage() {
+  auto& obj = platform::SceneObject::Create("OptionMenu");
+  obj.SetActive(false);
+  auto& page = obj.Add<OptionScript>();
+  auto rect = [&obj](const char* name) -> platform::UiRect& {
+    return platform::SceneObject::Create(name, &obj).Add<platform::UiRect>();
+  };
+  auto cover = [&obj](const char* name) -> platform::Image& {
+    return platform::SceneObject::Create(name, &obj).Add<platform::Image>();
+  };
+  page.Scaler = rect("Scaler");
+  page.ScalerII = rect("ScalerII");
+  page.ScalerIII = rect("ScalerIII");
+  page.BlackI = cover("BlackI");
+  page.BlackII = cover("BlackII");
+  page.BlackIII = cover("BlackIII");
+  for (auto& c : page.Content) c = platform::SceneObject::Create("Content", &obj).Add<platform::Label>();
+  page.Load_UI = platform::SceneObject::Create("Load_UI", &obj);
+  page.Load_Text = platform::SceneObject::Create("Load_Text", &*page.Load_UI).Add<platform::Label>();
+  obj.SetActive(true);
+  return {&obj, &page};
+}
+
+void RunFor(float seconds) {
+  for (float t = 0; t < seconds; t += 1.0f / 60.0f) platform::Engine::Step(1.0f / 60.0f);
+}
+
+TEST_F(Options, TheOlderPageSlidesInAndOutAndItsOpenerDestroysIt) {
+  auto& room = platform::SceneObject::Create("Room").Add<RealRoomScript>();
+  OlderPage older = MakeOlderPage();
+  room.optionScript = *older.page;
+  OptionScript& p = *older.page;
+  EXPECT_EQ(p.Scaler->anchoredPosition(), (platform::Vec2{0, 2000}));
+  EXPECT_EQ(p.ScalerIII->anchoredPosition(), (platform::Vec2{0, 2000}));
+  EXPECT_TRUE(p.BlackI->object().activeSelf());
+  EXPECT_FALSE(p.ScalerII->object().activeSelf());
+  EXPECT_FALSE(p.BlackIII->object().activeSelf());
+  EXPECT_FALSE(p.Load_UI->activeSelf());
+  p.Setup();
+  RunFor(0.7f);
+  EXPECT_FLOAT_EQ(p.Scaler->anchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(p.BlackI->color().a, 0.4f);
+  // The language panel comes in over it and goes again, its cover hidden after.
+  p.PressLanguage();
+  EXPECT_TRUE(p.ScalerIII->object().activeSelf());
+  RunFor(0.7f);
+  EXPECT_FLOAT_EQ(p.ScalerIII->anchoredPosition().y, 0.0f);
+  p.PressChiSimp();
+  EXPECT_EQ(StaticHelper::GetLanguageId(), 2);
+  EXPECT_FLOAT_EQ(p.ScalerIII->anchoredPosition().y, 0.0f);  // a language leaves the panel open
+  p.CloseLangauge();
+  RunFor(0.7f);
+  EXPECT_FLOAT_EQ(p.ScalerIII->anchoredPosition().y, 1000.0f);
+  EXPECT_FALSE(p.BlackIII->object().activeSelf());
+  // Exit waits for the slide before the base room drops the page.
+  p.PressExit();
+  EXPECT_TRUE(room.optionScript);
+  RunFor(0.7f);
+  EXPECT_FALSE(room.optionScript);
+}
+
+TEST_F(Options, TheOlderPagesLoadBoxShowsTheCloudProfileAndCancelDropsIt) {
+  GameLanguageManager::languageMap[10000022] = "Floor";
+  GameLanguageManager::languageMap[10000049] = "Level";
+  GameLanguageManager::languageMap[10000056] = "Loading";
+  GameLanguageManager::languageMap[GameText::stageName_prefix + 12] = "Harbour";
+  OlderPage older = MakeOlderPage();
+  OptionScript& p = *older.page;
+  UserProfile cloud;
+  cloud.copyFrom(StaticHelper::GetUserProfile().get());
+  cloud.setUserCurrentFloor(12);
+  cloud.setUserLevel(7);
+  cloud.setUserCoins(4321);
+  cloud.setUserDiamond(55);
+  const int32_t floorBefore = StaticHelper::GetUserProfile()->getUserCurrentFloor();
+  p.CallLoadSaveMenu(cloud);
+  ASSERT_TRUE(p.tempUp);
+  EXPECT_EQ(p.Content[0]->text(), "Floor 12");
+  EXPECT_EQ(p.Content[1]->text(), "Harbour");
+  EXPECT_EQ(p.Content[2]->text(), "Level 7");
+  EXPECT_EQ(p.Content[3]->text(), "4321");
+  EXPECT_EQ(p.Content[4]->text(), "55");
+  EXPECT_TRUE(p.ScalerII->object().activeSelf());
+  EXPECT_TRUE(p.BlackII->object().activeSelf());
+  RunFor(0.7f);
+  EXPECT_FLOAT_EQ(p.ScalerII->anchoredPosition().y, 0.0f);
+  p.PressCancelLoad();
+  EXPECT_FALSE(p.tempUp);
+  RunFor(0.7f);
+  EXPECT_FLOAT_EQ(p.ScalerII->anchoredPosition().y, 1000.0f);
+  EXPECT_FALSE(p.BlackII->object().activeSelf());
+  EXPECT_EQ(StaticHelper::GetUserProfile()->getUserCurrentFloor(), floorBefore);
+  // The loading dots run back and forth until closed.
+  p.OpenLoading();
+  EXPECT_TRUE(p.Load_UI->activeSelf());
+  RunFor(0.05f);
+  EXPECT_EQ(p.Load_Text->text(), "Loading .");
+  RunFor(0.85f);
+  EXPECT_EQ(p.Load_Text->text(), "Loading ...");
+  p.CloseLoading();
+  EXPECT_FALSE(p.Load_UI->activeSelf());
+  EXPECT_FALSE(platform::Tweens::IsTweening(p.tweenId_Load));
 }
 
 TEST_F(Options, TheViewQualitySwitchDrivesTheCamerasPostProcessing) {

@@ -46,13 +46,16 @@ class WorldMap : public testing::BaseState {
       map->Home.push_back(platform::SceneObject::Create("Home", &obj));
       map->TheStar.push_back(platform::SceneObject::Create("Star", &obj));
       for (int32_t k = 1; k <= counts[r]; ++k)
-        platform::SceneObject::Create("Point (" + std::to_string(k) + ")", &parent)
-            .Add<platform::UiRect>()
-            .SetAnchoredPosition({10.0f * k, 0});
+      {
+        auto& holder = platform::SceneObject::Create("Point (" + std::to_string(k) + ")", &parent);
+        holder.Add<platform::UiRect>().SetAnchoredPosition({10.0f * k, 0});
+        holder.Add<platform::Image>();
+      }
     }
     auto& challenges = platform::SceneObject::Create("Challenges", &obj);
     map->WorldMap_RepeatParent = challenges;
-    for (int32_t n = 1; n <= 3; ++n) platform::SceneObject::Create("R" + std::to_string(n), &challenges);
+    for (int32_t n = 1; n <= 3; ++n)
+      platform::SceneObject::Create("R" + std::to_string(n), &challenges).Add<platform::Image>();
     map->PlaneBtn.push_back(platform::SceneObject::Create("Plane", &obj));
     map->ArenaBtn.push_back(platform::SceneObject::Create("Arena", &obj));
     map->warningPanel = platform::SceneObject::Create("Warning", &obj);
@@ -94,6 +97,20 @@ TEST_F(WorldMap, PointsShowUpToFourStagesAfterTheFloor) {
   EXPECT_FLOAT_EQ(Point(0, 10).transform().localScale().x, 1.0f);   // a story stage
   EXPECT_FALSE(map->PlaneBtn[0]->activeSelf());
   EXPECT_FALSE(map->ArenaBtn[0]->activeSelf());
+}
+
+TEST_F(WorldMap, BuildingThePointsDropsTheHoldersOwnPictures) {
+  AtFloor(10);
+  map->Setup();
+  for (int32_t r = 0; r < 4; ++r) {
+    platform::Transform* holder = Point(r, 1).transform().parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->object().Get<platform::Image>(), nullptr) << r;
+    EXPECT_NE(holder->object().Get<platform::UiRect>(), nullptr) << r;
+  }
+  platform::Transform* challengeHolder = Challenge(2).transform().parent();
+  ASSERT_NE(challengeHolder, nullptr);
+  EXPECT_EQ(challengeHolder->object().Get<platform::Image>(), nullptr);
 }
 
 TEST_F(WorldMap, ArenaAndChallengesOpenByFloor) {
