@@ -5,8 +5,8 @@
 // (of the whole run, start-up included), peak resident memory and the
 // resident memory at each mark, in MiB.
 //
-// `--short` (or GAME_BENCH_SHORT set in the environment) plays a short run
-// instead, for a smoke run that must end in seconds.
+// `--short` (or the suite's smoke run, BenchSmoke.h) plays a short run
+// instead, one that ends in seconds.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSmoke.h"
 #include "GameRun.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -30,7 +31,7 @@
 namespace bench {
 
 inline bool& ShortRun() {
-  static bool on = std::getenv("GAME_BENCH_SHORT") != nullptr;
+  static bool on = Smoke();
   return on;
 }
 

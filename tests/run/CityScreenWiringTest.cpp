@@ -35,7 +35,7 @@ using game::TopUIViewType;
 
 struct IdleWorld : content::WorldPlayer {};
 
-class CityWiring : public ::testing::Test {
+class CityScreenWiring : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::App::SetPersistentDataPath(data.path());
@@ -76,7 +76,7 @@ class CityWiring : public ::testing::Test {
   InterfaceManager* hud = nullptr;
 };
 
-TEST_F(CityWiring, EveryTopScreenOpensFromItsButtonAndStaysOpenUntilClosed) {
+TEST_F(CityScreenWiring, EveryTopScreenOpensFromItsButtonAndStaysOpenUntilClosed) {
   struct Case {
     const char* name;
     platform::Ref<platform::SceneObject> button;
@@ -115,7 +115,7 @@ TEST_F(CityWiring, EveryTopScreenOpensFromItsButtonAndStaysOpenUntilClosed) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
 }
 
-TEST_F(CityWiring, AScreenOpenedOverAnotherTakesItsPlace) {
+TEST_F(CityScreenWiring, AScreenOpenedOverAnotherTakesItsPlace) {
   ASSERT_TRUE(content::PlayerInput::PressButton(hud->carButton->object()));
   Frames(60);
   ASSERT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Car));
@@ -138,7 +138,7 @@ TEST_F(CityWiring, AScreenOpenedOverAnotherTakesItsPlace) {
   EXPECT_TRUE(hud->emptyScreenButton->activeSelf());
 }
 
-TEST_F(CityWiring, TheScreensFlyInsAreDrawnAndLandOnTheCounters) {
+TEST_F(CityScreenWiring, TheScreensFlyInsAreDrawnAndLandOnTheCounters) {
   game::VisualEffectManager* fx = game::VisualEffectManager::instance.get();
   ASSERT_NE(fx, nullptr);
   ASSERT_TRUE(fx->boxGroup);
