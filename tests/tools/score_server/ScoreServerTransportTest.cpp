@@ -263,10 +263,9 @@ TEST_F(ScoreServerTransport, KeptAliveRepliesComeWithoutTheAcknowledgementWait) 
       ASSERT_TRUE(reply.ends_with("735201")) << reply;
     }
   }
-  // A delayed acknowledgement holds a reply 40 ms; the median reply of a
-  // loaded machine is far below that without one.
-  std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
-  EXPECT_LT(times[times.size() / 2], 0.030);
+  // A delayed acknowledgement holds every kept-alive reply 40 ms or more;
+  // without one, load can slow some replies but not all twenty.
+  EXPECT_LT(*std::min_element(times.begin(), times.end()), 0.030);
 }
 
 TEST_F(ScoreServerTransport, AClientThatHalfClosesAfterItsSubmitGetsItsReply) {
