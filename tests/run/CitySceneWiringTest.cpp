@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "GameSceneFixture.h"
 #include "ScriptedPlayer.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
@@ -26,32 +27,7 @@
 
 namespace {
 
-struct IdleWorld : content::WorldPlayer {};
-
-class CitySceneWiring : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::App::SetPersistentDataPath(data.path());
-    platform::Engine::Reset();
-    platform::Settings::Reset();
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    content::RegisterAll();
-    platform::Scenes::LoadNow(content::kCoverScene);
-    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
-    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
-    Frames(30);
-  }
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player.AfterFrame();
-    }
-  }
-
-  platform::TempFolder data{"city-wiring"};
-  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
+class CitySceneWiring : public testrun::GameSceneFixture {
 };
 
 // The player's bar shows his name, slides to his hp after a hit, prints the

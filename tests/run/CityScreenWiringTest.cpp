@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
 #include "city/screens/InterfaceManager.h"
@@ -33,31 +34,14 @@ namespace {
 using game::InterfaceManager;
 using game::TopUIViewType;
 
-struct IdleWorld : content::WorldPlayer {};
-
-class CityScreenWiring : public ::testing::Test {
+class CityScreenWiring : public testrun::GameSceneFixture {
  protected:
   void SetUp() override {
-    platform::App::SetPersistentDataPath(data.path());
-    platform::Engine::Reset();
-    platform::Settings::Reset();
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    content::RegisterAll();
-    platform::Scenes::LoadNow(content::kCoverScene);
-    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
-    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
-    Frames(30);
+    GameSceneFixture::SetUp();
+    if (HasFatalFailure()) return;
     hud = InterfaceManager::instance.get();
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->emptyScreenButton);
-  }
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player.AfterFrame();
-    }
   }
   // A tap beside the screens lands on the catcher: its click.
   void TapBeside() {
@@ -71,8 +55,6 @@ class CityScreenWiring : public ::testing::Test {
     return n;
   }
 
-  platform::TempFolder data{"city-wiring"};
-  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
   InterfaceManager* hud = nullptr;
 };
 

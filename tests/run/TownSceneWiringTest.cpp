@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ContentRegistry.h"
+#include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
 #include "data/UserSetting.h"
@@ -33,35 +34,13 @@
 
 namespace {
 
-struct IdleWorld : content::WorldPlayer {};
-
-class TownSceneWiring : public ::testing::Test {
+class TownSceneWiring : public testrun::GameSceneFixture {
  protected:
-  void SetUp() override {
-    platform::App::SetPersistentDataPath(data.path());
-    platform::Engine::Reset();
-    platform::Settings::Reset();
+  void Configure() override {
     platform::Settings::Set(platform::Settings::kWorld, "shooter");
     platform::Settings::Set("town", "true");
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
     platform::Clock::UseManual();
-    content::RegisterAll();
-    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
-    for (int i = 0; i < 900 && platform::Scenes::activeSceneName() != content::kGameScene; ++i) Frames(1);
-    ASSERT_EQ(platform::Scenes::activeSceneName(), content::kGameScene);
-    Frames(30);
   }
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player.AfterFrame();
-    }
-  }
-
-  platform::TempFolder data{"town-wiring"};
-  content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
 };
 
 TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenThroughTheirTabs) {
