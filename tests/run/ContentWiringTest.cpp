@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "GoldenRun.h"
 #include "PlayerInput.h"
 #include "GameSceneParts.h"
 #include "ScriptedPlayer.h"
@@ -250,6 +251,18 @@ TEST_F(ContentWiring, CallingTheBossPlaysTheBannerBeforeTheFight) {
   // The director goes on in the frame the bar closes.
   EXPECT_EQ(battle->status, game::BattleManager::Status::NonBossBattle);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// Each world's "Game" comes up holding everything its list names: the
+// runner's own scenes log no error (a missing one would be one).
+TEST(WorldNeeds, EachWorldsSceneHoldsWhatItsListNames) {
+  for (const char* world : {"", "--world shooter", "--world shooter --town"}) {
+    platform::TempFolder folder("world-needs");
+    const std::string out =
+        game::testing::Run(std::string(world) + " --seconds 3 --seed 5 --json --data " + folder.path());
+    ASSERT_NE(out.find("errorsLogged"), std::string::npos) << world << out;
+    EXPECT_EQ(game::testing::Number(out, "errorsLogged"), 0) << world << out;
+  }
 }
 
 }  // namespace
