@@ -20,6 +20,7 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/SettingViewHandler.h"
+#include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/CityNameAnimationHandler.h"
@@ -28,12 +29,14 @@
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/MapRewardBoxHandler.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/NextDayAnimationHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/PoliceRewardHandler.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/ShopViewHandler.h"
@@ -41,13 +44,17 @@
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/TutorialManager.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/GameController.h"
 #include "city/world/PoliceEventHandler.h"
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
+#include "shooter/base/DailyBonusScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/BetterCameraManager.h"
+#include "shooter/run/VelkWeather.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/BuildingBuyer.h"
@@ -119,6 +126,10 @@ std::vector<SceneNeed> CityNeeds() {
       Need<game::OfflineRewardHandler>("OfflineRewardHandler"),
       Need<game::ShopViewHandler>("ShopViewHandler"),
       Need<game::VisualEffectManager>("VisualEffectManager"),
+      Need<game::BossStageAnimationHandler>("BossStageAnimationHandler"),
+      Need<game::MapRewardBoxHandler>("MapRewardBoxHandler"),
+      Need<game::VideoOfferHandler>("VideoOfferHandler"),
+      Need<game::PoliceRewardHandler>("PoliceRewardHandler"),
   };
 }
 
@@ -140,6 +151,8 @@ std::vector<SceneNeed> ShooterNeeds() {
       Need<game::StageDramaScript>("StageDramaScript"),
       Need<game::TheBaseScript>("TheBaseScript"),
       Need<game::TobrinSupportScript>("TobrinSupportScript"),
+      Need<game::BetterCameraManager>("BetterCameraManager"),
+      Need<game::DailyBonusScript>("DailyBonusScript"),
   };
   // The town run's map, missions, story and shops.
   if (TownChosen())
@@ -153,6 +166,7 @@ std::vector<SceneNeed> ShooterNeeds() {
              Need<game::MapGuideLine>("MapGuideLine"),
              Need<game::NewShopUIScript>("NewShopUIScript"),
              Need<game::NewTutorScript>("NewTutorScript"),
+             Need<game::VelkWeather>("VelkWeather"),
          })
       needs.push_back(std::move(need));
   return needs;

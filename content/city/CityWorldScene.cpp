@@ -224,7 +224,8 @@ void PlaceCityWorld(SceneObject& root) {
   for (std::string_view path : {kRewardPopupTemplate, kOfflineRewardTemplate, kComboTemplate, kTowerViewTemplate,
                                 kSpinWheelTemplate, kCaptureViewTemplate, kCapturePvpResultTemplate,
                                 kSettingViewTemplate, kTalentViewTemplate, kShopViewTemplate, kEquipmentMenuTemplate,
-                                kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate})
+                                kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate,
+                                kVideoOfferTemplate, kPoliceRewardTemplate, kBossStageBannerTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)

@@ -12,7 +12,16 @@
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
+#include "WiringCheck.h"
+#include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/MapRewardBoxHandler.h"
+#include "city/screens/MapViewHandler.h"
+#include "city/screens/PoliceRewardHandler.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/VideoOfferHandler.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
 #include "city/screens/ScreenFlyIns.h"
 #include "city/screens/TopUIViewType.h"
 #include "fx/VisualEffectManager.h"
@@ -144,6 +153,62 @@ TEST_F(CityScreenWiring, TheScreensFlyInsAreDrawnAndLandOnTheCounters) {
   Frames(300);
   EXPECT_TRUE(game::GameData::exp() == exp + 1 || game::GameData::level() > level);
   EXPECT_EQ(ActiveChildren(*fx->boxGroup), 0);
+}
+
+// The boss banner, the video offer, the police reward and the map screen's
+// reward boxes are made with the scene: their handlers are there while
+// their screens are closed, and "Game" came up without a wiring error.
+TEST_F(CityWiring, TheBannerThePopupsAndTheMapBoxesAreHeldFromTheStart) {
+  auto* check = platform::FindFirst<content::WiringCheck>();
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(check->missing.empty());
+  struct Case {
+    const char* name;
+    platform::Component* handler;
+    platform::SceneObject* inner;
+  };
+  auto* banner = game::BossStageAnimationHandler::instance.get();
+  auto* offer = game::VideoOfferHandler::instance.get();
+  auto* police = game::PoliceRewardHandler::instance.get();
+  auto* boxes = game::MapRewardBoxHandler::instance.get();
+  auto* map = game::MapViewHandler::instance.get();
+  const Case cases[] = {
+      {"BossStageAnimationHandler", banner, banner ? banner->group.get() : nullptr},
+      {"VideoOfferHandler", offer, offer ? offer->group.get() : nullptr},
+      {"PoliceRewardHandler", police, police ? police->group.get() : nullptr},
+      {"MapRewardBoxHandler", boxes, map ? map->group.get() : nullptr},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.handler, nullptr) << c.name;
+    EXPECT_TRUE(c.handler->object().activeInHierarchy()) << c.name;
+    ASSERT_NE(c.inner, nullptr) << c.name;
+    EXPECT_FALSE(c.inner->activeSelf()) << c.name;
+  }
+}
+
+// The map screen's reward boxes open with it (a box's tap does nothing yet).
+TEST_F(CityWiring, TheMapRewardBoxesOpenWithTheMapScreen) {
+  auto* map = game::MapViewHandler::instance.get();
+  auto* boxes = game::MapRewardBoxHandler::instance.get();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(boxes, nullptr);
+  ASSERT_FALSE(boxes->boxes.empty());
+  for (const auto& box : boxes->boxes) {
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->object().activeInHierarchy());
+  }
+  map->OpenMenuButton();
+  Frames(120);
+  ASSERT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Map));
+  for (size_t i = 0; i < boxes->boxes.size(); ++i) {
+    auto& box = boxes->boxes[i]->object();
+    EXPECT_TRUE(box.activeInHierarchy()) << i;
+    EXPECT_EQ(boxes->boxes[i]->index, static_cast<int32_t>(i));
+    EXPECT_TRUE(content::PlayerInput::PressButton(box)) << i;
+  }
+  Frames(10);
+  EXPECT_TRUE(InterfaceManager::IsTopScreenOpen(TopUIViewType::Map));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -12,12 +12,20 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "GoldenRun.h"
+#include "PlayerInput.h"
 #include "GameSceneParts.h"
 #include "ScriptedPlayer.h"
 #include "WiringCheck.h"
 #include "app/AdsManager.h"
 #include "city/pvp/CaptureViewHandler.h"
+#include "city/screens/BossStageAnimationHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
+#include "platform/ui/TextInput.h"
 #include "city/screens/TutorialManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -40,7 +48,7 @@ namespace {
 
 struct IdleWorld : content::WorldPlayer {};
 
-class CityWiring : public ::testing::Test {
+class ContentWiring : public ::testing::Test {
  protected:
   void SetUp() override { platform::App::SetPersistentDataPath(data.path()); }
   void TearDown() override {
@@ -113,7 +121,7 @@ class CityWiring : public ::testing::Test {
   std::function<void()> changeServices;
 };
 
-TEST_F(CityWiring, TheServicesComeBeforeTheCoverAndStayForGame) {
+TEST_F(ContentWiring, TheServicesComeBeforeTheCoverAndStayForGame) {
   Launch();
   for (const std::string& name : platform::Services::Names()) {
     platform::SceneObject* object = platform::FindByName(name);
@@ -127,13 +135,13 @@ TEST_F(CityWiring, TheServicesComeBeforeTheCoverAndStayForGame) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
-TEST_F(CityWiring, TheSecondTickRunsOnANewProfile) {
+TEST_F(ContentWiring, TheSecondTickRunsOnANewProfile) {
   Launch();
   ASSERT_EQ(game::GameData::localTutorialIndex(), 0);
   ExpectTheSecondTickRuns();
 }
 
-TEST_F(CityWiring, TheSecondTickRunsOnALoadedProfile) {
+TEST_F(ContentWiring, TheSecondTickRunsOnALoadedProfile) {
   Launch();
   Seconds(5);
   Quit();
@@ -144,7 +152,7 @@ TEST_F(CityWiring, TheSecondTickRunsOnALoadedProfile) {
 // The capture map is closed when "Game" comes up, yet its handler is made with
 // the scene: the tutorials reach it, and its world button follows the
 // tutorial and city-level rules from the first frame.
-TEST_F(CityWiring, TheCaptureButtonFollowsItsRulesFromTheFirstFrame) {
+TEST_F(ContentWiring, TheCaptureButtonFollowsItsRulesFromTheFirstFrame) {
   Launch();
   Frames(1);
   game::CaptureViewHandler* capture = game::CaptureViewHandler::instance.get();
@@ -172,7 +180,7 @@ TEST_F(CityWiring, TheCaptureButtonFollowsItsRulesFromTheFirstFrame) {
 
 // A service the worlds need that the run does not make is one logged error
 // naming it, and the run counts as failed.
-TEST_F(CityWiring, AMissingServiceIsOneErrorNamingIt) {
+TEST_F(ContentWiring, AMissingServiceIsOneErrorNamingIt) {
   changeServices = [] {
     platform::Services::Add(content::kAdsObject, [](platform::SceneObject& o) { o.Add<game::AdsManager>(); });
   };
@@ -183,6 +191,78 @@ TEST_F(CityWiring, AMissingServiceIsOneErrorNamingIt) {
   auto* check = platform::FindFirst<content::WiringCheck>();
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->missing, std::vector<std::string>{"CombineAdsManager"});
+}
+
+// The challenge button calls the boss: the banner runs about 3 s, and only
+// when its bar has closed does the battle director go on.
+TEST_F(ContentWiring, CallingTheBossPlaysTheBannerBeforeTheFight) {
+  // A later session past the tutorial's opening: the city starts by itself.
+  Launch();
+  {
+    // The new account's name, as the scripted player gives it.
+    auto* setup = game::SetupNewAccountHandler::instance.get();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->nameInputField);
+    setup->nameInputField->SetText("Wiring");
+    setup->ConfirmButton();
+    Frames(5);
+  }
+  game::GameData::setLocalTutorialIndex(19);
+  Quit();
+  Launch();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  auto* banner = game::BossStageAnimationHandler::instance.get();
+  auto* battle = game::BattleManager::instance.get();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(hud->challengeButton);
+  // The daily reward screen, claimed and closed as the scripted player does; its close starts the city.
+  for (int i = 0; i < 1200 && !(battle->player && battle->player->currentHp() > 0); ++i) {
+    if (auto* daily = game::DailyRewardViewHandler::instance.get(); daily && daily->group && daily->group->activeSelf()) {
+      daily->GetReward();
+      daily->CloseButton();
+    }
+    Frames(1);
+  }
+  ASSERT_TRUE(battle->player);
+  ASSERT_GT(battle->player->currentHp(), 0);
+  // What the car's route does when a boss floor's shops are done.
+  hud->uiBossButton->SetActive(true);
+  hud->challengeButton->SetActive(true);
+  Frames(2);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->challengeButton));
+  Frames(30);
+  EXPECT_TRUE(banner->group->activeSelf());
+  EXPECT_EQ(battle->status, game::BattleManager::Status::InitBossBattle);
+  EXPECT_FALSE(hud->challengeButton->activeSelf());
+  Frames(60);  // past the title's drop-in
+  EXPECT_TRUE(banner->bossStageText->object().activeSelf());
+  EXPECT_FALSE(banner->bossStageText->text().empty());
+  Frames(60);  // 2.5 s in: the bar is still open, no fighter acts
+  EXPECT_TRUE(banner->group->activeSelf());
+  EXPECT_EQ(battle->status, game::BattleManager::Status::InitBossBattle);
+  int frames = 0;
+  while (banner->group->activeSelf() && frames < 120) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_FALSE(banner->group->activeSelf());
+  // The director goes on in the frame the bar closes.
+  EXPECT_EQ(battle->status, game::BattleManager::Status::NonBossBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// Each world's "Game" comes up holding everything its list names: the
+// runner's own scenes log no error (a missing one would be one).
+TEST(WorldNeeds, EachWorldsSceneHoldsWhatItsListNames) {
+  for (const char* world : {"", "--world shooter", "--world shooter --town"}) {
+    platform::TempFolder folder("world-needs");
+    const std::string out =
+        game::testing::Run(std::string(world) + " --seconds 3 --seed 5 --json --data " + folder.path());
+    ASSERT_NE(out.find("errorsLogged"), std::string::npos) << world << out;
+    EXPECT_EQ(game::testing::Number(out, "errorsLogged"), 0) << world << out;
+  }
 }
 
 }  // namespace

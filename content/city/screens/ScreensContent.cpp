@@ -6,7 +6,9 @@
 #include "TalentViewContent.h"
 #include "TutorialContent.h"
 #include "UiBuild.h"
+#include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/ComboHandler.h"
+#include "city/screens/MapRewardBoxHandler.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
@@ -233,7 +235,36 @@ game::MapViewHandler& BuildMapView(SceneObject& parent) {
   map.specialPointReward = Text("Reward", group);
   map.resetButton = Ref<SceneObject>(ButtonOf("Reset", group, map, [](auto& m) { m.ResetButton(); }));
   ButtonOf("Close", group, map, [](auto& m) { m.CloseMenuButton(); });
+  // The reward boxes: their handler sits on the shown root so that its
+  // instance is set while the screen is closed; the boxes open with it.
+  auto& boxes = root.Add<game::MapRewardBoxHandler>();
+  for (int32_t i = 0; i < 5; ++i) {
+    SceneObject& o = UiObject("RewardBox" + std::to_string(i), group, {120.0f * static_cast<float>(i), 200}, {100, 100});
+    auto& box = o.Add<game::MapRewardBoxData>();
+    box.index = i;
+    Ref<game::MapRewardBoxData> ref(box);
+    o.Add<platform::Button>().onClick.Subscribe(o, [ref] {
+      if (ref) ref->StartButton();
+    });
+    o.Add<platform::Image>();
+    boxes.boxes.emplace_back(box);
+  }
   return map;
+}
+
+game::BossStageAnimationHandler& BuildBossStageBanner(SceneObject& parent) {
+  SceneObject& root = UiObject("BossStageBanner", parent, {0, 0}, {720, 1280});
+  auto& banner = root.Add<game::BossStageAnimationHandler>();
+  SceneObject& group = Hidden("Group", root);
+  banner.group = Ref<SceneObject>(group);
+  banner.canvasGroup = Ref<platform::UiGroup>(group.Add<platform::UiGroup>());
+  banner.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
+  banner.bossStageText = Text("BossStage", group);
+  banner.bossNameText = Text("BossName", group);
+  SceneObject& fire = UiObject("FireEffect", group, {0, 0}, {720, 300});
+  fire.SetActive(false);
+  banner.fireEffect = Ref<SceneObject>(fire);
+  return banner;
 }
 
 void RegisterCityScreensContent() {
@@ -248,6 +279,7 @@ void RegisterCityScreensContent() {
   Assets::RegisterTemplate(std::string(kShopViewTemplate), [](SceneObject& r) { BuildShopView(r); });
   Assets::RegisterTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
   Assets::RegisterTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
+  Assets::RegisterTemplate(std::string(kBossStageBannerTemplate), [](SceneObject& r) { BuildBossStageBanner(r); });
   RegisterTalentViewContent();
   RegisterTutorialContent();
 }

@@ -16,6 +16,7 @@ class PoliceRewardHandler;
 class ShopViewHandler;
 class TeammateViewHandler;
 class MapViewHandler;
+class BossStageAnimationHandler;
 }  // namespace game
 
 namespace content {
@@ -29,6 +30,7 @@ inline constexpr std::string_view kPoliceRewardTemplate = "Prefabs/UI/PoliceRewa
 inline constexpr std::string_view kShopViewTemplate = "Prefabs/UI/ShopView";
 inline constexpr std::string_view kTeammateViewTemplate = "Prefabs/UI/TeammateView";
 inline constexpr std::string_view kMapViewTemplate = "Prefabs/UI/MapView";
+inline constexpr std::string_view kBossStageBannerTemplate = "Prefabs/UI/BossStageBanner";
 
 // The three notice buttons with their frames; the buttons start hidden.
 game::NoticeManager& BuildNoticeBar(platform::SceneObject& parent);
@@ -41,7 +43,10 @@ game::PoliceRewardHandler& BuildPoliceReward(platform::SceneObject& parent);
 // The top screens start closed.
 game::ShopViewHandler& BuildShopView(platform::SceneObject& parent);
 game::TeammateViewHandler& BuildTeammateView(platform::SceneObject& parent);
+// The map screen holds its reward boxes.
 game::MapViewHandler& BuildMapView(platform::SceneObject& parent);
+// The boss call's banner; its bar starts hidden.
+game::BossStageAnimationHandler& BuildBossStageBanner(platform::SceneObject& parent);
 
 // The named sprites the city screens and the tower's panels ask the HUD's
 // atlases for beyond the common ones: tab frames, cell frames, button faces,

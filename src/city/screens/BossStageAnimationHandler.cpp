@@ -1,6 +1,7 @@
 #include "city/screens/BossStageAnimationHandler.h"
 
 #include "city/world/BattleManager.h"
+#include "city/world/SmoothCamera.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "platform/tweens/Tweens.h"
@@ -47,6 +48,7 @@ void BossStageAnimationHandler::StartAnimation(const std::string& name) {
   };
   auto name4 = [self, close] {
     if (!self) return;
+    if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->BrokenShakeCamera();
     SoundHandler::Play("TalentFire", 1.5f);
     platform::Tweens::Value(150.0f, 0.0f, 0.3f,
                             [self](float v) {
@@ -60,6 +62,7 @@ void BossStageAnimationHandler::StartAnimation(const std::string& name) {
   auto flames = [self, name, name4] {
     if (!self) return;
     if (self->fireEffect) self->fireEffect->SetActive(true);
+    if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->BrokenShakeCamera();
     SoundHandler::Play("TalentFire", 1.5f);
     std::string shown;
     if (const BattleManager* battle = BattleManager::instance.get()) {
