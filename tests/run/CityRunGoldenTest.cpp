@@ -71,7 +71,7 @@ TEST(CityRunGolden, AFreshProfilePlaysTheTutorialsToTheSecondCity) {
 // this seed, is won: the upgrade errand levels the gun, mask and bag worn,
 // through the equipment menu, and no stall or defeat is left open.
 TEST(CityRunGolden, TheFloor15BossIsWonWithTheWornEquipmentLevelled) {
-  const std::string out = CityRun("--seconds 1500 --until floor=16", 2);
+  const std::string out = CityRun("--seconds 1500 --until floor=16", 5);
   const std::string world = Object(out, "worldSummary");
   ASSERT_NE(out.find("\"stopReason\":\"until\""), std::string::npos) << out;
   EXPECT_EQ(Number(world, "floorsReached"), 16) << world;

@@ -158,7 +158,7 @@ TEST_F(CityScreenWiring, TheScreensFlyInsAreDrawnAndLandOnTheCounters) {
 // The boss banner, the video offer, the police reward and the map screen's
 // reward boxes are made with the scene: their handlers are there while
 // their screens are closed, and "Game" came up without a wiring error.
-TEST_F(CityWiring, TheBannerThePopupsAndTheMapBoxesAreHeldFromTheStart) {
+TEST_F(CityScreenWiring, TheBannerThePopupsAndTheMapBoxesAreHeldFromTheStart) {
   auto* check = platform::FindFirst<content::WiringCheck>();
   ASSERT_NE(check, nullptr);
   EXPECT_TRUE(check->missing.empty());
@@ -187,7 +187,7 @@ TEST_F(CityWiring, TheBannerThePopupsAndTheMapBoxesAreHeldFromTheStart) {
 }
 
 // The map screen's reward boxes open with it (a box's tap does nothing yet).
-TEST_F(CityWiring, TheMapRewardBoxesOpenWithTheMapScreen) {
+TEST_F(CityScreenWiring, TheMapRewardBoxesOpenWithTheMapScreen) {
   auto* map = game::MapViewHandler::instance.get();
   auto* boxes = game::MapRewardBoxHandler::instance.get();
   ASSERT_NE(map, nullptr);
