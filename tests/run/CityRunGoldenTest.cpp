@@ -67,9 +67,8 @@ TEST(CityRunGolden, AFreshProfilePlaysTheTutorialsToTheSecondCity) {
   EXPECT_EQ(Number(out, "warningsLogged"), 0) << out;
 }
 
-// The floor-15 boss, which a player levelling unworn items never beat on
-// this seed, is won: the upgrade errand levels the gun, mask and bag worn,
-// through the equipment menu, and no stall or defeat is left open.
+// The floor-15 boss is won: the upgrade errand levels the gun, mask and bag
+// worn, through the equipment menu, and no stall or defeat is left open.
 TEST(CityRunGolden, TheFloor15BossIsWonWithTheWornEquipmentLevelled) {
   const std::string out = CityRun("--seconds 1500 --until floor=16", 5);
   const std::string world = Object(out, "worldSummary");
