@@ -102,6 +102,9 @@ class IntMap : public IntMapBase<T> {
     freed_.swap(other.freed_);
   }
 
+  // True while a removal left a place that the next added key takes.
+  bool HasFreePlaces() const { return !freed_.empty(); }
+
   // These would bypass the place rules.
   template <class... A>
   void unordered_erase(A&&...) = delete;

@@ -36,14 +36,9 @@ std::vector<std::string> AlphabetList(std::string_view key) {
   return list;
 }
 
-const std::string& AlphabetAt(const std::vector<std::string>& list, std::string_view key, size_t position) {
-  static const std::string kFirst(SpecialValue::kSubstitutionTable[0]);
-  if (list.empty()) return kFirst;
-  return list[static_cast<size_t>(KeyDigit(key, position)) % list.size()];
-}
-
-// The alphabet of a position, as AlphabetAt picks it from AlphabetList(key),
-// without building the list: values are read every frame.
+// The alphabet of a position: the key's digit there picks an entry of
+// AlphabetList(key), found without building the list, as values are read
+// every frame and written at every build.
 std::string_view AlphabetOf(std::string_view key, size_t position) {
   if (key.empty()) return SpecialValue::kSubstitutionTable[0];
   const size_t entry = static_cast<size_t>(KeyDigit(key, position)) % key.size();
@@ -92,14 +87,15 @@ int32_t SpecialValue::getSpecialValue(std::string_view alphabet, char character)
 }
 
 std::string SpecialValue::getStringValue(std::string_view digits) {
-  std::string key = CurrentKey();
-  std::vector<std::string> list = AlphabetList(key);
+  auto profile = ProfileStore::GetUserProfile();
+  if (!profile) throw std::runtime_error("SpecialValue: no current profile");
+  const std::string& key = profile->getUserValueKey();
   std::string out;
   out.reserve(digits.size());
   for (size_t i = 0; i < digits.size(); ++i) {
     char c = digits[i];
     int d = c >= '0' && c <= '9' ? c - '0' : 0;
-    out.push_back(AlphabetAt(list, key, i)[static_cast<size_t>(d)]);
+    out.push_back(AlphabetOf(key, i)[static_cast<size_t>(d)]);
   }
   return out;
 }

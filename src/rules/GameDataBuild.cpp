@@ -265,39 +265,138 @@ void BuildTalentSlots(UserProfile& up) {
   up.setUserCurrentTalentIndexMap(map);
 }
 
-void BuildUnderground(UserProfile& up) {
-  auto map = NewIntMap<UserUnderground>();
-  GameData::localUndergroundMap = map;
-  map->reserve(100);
-  for (int32_t id = 0; id < 100; ++id) {
+constexpr int32_t kUndergroundFloors = 100;
+constexpr int32_t kRoomsPerFloor = 3;
+
+void InitRoom(UserUnlockItem& room, int32_t floor, int32_t r) {
+  room.setId(r);
+  room.setCount(0);
+  room.setLevel(1);
+  bool market = floor == 0 && r == 0;
+  room.setItemId(market ? -2 : -1);
+  room.setHasUnlocked(market);
+}
+
+void CopyRoom(UserUnlockItem& room, const UserUnlockItem& stored) {
+  room.setItemId(stored.getItemId());
+  room.setCount(stored.getCount());
+  room.setLevel(stored.getLevel());
+  room.setHasUnlocked(stored.getHasUnlocked());
+}
+
+// The copying build: every floor and room anew, the stored ones laid over.
+void BuildUndergroundByCopy(IntMap<UserUnderground>& map, const IntMap<UserUnderground>& stored) {
+  for (int32_t id = 0; id < kUndergroundFloors; ++id) {
     auto floor = NewRecord<UserUnderground>();
     floor->setId(id);
     floor->setHasUnlocked(id <= 1);
     auto rooms = NewIntMap<UserUnlockItem>();
-    rooms->reserve(3);
-    for (int32_t r = 0; r < 3; ++r) {
-      auto room = UnlockItem(r);
-      room->setCount(0);
-      room->setLevel(1);
-      bool market = id == 0 && r == 0;
-      room->setItemId(market ? -2 : -1);
-      room->setHasUnlocked(market);
+    rooms->reserve(kRoomsPerFloor);
+    for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
+      auto room = NewRecord<UserUnlockItem>();
+      InitRoom(*room, id, r);
       rooms->emplace(r, room);
     }
     floor->setUserRoomMap(rooms);
-    map->emplace(id, floor);
+    map.emplace(id, floor);
   }
-  Overlay(*map, *up.getUserUndergroundMap(), "userUndergroundMap",
-          [](UserUnderground& to, const UserUnderground& from) {
-            to.setHasUnlocked(from.getHasUnlocked());
-            Overlay(*to.getUserRoomMap(), *from.getUserRoomMap(), "userRoomMap",
-                    [](UserUnlockItem& room, const UserUnlockItem& stored) {
-                      room.setItemId(stored.getItemId());
-                      room.setCount(stored.getCount());
-                      room.setLevel(stored.getLevel());
-                      room.setHasUnlocked(stored.getHasUnlocked());
-                    });
-          });
+  Overlay(map, stored, "userUndergroundMap", [](UserUnderground& to, const UserUnderground& from) {
+    to.setHasUnlocked(from.getHasUnlocked());
+    Overlay(*to.getUserRoomMap(), *from.getUserRoomMap(), "userRoomMap", CopyRoom);
+  });
+}
+
+// True when the build can take the stored floors over and give the copying
+// build's result: floors and rooms keyed by their ids, every room one this
+// release has (so no room is dropped, and no log line moves), every floor
+// held by its map alone.
+bool UndergroundMovable(const std::shared_ptr<IntMap<UserUnderground>>& storedMap) {
+  if (storedMap.use_count() != 1) return false;
+  for (const auto& [key, floor] : *storedMap) {
+    if (!floor) continue;
+    if (floor->getId() != key) return false;
+    if (floor->getId() < 0 || floor->getId() >= kUndergroundFloors) continue;  // dropped, as in the copying build
+    if (!Movable(floor) || !floor->getUserRoomMap()) return false;
+    for (const auto& [r, room] : *floor->getUserRoomMap()) {
+      if (room && (room->getId() != r || r < 0 || r >= kRoomsPerFloor)) return false;
+    }
+  }
+  return true;
+}
+
+// The stored room map itself serves where it already is the live one: the
+// rooms in order, each free to move, nothing else holding the map, no
+// removal whose place the next room would take.
+bool RoomMapReusable(const std::shared_ptr<IntMap<UserUnlockItem>>& rooms) {
+  if (rooms.use_count() != 1 || rooms->HasFreePlaces() || rooms->size() != static_cast<size_t>(kRoomsPerFloor)) {
+    return false;
+  }
+  int32_t r = 0;
+  for (const auto& [key, room] : *rooms) {
+    if (key != r++ || !room || !Movable(room)) return false;
+  }
+  return true;
+}
+
+void BuildUnderground(UserProfile& up) {
+  auto map = NewIntMap<UserUnderground>();
+  GameData::localUndergroundMap = map;
+  map->reserve(kUndergroundFloors);
+  const auto& storedMap = up.getUserUndergroundMap();
+  if (!UndergroundMovable(storedMap)) {
+    BuildUndergroundByCopy(*map, *storedMap);
+    up.setUserUndergroundMap(map);
+    return;
+  }
+  const IntMap<UserUnderground>& stored = *storedMap;
+  for (int32_t id = 0; id < kUndergroundFloors; ++id) {
+    auto it = stored.find(id);
+    const std::shared_ptr<UserUnderground>* from = it != stored.end() && it->second ? &it->second : nullptr;
+    if (from == nullptr) {
+      auto floor = NewRecord<UserUnderground>();
+      floor->setId(id);
+      floor->setHasUnlocked(id <= 1);
+      auto rooms = NewIntMap<UserUnlockItem>();
+      rooms->reserve(kRoomsPerFloor);
+      for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
+        auto room = NewRecord<UserUnlockItem>();
+        InitRoom(*room, id, r);
+        rooms->emplace(r, room);
+      }
+      floor->setUserRoomMap(rooms);
+      map->emplace(id, std::move(floor));
+      continue;
+    }
+    UserUnderground& floor = **from;
+    const auto& storedRooms = floor.getUserRoomMap();
+    if (RoomMapReusable(storedRooms)) {
+      for (auto& [r, room] : *storedRooms) {
+        UserUnlockItem values;
+        InitRoom(values, id, r);
+        CopyRoom(values, *room);
+        TakeFields(*room, values);
+      }
+    } else {
+      auto rooms = NewIntMap<UserUnlockItem>();
+      rooms->reserve(kRoomsPerFloor);
+      for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
+        auto room = NewRecord<UserUnlockItem>();
+        InitRoom(*room, id, r);
+        auto at = storedRooms->find(r);
+        if (at != storedRooms->end() && at->second) CopyRoom(*room, *at->second);
+        rooms->emplace(r, std::move(room));
+      }
+      floor.setUserRoomMap(rooms);
+    }
+    // id and open state are as the copying build leaves them; the floor has no other field.
+    map->emplace(id, *from);
+  }
+  for (const auto& [key, floor] : stored) {
+    if (floor && !map->contains(floor->getId())) {
+      Debug::LogError("userUndergroundMap: a stored row with id " + std::to_string(floor->getId()) +
+                      " has no place in this release and is dropped");
+    }
+  }
   up.setUserUndergroundMap(map);
 }
 

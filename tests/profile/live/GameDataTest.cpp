@@ -710,6 +710,15 @@ TEST_F(GameDataBuild, MovedAndCopiedRowsGiveTheSameLiveState) {
   auto dropped = std::make_shared<UserSetting>();
   dropped->setId(500);
   player.getUserCountingMap()->emplace(500, dropped);
+  auto floor7 = At(*player.getUserUndergroundMap(), 7, "underground");
+  floor7->setHasUnlocked(true);
+  At(*floor7->getUserRoomMap(), 1, "rooms")->setItemId(4);
+  At(*floor7->getUserRoomMap(), 1, "rooms")->setAssignId(8);  // not a stored field of rooms: reset
+  At(*floor7->getUserRoomMap(), 2, "rooms")->setIsNew(false);  // nor this
+  auto floor9Rooms = At(*player.getUserUndergroundMap(), 9, "underground")->getUserRoomMap();
+  floor9Rooms->erase(0);  // the build puts room 0 back first
+  At(*floor9Rooms, 2, "rooms")->setLevel(6);
+  player.getUserUndergroundMap()->erase(12);  // the build makes floor 12 anew
   const std::vector<uint8_t> saved = StaticHelper::UserProfileToByteArray();
 
   auto build = [&](bool holdEveryRow) {
@@ -726,7 +735,9 @@ TEST_F(GameDataBuild, MovedAndCopiedRowsGiveTheSameLiveState) {
       for (auto& [id, row] : *profile->getUserCurrentTeammateMap()) held.push_back(row);
       for (auto& [id, row] : *profile->getUserCurrentTalentIndexMap()) held.push_back(row);
       for (auto& [id, row] : *profile->getUserGunMap()) held.push_back(row);
+      for (auto& [id, row] : *profile->getUserUndergroundMap()) held.push_back(row);
     }
+    const UserUnderground* storedFloor = At(*profile->getUserUndergroundMap(), 7, "underground").get();
     const UserUnlockItem* storedTalent = profile->getUserTalentMap()->begin()->second.get();
     StaticHelper::UpdateUserProfile(profile);
     platform::Random::Seed(99);
@@ -738,6 +749,17 @@ TEST_F(GameDataBuild, MovedAndCopiedRowsGiveTheSameLiveState) {
     EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getIntValue(), 0);
     EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getLongValue(), 123456);
     EXPECT_EQ(At(*GameData::localTowerMap, 3, "tower")->getAssignId(), 5);
+    const auto& floor = At(*GameData::localUndergroundMap, 7, "underground");
+    EXPECT_EQ(floor.get() == storedFloor, !holdEveryRow);
+    EXPECT_TRUE(floor->getHasUnlocked());
+    EXPECT_EQ(At(*floor->getUserRoomMap(), 1, "rooms")->getItemId(), 4);
+    EXPECT_EQ(At(*floor->getUserRoomMap(), 1, "rooms")->getAssignId(), -1);
+    EXPECT_TRUE(At(*floor->getUserRoomMap(), 2, "rooms")->getIsNew());
+    const auto& rooms9 = *At(*GameData::localUndergroundMap, 9, "underground")->getUserRoomMap();
+    EXPECT_EQ(rooms9.begin()->first, 0);
+    EXPECT_EQ(At(rooms9, 2, "rooms")->getLevel(), 6);
+    EXPECT_EQ(GameData::localUndergroundMap->size(), 100u);
+    EXPECT_EQ(GameData::localUndergroundMap->nth(12)->first, 12);
     return StaticHelper::UserProfileToByteArray();
   };
   EXPECT_EQ(build(false), build(true));
