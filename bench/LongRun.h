@@ -51,7 +51,7 @@ inline double PeakResidentMiB() {
   return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-struct LongRunSpec {
+struct LongRunPlan {
   std::string tag;  // the temp folder's name
   double seconds = 3600;
   std::vector<double> marks;  // game seconds (since "Game" came up) to read memory at
@@ -60,31 +60,31 @@ struct LongRunSpec {
 
 // One whole run; skips with an error when "Game" does not come up or the
 // game logs an error, so a smoke run of it fails on them.
-inline void PlayLongRun(benchmark::State& state, LongRunSpec spec) {
+inline void PlayLongRun(benchmark::State& state, LongRunPlan plan) {
   if (ShortRun()) {
-    spec.seconds = 30;
-    spec.marks = {10, 30};
+    plan.seconds = 30;
+    plan.marks = {10, 30};
   }
   for (auto _ : state) {
-    platform::TempFolder folder{spec.tag};
+    platform::TempFolder folder{plan.tag};
     platform::App::SetPersistentDataPath(folder.path());
     platform::Log::SetFile(folder.File("game.log"));
     platform::Settings::Reset();
     platform::Settings::Load();
-    for (const auto& [key, value] : spec.settings) platform::Settings::Set(key, value);
+    for (const auto& [key, value] : plan.settings) platform::Settings::Set(key, value);
     const int64_t errorsBefore = platform::Log::Count(platform::LogLevel::Error);
 
     const auto wallStart = std::chrono::steady_clock::now();
     content::GameRun run;
     std::string why;
-    if (run.Begin({.seconds = spec.seconds}, why) != content::GameRun::Start::Ok) {
+    if (run.Begin({.seconds = plan.seconds}, why) != content::GameRun::Start::Ok) {
       state.SkipWithError(("the run did not start: " + why).c_str());
       return;
     }
     size_t mark = 0;
     while (run.Frame()) {
-      if (mark < spec.marks.size() && run.gameSeconds() >= spec.marks[mark]) {
-        state.counters["rss_mib_at_" + std::to_string(static_cast<int>(spec.marks[mark])) + "s"] = ResidentMiB();
+      if (mark < plan.marks.size() && run.gameSeconds() >= plan.marks[mark]) {
+        state.counters["rss_mib_at_" + std::to_string(static_cast<int>(plan.marks[mark])) + "s"] = ResidentMiB();
         ++mark;
       }
     }

@@ -127,15 +127,19 @@ void NewOptionScript::SetLoadSaveBox(const UserProfile& up) {
   }
 }
 
-void NewOptionScript::PressConfirmLoad() {
-  SoundHandler::BtnSound();
-  if (!tempUp) return;
-  StaticHelper::UpdateUserProfile(tempUp);
-  tempUp = nullptr;
+void NewOptionScript::TakeLoadedProfileAndQuit(std::shared_ptr<UserProfile>& loaded) {
+  if (!loaded) return;
+  StaticHelper::UpdateUserProfile(loaded);
+  loaded = nullptr;
   SaveDataManager::SaveGame_Now();
   // Quitting waits for the save file to be written completely.
   SaveDataManager::WaitForWriters();
   platform::App::Quit();
+}
+
+void NewOptionScript::PressConfirmLoad() {
+  SoundHandler::BtnSound();
+  TakeLoadedProfileAndQuit(tempUp);
 }
 
 void NewOptionScript::PressCancelLoad() {

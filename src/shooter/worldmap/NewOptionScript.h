@@ -54,6 +54,9 @@ class NewOptionScript : public platform::Component {
   // Opens the load box filled from the offered profile and holds a copy of it.
   void SetLoadSaveBox(const UserProfile& up);
   void PressConfirmLoad();
+  // Both option pages' confirm of the cloud load: the profile taken over,
+  // saved completely, then the application quits.
+  static void TakeLoadedProfileAndQuit(std::shared_ptr<UserProfile>& loaded);
   void PressCancelLoad();
   void SwitchLoading(bool b) { Show(LoadingMark, b); }
   void Opening() {}

@@ -169,13 +169,7 @@ void OptionScript::CallLoadSaveMenu(const UserProfile& up) {
 
 void OptionScript::PressConfirmLoad() {
   SoundHandler::BtnSound();
-  if (!tempUp) return;
-  StaticHelper::UpdateUserProfile(tempUp);
-  tempUp = nullptr;
-  SaveDataManager::SaveGame_Now();
-  // Quitting waits for the save file to be written completely.
-  SaveDataManager::WaitForWriters();
-  platform::App::Quit();
+  NewOptionScript::TakeLoadedProfileAndQuit(tempUp);
 }
 
 void OptionScript::PressCancelLoad() {
