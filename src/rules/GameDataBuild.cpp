@@ -284,21 +284,26 @@ void CopyRoom(UserUnlockItem& room, const UserUnlockItem& stored) {
   room.setHasUnlocked(stored.getHasUnlocked());
 }
 
+// A floor as a new account has it: the first two open, its rooms fresh.
+std::shared_ptr<UserUnderground> NewFloor(int32_t id) {
+  auto floor = NewRecord<UserUnderground>();
+  floor->setId(id);
+  floor->setHasUnlocked(id <= 1);
+  auto rooms = NewIntMap<UserUnlockItem>();
+  rooms->reserve(kRoomsPerFloor);
+  for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
+    auto room = NewRecord<UserUnlockItem>();
+    InitRoom(*room, id, r);
+    rooms->emplace(r, room);
+  }
+  floor->setUserRoomMap(rooms);
+  return floor;
+}
+
 // The copying build: every floor and room anew, the stored ones laid over.
 void BuildUndergroundByCopy(IntMap<UserUnderground>& map, const IntMap<UserUnderground>& stored) {
   for (int32_t id = 0; id < kUndergroundFloors; ++id) {
-    auto floor = NewRecord<UserUnderground>();
-    floor->setId(id);
-    floor->setHasUnlocked(id <= 1);
-    auto rooms = NewIntMap<UserUnlockItem>();
-    rooms->reserve(kRoomsPerFloor);
-    for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
-      auto room = NewRecord<UserUnlockItem>();
-      InitRoom(*room, id, r);
-      rooms->emplace(r, room);
-    }
-    floor->setUserRoomMap(rooms);
-    map.emplace(id, floor);
+    map.emplace(id, NewFloor(id));
   }
   Overlay(map, stored, "userUndergroundMap", [](UserUnderground& to, const UserUnderground& from) {
     to.setHasUnlocked(from.getHasUnlocked());
@@ -353,18 +358,7 @@ void BuildUnderground(UserProfile& up) {
     auto it = stored.find(id);
     const std::shared_ptr<UserUnderground>* from = it != stored.end() && it->second ? &it->second : nullptr;
     if (from == nullptr) {
-      auto floor = NewRecord<UserUnderground>();
-      floor->setId(id);
-      floor->setHasUnlocked(id <= 1);
-      auto rooms = NewIntMap<UserUnlockItem>();
-      rooms->reserve(kRoomsPerFloor);
-      for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
-        auto room = NewRecord<UserUnlockItem>();
-        InitRoom(*room, id, r);
-        rooms->emplace(r, room);
-      }
-      floor->setUserRoomMap(rooms);
-      map->emplace(id, std::move(floor));
+      map->emplace(id, NewFloor(id));
       continue;
     }
     UserUnderground& floor = **from;
