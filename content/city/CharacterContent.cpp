@@ -142,7 +142,7 @@ void RegisterCharacterTemplates() {
   for (int i = 1; i <= 9; ++i) RegisterModel(enemy + "Staff_" + std::to_string(i), ModelKind::Plain, true);
   for (int i = 1; i <= 5; ++i) RegisterModel(enemy + "Police_" + std::to_string(i), ModelKind::Plain, true);
   for (int i = 0; i <= 3; ++i) RegisterModel(enemy + "Soldier_" + std::to_string(i), ModelKind::Plain, true);
-  for (char c = 'A'; c <= 'G'; ++c) RegisterModel(enemy + "Boss_" + std::string(1, c), ModelKind::Boss, true);
+  for (char c = 'A'; c <= 'J'; ++c) RegisterModel(enemy + "Boss_" + std::string(1, c), ModelKind::Boss, true);
   for (int i = 0; i < 12; ++i) RegisterModel(enemy + "defender_" + std::to_string(i), ModelKind::Plain, true);
   RegisterModel(enemy + "superDefender", ModelKind::Boss, true);
   for (int i = 0; i <= 12; ++i) RegisterModel(character + "Character_" + std::to_string(i), ModelKind::Plain, false);

@@ -66,7 +66,9 @@ game::InterfaceInfoData& InfoBar(const char* name, platform::SceneObject& hudRoo
   auto& o = UiObject(name, hudRoot, at, {320, 70});
   auto& bar = o.Add<game::InterfaceInfoData>();
   bar.roleType = role;
-  bar.frame = o.Add<platform::Image>();
+  // The boss's frame is its own child: the set-up sizes it by the boss's strength.
+  if (role == game::RoleType::Boss) bar.frame = Picture("frame", o);
+  else bar.frame = o.Add<platform::Image>();
   bar.nameText = UiLabel("nameText", o, {0, 20}, {300, 30}, "");
   bar.hpBar = Picture("hpBar", o);
   bar.hpBar->SetFillAmount(1);
@@ -84,6 +86,10 @@ game::InterfaceInfoData& InfoBar(const char* name, platform::SceneObject& hudRoo
 void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
   hud.playerInfo = InfoBar("playerInfo", hudRoot, {-450, 200}, game::RoleType::Player);
   hud.bossInfo = InfoBar("bossInfo", hudRoot, {450, 200}, game::RoleType::Boss);
+  // Shown by a boss fight's set-up only.
+  hud.bossInfo->object().SetActive(false);
+  // None, hand gun, machine gun, sniper gun, shot gun.
+  hud.strengthTypeColors = {{1, 1, 1, 1}, {1, 0.85f, 0.2f, 1}, {1, 0.45f, 0.1f, 1}, {0.3f, 0.7f, 1, 1}, {0.9f, 0.2f, 0.2f, 1}};
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "city/world/MapBuildingManager.h"
 #include "city/world/MapShopInfo.h"
+#include "city/world/PoliceBoxButton.h"
 #include "city/world/RespawningPointManager.h"
 #include "city/world/TransportController.h"
 #include "city/world/TransportHandler.h"
@@ -77,6 +78,11 @@ void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stat
   }
 
   if (!traffic) return;
+  // The normal maps' police box by the first station: a tap calls the police.
+  auto& box = Node(mapRoot, "PoliceBox", OnRing(30, 0, stations > 0 ? stations : 1) + platform::Vec3{4, 0, 4});
+  box.Add<platform::BoxCollider>().Set({.center = {0, 1.25f, 0}, .size = {1.5f, 2.5f, 1.5f}, .isTrigger = true});
+  box.Add<game::PoliceBoxButton>();
+
   auto& trafficRoot = Node(mapRoot, "TransportHandler", {0, 0, 0});
   auto& handler = trafficRoot.Add<game::TransportHandler>();
   for (int32_t i = 0; i < 4; ++i) TrafficCar(trafficRoot, handler, i);

@@ -37,6 +37,7 @@
 #include "city/world/CameraTPS.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
+#include "city/world/HumanHpBar.h"
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
 #include "data/ResourcePaths.h"
@@ -79,8 +80,47 @@ game::HumanController& Fighter(SceneObject& parent, const std::string& name, con
   f.roleType = role;
   if (role == game::RoleType::Emeny) AddEnemyRig(obj, f, model);
   else AddCharacterRig(obj, std::string(kCharacterModelPrefix) + model);
+  // The hp bar over the head, on a small canvas the rig keeps across model
+  // swaps ("NoDel"); an enemy's bar stands 150 canvas units up.
+  auto& canvas = Node(obj, "NoDel", {0, 0, 0});
+  canvas.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  auto& group = UiObject("hpBarGroup", canvas, {0, 0}, {120, 16});
+  auto& bar = obj.Add<game::HumanHpBar>();
+  bar.hpBarGroup = group;
+  bar.hpBar = Picture("hpBar", group);
+  bar.hpBar->SetFillAmount(1);
+  bar.nameText = UiLabel("nameText", group, {0, 24}, {200, 30}, "", 18);
+  bar.isEnemy = role == game::RoleType::Emeny;
+  group.SetActive(false);
   obj.SetActive(role == game::RoleType::Player);
   return f;
+}
+
+// The developer test panel: hidden, a switch per developer handler with its label.
+void BuildTestPanel(SceneObject& canvas, game::GameController& controller) {
+  auto& panel = UiObject("TestPanel", canvas, {0, 0}, {600, 500});
+  panel.SetActive(false);
+  float y = 200;
+  auto row = [&](const char* name, void (game::GameController::*press)(), const char* text) {
+    auto& button = TappableButton(name, panel, controller, [press](game::GameController& c) { (c.*press)(); },
+                                  {-150, y});
+    auto& label = UiLabel("Label", button, {150, 0}, {160, 40}, text);
+    label.SetColor(platform::Color::green());
+    y -= 50;
+    return platform::Ref<platform::Label>(label);
+  };
+  using C = game::GameController;
+  controller.testingPerformance = row("TestingPerformanceButton", &C::TestingPerformanceButton, "Enable");
+  controller.mainUIText = row("TestingUIButton", &C::TestingUIButton, "Enable");
+  controller.mapText = row("TestingMapButton", &C::TestingMapButton, "Enable");
+  controller.fpsText = row("TestingFpsButton", &C::TestingFpsButton, "30");
+  controller.enemyText = row("TestingEnemyButton", &C::TestingEnemyButton, "Enable");
+  controller.onVideoText = row("SetOnVideoAds", &C::SetOnVideoAds, "Enable");
+  controller.onHeyzapText = row("SetOnHeyzapyAds", &C::SetOnHeyzapyAds, "Enable");
+  controller.onAdColonyText = row("SetOnAnColonyAds", &C::SetOnAnColonyAds, "Enable");
+  row("HeyzapTesting", &C::HeyzapTesting, "");
+  row("AdsButton", &C::AdsButton, "");
+  controller.centerPosition = panel.transform().position();
 }
 
 void BuildHud(SceneObject& root) {
@@ -267,12 +307,17 @@ void PlaceCityWorld(SceneObject& root) {
   for (int i = 1; i <= 3; ++i)
     battle.players.emplace_back(
         Fighter(fighters, "Buddy_" + std::to_string(i), "Character_" + std::to_string(i), game::RoleType::Buddy));
+  auto& enemyGroup = Node(fighters, "EnemyGroup", {0, 0, 0});
+  auto& policeGroup = Node(fighters, "PoliceGroup", {0, 0, 0});
   for (int i = 0; i < 5; ++i)
     battle.enemys.emplace_back(
-        Fighter(fighters, "Enemy_" + std::to_string(i), "Staff_" + std::to_string(i + 1), game::RoleType::Emeny));
+        Fighter(enemyGroup, "Enemy_" + std::to_string(i), "Staff_" + std::to_string(i + 1), game::RoleType::Emeny));
   for (int i = 0; i < 5; ++i)
     battle.polices.emplace_back(
-        Fighter(fighters, "Police_" + std::to_string(i), "Police_" + std::to_string(i + 1), game::RoleType::Emeny));
+        Fighter(policeGroup, "Police_" + std::to_string(i), "Police_" + std::to_string(i + 1), game::RoleType::Emeny));
+  controller.enemyGroup = enemyGroup;
+  controller.policeGroup = policeGroup;
+  BuildTestPanel(canvasObject, controller);
 
   // The player's car: a nav agent, the standing points on both sides.
   auto& carObject = SceneObject::Create("CityCar");

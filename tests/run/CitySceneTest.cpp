@@ -19,7 +19,13 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TutorialManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
+#include "city/world/HumanHpBar.h"
+#include "city/world/PoliceBoxButton.h"
+#include "city/world/SmoothCamera.h"
+#include "platform/tweens/Tweens.h"
 #include "city/world/HumanController.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -138,6 +144,52 @@ TEST_F(CityScene, TheEquipmentMenuAndTheDefeatOfferTakeTaps) {
   Frames(2);
   EXPECT_FALSE(dead->group->activeSelf());
   EXPECT_EQ(battle->status, game::BattleManager::Status::NonBattle);
+}
+
+// On the loaded city map the police box takes a tap and calls the police;
+// every fighter carries its hp bar with a name label, and the developer test
+// panel lies hidden with its labels.
+TEST_F(CityScene, ThePoliceBoxTakesATapAndTheFightersCarryHpBars) {
+  game::GameController* city = game::GameController::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::SmoothCamera* camera = game::SmoothCamera::instance.get();
+  ASSERT_NE(city, nullptr);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(camera, nullptr);
+  // The new account confirmed: its screen away, the city loaded.
+  if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
+    setup->group->SetActive(false);
+  city->InitGame();
+  Frames(90);
+  ASSERT_TRUE(battle->cityGroup.get());
+  game::PoliceBoxButton* box = battle->cityGroup->GetInChildren<game::PoliceBoxButton>();
+  ASSERT_NE(box, nullptr);
+
+  // The camera held over the box, the box tapped where it shows.
+  camera->isFollow = false;
+  platform::Tweens::KillTarget(camera->object());
+  const platform::Vec3 centre = box->object().transform().position() + platform::Vec3{0, 1.25f, 0};
+  camera->object().transform().SetPosition(centre + platform::Vec3{0, 4, -6});
+  camera->object().transform().LookAt(centre);
+  Frames(1);
+  ASSERT_TRUE(content::PlayerInput::TapWorldPoint(centre));
+  Frames(2);
+  EXPECT_EQ(battle->status, game::BattleManager::Status::WaitForPolice);
+  EXPECT_FALSE(box->object().activeSelf());
+
+  for (const auto* list : {&battle->players, &battle->enemys, &battle->polices})
+    for (const auto& f : *list) {
+      ASSERT_TRUE(f);
+      game::HumanHpBar* bar = f->hpBar();
+      ASSERT_NE(bar, nullptr) << f->object().name();
+      EXPECT_TRUE(bar->hpBarGroup && bar->hpBar && bar->nameText) << f->object().name();
+      EXPECT_EQ(bar->isEnemy, !f->IsPlayerSide()) << f->object().name();
+    }
+  ASSERT_TRUE(city->testingPerformance && city->fpsText && city->enemyGroup && city->policeGroup);
+  platform::Transform* panel = &city->testingPerformance->object().transform();
+  while (panel && panel->object().name() != "TestPanel") panel = panel->parent();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->object().activeSelf());
 }
 
 TEST_F(CityScene, TheCityHashFollowsTheTutorial) {

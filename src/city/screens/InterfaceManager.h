@@ -215,6 +215,8 @@ class InterfaceManager : public platform::Component {
   std::array<platform::Ref<TalentButtonData>, 3> talentButtons;
   platform::Ref<InterfaceInfoData> playerInfo;
   platform::Ref<InterfaceInfoData> bossInfo;
+  // The boss's strength text colour per StrengthType; filled by the scene.
+  std::vector<platform::Color> strengthTypeColors;
   platform::Ref<platform::SceneObject> topGroupPvp;
   platform::Ref<platform::SceneObject> topGroupBase;
   std::vector<platform::Ref<BaseBoxData>> floorGroups;

@@ -1,5 +1,7 @@
 #include "city/world/AimHandler.h"
 
+#include "city/screens/InterfaceManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "fx/SoundHandler.h"
 #include "platform/physics/Physics.h"
@@ -59,11 +61,13 @@ void AimHandler::OnUpdate() {
   HumanController* t = target.get();
   if (!t) return;
   if (t->object().activeInHierarchy() && t->status != HumanController::Status::Dead && t->currentHp() > 0) {
-    if (platform::Camera* camera = platform::Camera::main())
-      if (auto* group = aimCanvasGroup.get()) {
-        const platform::Vec3 p = camera->WorldToScreenPoint(t->object().transform().position() + platform::Vec3{0, 1, 0});
-        group->object().transform().SetPosition({p.x, p.y, 0});
-      }
+    if (auto* group = aimCanvasGroup.get()) {
+      // Over the middle of the body mesh; a fighter without one, a metre up.
+      HumanBodyNode* rig = t->bodyNode();
+      const platform::Vec3 centre = rig && rig->body ? rig->body->bounds().center
+                                                     : t->object().transform().position() + platform::Vec3{0, 1, 0};
+      group->object().transform().SetPosition(InterfaceManager::WorldPositionToUIPosition(centre));
+    }
     return;
   }
   target = nullptr;

@@ -8,8 +8,12 @@
 
 namespace game {
 
-class AimSenderHandler : public platform::Component, public platform::IPointerUpHandler {
+class AimSenderHandler : public platform::Component,
+                         public platform::IPointerDownHandler,
+                         public platform::IPointerUpHandler {
  public:
+  // Takes the press, so that its release comes back here.
+  void OnPointerDown(platform::PointerEventData& /*e*/) override {}
   void OnPointerUp(platform::PointerEventData& e) override;
 
   platform::Ref<HumanController> self;

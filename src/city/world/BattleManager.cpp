@@ -1,9 +1,16 @@
 #include "city/world/BattleManager.h"
 
+#include "app/AnalyticsManager.h"
 #include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/InterfaceInfoData.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/world/HumanBodyNode.h"
+#include "city/world/HumanHpBar.h"
+#include "city/world/RespawningPointManager.h"
+#include "city/world/SmoothCamera.h"
 #include "city/world/TransportHandler.h"
 #include "data/UserSetting.h"
 #include "fx/SoundHandler.h"
@@ -13,6 +20,11 @@
 #include "platform/base/Random.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRect.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
 #include "tables/ConsumeItemType.h"
@@ -148,6 +160,7 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
     status = Status::StartBattle;
     SetCarStatus(AIStatus::Attack);
     ActivePlayers();
+    FoundedPlayerEffect();
     RunTutorialHook();
     while (Running(Status::StartBattle, false)) co_await platform::Wait(0.05);
     if (_isWin) {
@@ -170,6 +183,7 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
     status = Status::StartBossBattle;
     SetCarStatus(AIStatus::AttackBoss);
     ActivePlayers();
+    FoundedPlayerEffect();
     while (Running(Status::StartBossBattle, false)) co_await platform::Wait(0.05);
     if (_isWin) {
       status = Status::EndBossBattle;
@@ -193,6 +207,7 @@ platform::Routine BattleManager::StartBattle(bool in_bool) {
     if (policeCar) policeCar->hasPolice = false;
     SetCarStatus(AIStatus::AttackPolice);
     ActivePlayers();
+    FoundedPlayerEffect();
     SoundHandler::PoliceVoiceSound();
     while (Running(Status::StartPoliceBattle, true)) co_await platform::Wait(0.05);
     if (policeCar) policeCar->hasPolice = false;
@@ -216,6 +231,7 @@ void BattleManager::DisableBattle() {
       f->object().SetActive(false);
       f->ResetPreTarget();
       f->StopBattle();
+      if (HumanHpBar* bar = f->hpBar()) bar->DisableHpBar();
     }
   }
   if (policeCar) policeCar->status = PoliceCarLink::PoliceCarStatus::None;
@@ -288,6 +304,8 @@ void BattleManager::EndBossBattleAnimation() {
 
 void BattleManager::PoliceBattleButton() {
   status = Status::WaitForPolice;
+  if (InterfaceManager* hud = InterfaceManager::instance.get(); hud && hud->challengeButton)
+    hud->challengeButton->SetActive(false);
   StopAllRoutines();
   DisableBattle();
   if (car) car->InitPoliceStage();
@@ -363,6 +381,7 @@ void BattleManager::RespwaningButtonByDiamond() {
   GameData::displayDiamond -= cost;
   GameData::AddDiamond(-cost);
   RespwaningAction();
+  AnalyticsManager::UserUseDiamondDataEvent(UserUseDiamondDataEventType::BossStageRespawning);
 }
 
 void BattleManager::RespwaningButtonByPotion() {
@@ -372,6 +391,9 @@ void BattleManager::RespwaningButtonByPotion() {
   }
   GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion, -1);
   RespwaningAction();
+  // The equipment menu's potion view shows the count.
+  if (MenuManager* menu = MenuManager::instance.get(); menu && menu->isOpen() && menu->currentView == 3)
+    menu->RefreshScrollRect();
 }
 
 void BattleManager::RespwaningCloseButton() {
@@ -384,6 +406,7 @@ void BattleManager::RespwaningCloseButton() {
     RandomAutoRespwaning();
     if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   }
+  HideBossInfo();
   if (player()) {
     player()->RefreshWeapon();
     player()->RegenAllHp();
@@ -396,6 +419,7 @@ void BattleManager::RespwaningCloseButton() {
   } else {
     GameData::isAutoCallBoss = false;
   }
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->offset = {0, 0, 0};
 }
 
 }  // namespace game
@@ -413,6 +437,96 @@ void BattleManager::Place(HumanController& f, const platform::SceneObject* point
   }
   f.object().SetActive(true);
   f.RefreshWeapon();
+  if (HumanBodyNode* body = f.bodyNode()) body->DisablePS();
+}
+
+void BattleManager::PlaceBossInfoFrame(int32_t strength) {
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  InterfaceInfoData* info = hud ? hud->bossInfo.get() : nullptr;
+  platform::Image* frame = info ? info->frame.get() : nullptr;
+  platform::UiRect* rect = frame ? frame->object().Get<platform::UiRect>() : nullptr;
+  if (!rect) return;
+  // A strength line needs the taller frame.
+  rect->SetAnchoredPosition3D(strength != 0 ? platform::Vec3{-55, -30, 0} : platform::Vec3{-55, -20, 0});
+  rect->SetSizeDelta(strength != 0 ? platform::Vec2{246, 90} : platform::Vec2{246, 70});
+}
+
+void BattleManager::ShowBossInfo(int32_t bossName, int32_t strength) {
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  InterfaceInfoData* info = hud ? hud->bossInfo.get() : nullptr;
+  if (!info) {
+    platform::Log::Error("city: the HUD has no boss info bar");
+    return;
+  }
+  info->object().SetActive(true);
+  info->RefreshBar(1);
+  if (info->nameText) info->nameText->SetText(GameText::LangMap(bossName));
+  if (platform::Label* text = info->strengthTypeText.get()) {
+    text->SetText(InterfaceManager::getBossStrengthText(strength));
+    if (strength >= 0 && static_cast<size_t>(strength) < hud->strengthTypeColors.size())
+      text->SetColor(hud->strengthTypeColors[static_cast<size_t>(strength)]);
+    platform::Tweens::KillTarget(text->object());
+    platform::Transform& t = text->object().transform();
+    t.SetLocalScale({1, 1, 1});
+    platform::Tweens::Scale(t, platform::Vec3{0.2f, 0.2f, 0.2f}, 1.5f)
+        .SetEase(platform::Ease::Punch)
+        .SetLoops(platform::Tween::kEndless);
+  }
+  PlaceBossInfoFrame(strength);
+}
+
+void BattleManager::HideBossInfo() {
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  InterfaceInfoData* info = hud ? hud->bossInfo.get() : nullptr;
+  if (!info) return;
+  info->object().SetActive(false);
+  if (platform::Label* text = info->strengthTypeText.get()) {
+    platform::Tweens::KillTarget(text->object());
+    text->object().transform().SetLocalScale({1, 1, 1});
+  }
+}
+
+void BattleManager::RefreshBossInfoLanguage() {
+  auto row = GameDatabase::cityMap.find(Formula::getDatabaseCurrentFloor());
+  if (row == GameDatabase::cityMap.end() || row->second->getBossType().find("Boss") == std::string::npos) return;
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  InterfaceInfoData* info = hud ? hud->bossInfo.get() : nullptr;
+  if (!info) return;
+  const int32_t strength = row->second->getStrengthType();
+  if (info->nameText) info->nameText->SetText(GameText::LangMap(row->second->getBossName()));
+  if (info->strengthTypeText) info->strengthTypeText->SetText(InterfaceManager::getBossStrengthText(strength));
+  PlaceBossInfoFrame(strength);
+}
+
+void BattleManager::FoundedPlayerEffect() {
+  HumanController* p = player();
+  VisualEffectManager* fx = VisualEffectManager::instance.get();
+  for (const Roster* list : {&enemys, &polices}) {
+    for (const auto& f : *list) {
+      if (!Active(f)) continue;
+      if (fx) fx->MsgDialog(VisualEffectManager::Dialog::Founded, f->object());
+      if (auto* nav = f->object().Get<platform::NavAgent>()) nav->SetUpdateRotation(false);
+      platform::Tweens::KillTarget(f->object());
+      if (p) f->TurnToFace(p->object().transform().position(), platform::Random::FloatRange(0.05f, 0.15f));
+    }
+  }
+}
+
+void BattleManager::EnablePvpName() {
+  const auto profile = StaticHelper::GetUserProfile();
+  const std::string self = profile ? profile->getUserDisplayName() : std::string();
+  const auto& data = GameData::capturePvpLocationData;
+  const std::string defended = data ? data->playerName : std::string();
+  for (const auto& f : players)
+    if (HumanHpBar* bar = f ? f->hpBar() : nullptr; bar && bar->nameText) bar->nameText->SetText(self);
+  for (const auto& f : enemys)
+    if (HumanHpBar* bar = f ? f->hpBar() : nullptr; bar && bar->nameText) bar->nameText->SetText(defended);
+}
+
+void BattleManager::DisablePvpName() {
+  for (const Roster* list : {&players, &enemys})
+    for (const auto& f : *list)
+      if (HumanHpBar* bar = f ? f->hpBar() : nullptr; bar && bar->nameText) bar->nameText->SetText("");
 }
 
 bool BattleManager::ValidateCaptureTeam(CaptureMapPvpData& data) {
@@ -458,6 +572,7 @@ bool BattleManager::InitBattle() {
       auto& f = *enemys[i];
       if (toBoss) {
         f.roleType = RoleType::Boss;
+        if (HumanBodyNode* body = f.bodyNode()) body->SetupEnemy(&f, "superDefender");
         f.TestingInitCustomSetting(EnemyType::Boss, 0, StrengthType::None,
                                    Formula::getCaptureSuperDefenderHp(data->bossLevel),
                                    Formula::getCaptureSuperDefenderAttack(data->bossLevel), 0, 5, 10);
@@ -465,16 +580,18 @@ bool BattleManager::InitBattle() {
         const int32_t id = data->teamIds[static_cast<size_t>(k)];
         const int32_t level = data->teamLevels[static_cast<size_t>(k)];
         f.roleType = RoleType::Emeny;
+        if (HumanBodyNode* body = f.bodyNode()) body->SetupEnemy(&f, "defender_" + std::to_string(id));
         f.TestingInitCustomSetting(EnemyType::Staff, 0, StrengthType::None, Formula::getCaptureDefenderHp(id, level),
                                    Formula::getCaptureDefenderAttack(id, level), 0, 1, 1);
       }
       Place(f, pointOf(i));
+      if (HumanHpBar* bar = f.hpBar()) bar->RefreshHpBar(1);
     }
     return true;
   }
   if (gameMode != GameModeStatus::Normal_SinglePlayer) return true;
   size_t count = static_cast<size_t>(Formula::getRandomNumberOfEnemy());
-  platform::Random::IntRange(1, 9);  // the staff model of this fight
+  const std::string staffModel = "Staff_" + std::to_string(platform::Random::IntRange(1, 9));
   if (toBoss) {
     auto row = GameDatabase::cityMap.find(Formula::getDatabaseCurrentFloor());
     if (row == GameDatabase::cityMap.end()) return false;
@@ -485,6 +602,8 @@ bool BattleManager::InitBattle() {
       auto& f = *enemys[i];
       if (i == 0) {
         f.roleType = RoleType::Boss;
+        if (HumanBodyNode* body = f.bodyNode()) body->SetupEnemy(&f, city.getBossType());
+        ShowBossInfo(city.getBossName(), city.getStrengthType());
         const auto strength = static_cast<StrengthType>(city.getStrengthType());
         if (city.getBossType().find("Boss") != std::string::npos)
           f.TestingInitBoss(city.getWeaponType(), strength, city.getHasSecondStage(), city.getStageChange());
@@ -492,7 +611,8 @@ bool BattleManager::InitBattle() {
           f.TestingInitSoldier(city.getWeaponType(), strength);
       } else {
         f.roleType = RoleType::Emeny;
-        platform::Random::IntRange(1, 5);  // the police model of this slot
+        const int32_t model = platform::Random::IntRange(1, 5);
+        if (HumanBodyNode* body = f.bodyNode()) body->SetupEnemy(&f, "Police_" + std::to_string(model));
         f.TestingInitPolice(0, StrengthType::None);
       }
       Place(f, pointOf(i));
@@ -503,6 +623,7 @@ bool BattleManager::InitBattle() {
     if (!enemys[i]) continue;
     auto& f = *enemys[i];
     f.roleType = RoleType::Emeny;
+    if (HumanBodyNode* body = f.bodyNode()) body->SetupEnemy(&f, staffModel);
     f.TestingInitEmeny(0, StrengthType::None);
     Place(f, pointOf(i));
   }
@@ -515,8 +636,10 @@ void BattleManager::InitPoliceBattle() {
   for (size_t i = 0; i < count && i < polices.size(); ++i) {
     if (!polices[i]) continue;
     auto& f = *polices[i];
+    if (HumanBodyNode* body = f.bodyNode()) body->DisablePS();
     f.roleType = RoleType::Emeny;
-    platform::Random::IntRange(1, 5);  // the police model of this slot
+    const int32_t model = platform::Random::IntRange(1, 5);
+    if (HumanBodyNode* body = f.bodyNode()) body->SetupEnemy(&f, "Police_" + std::to_string(model));
     f.TestingInitPolice(0, StrengthType::None);
     const platform::SceneObject* point =
         policeCar && i < policeCar->rightPoints.size() ? policeCar->rightPoints[i].get() : nullptr;
@@ -563,9 +686,12 @@ void BattleManager::SetPlayersPosition() {
 }
 
 void BattleManager::TeleportToSpawningPosition() {
-  if (!car) return;
+  if (!car || !RespawningPointManager::instance) return;
   car->WarpToRandomRespawnPoint();
   SetPlayersPosition();
+  SmoothCamera* camera = SmoothCamera::instance.get();
+  if (platform::SceneObject* pivot = camera ? camera->rotatePoint.get() : nullptr)
+    pivot->transform().SetPosition(car->object().transform().position());
 }
 
 void BattleManager::ActivePlayers() {
@@ -584,11 +710,21 @@ void BattleManager::ActivePlayers() {
     }
     auto& f = *players[i];
     f.canMessageBox = true;
-    if (buddyId >= 0) f.TestingInitBuddy(buddyId);
     f.RegenAllHp();
     f.RefreshWeapon();
     f.object().transform().SetLocalScale({1, 1, 1});
+    if (HumanBodyNode* body = f.bodyNode()) body->DisablePS();
+    if (buddyId >= 0) {
+      f.TestingInitBuddy(buddyId);
+      if (HumanBodyNode* body = f.bodyNode()) body->SetupBuddy("buddy_" + std::to_string(buddyId));
+    }
     f.object().SetActive(true);
+    if (HumanController* target = getTarget(RoleType::Player)) {
+      f.object().transform().LookAt(target->object().transform().position());
+      f.object().transform().SetEulerAngles({0, f.object().transform().eulerAngles().y, 0});
+    }
+    if (gameMode == GameModeStatus::CaptureMap_PvpEmemy)
+      if (HumanHpBar* bar = f.hpBar()) bar->RefreshHpBar(1);
   }
 }
 

@@ -108,6 +108,15 @@ class BattleManager : public platform::Component {
   void TeleportToSpawningPosition();
   platform::Vec3 getPlayerIndexPosition(int32_t index, bool isLeft) const;
   void ActivePlayers();
+  // At a fight's start: every standing enemy and policeman shows the Founded
+  // bubble and turns to the player.
+  void FoundedPlayerEffect();
+  // The capture fight's name labels: the player's name over the player side,
+  // the defended player's over the enemy slots; Disable clears both.
+  void EnablePvpName();
+  void DisablePvpName();
+  // The boss info bar's texts in the current language (a boss floor only).
+  void RefreshBossInfoLanguage();
   // A capture team list as the set-up reads it: equal lengths, ids 0 to 11
   // first, levels of at least 1; false when no defender is left.
   static bool ValidateCaptureTeam(CaptureMapPvpData& data);
@@ -185,6 +194,12 @@ class BattleManager : public platform::Component {
   void StopPlayerInfoAnimation();
   // Ground, spawn point and activation of one placed fighter.
   static void Place(HumanController& f, const platform::SceneObject* point);
+  // The boss info bar shown and filled for the boss of a city row.
+  static void ShowBossInfo(int32_t bossName, int32_t strength);
+  // The boss info bar's frame by the boss strength (taller with a strength line).
+  static void PlaceBossInfoFrame(int32_t strength);
+  // The boss info bar hidden, its strength text still.
+  static void HideBossInfo();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "city/world/GameController.h"
 
 #include "app/AchievementManager.h"
+#include "app/CombineAdsManager.h"
 #include "app/GameStartUpManager.h"
 #include <charconv>
 
@@ -16,15 +17,20 @@
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
 #include "fx/SoundHandler.h"
+#include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
+#include "platform/core/App.h"
 #include "platform/core/Assets.h"
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PostEffects.h"
 #include "profile/GameData.h"
 #include "profile/UserProfile.h"
 #include "rules/Formula.h"
@@ -109,7 +115,10 @@ platform::Routine GameController::InitCity(std::string name) {
   RefreshBonuses();
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshTargetShopInterface();
   if (BattleManager* battle = BattleManager::instance.get())
-    if (HumanController* p = battle->player.get()) p->RefreshWeapon();
+    if (HumanController* p = battle->player.get()) {
+      if (HumanBodyNode* body = p->bodyNode()) body->RefreshEquipmentAllModel();
+      p->RefreshWeapon();
+    }
   // A first login goes to the tutorial's opening, which starts the car
   // itself; a later one restores the tutorial's masks.
   if (TutorialManager* tutorial = TutorialManager::instance.get()) {
@@ -155,6 +164,7 @@ void GameController::ReadyPlayer() {
   battle->RefreshPotionBonus();
   if (HumanController* p = battle->player.get()) {
     p->RefreshPlayerAbility();
+    if (HumanBodyNode* body = p->bodyNode()) body->RefreshEquipmentAllModel();
     p->RefreshWeapon();
     p->RegenAllHp();
   }
@@ -205,6 +215,7 @@ platform::Routine GameController::SwitchToCaptureMap() {
     banner->DisplayCityName((data ? data->playerName : std::string()) + " " + GameText::LangMap(1090));
   }
   ReadyPlayer();
+  battle->EnablePvpName();
   battle->ResetDeadCount();
   SoundHandler::CityBackgroundMusic();
 }
@@ -230,7 +241,10 @@ platform::Routine GameController::BackToNormalMap(std::string name) {
   if (CaptureViewHandler* map = CaptureViewHandler::instance.get())
     if (map->group) map->group->SetActive(true);
   // Stopped behind the capture screen until it closes.
-  if (BattleManager* battle = BattleManager::instance.get()) battle->StopCity();
+  if (BattleManager* battle = BattleManager::instance.get()) {
+    battle->StopCity();
+    battle->DisablePvpName();
+  }
   SoundHandler::TowerBackgroundMusic();
   if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableLoading();
 }
@@ -285,6 +299,98 @@ void GameController::BindNextDayCard() {
   hooks.replayCarTeleport = [] {
     if (CarController* car = CarController::instance.get()) car->ReplayTeleport();
   };
+}
+
+}  // namespace game
+
+namespace game {
+
+void GameController::LabelSwitch(platform::Label* label, bool on) {
+  if (!label) return;
+  label->SetText(on ? "Enable" : "Disable");
+  label->SetColor(on ? platform::Color::green() : platform::Color::red());
+}
+
+void GameController::TestingPerformanceButton() {
+  _boolPerformance = !_boolPerformance;
+  LabelSwitch(testingPerformance.get(), _boolPerformance);
+  if (platform::Camera* camera = SmoothCamera::mainCamera.get())
+    if (platform::PostEffects* effects = platform::PostEffects::Of(*camera)) effects->SetEnabled(_boolPerformance);
+  if (WeatherManager* weather = WeatherManager::instance.get())
+    if (weather->lighting) weather->lighting->SetActive(_boolPerformance);
+}
+
+void GameController::TestingUIButton() {
+  _boolUI = !_boolUI;
+  LabelSwitch(mainUIText.get(), _boolUI);
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->object().SetActive(_boolUI);
+}
+
+void GameController::TestingMapButton() {
+  _boolMap = !_boolMap;
+  LabelSwitch(mapText.get(), _boolMap);
+  if (BattleManager* battle = BattleManager::instance.get())
+    if (battle->cityGroup) battle->cityGroup->SetActive(_boolMap);
+}
+
+void GameController::TestingFpsButton() {
+  _boolFps = !_boolFps;
+  if (platform::Label* label = fpsText.get()) {
+    label->SetText(_boolFps ? "30" : "60");
+    label->SetColor(_boolFps ? platform::Color::green() : platform::Color::red());
+  }
+  if (!_boolFps) platform::App::targetFrameRate = 60;
+}
+
+void GameController::TestingEnemyButton() {
+  _boolEnemy = !_boolEnemy;
+  LabelSwitch(enemyText.get(), _boolEnemy);
+  if (policeGroup) policeGroup->SetActive(_boolEnemy);
+  if (enemyGroup) enemyGroup->SetActive(_boolEnemy);
+}
+
+void GameController::SetOnVideoAds() {
+  CombineAdsManager* ads = CombineAdsManager::instance.get();
+  if (!ads) return;
+  ads->onVideoAds = !ads->onVideoAds;
+  LabelSwitch(onVideoText.get(), ads->onVideoAds);
+}
+
+void GameController::SetOnHeyzapyAds() {
+  CombineAdsManager* ads = CombineAdsManager::instance.get();
+  if (!ads) return;
+  ads->onHeyzapAds = !ads->onHeyzapAds;
+  LabelSwitch(onHeyzapText.get(), ads->onHeyzapAds);
+}
+
+void GameController::SetOnAnColonyAds() {
+  CombineAdsManager* ads = CombineAdsManager::instance.get();
+  if (!ads) return;
+  ads->onAdColonyAds = !ads->onAdColonyAds;
+  LabelSwitch(onAdColonyText.get(), ads->onAdColonyAds);
+}
+
+void GameController::HeyzapTesting() {
+  if (CombineAdsManager* ads = CombineAdsManager::instance.get()) ads->HeyzapTestingButton();
+}
+
+void GameController::AdsButton() {
+  CombineAdsManager* ads = CombineAdsManager::instance.get();
+  if (!ads) {
+    platform::Log::Error("city: no ad front for the test panel's video");
+    return;
+  }
+  const platform::Ref<GameController> self(this);
+  ads->ShowAdsAndGetReward([self] {
+    if (self) self->AdsReward();
+  });
+}
+
+void GameController::AdsReward() {
+  VisualEffectManager* fx = VisualEffectManager::instance.get();
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  if (!fx || !hud) return;
+  fx->TextEffect(centerPosition, "VideoAds", platform::Color::red(), hud->object(), 20);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/base/Vec3.h"
 
 namespace game {
 
@@ -44,8 +46,38 @@ class GameController : public platform::Component {
   // 32-bit number, white space around it allowed.
   static bool IsServerIdentity(const std::string& reply, const std::string& identity);
 
+  // The developer test panel's handlers: each flips its switch and labels it
+  // "Enable" in green or "Disable" in red.
+  void TestingPerformanceButton();  // the camera's post effects and the weather light
+  void TestingUIButton();           // the HUD
+  void TestingMapButton();          // the city map
+  void TestingFpsButton();          // labelled "30" / "60"; off asks for 60 frames
+  void TestingEnemyButton();        // the police and enemy groups
+  void SetOnVideoAds();
+  void SetOnHeyzapyAds();
+  void SetOnAnColonyAds();
+  void HeyzapTesting();
+  void AdsButton();
+  void AdsReward();
+
   // Seconds away, waiting to be paid at the city start; 0 when made.
   int32_t offlineTime = 0;
+  bool _boolPerformance = true;
+  platform::Ref<platform::Label> testingPerformance;
+  bool _boolUI = true;
+  platform::Ref<platform::Label> mainUIText;
+  bool _boolMap = true;
+  platform::Ref<platform::Label> mapText;
+  bool _boolFps = true;
+  platform::Ref<platform::Label> fpsText;
+  bool _boolEnemy = true;
+  platform::Ref<platform::Label> enemyText;
+  platform::Ref<platform::SceneObject> enemyGroup;
+  platform::Ref<platform::SceneObject> policeGroup;
+  platform::Vec3 centerPosition{};
+  platform::Ref<platform::Label> onVideoText;
+  platform::Ref<platform::Label> onHeyzapText;
+  platform::Ref<platform::Label> onAdColonyText;
   // The login's next step once the map is up (the daily reward screen, or
   // the tutorial); unset, the game starts at once.
   std::function<void()> onCityLoaded;
@@ -67,6 +99,8 @@ class GameController : public platform::Component {
   // Steps 2 (common half) and 3 of the load routines: the old map out, the new in.
   platform::Routine ReplaceMap(std::string name);
   static void RefreshBonuses();
+  // "Enable" in green or "Disable" in red.
+  static void LabelSwitch(platform::Label* label, bool on);
 };
 
 }  // namespace game

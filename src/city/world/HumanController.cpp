@@ -1,5 +1,7 @@
 #include "city/world/HumanController.h"
 
+#include <cmath>
+
 #include "city/screens/ComboHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/AimHandler.h"
@@ -8,7 +10,9 @@
 #include "city/world/EquipmentData.h"
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanHpBar.h"
+#include "city/world/SmoothCamera.h"
 #include "city/world/TalentLaunchManager.h"
+#include "fx/BulletBoxData.h"
 #include "fx/SoundHandler.h"
 #include "fx/TextureLoader.h"
 #include "fx/VisualEffectManager.h"
@@ -414,6 +418,9 @@ void HumanController::ReloadStep(bool manual) {
   }
   if (_reloadingCDTime > 0) {
     _reloadingCDTime -= platform::Time::delta;
+    if (roleType == RoleType::Player)
+      if (InterfaceManager* hud = InterfaceManager::instance.get())
+        hud->RefreshReloadingTime(getReloadingTime(), _reloadingCDTime);
     return;
   }
   if (manual) isReloading = false;
@@ -421,6 +428,7 @@ void HumanController::ReloadStep(bool manual) {
   const auto* gun = Gun(equipmentData().weaponIndex);
   _bulletCount = gun ? gun->getBulletCount() : 0;
   _reloadingCDTime = getReloadingTime();
+  RefreshHudMagazine();
 }
 
 void HumanController::RandomMove() {
@@ -445,6 +453,24 @@ void HumanController::StopBattle() {
     _slowMotionPending = false;
     platform::Time::scale = GameData::tempTimeScale;
   }
+}
+
+void HumanController::LookAtTarget() {
+  BattleManager* battle = BattleManager::instance.get();
+  HumanController* target = battle ? battle->getTarget(roleType) : nullptr;
+  if (!target) return;
+  platform::Tweens::KillTarget(object());
+  TurnToFace(target->object().transform().position(), 0.1f);
+}
+
+void HumanController::TurnToFace(platform::Vec3 at, float seconds) {
+  platform::Transform& t = object().transform();
+  const platform::Vec3 d = at - t.position();
+  if (d.x * d.x + d.z * d.z < 1e-8f) return;
+  const platform::Vec3 now = t.eulerAngles();
+  const float heading = std::atan2(d.x, d.z) * 57.29578f;
+  const float turn = std::remainder(heading - now.y, 360.0f);
+  platform::Tweens::RotateEulerWorld(t, {0, now.y + turn, 0}, seconds);
 }
 
 std::vector<HumanController*> HumanController::TargetList() {
@@ -480,6 +506,8 @@ std::vector<HumanController*> HumanController::TargetList() {
 
 bool HumanController::Volley() {
   auto list = TargetList();
+  // Every attempt, of every fighter, lets the camera follow the player's sight.
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->ChasePlayerSight();
   if (list.empty() || !list[0] || actionType != ActionType::Idle) return false;
   if (canMessageBox && roleType != RoleType::Boss && platform::Random::IntRange(0, 101) <= 9) {
     SoundHandler::MsgDialogSound();
@@ -497,20 +525,38 @@ bool HumanController::Volley() {
     const bool last = i + 1 == list.size();
     if (list[i]) {
       PlayAnimation(getStageAnimationName("shooting"));
-      FlashMuzzle(getGunAttackPosition());
+      const platform::Vec3 p = getGunAttackPosition();
+      VisualEffectManager* fx = VisualEffectManager::instance.get();
+      BulletBoxData* bullet = fx ? fx->ShootBullet(p, equipmentData().weaponIndex) : nullptr;
+      FlashMuzzle(p);
+      const platform::Vec3 at = list[i]->object().transform().position();
+      if (bullet) {
+        bullet->object().SetActive(true);  // a fresh pool copy comes as its template, hidden
+        bullet->transform().LookAt(at);
+        if (i == 0 && GameData::localOnEffect())
+          fx->AddBulletShell(p, -object().transform().forward(), bullet->transform().eulerAngles());
+      }
       if (last) {
         _hitCDTime = getHitTime();
         platform::Tweens::DelayedCall(0.05f, [self] {
           if (self) self->DelayCallActionToIdle();
         }).BindTo(object());
       }
-      // The bullet's flight: the hit lands 0.25 s later.
+      // The bullet flies for 0.25 s and goes back to the pool on arrival;
+      // the hit is the shooter's own call, so a fight switched off drops it.
+      if (bullet) {
+        const platform::Ref<BulletBoxData> shot(bullet);
+        platform::Tweens::Move(bullet->transform(), at, 0.25f).SetEase(platform::Ease::Linear).OnComplete([shot] {
+          if (shot) shot->object().SetActive(false);
+        });
+      }
       platform::Tweens::DelayedCall(0.25f, [self, refs, i] {
         if (self) BulletArrived(*self, refs, i);
       }).BindTo(object());
     } else if (last) {
       --_bulletCount;
       _hitCDTime = getHitTime();
+      RefreshHudMagazine();
       actionType = ActionType::Idle;
     }
   }
@@ -596,7 +642,15 @@ void HumanController::BulletArrived(HumanController& shooter, const std::vector<
       receiver->GetHit(&shooter, color, damage, *target);
     }
   }
-  if (last) --shooter._bulletCount;
+  if (last) {
+    --shooter._bulletCount;
+    shooter.RefreshHudMagazine();
+  }
+}
+
+void HumanController::RefreshHudMagazine() {
+  if (roleType != RoleType::Player) return;
+  if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshNumberOfBullet(_bulletMaxCount, _bulletCount);
 }
 
 void HumanController::GetHit(HumanController* sender, AttackTextColor color, double damage) {

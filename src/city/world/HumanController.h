@@ -88,6 +88,10 @@ class HumanController : public AbilityData {
   // Ends the fighter's pending steps (bullets in flight, death scaling).
   void StopBattle();
   void ResetPreTarget() { _preTarget = nullptr; }
+  // Turns, in 0.1 s, to face a random opponent (none: nothing moves).
+  void LookAtTarget();
+  // Turns about the vertical axis to look at `at` over `seconds`, the short way.
+  void TurnToFace(platform::Vec3 at, float seconds);
   // The targets of the next volley (see the target rules).
   std::vector<HumanController*> TargetList();
   // A volley at the current targets; false when it could not start.
@@ -187,6 +191,8 @@ class HumanController : public AbilityData {
   platform::Ref<TalentLaunchManager> _talentManager;
   void TakeHit(HumanController* sender, platform::Color textColor, double damage, HumanController& shownOver);
   void FillHpBar();
+  // The player's magazine icons on the HUD.
+  void RefreshHudMagazine();
   // The HUD's boss or player bar, by role.
   void RefreshInfoBar(double ratio);
 };

@@ -6,8 +6,12 @@
 
 namespace game {
 
-class PoliceBoxButton : public platform::Component, public platform::IPointerUpHandler {
+class PoliceBoxButton : public platform::Component,
+                        public platform::IPointerDownHandler,
+                        public platform::IPointerUpHandler {
  public:
+  // Takes the press, so that its release comes back here.
+  void OnPointerDown(platform::PointerEventData& /*e*/) override {}
   void OnPointerUp(platform::PointerEventData& e) override;
 };
 

@@ -38,6 +38,7 @@ struct TalentCast {
   std::vector<Obj> _tempEffect;
   int32_t index = 0;     // pulse counter of talents 2, 4, 6 and 11
   int32_t _hitIndex = 0;  // pulse counter of talents 10 and 12
+  std::array<Obj, 5> _tempExploade;  // the missile salvo's blasts, by missile
 };
 using Cast = std::shared_ptr<TalentCast>;
 
@@ -232,9 +233,9 @@ void PayCoinTalent(int64_t n) {
 // Talent 14: up to five missiles, each at its own target.
 void MissileSalvo(const Cast& c) {
   const size_t n = c->targets.size();
-  size_t at = 0;
+  size_t targetIndex = 0;
   for (int32_t m = 0; m < 5; ++m) {
-    const Fighter target = c->targets[at];
+    const Fighter target = c->targets[targetIndex];
     if (TalentLaunchManager::CheckHumanIsActive(target.get())) {
       if (platform::SceneObject* missile = EffectAt("Talent_Missile", PositionOf(c->caster.get()))) {
         c->_tempEffect.emplace_back(*missile);
@@ -244,10 +245,11 @@ void MissileSalvo(const Cast& c) {
         const float travel = platform::Random::FloatRange(0.8f, 1.5f);
         SoundHandler::Play("TalentLaunch");
         const Obj ref(*missile);
-        ArcFlight(*missile, target, travel, {bx, by, bz}, [c, ref, target] {
+        ArcFlight(*missile, target, travel, {bx, by, bz}, [c, ref, target, m] {
           Hide(ref);
           platform::SceneObject* blast = EffectAt("Talent_Explode", PositionOf(target.get()));
           if (!blast) return;
+          c->_tempExploade[static_cast<size_t>(m)] = *blast;
           SoundHandler::Play("TalentExplosion", 1.5f);
           const Obj blastRef(*blast);
           After(*blast, 0.1f, [c, target, blastRef] {
@@ -261,14 +263,14 @@ void MissileSalvo(const Cast& c) {
     // The next living fighter after this one, wrapping round; 0 when none.
     size_t next = 0;
     for (size_t step = 1; step <= n; ++step) {
-      const size_t i = (at + step) % n;
+      const size_t i = (targetIndex + step) % n;
       const HumanController* f = c->targets[i].get();
       if (f && f->object().activeInHierarchy() && f->currentHp() > 0) {
         next = i;
         break;
       }
     }
-    at = next;
+    targetIndex = next;
   }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CityWorldFixture.h"
+#include "PlayerInput.h"
+#include "city/CharacterContent.h"
+#include "city/world/HumanBodyNode.h"
+#include "city/world/SmoothCamera.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AimSenderHandler.h"
 #include "city/world/PoliceBoxButton.h"
@@ -79,6 +83,62 @@ TEST_F(Aim, WorldTapsPickTheColliderUnderThePoint) {
   const platform::Vec3 centre = main->WorldToScreenPoint({0, 0, 0});
   EXPECT_EQ(platform::UiEvents::Pick({centre.x, centre.y}), &target);
   EXPECT_EQ(AimHandler::PickWorld({centre.x + 2000, centre.y}), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The marker stands over the middle of the aimed fighter's body mesh, as the
+// HUD projects it.
+TEST_F(CityWorld, TheMarkerFollowsTheMiddleOfTheBodyMesh) {
+  content::RegisterCharacterTemplates();
+  auto& hud = platform::SceneObject::Create("hud");
+  auto& aim = hud.Add<AimHandler>();
+  aim.aimCanvasGroup = platform::SceneObject::Create("marker", &hud.transform()).Add<platform::UiGroup>();
+  auto& cameraObject = platform::SceneObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  auto& cam = cameraObject.Add<platform::Camera>();
+  cameraObject.Add<SmoothCamera>().isFollow = false;
+  cameraObject.transform().SetPosition({0, 2, -12});
+  BattleManager& b = Battle(1);
+  HumanController& enemy = *b.enemys[0];
+  content::AddEnemyRig(enemy.object(), enemy, "Staff_1");
+  HumanBodyNode* rig = enemy.bodyNode();
+  ASSERT_TRUE(rig && rig->body);
+  rig->body->object().transform().SetLocalPosition({0.5f, 1.7f, 0});
+  enemy.object().transform().SetPosition({1, 0, 3});
+  enemy.SetEnabled(false);
+  aim.EnableAim(&enemy);
+  Frames(2);
+  const platform::Vec3 want = cam.WorldToScreenPoint(rig->body->bounds().center);
+  const platform::Vec3 old = cam.WorldToScreenPoint(enemy.object().transform().position() + platform::Vec3{0, 1, 0});
+  ASSERT_GT((want - old).magnitude(), 1.0f);
+  const platform::Vec3 got = aim.aimCanvasGroup->object().transform().position();
+  EXPECT_NEAR(got.x, want.x, 1e-3f);
+  EXPECT_NEAR(got.y, want.y, 1e-3f);
+}
+
+// A real tap on an enemy's model reaches its tap receiver, which aims at it.
+TEST_F(CityWorld, ATapOnAnEnemysModelAimsAtIt) {
+  content::RegisterCharacterTemplates();
+  auto& hud = platform::SceneObject::Create("hud");
+  auto& aim = hud.Add<AimHandler>();
+  auto& cameraObject = platform::SceneObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.Add<platform::Camera>();
+  cameraObject.transform().SetPosition({0, 1, -10});
+  BattleManager& b = Battle(1);
+  HumanController& enemy = *b.enemys[0];
+  content::AddEnemyRig(enemy.object(), enemy, "Staff_1");
+  enemy.SetEnabled(false);
+  Frames(2);
+  ASSERT_FALSE(aim.target.get());
+  ASSERT_TRUE(content::PlayerInput::TapWorldPoint({0, 1, 0}));
+  Frames(2);
+  EXPECT_EQ(aim.target.get(), &enemy);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "CityWorldFixture.h"
+#include "city/fx/CityFxContent.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/world/SmoothCamera.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "tables/ConsumeItemType.h"
 
 namespace game::testing {
@@ -148,6 +154,56 @@ TEST_F(Fight, PoliceFightUsesThePoliceRoster) {
   Kill(cop);
   Frames(4);
   EXPECT_EQ(b.status, Status::EndPoliceBattle);
+}
+
+// Every fight opens with the standing enemies and police showing the
+// Founded bubble and turning to the player within 0.15 s.
+TEST_F(Fight, EveryFightOpensWithTheEnemiesTurningToThePlayer) {
+  content::RegisterCityFxContent();
+  VisualEffectManager& fx = content::BuildVisualEffectManager(platform::SceneObject::Create("fxRoot"));
+  auto& b = Battle(2);
+  auto& cop = Fighter("cop", RoleType::Emeny);
+  cop.TestingInitPolice(0, StrengthType::None);
+  b.polices.emplace_back(cop);
+  b.enemys[1]->object().SetActive(false);  // a slot not in this fight
+  const platform::Vec3 at[] = {{0, 0, 10}, {10, 0, 0}};
+  b.enemys[0]->object().transform().SetPosition(at[0]);
+  cop.object().transform().SetPosition(at[1]);
+  for (HumanController* f : {b.enemys[0].get(), &cop}) f->SetEnabled(false);  // no moving or firing
+  b.player->SetEnabled(false);
+  Start(b);
+  int founded = 0;
+  for (const auto& cell : fx.msgDialogs)
+    if (cell && cell->object().activeSelf() && cell->baseImage && cell->baseImage->sprite() &&
+        cell->baseImage->sprite()->name == "Founded")
+      ++founded;
+  EXPECT_EQ(founded, 2);  // the shown enemy and the policeman, not the hidden slot
+  Frames(12);
+  for (HumanController* f : {b.enemys[0].get(), &cop}) {
+    const platform::Vec3 back = f->object().transform().forward();
+    const platform::Vec3 want = (b.player->object().transform().position() - f->object().transform().position()).normalized();
+    EXPECT_NEAR(back.x, want.x, 1e-3f) << f->object().name();
+    EXPECT_NEAR(back.z, want.z, 1e-3f) << f->object().name();
+  }
+}
+
+// Calling the police hides the boss challenge; giving up a respawn centres
+// the camera again.
+TEST_F(Fight, ThePoliceCallHidesTheChallengeAndGivingUpCentresTheCamera) {
+  auto& b = Battle(1);
+  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  hud.challengeButton = platform::SceneObject::Create("challenge");
+  b.PoliceBattleButton();
+  EXPECT_EQ(b.status, Status::WaitForPolice);
+  EXPECT_FALSE(hud.challengeButton->activeSelf());
+
+  auto& cameraObject = platform::SceneObject::Create("camera");
+  cameraObject.Add<platform::Camera>();
+  auto& camera = cameraObject.Add<SmoothCamera>();
+  camera.offset = {0, 8, 0};
+  b.status = Status::StopBossBattle;
+  b.RespwaningCloseButton();
+  EXPECT_EQ(camera.offset, (platform::Vec3{0, 0, 0}));
 }
 
 TEST_F(Fight, HpSumsAndTargetsSkipTheFallen) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CityWorldFixture.h"
+#include "city/fx/CityFxContent.h"
+#include "city/screens/InterfaceManager.h"
+#include "fx/BulletBoxData.h"
+#include "fx/VisualEffectManager.h"
+#include "platform/ui/Image.h"
 #include "city/screens/ComboHandler.h"
 #include "city/world/AimHandler.h"
 #include "platform/core/Time.h"
@@ -221,6 +226,57 @@ TEST_F(Damage, AFightDrivesItselfToTheEnd) {
   EXPECT_EQ(b.status, Status::EndBattle);
   EXPECT_TRUE(b.enemyAllDead());
   EXPECT_GT(GameData::getCountingData(CountingDataType::TotalKilledEnemies), 1);
+}
+
+// The player's volley: a pooled bullet flies to the target and goes back to
+// the pool on arrival, the hit takes the shot off the HUD's magazine, and an
+// empty magazine's reload fills the HUD's reload bar and then the magazine.
+TEST_F(Damage, APlayersVolleyFliesABulletAndTheHudFollowsTheMagazine) {
+  content::RegisterCityFxContent();
+  VisualEffectManager& fx = content::BuildVisualEffectManager(platform::SceneObject::Create("fxRoot"));
+  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  for (int i = 0; i < 16; ++i)
+    hud.gunBullets.emplace_back(platform::SceneObject::Create("bullet").Add<platform::Image>());
+  hud.reloadingBar = platform::SceneObject::Create("reload").Add<platform::Image>();
+  auto& b = Battle(1);
+  b.status = Status::StartBattle;
+  auto& p = *b.player;
+  auto& staff = *b.enemys[0];
+  staff.InitEnemy(100000, 0, 0, 0, 0, 0, 0);
+  staff.SetEnabled(false);
+  staff.object().transform().SetPosition({0, 0, 8});
+  Frames(1);  // the fighters' first run: the equipped hand gun, ten shots
+  ASSERT_EQ(p._bulletCount, 10);
+  auto shownShots = [&] {
+    int n = 0;
+    for (const auto& icon : hud.gunBullets) n += icon->object().activeSelf() && icon->color().a > 0.5f;
+    return n;
+  };
+  EXPECT_EQ(shownShots(), 10);
+  p._hitCDTime = 0;
+  ASSERT_TRUE(p.Volley());
+  auto flying = [&] {
+    int n = 0;
+    for (const auto& bullet : fx.bullets) n += bullet && bullet->object().activeSelf();
+    return n;
+  };
+  EXPECT_EQ(flying(), 1);
+  p.SetEnabled(false);  // no second volley while this one flies
+  Frames(16);  // 0.25 s and a frame
+  EXPECT_EQ(flying(), 0);
+  EXPECT_EQ(p._bulletCount, 9);
+  EXPECT_EQ(shownShots(), 9);
+
+  // The last shot gone: the loop reloads and the bar drains as it counts down.
+  p._bulletCount = 0;
+  p._reloadingCDTime = p.getReloadingTime();
+  p.SetEnabled(true);
+  Frames(3);
+  EXPECT_GT(hud.reloadingBar->fillAmount(), 0.0f);
+  EXPECT_LT(hud.reloadingBar->fillAmount(), 1.0f);
+  for (int i = 0; i < 40 && p._bulletCount != p._bulletMaxCount; ++i) Frames(1);
+  EXPECT_EQ(p._bulletCount, p._bulletMaxCount);
+  EXPECT_EQ(shownShots(), 10);
 }
 
 TEST_F(Damage, ShotgunTargetsWithAndWithoutAim) {

@@ -11,7 +11,12 @@
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TutorialManager.h"
+#include "app/CombineAdsManager.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/world/GameController.h"
+#include "city/world/HumanHpBar.h"
+#include "city/world/WeatherManager.h"
+#include "platform/core/App.h"
 #include "city/world/TransportHandler.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/core/Assets.h"
@@ -151,9 +156,19 @@ TEST_F(CityStart, AnAttackEntersTheCaptureMapAndItsResultLeavesIt) {
         root.SetName("capture");
         content::AddCityMapParts(root, 4, 2);
       });
+  StaticHelper::GetUserProfile()->setUserDisplayName("Me");
+  // Name labels on the player's and the enemy slot's hp bars.
+  auto nameOn = [](HumanController& f) -> platform::Label& {
+    auto& bar = f.object().Add<HumanHpBar>();
+    bar.nameText = platform::SceneObject::Create("name", &f.object().transform()).Add<platform::Label>();
+    return *bar.nameText;
+  };
+  platform::Label& playerName = nameOn(*battle->players[0]);
+  platform::Label& enemyName = nameOn(*battle->enemys[0]);
   GameController& city = Controller();
   Frames(60);
   ASSERT_TRUE(battle->cityGroup.get());
+  EXPECT_EQ(playerName.text(), "");
   const std::string normal = battle->cityGroup->name();
   auto& mapObject = platform::SceneObject::Create("CaptureView");
   auto& map = mapObject.Add<CaptureViewHandler>();
@@ -182,6 +197,8 @@ TEST_F(CityStart, AnAttackEntersTheCaptureMapAndItsResultLeavesIt) {
   EXPECT_EQ(car->status, AIStatus::Idle);
   EXPECT_EQ(GameData::targetShopCount(), 2);
   EXPECT_EQ(GameData::policeAttentionValue, 0);
+  EXPECT_EQ(playerName.text(), "Me");
+  EXPECT_EQ(enemyName.text(), "Rival");
 
   const int stops = car->stops;
   result.CloseButton();
@@ -194,6 +211,67 @@ TEST_F(CityStart, AnAttackEntersTheCaptureMapAndItsResultLeavesIt) {
   EXPECT_EQ(GameData::targetShopCount(), 3);
   EXPECT_TRUE(map.group->activeSelf());
   EXPECT_EQ(city.loadedMaps, 3);
+  EXPECT_EQ(playerName.text(), "");
+  EXPECT_EQ(enemyName.text(), "");
+}
+
+// The developer test panel: each switch flips, labels itself and shows or
+// hides its part of the scene.
+TEST_F(CityStart, TheTestPanelSwitchesFlipTheirPartsAndLabels) {
+  StaticHelper::GetUserProfile()->setUserNewPlayer(false);
+  GameController& city = Controller();
+  Frames(60);
+  ASSERT_TRUE(battle->cityGroup.get());
+  auto label = [] { return platform::Ref<platform::Label>(platform::SceneObject::Create("label").Add<platform::Label>()); };
+  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  auto& weather = platform::SceneObject::Create("weather").Add<WeatherManager>();
+  weather.lighting = platform::SceneObject::Create("light");
+  auto& ads = platform::SceneObject::Create("ads").Add<CombineAdsManager>();
+  city.enemyGroup = platform::SceneObject::Create("enemies");
+  city.policeGroup = platform::SceneObject::Create("police");
+  city.testingPerformance = label();
+  city.mainUIText = label();
+  city.mapText = label();
+  city.enemyText = label();
+  city.fpsText = label();
+  city.onVideoText = label();
+  city.onHeyzapText = label();
+  city.onAdColonyText = label();
+  struct Case {
+    const char* name;
+    void (GameController::*press)();
+    platform::Label* text;
+    std::function<bool()> on;
+  };
+  const Case cases[] = {
+      {"performance", &GameController::TestingPerformanceButton, city.testingPerformance.get(),
+       [&] { return weather.lighting->activeSelf(); }},
+      {"ui", &GameController::TestingUIButton, city.mainUIText.get(), [&] { return hud.object().activeSelf(); }},
+      {"map", &GameController::TestingMapButton, city.mapText.get(), [&] { return battle->cityGroup->activeSelf(); }},
+      {"enemy", &GameController::TestingEnemyButton, city.enemyText.get(),
+       [&] { return city.enemyGroup->activeSelf() && city.policeGroup->activeSelf(); }},
+      {"video", &GameController::SetOnVideoAds, city.onVideoText.get(), [&] { return ads.onVideoAds; }},
+      {"heyzap", &GameController::SetOnHeyzapyAds, city.onHeyzapText.get(), [&] { return ads.onHeyzapAds; }},
+      {"adcolony", &GameController::SetOnAnColonyAds, city.onAdColonyText.get(), [&] { return ads.onAdColonyAds; }},
+  };
+  for (const Case& c : cases) {
+    (city.*c.press)();
+    EXPECT_FALSE(c.on()) << c.name;
+    EXPECT_EQ(c.text->text(), "Disable") << c.name;
+    EXPECT_EQ(c.text->color(), platform::Color::red()) << c.name;
+    (city.*c.press)();
+    EXPECT_TRUE(c.on()) << c.name;
+    EXPECT_EQ(c.text->text(), "Enable") << c.name;
+    EXPECT_EQ(c.text->color(), platform::Color::green()) << c.name;
+  }
+  EXPECT_TRUE(city._boolPerformance && city._boolUI && city._boolMap && city._boolEnemy);
+  platform::App::targetFrameRate = 30;
+  city.TestingFpsButton();
+  EXPECT_EQ(city.fpsText->text(), "60");
+  EXPECT_EQ(platform::App::targetFrameRate, 60);
+  city.TestingFpsButton();
+  EXPECT_EQ(city.fpsText->text(), "30");
+  EXPECT_EQ(city.fpsText->color(), platform::Color::green());
 }
 
 TEST(NetworkCheck, OnlyTheServersNumberCountsAsItsAnswer) {
