@@ -18,8 +18,11 @@
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "platform/core/Assets.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
 namespace content {
@@ -51,10 +54,17 @@ game::TowerBuildingBoxData& FloorBox(std::string name, SceneObject& parent) {
   SceneObject& o = SceneObject::Create(std::move(name), &parent);
   auto& box = o.Add<game::TowerBuildingBoxData>();
   box.mesh = Ref<platform::MeshRenderer>(o.Add<platform::MeshRenderer>());
+  box.meshRenderer = box.mesh;
   box.nameText = Text("NameText", o);
   box.levelText = Text("LevelText", o);
   box.starImage = Ref<platform::Image>(UiObject("Star", o, {0, 0}, {40, 40}).Add<platform::Image>());
-  box.selectButton = Ref<SceneObject>(ButtonOf("SelectButton", o, box, [](auto& b) { b.SelectButton(); }));
+  // A floor is tapped where it shows through the tower camera: the world
+  // picker's ray finds the floor's button by its collider.
+  SceneObject& select = ButtonOf("SelectButton", o, box, [](auto& b) { b.SelectButton(); });
+  platform::BoxCollider::Def hit;
+  hit.size = {100, 28, 40};
+  select.Add<platform::BoxCollider>().Set(hit);
+  box.selectButton = Ref<SceneObject>(select);
   box.actionButton = Ref<SceneObject>(ButtonOf("ActionButton", o, box, [](auto& b) { b.ActionButton(); }));
   box.actionButton->SetActive(false);
   SceneObject& timeGroup = UiObject("TimeGroup", o, {0, 0}, {120, 40});
@@ -285,18 +295,21 @@ void BuildSlotMachine(game::TowerViewHandler& tower, SceneObject& ui) {
     box.movePoint = Ref<SceneObject>(strip);
     for (int32_t i = 0; i < 5; ++i)
       box.slotsIcons.emplace_back(UiObject("Icon_" + std::to_string(i), strip, {0, 0}, {80, 80}).Add<platform::Image>());
-    SceneObject& stop = ButtonOf("Stop", reel, box, [](auto& x) { x.StopAnimation(); });
-    box.stopButton = Ref<platform::Image>(stop.Add<platform::Image>());
+    SceneObject& stop = TappableButton("Stop", reel, box, [](auto& x) { x.StopAnimation(); }, {0, -170});
+    box.stopButton = Ref<platform::Image>(*stop.Get<platform::Image>());
     h.machineBoxes[static_cast<size_t>(r)] = Ref<game::SlotMachineBoxAnimation>(box);
   }
   for (int32_t i = 0; i < 3; ++i) {
-    SceneObject& bet = ButtonOf("Bet_" + std::to_string(i), group, h, [i](auto& x) { x.SwitchSelectedCoinButton(i); });
-    h.selectCoinButtons.emplace_back(bet.Add<platform::Image>());
+    SceneObject& bet = TappableButton("Bet_" + std::to_string(i), group, h,
+                                      [i](auto& x) { x.SwitchSelectedCoinButton(i); }, {-200.0f + 200.0f * i, -300});
+    h.selectCoinButtons.emplace_back(*bet.Get<platform::Image>());
   }
   h.coinText = Text("Coin", group);
+  h.coinText->object().Get<platform::UiRect>()->SetAnchoredPosition({-200, 380});
   h.revenueText = Text("Revenue", group);
-  ButtonOf("Spin", group, h, [](auto& x) { x.StartButton(); });
-  ButtonOf("Close", group, h, [](auto& x) { x.CloseButton(); });
+  h.revenueText->object().Get<platform::UiRect>()->SetAnchoredPosition({200, 380});
+  TappableButton("Spin", group, h, [](auto& x) { x.StartButton(); }, {0, -400});
+  TappableButton("Close", group, h, [](auto& x) { x.CloseButton(); }, {300, 400});
   tower.slotMachineHandler = Ref<game::SlotMachineHandler>(h);
   o.SetActive(false);
 }
@@ -313,6 +326,9 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   SceneObject& cameraObject = SceneObject::Create("TowerCamera", &view);
   cameraObject.transform().SetLocalPosition({0, 1000, -200});
   tower.towerCamera = Ref<platform::Camera>(cameraObject.Add<platform::Camera>());
+  // The main camera while the tower is open (the city's is switched off):
+  // the drag reads its viewport and taps on the floors go through it.
+  cameraObject.SetTag("MainCamera");
   tower.dragHandler = Ref<game::DragHandler>(cameraObject.Add<game::DragHandler>());
 
   SceneObject& building = SceneObject::Create("Tower", &view);
@@ -338,6 +354,10 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   tower.groundSmoke->SetActive(false);
   tower.firework = Ref<SceneObject>(SceneObject::Create("Firework", &building));
   tower.firework->SetActive(false);
+  tower.skyImage = Ref<platform::SpriteRenderer>(SceneObject::Create("Sky", &view).Add<platform::SpriteRenderer>());
+  tower.groundImage = Ref<platform::SpriteRenderer>(SceneObject::Create("Ground", &view).Add<platform::SpriteRenderer>());
+  tower.dayMaterial = std::make_shared<platform::Material>("Standard", "TowerDay");
+  tower.nightMaterial = std::make_shared<platform::Material>("Standard", "TowerNight");
 
   SceneObject& ui = UiObject("TowerUI", view, {0, 0}, {720, 1280});
   SceneObject& uiCamera = SceneObject::Create("UICamera", &ui);

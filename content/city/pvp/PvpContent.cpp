@@ -6,6 +6,7 @@
 #include "UiBuild.h"
 #include "city/ModelLayers.h"
 #include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/PvpSprites.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
@@ -220,6 +221,7 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
   map.coinText = Text("Coin", group);
   map.diamondText = Text("Diamond", group);
   map.layerGroup = Group("Layer", group);
+  map.attackIcon = game::PvpSprites::Get("OtherIcon/OtherIcon", "attackIcon");
   for (int32_t i = 0; i < 4; ++i) {
     SceneObject& o = Box("Location_" + std::to_string(i), group);
     auto& box = o.Add<game::CaptureViewMapDataBox>();
