@@ -104,6 +104,11 @@ void BuildHud(SceneObject& root) {
     if (auto* tower = game::TowerViewHandler::instance.get()) tower->StartButton();
   });
   hud.towerButton = towerButton.Add<platform::UiGroup>();
+  auto& undergroundButton = UiObject("undergroundButton", root, {0, -250}, {120, 60});
+  undergroundButton.Add<platform::Image>();
+  undergroundButton.Add<platform::Button>().onClick.Subscribe(undergroundButton, [] {
+    if (auto* underground = game::UndergroundViewHandler::instance.get()) underground->OpenMenuButton();
+  });
   // The top bar's screen buttons; the screens live beside the HUD, so a press
   // finds them by their singletons.
   auto topButton = [&root](const char* name, float x, auto open) -> platform::UiGroup& {

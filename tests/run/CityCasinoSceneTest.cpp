@@ -1,7 +1,9 @@
-// The runner's city scene, nothing replaced: the tower opens from the HUD's
-// tower button, a floor holding the slot machine opens it where the floor
-// shows through the tower camera, and a spin played on the machine's own
-// buttons ends with its result on the panel's texts.
+// The runner's city scene, nothing replaced, played by taps: the tower opens
+// from the HUD's tower button, a floor holding the slot machine opens it
+// where the floor shows through the tower camera, and a spin played on the
+// machine's own buttons ends with its result on the panel's texts; the
+// underground opens from its HUD button, builds a room in a free slot and
+// opens the stock market from its entrance.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +11,10 @@
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
+#include "city/buildings/casino/StockViewHandler.h"
+#include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
+#include "profile/UserUnderground.h"
 #include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
@@ -103,12 +109,87 @@ TEST_F(CityCasinoScene, ASlotSpinPlayedOnTheMachinesButtonsShowsItsResult) {
                                                           : platform::Color::white());
   EXPECT_EQ(slot.coinText->text(), game::UnitValue(coins - 100 + payout).value());
 
-  // The machine closes on its own button and the tower goes back to the city.
+  // The machine closes on its own button, and the tower's close sends the car on.
   platform::SceneObject* close = Child(*slot.group, "Close");
   ASSERT_NE(close, nullptr);
   ASSERT_TRUE(content::PlayerInput::PressButton(*close));
   Frames(3);
   EXPECT_FALSE(slot.object().activeSelf());
+  platform::SceneObject* leave = Child(*tower->group, "TowerUI/Close");
+  ASSERT_NE(leave, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*leave));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*leave));
+  Frames(3);
+  EXPECT_FALSE(tower->group->activeSelf());
+  EXPECT_EQ(battle->status, game::BattleManager::Status::NonBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(CityCasinoScene, AnUndergroundRoomIsBuiltAndTheStockMarketOpenedByTaps) {
+  game::UndergroundViewHandler* underground = game::UndergroundViewHandler::instance.get();
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  ASSERT_NE(underground, nullptr);
+  ASSERT_NE(tower, nullptr);
+  ASSERT_TRUE(underground->createRoomHandler);
+  ASSERT_TRUE(tower->stockViewHandler);
+  GameData::AddSpecialPoint(50);
+  GameData::displaySpecialPoint = GameData::specialPoint();
+  const int32_t points = GameData::specialPoint();
+
+  platform::SceneObject* open = content::PlayerInput::FindByPath("undergroundButton");
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*open));
+  ASSERT_TRUE(FramesUntil([&] { return underground->group->activeSelf(); }, 10));
+  Frames(40);  // the frame has grown
+  // A new profile's first floor: the stock market's entrance, then two free slots.
+  game::UndergroundFloorBoxData& floor = *underground->boxes[0];
+  ASSERT_TRUE(floor.object().activeInHierarchy());
+  platform::SceneObject& slot = *floor.roomButtons[1];
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(slot));
+  ASSERT_TRUE(content::PlayerInput::PressButton(slot));
+  game::UndergroundViewCreateRoomHandler& list = *underground->createRoomHandler;
+  ASSERT_TRUE(FramesUntil([&] { return list.object().activeSelf(); }, 10));
+  Frames(70);  // the list's punch has settled
+  platform::SceneObject& buy = *list.boxes[0]->purchaseButton;
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(buy));
+  ASSERT_TRUE(content::PlayerInput::PressButton(buy));
+  Frames(3);
+  EXPECT_FALSE(list.object().activeSelf());
+  auto room = GameData::localUndergroundMap->at(0)->getUserRoomMap()->at(1);
+  EXPECT_TRUE(room->getHasUnlocked());
+  EXPECT_EQ(room->getItemId(), 0);
+  EXPECT_EQ(GameData::specialPoint(), points - 5);  // the first room of a kind
+  EXPECT_TRUE(floor.roomImages[1]->object().activeSelf());
+  // A locked kind's cover keeps its purchase from a tap.
+  Frames(60);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*floor.roomButtons[2]));
+  ASSERT_TRUE(FramesUntil([&] { return list.object().activeSelf(); }, 10));
+  Frames(70);
+  ASSERT_TRUE(list.boxes[3]->lockGroup->activeSelf());
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*list.boxes[3]->purchaseButton));
+  platform::SceneObject* closeList = Child(list.object(), "Frame/Close");
+  ASSERT_NE(closeList, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*closeList));
+  Frames(3);
+  EXPECT_FALSE(list.object().activeSelf());
+
+  // The entrance opens the stock market, which closes on its own button.
+  ASSERT_TRUE(content::PlayerInput::PressButton(*floor.roomButtons[0]));
+  game::StockViewHandler& stocks = *tower->stockViewHandler;
+  ASSERT_TRUE(FramesUntil([&] { return stocks.object().activeSelf(); }, 10));
+  Frames(40);
+  platform::SceneObject* closeStocks = Child(stocks.object(), "Frame/Close");
+  ASSERT_NE(closeStocks, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*closeStocks));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*closeStocks));
+  Frames(3);
+  EXPECT_FALSE(stocks.object().activeSelf());
+
+  platform::SceneObject* close = Child(underground->group->transform().Find("Frame")->object(), "Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(20);
+  EXPECT_FALSE(underground->group->activeSelf());
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
