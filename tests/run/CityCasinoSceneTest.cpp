@@ -125,6 +125,36 @@ TEST_F(CityCasinoScene, ASlotSpinPlayedOnTheMachinesButtonsShowsItsResult) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+// A money shop whose countdown has run out shows its collect button; a tap
+// on it, where it shows through the tower camera, pays the shop.
+TEST_F(CityCasinoScene, AShopsCoinsAreCollectedByATapOnItsButton) {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(tower, nullptr);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(battle->car);
+  auto& floor = *GameData::localTowerMap->at(0);
+  floor.setHasUnlocked(true);
+  floor.setItemId(9);  // 100 coins a level
+  floor.setLevel(3);
+  floor.setCount(0);
+  battle->car->status = game::AIStatus::Move;
+  ASSERT_TRUE(content::PlayerInput::PressButton(game::InterfaceManager::instance->towerButton->object()));
+  ASSERT_TRUE(FramesUntil([&] { return tower->group->activeSelf(); }, 120));
+  game::TowerBuildingBoxData& box = *tower->Box(0);
+  ASSERT_TRUE(FramesUntil([&] { return box.actionButton->activeSelf(); }, 120));  // the next second's tick
+  const int64_t coins = GameData::coin();
+  const int64_t revenue = GameData::getCountingData(game::CountingDataType::ShopRevenus);
+  ASSERT_TRUE(content::PlayerInput::TapWorldPoint(box.actionButton->transform().TransformPoint({35, 0, -25}),
+                                                  tower->towerCamera.get()));
+  Frames(3);
+  EXPECT_EQ(GameData::coin(), coins + 300);
+  EXPECT_EQ(GameData::getCountingData(game::CountingDataType::ShopRevenus), revenue + 300);
+  EXPECT_FALSE(box.actionButton->activeSelf());
+  EXPECT_EQ(floor.getCount(), 900);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 TEST_F(CityCasinoScene, AnUndergroundRoomIsBuiltAndTheStockMarketOpenedByTaps) {
   game::UndergroundViewHandler* underground = game::UndergroundViewHandler::instance.get();
   game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();

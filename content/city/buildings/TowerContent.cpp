@@ -50,6 +50,9 @@ platform::Button& Bind(SceneObject& o, Fn fn) {
   return b;
 }
 
+// Where a floor's collect button stands, across the floor from its centre.
+constexpr float kActionX = 35;
+
 game::TowerBuildingBoxData& FloorBox(std::string name, SceneObject& parent) {
   SceneObject& o = SceneObject::Create(std::move(name), &parent);
   auto& box = o.Add<game::TowerBuildingBoxData>();
@@ -65,7 +68,14 @@ game::TowerBuildingBoxData& FloorBox(std::string name, SceneObject& parent) {
   hit.size = {100, 28, 40};
   select.Add<platform::BoxCollider>().Set(hit);
   box.selectButton = Ref<SceneObject>(select);
-  box.actionButton = Ref<SceneObject>(ButtonOf("ActionButton", o, box, [](auto& b) { b.ActionButton(); }));
+  SceneObject& action = ButtonOf("ActionButton", o, box, [](auto& b) { b.ActionButton(); });
+  // In front of the floor, on its right: while it shows, a tap there
+  // collects (on the ground box: opens travel) instead of selecting the floor.
+  platform::BoxCollider::Def front;
+  front.center = {kActionX, 0, -25};
+  front.size = {30, 28, 10};
+  action.Add<platform::BoxCollider>().Set(front);
+  box.actionButton = Ref<SceneObject>(action);
   box.actionButton->SetActive(false);
   SceneObject& timeGroup = UiObject("TimeGroup", o, {0, 0}, {120, 40});
   box.timeGroup = Ref<SceneObject>(timeGroup);
