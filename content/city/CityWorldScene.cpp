@@ -10,6 +10,7 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/LoginRanking.h"
 #include "city/pvp/PvpContent.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/TutorialContent.h"
@@ -136,7 +137,18 @@ void BuildHud(SceneObject& root) {
   AddTalentButtons(root, hud);
   AddPoliceWarning(root);
   AddInfoBars(root, hud);
-  hud.towerButton = UiObject("towerButton", root, {-150, -250}, {120, 60}).Add<platform::UiGroup>();
+  // The tower button enters the tower when the battle can stop.
+  auto& towerButton = UiObject("towerButton", root, {-150, -250}, {120, 60});
+  towerButton.Add<platform::Image>();
+  towerButton.Add<platform::Button>().onClick.Subscribe(towerButton, [] {
+    if (auto* tower = game::TowerViewHandler::instance.get()) tower->StartButton();
+  });
+  hud.towerButton = towerButton.Add<platform::UiGroup>();
+  auto& undergroundButton = UiObject("undergroundButton", root, {0, -250}, {120, 60});
+  undergroundButton.Add<platform::Image>();
+  undergroundButton.Add<platform::Button>().onClick.Subscribe(undergroundButton, [] {
+    if (auto* underground = game::UndergroundViewHandler::instance.get()) underground->OpenMenuButton();
+  });
   // The top bar's screen buttons; the screens live beside the HUD, so a press
   // finds them by their singletons.
   auto topButton = [&root](const char* name, float x, auto open) -> platform::UiGroup& {
@@ -271,6 +283,7 @@ void PlaceCityWorld(SceneObject& root) {
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
   Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
+  Node(canvasObject, "LoginRanking", {0, 0, 0}).Add<LoginRanking>();
   BuildPopupMessages(canvasObject);
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();

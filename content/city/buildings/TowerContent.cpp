@@ -18,8 +18,11 @@
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "platform/core/Assets.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
 namespace content {
@@ -47,15 +50,32 @@ platform::Button& Bind(SceneObject& o, Fn fn) {
   return b;
 }
 
+// Where a floor's collect button stands, across the floor from its centre.
+constexpr float kActionX = 35;
+
 game::TowerBuildingBoxData& FloorBox(std::string name, SceneObject& parent) {
   SceneObject& o = SceneObject::Create(std::move(name), &parent);
   auto& box = o.Add<game::TowerBuildingBoxData>();
   box.mesh = Ref<platform::MeshRenderer>(o.Add<platform::MeshRenderer>());
+  box.meshRenderer = box.mesh;
   box.nameText = Text("NameText", o);
   box.levelText = Text("LevelText", o);
   box.starImage = Ref<platform::Image>(UiObject("Star", o, {0, 0}, {40, 40}).Add<platform::Image>());
-  box.selectButton = Ref<SceneObject>(ButtonOf("SelectButton", o, box, [](auto& b) { b.SelectButton(); }));
-  box.actionButton = Ref<SceneObject>(ButtonOf("ActionButton", o, box, [](auto& b) { b.ActionButton(); }));
+  // A floor is tapped where it shows through the tower camera: the world
+  // picker's ray finds the floor's button by its collider.
+  SceneObject& select = ButtonOf("SelectButton", o, box, [](auto& b) { b.SelectButton(); });
+  platform::BoxCollider::Def hit;
+  hit.size = {100, 28, 40};
+  select.Add<platform::BoxCollider>().Set(hit);
+  box.selectButton = Ref<SceneObject>(select);
+  SceneObject& action = ButtonOf("ActionButton", o, box, [](auto& b) { b.ActionButton(); });
+  // In front of the floor, on its right: while it shows, a tap there
+  // collects (on the ground box: opens travel) instead of selecting the floor.
+  platform::BoxCollider::Def front;
+  front.center = {kActionX, 0, -25};
+  front.size = {30, 28, 10};
+  action.Add<platform::BoxCollider>().Set(front);
+  box.actionButton = Ref<SceneObject>(action);
   box.actionButton->SetActive(false);
   SceneObject& timeGroup = UiObject("TimeGroup", o, {0, 0}, {120, 40});
   box.timeGroup = Ref<SceneObject>(timeGroup);
@@ -68,19 +88,31 @@ game::TowerBuildingBoxData& FloorBox(std::string name, SceneObject& parent) {
 
 SceneObject& Frame(SceneObject& panel) { return UiObject("Frame", panel, {0, 0}, {700, 900}); }
 
+// A button put at its own place, with a picture so that a tap lands on it.
+SceneObject& At(SceneObject& button, platform::Vec2 position) {
+  button.Get<platform::UiRect>()->SetAnchoredPosition(position);
+  if (!button.Get<platform::Image>()) button.Add<platform::Image>();
+  return button;
+}
+// The close button of a panel's frame, at its top right corner.
+constexpr platform::Vec2 kCloseAt{300, 420};
+
 void BuildCreateRoom(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("CreateRoom", ui, {0, 0}, {720, 1000});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::TowerViewCreateRoomHandler>();
   SceneObject& frame = Frame(o);
   h.group = Ref<SceneObject>(frame);
   for (int32_t i = 0; i < 3; ++i) {
     SceneObject& tab = ButtonOf("Tab_" + std::to_string(i), frame, h, [i](auto& x) { x.SwitchButton(i); });
     h.switchButtons.emplace_back(tab.Add<platform::Image>());
+    At(tab, {-200.0f + 200.0f * i, 380});
     h.switchButtonIcons.emplace_back(UiObject("Icon", tab, {0, 0}, {40, 40}).Add<platform::Image>());
   }
   for (int32_t i = 0; i < 8; ++i) {
-    SceneObject& holder = UiObject("Slot_" + std::to_string(i), frame, {0, -100.0f * i}, {640, 90});
-    SceneObject& b = UiObject("Box", holder, {0, 0}, {640, 90});
+    SceneObject& holder = UiObject("Slot_" + std::to_string(i), frame, {0, 290.0f - 90.0f * i}, {640, 80});
+    SceneObject& b = UiObject("Box", holder, {0, 0}, {640, 80});
+    b.Add<platform::Image>();
     auto& box = b.Add<game::TowerViewCreateRoomBoxData>();
     Ref<game::TowerViewCreateRoomBoxData> ref(box);
     Bind(b, [ref] {
@@ -92,13 +124,14 @@ void BuildCreateRoom(game::TowerViewHandler& tower, SceneObject& ui) {
     box.imageIcon = Ref<platform::Image>(UiObject("Icon", b, {0, 0}, {60, 60}).Add<platform::Image>());
     h.boxes.emplace_back(box);
   }
-  ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); });
+  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), kCloseAt);
   tower.createRoomHandler = Ref<game::TowerViewCreateRoomHandler>(h);
   o.SetActive(false);
 }
 
 void BuildInfo(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("BuildingInfo", ui, {0, 0}, {720, 1000});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::TowerViewBuildingInfoHandler>();
   SceneObject& frame = Frame(o);
   h.group = Ref<SceneObject>(frame);
@@ -116,20 +149,25 @@ void BuildInfo(game::TowerViewHandler& tower, SceneObject& ui) {
   h.buddyIconGroup = Ref<SceneObject>(buddyGroup);
   h.buddyIcon = Ref<SceneObject>(UiObject("BuddyIcon", buddyGroup, {0, 0}, {80, 80}));
   h.buddyIcon->Add<platform::Image>();
-  h.selectBuddyButton = Ref<SceneObject>(ButtonOf("SelectBuddy", frame, h, [](auto& x) { x.SelectBuddyButton(); }));
-  h.removeBuddyButton = Ref<SceneObject>(ButtonOf("RemoveBuddy", frame, h, [](auto& x) { x.RemoveButton(); }));
-  h.levelUpButton = Ref<SceneObject>(ButtonOf("LevelUp", frame, h, [](auto& x) { x.LevelUpButton(); }));
-  h.maxLevelGroup = Ref<SceneObject>(UiObject("MaxLevel", frame, {0, 0}, {120, 60}));
-  ButtonOf("BonusCaption", frame, h, [](auto& x) { x.BonusDiscriptionButton(); });
-  ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); });
+  h.selectBuddyButton =
+      Ref<SceneObject>(At(ButtonOf("SelectBuddy", frame, h, [](auto& x) { x.SelectBuddyButton(); }), {-200, -300}));
+  h.removeBuddyButton =
+      Ref<SceneObject>(At(ButtonOf("RemoveBuddy", frame, h, [](auto& x) { x.RemoveButton(); }), {0, -300}));
+  h.levelUpButton = Ref<SceneObject>(At(ButtonOf("LevelUp", frame, h, [](auto& x) { x.LevelUpButton(); }), {200, -300}));
+  h.maxLevelGroup = Ref<SceneObject>(UiObject("MaxLevel", frame, {200, -300}, {120, 60}));
+  At(ButtonOf("BonusCaption", frame, h, [](auto& x) { x.BonusDiscriptionButton(); }), {-200, 300});
+  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), kCloseAt);
   SceneObject& list = UiObject("SelectBuddyUI", o, {0, 0}, {720, 1000});
   h.selectBuddyUI = Ref<SceneObject>(list);
   SceneObject& listGroup = UiObject("Group", list, {0, 0}, {700, 900});
   h.selectBuddyGroup = Ref<SceneObject>(listGroup);
-  ButtonOf("Close", listGroup, h, [](auto& x) { x.CloseSelectBuddyButton(); });
+  list.Add<platform::Image>();  // the list lies over the panel and takes its taps
+  At(ButtonOf("Close", listGroup, h, [](auto& x) { x.CloseSelectBuddyButton(); }), kCloseAt);
   for (int32_t i = 0; i < 20; ++i) {
-    SceneObject& holder = UiObject("Slot_" + std::to_string(i), listGroup, {0, 0}, {120, 140});
+    const platform::Vec2 cell{-260.0f + 130.0f * static_cast<float>(i % 5), 280.0f - 150.0f * static_cast<float>(i / 5)};
+    SceneObject& holder = UiObject("Slot_" + std::to_string(i), listGroup, cell, {120, 140});
     SceneObject& b = UiObject("Box", holder, {0, 0}, {120, 140});
+    b.Add<platform::Image>();
     auto& box = b.Add<game::TowerViewSelectBuddyBoxData>();
     Ref<game::TowerViewSelectBuddyBoxData> ref(box);
     Bind(b, [ref] {
@@ -147,6 +185,7 @@ void BuildInfo(game::TowerViewHandler& tower, SceneObject& ui) {
 
 void BuildCharacterInfo(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("CharacterInfo", ui, {0, 0}, {720, 1000});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::TowerViewCharacterInfoHandler>();
   SceneObject& frame = Frame(o);
   h.group = Ref<SceneObject>(frame);
@@ -157,29 +196,31 @@ void BuildCharacterInfo(game::TowerViewHandler& tower, SceneObject& ui) {
                   &h.totalVisitedCitiesText, &h.stockRevenueText, &h.sicBoRevenueText, &h.slotMachineRevenueText,
                   &h.shopRevenueText})
     *t = Text("Stat", frame);
-  ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); });
+  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), kCloseAt);
   tower.characterInfoHandler = Ref<game::TowerViewCharacterInfoHandler>(h);
   o.SetActive(false);
 }
 
 void BuildTravel(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("Travel", ui, {0, 0}, {720, 1000});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::TowerViewTravelHandler>();
   SceneObject& frame = Frame(o);
   h.group = Ref<SceneObject>(frame);
   h.cityCountText = Text("CityCount", frame);
   h.bonusText = Text("Bonus", frame);
   h.rewardText = Text("Reward", frame);
-  h.travelButton = Ref<SceneObject>(ButtonOf("TravelButton", frame, h, [](auto& x) { x.TravelButton(); }));
-  ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); });
+  h.travelButton = Ref<SceneObject>(At(ButtonOf("TravelButton", frame, h, [](auto& x) { x.TravelButton(); }), {0, -300}));
+  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), kCloseAt);
   tower.travelHandler = Ref<game::TowerViewTravelHandler>(h);
   o.SetActive(false);
 
   SceneObject& chips = UiObject("PurchaseChip", ui, {0, 0}, {720, 1000});
+  chips.Add<platform::Image>();
   auto& c = chips.Add<game::TowerViewPurchaseChipHandler>();
   SceneObject& chipFrame = Frame(chips);
   c.group = Ref<SceneObject>(chipFrame);
-  ButtonOf("Close", chipFrame, c, [](auto& x) { x.CloseButton(); });
+  At(ButtonOf("Close", chipFrame, c, [](auto& x) { x.CloseButton(); }), kCloseAt);
   tower.purchaseChipHandler = Ref<game::TowerViewPurchaseChipHandler>(c);
   chips.SetActive(false);
 }
@@ -204,33 +245,37 @@ game::StockAnimationHandler& BuildStock(SceneObject& parent, int32_t index) {
     line.Add<platform::Image>();
     s.lines.emplace_back(*line.Get<platform::UiRect>());
   }
-  s.buyButton = Ref<SceneObject>(ButtonOf("Buy", o, s, [](auto& x) { x.BuyButton(); }));
-  s.sellButton = Ref<SceneObject>(ButtonOf("Sell", o, s, [](auto& x) { x.SellButton(); }));
+  s.buyButton = Ref<SceneObject>(At(ButtonOf("Buy", o, s, [](auto& x) { x.BuyButton(); }), {260, -170}));
+  s.sellButton = Ref<SceneObject>(At(ButtonOf("Sell", o, s, [](auto& x) { x.SellButton(); }), {260, -170}));
   return s;
 }
 
 void BuildStockScreen(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("StockView", ui, {0, 0}, {720, 1200});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::StockViewHandler>();
   SceneObject& frame = Frame(o);
   h.group = Ref<SceneObject>(frame);
   h.coinText = Text("Coin", frame);
   h.profitText = Text("Profit", frame);
   for (int32_t i = 0; i < 2; ++i) h.stockAnimations[static_cast<size_t>(i)] = Ref<game::StockAnimationHandler>(BuildStock(frame, i));
-  ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); });
+  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), {300, 560});
   tower.stockViewHandler = Ref<game::StockViewHandler>(h);
   o.SetActive(false);
 }
 
 void BuildSicBo(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("SicBo", ui, {0, 0}, {720, 1200});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::SicBoGameHandler>();
   SceneObject& group = Frame(o);
   h.group = Ref<SceneObject>(group);
   for (int32_t i = 0; i < 3; ++i) {
     SceneObject& chipButton = ButtonOf("Chip_" + std::to_string(i), group, h, [i](auto& x) { x.SwitchSelectedCoinButton(i); });
     h.selectCoinButtons.emplace_back(chipButton.Add<platform::Image>());
+    At(chipButton, {-200.0f + 200.0f * i, -300});
     SceneObject& box = ButtonOf("Box_" + std::to_string(i), group, h, [i](auto& x) { x.SelectInvestBox(i); });
+    At(box, {-220.0f + 220.0f * i, 100}).Get<platform::UiRect>()->SetSize({200, 200});
     h.investButtons.emplace_back(box);
     h.investmentTexts.push_back(Text("Amount", box));
     h.bonusValueText.push_back(Text("Rate", box));
@@ -260,16 +305,17 @@ void BuildSicBo(game::TowerViewHandler& tower, SceneObject& ui) {
   }
   h.diceResult = Text("DiceResult", anim);
   anim.SetActive(false);
-  ButtonOf("Roll", group, h, [](auto& x) { x.StartButton(); });
-  ButtonOf("Clean", group, h, [](auto& x) { x.CleanButton(); });
-  ButtonOf("EndGame", group, h, [](auto& x) { x.EndGameButton(); });
-  ButtonOf("Close", group, h, [](auto& x) { x.CloseButton(); });
+  At(ButtonOf("Roll", group, h, [](auto& x) { x.StartButton(); }), {-200, -400});
+  At(ButtonOf("Clean", group, h, [](auto& x) { x.CleanButton(); }), {0, -400});
+  At(ButtonOf("EndGame", group, h, [](auto& x) { x.EndGameButton(); }), {200, -400});
+  At(ButtonOf("Close", group, h, [](auto& x) { x.CloseButton(); }), kCloseAt);
   tower.sicBoGameHandler = Ref<game::SicBoGameHandler>(h);
   o.SetActive(false);
 }
 
 void BuildSlotMachine(game::TowerViewHandler& tower, SceneObject& ui) {
   SceneObject& o = UiObject("SlotMachine", ui, {0, 0}, {720, 1200});
+  o.Add<platform::Image>();
   auto& h = o.Add<game::SlotMachineHandler>();
   SceneObject& group = Frame(o);
   h.group = Ref<SceneObject>(group);
@@ -285,18 +331,21 @@ void BuildSlotMachine(game::TowerViewHandler& tower, SceneObject& ui) {
     box.movePoint = Ref<SceneObject>(strip);
     for (int32_t i = 0; i < 5; ++i)
       box.slotsIcons.emplace_back(UiObject("Icon_" + std::to_string(i), strip, {0, 0}, {80, 80}).Add<platform::Image>());
-    SceneObject& stop = ButtonOf("Stop", reel, box, [](auto& x) { x.StopAnimation(); });
-    box.stopButton = Ref<platform::Image>(stop.Add<platform::Image>());
+    SceneObject& stop = TappableButton("Stop", reel, box, [](auto& x) { x.StopAnimation(); }, {0, -170});
+    box.stopButton = Ref<platform::Image>(*stop.Get<platform::Image>());
     h.machineBoxes[static_cast<size_t>(r)] = Ref<game::SlotMachineBoxAnimation>(box);
   }
   for (int32_t i = 0; i < 3; ++i) {
-    SceneObject& bet = ButtonOf("Bet_" + std::to_string(i), group, h, [i](auto& x) { x.SwitchSelectedCoinButton(i); });
-    h.selectCoinButtons.emplace_back(bet.Add<platform::Image>());
+    SceneObject& bet = TappableButton("Bet_" + std::to_string(i), group, h,
+                                      [i](auto& x) { x.SwitchSelectedCoinButton(i); }, {-200.0f + 200.0f * i, -300});
+    h.selectCoinButtons.emplace_back(*bet.Get<platform::Image>());
   }
   h.coinText = Text("Coin", group);
+  h.coinText->object().Get<platform::UiRect>()->SetAnchoredPosition({-200, 380});
   h.revenueText = Text("Revenue", group);
-  ButtonOf("Spin", group, h, [](auto& x) { x.StartButton(); });
-  ButtonOf("Close", group, h, [](auto& x) { x.CloseButton(); });
+  h.revenueText->object().Get<platform::UiRect>()->SetAnchoredPosition({200, 380});
+  TappableButton("Spin", group, h, [](auto& x) { x.StartButton(); }, {0, -400});
+  TappableButton("Close", group, h, [](auto& x) { x.CloseButton(); }, {300, 400});
   tower.slotMachineHandler = Ref<game::SlotMachineHandler>(h);
   o.SetActive(false);
 }
@@ -313,6 +362,9 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   SceneObject& cameraObject = SceneObject::Create("TowerCamera", &view);
   cameraObject.transform().SetLocalPosition({0, 1000, -200});
   tower.towerCamera = Ref<platform::Camera>(cameraObject.Add<platform::Camera>());
+  // The main camera while the tower is open (the city's is switched off):
+  // the drag reads its viewport and taps on the floors go through it.
+  cameraObject.SetTag("MainCamera");
   tower.dragHandler = Ref<game::DragHandler>(cameraObject.Add<game::DragHandler>());
 
   SceneObject& building = SceneObject::Create("Tower", &view);
@@ -338,6 +390,10 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   tower.groundSmoke->SetActive(false);
   tower.firework = Ref<SceneObject>(SceneObject::Create("Firework", &building));
   tower.firework->SetActive(false);
+  tower.skyImage = Ref<platform::SpriteRenderer>(SceneObject::Create("Sky", &view).Add<platform::SpriteRenderer>());
+  tower.groundImage = Ref<platform::SpriteRenderer>(SceneObject::Create("Ground", &view).Add<platform::SpriteRenderer>());
+  tower.dayMaterial = std::make_shared<platform::Material>("Standard", "TowerDay");
+  tower.nightMaterial = std::make_shared<platform::Material>("Standard", "TowerNight");
 
   SceneObject& ui = UiObject("TowerUI", view, {0, 0}, {720, 1280});
   SceneObject& uiCamera = SceneObject::Create("UICamera", &ui);
@@ -345,12 +401,24 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   for (int32_t i = 0; i < 8; ++i) {
     auto& text = UiLabel("Bonus_" + std::to_string(i), ui, {-300.0f + 80.0f * i, 600}, {80, 40}, "0 %");
     tower.towerBonusTexts[static_cast<size_t>(i)] = Ref<platform::Label>(text);
+    text.pointerTarget = true;  // a tap on a bonus shows its description
     Bind(text.object(), [towerRef, i] {
       if (towerRef) towerRef->PopupBonusDiscriptionButton(i);
     });
   }
-  ButtonOf("BuyFloor", ui, tower, [](auto& t) { t.PurchaseFloorButton(); });
-  ButtonOf("Close", ui, tower, [](auto& t) { t.CloseButton(); });
+  At(ButtonOf("BuyFloor", ui, tower, [](auto& t) { t.PurchaseFloorButton(); }), {-200, -580});
+  At(ButtonOf("Close", ui, tower, [](auto& t) { t.CloseButton(); }), {300, 530});
+  At(ButtonOf("CharacterInfo", ui, tower,
+              [](auto& t) {
+                if (t.characterInfoHandler) t.characterInfoHandler->StartButton();
+              }),
+     {200, -580});
+  At(ButtonOf("PurchaseChip", ui, tower,
+              [](auto& t) {
+                if (t.purchaseChipHandler) t.purchaseChipHandler->StartButton();
+              }),
+     {0, -580});
+  // The panels below lie over the tower's buttons and floors while open.
   BuildCreateRoom(tower, ui);
   BuildInfo(tower, ui);
   BuildCharacterInfo(tower, ui);
@@ -360,12 +428,6 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   BuildStockScreen(tower, UiObject("Overlay", root, {0, 0}, {720, 1280}));
   BuildSicBo(tower, ui);
   BuildSlotMachine(tower, ui);
-  ButtonOf("CharacterInfo", ui, tower, [](auto& t) {
-    if (t.characterInfoHandler) t.characterInfoHandler->StartButton();
-  });
-  ButtonOf("PurchaseChip", ui, tower, [](auto& t) {
-    if (t.purchaseChipHandler) t.purchaseChipHandler->StartButton();
-  });
   view.SetActive(false);
   return tower;
 }

@@ -6,6 +6,7 @@
 #include "UiBuild.h"
 #include "city/ModelLayers.h"
 #include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/PvpSprites.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
@@ -22,6 +23,25 @@ using platform::Ref;
 using platform::SceneObject;
 
 SceneObject& Box(std::string name, SceneObject& parent) { return UiObject(std::move(name), parent, {0, 0}, {200, 80}); }
+
+// A button put at its own place, with a picture so that a tap lands on it.
+SceneObject& At(SceneObject& button, platform::Vec2 position) {
+  button.Get<platform::UiRect>()->SetAnchoredPosition(position);
+  if (!button.Get<platform::Image>()) button.Add<platform::Image>();
+  return button;
+}
+// A panel's root over the whole screen, catching the taps meant for what
+// lies below it while it is open.
+SceneObject& Cover(SceneObject& root) {
+  root.Get<platform::UiRect>()->SetSize({720, 1280});
+  root.Add<platform::Image>();
+  return root;
+}
+// Cell i of a grid of four columns.
+platform::Vec2 Cell(int32_t i, float top, float step = 150) {
+  return {-270.0f + 180.0f * static_cast<float>(i % 4), top - step * static_cast<float>(i / 4)};
+}
+constexpr platform::Vec2 kCloseAt{300, 560};
 
 Ref<SceneObject> Group(std::string name, SceneObject& parent, bool shown = true) {
   SceneObject& o = Box(std::move(name), parent);
@@ -45,17 +65,19 @@ void FillRankRow(game::CaptureViewRankBoxData& row) {
 
 template <typename Panel>
 void IconSelector(Panel& panel, SceneObject& root) {
-  SceneObject& view = Box("SelectIcon", root);
+  SceneObject& view = Cover(Box("SelectIcon", root));
   panel.selectCharacterIconView = Ref<SceneObject>(view);
   panel.selectCharacterIconGroup = Group("Group", view);
+  panel.selectCharacterIconGroup->template Get<platform::UiRect>()->SetSize({720, 1000});
   for (int32_t icon = 0; icon < 12; ++icon)
-    ButtonOf("Icon_" + std::to_string(icon), *panel.selectCharacterIconGroup, panel,
-             [icon](auto& p) { p.ChangeCharacterIconButton(icon); });
+    At(ButtonOf("Icon_" + std::to_string(icon), *panel.selectCharacterIconGroup, panel,
+                [icon](auto& p) { p.ChangeCharacterIconButton(icon); }),
+       Cell(icon, 300));
   view.SetActive(false);
 }
 
 game::CaptureViewRankHandler& BuildCaptureRank(SceneObject& parent) {
-  SceneObject& root = Box("CaptureRank", parent);
+  SceneObject& root = Cover(Box("CaptureRank", parent));
   auto& panel = root.Add<game::CaptureViewRankHandler>();
   SceneObject& group = Box("Group", root);
   panel.group = Ref<SceneObject>(group);
@@ -73,24 +95,27 @@ game::CaptureViewRankHandler& BuildCaptureRank(SceneObject& parent) {
   for (int32_t v = 0; v < 2; ++v) {
     SceneObject& b = ButtonOf("View_" + std::to_string(v), group, panel, [v](auto& p) { p.PressedViewButton(v); });
     panel.viewButtons.emplace_back(b.Add<platform::Image>());
+    At(b, {-270.0f + 180.0f * static_cast<float>(v), 480});
     SceneObject& s = ButtonOf("Board_" + std::to_string(v), group, panel, [v](auto& p) { p.PressedSubViewButton(v); });
     panel.supButtons.emplace_back(s.Add<platform::Image>());
+    At(s, {90.0f + 180.0f * static_cast<float>(v), 480});
   }
   panel.subColors = {platform::Color(1, 0.4f, 0.3f, 1), platform::Color(0.3f, 0.6f, 1, 1)};
   panel.globleColor = platform::Color(0.3f, 0.6f, 1, 1);
   panel.LocalColor = platform::Color(1, 0.8f, 0.2f, 1);
   panel.disableColor = platform::Color(0.5f, 0.5f, 0.5f, 1);
   panel.yourFrameColor = platform::Color(1, 1, 0.4f, 1);
-  ButtonOf("Close", group, panel, [](auto& p) { p.CloseButton(); });
-  ButtonOf("ChooseIcon", group, panel, [](auto& p) { p.StartSelectCharacterIconButton(); });
+  At(ButtonOf("Close", group, panel, [](auto& p) { p.CloseButton(); }), kCloseAt);
+  At(ButtonOf("ChooseIcon", group, panel, [](auto& p) { p.StartSelectCharacterIconButton(); }), {-270, -560});
   IconSelector(panel, root);
-  ButtonOf("CloseIcon", *panel.selectCharacterIconGroup, panel, [](auto& p) { p.CloseSelectCharacterButton(); });
+  At(ButtonOf("CloseIcon", *panel.selectCharacterIconGroup, panel, [](auto& p) { p.CloseSelectCharacterButton(); }),
+     {300, 450});
   root.SetActive(false);
   return panel;
 }
 
 game::CaptureViewBattleLogHandler& BuildBattleLog(SceneObject& parent, SceneObject& tipsParent) {
-  SceneObject& root = Box("BattleLog", parent);
+  SceneObject& root = Cover(Box("BattleLog", parent));
   auto& log = root.Add<game::CaptureViewBattleLogHandler>();
   SceneObject& group = Box("Group", root);
   log.group = Ref<SceneObject>(group);
@@ -114,24 +139,25 @@ game::CaptureViewBattleLogHandler& BuildBattleLog(SceneObject& parent, SceneObje
   log.attackerNameColor = platform::Color(1, 0.4f, 0.3f, 1);
   log.defenderNameColor = platform::Color(0.3f, 0.6f, 1, 1);
   log.tips = Group("LogTips", tipsParent, false);
-  ButtonOf("Close", group, log, [](auto& l) { l.CloseButton(); });
-  ButtonOf("Clear", group, log, [](auto& l) { l.ClearBattleLogButton(); });
+  At(ButtonOf("Close", group, log, [](auto& l) { l.CloseButton(); }), kCloseAt);
+  At(ButtonOf("Clear", group, log, [](auto& l) { l.ClearBattleLogButton(); }), {-270, 560});
   root.SetActive(false);
   return log;
 }
 
 game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
-  SceneObject& root = Box("Defenders", parent);
+  SceneObject& root = Cover(Box("Defenders", parent));
   auto& roster = root.Add<game::CaptureViewDefenderHandler>();
   SceneObject& group = Box("Group", root);
   roster.group = Ref<SceneObject>(group);
   for (int32_t i = 0; i < 12; ++i) {
     SceneObject& holder = Box("Holder_" + std::to_string(i), group);
+    holder.Get<platform::UiRect>()->SetAnchoredPosition(Cell(i, 480, 130));
     SceneObject& o = Box("Box", holder);
     auto& box = o.Add<game::CaptureViewDefenderBoxData>();
     box.iconImage = Picture("Icon", o);
     box.levelText = Text("Level", o);
-    box.selectButton = Ref<SceneObject>(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }));
+    box.selectButton = Ref<SceneObject>(At(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }), {0, 0}));
     box.infoGroup = Group("Info", o);
     box.lockedGroup = Group("Locked", o, false);
     box.selectedLayer = Group("Selected", o);
@@ -139,6 +165,8 @@ game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
   }
   roster.selectedImage = Group("SelectedFrame", group);
   SceneObject& d = Box("Detail", group);
+  d.Get<platform::UiRect>()->SetAnchoredPosition({0, -250});
+  d.Get<platform::UiRect>()->SetSize({600, 300});
   auto& detail = d.Add<game::CaptureViewDefenderDetailBox>();
   NameModelLayer(game::CaptureViewDefenderDetailBox::kModelLayer);
   detail.nameText = Text("Name", d);
@@ -147,7 +175,7 @@ game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
   detail.dpText = Text("Dp", d);
   detail.baseDpBar = Ref<platform::UiRect>(*UiObject("BaseBar", d, {0, 0}, {0, 20}).Get<platform::UiRect>());
   detail.extraDpBar = Ref<platform::UiRect>(*UiObject("ExtraBar", d, {0, 0}, {0, 20}).Get<platform::UiRect>());
-  SceneObject& button = ButtonOf("Unlock", d, detail, [](auto& b) { b.LevelUpAndUnlockButton(); });
+  SceneObject& button = At(ButtonOf("Unlock", d, detail, [](auto& b) { b.LevelUpAndUnlockButton(); }), {200, -100});
   detail.unlockButton = Ref<SceneObject>(button);
   detail.functionText = Text("Function", button);
   detail.costIcon = Picture("CostIcon", button);
@@ -155,54 +183,57 @@ game::CaptureViewDefenderHandler& BuildRoster(SceneObject& parent) {
   detail.lockedGroup = Group("Locked", d, false);
   detail.lockedText = Text("LockedText", *detail.lockedGroup);
   roster.detailBox = Ref<game::CaptureViewDefenderDetailBox>(detail);
-  ButtonOf("Close", group, roster, [](auto& r) { r.CloseButton(); });
+  At(ButtonOf("Close", group, roster, [](auto& r) { r.CloseButton(); }), kCloseAt);
   root.SetActive(false);
   return roster;
 }
 
 game::CaptureViewTeamHandler& BuildTeam(SceneObject& parent) {
-  SceneObject& root = Box("Team", parent);
+  SceneObject& root = Cover(Box("Team", parent));
   auto& team = root.Add<game::CaptureViewTeamHandler>();
   NameModelLayer(game::CaptureViewTeamHandler::kModelLayer);
   SceneObject& group = Box("Group", root);
   team.group = Ref<SceneObject>(group);
-  auto slot = [&](std::string name) -> game::CaptureViewTeamBoxData& {
+  auto slot = [&](std::string name, platform::Vec2 at) -> game::CaptureViewTeamBoxData& {
     SceneObject& o = Box(std::move(name), group);
+    o.Get<platform::UiRect>()->SetAnchoredPosition(at);
     auto& box = o.Add<game::CaptureViewTeamBoxData>();
     box.iconImage = Picture("Icon", o);
     box.levelGroup = Group("LevelGroup", o);
     box.levelText = Text("Level", *box.levelGroup);
     box.modelGroup = Group("Model", o);
-    box.selectButton = Ref<SceneObject>(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }));
+    box.selectButton = Ref<SceneObject>(At(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }), {0, 0}));
     return box;
   };
-  for (int32_t i = 0; i < 4; ++i) team.boxes.emplace_back(slot("Slot_" + std::to_string(i)));
-  team.bossBox = Ref<game::CaptureViewTeamBoxData>(slot("Boss"));
+  for (int32_t i = 0; i < 4; ++i) team.boxes.emplace_back(slot("Slot_" + std::to_string(i), Cell(i, 200)));
+  team.bossBox = Ref<game::CaptureViewTeamBoxData>(slot("Boss", {0, 420}));
   team.totalDpText = Text("TotalDp", group);
   team.bossDpText = Text("BossDp", group);
   team.defenderDpText = Text("DefenderDp", group);
   team.levelUpBossCoinText = Text("BossPrice", group);
-  team.levelupBossButton = Ref<SceneObject>(ButtonOf("LevelUpBoss", group, team, [](auto& t) { t.LevelUpBossButton(); }));
-  team.upgradeMaxBossButton =
-      Ref<SceneObject>(ButtonOf("UpgradeBossMax", group, team, [](auto& t) { t.UpgradeBossMaxLevelButton(); }));
-  ButtonOf("Close", group, team, [](auto& t) { t.CloseButton(); });
-  SceneObject& selectorRoot = Box("Selector", root);
+  team.levelupBossButton =
+      Ref<SceneObject>(At(ButtonOf("LevelUpBoss", group, team, [](auto& t) { t.LevelUpBossButton(); }), {-150, -400}));
+  team.upgradeMaxBossButton = Ref<SceneObject>(
+      At(ButtonOf("UpgradeBossMax", group, team, [](auto& t) { t.UpgradeBossMaxLevelButton(); }), {150, -400}));
+  At(ButtonOf("Close", group, team, [](auto& t) { t.CloseButton(); }), kCloseAt);
+  SceneObject& selectorRoot = Cover(Box("Selector", root));
   auto& selector = selectorRoot.Add<game::CaptureViewTeamSelectHandler>();
   SceneObject& selectorGroup = Box("Group", selectorRoot);
   selector.group = Ref<SceneObject>(selectorGroup);
   for (int32_t i = 0; i < 12; ++i) {
     SceneObject& holder = Box("Holder_" + std::to_string(i), selectorGroup);
+    holder.Get<platform::UiRect>()->SetAnchoredPosition(Cell(i, 400));
     SceneObject& o = Box("Box", holder);
     auto& box = o.Add<game::CaptureViewTeamSelectBoxData>();
     box.iconImage = Picture("Icon", o);
     box.dpText = Text("Dp", o);
-    box.selectButton = Ref<SceneObject>(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }));
+    box.selectButton = Ref<SceneObject>(At(ButtonOf("Select", o, box, [](auto& b) { b.SelectButton(); }), {0, 0}));
     box.selectedGroup = Group("Selected", o, false);
     box.orderIndexText = Text("Order", *box.selectedGroup);
     selector.boxes.emplace_back(box);
   }
-  ButtonOf("Confirm", selectorGroup, selector, [](auto& s) { s.ConfirmButton(); });
-  ButtonOf("Close", selectorGroup, selector, [](auto& s) { s.CloseButton(); });
+  At(ButtonOf("Confirm", selectorGroup, selector, [](auto& s) { s.ConfirmButton(); }), {0, -450});
+  At(ButtonOf("Close", selectorGroup, selector, [](auto& s) { s.CloseButton(); }), kCloseAt);
   selector.teamHandler = Ref<game::CaptureViewTeamHandler>(team);
   team.selectHandler = Ref<game::CaptureViewTeamSelectHandler>(selector);
   selectorRoot.SetActive(false);
@@ -217,11 +248,15 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
   auto& map = root.Add<game::CaptureViewHandler>();
   SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
   map.group = Ref<SceneObject>(group);
+  group.Add<platform::Image>();  // the open map lies over the HUD
   map.coinText = Text("Coin", group);
   map.diamondText = Text("Diamond", group);
   map.layerGroup = Group("Layer", group);
+  map.attackIcon = game::PvpSprites::Get("OtherIcon/OtherIcon", "attackIcon");
   for (int32_t i = 0; i < 4; ++i) {
     SceneObject& o = Box("Location_" + std::to_string(i), group);
+    o.Get<platform::UiRect>()->SetAnchoredPosition({i % 2 == 0 ? -180.0f : 180.0f, i < 2 ? 250.0f : -120.0f});
+    o.Get<platform::UiRect>()->SetSize({320, 300});
     auto& box = o.Add<game::CaptureViewMapDataBox>();
     box.dialogGroup = Group("Dialog", o);
     box.mapImage = Picture("Map", o);
@@ -234,30 +269,37 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
     box.timeGroup = Group("Time", o, false);
     box.timeImage = Picture("TimeImage", *box.timeGroup);
     box.timeText = Text("TimeText", *box.timeGroup);
-    box.actionButtonAttack = Ref<SceneObject>(ButtonOf("Attack", o, box, [](auto& b) { b.ActionButton(); }));
-    box.actionButtonDiamond = Ref<SceneObject>(ButtonOf("Diamond", o, box, [](auto& b) { b.ActionButton(); }));
+    // One of the two shows at a time, at the same place.
+    box.actionButtonAttack = Ref<SceneObject>(At(ButtonOf("Attack", o, box, [](auto& b) { b.ActionButton(); }), {0, -110}));
+    box.actionButtonDiamond = Ref<SceneObject>(At(ButtonOf("Diamond", o, box, [](auto& b) { b.ActionButton(); }), {0, -110}));
     map.boxes.emplace_back(box);
   }
-  SceneObject& panels = Box("Panels", root);
+  SceneObject& panels = UiObject("Panels", root, {0, 0}, {720, 1280});
   map.battleLogHandler = Ref<game::CaptureViewBattleLogHandler>(BuildBattleLog(panels, group));
   map.defenderHandler = Ref<game::CaptureViewDefenderHandler>(BuildRoster(panels));
   map.teamHandler = Ref<game::CaptureViewTeamHandler>(BuildTeam(panels));
   map.rankHandler = Ref<game::CaptureViewRankHandler>(BuildCaptureRank(panels));
-  ButtonOf("Log", group, map, [](auto& m) { if (m.battleLogHandler) m.battleLogHandler->OpenButton(); });
-  map.defenderButton = Ref<SceneObject>(ButtonOf("DefenderButton", group, map, [](auto& m) {
-    if (m.defenderHandler) m.defenderHandler->OpenButton();
-  }));
-  map.teamButton = Ref<SceneObject>(ButtonOf("TeamButton", group, map, [](auto& m) {
-    if (m.teamHandler) m.teamHandler->OpenButton();
-  }));
-  map.rankButton = Ref<SceneObject>(ButtonOf("RankButton", group, map, [](auto& m) {
-    if (m.rankHandler) m.rankHandler->StartButton();
-  }));
-  ButtonOf("VideoRefresh", group, map, [](auto& m) { m.VideoToRefreshPvpButton(); });
-  ButtonOf("Close", group, map, [](auto& m) { m.CloseButton(); });
-  // The world button lives on the HUD; it opens this screen.
-  SceneObject& world = ButtonOf("PvpWorldButton", parent, map, [](auto& m) { m.OpenButton(); });
-  world.Add<platform::Image>();
+  At(ButtonOf("Log", group, map, [](auto& m) { if (m.battleLogHandler) m.battleLogHandler->OpenButton(); }),
+     {-270, -480});
+  map.defenderButton = Ref<SceneObject>(At(ButtonOf("DefenderButton", group, map,
+                                                    [](auto& m) {
+                                                      if (m.defenderHandler) m.defenderHandler->OpenButton();
+                                                    }),
+                                           {-90, -480}));
+  map.teamButton = Ref<SceneObject>(At(ButtonOf("TeamButton", group, map,
+                                                [](auto& m) {
+                                                  if (m.teamHandler) m.teamHandler->OpenButton();
+                                                }),
+                                       {90, -480}));
+  map.rankButton = Ref<SceneObject>(At(ButtonOf("RankButton", group, map,
+                                                [](auto& m) {
+                                                  if (m.rankHandler) m.rankHandler->StartButton();
+                                                }),
+                                       {270, -480}));
+  At(ButtonOf("VideoRefresh", group, map, [](auto& m) { m.VideoToRefreshPvpButton(); }), {0, -380});
+  At(ButtonOf("Close", group, map, [](auto& m) { m.CloseButton(); }), kCloseAt);
+  // The world button lives on the HUD, beside the tower's; it opens this screen.
+  SceneObject& world = At(ButtonOf("PvpWorldButton", parent, map, [](auto& m) { m.OpenButton(); }), {-300, -360});
   map.pvpWorldButton = Ref<SceneObject>(world);
   // Closed until opened: the screen hides, its object stays shown, so the
   // handler is made with the scene (its instance) and first runs at once
@@ -284,7 +326,7 @@ game::CapturePvpResultHandler& BuildCapturePvpResult(SceneObject& parent) {
   result.enemyLevel = Text("EnemyLevel", frame);
   result.vsText = Group("Vs", frame);
   result.rewardText = Text("Reward", frame);
-  ButtonOf("Close", frame, result, [](auto& r) { r.CloseButton(); });
+  At(ButtonOf("Close", frame, result, [](auto& r) { r.CloseButton(); }), {0, -150});
   group.SetActive(false);
   return result;
 }
@@ -294,7 +336,7 @@ game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
   auto& settings = root.Add<game::SettingViewHandler>();
   SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
   settings.group = Ref<SceneObject>(group);
-  SceneObject& panelRoot = Box("Leaderboards", group);
+  SceneObject& panelRoot = Cover(Box("Leaderboards", group));
   auto& panel = panelRoot.Add<game::SettingViewRankHandler>();
   SceneObject& content = Box("Group", panelRoot);
   panel.group = Ref<SceneObject>(content);
@@ -321,17 +363,19 @@ game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
   for (int32_t v = 0; v < 2; ++v) {
     SceneObject& b = ButtonOf("View_" + std::to_string(v), content, panel, [v](auto& p) { p.PressedViewButton(v); });
     panel.viewButtons.emplace_back(b.Add<platform::Image>());
+    At(b, {-180.0f + 360.0f * static_cast<float>(v), 560});
   }
   for (int32_t s = 0; s < 4; ++s) {
     SceneObject& b = ButtonOf("Board_" + std::to_string(s), content, panel, [s](auto& p) { p.PressedSubViewButton(s); });
     panel.supButtons.emplace_back(b.Add<platform::Image>());
+    At(b, Cell(s, 480));
   }
   panel.disableColor = platform::Color(0.5f, 0.5f, 0.5f, 1);
   panel.yourFrameColor = platform::Color(1, 1, 0.4f, 1);
-  ButtonOf("Close", content, panel, [](auto& p) { p.CloseButton(); });
-  ButtonOf("ChooseIcon", content, panel, [](auto& p) { p.StartSelectCharacterIconButton(); });
+  At(ButtonOf("Close", content, panel, [](auto& p) { p.CloseButton(); }), {300, 600});
+  At(ButtonOf("ChooseIcon", content, panel, [](auto& p) { p.StartSelectCharacterIconButton(); }), {-270, -560});
   IconSelector(panel, panelRoot);
-  ButtonOf("OpenLeaderboards", group, panel, [](auto& p) { p.StartButton(); });
+  At(ButtonOf("OpenLeaderboards", group, panel, [](auto& p) { p.StartButton(); }), {0, 0});
   settings.rankHandler = Ref<game::SettingViewRankHandler>(panel);
   panelRoot.SetActive(false);
   group.SetActive(false);

@@ -12,6 +12,7 @@
 #include "city/pvp/CaptureViewBattleLogHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
 #include "platform/core/Component.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
@@ -67,6 +68,8 @@ class CaptureViewHandler : public platform::Component {
   platform::Ref<CaptureViewTeamHandler> teamHandler;
   platform::Ref<CaptureViewRankHandler> rankHandler;
   std::vector<CaptureRankData> _enemyData;
+  // Beside the countdown of a location that cannot be attacked yet.
+  std::shared_ptr<platform::Sprite> attackIcon;
   platform::Ref<platform::SceneObject> layerGroup;
   platform::Ref<platform::SceneObject> defenderButton;
   platform::Ref<platform::SceneObject> teamButton;

@@ -54,9 +54,12 @@ void CaptureViewMapDataBox::Draw(bool force) {
     if (defensePowerText) defensePowerText->SetText("DP: " + platform::TextFormat::ToText(data->getDefensePower()));
   }
   if (waiting) {
-    if (timeImage)
-      timeImage->SetSprite(state == Status::Owner_WaitingForDiamond ? PvpSprites::MainMenu("Diamond")
-                                                                   : PvpSprites::Get("OtherIcon/OtherIcon", "attackIcon"));
+    if (timeImage) {
+      CaptureViewHandler* map = CaptureViewHandler::instance.get();
+      timeImage->SetSprite(state == Status::Owner_WaitingForDiamond ? InterfaceManager::getDiamondSprite()
+                           : map                                    ? map->attackIcon
+                                                                    : nullptr);
+    }
     if (timeText) timeText->SetText(TimeManager::SecToStringTime(countdown));
   }
 }

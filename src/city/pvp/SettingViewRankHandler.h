@@ -38,6 +38,10 @@ class SettingViewRankHandler : public platform::Component {
   void ConnectDatabaseToSendMaxDamageRankData(bool wait) { ConnectDatabaseToSendRankData(3, wait); }
   platform::Routine WaitForRequest(std::shared_ptr<platform::HttpRequest> request, int32_t board);
   platform::Routine ConnectDatabaseToLoadRankData(int32_t board);
+  platform::Routine ConnectDatabaseToLoadCityLevelRankData() { return ConnectDatabaseToLoadRankData(0); }
+  platform::Routine ConnectDatabaseToLoadPlayerLevelRankData() { return ConnectDatabaseToLoadRankData(1); }
+  platform::Routine ConnectDatabaseToLoadGamblerRankData() { return ConnectDatabaseToLoadRankData(2); }
+  platform::Routine ConnectDatabaseToLoadMaxDamageRankData() { return ConnectDatabaseToLoadRankData(3); }
   platform::Routine ConnectDatabaseToLoadMyRankData(int32_t board);
   void SetupData(const std::string& text, int32_t board);
   static std::string getPlayerRank(const std::vector<TopRankData>& rows);

@@ -112,6 +112,9 @@ TEST_F(Tower, EnteringNeedsABattleThatCanStop) {
   EXPECT_EQ(Toast(), "t5009");
   car.status = AIStatus::Move;
   View().StartButton();
+  EXPECT_EQ(car.status, AIStatus::Waiting);
+  View().StartButton();  // the second tap finds the car waiting
+  EXPECT_EQ(Toast(), "t5009");
   Step(1.0f);
   EXPECT_EQ(car.stops, 1);
   EXPECT_EQ(BattleManager::instance->status, BattleManager::Status::StopBattle);

@@ -113,6 +113,15 @@ TEST_F(CaptureCanvas, TheBuiltMapLoadsDrawsAndCloses) {
   GameData::localCaptureLocation->at(0)->setRewardTime(59);
   map.RefreshTime();
   EXPECT_EQ(map.boxes[0]->timeText->text(), "59");
+  // A location attacked a moment ago counts down beside the screen's attack icon.
+  auto icon = std::make_shared<platform::Sprite>();
+  map.attackIcon = icon;
+  GameData::localCaptureLocation->at(1)->setNextAttackTime(3600);
+  map.RefreshTime();
+  EXPECT_EQ(map.boxes[1]->status, CaptureViewMapDataBox::Status::OtherPlayer_WaitingForAttack);
+  EXPECT_TRUE(map.boxes[1]->timeGroup->activeSelf());
+  EXPECT_EQ(map.boxes[1]->timeImage->sprite(), icon);
+  EXPECT_EQ(map.boxes[1]->timeText->text(), "01:00:00");
   // The panels open from the map and close with it.
   map.defenderHandler->OpenButton();
   map.teamHandler->OpenButton();

@@ -11,6 +11,8 @@
 #include "ScoreServer.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/LoginRanking.h"
+#include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/ScoreServerProtocol.h"
 #include "fx/texts/GameLanguageManager.h"
@@ -160,6 +162,29 @@ TEST_F(RankPanels, AnUnlistedPlayerAsksItsOwnRankOnce) {
   Run(0.5);
   EXPECT_EQ(boards->playerData->rankText->text(), "3");
   EXPECT_EQ(Count(server, "/pelmo/citylevelmyrank_get.php"), 1u);
+}
+
+// The city world's scene sends the four leaderboard scores once it comes
+// up, from tutorial step 18 on; below it nothing is sent.
+TEST_F(RankPanels, TheCityWorldSubmitsEveryScoreWhenItComesUp) {
+  platform::HttpTestServer server;
+  UseTestServer(server);
+  const char* submits[] = {"/pelmo/citylevel_submit.php", "/pelmo/playerlevel_submit.php",
+                           "/pelmo/gambler_submit.php", "/pelmo/maxdamage_submit.php"};
+  for (const char* path : submits) server.On(path, {.body = "ok"});
+  auto& settings = platform::SceneObject::Create("settings").Add<SettingViewHandler>();
+  settings.rankHandler = platform::Ref<SettingViewRankHandler>(boards);
+  GameData::setLocalTutorialIndex(17);
+  platform::SceneObject::Create("early login").Add<content::LoginRanking>();
+  Run(0.5);
+  EXPECT_TRUE(server.Requests().empty());
+  GameData::setLocalTutorialIndex(18);
+  platform::SceneObject::Create("login").Add<content::LoginRanking>();
+  Run(0.5);
+  for (const char* path : submits) EXPECT_EQ(Count(server, path), 1u) << path;
+  // Below city 36 the capture board is not submitted.
+  EXPECT_EQ(Count(server, "/pelmo/capturemaprank_submit.php"), 0u);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(RankPanels, FailingSlowAndReorderedReplies) {

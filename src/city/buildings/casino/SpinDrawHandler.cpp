@@ -19,6 +19,7 @@
 #include "fx/VisualEffectManager.h"
 #include "city/screens/ScreenFlyIns.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "app/AnalyticsManager.h"
 
 namespace game {
 
@@ -169,10 +170,13 @@ void SpinDrawHandler::PlayWheelButton() {
     _currentIsFreeSpin = true;
     GameData::setLocalFreeSpinWheelTime(86400);
     RefreshFreeTime();
+    AnalyticsManager::UserSpinWheelDataEvent(UserSpinWheelDataEventType::SpinWheelByFree);
   } else {
     _currentIsFreeSpin = false;
     GameData::displayDiamond -= price;
     GameData::AddDiamond(-price);
+    AnalyticsManager::UserUseDiamondDataEvent(UserUseDiamondDataEventType::SpinWheel);
+    AnalyticsManager::UserSpinWheelDataEvent(UserSpinWheelDataEventType::SpinWheelByDiamond);
   }
   _wheelIsDone = false;
   platform::SceneObject* wheel = wheelRotateNode ? wheelRotateNode.get() : &object();
@@ -226,7 +230,16 @@ void SpinDrawHandler::EndSpin() {
 
 void SpinDrawHandler::getReward(int32_t segment, platform::Vec3 position) {
   if (segment == 0) {
+    AnalyticsManager::UserSpinWheelDataEvent(_currentIsFreeSpin ? UserSpinWheelDataEventType::JackpotByFree
+                                                                : UserSpinWheelDataEventType::JackpotByDiamond);
     int32_t type = getJackpotType();
+    // The weekday's event, by jackpot type 0 to 6.
+    static constexpr UserSpinWheelDataEventType kDayEvent[7] = {
+        UserSpinWheelDataEventType::MondayJackpot,   UserSpinWheelDataEventType::WednesdayJackpot,
+        UserSpinWheelDataEventType::FridayJackpot,   UserSpinWheelDataEventType::SaturdayJackpot,
+        UserSpinWheelDataEventType::TusedayJackpot,  UserSpinWheelDataEventType::ThursdayJackpot,
+        UserSpinWheelDataEventType::SundayJackpot};
+    AnalyticsManager::UserSpinWheelDataEvent(kDayEvent[type]);
     if (type == 6) {
       ScreenFlyIns::Coin(true, position, _maxCoins);
     } else if (type <= 3) {

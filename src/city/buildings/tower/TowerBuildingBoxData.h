@@ -24,6 +24,8 @@ class TowerBuildingBoxData : public platform::Component {
 
   std::shared_ptr<UserUnlockItem> data;
   platform::Ref<platform::MeshRenderer> mesh;
+  // The box's material; the day and night switch gives it its own.
+  platform::Ref<platform::MeshRenderer> meshRenderer;
   platform::Ref<platform::Label> nameText;
   platform::Ref<platform::Label> levelText;
   platform::Ref<platform::Image> starImage;

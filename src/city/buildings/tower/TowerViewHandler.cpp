@@ -87,6 +87,8 @@ void TowerViewHandler::StartButton() {
   BattleManager* battle = BattleManager::Required();
   if (!battle) return;
   if (battle->StopBattleButton()) {
+    // Waiting at once: a second tap before the city stops must not enter twice.
+    if (battle->car) battle->car->status = AIStatus::Waiting;
     StartRoutine(InitTower());
   } else {
     if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(5009));

@@ -16,7 +16,9 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 
 namespace game {
@@ -102,6 +104,11 @@ class TowerViewHandler : public platform::Component {
   std::shared_ptr<platform::Mesh> emptyMesh;
   std::vector<std::shared_ptr<platform::Mesh>> meshs;
   std::array<platform::Ref<platform::Label>, 8> towerBonusTexts;
+  // Recoloured and swapped by the city's day and night switch.
+  platform::Ref<platform::SpriteRenderer> skyImage;
+  platform::Ref<platform::SpriteRenderer> groundImage;
+  std::shared_ptr<platform::Material> dayMaterial;
+  std::shared_ptr<platform::Material> nightMaterial;
 
  private:
   platform::Ref<platform::SceneObject> ObjectOf(const platform::Ref<TowerBuildingBoxData>& box) const;
