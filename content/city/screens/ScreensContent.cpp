@@ -8,6 +8,7 @@
 #include "UiBuild.h"
 #include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/ComboHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/MapRewardBoxHandler.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/NoticeManager.h"
@@ -98,6 +99,9 @@ game::VideoOfferHandler& BuildVideoOffer(SceneObject& parent) {
   offer.group = Ref<SceneObject>(group);
   offer.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {0, 400}).Get<platform::UiRect>());
   offer.itemIcon = Picture("Icon", group);
+  // The icons by reward kind: coins, diamonds, special points.
+  offer.rewardImages = {game::InterfaceManager::getCoinSprite(), game::InterfaceManager::getDiamondSprite(),
+                        game::InterfaceManager::getSpecialPointSprite()};
   offer.itemValueText = Text("Amount", group);
   offer.rewardButton = Ref<SceneObject>(ButtonOf("Video", group, offer, [](auto& o) { o.VideoButton(); }));
   offer.closeButton = Ref<SceneObject>(ButtonOf("Close", group, offer, [](auto& o) { o.CloseButton(); }));
