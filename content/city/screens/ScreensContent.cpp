@@ -6,6 +6,7 @@
 #include "TalentViewContent.h"
 #include "TutorialContent.h"
 #include "UiBuild.h"
+#include "city/ModelLayers.h"
 #include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/ComboHandler.h"
 #include "city/screens/InterfaceManager.h"
@@ -168,6 +169,7 @@ game::ShopViewHandler& BuildShopView(SceneObject& parent) {
 game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   SceneObject& root = UiObject("TeammateView", parent, {0, 0}, {720, 1280});
   auto& screen = root.Add<game::TeammateViewHandler>();
+  NameModelLayer(game::TeammateViewDetailData::kModelLayer);
   SceneObject& group = Hidden("Group", root);
   screen.group = Ref<SceneObject>(group);
   screen.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
@@ -223,6 +225,7 @@ game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   ButtonOf("CloseSelector", selectorRoot, selector, [](auto& s) { s.CloseButton(); });
   selectorRoot.SetActive(false);
   screen.selectBuddyHandler = Ref<game::TeammateViewSelectBuddyHandler>(selector);
+  ButtonOf("AddBuddy", *screen.noneInfo, selector, [](auto& s) { s.StartButton(); });
   SceneObject& hudTip = UiObject("HudTip", root, {0, 0}, {20, 20});
   hudTip.SetActive(false);
   screen.levelUpTip = Ref<SceneObject>(hudTip);

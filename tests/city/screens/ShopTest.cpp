@@ -119,6 +119,20 @@ TEST_F(Shop, OfferBoxesShowAvailableOffersAndDimTakenOnes) {
   EXPECT_EQ(GameData::getConsumeItemValue(2), potions + 1);
 }
 
+TEST_F(Shop, OfferBoxesShowTheHudIconOfTheirReward) {
+  content::RegisterCityFxContent();
+  const std::pair<int32_t, const char*> cases[] = {{0, "Coin"}, {1, "Diamond"}, {2, "Item_0"}, {6, "Item_4"}};
+  for (auto [id, icon] : cases) {
+    Offer(0).setItemId(id);
+    Offer(0).setCount(1);
+    Offer(0).setHasUnlocked(true);
+    shop->Refresh();
+    const auto& sprite = shop->adsItems[0]->baseImage->sprite();
+    ASSERT_TRUE(sprite) << id;
+    EXPECT_EQ(sprite->name, icon) << id;
+  }
+}
+
 TEST_F(Shop, OpensFullHeightOverAnotherScreenAndUnfoldsOtherwise) {
   InterfaceManager& hud = Hud();
   SettingsGroup().SetActive(true);  // another top screen is open
