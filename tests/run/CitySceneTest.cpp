@@ -17,6 +17,7 @@
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
@@ -99,6 +100,9 @@ TEST_F(CityScene, TheEquipmentMenuAndTheDefeatOfferTakeTaps) {
   game::MenuManager* menu = game::MenuManager::instance.get();
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(menu, nullptr);
+  // The new account's screen lies over the HUD until it is done.
+  ASSERT_NE(game::SetupNewAccountHandler::instance.get(), nullptr);
+  game::SetupNewAccountHandler::instance->CloseButton();
   game::GameData::AddCoin(100000);
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
   Frames(2);
