@@ -67,7 +67,8 @@ game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
   popup.itemIcon = Picture("Icon", group);
   popup.itemValueText = Text("Amount", group);
   popup.effectImage = Ref<SceneObject>(UiObject("Light", group, {0, 0}, {300, 300}));
-  popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", group, {0, 0}, {1, 1}));
+  // Outside the group: closing the popup leaves the flying icons to land and pay.
+  popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", root, {0, 0}, {1, 1}));
   popup.unlockImage = Ref<SceneObject>(UiObject("UnlockImage", group, {0, 0}, {200, 200}));
   popup.levelUpImage = Ref<SceneObject>(UiObject("LevelUpImage", group, {0, 0}, {200, 200}));
   SceneObject& offline = UiObject("Offline", group, {0, 0}, {400, 200});
