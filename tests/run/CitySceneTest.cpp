@@ -29,6 +29,7 @@
 #include "platform/device/OfflineHttpClient.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/GameData.h"
@@ -142,6 +143,30 @@ TEST_F(CityScene, TheEquipmentMenuAndTheDefeatOfferTakeTaps) {
   Frames(2);
   EXPECT_FALSE(dead->group->activeSelf());
   EXPECT_EQ(battle->status, game::BattleManager::Status::NonBattle);
+}
+
+// A new profile meets the new account's screen: its step buttons and choice
+// arrows take taps, and the skin arrow dresses the turning character.
+TEST_F(CityScene, TheNewAccountScreenTakesTaps) {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  ASSERT_NE(setup, nullptr);
+  ASSERT_TRUE(setup->group && setup->group->activeInHierarchy());
+  Frames(60);  // the opening chain ends with the step buttons shown
+  ASSERT_TRUE(setup->nextButton);
+  setup->nameInputField->SetText("Ali");
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(setup->nextButton->object()));
+  ASSERT_TRUE(content::PlayerInput::PressButton(setup->nextButton->object()));
+  Frames(60);
+  EXPECT_EQ(setup->currentStep, 1);
+  platform::SceneObject* arrow = content::PlayerInput::FindByPath("nextChoice");
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*arrow));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*arrow));
+  Frames(2);
+  EXPECT_EQ(setup->skinIndex, 1);
+  ASSERT_TRUE(setup->character && setup->character->body);
+  ASSERT_TRUE(setup->character->body->material() && setup->character->body->material()->mainTexture());
+  EXPECT_EQ(setup->character->body->material()->mainTexture()->name, "Skin_1");
 }
 
 TEST_F(CityScene, TheCityHashFollowsTheTutorial) {
