@@ -13,6 +13,7 @@
 #include "ScriptedPlayer.h"
 #include "city/CityWorldScene.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
@@ -167,6 +168,37 @@ TEST_F(CityScene, TheNewAccountScreenTakesTaps) {
   ASSERT_TRUE(setup->character && setup->character->body);
   ASSERT_TRUE(setup->character->body->material() && setup->character->body->material()->mainTexture());
   EXPECT_EQ(setup->character->body->material()->mainTexture()->name, "Skin_1");
+}
+
+// Past the tutorial's opening, a set-up account's city opens the daily
+// reward: its ladder is shown, the first step paid, and its close button
+// takes the tap.
+TEST_F(CityScene, TheDailyRewardOpensAfterTheNewAccountAndItsCloseTakesATap) {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  ASSERT_NE(setup, nullptr);
+  game::GameData::setLocalTutorialIndex(19);
+  setup->nameInputField->SetText("Ali");
+  setup->ConfirmButton();
+  game::DailyRewardViewHandler* daily = nullptr;
+  for (int i = 0; i < 1200 && !(daily && daily->group->activeSelf()); ++i) {
+    Frames(1);
+    daily = game::DailyRewardViewHandler::instance.get();
+  }
+  ASSERT_NE(daily, nullptr);
+  ASSERT_TRUE(daily->group->activeSelf());
+  EXPECT_EQ(game::GameData::localDailyRewardDay(), 1);
+  ASSERT_EQ(daily->boxes.size(), 28u);
+  EXPECT_TRUE(daily->boxes[0]->uiValueGroup->activeSelf());
+  Frames(90);  // the window's punch, the claimed mark
+  EXPECT_TRUE(daily->boxes[0]->gotGroup->activeSelf());
+  platform::SceneObject* close = nullptr;
+  for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
+    if (b->object().name() == "closeButton") close = &b->object();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(2);
+  EXPECT_FALSE(daily->group->activeSelf());
 }
 
 TEST_F(CityScene, TheCityHashFollowsTheTutorial) {
