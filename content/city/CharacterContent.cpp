@@ -146,7 +146,8 @@ void RegisterCharacterTemplates() {
   for (int i = 0; i < 12; ++i) RegisterModel(enemy + "defender_" + std::to_string(i), ModelKind::Plain, true);
   RegisterModel(enemy + "superDefender", ModelKind::Boss, true);
   for (int i = 0; i <= 12; ++i) RegisterModel(character + "Character_" + std::to_string(i), ModelKind::Plain, false);
-  for (int i = 0; i < 12; ++i) RegisterModel(character + "buddy_" + std::to_string(i), ModelKind::Plain, false);
+  // One model per row of the buddy table.
+  for (int i = 0; i < 20; ++i) RegisterModel(character + "buddy_" + std::to_string(i), ModelKind::Plain, false);
   auto texture = [](const std::string& path) {
     auto t = std::make_shared<platform::Texture>();
     t->name = path.substr(path.rfind('/') + 1);

@@ -377,6 +377,10 @@ void PlaceCityWorld(SceneObject& root) {
   for (const char* path : {game::ResourcePaths::kVisualEffectManager, game::ResourcePaths::kCityBattleScreens})
     if (auto pf = platform::Assets::LoadTemplate(path)) platform::Clone(*pf, &canvasObject.transform());
 
+  // The daily reward ladder in its window, and the new account's steps.
+  if (auto* daily = canvasObject.GetInChildren<game::DailyRewardViewHandler>(true)) BuildDailyRewardParts(*daily);
+  if (auto* setup = canvasObject.GetInChildren<game::SetupNewAccountHandler>(true)) BuildSetupNewAccountParts(*setup);
+
   // The tutorial's layer last, above every screen. It binds the banner, the
   // director's fight start, the capture screen and the car's route to its
   // tutorials when it is created, so it comes after all of them.

@@ -13,10 +13,12 @@
 #include "ScriptedPlayer.h"
 #include "city/CityWorldScene.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/screens/SetupNewAccountHandler.h"
@@ -34,6 +36,7 @@
 #include "platform/device/OfflineHttpClient.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/GameData.h"
@@ -105,6 +108,9 @@ TEST_F(CityScene, TheEquipmentMenuAndTheDefeatOfferTakeTaps) {
   game::MenuManager* menu = game::MenuManager::instance.get();
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(menu, nullptr);
+  // The new account's screen lies over the HUD until it is done.
+  ASSERT_NE(game::SetupNewAccountHandler::instance.get(), nullptr);
+  game::SetupNewAccountHandler::instance->CloseButton();
   game::GameData::AddCoin(100000);
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
   Frames(2);
@@ -190,6 +196,61 @@ TEST_F(CityScene, ThePoliceBoxTakesATapAndTheFightersCarryHpBars) {
   while (panel && panel->object().name() != "TestPanel") panel = panel->parent();
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->object().activeSelf());
+}
+
+// A new profile meets the new account's screen: its step buttons and choice
+// arrows take taps, and the skin arrow dresses the turning character.
+TEST_F(CityScene, TheNewAccountScreenTakesTaps) {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  ASSERT_NE(setup, nullptr);
+  ASSERT_TRUE(setup->group && setup->group->activeInHierarchy());
+  Frames(60);  // the opening chain ends with the step buttons shown
+  ASSERT_TRUE(setup->nextButton);
+  setup->nameInputField->SetText("Ali");
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(setup->nextButton->object()));
+  ASSERT_TRUE(content::PlayerInput::PressButton(setup->nextButton->object()));
+  Frames(60);
+  EXPECT_EQ(setup->currentStep, 1);
+  platform::SceneObject* arrow = content::PlayerInput::FindByPath("nextChoice");
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*arrow));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*arrow));
+  Frames(2);
+  EXPECT_EQ(setup->skinIndex, 1);
+  ASSERT_TRUE(setup->character && setup->character->body);
+  ASSERT_TRUE(setup->character->body->material() && setup->character->body->material()->mainTexture());
+  EXPECT_EQ(setup->character->body->material()->mainTexture()->name, "Skin_1");
+}
+
+// Past the tutorial's opening, a set-up account's city opens the daily
+// reward: its ladder is shown, the first step paid, and its close button
+// takes the tap.
+TEST_F(CityScene, TheDailyRewardOpensAfterTheNewAccountAndItsCloseTakesATap) {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  ASSERT_NE(setup, nullptr);
+  game::GameData::setLocalTutorialIndex(19);
+  setup->nameInputField->SetText("Ali");
+  setup->ConfirmButton();
+  game::DailyRewardViewHandler* daily = nullptr;
+  for (int i = 0; i < 1200 && !(daily && daily->group->activeSelf()); ++i) {
+    Frames(1);
+    daily = game::DailyRewardViewHandler::instance.get();
+  }
+  ASSERT_NE(daily, nullptr);
+  ASSERT_TRUE(daily->group->activeSelf());
+  EXPECT_EQ(game::GameData::localDailyRewardDay(), 1);
+  ASSERT_EQ(daily->boxes.size(), 28u);
+  EXPECT_TRUE(daily->boxes[0]->uiValueGroup->activeSelf());
+  Frames(90);  // the window's punch, the claimed mark
+  EXPECT_TRUE(daily->boxes[0]->gotGroup->activeSelf());
+  platform::SceneObject* close = nullptr;
+  for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
+    if (b->object().name() == "closeButton") close = &b->object();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(2);
+  EXPECT_FALSE(daily->group->activeSelf());
 }
 
 TEST_F(CityScene, TheCityHashFollowsTheTutorial) {

@@ -277,6 +277,7 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
     h.nameCanvasGroup = name.Add<platform::UiGroup>();
     h.nameText = name.Add<platform::Label>();
     h.frame = Bar("frame", g);
+    h.flagImage = SceneObject::Create("flagImage", &g).Add<platform::Image>();
     out.cityName = &h;
   }
   return out;
@@ -297,11 +298,12 @@ void RegisterCityFxContent() {
                 {"Coin", "Diamond", "EXP_green", "SpecialPoint", "TreasureBox", "gun_0", "gun_1", "gun_2", "gun_3",
                  "Button_yellow", "Button_gray", "Mask", "Bag", "Attack", "Defense", "itemDamage", "Pvp_button",
                  "Pvp_button_locked"});
-  RegisterAtlas(ResourcePaths::kAtlasMainMenu2, {"Frame"});
+  RegisterAtlas(ResourcePaths::kAtlasMainMenu2, {"Frame", "Teammate_addbuddy", "Teammate_noSeat"});
   // The talent buttons' and the talent screen's pictures by talent type.
   for (const char* prefix : {"talent_box_", "talent_frame_", "talent_type_"})
     RegisterNumbered(ResourcePaths::kAtlasMainMenu2, prefix, 4);
   RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"Founded", "Reloading", "MsgBox"});
+  RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"ComboFrame_0", "ComboFrame_1", "ComboFrame_2"});
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "flag_", 11);
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "tower_", 10);
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "towerBonus_", 8);

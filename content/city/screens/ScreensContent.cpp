@@ -6,20 +6,27 @@
 #include "TalentViewContent.h"
 #include "TutorialContent.h"
 #include "UiBuild.h"
+#include "city/ModelLayers.h"
 #include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/ComboHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/MapRewardBoxHandler.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/PoliceRewardHandler.h"
+#include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/VideoOfferHandler.h"
+#include "city/world/HumanBodyNode.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiGroup.h"
+#include "tables/GameDatabase.h"
 
 namespace content {
 namespace {
@@ -60,7 +67,8 @@ game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
   popup.itemIcon = Picture("Icon", group);
   popup.itemValueText = Text("Amount", group);
   popup.effectImage = Ref<SceneObject>(UiObject("Light", group, {0, 0}, {300, 300}));
-  popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", group, {0, 0}, {1, 1}));
+  // Outside the group: closing the popup leaves the flying icons to land and pay.
+  popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", root, {0, 0}, {1, 1}));
   popup.unlockImage = Ref<SceneObject>(UiObject("UnlockImage", group, {0, 0}, {200, 200}));
   popup.levelUpImage = Ref<SceneObject>(UiObject("LevelUpImage", group, {0, 0}, {200, 200}));
   SceneObject& offline = UiObject("Offline", group, {0, 0}, {400, 200});
@@ -98,6 +106,9 @@ game::VideoOfferHandler& BuildVideoOffer(SceneObject& parent) {
   offer.group = Ref<SceneObject>(group);
   offer.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {0, 400}).Get<platform::UiRect>());
   offer.itemIcon = Picture("Icon", group);
+  // The icons by reward kind: coins, diamonds, special points.
+  offer.rewardImages = {game::InterfaceManager::getCoinSprite(), game::InterfaceManager::getDiamondSprite(),
+                        game::InterfaceManager::getSpecialPointSprite()};
   offer.itemValueText = Text("Amount", group);
   offer.rewardButton = Ref<SceneObject>(ButtonOf("Video", group, offer, [](auto& o) { o.VideoButton(); }));
   offer.closeButton = Ref<SceneObject>(ButtonOf("Close", group, offer, [](auto& o) { o.CloseButton(); }));
@@ -164,6 +175,7 @@ game::ShopViewHandler& BuildShopView(SceneObject& parent) {
 game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   SceneObject& root = UiObject("TeammateView", parent, {0, 0}, {720, 1280});
   auto& screen = root.Add<game::TeammateViewHandler>();
+  NameModelLayer(game::TeammateViewDetailData::kModelLayer);
   SceneObject& group = Hidden("Group", root);
   screen.group = Ref<SceneObject>(group);
   screen.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
@@ -219,11 +231,95 @@ game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   ButtonOf("CloseSelector", selectorRoot, selector, [](auto& s) { s.CloseButton(); });
   selectorRoot.SetActive(false);
   screen.selectBuddyHandler = Ref<game::TeammateViewSelectBuddyHandler>(selector);
+  ButtonOf("AddBuddy", *screen.noneInfo, selector, [](auto& s) { s.StartButton(); });
   SceneObject& hudTip = UiObject("HudTip", root, {0, 0}, {20, 20});
   hudTip.SetActive(false);
   screen.levelUpTip = Ref<SceneObject>(hudTip);
   ButtonOf("Close", group, screen, [](auto& s) { s.CloseMenuButton(); });
   return screen;
+}
+
+void BuildDailyRewardParts(game::DailyRewardViewHandler& daily) {
+  if (!daily.group) daily.group = Ref<SceneObject>(Hidden("group", daily.object()));
+  SceneObject& frame = UiObject("frame", *daily.group, {0, 0}, {600, 900});
+  daily.frame = Ref<SceneObject>(frame);
+  daily.timeText = Text("timeText", frame);
+  daily.normalDayColor = platform::Color::white();
+  daily.specialDayColor = platform::Color::yellow();
+  SceneObject& view = UiObject("scrollRect", frame, {0, -40}, {600, 640});
+  auto& scroll = view.Add<platform::ScrollView>();
+  scroll.horizontal = false;
+  // Four boxes a row, 160 high.
+  const int32_t rows = static_cast<int32_t>(game::GameDatabase::dailyRewardMap.size());
+  const int32_t steps = rows > 0 ? rows : 28;
+  SceneObject& list = UiObject("content", view, {0, 0}, {600, 160.0f * static_cast<float>((steps + 3) / 4)});
+  scroll.content = Ref<platform::UiRect>(list.Get<platform::UiRect>());
+  daily.scrollRect = Ref<platform::ScrollView>(scroll);
+  daily.boxes.clear();
+  for (int32_t i = 0; i < steps; ++i) {
+    const platform::Vec2 at{-225.0f + 150.0f * static_cast<float>(i % 4), -80.0f - 160.0f * static_cast<float>(i / 4)};
+    SceneObject& o = UiObject("box" + std::to_string(i), list, at, {140, 150});
+    auto& box = o.Add<game::DailyRewardBoxData>();
+    box.titleImage = Ref<platform::Image>(o.Add<platform::Image>());
+    box.dayText = Text("dayText", o);
+    SceneObject& value = Hidden("uiValueGroup", o);
+    box.uiValueGroup = Ref<SceneObject>(value);
+    box.valueIcon = Picture("valueIcon", value);
+    box.valueText = Text("valueText", value);
+    SceneObject& item = Hidden("uiItemGroup", o);
+    box.uiItemGroup = Ref<SceneObject>(item);
+    box.itemIcon = Picture("itemIcon", item);
+    box.itemStarsIcon = Picture("itemStarsIcon", item);
+    SceneObject& got = Hidden("gotGroup", o);
+    box.gotGroup = Ref<SceneObject>(got);
+    box.tickIcon = Ref<SceneObject>(UiObject("tickIcon", got, {0, 0}, {60, 60}));
+    daily.boxes.emplace_back(box);
+  }
+  TappableButton("closeButton", frame, daily, [](auto& d) { d.CloseButton(); }, {250, 420});
+}
+
+void BuildSetupNewAccountParts(game::SetupNewAccountHandler& setup) {
+  if (!setup.group) setup.group = Ref<SceneObject>(Hidden("group", setup.object()));
+  SceneObject& g = *setup.group;
+  if (!setup.nameInputField)
+    setup.nameInputField =
+        Ref<platform::TextInput>(UiObject("nameInput", g, {0, 100}, {300, 50}).Add<platform::TextInput>());
+  SceneObject& input = setup.nameInputField->object();
+  platform::UiGroup* inputGroup = input.Get<platform::UiGroup>();
+  setup.nameInputCanvas = Ref<platform::UiGroup>(inputGroup ? *inputGroup : input.Add<platform::UiGroup>());
+  setup.startPoint = Ref<SceneObject>(UiObject("startPoint", g, {0, 300}, {1, 1}));
+  setup.endPoint = Ref<SceneObject>(UiObject("endPoint", g, {0, 0}, {1, 1}));
+  SceneObject& image = UiObject("characterImage", g, {0, 300}, {300, 400});
+  setup.characterImage = Ref<SceneObject>(image);
+  SceneObject& turn = SceneObject::Create("rotatePoint", &image);
+  setup.rotatePoint = Ref<SceneObject>(turn);
+  SceneObject& rig = SceneObject::Create("character", &turn);
+  const std::string model = std::string(game::HumanBodyNode::kCharacterTemplatePrefix) + "Character_0";
+  if (auto tmpl = platform::Assets::LoadTemplate(model)) platform::Clone(*tmpl, &rig.transform());
+  setup.character = Ref<game::HumanBodyNode>(rig.Add<game::HumanBodyNode>());
+  setup.stepSupTitleText.clear();
+  setup.tapArrows.clear();
+  for (int i = 0; i < 3; ++i) {
+    const platform::Vec2 at{-200.0f + 200.0f * static_cast<float>(i), 560};
+    auto title = Ref<platform::Label>(UiLabel("stepTitle" + std::to_string(i), g, at, {180, 50}, ""));
+    setup.stepSupTitleText.push_back(title);
+    SceneObject& arrow = UiObject("tapArrow", title->object(), {0, -40}, {30, 30});
+    arrow.SetActive(false);
+    setup.tapArrows.emplace_back(arrow);
+  }
+  setup.enableColor = platform::Color::yellow();
+  setup.disableColor = platform::Color::gray();
+  SceneObject& select = UiObject("selectGroup", g, {0, 0}, {600, 120});
+  setup.selectGroup = Ref<platform::UiGroup>(select.Add<platform::UiGroup>());
+  setup.selectGroup->SetAlpha(0);
+  TappableButton("nextChoice", select, setup, [](auto& s) { s.SelectButton(1); }, {250, 0});
+  TappableButton("preChoice", select, setup, [](auto& s) { s.SelectButton(-1); }, {-250, 0});
+  SceneObject& steps = UiObject("stepButtons", g, {0, -520}, {600, 100});
+  setup.stepButtonGroup = Ref<platform::UiGroup>(steps.Add<platform::UiGroup>());
+  setup.nextButton = Ref<platform::Button>(
+      TappableButton("nextButton", steps, setup, [](auto& s) { s.NextButton(1); }, {200, 0}).Get<platform::Button>());
+  setup.preButton = Ref<platform::Button>(
+      TappableButton("preButton", steps, setup, [](auto& s) { s.NextButton(-1); }, {-200, 0}).Get<platform::Button>());
 }
 
 game::MapViewHandler& BuildMapView(SceneObject& parent) {

@@ -12,6 +12,8 @@ class TreasureBoxRewardHandler;
 class OfflineRewardHandler;
 class VideoOfferHandler;
 class ComboHandler;
+class DailyRewardViewHandler;
+class SetupNewAccountHandler;
 class PoliceRewardHandler;
 class ShopViewHandler;
 class TeammateViewHandler;
@@ -47,6 +49,12 @@ game::TeammateViewHandler& BuildTeammateView(platform::SceneObject& parent);
 game::MapViewHandler& BuildMapView(platform::SceneObject& parent);
 // The boss call's banner; its bar starts hidden.
 game::BossStageAnimationHandler& BuildBossStageBanner(platform::SceneObject& parent);
+// The daily reward screen's window under its group: the countdown, the
+// scrolled ladder of one box per table row, and the close button.
+void BuildDailyRewardParts(game::DailyRewardViewHandler& daily);
+// The new-account screen's parts under its group: the step titles with
+// their arrows, the turning character, the choice arrows and the step buttons.
+void BuildSetupNewAccountParts(game::SetupNewAccountHandler& setup);
 
 // The named sprites the city screens and the tower's panels ask the HUD's
 // atlases for beyond the common ones: tab frames, cell frames, button faces,

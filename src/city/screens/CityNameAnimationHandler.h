@@ -19,7 +19,6 @@ class CityNameAnimationHandler : public platform::Component {
   inline static platform::Ref<CityNameAnimationHandler> instance;
   void OnCreate() override { instance = platform::Ref<CityNameAnimationHandler>(this); }
 
-
   // The current city's name, then the floor's tutorial step or notice.
   void DisplayCityName();
   // The given text; no tutorial step.
@@ -32,6 +31,8 @@ class CityNameAnimationHandler : public platform::Component {
   platform::Ref<platform::UiGroup> nameCanvasGroup;
   platform::Ref<platform::Label> nameText;
   platform::Ref<platform::Image> frame;
+  // The city's flag on the banner: laid out by the scene, never changed here.
+  platform::Ref<platform::Image> flagImage;
 
  private:
   void Banner(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "city/screens/InterfaceManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Time.h"
@@ -37,14 +38,14 @@ void ComboHandler::EnableCombo() {
   comboKillCount = 0;
   const char* frameName = combo <= 3 ? "ComboFrame_0" : combo == 4 ? "ComboFrame_1" : "ComboFrame_2";
   const int32_t style = combo <= 3 ? 0 : combo == 4 ? 1 : combo == 5 ? 2 : 3;
-  if (comboFrame) comboFrame->SetSprite(otherIcons ? otherIcons->GetSprite(frameName) : nullptr);
+  if (comboFrame) comboFrame->SetSprite(InterfaceManager::getOtherIconSprite(frameName));
   setGradientColor(style);
   if (group) group->SetActive(true);
   if (canvasGroup) platform::Tweens::KillTarget(*canvasGroup);
   if (comboFrame) {
     platform::Tweens::KillTarget(comboFrame->object());
     comboFrame->object().transform().SetLocalScale({1, 1, 1});
-    platform::Tweens::Scale(comboFrame->object().transform(), 1.2f, 0.5f)
+    platform::Tweens::Scale(comboFrame->object().transform(), 0.2f, 0.5f)
         .SetEase(platform::Ease::Punch)
         .BindTo(comboFrame->object());
   }
@@ -62,7 +63,7 @@ void ComboHandler::EnableCombo() {
   platform::SceneObject& text = comboKillText->object();
   platform::Tweens::KillTarget(text);
   text.transform().SetLocalScale({1, 1, 1});
-  platform::Tweens::Scale(text.transform(), 1.5f, 0.3f).SetEase(platform::Ease::Punch).OnComplete(show).BindTo(text);
+  platform::Tweens::Scale(text.transform(), 0.5f, 0.3f).SetEase(platform::Ease::Punch).OnComplete(show).BindTo(text);
 }
 
 void ComboHandler::DisableCombo() {

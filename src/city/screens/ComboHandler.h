@@ -2,12 +2,10 @@
 // The kill combo banner: three or more enemies down, each within 0.3 s of
 // the one before, show "combo x N" 0.3 s after the last. Decoration only.
 #include <array>
-#include <memory>
 
 #include "platform/base/Vec3.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -37,8 +35,6 @@ class ComboHandler : public platform::Component {
   platform::Ref<platform::SceneObject> psSmallSuccess;
   std::array<platform::Ref<platform::Label>, 4> texts;
   platform::Ref<platform::Image> comboFrame;
-  // The HUD's "OtherIcon" atlas the frame sprites come from.
-  std::shared_ptr<platform::SpriteAtlas> otherIcons;
   // The banner's two timers, each cancelled by itself.
   platform::Ref<platform::SceneObject> showTimer;
   platform::Ref<platform::SceneObject> hideTimer;

@@ -1,5 +1,6 @@
 #include "city/screens/DailyRewardViewHandler.h"
 
+#include "city/screens/InterfaceManager.h"
 #include "fx/VisualEffectManager.h"
 
 #include <cmath>
@@ -20,6 +21,20 @@ namespace game {
 namespace {
 
 int32_t Rows() { return static_cast<int32_t>(GameDatabase::dailyRewardMap.size()); }
+
+// The currency icon of reward types 0 to 2.
+InterfaceManager::SpritePtr ValueSprite(int32_t type) {
+  if (type == 0) return InterfaceManager::getCoinSprite();
+  if (type == 1) return InterfaceManager::getDiamondSprite();
+  return InterfaceManager::getSpecialPointSprite();
+}
+
+// The equipment icon of reward types 3 to 8: four gun types, a mask, a bag.
+InterfaceManager::SpritePtr ItemSprite(int32_t type) {
+  if (type == 7) return InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Mask, 0);
+  if (type == 8) return InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Bag, 0);
+  return InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Gun, type - 3);
+}
 
 }  // namespace
 
@@ -71,9 +86,12 @@ void DailyRewardViewHandler::Refresh() {
       const std::string value = platform::TextFormat::ToText(row->getRewardValue());
       if (type >= 0 && type <= 2) {
         if (box->uiValueGroup) box->uiValueGroup->SetActive(true);
+        if (box->valueIcon) box->valueIcon->SetSprite(ValueSprite(type));
         if (box->valueText) box->valueText->SetText((type == 0 ? "$ " : "x ") + value);
       } else if (type >= 3 && type <= 8) {
         if (box->uiItemGroup) box->uiItemGroup->SetActive(true);
+        if (box->itemIcon) box->itemIcon->SetSprite(ItemSprite(type));
+        if (box->itemStarsIcon) box->itemStarsIcon->SetSprite(InterfaceManager::getStarsIcon(row->getRewardValue()));
       }
     }
     ++r;

@@ -1,6 +1,8 @@
 #include "city/screens/PoliceRewardHandler.h"
 
 #include "city/screens/ScreenFlyIns.h"
+#include "fx/VisualEffectManager.h"
+#include "profile/GameData.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tweens/Tweens.h"
 #include "rules/Formula.h"
@@ -33,7 +35,15 @@ void PoliceRewardHandler::StartAnimation() {
 void PoliceRewardHandler::GetReward() {
   const int32_t exp = Formula::getKilledPoliceExp();
   if (valueText) valueText->SetText(platform::TextFormat::ToText(exp));
-  ScreenFlyIns::Exp(rewardPoint ? rewardPoint->transform().position() : platform::Vec3{}, exp, 8);
+  if (platform::SceneObject* point = rewardPoint.get()) {
+    // The icons hang under the reward point; the effect manager pays when the first lands.
+    if (VisualEffectManager* fx = VisualEffectManager::Required())
+      fx->BigExpMoreReward(point->transform().position(), exp, 8, *point);
+    else
+      GameData::AddExp(exp);
+  } else {
+    ScreenFlyIns::Exp(platform::Vec3{}, exp, 8);
+  }
   platform::Tweens::DelayedCall(1.0f, [this] { CloseButton(); }).BindTo(*this);
 }
 

@@ -1,11 +1,27 @@
 #include "city/screens/PopupMessageHandler.h"
 
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "platform/device/StorePage.h"
 #include "platform/tweens/Tweens.h"
 
 namespace game {
+
+namespace {
+
+// The HUD's currency icon of a price kind; an unknown kind keeps the slot's icon.
+void SetValueIcon(platform::Image* icon, PopupMessageHandler::ValueType type) {
+  if (!icon) return;
+  using VT = PopupMessageHandler::ValueType;
+  switch (type) {
+    case VT::Coin: icon->SetSprite(InterfaceManager::getCoinSprite()); break;
+    case VT::Diamond: icon->SetSprite(InterfaceManager::getDiamondSprite()); break;
+    case VT::SpecialPoint: icon->SetSprite(InterfaceManager::getSpecialPointSprite()); break;
+  }
+}
+
+}  // namespace
 
 void PopupMessageHandler::OpenBox(const std::string& content, std::function<void()> action, bool twoButtons) {
   SoundHandler::PopupMessageSound();
@@ -40,6 +56,7 @@ void PopupMessageHandler::ActionMessage(const std::string& in_contant, const std
   if (in_types.size() == 1) {
     if (box.singleValueImage) box.singleValueImage->object().SetActive(true);
     if (box.singleValueText) box.singleValueText->SetText(valueAt(0));
+    SetValueIcon(box.singleValueImage.get(), in_types[0]);
     return;
   }
   for (size_t j = 0; j < box.valueImage.size(); ++j) {
@@ -48,6 +65,7 @@ void PopupMessageHandler::ActionMessage(const std::string& in_contant, const std
     if (j < in_types.size()) {
       slot->object().SetActive(true);
       if (j < box.valueText.size() && box.valueText[j]) box.valueText[j]->SetText(valueAt(j));
+      SetValueIcon(slot, in_types[j]);
     } else {
       slot->object().SetActive(false);
     }

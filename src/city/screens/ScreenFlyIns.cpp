@@ -11,6 +11,15 @@ void ScreenFlyIns::Coin(bool isUpdate, platform::Vec3 from, int64_t amount) {
   else GameData::displayCoin += amount;
 }
 
+void ScreenFlyIns::ShopCoin(bool isUpdate, platform::Vec3 from, int64_t amount) {
+  if (VisualEffectManager* fx = VisualEffectManager::Required()) {
+    fx->BigCoinShopReward(isUpdate, from, amount);
+    return;
+  }
+  if (isUpdate) GameData::AddCoin(amount);
+  GameData::displayCoin += amount;
+}
+
 void ScreenFlyIns::SpecialPoint(bool isUpdate, platform::Vec3 from, int32_t amount) {
   if (isUpdate) GameData::AddSpecialPoint(amount);
   if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->BigSpecialPointReward(false, from, amount);

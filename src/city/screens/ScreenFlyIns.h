@@ -13,6 +13,8 @@ struct ScreenFlyIns {
   // With isUpdate the amount is added at once; the HUD counter follows as
   // the fly-in lands.
   static void Coin(bool isUpdate, platform::Vec3 from, int64_t amount);
+  // The shop's burst of coins into the effect manager's default box layer.
+  static void ShopCoin(bool isUpdate, platform::Vec3 from, int64_t amount);
   static void SpecialPoint(bool isUpdate, platform::Vec3 from, int32_t amount);
   static void Diamond(bool isUpdate, platform::Vec3 from, int32_t amount);
   // The experience is added when the first of `pieces` lands.

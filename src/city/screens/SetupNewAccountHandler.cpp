@@ -3,9 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "city/screens/InterfaceInfoData.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/base/Utf8.h"
 #include "platform/core/App.h"
 #include "platform/tweens/Tweens.h"
@@ -122,6 +125,12 @@ void SetupNewAccountHandler::EndTransition(float after) {
 }
 
 void SetupNewAccountHandler::StartButton() {
+  if (character) {
+    character->Setup();
+    auto* anim = character->object().GetInChildren<platform::AnimationController>(true);
+    if (anim && anim->HasState(0, "idle")) anim->Play("idle");
+    if (platform::MeshRenderer* mask = character->slot(HumanEquipmentType::Mask)) maskSlot = mask->object();
+  }
   if (group) group->SetActive(true);
   if (preButton) preButton->object().SetActive(false);
   if (stepButtonGroup) stepButtonGroup->SetAlpha(0);
@@ -184,10 +193,12 @@ void SetupNewAccountHandler::SelectButton(int32_t in_index) {
   auto wrap = [](int32_t v) { return v > 3 ? 0 : (v < 0 ? 3 : v); };
   if (currentStep == 1) {
     skinIndex = wrap(skinIndex + in_index);
-    skinTexture = "Texture/Skin/Skin_" + std::to_string(skinIndex);
+    skinTexture = HumanBodyNode::kSkinTexturePrefix + std::to_string(skinIndex);
+    if (character) character->ChangeSkin(skinIndex);
   } else if (currentStep == 2) {
     maskIndex = wrap(maskIndex + in_index);
-    maskTexture = "Texture/Mask/Mask_" + std::to_string(maskIndex);
+    maskTexture = HumanBodyNode::kMaskTexturePrefix + std::to_string(maskIndex);
+    if (character) character->ChangeMask(maskIndex);
   }
 }
 
@@ -229,6 +240,8 @@ void SetupNewAccountHandler::ConfirmButton() {
   CloseButton();
   if (card != GameData::localPlayerInfoMap->end() && card->second)
     card->second->setUserCountryIndex(getCountryIndex(platform::App::systemLanguage));
+  if (InterfaceManager* hud = InterfaceManager::instance.get(); hud && hud->playerInfo && hud->playerInfo->nameText)
+    hud->playerInfo->nameText->SetText(profile.getUserDisplayName());
 }
 
 void SetupNewAccountHandler::CloseButton() {

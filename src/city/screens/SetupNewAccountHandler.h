@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "city/world/HumanBodyNode.h"
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -55,7 +56,9 @@ class SetupNewAccountHandler : public platform::Component {
   platform::Ref<platform::UiGroup> stepButtonGroup;
   int32_t maskIndex = 0;
   int32_t skinIndex = 0;
-  // The character's mask slot.
+  // The turning character's rig; its Mask slot is the mask slot below.
+  platform::Ref<HumanBodyNode> character;
+  // The character's mask slot (taken from the rig when the screen opens).
   platform::Ref<platform::SceneObject> maskSlot;
   platform::Color enableColor = platform::Color::yellow();
   platform::Color disableColor = platform::Color::gray();

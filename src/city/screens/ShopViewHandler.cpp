@@ -122,8 +122,7 @@ void ShopViewHandler::Refresh() {
     }
     const int32_t id = offer->getItemId();
     if (id == 0) offer->setCount(Formula::getVideoOfferCoin());
-    if (box->baseImage && id >= 0 && id < static_cast<int32_t>(adsItemSprites.size()))
-      box->baseImage->SetSprite(adsItemSprites[static_cast<size_t>(id)]);
+    if (box->baseImage) box->baseImage->SetSprite(InterfaceManager::getShopAdsItemSprite(static_cast<ShopAdsItem>(id)));
     if (box->baseText) box->baseText->SetText("x " + UnitValue(offer->getCount()).value());
     if (box->baseText_2) box->baseText_2->SetText(OfferName(id));
   }

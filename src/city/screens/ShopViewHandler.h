@@ -45,8 +45,6 @@ class ShopViewHandler : public platform::Component {
   platform::Ref<platform::SceneObject> closeButton;
   std::array<platform::Ref<BaseBoxData>, 2> adsItems;
   platform::Ref<platform::Label> adsOfferTimeText;
-  // The offers' icons by item id (coin, diamond, the five potions).
-  std::array<std::shared_ptr<platform::Sprite>, 7> adsItemSprites;
   int32_t _selectedAdsOfferIndex = 0;
   UserUseDiamondDataEventType _selectedPurchaseItemType = UserUseDiamondDataEventType::AttackPotion;
 

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
+#include "platform/core/Assets.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
@@ -50,7 +53,9 @@ void TeammateViewDetailData::SetDetailData(int32_t id) {
   const int32_t level = owned->getLevel();
   const int32_t maxLevel = Formula::getBuddyMaxLevel(row.getQuality());
   if (buddyName) buddyName->SetText(GameText::LangMap(row.getName()));
+  if (gunTypeIcon) gunTypeIcon->SetSprite(InterfaceManager::getGunTypeSprite(row.getGunType()));
   if (gunTypeText) gunTypeText->SetText(GameText::LangMap(100001 + row.getGunType()));
+  if (starIcon) starIcon->SetSprite(InterfaceManager::getStarsIcon(row.getQuality()));
   if (buddyLevel)
     buddyLevel->SetText("Lv." + platform::TextFormat::ToText(level) + " / " + platform::TextFormat::ToText(maxLevel));
   if (levelupCostText) levelupCostText->SetText(UnitValue(Formula::getUpBuddyLevelCoinCount(level)).value());
@@ -66,8 +71,21 @@ void TeammateViewDetailData::SetDetailData(int32_t id) {
         .SetEase(platform::Ease::Linear)
         .BindTo(attackText->object());
   }
-  // The buddy's model is a resource the scene shows; only its id is kept.
-  _tempModelId = id;
+  if (_tempModelId != id) {
+    if (model) platform::Destroy(*model);
+    model = {};
+    const auto tmpl = platform::Assets::LoadTemplate(std::string(HumanBodyNode::kCharacterTemplatePrefix) + "buddy_" +
+                                                     platform::TextFormat::ToText(id));
+    if (tmpl && rotatePoint) {
+      platform::SceneObject& copy = platform::Clone(*tmpl, &rotatePoint->transform());
+      InterfaceManager::Change3DModelLayerMask(copy, kModelLayer);
+      copy.transform().SetLocalPosition({0, 0, 0});
+      copy.transform().SetLocalEulerAngles({0, 180, 0});
+      copy.transform().SetLocalScale({1, 1, 1});
+      model = copy;
+    }
+    _tempModelId = id;
+  }
   if (rotatePoint && !platform::Tweens::IsTweening(*rotatePoint)) {
     platform::SceneObject* turn = rotatePoint.get();
     platform::Tweens::Value(0.0f, 360.0f, 8.0f, [turn](float v) { turn->transform().SetLocalEulerAngles({0, v, 0}); })

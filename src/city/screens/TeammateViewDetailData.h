@@ -16,6 +16,8 @@ class TeammateViewDetailData : public platform::Component {
  public:
   static constexpr float kBaseBarWidth = 164;
   static constexpr float kExtraBarWidth = 36;
+  // The layer the buddy's turning model is drawn on.
+  static constexpr const char* kModelLayer = "UI3Dmodel_Teammate";
 
   void SetDetailData(int32_t id);
   // Buys one level for the viewed seat's buddy (not past its maximum).

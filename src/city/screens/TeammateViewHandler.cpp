@@ -72,6 +72,12 @@ void TeammateViewHandler::SwitchViewButton(int32_t seat) {
   SoundHandler::SelectButtonSound();
   currentView = seat;
   for (int32_t i = 0; i < kSeats; ++i) {
+    if (platform::Image* icon = supBottonteammateIcon[static_cast<size_t>(i)].get()) {
+      const int32_t id = Seated(i);
+      icon->SetSprite(i >= seats     ? InterfaceManager::getMainMenu2Sprite("Teammate_noSeat")
+                      : id == -1     ? InterfaceManager::getMainMenu2Sprite("Teammate_addbuddy")
+                                     : InterfaceManager::getBuddyIconSprite(id));
+    }
     Tint(supButtons[static_cast<size_t>(i)].get(), i == currentView);
     Tint(supBottonteammateIcon[static_cast<size_t>(i)].get(), i == currentView);
   }
@@ -117,7 +123,7 @@ void TeammateViewHandler::RefreshCurrentViewButton() {
   if (id == -1 || !detailInfo || !detailInfo->levelUpButton) return;
   const int64_t price = NextLevelPrice(id);
   const bool enough = price >= 0 && GameData::HasEnoughCoin(price);
-  detailInfo->levelUpButton->SetSprite(enough ? buttonYellow : buttonGray);
+  detailInfo->levelUpButton->SetSprite(InterfaceManager::getEnoughButtonSprite(enough));
 }
 
 void TeammateViewHandler::CheckEnoughToLevelUpEquipment() {

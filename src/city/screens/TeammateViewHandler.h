@@ -63,9 +63,6 @@ class TeammateViewHandler : public platform::Component {
   std::array<bool, kSeats> disableLevelUpTips{};
   platform::Ref<platform::SceneObject> levelUpTip;
   platform::Ref<platform::Label> maxBuddyCountText;
-  // "Button_yellow" and "Button_gray" of the main menu atlas.
-  std::shared_ptr<platform::Sprite> buttonYellow;
-  std::shared_ptr<platform::Sprite> buttonGray;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "city/screens/TeammateViewSelectBuddyHandler.h"
 
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/base/TextFormat.h"
 #include "profile/GameData.h"
@@ -51,6 +52,8 @@ void TeammateViewSelectBuddyHandler::Refresh() {
       ShowBox(*box, true);
       box->data = row->second;
       if (box->level) box->level->SetText("Lv." + platform::TextFormat::ToText(buddy->getLevel()));
+      if (box->teammateIcon) box->teammateIcon->SetSprite(InterfaceManager::getBuddyIconSprite(id));
+      if (box->starIcon) box->starIcon->SetSprite(InterfaceManager::getStarsIcon(row->second->getQuality()));
     }
     ++n;
   }

@@ -129,7 +129,8 @@ void VideoOfferHandler::GetReward() {
       AnalyticsManager::UserVideoOfferDataEvent(UserVideoOfferDataEventType::Diamond);
       break;
     case RewardType::Coin:
-      ScreenFlyIns::Coin(true, from, rewardValue);
+      GameData::AddCoin(static_cast<int64_t>(rewardValue));
+      ScreenFlyIns::ShopCoin(false, from, rewardValue);
       AnalyticsManager::UserVideoOfferDataEvent(UserVideoOfferDataEventType::Coin);
       break;
   }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/AdsManager.h"
+#include "app/CombineAdsManager.h"
 #include "city/fx/CityFxContent.h"
+#include "platform/device/Ads.h"
+#include "platform/device/StandInAds.h"
 #include "fx/VisualEffectManager.h"
 #include "rules/Formula.h"
 #include "city/screens/CityNameAnimationHandler.h"
@@ -153,6 +157,44 @@ TEST_F(BattleRoad, TheBossOfferPicksItsButtonAndPricesByDeaths) {
   battle->onCaptureDefeat();
   EXPECT_TRUE(Shown(dead.diamondButton.get()));
   EXPECT_FALSE(Shown(dead.videoButton.get()));
+}
+
+TEST_F(BattleRoad, WithoutAPotionTheBossOfferShowsTheVideoOnADrawBelowTwenty) {
+  platform::Ads::Use(std::make_shared<platform::StandInAds>());
+  platform::Settings::Set(platform::Settings::kAdsGameId, "1234567");
+  platform::Settings::Set(platform::Settings::kAdsVideoReady, "true");
+  SceneObject::Create("Ads").Add<AdsManager>();
+  auto& combine = SceneObject::Create("Combine").Add<CombineAdsManager>();
+  Frames(1);
+  ASSERT_TRUE(combine.IsAdsAvailable());
+  const int32_t potions = GameData::getConsumeItemValue(ConsumeItemType::RespawningPotion);
+  GameData::AddConsumeItemValue(ConsumeItemType::RespawningPotion, -potions);
+  auto clock = platform::Clock::UseManual();
+  const platform::DateTime start = platform::Clock::Now();
+  auto& dead = *screens.dead;
+  // The draw is re-seeded by the clock's milliseconds: the same millisecond
+  // gives the same offer.
+  const auto drawAt = [](int32_t ms) {
+    platform::Random::Seed(ms);
+    return platform::Random::FloatRange(0.0f, 100.0f);
+  };
+  int videos = 0, diamonds = 0;
+  for (bool ready : {true, false}) {
+    combine.onVideoAds = ready;
+    for (int32_t ms = 0; ms < 1000; ms += 7) {
+      const bool video = ready && drawAt(ms) < 20.0f;
+      clock->Set(platform::DateTime(start.Ticks() - start.Millisecond() * 10000LL + ms * 10000LL));
+      dead.RefreshRespwaningButton();
+      EXPECT_EQ(Shown(dead.videoButton.get()), video) << ms;
+      EXPECT_EQ(Shown(dead.diamondButton.get()), !video) << ms;
+      EXPECT_FALSE(Shown(dead.freeButton.get()));
+      (video ? videos : diamonds) += 1;
+    }
+  }
+  // About one defeat in five offers the video when one is ready.
+  EXPECT_GT(videos, 143 / 10);
+  EXPECT_LT(videos, 143 * 3 / 10);
+  EXPECT_EQ(diamonds, 2 * 143 - videos);
 }
 
 TEST_F(BattleRoad, APaidRespawnClosesTheOfferAndAFailedOneKeepsIt) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ScreensFixture.h"
 #include "city/screens/ComboHandler.h"
 #include "platform/core/Time.h"
@@ -15,9 +17,8 @@ class Combo : public ScreensFixture {
     combo->group->SetActive(false);
     for (auto& t : combo->texts) t = Make<platform::Label>("style");
     combo->comboFrame = Make<platform::Image>("frame");
-    combo->otherIcons = std::make_shared<platform::SpriteAtlas>();
-    for (const char* name : {"ComboFrame_0", "ComboFrame_1", "ComboFrame_2"})
-      combo->otherIcons->sprites[name] = std::make_shared<platform::Sprite>(platform::Sprite{name, {}, nullptr});
+    // The frames come from the HUD's atlas, as content registers it.
+    content::RegisterCityFxContent();
   }
   // Kills `n` enemies `gap` seconds apart.
   void Kills(int n, float gap) {
@@ -86,6 +87,26 @@ TEST_F(Combo, AFourthKillPostponesTheBannerAndLongRunsPickTheirStyle) {
     EXPECT_EQ(Style(), style) << kills;
     Seconds(2.0f);
   }
+}
+
+TEST_F(Combo, TheFrameAndTheTextPunchByTheirAmplitudes) {
+  Kills(3, 0.1f);
+  Seconds(0.3f);
+  ASSERT_TRUE(combo->group->activeSelf());
+  float frameTop = 1, textTop = 1;
+  for (int i = 0; i < 30; ++i) {
+    Seconds(0.01f);
+    frameTop = std::max(frameTop, combo->comboFrame->object().transform().localScale().x);
+    textTop = std::max(textTop, combo->comboKillText->object().transform().localScale().x);
+  }
+  // A swing of about 0.2 and 0.5 times the unit scale, settling back to 1.
+  EXPECT_GT(frameTop, 1.15f);
+  EXPECT_LT(frameTop, 1.25f);
+  EXPECT_GT(textTop, 1.4f);
+  EXPECT_LT(textTop, 1.6f);
+  Seconds(0.3f);
+  EXPECT_NEAR(combo->comboFrame->object().transform().localScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(combo->comboKillText->object().transform().localScale().x, 1.0f, 1e-3f);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "PlayerInput.h"
 #include "city/fx/CityFxContent.h"
+#include "city/screens/ScreensContent.h"
+#include "platform/ui/UiCanvas.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameLanguageManager.h"
@@ -126,6 +131,43 @@ TEST_F(DailyLadder, EachStepPaysItsRowAndTheEndSkipsTheScreen) {
   EXPECT_EQ(started, 1);
   EXPECT_FALSE(screen->group->activeSelf());
   EXPECT_EQ(GameData::localDailyRewardDay(), 28);
+}
+
+TEST_F(DailyLadder, TheSceneLadderShowsEachRewardsPictureAndItsButtonCloses) {
+  content::RegisterCityFxContent();
+  auto& canvas = platform::UiCanvas::Create("canvas");
+  auto& real = platform::SceneObject::Create("DailyReward", &canvas.object()).Add<DailyRewardViewHandler>();
+  content::BuildDailyRewardParts(real);
+  real.group->SetActive(false);
+  real.onClosed = [this] { ++started; };
+  ASSERT_EQ(real.boxes.size(), 28u);
+  real.OpenButton();
+  const auto name = [](const platform::Ref<platform::Image>& i) { return i && i->sprite() ? i->sprite()->name : ""; };
+  const auto& b = real.boxes;
+  // Step: the value icon or the item icon with its stars.
+  EXPECT_EQ(name(b[0]->valueIcon), "Coin");
+  EXPECT_EQ(b[0]->valueText->text(), "$ 500");
+  EXPECT_EQ(name(b[2]->valueIcon), "Diamond");
+  EXPECT_EQ(name(b[8]->valueIcon), "SpecialPoint");
+  EXPECT_EQ(b[8]->valueText->text(), "x 100");
+  const std::tuple<size_t, const char*, const char*> items[] = {
+      {6, "gun_0", "3stars"}, {13, "Mask", "4stars"}, {20, "Bag", "4stars"}, {27, "gun_3", "4stars"}};
+  for (const auto& [step, icon, stars] : items) {
+    EXPECT_TRUE(b[step]->uiItemGroup->activeSelf()) << step;
+    EXPECT_FALSE(b[step]->uiValueGroup->activeSelf()) << step;
+    EXPECT_EQ(name(b[step]->itemIcon), icon) << step;
+    EXPECT_EQ(name(b[step]->itemStarsIcon), stars) << step;
+  }
+  Frames(61);
+  EXPECT_TRUE(b[0]->gotGroup->activeSelf());
+  platform::SceneObject* close = nullptr;
+  for (platform::Transform* t : real.frame->transform().children())
+    if (t->object().name() == "closeButton") close = &t->object();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(3);
+  EXPECT_FALSE(real.group->activeSelf());
+  EXPECT_EQ(started, 1);
 }
 
 }  // namespace

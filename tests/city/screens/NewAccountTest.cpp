@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "PlayerInput.h"
+#include "city/CharacterContent.h"
+#include "city/screens/InterfaceInfoData.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/ScreensContent.h"
+#include "platform/render/Material.h"
+#include "platform/ui/UiCanvas.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/core/App.h"
@@ -167,6 +174,55 @@ TEST_F(NewAccount, AnInvalidNameWritesNothing) {
   EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
   EXPECT_EQ(GameData::targetShopCount(), 0);
   EXPECT_EQ(started, 0);
+}
+
+// The screen as the city scene holds it: its buttons take taps, the rig's
+// mask slot follows the steps and the choices dress the model.
+TEST_F(NewAccount, TheSceneScreenDressesItsCharacterAndShowsTheNameOnTheHud) {
+  content::RegisterCharacterTemplates();
+  auto& canvas = platform::UiCanvas::Create("canvas");
+  auto& real = platform::SceneObject::Create("SetupNewAccount", &canvas.object()).Add<SetupNewAccountHandler>();
+  content::BuildSetupNewAccountParts(real);
+  real.onConfirmed = [this] { ++started; };
+  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  auto& info = platform::SceneObject::Create("playerInfo").Add<InterfaceInfoData>();
+  info.nameText = platform::SceneObject::Create("name").Add<platform::Label>();
+  hud.playerInfo = info;
+  real.StartButton();
+  ASSERT_TRUE(real.character);
+  platform::MeshRenderer* mask = real.character->slot(HumanEquipmentType::Mask);
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(real.maskSlot.get(), &mask->object());
+  EXPECT_FALSE(mask->object().activeSelf());
+  Seconds(1.1f);
+  real.nameInputField->SetText("Ali");
+  ASSERT_TRUE(content::PlayerInput::PressButton(real.nextButton->object()));
+  Seconds(1.1f);
+  EXPECT_EQ(real.currentStep, 1);
+  EXPECT_TRUE(real.preButton->object().activeSelf());
+  EXPECT_TRUE(real.tapArrows[1]->activeSelf());
+  EXPECT_FALSE(real.tapArrows[0]->activeSelf());
+  platform::SceneObject* choice = content::PlayerInput::FindByPath("nextChoice");
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*choice));
+  Seconds(0.1f);
+  EXPECT_EQ(real.skinIndex, 1);
+  ASSERT_TRUE(real.character->body && real.character->body->material());
+  const auto skin = real.character->body->material()->mainTexture();
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->name, "Skin_1");
+  ASSERT_TRUE(content::PlayerInput::PressButton(real.nextButton->object()));
+  Seconds(1.1f);
+  EXPECT_EQ(real.currentStep, 2);
+  EXPECT_TRUE(mask->object().activeSelf());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*choice));
+  Seconds(0.1f);
+  EXPECT_EQ(real.maskIndex, 1);
+  ASSERT_TRUE(mask->material() && mask->material()->mainTexture());
+  EXPECT_EQ(mask->material()->mainTexture()->name, "Mask_1");
+  real.ConfirmButton();
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(info.nameText->text(), "Ali");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <set>
 #include <string>
 
 #include "ScreensFixture.h"
+#include "city/screens/ScreensContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/OfflineRewardHandler.h"
@@ -280,6 +282,41 @@ TEST_F(Notices, VideoOfferKindsAndAmounts) {
   offer.VideoButton();
   EXPECT_TRUE(offer.group->activeSelf());
   EXPECT_EQ(GameData::diamond(), diamonds);
+}
+
+TEST_F(Notices, TheSceneOfferShowsTheIconOfItsRewardKind) {
+  content::RegisterCityFxContent();
+  auto& offer = content::BuildVideoOffer(platform::SceneObject::Create("canvas"));
+  GameData::setLocalTutorialIndex(14);  // special points can be offered
+  std::set<std::string> seen;
+  for (int i = 0; i < 80; ++i) {
+    offer.StartButton();
+    const char* expected = offer.rewardType == VideoOfferHandler::RewardType::Coin      ? "Coin"
+                           : offer.rewardType == VideoOfferHandler::RewardType::Diamond ? "Diamond"
+                                                                                        : "SpecialPoint";
+    ASSERT_TRUE(offer.itemIcon->sprite());
+    EXPECT_EQ(offer.itemIcon->sprite()->name, expected);
+    seen.insert(expected);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(Notices, AWatchedCoinOfferPaysOnceWithTheShopBurst) {
+  Effects();
+  auto& offer = Make<VideoOfferHandler>("video");
+  offer.group = &platform::SceneObject::Create("offer");
+  offer.rewardType = VideoOfferHandler::RewardType::Coin;
+  offer.rewardValue = 800;
+  const int64_t coins = GameData::coin();
+  const int64_t shown = GameData::displayCoin;
+  offer.GetReward();
+  EXPECT_FALSE(offer.group->activeSelf());
+  EXPECT_EQ(GameData::coin(), coins + 800);  // paid at once
+  // The shop's burst: eight pieces with effects on, one without.
+  EXPECT_EQ(PiecesShown("Coin"), GameData::localOnEffect() ? 8 : 1);
+  Frames(120);
+  EXPECT_EQ(GameData::coin(), coins + 800);  // the burst adds nothing more
+  EXPECT_EQ(GameData::displayCoin, shown + 800);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "data/ResourcePaths.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Resources.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -130,6 +134,28 @@ TEST_F(Popups, ConfirmBoxPriceLinesAndAnswers) {
   // Fewer amount texts than kinds: the extra line shows no amount.
   popup->ActionMessage("Buy?", "Yes", "No", [] {}, {VT::Coin, VT::Diamond}, {"1"});
   EXPECT_EQ(box.valueText[1]->text(), "");
+}
+
+TEST_F(Popups, PriceLinesShowTheHudIconOfTheirKind) {
+  auto atlas = std::make_shared<platform::SpriteAtlas>();
+  for (const char* n : {"Coin", "Diamond", "SpecialPoint"})
+    atlas->sprites[n] = std::make_shared<platform::Sprite>(platform::Sprite{n, {64, 64}, nullptr});
+  platform::Assets::Register(std::string(ResourcePaths::kSpriteFolder) + ResourcePaths::kAtlasMainMenu, atlas);
+  auto& box = *popup->actionMessage;
+  using VT = PopupMessageHandler::ValueType;
+  const auto icon = [](const platform::Ref<platform::Image>& i) { return i->sprite() ? i->sprite()->name : ""; };
+  popup->ActionMessage("Buy?", "Yes", "No", [] {}, {VT::SpecialPoint}, {"3"});
+  EXPECT_EQ(icon(box.singleValueImage), "SpecialPoint");
+  popup->ActionMessage("Buy?", "Yes", "No", [] {}, {VT::Diamond, VT::Coin}, {"1", "2"});
+  EXPECT_EQ(icon(box.valueImage[0]), "Diamond");
+  EXPECT_EQ(icon(box.valueImage[1]), "Coin");
+  EXPECT_EQ(icon(box.valueImage[2]), "");
+  // An unknown kind shows its amount with the icon the slot had before.
+  popup->ActionMessage("Buy?", "Yes", "No", [] {}, {static_cast<VT>(7), VT::SpecialPoint}, {"1", "2"});
+  EXPECT_EQ(icon(box.valueImage[0]), "Diamond");
+  EXPECT_EQ(box.valueText[0]->text(), "1");
+  EXPECT_EQ(icon(box.valueImage[1]), "SpecialPoint");
+  EXPECT_EQ(InterfaceManager::getCoinSprite(), atlas->sprites["Coin"]);
 }
 
 }  // namespace

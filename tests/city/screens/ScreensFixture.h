@@ -88,13 +88,15 @@ class ScreensFixture : public ::testing::Test {
     return *VisualEffectManager::instance;
   }
   // The experience pieces flying to the HUD, as the effect manager shows them.
-  static int32_t ExpPiecesShown() {
+  static int32_t ExpPiecesShown() { return PiecesShown("EXP_green"); }
+  // The fly-in pieces showing the given sprite.
+  static int32_t PiecesShown(const std::string& sprite) {
     int32_t n = 0;
     if (VisualEffectManager* fx = VisualEffectManager::instance.get(); fx && fx->boxGroup)
       for (platform::Transform* child : fx->boxGroup->transform().children()) {
         auto* box = child->object().Get<TextEffectBoxData>();
         if (box && child->object().activeSelf() && box->image && box->image->sprite() &&
-            box->image->sprite()->name == "EXP_green")
+            box->image->sprite()->name == sprite)
           ++n;
       }
     return n;

@@ -1,4 +1,5 @@
 #include "ScreensFixture.h"
+#include "city/screens/ScreensContent.h"
 #include "city/screens/PoliceRewardHandler.h"
 #include "city/screens/ShopViewHandler.h"
 #include "profile/UserUnlockItem.h"
@@ -119,6 +120,20 @@ TEST_F(Shop, OfferBoxesShowAvailableOffersAndDimTakenOnes) {
   EXPECT_EQ(GameData::getConsumeItemValue(2), potions + 1);
 }
 
+TEST_F(Shop, OfferBoxesShowTheHudIconOfTheirReward) {
+  content::RegisterCityFxContent();
+  const std::pair<int32_t, const char*> cases[] = {{0, "Coin"}, {1, "Diamond"}, {2, "Item_0"}, {6, "Item_4"}};
+  for (auto [id, icon] : cases) {
+    Offer(0).setItemId(id);
+    Offer(0).setCount(1);
+    Offer(0).setHasUnlocked(true);
+    shop->Refresh();
+    const auto& sprite = shop->adsItems[0]->baseImage->sprite();
+    ASSERT_TRUE(sprite) << id;
+    EXPECT_EQ(sprite->name, icon) << id;
+  }
+}
+
 TEST_F(Shop, OpensFullHeightOverAnotherScreenAndUnfoldsOtherwise) {
   InterfaceManager& hud = Hud();
   SettingsGroup().SetActive(true);  // another top screen is open
@@ -147,6 +162,27 @@ TEST_F(Shop, OpensFullHeightOverAnotherScreenAndUnfoldsOtherwise) {
   shop->CloseMenuButton();
   Frames(10);
   EXPECT_FLOAT_EQ(CameraEdge(), 0);
+}
+
+TEST_F(Shop, ThePoliceRewardsIconsHangUnderItsPointAndPayAfterAnEarlyClose) {
+  auto& popup = content::BuildPoliceReward(platform::SceneObject::Create("canvas"));  // its clip lasts 1 s
+  Effects();
+  const int32_t exp = GameData::exp();
+  const int32_t level = GameData::level();
+  popup.StartAnimation();
+  Frames(52);  // the bar, half the clip: the burst starts
+  int32_t under = 0;
+  for (platform::Transform* t : popup.rewardPoint->transform().children())
+    if (t->object().activeSelf() && t->object().Get<TextEffectBoxData>()) ++under;
+  EXPECT_EQ(under, GameData::localOnEffect() ? 8 : 1);
+  popup.CloseButton();  // before the icons land
+  EXPECT_FALSE(popup.group->activeSelf());
+  Frames(120);
+  // Paid once, as the first icon landed (a level-up takes the experience it needs).
+  if (GameData::level() == level)
+    EXPECT_EQ(GameData::exp(), exp + Formula::getKilledPoliceExp());
+  else
+    EXPECT_EQ(GameData::level(), level + 1);
 }
 
 TEST_F(Shop, PoliceRewardPaysThePoliceExperienceAndClosesItself) {

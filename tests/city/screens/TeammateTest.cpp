@@ -1,4 +1,7 @@
 #include "ScreensFixture.h"
+#include "city/CharacterContent.h"
+#include "city/screens/ScreensContent.h"
+#include "platform/physics/Physics.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "data/UserSetting.h"
 #include "profile/UserBuddy.h"
@@ -196,6 +199,53 @@ TEST_F(Teammates, TipsSkipTheViewedSeatUntilTheScreenCloses) {
   EXPECT_FALSE(screen->group->activeSelf());
   Coins(7);
   EXPECT_TRUE(screen->viewLevelUpTips[0]->activeSelf());
+}
+
+// The screen as the city scene holds it, with its pictures and models.
+TEST_F(Teammates, TheSceneScreenShowsSeatIconsStarsGunAndTheTurningModel) {
+  content::RegisterCityFxContent();
+  content::RegisterCharacterTemplates();
+  Hud();
+  TeammateViewHandler& real = content::BuildTeammateView(platform::SceneObject::Create("canvas"));
+  const auto name = [](const platform::Ref<platform::Image>& i) { return i && i->sprite() ? i->sprite()->name : ""; };
+  Car(2);
+  Own(3);
+  Own(5);
+  TeammateViewHandler::Seat(0, 3);
+  Coins(0);
+  real.OpenMenuButton();
+  EXPECT_EQ(name(real.supBottonteammateIcon[0]), "buddy_3");
+  EXPECT_EQ(name(real.supBottonteammateIcon[1]), "Teammate_addbuddy");
+  EXPECT_EQ(name(real.supBottonteammateIcon[2]), "Teammate_noSeat");
+  auto& detail = *real.detailInfo;
+  const BuddyDatabase& row3 = *GameDatabase::buddyMap.at(3);
+  EXPECT_EQ(name(detail.starIcon), std::to_string(row3.getQuality()) + "stars");
+  EXPECT_EQ(name(detail.gunTypeIcon), "gun_" + std::to_string(row3.getGunType()));
+  EXPECT_EQ(name(detail.levelUpButton), "Button_gray");
+  Coins(5);
+  real.RefreshCurrentViewButton();
+  EXPECT_EQ(name(detail.levelUpButton), "Button_yellow");
+  ASSERT_TRUE(detail.model);
+  const platform::Ref<platform::SceneObject> first = detail.model;
+  EXPECT_EQ(first->transform().parent(), &detail.rotatePoint->transform());
+  EXPECT_EQ(first->layer(), platform::Physics::NameToLayer(TeammateViewDetailData::kModelLayer));
+  EXPECT_NEAR(first->transform().localEulerAngles().y, 180.0f, 1e-3f);
+  real.SwitchViewButton(0);  // the same buddy keeps its model
+  EXPECT_EQ(detail.model.get(), first.get());
+
+  // The empty seat opens the selector with the owned buddy's icon and stars.
+  real.SwitchViewButton(1);
+  auto& pick = *real.selectBuddyHandler->boxes[0];
+  ASSERT_TRUE(pick.object().activeSelf());
+  ASSERT_EQ(pick.data->getId(), 5);
+  EXPECT_EQ(name(pick.teammateIcon), "buddy_5");
+  EXPECT_EQ(name(pick.starIcon), std::to_string(GameDatabase::buddyMap.at(5)->getQuality()) + "stars");
+  pick.SelectButton();
+  EXPECT_EQ(name(real.supBottonteammateIcon[1]), "buddy_5");
+  EXPECT_EQ(detail._tempModelId, 5);
+  Frames(1);
+  EXPECT_FALSE(first);  // the other buddy's model is gone
+  ASSERT_TRUE(detail.model);
 }
 
 }  // namespace
