@@ -1,5 +1,6 @@
 #include "city/screens/DailyRewardViewHandler.h"
 
+#include "city/world/GameController.h"
 #include "fx/VisualEffectManager.h"
 
 #include <cmath>
@@ -43,7 +44,8 @@ void DailyRewardViewHandler::OpenButton() {
 void DailyRewardViewHandler::CloseButton() {
   SoundHandler::CloseButtonSound();
   if (group) group->SetActive(false);
-  if (onClosed) onClosed();
+  // Closing starts the city run.
+  if (GameController* city = GameController::Required()) city->GameStart();
 }
 
 void DailyRewardViewHandler::Refresh() {

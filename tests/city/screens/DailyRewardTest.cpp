@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "HeldCity.h"
 #include "city/fx/CityFxContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "fx/VisualEffectManager.h"
@@ -48,7 +51,7 @@ class DailyLadder : public ::testing::Test {
       box.dayText = platform::SceneObject::Create("day").Add<platform::Label>();
       screen->boxes.emplace_back(box);
     }
-    screen->onClosed = [this] { ++started; };
+    held.emplace();
   }
   void TearDown() override { SaveDataManager::WaitForWriters(); }
   static void Frames(int n) {
@@ -57,7 +60,7 @@ class DailyLadder : public ::testing::Test {
 
   platform::TempFolder folder{"daily"};
   DailyRewardViewHandler* screen = nullptr;
-  int started = 0;
+  std::optional<HeldCity> held;
 };
 
 TEST_F(DailyLadder, FirstOpeningPaysTheFirstStep) {
@@ -100,7 +103,7 @@ TEST_F(DailyLadder, AWaitingCountdownPaysNothing) {
   EXPECT_EQ(GameData::localDailyRewardDay(), 3);
   EXPECT_TRUE(screen->boxes[2]->gotGroup->activeSelf());
   EXPECT_FALSE(screen->boxes[3]->gotGroup->activeSelf());
-  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(held->Started());
 }
 
 TEST_F(DailyLadder, EachStepPaysItsRowAndTheEndSkipsTheScreen) {
@@ -123,7 +126,7 @@ TEST_F(DailyLadder, EachStepPaysItsRowAndTheEndSkipsTheScreen) {
   GameData::setLocalDailyRewardTime(0);
   screen->group->SetActive(false);
   screen->OpenButton();
-  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(held->Started());
   EXPECT_FALSE(screen->group->activeSelf());
   EXPECT_EQ(GameData::localDailyRewardDay(), 28);
 }

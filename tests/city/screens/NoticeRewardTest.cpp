@@ -1,5 +1,6 @@
 #include <string>
 
+#include "HeldCity.h"
 #include "ScreensFixture.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/NoticeManager.h"
@@ -40,7 +41,7 @@ class Notices : public ScreensFixture {
     daily = &Make<DailyRewardViewHandler>("daily");
     daily->group = &platform::SceneObject::Create("dailyGroup");
     daily->group->SetActive(false);
-    daily->onClosed = [this] { ++dailyClosed; };
+    held.emplace();
   }
   NoticeType Slot(int i) const { return bar->currentNotices[static_cast<size_t>(i)].type; }
   bool Shown(int i) const { return bar->noticeButtons[static_cast<size_t>(i)]->object().activeSelf(); }
@@ -48,7 +49,7 @@ class Notices : public ScreensFixture {
   NoticeManager* bar = nullptr;
   TreasureBoxRewardHandler* popup = nullptr;
   DailyRewardViewHandler* daily = nullptr;
-  int dailyClosed = 0;
+  std::optional<HeldCity> held;
 };
 
 TEST_F(Notices, OnePlacementPerFrameAndTheFourthWaitsForATap) {
@@ -221,7 +222,7 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   Effects();
   reward->StartButton(5 * 3600);
   ASSERT_TRUE(popup->group->activeSelf());
-  EXPECT_EQ(dailyClosed, 0);
+  EXPECT_FALSE(held->Started());
   EXPECT_EQ(GameData::coin(), coins);
   EXPECT_FALSE(daily->group->activeSelf());
   const std::string guards = popup->discriptionText->text();
@@ -233,7 +234,7 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   popup->CloseButton();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
   EXPECT_EQ(ExpPiecesShown(), 8);  // the experience flies in as eight pieces
-  EXPECT_EQ(dailyClosed, 1);  // no day left: it closed at once and started the run
+  EXPECT_TRUE(held->Started());  // no day left: it closed at once and started the run
   popup->GetReward();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
 }
