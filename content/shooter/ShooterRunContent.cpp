@@ -36,29 +36,20 @@ namespace {
 
 using platform::SceneObject;
 
-// A muzzle flash: a short burst when played.
-platform::ParticleEmitter& Flash(SceneObject& parent, const char* name) {
+// One burst of `count` particles when played, none on its own.
+platform::ParticleEmitter& Burst(SceneObject& parent, const char* name, float duration, float lifetime, int count) {
   auto& ps = SceneObject::Create(name, &parent).Add<platform::ParticleEmitter>();
   ps.playOnCreate = false;
   ps.looping = false;
-  ps.duration = 0.1f;
-  ps.startLifetime = 0.05f;
+  ps.duration = duration;
+  ps.startLifetime = lifetime;
   ps.rateOverTime = 0.0f;
-  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = 3, .maxCount = 3}};
+  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = count, .maxCount = count}};
   return ps;
 }
 
-// The heal's glow around the player: a short rise of sparks when played.
-platform::ParticleEmitter& HealGlow(SceneObject& parent) {
-  auto& ps = SceneObject::Create("Effect_Heal", &parent).Add<platform::ParticleEmitter>();
-  ps.playOnCreate = false;
-  ps.looping = false;
-  ps.duration = 1.0f;
-  ps.startLifetime = 0.8f;
-  ps.rateOverTime = 0.0f;
-  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = 12, .maxCount = 12}};
-  return ps;
-}
+// A muzzle flash: a short burst when played.
+platform::ParticleEmitter& Flash(SceneObject& parent, const char* name) { return Burst(parent, name, 0.1f, 0.05f, 3); }
 
 // An equipment slot: the mesh that equipment copies replace.
 void Slot(SceneObject& node, platform::Vec3 size) {
@@ -101,7 +92,8 @@ void BuildPlayer(SceneObject& root) {
   player.TheOutlookBody = body;
   player.Bag = bag;
   player.BeingHitArrow = arrow;
-  player.Effect_Heal = HealGlow(root);
+  // The heal's glow around the player: a rise of sparks when played.
+  player.Effect_Heal = Burst(root, "Effect_Heal", 1.0f, 0.8f, 12);
   for (int i = 0; i < 5; ++i) {
     auto& head = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
     player.GunHead[static_cast<size_t>(i)] = head;

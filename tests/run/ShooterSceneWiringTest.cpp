@@ -357,6 +357,8 @@ TEST_F(ShooterSceneWiring, TheBaseRoomsOptionPageOpensFromATapAndSlidesItsPanels
   ASSERT_TRUE(StartStage(2));
   game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
   ASSERT_NE(room, nullptr);
+  // In the base the stage HUD is off.
+  game::BattleUIManager::GetInstance()->SwitchOff();
   room->Switch(true);
   FramesAlone(2);
   const int64_t errors = platform::Log::Count(platform::LogLevel::Error);

@@ -258,7 +258,6 @@ constexpr platform::Vec3 kBaseAt{4000, 0, 4000};
 
 namespace {
 
-constexpr int32_t kBaseRoomOrder = 10;
 constexpr int32_t kLoginBonusOrder = 20;
 
 // The login bonus popup, over the rest of the base room screen: the dimmed
@@ -367,9 +366,10 @@ void PlaceBaseRoom(SceneObject& parent) {
   }
 
   // The base room screen over it, on a canvas of its own so that its
-  // buttons and pages take taps.
+  // buttons and pages take taps. It sorts with the scene's other screens
+  // (the stage HUD and the town's screens, made after it, lie above it).
   auto& roomObj = UiObject("RealRoom", parent, {0, 0}, {1334, 750});
-  roomObj.Add<platform::UiCanvas>().SetSortOrder(kBaseRoomOrder);
+  roomObj.Add<platform::UiCanvas>();
   auto& room = roomObj.Add<game::RealRoomScript>();
   room.page = roomObj;
   auto& cam = SceneObject::Create("BaseCam", &model);
