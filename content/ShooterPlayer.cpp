@@ -347,8 +347,6 @@ void ShooterPlayer::PrepareStage() {
 void ShooterPlayer::StageSetUp() {
   game::FPSGameCanter* run = Run();
   idleSince_ = -1;
-  // A story stage the scene has no builder for yet builds nothing.
-  if (kind_ == Kind::Map && (stage_ - 1) % 3 == 0 && !game::StageDramaScript::storyBuilder) ++unbuilt_;
   current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();

@@ -262,7 +262,7 @@ void RegisterCityWorldTemplates() {
 }
 
 void PlaceCityWorld(SceneObject& root) {
-  auto& controller = root.Add<game::GameController>();
+  root.Add<game::GameController>();
 
   // The screens of the main road.
   auto& canvas = platform::UiCanvas::Create("CityCanvas");
@@ -290,21 +290,10 @@ void PlaceCityWorld(SceneObject& root) {
   setup.group = UiObject("group", setupObject, {0, 0}, {600, 400});
   setup.group->SetActive(false);
   setup.nameInputField = UiObject("nameInput", *setup.group, {0, 100}, {300, 50}).Add<platform::TextInput>();
-  setup.onConfirmed = [] {
-    if (auto* c = game::GameController::instance.get()) c->InitGame();
-  };
   auto& dailyObject = Node(canvasObject, "DailyReward", {0, 0, 0});
   auto& daily = dailyObject.Add<game::DailyRewardViewHandler>();
   daily.group = UiObject("group", dailyObject, {0, 0}, {600, 400});
   daily.group->SetActive(false);
-  daily.onClosed = [] {
-    if (auto* c = game::GameController::instance.get()) c->GameStart();
-  };
-  controller.onCityLoaded = [] {
-    game::DailyRewardViewHandler* d = game::DailyRewardViewHandler::instance.get();
-    if (d) d->OpenButton();  // closes itself (and starts) when nothing is left to claim
-    else if (auto* c = game::GameController::instance.get()) c->GameStart();
-  };
 
   auto& weather = Node(root, "WeatherManager", {0, 0, 0}).Add<game::WeatherManager>();
   weather.psRaining = Node(weather.object(), "psRaining", {0, 20, 0});
@@ -366,10 +355,6 @@ void PlaceCityWorld(SceneObject& root) {
   camera.rotatePoint = Node(carObject, "rotatePoint", {0, 0, 0});
   battle.car = platform::Ref<game::CityCarLink>(car);
   battle.policeCar = platform::Ref<game::PoliceCarLink>(PlacePoliceCar(nullptr));
-  // Giving up on a capture defeat shows the lost result.
-  battle.onCaptureLost = [] {
-    if (auto* result = game::CapturePvpResultHandler::instance.get()) result->StartAnimation(false);
-  };
 
   // The effect manager (texts, fly-ins, bullets, talent effects) and the
   // battle road's screens (defeat, boss reward, next day, city name); the

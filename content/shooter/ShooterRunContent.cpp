@@ -21,6 +21,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "fx/SpriteSwitcher.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -35,17 +36,20 @@ namespace {
 
 using platform::SceneObject;
 
-// A muzzle flash: a short burst when played.
-platform::ParticleEmitter& Flash(SceneObject& parent, const char* name) {
+// One burst of `count` particles when played, none on its own.
+platform::ParticleEmitter& Burst(SceneObject& parent, const char* name, float duration, float lifetime, int count) {
   auto& ps = SceneObject::Create(name, &parent).Add<platform::ParticleEmitter>();
   ps.playOnCreate = false;
   ps.looping = false;
-  ps.duration = 0.1f;
-  ps.startLifetime = 0.05f;
+  ps.duration = duration;
+  ps.startLifetime = lifetime;
   ps.rateOverTime = 0.0f;
-  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = 3, .maxCount = 3}};
+  ps.bursts = {platform::ParticleBurst{.time = 0, .minCount = count, .maxCount = count}};
   return ps;
 }
+
+// A muzzle flash: a short burst when played.
+platform::ParticleEmitter& Flash(SceneObject& parent, const char* name) { return Burst(parent, name, 0.1f, 0.05f, 3); }
 
 // An equipment slot: the mesh that equipment copies replace.
 void Slot(SceneObject& node, platform::Vec3 size) {
@@ -88,6 +92,8 @@ void BuildPlayer(SceneObject& root) {
   player.TheOutlookBody = body;
   player.Bag = bag;
   player.BeingHitArrow = arrow;
+  // The heal's glow around the player: a rise of sparks when played.
+  player.Effect_Heal = Burst(root, "Effect_Heal", 1.0f, 0.8f, 12);
   for (int i = 0; i < 5; ++i) {
     auto& head = SceneObject::Create("GunHead" + std::to_string(i + 1), &gun);
     player.GunHead[static_cast<size_t>(i)] = head;
@@ -208,6 +214,67 @@ namespace {
 
 // The street HUD's small map: it follows the player, found by its tag.
 void PlaceStreetMiniMap(SceneObject& display) { PlaceMiniMap(display, "StreetMiniMap").SearchPlayer = true; }
+
+// A pictured button under the parent whose tap calls fn(hud).
+template <typename Fn>
+SceneObject& HudButton(std::string name, SceneObject& parent, game::BattleUIManager& hud, platform::Vec2 at,
+                       platform::Vec2 size, Fn fn) {
+  auto& image = UiImage(std::move(name), parent, at, size);
+  platform::Ref<game::BattleUIManager> ref(hud);
+  image.object().Add<platform::Button>().onClick.Subscribe(image.object(), [ref, fn] {
+    if (ref) fn(*ref);
+  });
+  return image.object();
+}
+
+// The covers' words (each rises from the middle to the top of its cover),
+// the fly text at the top, and the revive offer with its three controls.
+void PlaceCoverWordsAndRevive(SceneObject& root, game::BattleUIManager& hud) {
+  hud.Complete_Word = UiLabel("Complete_Word", *hud.CompleteCover, {0, 0}, {600, 100}, "", 48).object().Get<platform::UiRect>();
+  hud.Die_Word = UiLabel("Die_Word", *hud.DyingCover, {0, 0}, {600, 100}, "", 48).object().Get<platform::UiRect>();
+  auto& top = UiLabel("OnTopText", root, {0, 40}, {800, 50}, "", 30);
+  top.object().SetActive(false);
+  hud.OnTopText = top;
+  auto& revive = UiObject("ReviveCover", root, {0, 0}, {1334, 750});
+  revive.Add<platform::Image>().SetColor({0, 0, 0, 0.6f});
+  UiLabel("ReviveWord", revive, {0, 150}, {600, 80}, "", 40);
+  HudButton("ConfirmRevive", revive, hud, {-200, -100}, {220, 90}, [](game::BattleUIManager& h) { h.PressConfirmRevive(); });
+  HudButton("CancelRevive", revive, hud, {200, -100}, {220, 90}, [](game::BattleUIManager& h) { h.PressCancelRevive(); });
+  revive.SetActive(false);
+  hud.ReviveCover = revive;
+}
+
+// The vehicles' controls: the leave button, the driving group with its
+// accelerator and brake (held while pressed), and the helicopter's rocket
+// button with its reload fill and count.
+void PlaceRideControls(SceneObject& root, game::BattleUIManager& hud) {
+  auto& leave = HudButton("DownCarBtn", root, hud, {300, -150}, {100, 100}, [](game::BattleUIManager& h) { h.PressDownCar(); });
+  leave.SetActive(false);
+  hud.DownCarBtn = leave;
+  auto& driving = UiObject("CarDrivingBtn", root, {0, 0}, {1334, 750});
+  auto pedal = [&driving, &hud](const char* name, platform::Vec2 at, void (game::BattleUIManager::*press)(bool)) {
+    auto& image = UiImage(name, driving, at, {120, 120});
+    platform::Ref<game::BattleUIManager> ref(hud);
+    auto& events = image.object().Add<platform::EventTrigger>();
+    events.Add(platform::EventTriggerType::PointerDown, [ref, press](platform::PointerEventData&) {
+      if (auto* h = ref.get()) (h->*press)(true);
+    });
+    events.Add(platform::EventTriggerType::PointerUp, [ref, press](platform::PointerEventData&) {
+      if (auto* h = ref.get()) (h->*press)(false);
+    });
+    return platform::Ref<SceneObject>(image.object());
+  };
+  hud.Car_Step = pedal("Car_Step", {560, -250}, &game::BattleUIManager::StepTheCar);
+  hud.Car_Brake = pedal("Car_Brake", {420, -280}, &game::BattleUIManager::BrakeTheCar);
+  driving.SetActive(false);
+  hud.CarDrivingBtn = driving;
+  auto& rocket = HudButton("Heli_Rocket", root, hud, {180, -150}, {120, 120}, [](game::BattleUIManager& h) { h.UseRocket(); });
+  hud.Heli_Rocket[0] = rocket.Get<platform::Image>();
+  auto& fill = UiImage("Heli_Rocket_CD", rocket, {0, 0}, {120, 120});
+  fill.pointerTarget = false;
+  hud.Heli_Rocket[1] = fill;
+  hud.Heli_Rocket_Amount = UiLabel("Heli_Rocket_Amount", rocket, {40, -40}, {60, 30}, "0");
+}
 
 void BuildHud(SceneObject& root) {
   root.SetName("StageHud");
@@ -341,6 +408,8 @@ void BuildHud(SceneObject& root) {
   });
   hud.NPCInter_BtnDes = UiLabel("NPCInter_BtnDes", take.object(), {0, 0}, {200, 60}, "");
   inter.SetActive(false);
+  PlaceCoverWordsAndRevive(root, hud);
+  PlaceRideControls(root, hud);
 }
 
 void Collider(SceneObject& root, const char* name, bool trigger) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/BossContent.h"
 #include "shooter/actors/PoliceContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/base/BaseRoomContent.h"
@@ -141,6 +142,8 @@ void PlaceShooterStage() {
   center.EnemyChar_NPC = SoldierTemplate("EnemyChar_NPC", center.object(), *center.OrderPaper);
   // The registry's vehicle template waits inactive under it.
   center.Vehicle_pf = InactiveCopy(kVehicleTemplate, center.object());
+  // The single boss MakeBossD copies.
+  center.BossD = InactiveCopy(BossTemplatePath("BossCon_D"), center.object());
   PlaceCoinTemplate(SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>());
   PlaceBaseRoom(root);
 

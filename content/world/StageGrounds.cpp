@@ -8,9 +8,6 @@
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/MapGeometry.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "shooter/actors/PoliceContent.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/town/TownMapsContent.h"
@@ -28,18 +25,6 @@ using platform::Vec3;
 
 constexpr float kGroundSize = 140;  // the city parts' shop ring (radius 60) stands on it
 constexpr int32_t kRoadArea = 3;
-
-void AddBoxRenderer(SceneObject& object, const MapPiece& piece) {
-  auto mesh = std::make_shared<platform::Mesh>();
-  mesh->name = piece.name;
-  mesh->bounds = platform::Bounds(piece.center, piece.size);
-  mesh->vertexCount = 24;
-  auto& renderer = object.Add<platform::MeshRenderer>();
-  renderer.SetSharedMesh(std::move(mesh));
-  auto material = std::make_shared<platform::Material>("Standard", piece.name);
-  material->SetColor(piece.color);
-  renderer.SetSharedMaterial(std::move(material));
-}
 
 // Each id has its own ground tint and its houses in other places, so two
 // stages are told apart in a snapshot; the layout is fixed per id.
@@ -87,7 +72,6 @@ void BuildHighway(SceneObject& root) {
 }  // namespace
 
 void RegisterStageGrounds() {
-  MapGeometry::rendererHook = AddBoxRenderer;
   for (int id = 1; id <= game::ResourcePaths::kCityGroundCount; ++id)
     platform::Assets::RegisterTemplate(std::string(game::ResourcePaths::kCityGroundPrefix) + std::to_string(id),
                                        [id](SceneObject& root) { BuildCityGround(root, id); });

@@ -40,7 +40,8 @@ class VisualEffectManager : public platform::Component {
 
   // What the fly-ins need of the HUD, which sits above the effects: the
   // counters they fly to, their punches, the notice bar's first button and
-  // the world-to-UI projection. The city HUD fills it when it is created.
+  // the world-to-UI projection. Asked for at the moment of use: the city HUD
+  // fills them in, so they stay empty while no HUD exists.
   struct HudLinks {
     platform::Ref<platform::SceneObject> coinText, diamondText, specialPointText, expText;
     platform::Ref<platform::SceneObject> noticeButton;
@@ -48,7 +49,12 @@ class VisualEffectManager : public platform::Component {
     std::function<void(int32_t noticeType)> addNotice;
     std::function<platform::Vec3(platform::Vec3)> worldToUi;
   };
-  inline static std::function<HudLinks()> hudLinks;
+  inline static platform::Event<HudLinks&> hudLinks;
+  static HudLinks CurrentHud() {
+    HudLinks l;
+    hudLinks.Raise(l);
+    return l;
+  }
 
   inline static platform::Ref<VisualEffectManager> instance;
   // The scene's one VisualEffectManager; null, with the wiring error logged, when it has none.
@@ -180,7 +186,7 @@ class VisualEffectManager : public platform::Component {
   void CaptionBurst(platform::SceneObject* particles, platform::Label* caption, float punch, float hide);
   TextEffectBoxData* BuildBox(platform::SceneObject* layer, const char* icon, platform::Vec3 position,
                               const std::string& text, platform::Color colour);
-  HudLinks Hud() const { return hudLinks ? hudLinks() : HudLinks{}; }
+  HudLinks Hud() const { return CurrentHud(); }
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ int32_t CountUnlocked(const Map& map) {
 void RecheckLevelUpTips() { ProfileNotices::coinsChanged.Raise(); }
 
 std::optional<ProfileNotices::BattleBonuses> Bonuses() {
-  return ProfileNotices::battleBonuses ? ProfileNotices::battleBonuses() : std::nullopt;
+  return ProfileNotices::BattleBonusesNow();
 }
 
 }  // namespace

@@ -42,24 +42,35 @@ struct ProfileNotices {
   // The cloud work is over: the connecting spinner closes.
   inline static platform::Event<> cloudLoadingClosed;
 
-  // The city HUD's experience widgets, read at the moment of use; empty while
-  // no HUD exists.
+  // The city HUD's experience widgets, asked for at the moment of use: the
+  // HUD fills them in, so they stay empty while no HUD exists.
   struct ExpBarWidgets {
     platform::Image* bar = nullptr;
     platform::Label* text = nullptr;
     platform::Label* level = nullptr;
   };
-  inline static std::function<ExpBarWidgets()> cityExpBar;
+  inline static platform::Event<ExpBarWidgets&> cityExpBar;
+  static ExpBarWidgets CityExpBar() {
+    ExpBarWidgets w;
+    cityExpBar.Raise(w);
+    return w;
+  }
 
-  // The battle player's current bonus fractions; nullopt while no battle
-  // exists, zeros while the battle has no player.
+  // The battle player's current bonus fractions, asked for at the moment of
+  // use: the battle fills them in (zeros while it has no player), so they
+  // stay nullopt while no battle exists.
   struct BattleBonuses {
     float coin = 0;
     float offlineCoin = 0;
     float exp = 0;
     float specialPoint = 0;
   };
-  inline static std::function<std::optional<BattleBonuses>()> battleBonuses;
+  inline static platform::Event<std::optional<BattleBonuses>&> battleBonuses;
+  static std::optional<BattleBonuses> BattleBonusesNow() {
+    std::optional<BattleBonuses> b;
+    battleBonuses.Raise(b);
+    return b;
+  }
 };
 
 }  // namespace game

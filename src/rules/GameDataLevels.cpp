@@ -44,7 +44,7 @@ void GameData::AddExp(int32_t value) {
   // The road goes on with the number as stored (a sum below 0 is kept as 0).
   int32_t total = exp();
 
-  ProfileNotices::ExpBarWidgets hud = ProfileNotices::cityExpBar ? ProfileNotices::cityExpBar() : ProfileNotices::ExpBarWidgets{};
+  ProfileNotices::ExpBarWidgets hud = ProfileNotices::CityExpBar();
   platform::Image* bar = hud.bar;
   platform::Label* text = hud.text;
   platform::Tweens::Kill(kHeadlessExpTween);
@@ -80,8 +80,7 @@ void GameData::AddExp(int32_t value) {
   textTween.OnComplete([] {
     AddLevel(1);
     WriteInt(ValueType::Exp, 0);
-    if (!ProfileNotices::cityExpBar) return;
-    ProfileNotices::ExpBarWidgets hudNow = ProfileNotices::cityExpBar();
+    ProfileNotices::ExpBarWidgets hudNow = ProfileNotices::CityExpBar();
     if (auto* t = hudNow.text) t->SetText("0 %");
     if (auto* l = hudNow.level) l->SetText(std::to_string(level()));
     if (auto* b = hudNow.bar) b->SetFillAmount(0);

@@ -45,8 +45,7 @@ class EffectManager : public FxTest {
     exp->transform().SetPosition({-10, 5, 0});
     notice = &SceneObject::Create("notice", &hud);
     notice->transform().SetPosition({0, -5, 0});
-    VisualEffectManager::hudLinks = [this] {
-      VisualEffectManager::HudLinks l;
+    VisualEffectManager::hudLinks.Subscribe(hud, [this](VisualEffectManager::HudLinks& l) {
       l.coinText = coin;
       l.diamondText = diamond;
       l.specialPointText = special;
@@ -57,14 +56,12 @@ class EffectManager : public FxTest {
       l.punchSpecialPoint = [this] { ++specialPunches; };
       l.punchExp = [this] { ++expPunches; };
       l.addNotice = [this](int32_t t) { notices.push_back(t); };
-      return l;
-    };
+    });
     GameData::displayCoin = GameData::coin();
     GameData::displayDiamond = GameData::diamond();
     GameData::displaySpecialPoint = GameData::specialPoint();
     SoundOutput::Clear();
   }
-  void TearDown() override { VisualEffectManager::hudLinks = nullptr; }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
   int ActiveBoxes() const {
     int n = 0;

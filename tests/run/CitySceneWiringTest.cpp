@@ -1,5 +1,6 @@
 // The runner's city scene as content builds it, behind the cover with a new
-// profile: the HUD's info bars are placed and follow the fighters.
+// profile: the HUD's info bars are placed and follow the fighters; the login's
+// screens lead on to each other.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,13 @@
 #include "ContentRegistry.h"
 #include "GameSceneFixture.h"
 #include "ScriptedPlayer.h"
+#include "city/pvp/CapturePvpResultHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceInfoData.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "city/world/GameController.h"
+#include "platform/base/Log.h"
+#include "profile/GameData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
@@ -71,6 +78,45 @@ TEST_F(CitySceneWiring, TheInfoBarsShowAndFollowThePlayersHp) {
   EXPECT_EQ(bar.hpValue->text(), "100 %");
   EXPECT_FALSE(bar._isAni);
   battle->status = game::BattleManager::Status::NonBattle;
+}
+
+// The login's steps call each other directly: a new player's confirm starts
+// the city, whose later-session login opens the daily reward; closing that
+// starts the run. A given-up capture defeat shows the lost result.
+TEST_F(CitySceneWiring, TheLoginStepsAndTheCaptureLossReachTheirScreens) {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  game::GameController* city = game::GameController::instance.get();
+  game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(setup && city && daily && battle);
+  ASSERT_TRUE(game::StaticHelper::GetUserProfile()->getUserNewPlayer());
+  EXPECT_TRUE(setup->group->activeSelf());
+  EXPECT_EQ(city->loadedMaps, 0);
+  // Past the tutorial's opening, so the login goes on to the daily reward.
+  game::GameData::setLocalTutorialIndex(19);
+  setup->nameInputField->SetText("Rider");
+  setup->ConfirmButton();
+  Frames(120);
+  EXPECT_FALSE(setup->group->activeSelf());
+  EXPECT_EQ(city->loadedMaps, 1);
+  ASSERT_TRUE(daily->group->activeSelf());  // a new profile's first day to claim
+  battle->status = game::BattleManager::Status::Waiting;
+  daily->CloseButton();
+  Frames(2);
+  EXPECT_FALSE(daily->group->activeSelf());
+  EXPECT_EQ(battle->status, game::BattleManager::Status::NonBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+
+  // (The capture screens refuse the made-up attack, logged; no part is missing.)
+  game::CapturePvpResultHandler* result = game::CapturePvpResultHandler::instance.get();
+  ASSERT_NE(result, nullptr);
+  battle->gameMode = game::GameModeStatus::CaptureMap_PvpEmemy;
+  battle->RespwaningCloseButton();
+  Frames(60);
+  ASSERT_TRUE(result->group && result->loseGroup);
+  EXPECT_TRUE(result->group->activeInHierarchy());
+  EXPECT_TRUE(result->loseGroup->activeSelf());
+  EXPECT_FALSE(platform::Log::Contains("wiring:"));
 }
 
 }  // namespace

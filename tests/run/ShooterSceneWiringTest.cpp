@@ -14,6 +14,7 @@
 #include "ShooterPlayer.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -31,6 +32,8 @@
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
+#include "shooter/actors/BossController.h"
+#include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/base/DailyBonusScript.h"
 #include "shooter/base/IAPShopScript.h"
@@ -44,6 +47,7 @@
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/run/TheCoinScript.h"
+#include "shooter/scenarios/StageDramaScript.h"
 
 namespace {
 
@@ -55,6 +59,7 @@ class ShooterSceneWiring : public ::testing::Test {
   bool StartStage(int stage) {
     platform::App::SetPersistentDataPath(data.path());
     platform::Engine::Reset();
+    platform::Log::Clear();  // what an earlier test logged
     platform::Settings::Reset();
     platform::Settings::Set(platform::Settings::kWorld, "shooter");
     platform::Settings::Set(platform::Settings::kStage, std::to_string(stage));
@@ -86,11 +91,47 @@ class ShooterSceneWiring : public ::testing::Test {
     game::PlayerController& p = Player();
     return p.MoveBody.get() ? *p.MoveBody.get() : p.object();
   }
+  // The errors logged so far, for a failure's message.
+  static std::string Errors() {
+    std::string all;
+    for (const auto& e : platform::Log::Entries())
+      if (e.level == platform::LogLevel::Error) all += "\n  " + e.text;
+    return all;
+  }
   static int64_t Coins() { return static_cast<int64_t>(game::StaticHelper::GetUserProfile()->getUserCoins()); }
 
   platform::TempFolder data{"shooter-wiring"};
   std::unique_ptr<content::ScriptedPlayer> player;
 };
+
+// A story stage from the world map is built by its recipe through the
+// scene's stage frame: the drama's number, its mission point and a target.
+TEST_F(ShooterSceneWiring, AStoryStageIsBuiltByItsRecipe) {
+  ASSERT_TRUE(StartStage(4));
+  game::StageDramaScript* frame = game::StageDramaScript::GetInstance().get();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(game::StageDramaScript::GetStage(), 2);
+  EXPECT_EQ(frame->GetRepeatType(), -1);
+  EXPECT_NE(frame->GetMissionPoint(), nullptr);
+  EXPECT_GT(game::FPSGameCanter::GetInstance()->CurrentTarget, 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0) << Errors();
+}
+
+// The registry holds its single-boss template: MakeBossD puts a live boss
+// from it into the stage.
+TEST_F(ShooterSceneWiring, TheRegistryMakesTheSingleBossFromItsTemplate) {
+  ASSERT_TRUE(StartStage(2));
+  game::EnemyCenter* center = game::EnemyCenter::GetInstance().get();
+  ASSERT_NE(center, nullptr);
+  ASSERT_TRUE(center->BossD);
+  EXPECT_FALSE(center->BossD->activeSelf());
+  center->MakeBossD();
+  ASSERT_NE(center->theBoss.get(), nullptr);
+  EXPECT_TRUE(center->theBoss->object().activeInHierarchy());
+  EXPECT_NE(&center->theBoss->object(), center->BossD.get());
+  Frames(30);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0) << Errors();
+}
 
 // A coin made from the scene's template lies where it was dropped until the
 // player walks onto it; then it is paid (truncated) and goes.
@@ -305,6 +346,135 @@ TEST_F(ShooterSceneWiring, TheBaseRoomsUpgradeShopAndOptionPagesComeFromTheirTem
   room->PressShopUpgrade(game::UserKey::Shop::Weapon);
   EXPECT_TRUE(room->shopUpgradeScript);
   FramesAlone(30);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
+}
+
+// The base room's screen takes taps: its option button opens the older
+// option page, whose panels slide in over their covers: the main panel, the
+// language panel from its button, the cloud profile's box; and its loading
+// dots run.
+TEST_F(ShooterSceneWiring, TheBaseRoomsOptionPageOpensFromATapAndSlidesItsPanels) {
+  ASSERT_TRUE(StartStage(2));
+  game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_NE(room, nullptr);
+  // In the base the stage HUD is off.
+  game::BattleUIManager::GetInstance()->SwitchOff();
+  room->Switch(true);
+  FramesAlone(2);
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  platform::Transform* option = room->OverLookUI->transform().Find("OptionBtn");
+  ASSERT_NE(option, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(option->object()));
+  ASSERT_TRUE(content::PlayerInput::PressButton(option->object()));
+  FramesAlone(3);
+  game::OptionScript* menu = room->optionScript.get();
+  ASSERT_NE(menu, nullptr) << "the tap opened no option page";
+  ASSERT_TRUE(menu->Scaler && menu->ScalerII && menu->ScalerIII);
+  ASSERT_TRUE(menu->BlackI && menu->BlackII && menu->BlackIII);
+  ASSERT_TRUE(menu->Load_UI && menu->Load_Text && menu->Stage_icon);
+  EXPECT_FALSE(menu->ScalerII->object().activeSelf());
+  EXPECT_FALSE(menu->Load_UI->activeSelf());
+  FramesAlone(60);  // the 0.6 s slide
+  EXPECT_NEAR(menu->Scaler->anchoredPosition().y, 0.0f, 1e-3f);
+  EXPECT_NEAR(menu->BlackI->color().a, 0.4f, 1e-3f);
+
+  platform::Transform* language = menu->Scaler->transform().Find("LanguageBtn");
+  ASSERT_NE(language, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(language->object()));
+  FramesAlone(60);
+  EXPECT_TRUE(menu->ScalerIII->object().activeInHierarchy());
+  EXPECT_NEAR(menu->ScalerIII->anchoredPosition().y, 0.0f, 1e-3f);
+  platform::Transform* english = menu->ScalerIII->transform().Find("EnglishBtn");
+  ASSERT_NE(english, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(english->object()));
+  platform::Transform* close = menu->ScalerIII->transform().Find("LanguageExit");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(close->object()));
+  FramesAlone(60);
+  EXPECT_FALSE(menu->BlackIII->object().activeSelf());
+
+  menu->CallLoadSaveMenu(*game::StaticHelper::GetUserProfile());
+  FramesAlone(60);
+  EXPECT_TRUE(menu->ScalerII->object().activeInHierarchy());
+  EXPECT_NEAR(menu->ScalerII->anchoredPosition().y, 0.0f, 1e-3f);
+  for (const auto& line : menu->Content) {
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->text().empty());
+  }
+  menu->OpenLoading();
+  FramesAlone(30);
+  EXPECT_TRUE(menu->Load_UI->activeInHierarchy());
+  EXPECT_NE(menu->Load_Text->text().find(" ."), std::string::npos);
+  menu->CloseLoading();
+  EXPECT_FALSE(menu->Load_UI->activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
+}
+
+// The stage HUD holds its covers' words, the fly text, the revive offer and
+// the vehicles' controls, and the player its heal glow: each shows and works
+// as the HUD drives it, and the offer's and the leave controls take taps.
+TEST_F(ShooterSceneWiring, TheStageHudsWordsReviveOfferAndRideControlsArePlaced) {
+  ASSERT_TRUE(StartStage(2));
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->Complete_Word && hud->Die_Word && hud->OnTopText && hud->ReviveCover);
+  ASSERT_TRUE(hud->DownCarBtn && hud->CarDrivingBtn && hud->Car_Step && hud->Car_Brake);
+  ASSERT_TRUE(hud->Heli_Rocket[0] && hud->Heli_Rocket[1] && hud->Heli_Rocket_Amount);
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  for (platform::SceneObject* hidden : {hud->ReviveCover.get(), hud->DownCarBtn.get(), hud->CarDrivingBtn.get(),
+                                        &hud->Heli_Rocket[0]->object(), &hud->OnTopText->object()})
+    EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+
+  hud->ShowFlyText("Well done", 1.0f);
+  FramesAlone(2);
+  EXPECT_TRUE(hud->OnTopText->object().activeInHierarchy());
+  EXPECT_EQ(hud->OnTopText->text(), "Well done");
+  FramesAlone(70);
+  EXPECT_FALSE(hud->OnTopText->object().activeSelf());
+
+  // The revive offer pauses the game; its cancel takes the tap and resumes.
+  hud->OpenGoingToDieCover();
+  EXPECT_EQ(platform::Time::scale, 0.0f);
+  platform::Transform* cancel = hud->ReviveCover->transform().Find("CancelRevive");
+  ASSERT_NE(cancel, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(cancel->object()));
+  FramesAlone(3);
+  EXPECT_FALSE(hud->ReviveCover->activeSelf());
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+
+  hud->SwitchDownCarBtn(true);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*hud->DownCarBtn));
+  hud->SwitchDownCarBtn(false);
+  hud->SwitchDrivingCarUI(true);
+  EXPECT_TRUE(hud->Car_Step->activeInHierarchy());
+  hud->StepTheCar(true);
+  EXPECT_FLOAT_EQ(hud->Car_Step->transform().localScale().x, 0.9f);
+  hud->StepTheCar(false);
+  hud->SwitchDrivingCarUI(false);
+  hud->ShowHeli_Rocket();
+  EXPECT_TRUE(hud->Heli_Rocket[0]->object().activeInHierarchy());
+  EXPECT_TRUE(hud->Heli_Rocket[1]->object().activeInHierarchy());
+  hud->SetHeli_Rocket_Amount(3);
+  hud->SetHeli_Rocket_CD(0.5f);
+  EXPECT_EQ(hud->Heli_Rocket_Amount->text(), "3");
+  EXPECT_FLOAT_EQ(hud->Heli_Rocket[1]->fillAmount(), 0.5f);
+  hud->HideHeli_Rocket();
+
+  ASSERT_TRUE(Player().Effect_Heal);
+  EXPECT_FALSE(Player().Effect_Heal->isPlaying());
+  Player().Skill_Healing();
+  EXPECT_TRUE(Player().Effect_Heal->isPlaying());
+
+  // The covers' words rise to the top after their 2 s pause.
+  hud->OpenCompleteCover({1, 2, 3, 4, 5});
+  FramesAlone(160);
+  EXPECT_TRUE(hud->Complete_Word->object().activeInHierarchy());
+  EXPECT_NEAR(hud->Complete_Word->anchoredPosition().y, 225.0f, 1e-3f);
+  hud->CloseCompleteCover();
+  hud->OpenDyingCover();
+  FramesAlone(160);
+  EXPECT_NEAR(hud->Die_Word->anchoredPosition().y, 161.0f, 1e-3f);
+  hud->CloseDyingCover();
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
 }
 

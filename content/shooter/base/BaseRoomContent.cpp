@@ -365,8 +365,11 @@ void PlaceBaseRoom(SceneObject& parent) {
     base.HappyVill_Point[i] = p;
   }
 
-  // The base room screen over it.
+  // The base room screen over it, on a canvas of its own so that its
+  // buttons and pages take taps. It sorts with the scene's other screens
+  // (the stage HUD and the town's screens, made after it, lie above it).
   auto& roomObj = UiObject("RealRoom", parent, {0, 0}, {1334, 750});
+  roomObj.Add<platform::UiCanvas>();
   auto& room = roomObj.Add<game::RealRoomScript>();
   room.page = roomObj;
   auto& cam = SceneObject::Create("BaseCam", &model);
@@ -405,9 +408,9 @@ void PlaceBaseRoom(SceneObject& parent) {
     room.Coffee_UI[k] = box;
     room.Coffee_Timer[k] = Text("Coffee_Timer", box);
   }
-  ButtonOf("EquipBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressEquip(); });
-  ButtonOf("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); });
-  ButtonOf("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); });
+  TappableButton("EquipBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressEquip(); }, {-450, -300});
+  TappableButton("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); }, {0, -300});
+  TappableButton("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); }, {450, -300});
   room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
   room.DailyBonusS = BuildDailyBonus(roomObj);
 
@@ -511,13 +514,24 @@ void BuildIAPShop(SceneObject& root) {
 
 namespace {
 
+// A full-screen dark cover, clear until its panel slides in; it takes the
+// taps around the panel.
+platform::Ref<platform::Image> OptionCover(const char* name, SceneObject& root) {
+  auto& image = UiObject(name, root, {0, 0}, {1334, 750}).Add<platform::Image>();
+  image.SetColor({0, 0, 0, 0});
+  return platform::Ref<platform::Image>(image);
+}
+
 // The base room's options: sound and music switches, save and load, the
-// three languages and the exit.
+// language panel and the exit; the cloud profile's load box and the
+// connecting dots. Each panel slides in over its own cover.
 void BuildOptionMenu(SceneObject& root) {
   root.Add<platform::UiRect>().SetSize({1334, 750});
   auto& menu = root.Add<game::OptionScript>();
+  menu.BlackI = OptionCover("BlackI", root);
   auto& panel = UiObject("Panel", root, {0, 0}, {800, 560});
   panel.Add<platform::Image>();
+  menu.Scaler = panel.Get<platform::UiRect>();
   auto sw = [&panel](const char* name, platform::Vec2 at) -> game::SpriteChooser& {
     auto& o = UiObject(name, panel, at, {80, 80});
     auto& c = o.Add<game::SpriteChooser>();
@@ -539,10 +553,38 @@ void BuildOptionMenu(SceneObject& root) {
   TappableButton("MusicBtn", panel, menu, [](game::OptionScript& o) { o.PressMusic(); }, {100, 80});
   TappableButton("SaveBtn", panel, menu, [](game::OptionScript& o) { o.PressSave(); }, {-150, -40});
   TappableButton("LoadBtn", panel, menu, [](game::OptionScript& o) { o.PressLoad(); }, {150, -40});
-  TappableButton("EnglishBtn", panel, menu, [](game::OptionScript& o) { o.PressEnglish(); }, {-250, -160});
-  TappableButton("ChiTradBtn", panel, menu, [](game::OptionScript& o) { o.PressChiTrad(); }, {0, -160});
-  TappableButton("ChiSimpBtn", panel, menu, [](game::OptionScript& o) { o.PressChiSimp(); }, {250, -160});
+  TappableButton("LanguageBtn", panel, menu, [](game::OptionScript& o) { o.PressLanguage(); }, {0, -160});
   TappableButton("TheExit", panel, menu, [](game::OptionScript& o) { o.PressExit(); }, {370, 250});
+
+  // The cloud profile's box: its stage picture, floor, stage name, level,
+  // coins and gems, and whether to take it.
+  menu.BlackII = OptionCover("BlackII", root);
+  auto& box = UiObject("LoadBox", root, {0, 0}, {700, 460});
+  box.Add<platform::Image>();
+  menu.ScalerII = box.Get<platform::UiRect>();
+  auto& stage = UiObject("Stage_icon", box, {-220, 60}, {180, 120});
+  auto& stageIcon = stage.Add<game::SpriteSwitcher>();
+  stageIcon.theImage = stage.Add<platform::Image>();
+  menu.Stage_icon = stageIcon;
+  for (size_t i = 0; i < menu.Content.size(); ++i)
+    menu.Content[i] = UiLabel("Content" + std::to_string(i), box, {100, 160 - 60.0f * static_cast<float>(i)}, {380, 40}, "");
+  TappableButton("ConfirmLoadBtn", box, menu, [](game::OptionScript& o) { o.PressConfirmLoad(); }, {-150, -180});
+  TappableButton("CancelLoadBtn", box, menu, [](game::OptionScript& o) { o.PressCancelLoad(); }, {150, -180});
+
+  // The language panel: the three languages and its close.
+  menu.BlackIII = OptionCover("BlackIII", root);
+  auto& languages = UiObject("LanguagePanel", root, {0, 0}, {760, 320});
+  languages.Add<platform::Image>();
+  menu.ScalerIII = languages.Get<platform::UiRect>();
+  TappableButton("EnglishBtn", languages, menu, [](game::OptionScript& o) { o.PressEnglish(); }, {-250, 0});
+  TappableButton("ChiTradBtn", languages, menu, [](game::OptionScript& o) { o.PressChiTrad(); }, {0, 0});
+  TappableButton("ChiSimpBtn", languages, menu, [](game::OptionScript& o) { o.PressChiSimp(); }, {250, 0});
+  TappableButton("LanguageExit", languages, menu, [](game::OptionScript& o) { o.CloseLangauge(); }, {330, 120});
+
+  // The connecting dots, above every panel.
+  auto& loading = UiObject("Load_UI", root, {0, -300}, {400, 80});
+  menu.Load_UI = loading;
+  menu.Load_Text = UiLabel("Load_Text", loading, {0, 0}, {400, 80}, "");
 }
 
 }  // namespace

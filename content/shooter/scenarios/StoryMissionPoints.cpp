@@ -66,7 +66,6 @@ void RegisterStoryMissionPoint(int number, StoryPointLayout layout) {
 }
 
 void RegisterStoryMissionPoints() {
-  game::StoryStageBuilder::Install();
   // The tutorial: the player at 0 faces the ally at 3; the two gangsters wait at 1 and 2.
   RegisterStoryMissionPoint(0, {.points = {South(12), East(6), West(6), North(10)}});
   RegisterStoryMissionPoint(1, {.points = {East(20), North(30), West(40)}, .checkpoints = true});

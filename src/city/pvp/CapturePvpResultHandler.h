@@ -2,6 +2,7 @@
 // The result of a capture attack: scores it, logs it, hands the location
 // over on a win or puts it on its attack cool-down on a loss, and shows the
 // panel; closing returns to the normal city and the capture map.
+#include "data/SceneWiring.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +17,8 @@ class CapturePvpResultHandler : public platform::Component {
  public:
   inline static platform::Ref<CapturePvpResultHandler> instance;
   void OnCreate() override { instance = platform::Ref<CapturePvpResultHandler>(this); }
+  // The scene's one CapturePvpResultHandler; null, with the wiring error logged, when it has none.
+  static CapturePvpResultHandler* Required() { return SceneWiring::Need(instance, "CapturePvpResultHandler"); }
 
   void StartAnimation(bool isWin);
   void CloseButton();

@@ -1,6 +1,7 @@
 #include "city/screens/DailyRewardViewHandler.h"
 
 #include "city/screens/InterfaceManager.h"
+#include "city/world/GameController.h"
 #include "fx/VisualEffectManager.h"
 
 #include <cmath>
@@ -58,7 +59,8 @@ void DailyRewardViewHandler::OpenButton() {
 void DailyRewardViewHandler::CloseButton() {
   SoundHandler::CloseButtonSound();
   if (group) group->SetActive(false);
-  if (onClosed) onClosed();
+  // Closing starts the city run.
+  if (GameController* city = GameController::Required()) city->GameStart();
 }
 
 void DailyRewardViewHandler::Refresh() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/SceneWiring.h"
 #include "city/screens/DailyRewardBoxData.h"
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
@@ -19,6 +20,8 @@ class DailyRewardViewHandler : public platform::Component {
  public:
   inline static platform::Ref<DailyRewardViewHandler> instance;
   void OnCreate() override { instance = platform::Ref<DailyRewardViewHandler>(this); }
+  // The scene's one DailyRewardViewHandler; null, with the wiring error logged, when it has none.
+  static DailyRewardViewHandler* Required() { return SceneWiring::Need(instance, "DailyRewardViewHandler"); }
 
   void OpenButton();
   void CloseButton();
@@ -26,9 +29,6 @@ class DailyRewardViewHandler : public platform::Component {
   void GetReward();
   void UnlockAnimation();
   void RefreshTimeText();
-
-  // Starts the city run (GameController.GameStart) when the screen closes.
-  std::function<void()> onClosed;
 
   std::vector<platform::Ref<DailyRewardBoxData>> boxes;
   platform::Ref<platform::SceneObject> group;

@@ -50,12 +50,12 @@ class InterfaceManager : public platform::Component {
         case ProfileNotices::Unlock::Talent: EnableTopButtonTips(TopUIViewType::Talent); break;
       }
     });
-    ProfileNotices::cityExpBar = [] {
-      ProfileNotices::ExpBarWidgets w;
-      if (InterfaceManager* hud = instance.get()) w = {hud->expBar.get(), hud->expText.get(), hud->levelText.get()};
-      return w;
-    };
-    VisualEffectManager::hudLinks = [] { return EffectHudLinks(); };
+    ProfileNotices::cityExpBar.Subscribe(*this, [this](ProfileNotices::ExpBarWidgets& w) {
+      if (instance.get() == this) w = {expBar.get(), expText.get(), levelText.get()};
+    });
+    VisualEffectManager::hudLinks.Subscribe(*this, [this](VisualEffectManager::HudLinks& l) {
+      if (instance.get() == this) l = EffectHudLinks();
+    });
   }
   // What the effects' fly-ins reach of the HUD.
   static VisualEffectManager::HudLinks EffectHudLinks();

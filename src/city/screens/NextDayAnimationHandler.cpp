@@ -6,11 +6,15 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
+#include "city/world/SmoothCamera.h"
+#include "city/world/WeatherManager.h"
 #include "fx/SoundHandler.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
+#include "shooter/run/CarController.h"
 
 namespace game {
 
@@ -43,10 +47,18 @@ void NextDayAnimationHandler::FadeIn(std::function<void()> then) {
     platform::Tweens::DelayedCall(0.5f, std::move(then)).BindTo(object());
 }
 
+void NextDayAnimationHandler::SwitchCity() {
+  if (GameController* city = GameController::Required()) city->SwitchCity();
+}
+
+void NextDayAnimationHandler::ResetTalents() {
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->ResetTalentCdTime(false);
+}
+
 void NextDayAnimationHandler::ResetWorld() {
   GameData::policeAttentionValue = 0;
   if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->RefreshPoliceStars();
-  if (hooks.randomWeather) hooks.randomWeather();
+  if (WeatherManager* weather = WeatherManager::Required()) weather->RandomWeather();
 }
 
 void NextDayAnimationHandler::ParkCar() {
@@ -54,12 +66,13 @@ void NextDayAnimationHandler::ParkCar() {
     battle->car->SetAgentStopped(true);
     battle->car->WarpToRandomRespawnPoint();
   }
-  if (hooks.followCamera) hooks.followCamera();
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->isFollow = true;
 }
 
 void NextDayAnimationHandler::EndCard(bool carModel) {
   BattleManager* battle = BattleManager::instance.get();
-  if (carModel && hooks.replayCarTeleport) hooks.replayCarTeleport();
+  if (carModel)
+    if (CarController* car = CarController::instance.get()) car->ReplayTeleport();
   if (battle) {
     if (battle->car) battle->car->status = AIStatus::Idle;
     battle->status = BattleManager::Status::NonBattle;
@@ -110,7 +123,7 @@ void NextDayAnimationHandler::StartBossAnimation() {
   ResetTalents();
   if (Formula::getIsSwitchCityFloor()) {
     if (BattleManager* battle = BattleManager::instance.get(); battle && battle->car) battle->car->SetAgentStopped(true);
-    if (hooks.switchCity) hooks.switchCity();
+    SwitchCity();
     return;
   }
   const platform::Ref<NextDayAnimationHandler> self(this);
@@ -156,7 +169,7 @@ void NextDayAnimationHandler::BackToFirstCityButton() {
           auto end = [self] {
             if (!self) return;
             if (self->group) self->group->SetActive(false);
-            if (hooks.switchCity) hooks.switchCity();
+            SwitchCity();
             self->StopAnimator();
           };
           if (self->canvasGroup)

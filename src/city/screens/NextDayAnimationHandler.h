@@ -26,19 +26,6 @@ class NextDayAnimationHandler : public platform::Component {
   static NextDayAnimationHandler* Required() { return SceneWiring::Need(instance, "NextDayAnimationHandler"); }
   void OnCreate() override { instance = platform::Ref<NextDayAnimationHandler>(this); }
 
-  // What the card asks of city classes that other parts of the city bring:
-  // the HUD's talent cool-down reset, the weather draw, the city switch,
-  // the camera's follow and the car's teleport effect and model. Unset:
-  // that step is skipped.
-  struct Hooks {
-    std::function<void(bool)> resetTalentCdTime;
-    std::function<void()> randomWeather;
-    std::function<void()> switchCity;
-    std::function<void()> followCamera;
-    std::function<void()> replayCarTeleport;
-  };
-  inline static Hooks hooks;
-
   void StartAnimation();
   void StartBossAnimation();
   void BackToFirstCityButton();
@@ -63,9 +50,8 @@ class NextDayAnimationHandler : public platform::Component {
   void ParkCar();
   void EndCard(bool carModel);
   void StandOn(int32_t node);
-  static void ResetTalents() {
-    if (hooks.resetTalentCdTime) hooks.resetTalentCdTime(false);
-  }
+  static void ResetTalents();
+  static void SwitchCity();
 };
 
 }  // namespace game

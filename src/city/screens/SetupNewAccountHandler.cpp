@@ -5,6 +5,7 @@
 
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/world/GameController.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -236,7 +237,8 @@ void SetupNewAccountHandler::ConfirmButton() {
   // A new profile holds no target shops: the first floor would end after
   // one fight and the first floor's tutorials would never start.
   if (GameData::targetShopCount() < 1) GameData::setTargetShopCount(Formula::getNextFloorTargetCount());
-  if (onConfirmed) onConfirmed();
+  // The city starts once the choices are stored.
+  if (GameController* city = GameController::Required()) city->InitGame();
   CloseButton();
   if (card != GameData::localPlayerInfoMap->end() && card->second)
     card->second->setUserCountryIndex(getCountryIndex(platform::App::systemLanguage));

@@ -38,9 +38,6 @@ class SetupNewAccountHandler : public platform::Component {
   // The country of a system language (the engine's language names).
   static int32_t getCountryIndex(std::string_view in_type);
 
-  // Starts the city once the choices are stored (GameController.InitGame).
-  std::function<void()> onConfirmed;
-
   platform::Ref<platform::SceneObject> group;
   platform::Ref<platform::SceneObject> rotatePoint;
   platform::Ref<platform::TextInput> nameInputField;

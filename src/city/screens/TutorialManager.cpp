@@ -38,31 +38,11 @@ void TowerDrag(bool on) {
     if (DragHandler* drag = tower->dragHandler.get()) drag->SetEnabled(on);
 }
 
-bool Started(TutorialType type) {
-  TutorialManager* t = TutorialManager::instance.get();
-  return t && t->StartTutorial(type);
-}
-
 }  // namespace
 
-// ---- lifecycle and hooks ---------------------------------------------------------------------
+// ---- lifecycle ------------------------------------------------------------------------------
 
-void TutorialManager::OnCreate() {
-  instance = platform::Ref<TutorialManager>(this);
-  ConnectHooks();
-}
-
-void TutorialManager::OnStart() { ConnectHooks(); }
-
-void TutorialManager::OnDestroyed() {
-  if (instance.get() != this) return;
-  if (BattleManager* battle = BattleManager::instance.get()) battle->startTutorialStep = nullptr;
-}
-
-void TutorialManager::ConnectHooks() {
-  if (BattleManager* battle = BattleManager::instance.get())
-    battle->startTutorialStep = [](int32_t type) { return Started(static_cast<TutorialType>(type)); };
-}
+void TutorialManager::OnCreate() { instance = platform::Ref<TutorialManager>(this); }
 
 // ---- starting and closing --------------------------------------------------------------------
 

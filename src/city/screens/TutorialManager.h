@@ -38,13 +38,9 @@ class TutorialManager : public platform::Component {
   // The scene's one TutorialManager; null, with the wiring error logged, when it has none.
   static TutorialManager* Required() { return SceneWiring::Need(instance, "TutorialManager"); }
 
-  // Sets the instance and connects the city's tutorial entry points (the
-  // name banner, the fight start, the capture screen) to this tutorial.
+  // Sets the instance; the city's tutorial entry points (the name banner,
+  // the fight start, the capture screen) call it directly.
   void OnCreate() override;
-  // The battle director may be created after the tutorial.
-  void OnStart() override;
-  void OnDestroyed() override;
-  void ConnectHooks();
 
   // A city has loaded: the masks of the index; restarts the first two tutorials.
   void LoginInitTutorialUI();

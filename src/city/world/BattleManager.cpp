@@ -1,12 +1,14 @@
 #include "city/world/BattleManager.h"
 
 #include "app/AnalyticsManager.h"
+#include "city/pvp/CapturePvpResultHandler.h"
 #include "city/screens/BossStageAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/PopupMessageHandler.h"
+#include "city/screens/TutorialManager.h"
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanHpBar.h"
 #include "city/world/RespawningPointManager.h"
@@ -121,7 +123,7 @@ HumanController* BattleManager::getTarget(RoleType role) const {
 }
 
 void BattleManager::RunTutorialHook() {
-  if (GameData::localTutorialIndex() > 18 || !startTutorialStep) return;
+  if (GameData::localTutorialIndex() > 18) return;
   const int32_t floor = GameData::currentFloor();
   const int32_t index = GameData::localTutorialIndex();
   const int32_t targets = GameData::targetShopCount();
@@ -133,7 +135,8 @@ void BattleManager::RunTutorialHook() {
   if (type < 0) return;
   status = Status::Waiting;
   // A declined step must not hold the fight for ever.
-  if (!startTutorialStep(type)) status = Status::StartBattle;
+  TutorialManager* tutorial = TutorialManager::Required();
+  if (!tutorial || !tutorial->StartTutorial(static_cast<TutorialType>(type))) status = Status::StartBattle;
 }
 
 void BattleManager::StopPlayerInfoAnimation() {
@@ -399,7 +402,8 @@ void BattleManager::RespwaningButtonByPotion() {
 void BattleManager::RespwaningCloseButton() {
   if (gameMode == GameModeStatus::CaptureMap_PvpEmemy) {
     if (onCloseDefeat) onCloseDefeat();
-    if (onCaptureLost) onCaptureLost();
+    // Giving up on a capture defeat shows the lost result.
+    if (CapturePvpResultHandler* result = CapturePvpResultHandler::Required()) result->StartAnimation(false);
   } else {
     SoundHandler::CityBackgroundMusic();
     if (onCloseDefeat) onCloseDefeat();

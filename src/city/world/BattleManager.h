@@ -48,19 +48,21 @@ class BattleManager : public platform::Component {
 
   void OnCreate() override {
     instance = platform::Ref<BattleManager>(this);
-    ProfileNotices::battleBonuses = []() -> std::optional<ProfileNotices::BattleBonuses> {
-      BattleManager* battle = instance.get();
-      if (!battle) return std::nullopt;
+    ProfileNotices::battleBonuses.Subscribe(*this, [this](std::optional<ProfileNotices::BattleBonuses>& out) {
+      if (instance.get() != this) return;
       // Fresh values, as the bonus getters always refreshed before reading.
-      battle->RefreshCarBonus();
-      battle->RefreshTowerBonus();
-      battle->RefreshPotionBonus();
-      HumanController* p = battle->player.get();
-      if (!p) return ProfileNotices::BattleBonuses{};
+      RefreshCarBonus();
+      RefreshTowerBonus();
+      RefreshPotionBonus();
+      HumanController* p = player.get();
+      if (!p) {
+        out = ProfileNotices::BattleBonuses{};
+        return;
+      }
       const AbilityPayouts& a = p->abilityData;
-      return ProfileNotices::BattleBonuses{a.currnetCoinBonus, a.currentOfflineCoinBonus, a.currentExpBonus,
-                                           a.currentSpecialPointBonus};
-    };
+      out = ProfileNotices::BattleBonuses{a.currnetCoinBonus, a.currentOfflineCoinBonus, a.currentExpBonus,
+                                          a.currentSpecialPointBonus};
+    });
   }
 
   static bool IsFighting(Status s) {
@@ -159,13 +161,10 @@ class BattleManager : public platform::Component {
   void RefreshTowerBonus();
   void RefreshPotionBonus();
 
-  // A fight-start tutorial hook: gets the floor's tutorial step and starts
-  // it; true only when the step really started. Unset: no hook.
-  std::function<bool(int32_t tutorialType)> startTutorialStep;
   // Defeat screens (normal, boss, capture); unset: nothing shows.
   std::function<void()> onDefeat, onBossDefeat, onCaptureDefeat;
-  // Closes the defeat screen; and the capture result of a given-up attack.
-  std::function<void()> onCloseDefeat, onCaptureLost;
+  // Closes the defeat screen.
+  std::function<void()> onCloseDefeat;
 
   std::vector<platform::Ref<HumanController>> players;
   std::vector<platform::Ref<HumanController>> enemys;

@@ -8,6 +8,7 @@
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/ScoreServerProtocol.h"
 #include "city/screens/CityNameAnimationHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/NextDayAnimationHandler.h"
@@ -43,7 +44,6 @@ namespace game {
 
 void GameController::OnCreate() {
   instance = platform::Ref<GameController>(this);
-  BindNextDayCard();
   RulesNotices::firstTimeAway.Subscribe(*this, [this](int32_t s) {
     if (instance.get() == this) offlineTime = s;
   });
@@ -54,7 +54,6 @@ void GameController::OnStart() {
   if (profile && profile->getUserNewPlayer()) {
     offlineTime = 0;
     if (SetupNewAccountHandler* setup = SetupNewAccountHandler::instance.get()) {
-      if (!setup->onConfirmed) setup->onConfirmed = [this] { InitGame(); };
       setup->StartButton();
       return;
     }
@@ -140,8 +139,8 @@ platform::Routine GameController::InitCity(std::string name) {
   // starts the game.
   if (OfflineRewardHandler* offline = OfflineRewardHandler::instance.get())
     offline->StartButton(away);
-  else if (onCityLoaded)
-    onCityLoaded();
+  else if (DailyRewardViewHandler* daily = DailyRewardViewHandler::Required())
+    daily->OpenButton();  // closes itself (and starts) when nothing is left to claim
   else
     GameStart();
 }
@@ -280,25 +279,6 @@ platform::Routine GameController::ConnectCheckUserNetwork(std::function<void()> 
     popup->PopupMiniMessage(GameText::LangMap(5028));
   }
   if (LoadingViewHandler* loading = LoadingViewHandler::instance.get()) loading->DisableConnectingLoading();
-}
-
-void GameController::BindNextDayCard() {
-  auto& hooks = NextDayAnimationHandler::hooks;
-  hooks.resetTalentCdTime = [](bool hasEffect) {
-    if (InterfaceManager* hud = InterfaceManager::instance.get()) hud->ResetTalentCdTime(hasEffect);
-  };
-  hooks.randomWeather = [] {
-    if (WeatherManager* weather = WeatherManager::instance.get()) weather->RandomWeather();
-  };
-  hooks.switchCity = [] {
-    if (GameController* city = instance.get()) city->SwitchCity();
-  };
-  hooks.followCamera = [] {
-    if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->isFollow = true;
-  };
-  hooks.replayCarTeleport = [] {
-    if (CarController* car = CarController::instance.get()) car->ReplayTeleport();
-  };
 }
 
 }  // namespace game

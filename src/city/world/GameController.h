@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "data/SceneWiring.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -22,6 +23,8 @@ class GameController : public platform::Component {
   static constexpr std::string_view kCaptureMap = "City_CaptureMap";
 
   inline static platform::Ref<GameController> instance;
+  // The scene's one GameController; null, with the wiring error logged, when it has none.
+  static GameController* Required() { return SceneWiring::Need(instance, "GameController"); }
 
   void OnCreate() override;
   // The first run: the new-account screen for a new player, else the city.
@@ -78,9 +81,6 @@ class GameController : public platform::Component {
   platform::Ref<platform::Label> onVideoText;
   platform::Ref<platform::Label> onHeyzapText;
   platform::Ref<platform::Label> onAdColonyText;
-  // The login's next step once the map is up (the daily reward screen, or
-  // the tutorial); unset, the game starts at once.
-  std::function<void()> onCityLoaded;
   // How many maps were loaded in this run (a login and every switch).
   int32_t loadedMaps = 0;
 
@@ -93,9 +93,6 @@ class GameController : public platform::Component {
   // The player fighter refreshed and healed, on the spawn point, the floor
   // panel redrawn: the common tail of the start and the map switches.
   static void ReadyPlayer();
-  // The day card's hooks into the city: weather, the city switch, the camera
-  // and the car's teleport.
-  void BindNextDayCard();
   // Steps 2 (common half) and 3 of the load routines: the old map out, the new in.
   platform::Routine ReplaceMap(std::string name);
   static void RefreshBonuses();

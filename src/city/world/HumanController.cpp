@@ -712,7 +712,7 @@ void HumanController::Kill() {
     if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
       // Paid at once; the counter rises as the coins land.
       const platform::Vec3 at = transform().position() + platform::Vec3{0, 0.2f, 0};
-      const auto hud = VisualEffectManager::hudLinks ? VisualEffectManager::hudLinks() : VisualEffectManager::HudLinks{};
+      const auto hud = InterfaceManager::EffectHudLinks();
       fx->BigCoinShopReward(true, hud.worldToUi ? hud.worldToUi(at) : at, coin);
     } else {
       GameData::AddCoin(coin);

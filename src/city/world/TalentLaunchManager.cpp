@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "city/screens/InterfaceManager.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
@@ -215,11 +216,8 @@ Vec3 CarPosition() {
 }
 
 Vec3 ToUi(Vec3 world) {
-  if (VisualEffectManager::hudLinks) {
-    VisualEffectManager::HudLinks links = VisualEffectManager::hudLinks();
-    if (links.worldToUi) return links.worldToUi(world);
-  }
-  return world;
+  VisualEffectManager::HudLinks links = InterfaceManager::EffectHudLinks();
+  return links.worldToUi ? links.worldToUi(world) : world;
 }
 
 void PayCoinTalent(int64_t n) {

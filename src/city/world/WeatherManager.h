@@ -3,6 +3,7 @@
 // change, shown by the rain, lightning and fog effects; and the time of day.
 #include <cstdint>
 
+#include "data/SceneWiring.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +17,8 @@ class WeatherManager : public platform::Component {
  public:
   inline static platform::Ref<WeatherManager> instance;
   void OnCreate() override { instance = platform::Ref<WeatherManager>(this); }
+  // The scene's one WeatherManager; null, with the wiring error logged, when it has none.
+  static WeatherManager* Required() { return SceneWiring::Need(instance, "WeatherManager"); }
 
   // Nothing before tutorial step 18; the storm only at night.
   void RandomWeather();

@@ -137,7 +137,13 @@ std::string GameText::GetNewTutorSpeech(int32_t id) { return getNewTutorSpeech(i
 std::string GameText::GetCityName(int32_t id) { return getCityName(id); }
 
 std::string GameText::GetCurrentCityName() {
-  return getCityName(currentCityId());
+  std::optional<int32_t> id;
+  currentCityId.Raise(id);
+  if (!id) {
+    platform::Log::Error("GameText: no town map holds a current city; town 1");
+    id = 1;
+  }
+  return getCityName(*id);
 }
 
 // Boss fights are missions above 9999; they share one name.

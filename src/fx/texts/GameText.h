@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+
+#include "platform/core/Event.h"
 
 namespace game {
 
@@ -17,11 +20,9 @@ class UserShop;
 class UserWeapon;
 
 struct GameText {
-  // The town map's current city, filled by the map; until one exists a read
-  // fails as a read of the missing map does.
-  inline static std::function<int32_t()> currentCityId = []() -> int32_t {
-    throw std::logic_error("GameText: no town map holds a current city");
-  };
+  // Asks for the town map's current city: the map fills it in. Without a
+  // map the name is town 1's, logged.
+  inline static platform::Event<std::optional<int32_t>&> currentCityId;
 
   static constexpr int32_t handGun_prefix = 10100000;
   static constexpr int32_t SMG_prefix = 10200000;

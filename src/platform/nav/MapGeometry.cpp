@@ -1,11 +1,15 @@
 #include "platform/nav/MapGeometry.h"
 
 #include <cmath>
+#include <memory>
 
 #include "platform/base/Quat.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavGeometry.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace platform {
 
@@ -18,6 +22,19 @@ SceneObject& Place(Transform* parent, const MapPiece& piece, Vec3 position, Quat
   o.SetLayer(piece.layer);
   if (!piece.tag.empty()) o.SetTag(piece.tag);
   return o;
+}
+
+// A box of the piece's size in its colour, named as the piece.
+void AddBoxRenderer(SceneObject& object, const MapPiece& piece) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = piece.name;
+  mesh->bounds = Bounds(piece.center, piece.size);
+  mesh->vertexCount = 24;
+  auto& renderer = object.Add<MeshRenderer>();
+  renderer.SetSharedMesh(std::move(mesh));
+  auto material = std::make_shared<Material>("Standard", piece.name);
+  material->SetColor(piece.color);
+  renderer.SetSharedMaterial(std::move(material));
 }
 
 }  // namespace
@@ -33,7 +50,7 @@ void MapGeometry::Mark(SceneObject& object, const MapPiece& piece) {
                                    .center = piece.center,
                                    .size = piece.size});
   }
-  if (rendererHook) rendererHook(object, piece);
+  AddBoxRenderer(object, piece);
 }
 
 SceneObject& MapGeometry::Ground(Transform* parent, MapPiece piece) {

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in map pieces for content: one description gives an object its
-// collider, its navigation geometry and (through rendererHook, which the
-// rendering code sets) its renderer, so a test map is a few lines:
+// collider, its navigation geometry and a box renderer in the piece's colour,
+// so a test map is a few lines:
 //
 //   auto* root = &SceneObject::Create("City_1").transform();
 //   MapGeometry::Ground(root, {.name = "ground", .size = {200, 1, 200}});
@@ -11,7 +11,6 @@
 //                         MapRole::Walkable);
 //   NavMesh::Build();
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/base/Color.h"
@@ -55,9 +54,6 @@ class MapGeometry {
   // Gives an existing object the piece's collider, nav geometry and renderer
   // (piece.center and piece.size in its local space; its pose is left alone).
   static void Mark(SceneObject& object, const MapPiece& piece);
-
-  // Set by the rendering code: adds a renderer for a piece (every role).
-  inline static std::function<void(SceneObject&, const MapPiece&)> rendererHook;
 };
 
 }  // namespace platform

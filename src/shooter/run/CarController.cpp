@@ -637,7 +637,7 @@ platform::Vec3 CarController::TargetScreenPosition() const {
 }
 
 platform::Vec3 CarController::WorldToScreen(platform::Vec3 at) {
-  const auto hud = VisualEffectManager::hudLinks ? VisualEffectManager::hudLinks() : VisualEffectManager::HudLinks{};
+  const auto hud = VisualEffectManager::CurrentHud();
   return hud.worldToUi ? hud.worldToUi(at) : at;
 }
 

@@ -22,6 +22,7 @@
 #include "shooter/run/HeliController.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/scenarios/RandomMissionScript.h"
+#include "shooter/scenarios/StoryStageBuilder.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "fx/SoundHandler.h"
@@ -116,10 +117,7 @@ int32_t StageDramaScript::SetUpDrama(int32_t stage_Id) {
   SetStage(stage_Id);
   repeatMissionType = -1;
   isArena = false;
-  if (storyBuilder) return storyBuilder(*this, stage_Id);
-  if (stage_Id == kTutorStage) return kTutorTarget;
-  platform::Log::Errorf("StageDramaScript: no story stage case for drama {}", stage_Id);
-  return 0;
+  return StoryStageBuilder::Build(*this, stage_Id);
 }
 
 std::vector<int32_t> StageDramaScript::MapList(int32_t id) {

@@ -39,10 +39,6 @@ class StageDramaScript : public platform::Component {
   inline static platform::Ref<StageDramaScript> instance;
   static platform::Ref<StageDramaScript> GetInstance() { return instance; }
 
-  // The story stage builder (its cases live with the story stages). Without
-  // one only the tutorial case exists.
-  inline static std::function<int32_t(StageDramaScript&, int32_t)> storyBuilder;
-
   platform::Ref<NPCorder> OrderPaper;
   platform::Ref<platform::SceneObject> EnemyChar_NPC;
   platform::Ref<platform::SceneObject> Vehicle_pf;

@@ -90,8 +90,6 @@ int32_t StoryStageBuilder::Build(StageDramaScript& frame, int32_t dramaId) {
   return e.recipe(frame, b, e.runs);
 }
 
-void StoryStageBuilder::Install() { StageDramaScript::storyBuilder = &StoryStageBuilder::Build; }
-
 void StoryStageBuilder::Missing(const std::string& what) {
   platform::Log::Errorf("story stage {}: {}", StageDramaScript::GetStage(), what);
 }

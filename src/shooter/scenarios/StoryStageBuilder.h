@@ -64,11 +64,9 @@ class StoryStageBuilder {
   };
 
   // ---- dispatch -------------------------------------------------------------
-  // The frame's story hook: the frame has reset its fields and switched the
+  // The frame's story stage: the frame has reset its fields and switched the
   // cars off; this picks the recipe and returns its target (0 without one).
   static int32_t Build(StageDramaScript& frame, int32_t dramaId);
-  // Points the frame's story hook at Build.
-  static void Install();
   static const std::array<Entry, kTableSize>& Table();
   // The drama whose recipe an id runs; empty when the id has none.
   static std::optional<int32_t> RecipeOf(int32_t dramaId);

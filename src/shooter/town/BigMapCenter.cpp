@@ -79,12 +79,9 @@ void BigMapCenter::OnCreate() {
   ProfileNotices::shooterLevelReached.Subscribe(*this, [this](int32_t) {
     if (instance.get() == this) CheckCityUnlockLv();
   });
-  // Once the director is gone the current town reads as town 1, logged.
-  GameText::currentCityId = [] {
-    if (auto* town = GetInstance().get()) return town->GetCurrentCityId();
-    platform::Log::Error("GameText: no town map holds a current city; town 1");
-    return 1;
-  };
+  GameText::currentCityId.Subscribe(*this, [this](std::optional<int32_t>& id) {
+    if (instance.get() == this) id = GetCurrentCityId();
+  });
 }
 
 // ---- the grid --------------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include "city/screens/NoticeManager.h"
 #include "city/screens/PopupRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
+#include "platform/core/Assets.h"
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -73,14 +75,22 @@ class BattleRoad : public ::testing::Test {
     battle->car = *car;
     notices = &SceneObject::Create("notices").Add<NoticeManager>();
     screens = content::BuildCityBattleScreens(SceneObject::Create("ui"));
-    NextDayAnimationHandler::hooks = {};
-    NextDayAnimationHandler::hooks.switchCity = [this] { ++switches; };
     Frames(1);
   }
-  void TearDown() override {
-    NextDayAnimationHandler::hooks = {};
-    SaveDataManager::WaitForWriters();
+  void TearDown() override { SaveDataManager::WaitForWriters(); }
+  // The city director with its own first map loaded; each city switch after
+  // it loads one more map.
+  GameController& City() {
+    for (int n = 1; n <= 20; ++n)
+      platform::Assets::RegisterTemplate(std::string(GameController::kCityFolder) + std::string(GameController::kCityName) +
+                                             std::to_string(n),
+                                         [](SceneObject&) {});
+    auto& c = SceneObject::Create("GameController").Add<GameController>();
+    Seconds(1.0f);
+    EXPECT_EQ(c.loadedMaps, 1);
+    return c;
   }
+  static int Switches(const GameController& c) { return c.loadedMaps - 1; }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60.0f);
   }
@@ -92,7 +102,6 @@ class BattleRoad : public ::testing::Test {
   Car* car = nullptr;
   NoticeManager* notices = nullptr;
   content::CityBattleScreens screens;
-  int switches = 0;
   TutorialManager* tutorial = nullptr;
   // The tutorial the banner started, or -1: the running tutorial is set to
   // none before each look.
@@ -252,6 +261,7 @@ TEST_F(BattleRoad, TheBossRewardPaysOnceAndRevealsFromTheMiddle) {
 }
 
 TEST_F(BattleRoad, AutomaticBossCallsPayWithoutThePopup) {
+  GameController& city = City();
   auto& reward = *screens.bossReward;
   GameData::isAutoCallBoss = true;
   GameData::SetCurrentFloor(9);
@@ -259,7 +269,8 @@ TEST_F(BattleRoad, AutomaticBossCallsPayWithoutThePopup) {
   EXPECT_NE(reward._tempItem, nullptr);
   EXPECT_FALSE(reward.group->activeSelf());
   EXPECT_EQ(GameData::currentFloor(), 10);
-  EXPECT_EQ(switches, 1);  // floor 10 opens a new city: no card
+  Seconds(0.3f);
+  EXPECT_EQ(Switches(city), 1);  // floor 10 opens a new city: no card
   EXPECT_FALSE(screens.nextDay->group->activeSelf());
   GameData::isAutoCallBoss = false;
 }
@@ -309,6 +320,7 @@ TEST_F(BattleRoad, TheDayCardAdvancesTheFloorBeforeShowingIt) {
 }
 
 TEST_F(BattleRoad, BackToTheFirstCityReloadsBehindTheLoadingOverlay) {
+  GameController& city = City();
   auto& next = *screens.nextDay;
   auto& loadingObj = SceneObject::Create("loading");
   auto& loading = loadingObj.Add<LoadingViewHandler>();
@@ -323,9 +335,10 @@ TEST_F(BattleRoad, BackToTheFirstCityReloadsBehindTheLoadingOverlay) {
   EXPECT_EQ(GameData::targetShopCount(), 3);
   Seconds(2.05f);  // after the 2 s clip
   EXPECT_TRUE(loading.loadingGroup->activeSelf());
-  EXPECT_EQ(switches, 0);
+  EXPECT_EQ(Switches(city), 0);
   Seconds(1.05f);
-  EXPECT_EQ(switches, 1);
+  Seconds(0.3f);  // the switch's map load
+  EXPECT_EQ(Switches(city), 1);
   EXPECT_FALSE(next.group->activeSelf());
 }
 

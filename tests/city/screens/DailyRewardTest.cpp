@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "PlayerInput.h"
+#include <optional>
+#include "HeldCity.h"
 #include "city/fx/CityFxContent.h"
 #include "city/screens/ScreensContent.h"
 #include "platform/ui/UiCanvas.h"
@@ -53,7 +55,7 @@ class DailyLadder : public ::testing::Test {
       box.dayText = platform::SceneObject::Create("day").Add<platform::Label>();
       screen->boxes.emplace_back(box);
     }
-    screen->onClosed = [this] { ++started; };
+    held.emplace();
   }
   void TearDown() override { SaveDataManager::WaitForWriters(); }
   static void Frames(int n) {
@@ -62,7 +64,7 @@ class DailyLadder : public ::testing::Test {
 
   platform::TempFolder folder{"daily"};
   DailyRewardViewHandler* screen = nullptr;
-  int started = 0;
+  std::optional<HeldCity> held;
 };
 
 TEST_F(DailyLadder, FirstOpeningPaysTheFirstStep) {
@@ -105,7 +107,7 @@ TEST_F(DailyLadder, AWaitingCountdownPaysNothing) {
   EXPECT_EQ(GameData::localDailyRewardDay(), 3);
   EXPECT_TRUE(screen->boxes[2]->gotGroup->activeSelf());
   EXPECT_FALSE(screen->boxes[3]->gotGroup->activeSelf());
-  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(held->Started());
 }
 
 TEST_F(DailyLadder, EachStepPaysItsRowAndTheEndSkipsTheScreen) {
@@ -128,7 +130,7 @@ TEST_F(DailyLadder, EachStepPaysItsRowAndTheEndSkipsTheScreen) {
   GameData::setLocalDailyRewardTime(0);
   screen->group->SetActive(false);
   screen->OpenButton();
-  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(held->Started());
   EXPECT_FALSE(screen->group->activeSelf());
   EXPECT_EQ(GameData::localDailyRewardDay(), 28);
 }
@@ -139,7 +141,6 @@ TEST_F(DailyLadder, TheSceneLadderShowsEachRewardsPictureAndItsButtonCloses) {
   auto& real = platform::SceneObject::Create("DailyReward", &canvas.object()).Add<DailyRewardViewHandler>();
   content::BuildDailyRewardParts(real);
   real.group->SetActive(false);
-  real.onClosed = [this] { ++started; };
   ASSERT_EQ(real.boxes.size(), 28u);
   real.OpenButton();
   const auto name = [](const platform::Ref<platform::Image>& i) { return i && i->sprite() ? i->sprite()->name : ""; };
@@ -167,7 +168,7 @@ TEST_F(DailyLadder, TheSceneLadderShowsEachRewardsPictureAndItsButtonCloses) {
   ASSERT_TRUE(content::PlayerInput::PressButton(*close));
   Frames(3);
   EXPECT_FALSE(real.group->activeSelf());
-  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(held->Started());
 }
 
 }  // namespace

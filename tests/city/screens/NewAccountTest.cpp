@@ -11,6 +11,8 @@
 #include "platform/render/Material.h"
 #include "platform/ui/UiCanvas.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/world/GameController.h"
+#include "platform/core/Assets.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -62,7 +64,19 @@ class NewAccount : public ::testing::Test {
     auto& box = platform::SceneObject::Create("box").Add<PopupMessageBoxData>();
     box.contant = box.object().Add<platform::Label>();
     popup->actionMessage = box;
-    screen->onConfirmed = [this] { ++started; };
+  }
+  // The city director: its start opens this screen for the new player; each
+  // confirm after that starts the city, which loads one map.
+  GameController& City() {
+    for (int n = 1; n <= 20; ++n)
+      platform::Assets::RegisterTemplate(std::string(GameController::kCityFolder) + std::string(GameController::kCityName) +
+                                             std::to_string(n),
+                                         [](platform::SceneObject&) {});
+    auto& c = platform::SceneObject::Create("GameController").Add<GameController>();
+    Seconds(0.1f);
+    EXPECT_TRUE(screen->group->activeSelf());
+    EXPECT_EQ(c.loadedMaps, 0);
+    return c;
   }
   void TearDown() override { SaveDataManager::WaitForWriters(); }
   static void Seconds(float s) {
@@ -77,7 +91,6 @@ class NewAccount : public ::testing::Test {
     Seconds(0.25f);
     return popup->messageText->text();
   }
-  int started = 0;
 };
 
 TEST_F(NewAccount, CountryByTheSystemLanguage) {
@@ -127,6 +140,7 @@ TEST_F(NewAccount, StepsNeedANameAndWaitForTheirTransitions) {
 }
 
 TEST_F(NewAccount, ChoicesWrapAndConfirmWritesTheProfile) {
+  GameController& city = City();
   screen->nameInputField->SetText("Rider");
   screen->currentStep = 1;
   screen->SelectButton(-1);
@@ -148,13 +162,15 @@ TEST_F(NewAccount, ChoicesWrapAndConfirmWritesTheProfile) {
   EXPECT_EQ(GameData::localCurrentMask()->getIndex(), 12);
   EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserIcon(), 2);
   EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserCountryIndex(), 15);
-  EXPECT_EQ(started, 1);
   EXPECT_FALSE(screen->group->activeSelf());
+  Seconds(1.0f);
+  EXPECT_EQ(city.loadedMaps, 1);
 }
 
 TEST_F(NewAccount, ConfirmGivesAFirstFloorWithoutTargetsItsThreeShops) {
   // A new profile holds no target shops; a floor that still has some keeps them.
   ASSERT_EQ(GameData::targetShopCount(), 0);
+  GameController& city = City();
   const std::pair<int32_t, int32_t> cases[] = {{0, 3}, {-1, 3}, {2, 2}, {1, 1}};
   for (auto [before, after] : cases) {
     StaticHelper::GetUserProfile()->setUserNewPlayer(true);
@@ -163,17 +179,20 @@ TEST_F(NewAccount, ConfirmGivesAFirstFloorWithoutTargetsItsThreeShops) {
     screen->ConfirmButton();
     EXPECT_FALSE(StaticHelper::GetUserProfile()->getUserNewPlayer()) << before;
     EXPECT_EQ(GameData::targetShopCount(), after) << before;
+    Seconds(1.0f);  // the city's start, which keeps these targets
   }
-  EXPECT_EQ(started, 4);
+  EXPECT_EQ(city.loadedMaps, 4);
 }
 
 TEST_F(NewAccount, AnInvalidNameWritesNothing) {
+  GameController& city = City();
   screen->nameInputField->SetText("a,b;c");
   screen->ConfirmButton();
   EXPECT_EQ(Toasted(), "t5019");
   EXPECT_TRUE(StaticHelper::GetUserProfile()->getUserNewPlayer());
   EXPECT_EQ(GameData::targetShopCount(), 0);
-  EXPECT_EQ(started, 0);
+  Seconds(1.0f);
+  EXPECT_EQ(city.loadedMaps, 0);
 }
 
 // The screen as the city scene holds it: its buttons take taps, the rig's
@@ -183,7 +202,6 @@ TEST_F(NewAccount, TheSceneScreenDressesItsCharacterAndShowsTheNameOnTheHud) {
   auto& canvas = platform::UiCanvas::Create("canvas");
   auto& real = platform::SceneObject::Create("SetupNewAccount", &canvas.object()).Add<SetupNewAccountHandler>();
   content::BuildSetupNewAccountParts(real);
-  real.onConfirmed = [this] { ++started; };
   auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
   auto& info = platform::SceneObject::Create("playerInfo").Add<InterfaceInfoData>();
   info.nameText = platform::SceneObject::Create("name").Add<platform::Label>();
@@ -221,7 +239,7 @@ TEST_F(NewAccount, TheSceneScreenDressesItsCharacterAndShowsTheNameOnTheHud) {
   ASSERT_TRUE(mask->material() && mask->material()->mainTexture());
   EXPECT_EQ(mask->material()->mainTexture()->name, "Mask_1");
   real.ConfirmButton();
-  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(real.group->activeSelf());
   EXPECT_EQ(info.nameText->text(), "Ali");
 }
 

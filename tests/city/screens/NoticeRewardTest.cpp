@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "HeldCity.h"
 #include "ScreensFixture.h"
 #include "city/screens/ScreensContent.h"
 #include "city/screens/DailyRewardViewHandler.h"
@@ -42,7 +43,7 @@ class Notices : public ScreensFixture {
     daily = &Make<DailyRewardViewHandler>("daily");
     daily->group = &platform::SceneObject::Create("dailyGroup");
     daily->group->SetActive(false);
-    daily->onClosed = [this] { ++dailyClosed; };
+    held.emplace();
   }
   NoticeType Slot(int i) const { return bar->currentNotices[static_cast<size_t>(i)].type; }
   bool Shown(int i) const { return bar->noticeButtons[static_cast<size_t>(i)]->object().activeSelf(); }
@@ -50,7 +51,7 @@ class Notices : public ScreensFixture {
   NoticeManager* bar = nullptr;
   TreasureBoxRewardHandler* popup = nullptr;
   DailyRewardViewHandler* daily = nullptr;
-  int dailyClosed = 0;
+  std::optional<HeldCity> held;
 };
 
 TEST_F(Notices, OnePlacementPerFrameAndTheFourthWaitsForATap) {
@@ -223,7 +224,7 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   Effects();
   reward->StartButton(5 * 3600);
   ASSERT_TRUE(popup->group->activeSelf());
-  EXPECT_EQ(dailyClosed, 0);
+  EXPECT_FALSE(held->Started());
   EXPECT_EQ(GameData::coin(), coins);
   EXPECT_FALSE(daily->group->activeSelf());
   const std::string guards = popup->discriptionText->text();
@@ -235,7 +236,7 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   popup->CloseButton();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
   EXPECT_EQ(ExpPiecesShown(), 8);  // the experience flies in as eight pieces
-  EXPECT_EQ(dailyClosed, 1);  // no day left: it closed at once and started the run
+  EXPECT_TRUE(held->Started());  // no day left: it closed at once and started the run
   popup->GetReward();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
 }

@@ -86,7 +86,6 @@ class Tutorial : public ScreensFixture {
     e.roleType = RoleType::Emeny;
     e.TestingInitEmeny(0, StrengthType::None);
     b.enemys.emplace_back(e);
-    tutorial->ConnectHooks();
     return b;
   }
 

@@ -7,6 +7,9 @@
 #include "fx/VisualEffectManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "city/screens/TutorialContent.h"
+#include "city/screens/TutorialManager.h"
+#include "platform/base/Log.h"
 #include "tables/ConsumeItemType.h"
 
 namespace game::testing {
@@ -77,34 +80,42 @@ TEST_F(Fight, TutorialHookHoldsOnlyWhenItsStepStarts) {
   GameData::setTargetShopCount(1);
   ASSERT_LE(GameData::localTutorialIndex(), 3);
   auto& b = Battle(1);
-  std::vector<int32_t> asked;
-  b.startTutorialStep = [&](int32_t type) {
-    asked.push_back(type);
-    return false;  // declined
-  };
+  // Without the tutorial the fight goes on, and the scene's gap is logged.
+  platform::Log::Clear();
   Start(b);
-  EXPECT_EQ(asked, std::vector<int32_t>{3});
-  EXPECT_EQ(b.status, Status::StartBattle);  // never frozen by a declined step
+  EXPECT_EQ(b.status, Status::StartBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
   b.StopAllRoutines();
   car->StopAllRoutines();
 
-  auto& b2 = *BattleManager::instance;
-  b2.status = Status::NonBattle;
-  b2.startTutorialStep = [](int32_t) { return true; };
-  Start(b2);
-  EXPECT_EQ(b2.status, Status::Waiting);
+  TutorialManager& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+  tutorial.status = static_cast<TutorialType>(-1);
+  GameData::setLocalTutorialIndex(2);  // the floor's step is not the tutorial's next one: declined
+  b.status = Status::NonBattle;
+  Start(b);
+  EXPECT_EQ(b.status, Status::StartBattle);  // never frozen by a declined step
+  EXPECT_EQ(tutorial.status, static_cast<TutorialType>(-1));
+  b.StopAllRoutines();
+  car->StopAllRoutines();
+
+  GameData::setLocalTutorialIndex(3);
+  b.status = Status::NonBattle;
+  Start(b);
+  EXPECT_EQ(tutorial.status, TutorialType::OpenUICityLevel);
+  EXPECT_EQ(b.status, Status::Waiting);
   Frames(20);
-  EXPECT_EQ(b2.status, Status::Waiting);
+  EXPECT_EQ(b.status, Status::Waiting);
 }
 
 TEST_F(Fight, TwoShopsLeftOrLaterFloorsStartNoHook) {
   GameData::SetCurrentFloor(1);
   GameData::setTargetShopCount(2);
   auto& b = Battle(1);
-  int asked = 0;
-  b.startTutorialStep = [&](int32_t) { ++asked; return true; };
+  TutorialManager& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+  tutorial.status = static_cast<TutorialType>(-1);
+  GameData::setLocalTutorialIndex(3);
   Start(b);
-  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(tutorial.status, static_cast<TutorialType>(-1));
   EXPECT_EQ(b.status, Status::StartBattle);
 }
 

@@ -153,7 +153,6 @@ TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
   auto& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
   BattleManager& b = Battle(0);
   b.car = platform::Ref<CityCarLink>(city);
-  tutorial.ConnectHooks();
   GameData::SetCurrentFloor(3);
   GameData::setLocalTutorialIndex(5);
   GameData::setTargetShopCount(0);
@@ -271,12 +270,9 @@ TEST_F(TrafficHit, TheCoinTextStandsOverTheCarsScreenPosition) {
   auto& fx = fxObj.Add<VisualEffectManager>();
   auto& layer = platform::SceneObject::Create("TextLayer");
   fx.textGroup = layer;
-  const auto keep = VisualEffectManager::hudLinks;
-  VisualEffectManager::hudLinks = [] {
-    VisualEffectManager::HudLinks links;
+  VisualEffectManager::hudLinks.Subscribe(layer, [](VisualEffectManager::HudLinks& links) {
     links.worldToUi = [](platform::Vec3 w) { return platform::Vec3{w.x * 10, w.z * 10, 0}; };
-    return links;
-  };
+  });
   TransportController& t = Traffic();
   t.object().transform().SetPosition({3, 1, 4});
   city->HitTraffic(t.object());
@@ -285,7 +281,6 @@ TEST_F(TrafficHit, TheCoinTextStandsOverTheCarsScreenPosition) {
   EXPECT_NEAR(at.x, 30, 1e-3);
   EXPECT_NEAR(at.y, 40.5f, 1e-3);
   EXPECT_EQ(fx.texts[0]->object().transform().parent(), &layer.transform());
-  VisualEffectManager::hudLinks = keep;
 }
 
 TEST_F(TrafficHit, ABlockingScreenStillExplodesButPaysNothing) {

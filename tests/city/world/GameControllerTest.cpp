@@ -21,6 +21,7 @@
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextInput.h"
 #include "profile/GameData.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
@@ -60,12 +61,14 @@ TEST_F(CityStart, ANewPlayerGetsTheAccountSetUpFirstAndTheCityAfterIt) {
   auto& setup = setupObject.Add<SetupNewAccountHandler>();
   setup.group = platform::SceneObject::Create("group");
   setup.group->SetActive(false);
+  setup.nameInputField = platform::SceneObject::Create("name").Add<platform::TextInput>();
   GameController& city = Controller();
   Frames(60);
   EXPECT_TRUE(setup.group->activeSelf());
   EXPECT_FALSE(battle->cityGroup.get());
-  ASSERT_TRUE(setup.onConfirmed);
-  setup.onConfirmed();
+  setup.nameInputField->SetText("Rider");
+  setup.ConfirmButton();
+  EXPECT_FALSE(setup.group->activeSelf());
   Frames(60);
   EXPECT_TRUE(battle->cityGroup.get());
   EXPECT_EQ(city.loadedMaps, 1);

@@ -360,8 +360,8 @@ TEST_F(TalentButtons, TheCityStartAndTheDayCardEndRunningCooldownsWithoutTheFlas
 
   battle->status = fighting;
   ASSERT_TRUE(cooling());
-  ASSERT_TRUE(NextDayAnimationHandler::hooks.resetTalentCdTime);  // bound by the controller
-  NextDayAnimationHandler::hooks.resetTalentCdTime(false);
+  // The next day's card resets them too.
+  platform::SceneObject::Create("NextDay").Add<NextDayAnimationHandler>().StartAnimation();
   EXPECT_FLOAT_EQ(button(0)._currentCDTime, 0);
 }
 

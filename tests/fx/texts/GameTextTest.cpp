@@ -199,9 +199,13 @@ TEST_F(ShooterTexts, StoryTextsSplitAtColons) {
 }
 
 TEST_F(ShooterTexts, CurrentTownNameFollowsTheTownMap) {
+  // Before any town map: town 1's name, logged, no throw.
+  EXPECT_EQ(GameText::GetCurrentCityName(), Id(50001));
+  EXPECT_EQ(Log::Count(platform::LogLevel::Error), 1);
   auto& map = platform::SceneObject::Create("BigMap").Add<game::BigMapCenter>();
   map.CurrentCityId = 7;
   EXPECT_EQ(GameText::GetCurrentCityName(), Id(50007));
+  EXPECT_EQ(Log::Count(platform::LogLevel::Error), 1);
 }
 
 }  // namespace

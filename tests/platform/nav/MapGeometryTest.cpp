@@ -9,6 +9,9 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 using namespace platform;
 
@@ -16,20 +19,26 @@ namespace {
 
 TEST(MapGeometry, StandInMapIsWalkableSolidAndSeen) {
   Engine::Reset();
-  std::vector<std::string> rendered;
-  MapGeometry::rendererHook = [&](SceneObject& o, const MapPiece& p) {
-    rendered.push_back(o.name() + (p.role == MapRole::Decoration ? " (decoration)" : ""));
-  };
   auto* root = &SceneObject::Create("City_1").transform();
   MapGeometry::Ground(root, {.name = "ground", .size = {40, 1, 40}});
   MapGeometry::Road(root, {-18, 0, 10}, {18, 0, 10}, 4, {.name = "road", .size = {1, 0.2f, 1}, .area = 3});
   MapGeometry::Obstacle(root, {.name = "house_block", .position = {0, 0, 0}, .size = {30, 6, 2}});
   MapGeometry::Obstacle(root, {.name = "stage", .position = {10, 0, -10}, .size = {6, 0.3f, 6}}, MapRole::Walkable);
   MapGeometry::Obstacle(root, {.name = "gate", .position = {-15, 0, -15}, .size = {2, 2, 2}}, MapRole::Trigger);
-  MapGeometry::Obstacle(root, {.name = "tree", .position = {15, 0, 15}}, MapRole::Decoration);
-  EXPECT_EQ(rendered, (std::vector<std::string>{"ground", "road", "house_block", "stage", "gate",
-                                                "tree (decoration)"}));
-  MapGeometry::rendererHook = nullptr;
+  MapGeometry::Obstacle(root, {.name = "tree", .position = {15, 0, 15}, .color = Color::green()}, MapRole::Decoration);
+  // Every piece is seen: a box of its size in its colour.
+  std::vector<std::string> rendered;
+  for (Transform* c : root->children()) {
+    auto* r = c->object().Get<MeshRenderer>();
+    ASSERT_NE(r, nullptr) << c->object().name();
+    ASSERT_NE(r->sharedMesh(), nullptr);
+    rendered.push_back(r->sharedMesh()->name);
+  }
+  EXPECT_EQ(rendered, (std::vector<std::string>{"ground", "road", "house_block", "stage", "gate", "tree"}));
+  auto* tree = root->children().back()->object().Get<MeshRenderer>();
+  EXPECT_EQ(tree->sharedMesh()->bounds.size(), (Vec3{1, 1, 1}));
+  ASSERT_NE(tree->sharedMaterial(), nullptr);
+  EXPECT_EQ(tree->sharedMaterial()->color(), Color::green());
 
   // Solid where it should be: a ray down lands on the ground top, the road top and the stage.
   auto down = [](float x, float z) { return Physics::RayCast({x, 20, z}, {0, -1, 0}, 40, {.includeTriggers = false}); };

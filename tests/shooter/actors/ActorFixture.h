@@ -1,5 +1,5 @@
 #pragma once
-// A stage run's world with the scenario frame (story double: target 100),
+// A stage run's world with the scenario frame (story stages: target 100),
 // the content templates of vehicles and civilians, an HP-bar template on
 // the HUD, a bullet factory and a map point holder with plain points.
 #include <string>
@@ -14,6 +14,7 @@
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/run/RunFixture.h"
+#include "shooter/scenarios/FixedStory.h"
 #include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/town/MapDataHolder.h"
 
@@ -28,8 +29,9 @@ class ActorTest : public RunTest {
     content::RegisterShooterRunTemplates();
     content::RegisterStageActorTemplates();
     content::RegisterCharacterTemplates();
-    StageDramaScript::storyBuilder = [this](StageDramaScript&, int32_t) { return storyTarget; };
     frame = &platform::SceneObject::Create("Drama").Add<StageDramaScript>();
+    story = std::make_shared<FixedStory>(*frame);
+    FPSGameCanter::UseScenario(story);
     GameLanguageManager::languageMap[11200002] = "Second story";
     GameLanguageManager::languageMap[11500002] = "Beat them";
     for (int32_t id = StageDramaScript::kTextEnemy; id <= StageDramaScript::kTextSubTarget; ++id)
@@ -43,13 +45,10 @@ class ActorTest : public RunTest {
     holder = &platform::SceneObject::Create("Map").Add<MapDataHolder>();
     Frames(1);
   }
-  void TearDown() override {
-    StageDramaScript::storyBuilder = nullptr;
-    RunTest::TearDown();
-  }
 
   // A started stage run whose goal is `kind`.
   void StartStage(UserKey::StageProgressType::Value kind) {
+    story->target = storyTarget;
     run->Setup(4, 1, false);
     frame->currentProgressType = kind;
     run->StartGame();
@@ -67,6 +66,7 @@ class ActorTest : public RunTest {
     return n;
   }
   int32_t storyTarget = 100;
+  std::shared_ptr<FixedStory> story;
   StageDramaScript* frame = nullptr;
   Bullet_Manager* bullets = nullptr;
   MapDataHolder* holder = nullptr;

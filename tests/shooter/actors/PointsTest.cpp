@@ -13,6 +13,7 @@
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/RunFixture.h"
+#include "shooter/scenarios/FixedStory.h"
 #include "shooter/scenarios/StageDramaScript.h"
 
 namespace game::testing {
@@ -40,16 +41,12 @@ class PointsTest : public RunTest {
     o.transform().SetPosition(at);
     return o.Add<TriggerPointScript>();
   }
-  void TearDown() override {
-    StageDramaScript::storyBuilder = nullptr;
-    RunTest::TearDown();
-  }
   // A story stage with this goal and target, set up (not started).
   void Begin(UserKey::StageProgressType::Value goal, int32_t target) {
-    StageDramaScript::storyBuilder = [goal, target](StageDramaScript& f, int32_t) {
-      f.currentProgressType = goal;
-      return target;
-    };
+    auto story = std::make_shared<FixedStory>(*frame);
+    story->goal = goal;
+    story->target = target;
+    FPSGameCanter::UseScenario(story);
     run->Setup(4, 1, false);
     ASSERT_FALSE(run->isWin);
   }

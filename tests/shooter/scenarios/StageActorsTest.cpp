@@ -50,10 +50,6 @@ class StageActorsTest : public RunTest {
       GameLanguageManager::languageMap[id] = "Stand here";
     Frames(1);
   }
-  void TearDown() override {
-    StageDramaScript::storyBuilder = nullptr;
-    RunTest::TearDown();
-  }
 
   platform::Ref<SceneObject> Soldier(SceneObject& parent) {
     auto& s = content::BuildSoldier(SceneObject::Create("EnemyChar_NPC", &parent));

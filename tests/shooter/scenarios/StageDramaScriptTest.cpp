@@ -12,6 +12,7 @@
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/RunFixture.h"
+#include "shooter/scenarios/FixedStory.h"
 #include "shooter/scenarios/RandomMissionScript.h"
 
 namespace game::testing {
@@ -28,11 +29,6 @@ class StageFrameTest : public RunTest {
  protected:
   void SetUp() override {
     RunTest::SetUp();
-    storyCalls.clear();
-    StageDramaScript::storyBuilder = [this](StageDramaScript&, int32_t id) {
-      storyCalls.push_back(id);
-      return 7;
-    };
     frame = &platform::SceneObject::Create("Drama").Add<StageDramaScript>();
     GameLanguageManager::languageMap[11200002] = "Second story";
     GameLanguageManager::languageMap[11500002] = "Beat them";
@@ -44,21 +40,22 @@ class StageFrameTest : public RunTest {
     GameLanguageManager::languageMap[13000007] = "Checkpoints: <Target>";
     Frames(1);
   }
-  void TearDown() override {
-    StageDramaScript::storyBuilder = nullptr;
-    RunTest::TearDown();
-  }
   std::string Line() const { return hud->Progress.get()->text(); }
+  // Story stages answered with target 7 and the Enemy goal, without a map.
+  void FixStory() {
+    auto story = std::make_shared<FixedStory>(*frame);
+    story->target = 7;
+    story->goal = K::Enemy;
+    FPSGameCanter::UseScenario(story);
+  }
 
-  std::vector<int32_t> storyCalls;
   StageDramaScript* frame = nullptr;
 };
 
 TEST_F(StageFrameTest, RegistersItselfAsTheRunsScenario) {
   ASSERT_NE(FPSGameCanter::scenario(), nullptr);
-  EXPECT_EQ(FPSGameCanter::scenario()->StageIdentifier(4), 7.0f);
-  ASSERT_EQ(storyCalls.size(), 1u);
-  EXPECT_EQ(storyCalls[0], 2);
+  EXPECT_EQ(FPSGameCanter::scenario()->StageIdentifier(-110), 30.0f);  // the tutorial's recipe
+  EXPECT_EQ(StageDramaScript::GetStage(), -110);
   platform::DestroyNow(frame->object());
   EXPECT_EQ(FPSGameCanter::scenario(), nullptr);
 }
@@ -71,21 +68,13 @@ TEST_F(StageFrameTest, StageIdentifierDispatchesStoryAndGeneratedStages) {
   } cases[] = {{1, true, 1}, {4, true, 2}, {160, true, 54}, {2, false, 1}, {3, false, 2},
                {0, false, -1}, {-2, true, 0}, {-110, true, -110}};
   for (const auto& c : cases) {
-    storyCalls.clear();
     frame->StageIdentifier(c.id);
     EXPECT_EQ(frame->GetInputStage(), c.id) << c.id;
     EXPECT_EQ(StageDramaScript::GetStage(), c.stage) << c.id;
-    EXPECT_EQ(storyCalls.size(), c.story ? 1u : 0u) << c.id;
-    if (c.story) {
-      EXPECT_EQ(frame->GetRepeatType(), -1) << c.id;
-    }
+    // A story stage is no generated mission type.
+    EXPECT_EQ(frame->GetRepeatType() == -1, c.story) << c.id;
   }
-}
-
-TEST_F(StageFrameTest, WithoutAStoryBuilderOnlyTheTutorialHasACase) {
-  StageDramaScript::storyBuilder = nullptr;
-  EXPECT_EQ(frame->StageIdentifier(-110), 30);
-  EXPECT_EQ(frame->StageIdentifier(4), 0);
+  platform::Log::Clear();  // story maps this world does not hold
 }
 
 TEST_F(StageFrameTest, GeneratedPickTable) {
@@ -169,7 +158,8 @@ TEST_F(StageFrameTest, ArenaVariantsSetGoalAndTarget) {
 }
 
 TEST_F(StageFrameTest, ProgressCountsOnlyTheGoalKindAndScoresByType) {
-  run->Setup(4, 1, false);  // story double: target 7, goal Enemy
+  FixStory();
+  run->Setup(4, 1, false);
   run->StartGame();
   frame->currentProgressType = K::Enemy;
   frame->AddProgress(K::Car, 1);
@@ -184,6 +174,7 @@ TEST_F(StageFrameTest, ProgressCountsOnlyTheGoalKindAndScoresByType) {
 }
 
 TEST_F(StageFrameTest, ActorReportsCountOnlyInAStartedStageRun) {
+  FixStory();
   run->Setup(4, 1, false);
   frame->currentProgressType = K::Enemy;
   StageDramaScript::ReportActor(K::Enemy, 1);

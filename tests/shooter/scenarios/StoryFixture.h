@@ -112,10 +112,6 @@ class StoryTest : public RunTest {
     Frames(1);
     platform::Log::Clear();
   }
-  void TearDown() override {
-    StageDramaScript::storyBuilder = nullptr;
-    RunTest::TearDown();
-  }
 
   static platform::SceneObject& Soldier(platform::SceneObject& parent) {
     auto& o = content::BuildSoldier(platform::SceneObject::Create("EnemyChar_NPC", &parent));

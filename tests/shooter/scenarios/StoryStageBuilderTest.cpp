@@ -48,11 +48,11 @@ TEST(StoryDispatch, EveryIdSelectsItsRecipe) {
   EXPECT_EQ(entry(42).runs, 34);
 }
 
-TEST_F(StoryTest, InstallingTheContentPointsTheFrameAtTheBuilder) {
-  StageDramaScript::storyBuilder = nullptr;
-  content::RegisterStoryMissionPoints();
-  ASSERT_TRUE(StageDramaScript::storyBuilder);
+TEST_F(StoryTest, TheFrameBuildsStoryStagesThroughTheBuilder) {
   EXPECT_EQ(frame->StageIdentifier(1), 3);  // drama 1
+  EXPECT_EQ(StageDramaScript::GetStage(), 1);
+  ASSERT_NE(frame->GetMissionPoint(), nullptr);
+  EXPECT_EQ(FPSGameCanter::scenario()->StageIdentifier(-110), 30.0f);  // the tutorial
 }
 
 TEST_F(StoryTest, IdsWithoutARecipeOnlyTakeTheCommonStart) {
