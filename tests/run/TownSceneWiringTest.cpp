@@ -24,6 +24,7 @@
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
 #include "shooter/base/IAPShopScript.h"
+#include "shooter/base/NewShopScript.h"
 #include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BetterCameraManager.h"
@@ -89,6 +90,31 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
   ASSERT_TRUE(content::PlayerInput::PressButton(*exit));
   Frames(90);
   EXPECT_FALSE(screen->Scaler->object().activeSelf());
+}
+
+// The town's 3D shop interiors start switched off, their camera too; going
+// into one shows only it, with the camera on its spot.
+TEST_F(TownSceneWiring, TheShopInteriorsArePlacedSwitchedOffAndTakeTheCameraInsideOne) {
+  game::NewShopScript* shops = game::NewShopScript::GetInstance().get();
+  ASSERT_NE(shops, nullptr);
+  ASSERT_EQ(shops->TheShop.size(), 2u);
+  ASSERT_EQ(shops->TheCamPos.size(), 2u);
+  ASSERT_TRUE(shops->TheCam && shops->TheShopGroup);
+  EXPECT_TRUE(shops->TheShopGroup->activeSelf());
+  EXPECT_FALSE(shops->TheCam->activeSelf());
+  for (const auto& inside : shops->TheShop) EXPECT_FALSE(inside->activeSelf());
+
+  shops->GoIntoShop(1);
+  EXPECT_FALSE(shops->TheShop[0]->activeSelf());
+  EXPECT_TRUE(shops->TheShop[1]->activeSelf());
+  EXPECT_TRUE(shops->TheCam->activeInHierarchy());
+  EXPECT_EQ(shops->TheCam->transform().parent(), &shops->TheCamPos[1]->transform());
+  EXPECT_LT((shops->TheCam->transform().position() - shops->TheCamPos[1]->transform().position()).magnitude(), 1e-4f);
+
+  shops->ExitShop();
+  EXPECT_FALSE(shops->TheCam->activeSelf());
+  EXPECT_FALSE(shops->TheShop[1]->activeSelf());
+  EXPECT_EQ(shops->TheCam->transform().parent(), &shops->TheShopGroup->transform());
 }
 
 }  // namespace

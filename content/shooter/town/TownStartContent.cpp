@@ -2,8 +2,10 @@
 
 #include "UiBuild.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/PostEffects.h"
 #include "platform/ui/UiCanvas.h"
+#include "shooter/base/NewShopScript.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/run/KavoCenter.h"
 #include "shooter/run/PlayerController.h"
@@ -51,6 +53,29 @@ game::CameraPPBDetector& PlaceChooser(game::NewTutorScript& tutor) {
   return chooser;
 }
 
+// The shop interiors of the 3D town: the weapon shop (0) and the garage (1),
+// each with the spot the shop camera takes inside. All start switched off.
+void PlaceShopInteriors() {
+  auto& root = SceneObject::Create("NewShop");
+  root.SetActive(false);
+  auto& shops = root.Add<game::NewShopScript>();
+  auto& group = SceneObject::Create("TheShopGroup", &root);
+  shops.TheShopGroup = group;
+  const char* names[] = {"WeaponShopInside", "GarageInside"};
+  for (int i = 0; i < 2; ++i) {
+    auto& inside = SceneObject::Create(names[i], &group);
+    inside.transform().SetLocalPosition({0, -200.0f - 40.0f * static_cast<float>(i), 0});
+    auto& spot = SceneObject::Create("CamPos", &inside);
+    spot.transform().SetLocalPosition({0, 2, -6});
+    shops.TheShop.emplace_back(inside);
+    shops.TheCamPos.emplace_back(spot);
+  }
+  auto& cam = SceneObject::Create("ShopCam", &group);
+  cam.Add<platform::Camera>();
+  shops.TheCam = cam;
+  root.SetActive(true);
+}
+
 }  // namespace
 
 void PlaceTownStart(SceneObject& root) {
@@ -65,6 +90,7 @@ void PlaceTownStart(SceneObject& root) {
   hub.SetActive(false);
   hub.Add<game::NewShopUIScript>();
   hub.SetActive(true);
+  PlaceShopInteriors();
 
   auto& tutor = PlaceNewTutor(Canvas(kTutorCanvas, kTutorOrder));
   tutor.object().SetActive(false);

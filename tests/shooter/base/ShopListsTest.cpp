@@ -315,6 +315,82 @@ TEST_F(Grid, TheGarageMarksTheCarTabAndListsOnlyCars) {
   EXPECT_EQ(shop->displayWeapon, car);
 }
 
+// What a pressed box offers, and what the others go back to, by kind of entry.
+TEST_F(Grid, SelectingABoxOffersWhatItsEntryAllows) {
+  AllItemCell& tpl = *grid->Cell;
+  auto box = [&](const char* n) { return platform::Ref<SceneObject>(SceneObject::Create(n, &tpl.object())); };
+  tpl.Down_Equip_1st = box("Equip1");
+  tpl.Down_Equip_2nd = box("Equip2");
+  tpl.Down_EqTxt_1st = box("InUse1");
+  tpl.Down_EqTxt_2nd = box("InUse2");
+  auto shown = [](const platform::Ref<SceneObject>& o) { return o->activeSelf(); };
+
+  // Medicines: the one of index 5 never offers the equip button; an
+  // unselected medicine offers the buy button again.
+  auto kit = Add(1, 1, 1, 1), pills = Add(2, 1, 1, 2);
+  kit->setIndex(5);
+  pills->setIndex(2);
+  grid->ChangePage(1);
+  ASSERT_EQ(Column(0).weapon1, kit);
+  ASSERT_EQ(Column(0).weapon2, pills);
+  Column(0).PressSelect_1st();
+  EXPECT_FALSE(shown(Column(0).Down_Equip_1st));
+  EXPECT_FALSE(shown(Column(0).Down_Buy_1st));
+  Column(0).PressSelect_2nd();
+  EXPECT_TRUE(shown(Column(0).Down_Equip_2nd));
+  EXPECT_TRUE(shown(Column(0).Down_Buy_1st));
+  Column(0).PressSelect_1st();
+  EXPECT_FALSE(shown(Column(0).Down_Equip_2nd));
+  EXPECT_TRUE(shown(Column(0).Down_Buy_2nd));
+
+  // Guns: the equipped one keeps its badge, an owned one offers the equip
+  // button, one still to buy its price.
+  auto worn = Add(3, 0, 1, 1), owned = Add(4, 0, 1, 2), forSale = Add(5, 0, 0, 3);
+  Equip(1, worn);
+  grid->ChangePage(0);
+  ASSERT_EQ(Column(0).weapon2, owned);
+  ASSERT_EQ(Column(1).weapon1, forSale);
+  Column(0).PressSelect_2nd();
+  EXPECT_TRUE(shown(Column(0).Down_Equip_2nd));
+  EXPECT_TRUE(shown(Column(0).Down_Equiped_1st));
+  EXPECT_FALSE(shown(Column(0).Down_Equip_1st));
+  Column(1).PressSelect_1st();
+  EXPECT_TRUE(shown(Column(1).Down_Buy_1st));
+  EXPECT_TRUE(shown(Column(0).Down_Equip_2nd));
+
+  // Cars: the driven one shows its in-use line, selected or not; another
+  // owned car offers the equip button only while selected.
+  auto driven = Add(6, 5, 1, 1), spare = Add(7, 5, 1, 2);
+  StaticHelper::SetUserCar(driven);
+  grid->ChangePage(5);
+  ASSERT_EQ(Column(0).weapon1, driven);
+  ASSERT_EQ(Column(0).weapon2, spare);
+  Column(0).PressSelect_1st();
+  EXPECT_TRUE(shown(Column(0).Down_EqTxt_1st));
+  Column(0).PressSelect_2nd();
+  EXPECT_TRUE(shown(Column(0).Down_Equip_2nd));
+  EXPECT_FALSE(shown(Column(0).Down_EqTxt_2nd));
+  EXPECT_TRUE(shown(Column(0).Down_EqTxt_1st));
+  Column(0).PressSelect_1st();
+  EXPECT_FALSE(shown(Column(0).Down_Equip_2nd));
+}
+
+// A bomb goes into slot 3 in place of the one there; an owned car becomes the driven one.
+TEST_F(Grid, EquippingABombOrACarTakesItsSlot) {
+  auto old = Add(1, 2, 1, 1), bomb = Add(2, 2, 1, 2);
+  Equip(3, old);
+  grid->ChangePage(2);
+  ASSERT_EQ(Column(0).weapon2, bomb);
+  EXPECT_TRUE(Column(0).EquipWeapon(2));
+  EXPECT_EQ(Slot(3), bomb);
+  auto first = Add(3, 5, 1, 1), second = Add(4, 5, 1, 2);
+  StaticHelper::SetUserCar(first);
+  grid->ChangePage(5);
+  ASSERT_EQ(Column(0).weapon2, second);
+  EXPECT_TRUE(Column(0).EquipWeapon(2));
+  EXPECT_EQ(StaticHelper::GetUserCar(), second);
+}
+
 TEST_F(ShopLists, PressingAnOwnedCarInTheCarShopDrivesIt) {
   auto& list = SceneObject::Create("List").Add<ItemListController>();
   list.menuId = 5;
@@ -335,6 +411,41 @@ TEST_F(ShopLists, PressingAnOwnedCarInTheCarShopDrivesIt) {
 
 namespace game::testing {
 namespace {
+
+// In the weapon-shop tutorial the lower box's buy and equip are the two
+// counted presses: the hand moves from the column to the page, and the exit
+// comes back only after the second. The upper box counts nothing.
+TEST_F(Grid, TheLowerBoxsBuyAndEquipAreTheTutorialsTwoPresses) {
+  AllItemCell& tpl = *grid->Cell;
+  tpl.Down_TutorHand = SceneObject::Create("Hand", &tpl.object());
+  auto& page = shop->object();
+  shop->TheExit = SceneObject::Create("TheExit", &page);
+  shop->TutorHand = SceneObject::Create("TutorHand", &page);
+  StaticHelper::GetUserSetting(UserKey::TutorStatus)->setIntValue(10);
+  auto pistol = Add(1, 0, 1, 1), rifle = Add(2, 0, 0, 2), shotgun = Add(3, 0, 0, 3);
+  Equip(1, pistol);
+  SetCoins(100000);
+  shop->Setup();
+  EXPECT_FALSE(shop->TheExit->activeSelf());
+  ASSERT_EQ(Column(0).weapon2, rifle);
+  Column(0).PressBuy_2nd();
+  EXPECT_EQ(rifle->getLevel(), 1);
+  EXPECT_EQ(shop->_tutorStage, 1);
+  EXPECT_FALSE(shop->TheExit->activeSelf());
+  ASSERT_EQ(Column(0).weapon2, rifle);
+  EXPECT_TRUE(Column(0).Down_TutorHand->activeSelf());
+
+  Column(0).PressEquip_2nd();
+  EXPECT_EQ(Slot(2), rifle);
+  EXPECT_EQ(shop->_tutorStage, 2);
+  EXPECT_TRUE(shop->TheExit->activeSelf());
+  EXPECT_TRUE(shop->TutorHand->activeSelf());
+  EXPECT_FALSE(Column(0).Down_TutorHand->activeSelf());
+  ASSERT_EQ(Column(1).weapon1, shotgun);
+  Column(1).PressBuy_1st();
+  EXPECT_EQ(shotgun->getLevel(), 1);
+  EXPECT_EQ(shop->_tutorStage, 2);
+}
 
 TEST_F(Grid, TheWeaponShopTutorialSpeaksOnOpenAndMovesOnWhenLeft) {
   auto& tutor = SceneObject::Create("NewTutor").Add<NewTutorScript>();
