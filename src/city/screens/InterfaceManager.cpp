@@ -271,9 +271,11 @@ void InterfaceManager::Mark(size_t i, bool on) {
   auto* mark = prgressImages[i].get();
   if (!mark || mark->activeSelf() == on) return;
   mark->SetActive(on);
-  if (on)
-    if (auto* anim = mark->Get<platform::AnimationController>(); anim && anim->HasState(0, "ProgressSlot"))
-      anim->Play("ProgressSlot");
+  auto* anim = mark->Get<platform::AnimationController>();
+  if (!anim) return;
+  // A hidden mark's clip stops; a lit one plays from its start.
+  anim->SetEnabled(on);
+  if (on && anim->HasState(0, "ProgressSlot")) anim->Play("ProgressSlot");
 }
 
 void InterfaceManager::SetProgress(float v) {
@@ -363,8 +365,11 @@ void InterfaceManager::RefreshTargetShopInterface() {
   } else {
     if (progressBar) progressBar->SetSizeDelta({0, progressBar->sizeDelta().y});
     if (progressText) progressText->SetText(platform::TextFormat::ToText(ratio) + " %");
-    for (size_t i = 0; i < 3; ++i)
-      if (prgressImages[i]) prgressImages[i]->SetActive(false);
+    for (auto& mark : prgressImages) {
+      if (!mark) continue;
+      mark->SetActive(false);
+      if (auto* anim = mark->Get<platform::AnimationController>()) anim->SetEnabled(false);
+    }
   }
   if (mode == GameModeStatus::Normal_SinglePlayer) {
     if (GameData::targetShopCount() >= 1) {

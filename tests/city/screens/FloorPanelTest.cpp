@@ -4,6 +4,7 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "fx/texts/GameLanguageManager.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -144,6 +145,37 @@ TEST_F(FloorPanel, ProgressMarksFollowTheBeatenShops) {
   EXPECT_EQ(hud->progressText->text(), "0 %");
   EXPECT_EQ(Lit(), 0);
   EXPECT_EQ(hud->progressBar->sizeDelta().x, 0.0f);
+}
+
+// A mark plays "ProgressSlot" when it lights, and its clip stops when a new
+// floor clears the bar.
+TEST_F(FloorPanel, MarksPlayWhenLitAndStopWhenCleared) {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "Idle", .length = 1.0f, .loop = true});
+  layer.states.push_back({.name = "ProgressSlot", .length = 0.5f, .loop = false});
+  def->layers.push_back(std::move(layer));
+  std::vector<platform::AnimationController*> clips;
+  for (auto& mark : hud->prgressImages) {
+    auto& anim = mark->Add<platform::AnimationController>();
+    anim.SetController(def);
+    clips.push_back(&anim);
+  }
+  GameData::SetCurrentFloor(2);
+  GameData::setTargetShopCount(1);
+  hud->RefreshTargetShopInterface();
+  Frames(30);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(clips[i]->enabled()) << i;
+    EXPECT_TRUE(clips[i]->GetCurrentAnimatorStateInfo(0).IsName("ProgressSlot")) << i;
+  }
+  EXPECT_FALSE(hud->prgressImages[2]->activeSelf());
+  GameData::setTargetShopCount(3);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(hud->prgressImages[i]->activeSelf()) << i;
+    EXPECT_FALSE(clips[i]->enabled()) << i;
+  }
 }
 
 TEST_F(FloorPanel, TheBossFloorOffersTheChallengeOnce) {
