@@ -1,5 +1,6 @@
 // The runner's city scene as content builds it, behind the cover with a new
-// profile: the HUD's info bars are placed and follow the fighters.
+// profile: the HUD's info bars, floor panel, stars, broken glass, notice bar
+// and loading overlays are placed and work.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +98,10 @@ TEST_F(CitySceneWiring, TheFloorPanelIsPlacedAndDrawnForTheCurrentFloor) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   ASSERT_NE(hud, nullptr);
   ASSERT_EQ(hud->floorGroups.size(), 5u);
+  // The HUD knows the canvas it sits in, and the layers the rewards fly under.
+  EXPECT_TRUE(game::InterfaceManager::uiCanvas);
+  EXPECT_TRUE(hud->uiLayer5 && hud->uiLayer6 && hud->uiBase && hud->uiBattle && hud->uiTower);
+  EXPECT_EQ(hud->strengthTypeColors.size(), 5u);
   game::GameData::SetCurrentFloor(2);
   game::GameData::setTargetShopCount(2);
   hud->RefreshTargetShopInterface();
