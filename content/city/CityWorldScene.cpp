@@ -269,7 +269,6 @@ void PlaceCityWorld(SceneObject& root) {
   auto& canvas = platform::UiCanvas::Create("CityCanvas");
   SceneObject& canvasObject = canvas.object();
   if (auto hud = platform::Assets::LoadTemplate(kCityHudTemplate)) platform::Clone(*hud, &canvasObject.transform());
-  PlaceLoadingOverlays(canvasObject);
   // The popups and the top screens the scripted player visits: the reward
   // popup, the offline reward, the kill combo, the tower with its casino,
   // the underground, the spin wheel, the capture map with its result, the
@@ -373,6 +372,9 @@ void PlaceCityWorld(SceneObject& root) {
   // screens bind the director's hooks, so they come after it.
   for (const char* path : {game::ResourcePaths::kVisualEffectManager, game::ResourcePaths::kCityBattleScreens})
     if (auto pf = platform::Assets::LoadTemplate(path)) platform::Clone(*pf, &canvasObject.transform());
+
+  // The loading overlays cover every screen but the tutorial's layer.
+  PlaceLoadingOverlays(canvasObject);
 
   // The tutorial's layer last, above every screen. It binds the banner, the
   // director's fight start, the capture screen and the car's route to its
