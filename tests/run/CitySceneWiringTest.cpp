@@ -170,6 +170,8 @@ TEST_F(CitySceneWiring, ANoticeLandsOnTheBarAndItsTapOpensTheRewardPopup) {
   game::TreasureBoxRewardHandler* popup = game::TreasureBoxRewardHandler::instance.get();
   ASSERT_NE(popup, nullptr);
   for (const auto& button : bar->noticeButtons) ASSERT_TRUE(button);
+  // The treasure fly-in's goal is the first button.
+  EXPECT_EQ(game::InterfaceManager::EffectHudLinks().noticeButton.get(), &bar->noticeButtons[0]->object());
   const int32_t free = bar->getDisableNotice();
   ASSERT_GE(free, 0);
   bar->AddNoticeList(game::NoticeType::Levelup, 3);
