@@ -8,6 +8,9 @@
 #include "city/world/PoliceEventHandler.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/world/TalentButtonData.h"
+#include "fx/BaseBoxData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/anim/ClipPlayer.h"
 
@@ -81,7 +84,129 @@ game::InterfaceInfoData& InfoBar(const char* name, platform::SceneObject& hudRoo
   return bar;
 }
 
+// A progress mark: it plays "ProgressSlot" when it lights.
+std::shared_ptr<const platform::AnimationControllerDef> ProgressSlotAnimator() {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  def->name = "ProgressSlot";
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "ProgressSlot", .length = 0.5f, .loop = false});
+  def->layers.push_back(std::move(layer));
+  return def;
+}
+
+// Pictures that only show: taps pass through them to what lies below.
+void Decorative(platform::SceneObject& root) {
+  for (platform::Image* image : root.GetAllInChildren<platform::Image>(true))
+    if (!image->object().Get<platform::Button>()) image->pointerTarget = false;
+}
+
+// A box with a picture and a number, as the floor and buff boxes hold them.
+game::BaseBoxData& Box(const std::string& name, platform::SceneObject& parent, platform::Vec2 at) {
+  auto& o = UiObject(name, parent, at, {60, 60});
+  auto& box = o.Add<game::BaseBoxData>();
+  box.baseImage = o.Add<platform::Image>();
+  box.baseText = UiLabel("baseText", o, {0, -20}, {60, 24}, "");
+  return box;
+}
+
 }  // namespace
+
+void AddFloorPanel(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
+  auto& head = UiObject("topGroupBase", hudRoot, {0, 200}, {400, 80});
+  hud.topGroupBase = head;
+  for (int32_t i = 0; i < 5; ++i) {
+    auto& box = Box("floorGroup_" + std::to_string(i), head, {-160.0f + 80.0f * static_cast<float>(i), 0});
+    // The boss mark takes the number's place on boss floors.
+    box.baseImage_2 = Picture("bossMark", box.object());
+    box.baseImage_2->object().SetActive(false);
+    hud.floorGroups.emplace_back(box);
+  }
+  auto& pvp = UiObject("topGroupPvp", hudRoot, {0, 200}, {400, 80});
+  hud.vsText = UiLabel("vsText", pvp, {0, 0}, {400, 40}, "");
+  pvp.SetActive(false);
+  hud.topGroupPvp = pvp;
+
+  auto& progress = UiObject("progressGroup", hudRoot, {0, 160}, {200, 30});
+  hud.progressGroup = progress;
+  auto& bar = UiObject("progressBar", progress, {0, 0}, {0, 20});
+  bar.Add<platform::Image>();
+  hud.progressBar = *bar.Get<platform::UiRect>();
+  hud.progressText = UiLabel("progressText", progress, {120, 0}, {80, 30}, "0 %");
+  for (size_t i = 0; i < hud.prgressImages.size(); ++i) {
+    auto& mark = UiObject("prgressImage_" + std::to_string(i), progress,
+                          {-32.0f + 63.3f * static_cast<float>(i), 0}, {24, 24});
+    mark.Add<platform::Image>();
+    mark.Add<platform::AnimationController>().SetController(ProgressSlotAnimator());
+    mark.SetActive(false);
+    hud.prgressImages[i] = mark;
+  }
+  auto& soon = UiObject("maxFloorComingSoonText", hudRoot, {0, 160}, {300, 30});
+  soon.Add<platform::Label>();
+  soon.SetActive(false);
+  hud.maxFloorComingSoonText = soon;
+
+  // The auto-call switch: a tap flips it.
+  platform::SceneObject& group = *hud.autoCallBossGroup;
+  hud.autoCallBossFrame = group.Add<platform::Image>();
+  const platform::Ref<game::InterfaceManager> ref(hud);
+  group.Add<platform::Button>().onClick.Subscribe(group, [ref] {
+    if (ref) ref->AutoCallBossButton();
+  });
+  hud.autoCallBossOn = UiObject("autoCallBossOn", group, {30, 0}, {40, 40});
+  hud.autoCallBossOff = UiObject("autoCallBossOff", group, {-30, 0}, {40, 40});
+  hud.autoCallBossOn->SetActive(false);
+  for (platform::SceneObject* part : {&head, &pvp, &progress, &soon}) Decorative(*part);
+}
+
+void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
+  hud.uiBase = hudRoot;
+  auto& exp = UiObject("expGroup", hudRoot, {-300, 260}, {160, 30});
+  hud.expGroup = exp;
+  hud.expBar = Picture("expBar", exp);
+  hud.expBar->SetFillAmount(0);
+  hud.expText->object().transform().SetParent(&exp.transform(), false);
+
+  auto& battle = UiObject("uiBattle", hudRoot, {0, 0}, {720, 1280});
+  hud.uiBattle = battle;
+  for (int32_t i = 0; i < 12; ++i) {
+    auto& bullet = UiObject("gunBullet_" + std::to_string(i), battle, {200.0f + 12.0f * static_cast<float>(i), -420},
+                            {10, 30});
+    hud.gunBullets.emplace_back(bullet.Add<platform::Image>());
+  }
+  hud.reloadingBar = UiObject("reloadingBar", battle, {270, -450}, {150, 10}).Add<platform::Image>();
+  hud.reloadingBar->SetFillAmount(0);
+  for (int32_t i = 0; i < 5; ++i) {
+    auto& buff = Box("potionBuffBox_" + std::to_string(i), battle, {-300, 100.0f - 70.0f * static_cast<float>(i)});
+    buff.object().SetActive(false);
+    hud.potionBuffBoxes.emplace_back(buff);
+  }
+  auto& tower = UiObject("uiTower", hudRoot, {0, 0}, {720, 1280});
+  tower.SetActive(false);
+  hud.uiTower = tower;
+
+  platform::SceneObject& stars = *hud.policeStarsGroup;
+  for (int32_t i = 0; i < 5; ++i) {
+    auto& star = UiObject("policeStar_" + std::to_string(i), stars, {-100.0f + 50.0f * static_cast<float>(i), 0},
+                          {40, 40});
+    star.SetActive(false);
+    hud.policeStars.emplace_back(star.Add<platform::Image>());
+  }
+  for (platform::SceneObject* part : {&exp, &battle, &stars}) Decorative(*part);
+}
+
+void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
+  hud.uiLayer5 = UiObject("uiLayer5", hudRoot, {0, 0}, {720, 1280});
+  hud.uiLayer6 = UiObject("uiLayer6", hudRoot, {0, 0}, {720, 1280});
+  // The cracked screen only shows; taps pass through it.
+  auto& glass = UiObject("brokenGlass", hudRoot, {0, 0}, {720, 1280});
+  glass.Add<platform::Image>().pointerTarget = false;
+  auto& group = glass.Add<platform::UiGroup>();
+  group.blocksPointer = false;
+  group.interactable = false;
+  group.SetAlpha(0);
+  glass.SetActive(false);
+  hud.brokenGlassCanvasGroup = group;
+}
 
 void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
   hud.playerInfo = InfoBar("playerInfo", hudRoot, {-450, 200}, game::RoleType::Player);

@@ -15,5 +15,15 @@ void AddPoliceWarning(platform::SceneObject& hudRoot);
 // The player's and the boss's info bars (name, hp bar and percentage; the
 // player's with its hp numbers, the boss's with its strength text).
 void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
+// The floor panel: the floor boxes with their flags and boss marks, the
+// capture head, the progress bar with its three marks, the auto-call switch
+// and the last floor's notice.
+void AddFloorPanel(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
+// The level bar, the battle and tower heads with the magazine, the reload
+// bar and the potion buffs, and the police star row.
+void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
+// The floating layers, the broken-glass overlay and the strength colours;
+// placed last so that they draw above the rest of the HUD.
+void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 
 }  // namespace content

@@ -44,6 +44,7 @@
 #include "data/ResourcePaths.h"
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
@@ -176,6 +177,22 @@ void BuildHud(SceneObject& root) {
   hud.teamButton = topButton("teamButton", -320, [] {
     if (auto* team = game::TeammateViewHandler::instance.get()) team->OpenMenuButton();
   }).object();
+  // The tip marks on the top buttons, by tip index (shop, talent, car,
+  // settings, tower, buddy); pressing a button takes its tip down.
+  const platform::Ref<game::InterfaceManager> self(hud);
+  SceneObject* tipped[] = {&hud.shopButton->object(), &hud.talentButton->object(), &hud.carButton->object(),
+                           nullptr, &hud.towerButton->object(), hud.buddyButton.get()};
+  for (int32_t i = 0; i < 6; ++i) {
+    SceneObject& owner = tipped[i] ? *tipped[i] : root;
+    auto& tip = UiObject("topButtonTip_" + std::to_string(i), owner, {40, 25}, {20, 20});
+    tip.Add<platform::Image>().pointerTarget = false;
+    tip.SetActive(false);
+    hud.topButtonTips[static_cast<size_t>(i)] = tip;
+    if (auto* button = tipped[i] ? tipped[i]->Get<platform::Button>() : nullptr)
+      button->onClick.Subscribe(*tipped[i], [self, i] {
+        if (self) self->DiableTopButtonTips(i);
+      });
+  }
   // The boss button's group; its challenge button shows once a boss floor's
   // shops are done and calls the boss.
   auto& bossGroup = UiObject("uiBossButton", root, {150, -250}, {120, 60});
@@ -187,7 +204,9 @@ void BuildHud(SceneObject& root) {
   });
   challenge.SetActive(false);
   hud.challengeButton = challenge;
-  hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 200}, {300, 40});
+  hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 120}, {300, 40});
+  AddFloorPanel(root, hud);
+  AddBattleControls(root, hud);
   // The full-screen catcher under the top screens (they are placed after the
   // HUD): shown while one is open, a tap beside them closes them.
   auto& catcher = TappableButton(
@@ -201,6 +220,40 @@ void BuildHud(SceneObject& root) {
   aim.aimCanvasGroup->SetAlpha(0);
   aim.aimImage = UiObject("aimImage", marker, {0, 0}, {80, 80}).Add<platform::Image>();
   aim.aimImage->object().SetActive(false);
+  AddHudLayers(root, hud);
+}
+
+// The loading and connecting overlays: full screen, a looping character and
+// the waiting text with its dots.
+std::shared_ptr<const platform::AnimationControllerDef> LoadingCharacter() {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  def->name = "Loading_character";
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "Loading_character", .length = 1.0f, .loop = true});
+  def->layers.push_back(std::move(layer));
+  return def;
+}
+
+void PlaceLoadingOverlays(SceneObject& canvasObject) {
+  auto& node = Node(canvasObject, "LoadingView", {0, 0, 0});
+  auto& loading = node.Add<game::LoadingViewHandler>();
+  auto overlay = [&node](const char* name, platform::Ref<SceneObject>& group, platform::Ref<platform::Label>& text,
+                         platform::Ref<platform::AnimationController>& character) {
+    auto& o = UiObject(name, node, {0, 0}, {720, 1280});
+    o.Add<platform::Image>().SetColor({0, 0, 0, 0.8f});
+    text = UiLabel("text", o, {0, -100}, {400, 40}, "");
+    auto& figure = UiObject("character", o, {0, 50}, {160, 160});
+    figure.Add<platform::Image>();
+    auto& anim = figure.Add<platform::AnimationController>();
+    anim.SetController(LoadingCharacter());
+    anim.SetEnabled(false);
+    character = anim;
+    o.SetActive(false);
+    group = o;
+  };
+  overlay("loadingGroup", loading.loadingGroup, loading.mainLoadingText, loading.characterLoadingImage);
+  overlay("connectingLoadingGroup", loading.connectingLoadingGroup, loading.connectingLoadingText,
+          loading.connectingCharacterLoadingImage);
 }
 
 }  // namespace
@@ -268,7 +321,6 @@ void PlaceCityWorld(SceneObject& root) {
   auto& canvas = platform::UiCanvas::Create("CityCanvas");
   SceneObject& canvasObject = canvas.object();
   if (auto hud = platform::Assets::LoadTemplate(kCityHudTemplate)) platform::Clone(*hud, &canvasObject.transform());
-  Node(canvasObject, "LoadingView", {0, 0, 0}).Add<game::LoadingViewHandler>();
   // The popups and the top screens the scripted player visits: the reward
   // popup, the offline reward, the kill combo, the tower with its casino,
   // the underground, the spin wheel, the capture map with its result, the
@@ -282,7 +334,9 @@ void PlaceCityWorld(SceneObject& root) {
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
-  Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
+  // The notice bar with its three buttons.
+  if (auto pf = platform::Assets::LoadTemplate(std::string(kNoticeBarTemplate)))
+    platform::Clone(*pf, &canvasObject.transform());
   Node(canvasObject, "LoginRanking", {0, 0, 0}).Add<LoginRanking>();
   BuildPopupMessages(canvasObject);
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
@@ -365,6 +419,8 @@ void PlaceCityWorld(SceneObject& root) {
   // The daily reward ladder in its window, and the new account's steps.
   if (auto* daily = canvasObject.GetInChildren<game::DailyRewardViewHandler>(true)) BuildDailyRewardParts(*daily);
   if (auto* setup = canvasObject.GetInChildren<game::SetupNewAccountHandler>(true)) BuildSetupNewAccountParts(*setup);
+  // The loading overlays cover every screen but the tutorial's layer.
+  PlaceLoadingOverlays(canvasObject);
 
   // The tutorial's layer last, above every screen. It binds the banner, the
   // director's fight start, the capture screen and the car's route to its

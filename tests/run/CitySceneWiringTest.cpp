@@ -1,6 +1,7 @@
 // The runner's city scene as content builds it, behind the cover with a new
-// profile: the HUD's info bars are placed and follow the fighters; the login's
-// screens lead on to each other.
+// profile: the HUD's info bars, floor panel, stars, broken glass, notice bar
+// and loading overlays are placed and work; the login's screens lead on to
+// each other.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,15 +12,20 @@
 #include "GameSceneFixture.h"
 #include "ScriptedPlayer.h"
 #include "city/pvp/CapturePvpResultHandler.h"
+#include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceInfoData.h"
-#include "city/screens/SetupNewAccountHandler.h"
-#include "city/world/GameController.h"
-#include "platform/base/Log.h"
-#include "profile/GameData.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/LoadingViewHandler.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
 #include "city/world/HumanController.h"
+#include "city/world/PoliceCarLink.h"
+#include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -29,6 +35,9 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiGroup.h"
+#include "profile/GameData.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 
@@ -117,6 +126,133 @@ TEST_F(CitySceneWiring, TheLoginStepsAndTheCaptureLossReachTheirScreens) {
   EXPECT_TRUE(result->group->activeInHierarchy());
   EXPECT_TRUE(result->loseGroup->activeSelf());
   EXPECT_FALSE(platform::Log::Contains("wiring:"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string SpriteName(const platform::Image* image) {
+  return image && image->sprite() ? image->sprite()->name : "none";
+}
+
+// The floor panel of the placed HUD: five floor boxes around the current
+// floor with flags and numbers, the title with the country and the city, the
+// three progress marks, the auto-call switch with its frame.
+TEST_F(CitySceneWiring, TheFloorPanelIsPlacedAndDrawnForTheCurrentFloor) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(hud->floorGroups.size(), 5u);
+  // The HUD knows the canvas it sits in, and the layers the rewards fly under.
+  EXPECT_TRUE(game::InterfaceManager::uiCanvas);
+  EXPECT_TRUE(hud->uiLayer5 && hud->uiLayer6 && hud->uiBase && hud->uiBattle && hud->uiTower);
+  EXPECT_EQ(hud->strengthTypeColors.size(), 5u);
+  game::GameData::SetCurrentFloor(2);
+  game::GameData::setTargetShopCount(2);
+  hud->RefreshTargetShopInterface();
+  Frames(30);
+  const game::BaseBoxData& passed = *hud->floorGroups[0];
+  const game::BaseBoxData& current = *hud->floorGroups[1];
+  const game::BaseBoxData& boss = *hud->floorGroups[2];
+  EXPECT_TRUE(passed.object().activeInHierarchy());
+  EXPECT_EQ(passed.baseText->text(), "1");
+  EXPECT_EQ(current.baseText->text(), "2");
+  EXPECT_TRUE(boss.baseImage_2->object().activeInHierarchy());  // floor 3
+  EXPECT_EQ(SpriteName(current.baseImage.get()), "flag_1");
+  const std::string title = hud->floorCountryName->text();
+  const std::string city = game::CityNameAnimationHandler::getCityName();
+  EXPECT_FALSE(city.empty());
+  EXPECT_EQ(title.substr(title.size() - city.size() - 3), " - " + city);
+  // One of three shops beaten: the first mark lit.
+  int lit = 0;
+  for (const auto& mark : hud->prgressImages) lit += mark && mark->activeInHierarchy() ? 1 : 0;
+  EXPECT_EQ(lit, 1);
+  EXPECT_NEAR(hud->progressBar->sizeDelta().x, 190.0f / 3, 0.01f);
+  // The switch flips through its own press, frame and marks following.
+  const bool before = game::GameData::isAutoCallBoss;
+  hud->autoCallBossGroup->Get<platform::Button>()->Press();
+  EXPECT_EQ(game::GameData::isAutoCallBoss, !before);
+  EXPECT_EQ(SpriteName(hud->autoCallBossFrame.get()), before ? "AutoFrame_Off" : "AutoFrame_On");
+  EXPECT_EQ(hud->autoCallBossOn->activeSelf(), !before);
+}
+
+// The star row lights its five stars, and the broken glass flashes over the
+// HUD and is gone after its fade; neither blocks a tap.
+TEST_F(CitySceneWiring, TheStarsAndTheBrokenGlassShowOnTheHud) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(hud->policeStars.size(), 5u);
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(battle->policeCar);
+  battle->policeCar->hasPolice = false;
+  game::GameData::policeAttentionValue = 15;
+  hud->RefreshPoliceStars();
+  Frames(120);  // the second's tick may start the blink again; it ends within the next second
+  int shown = 0;
+  for (const auto& star : hud->policeStars) shown += star->object().activeInHierarchy() ? 1 : 0;
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(hud->_currentStars, 3);
+
+  ASSERT_TRUE(hud->brokenGlassCanvasGroup);
+  platform::UiGroup& glass = *hud->brokenGlassCanvasGroup;
+  hud->BrokenGlassEffect();
+  EXPECT_TRUE(glass.object().activeInHierarchy());
+  EXPECT_EQ(glass.alpha(), 1.0f);
+  EXPECT_FALSE(platform::UiGroup::AllowsPointer(glass));
+  Frames(66);  // the second before the fade
+  EXPECT_TRUE(glass.object().activeInHierarchy());
+  EXPECT_LT(glass.alpha(), 1.0f);
+  Frames(40);
+  EXPECT_FALSE(glass.object().activeSelf());
+}
+
+// The notice bar is placed with its three buttons: a level-up notice lands on
+// the first one with its icon, and a tap opens the reward popup for it.
+TEST_F(CitySceneWiring, ANoticeLandsOnTheBarAndItsTapOpensTheRewardPopup) {
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  ASSERT_NE(bar, nullptr);
+  game::TreasureBoxRewardHandler* popup = game::TreasureBoxRewardHandler::instance.get();
+  ASSERT_NE(popup, nullptr);
+  for (const auto& button : bar->noticeButtons) ASSERT_TRUE(button);
+  // The treasure fly-in's goal is the first button.
+  EXPECT_EQ(game::InterfaceManager::EffectHudLinks().noticeButton.get(), &bar->noticeButtons[0]->object());
+  const int32_t free = bar->getDisableNotice();
+  ASSERT_GE(free, 0);
+  bar->AddNoticeList(game::NoticeType::Levelup, 3);
+  Frames(2);
+  platform::Image& button = *bar->noticeButtons[static_cast<size_t>(free)];
+  EXPECT_TRUE(button.object().activeInHierarchy());
+  EXPECT_EQ(SpriteName(&button), "notice_4");
+  ASSERT_NE(button.object().Get<platform::Button>(), nullptr);
+  button.object().Get<platform::Button>()->Press();
+  EXPECT_TRUE(popup->group->activeInHierarchy());
+  EXPECT_EQ(popup->discriptionText->text(), "Lv. 3");
+  EXPECT_EQ(SpriteName(popup->itemIcon.get()), "Diamond");
+  Frames(60);
+  popup->CloseButton();
+}
+
+// The loading overlay covers the city with its character and the waiting
+// text, and is gone again when the wait ends.
+TEST_F(CitySceneWiring, TheLoadingOverlaysShowAndHide) {
+  game::LoadingViewHandler* loading = game::LoadingViewHandler::instance.get();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_TRUE(loading->loadingGroup && loading->mainLoadingText && loading->characterLoadingImage);
+  ASSERT_TRUE(loading->connectingLoadingGroup && loading->connectingLoadingText);
+  loading->EnableLoading();
+  Frames(10);
+  EXPECT_TRUE(loading->loadingGroup->activeInHierarchy());
+  EXPECT_TRUE(loading->characterLoadingImage->enabled());
+  EXPECT_TRUE(loading->characterLoadingImage->GetCurrentAnimatorStateInfo(0).IsName("Loading_character"));
+  EXPECT_EQ(loading->mainLoadingText->text(), game::GameText::LangMap(1051) + " .");
+  loading->DisableLoading();
+  EXPECT_FALSE(loading->loadingGroup->activeSelf());
+  EXPECT_FALSE(loading->characterLoadingImage->enabled());
+  loading->EnableConnectingLoading();
+  EXPECT_TRUE(loading->connectingLoadingGroup->activeInHierarchy());
+  loading->DisableConnectingLoading();
+  EXPECT_FALSE(loading->connectingLoadingGroup->activeSelf());
 }
 
 }  // namespace

@@ -297,8 +297,9 @@ void RegisterCityFxContent() {
   RegisterAtlas(ResourcePaths::kAtlasMainMenu,
                 {"Coin", "Diamond", "EXP_green", "SpecialPoint", "TreasureBox", "gun_0", "gun_1", "gun_2", "gun_3",
                  "Button_yellow", "Button_gray", "Mask", "Bag", "Attack", "Defense", "itemDamage", "Pvp_button",
-                 "Pvp_button_locked"});
-  RegisterAtlas(ResourcePaths::kAtlasMainMenu2, {"Frame", "Teammate_addbuddy", "Teammate_noSeat"});
+                 "Pvp_button_locked", "Map"});
+  RegisterAtlas(ResourcePaths::kAtlasMainMenu2,
+                {"Frame", "AutoFrame_On", "AutoFrame_Off", "Notice_OfflineReward", "Teammate_addbuddy", "Teammate_noSeat"});
   // The talent buttons' and the talent screen's pictures by talent type.
   for (const char* prefix : {"talent_box_", "talent_frame_", "talent_type_"})
     RegisterNumbered(ResourcePaths::kAtlasMainMenu2, prefix, 4);

@@ -1,6 +1,8 @@
 // The city screens' stand-in canvases and their templates.
 #include "ScreensContent.h"
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "TalentViewContent.h"
@@ -19,7 +21,10 @@
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "platform/anim/AnimationController.h"
+#include "city/world/AnimatorHandler.h"
 #include "city/screens/VideoOfferHandler.h"
 #include "city/world/HumanBodyNode.h"
 #include "platform/core/Assets.h"
@@ -40,11 +45,37 @@ SceneObject& Hidden(std::string name, SceneObject& parent) {
   return o;
 }
 
+// A stand-in picture of the scene.
+std::shared_ptr<platform::Sprite> StandIn(std::string name) {
+  return std::make_shared<platform::Sprite>(platform::Sprite{std::move(name), {64, 64}, nullptr});
+}
+
+struct Clip {
+  const char* name;
+  float length;
+  bool loop;
+};
+
+// An animator with the named clips on one layer, driven through its handler.
+game::AnimatorHandler& Clips(SceneObject& host, std::initializer_list<Clip> clips) {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  def->name = host.name();
+  platform::AnimLayerDef layer;
+  for (const Clip& c : clips) layer.states.push_back({.name = c.name, .length = c.length, .loop = c.loop});
+  def->layers.push_back(std::move(layer));
+  host.Add<platform::AnimationController>().SetController(def);
+  return host.Add<game::AnimatorHandler>();
+}
+
 }  // namespace
 
 game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
-  SceneObject& root = UiObject("NoticeBar", parent, {0, 0}, {360, 120});
+  // At the HUD's left edge, clear of the popups' buttons in the middle.
+  SceneObject& root = UiObject("NoticeBar", parent, {-480, -120}, {360, 120});
   auto& bar = root.Add<game::NoticeManager>();
+  // The icons by NoticeType value.
+  for (int32_t type = 0; type <= static_cast<int32_t>(game::NoticeType::RatingOurApps); ++type)
+    bar.noticeIcons.push_back(StandIn("notice_" + std::to_string(type)));
   for (int32_t i = 0; i < game::NoticeManager::kSlots; ++i) {
     SceneObject& slot = UiObject("Slot" + std::to_string(i), root, {120.0f * static_cast<float>(i), 0}, {100, 100});
     bar.effectFrames[static_cast<size_t>(i)] = Ref<SceneObject>(UiObject("Frame", slot, {0, 0}, {100, 100}));
@@ -71,6 +102,11 @@ game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
   popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", root, {0, 0}, {1, 1}));
   popup.unlockImage = Ref<SceneObject>(UiObject("UnlockImage", group, {0, 0}, {200, 200}));
   popup.levelUpImage = Ref<SceneObject>(UiObject("LevelUpImage", group, {0, 0}, {200, 200}));
+  popup.animatorHandler = Clips(root, {{"Notice_Open", 0.3f, false}, {"Notice_Idle", 1.0f, true}});
+  popup.unlockImageAnimatorHandler = Clips(*popup.unlockImage, {{"Notice_UnlockImage", 0.6f, false}});
+  popup.levelUpAnimatorHandler = Clips(*popup.levelUpImage, {{"Notice_UnlockImage", 0.6f, false}});
+  // The treasure box's pictures by reward type.
+  popup.rewardImages = {nullptr, StandIn("Coin"), StandIn("SpecialPoint"), StandIn("Diamond"), StandIn("SpecialPoint")};
   SceneObject& offline = UiObject("Offline", group, {0, 0}, {400, 200});
   popup.offlineGroup = Ref<SceneObject>(offline);
   popup.offlineValueTexts = {Text("Coins", offline), Text("Exp", offline)};

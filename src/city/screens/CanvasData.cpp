@@ -8,7 +8,9 @@ namespace game {
 
 void CanvasData::Refresh() {
   scaleFactorValue = static_cast<float>(platform::App::screenHeight) / kReferenceHeight;
-  if (auto* scaler = object().Get<platform::UiScaler>()) {
+  if (!_canvasScaler)
+    if (auto* found = object().Get<platform::UiScaler>()) _canvasScaler = platform::Ref<platform::UiScaler>(*found);
+  if (auto* scaler = _canvasScaler.get()) {
     scaler->mode = platform::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = scaleFactorValue;
   }

@@ -8,9 +8,11 @@
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
+#include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
+#include "city/screens/CityNameAnimationHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
@@ -35,6 +37,7 @@
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
 #include "profile/UserUnlockItem.h"
+#include "rules/EquipmentGeneratorManager.h"
 #include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "rules/TimeManager.h"
@@ -223,7 +226,31 @@ void InterfaceManager::SetAutoCallBoss(bool value) {
   GameData::isAutoCallBoss = value;
   if (autoCallBossOn) autoCallBossOn->SetActive(value);
   if (autoCallBossOff) autoCallBossOff->SetActive(!value);
+  if (autoCallBossFrame) autoCallBossFrame->SetSprite(getMainMenu2Sprite(value ? "AutoFrame_On" : "AutoFrame_Off"));
 }
+
+void InterfaceManager::BrokenGlassEffect() {
+  SoundHandler::BrokenGlassSound();
+  platform::UiGroup* glass = brokenGlassCanvasGroup.get();
+  if (!glass) {
+    SceneWiring::Missing("InterfaceManager.brokenGlassCanvasGroup", "InterfaceManager::BrokenGlassEffect");
+    return;
+  }
+  glass->SetAlpha(1);
+  platform::Tweens::KillTarget(*glass);
+  glass->object().SetActive(true);
+  const platform::Ref<platform::UiGroup> ref(*glass);
+  platform::Tweens::Fade(*glass, 0, 0.5f).SetDelay(1.0f).OnComplete([ref] {
+    if (ref) ref->object().SetActive(false);
+  });
+}
+
+void InterfaceManager::AddExpButton() {
+  GameData::displayExp += 50000000;
+  GameData::AddExp(50000000);
+}
+
+void InterfaceManager::AddEquipment() { EquipmentGeneratorManager::RandomGeneratorEquipment(); }
 
 void InterfaceManager::FinishedTargetShop() {
   GameData::AddCountingData(CountingDataType::TotalShopRobbery, 1);
@@ -244,9 +271,11 @@ void InterfaceManager::Mark(size_t i, bool on) {
   auto* mark = prgressImages[i].get();
   if (!mark || mark->activeSelf() == on) return;
   mark->SetActive(on);
-  if (on)
-    if (auto* anim = mark->Get<platform::AnimationController>(); anim && anim->HasState(0, "ProgressSlot"))
-      anim->Play("ProgressSlot");
+  auto* anim = mark->Get<platform::AnimationController>();
+  if (!anim) return;
+  // A hidden mark's clip stops; a lit one plays from its start.
+  anim->SetEnabled(on);
+  if (on && anim->HasState(0, "ProgressSlot")) anim->Play("ProgressSlot");
 }
 
 void InterfaceManager::SetProgress(float v) {
@@ -285,6 +314,9 @@ void InterfaceManager::RefreshTargetShopInterface() {
   const GameModeStatus mode = battle ? battle->gameMode : GameModeStatus::Normal_SinglePlayer;
   const int32_t f = GameData::currentFloor();
   if (mode == GameModeStatus::Normal_SinglePlayer) {
+    // Beyond the cities reached so far a box shows the unknown flag.
+    const float revealed =
+        std::ceil(static_cast<float>(GameData::getCountingData(CountingDataType::HighestCityLevel) + 1) / 9.0f);
     for (size_t i = 0; i < floorGroups.size(); ++i) {
       auto* box = floorGroups[i].get();
       if (!box) continue;
@@ -297,9 +329,14 @@ void InterfaceManager::RefreshTargetShopInterface() {
       const bool boss = Formula::getIsBossStage(n);
       if (box->baseImage_2) box->baseImage_2->object().SetActive(boss);
       if (box->baseText) box->baseText->SetText(boss ? std::string() : platform::TextFormat::ToText(n));
+      if (box->baseImage) {
+        const bool known = f == 1 || static_cast<float>(n) / 9.0f <= revealed;
+        box->baseImage->SetSprite(getCountryFlagSprite(known ? Formula::getDatabaseCurrentFloorIndex(n) : 0));
+      }
     }
     if (floorCountryName)
-      floorCountryName->SetText(GameText::LangMap(51000 + Formula::getDatabaseCurrentFloorIndex(f)) + " - ");
+      floorCountryName->SetText(GameText::LangMap(51000 + Formula::getDatabaseCurrentFloorIndex(f)) + " - " +
+                                CityNameAnimationHandler::getCityName());
     if (topGroupBase) topGroupBase->SetActive(true);
     if (vsText) vsText->SetText("");
     total = static_cast<float>(Formula::getNextFloorTargetCount());
@@ -328,8 +365,11 @@ void InterfaceManager::RefreshTargetShopInterface() {
   } else {
     if (progressBar) progressBar->SetSizeDelta({0, progressBar->sizeDelta().y});
     if (progressText) progressText->SetText(platform::TextFormat::ToText(ratio) + " %");
-    for (size_t i = 0; i < 3; ++i)
-      if (prgressImages[i]) prgressImages[i]->SetActive(false);
+    for (auto& mark : prgressImages) {
+      if (!mark) continue;
+      mark->SetActive(false);
+      if (auto* anim = mark->Get<platform::AnimationController>()) anim->SetEnabled(false);
+    }
   }
   if (mode == GameModeStatus::Normal_SinglePlayer) {
     if (GameData::targetShopCount() >= 1) {
@@ -523,6 +563,7 @@ void InterfaceManager::OnRefreshSec() {
       if (shown < potionBuffBoxes.size() && potionBuffBoxes[shown]) {
         auto& box = *potionBuffBoxes[shown];
         box.object().SetActive(true);
+        if (box.baseImage) box.baseImage->SetSprite(getPotionBuffIcon(i));
         if (box.baseText) box.baseText->SetText(platform::TextFormat::ToText(s));
       }
       row->second->setIntValue(s - 1);
@@ -578,6 +619,9 @@ void InterfaceManager::OnRefreshSec() {
       loc->setNextResetTime(down(loc->getNextResetTime()));
       loc->setNextAttackTime(down(loc->getNextAttackTime()));
       loc->setRewardTime(down(loc->getRewardTime()));
+      if (CaptureViewHandler* capture = CaptureViewHandler::instance.get();
+          capture && capture->group && capture->group->activeSelf())
+        capture->RefreshTime();
     }
   }
 
@@ -613,6 +657,17 @@ void InterfaceManager::DisablePopMessageCanvas() { TutorialGroups(false); }
 platform::Vec3 InterfaceManager::WorldPositionToUIPosition(platform::Vec3 p) {
   platform::Camera* camera = SmoothCamera::mainCamera.get();
   if (!camera) return {p.x, p.y, 0};
+  const platform::Vec3 screen = camera->WorldToScreenPoint(p);
+  return {screen.x, screen.y, 0};
+}
+
+platform::Vec3 InterfaceManager::TowerWorldPositionToUIPosition(platform::Vec3 p) {
+  TowerViewHandler* tower = TowerViewHandler::instance.get();
+  platform::Camera* camera = tower ? tower->towerCamera.get() : nullptr;
+  if (!camera) {
+    SceneWiring::Missing("TowerViewHandler.towerCamera", "InterfaceManager::TowerWorldPositionToUIPosition");
+    return {p.x, p.y, 0};
+  }
   const platform::Vec3 screen = camera->WorldToScreenPoint(p);
   return {screen.x, screen.y, 0};
 }

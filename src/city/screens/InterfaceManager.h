@@ -21,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "profile/EquipmentType.h"
@@ -37,11 +38,17 @@ enum class InterfaceType : int32_t { Battle = 0, Tower = 1 };
 class InterfaceManager : public platform::Component {
  public:
   inline static platform::Ref<InterfaceManager> instance;
+  // The HUD's canvas, for mapping screen points onto the HUD.
+  inline static platform::Ref<platform::UiCanvas> uiCanvas;
   // The scene's one InterfaceManager; null, with the wiring error logged, when it has none.
   static InterfaceManager* Required() { return SceneWiring::Need(instance, "InterfaceManager"); }
 
   void OnCreate() override {
     instance = platform::Ref<InterfaceManager>(this);
+    // A scene that names no canvas: the one the HUD sits in.
+    if (!canvas)
+      if (auto* parent = object().GetInParent<platform::UiCanvas>(true)) canvas = platform::Ref<platform::UiCanvas>(*parent);
+    uiCanvas = canvas;
     ProfileNotices::unlockReached.Subscribe(*this, [this](ProfileNotices::Unlock kind, int32_t) {
       if (instance.get() != this) return;
       switch (kind) {
@@ -132,6 +139,12 @@ class InterfaceManager : public platform::Component {
   void SetAutoCallBoss(bool value);
   void FinishedTargetShop();
   void FinishedBoss(bool isRefresh);
+  // The cracked-screen flash after a police battle is won: the sound, the
+  // overlay at full alpha, fading out after a second.
+  void BrokenGlassEffect();
+  // Developer buttons of the scene: a large dose of experience, a random item.
+  void AddExpButton();
+  void AddEquipment();
   // The tutorial hides the popups' tutorial groups while a step runs
   // (spin wheel, reward popup, video offer) and shows them again after.
   void EnablePopMessageCanvas();
@@ -139,6 +152,9 @@ class InterfaceManager : public platform::Component {
   // A point of the city world on the HUD plane (depth 0): the city camera's
   // screen point, which is the HUD's own space on its screen canvas.
   static platform::Vec3 WorldPositionToUIPosition(platform::Vec3 p);
+  // Its twin for the tower view: the tower camera's screen point, on the HUD
+  // plane.
+  static platform::Vec3 TowerWorldPositionToUIPosition(platform::Vec3 p);
   void ResetAutoVideoOffer() { ResetAutoVideoOffer(300); }
   void ResetAutoVideoOffer(int32_t sec) {
     onVideoOffer = false;
@@ -189,6 +205,7 @@ class InterfaceManager : public platform::Component {
   // a capture battle, shown again on the way back.
   void ShowCityExtras(bool shown);
 
+  platform::Ref<platform::UiCanvas> canvas;
   platform::Ref<platform::Label> levelText;
   platform::Ref<platform::Label> coinText;
   platform::Ref<platform::Label> diamondText;
@@ -206,6 +223,8 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::Image> weaponTypeIcon;
   std::vector<platform::Ref<BaseBoxData>> potionBuffBoxes;
   std::array<bool, 5> _needRefreshPotion{};
+  // The base HUD's root; other screens put effects under it.
+  platform::Ref<platform::SceneObject> uiBase;
   platform::Ref<platform::SceneObject> uiBattle;
   platform::Ref<platform::SceneObject> uiTower;
   int32_t _refreshStockTime = 1;
@@ -230,6 +249,7 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::SceneObject> challengeButton;
   platform::Ref<platform::SceneObject> maxFloorComingSoonText;
   platform::Ref<platform::SceneObject> autoCallBossGroup;
+  platform::Ref<platform::Image> autoCallBossFrame;
   platform::Ref<platform::SceneObject> autoCallBossOn;
   platform::Ref<platform::SceneObject> autoCallBossOff;
   // The controls the city tutorial points at.
@@ -247,6 +267,10 @@ class InterfaceManager : public platform::Component {
   platform::Ref<platform::SceneObject> policeStarsGroup;
   bool onVideoOffer = false;
   int32_t _autoVideoOffer = 120;
+  // Layer roots the screens use as parents for floating rewards.
+  platform::Ref<platform::SceneObject> uiLayer5;
+  platform::Ref<platform::SceneObject> uiLayer6;
+  platform::Ref<platform::UiGroup> brokenGlassCanvasGroup;
   int32_t _countSaveTimes = 120;
 
  private:

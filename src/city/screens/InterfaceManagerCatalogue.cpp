@@ -56,6 +56,10 @@ VisualEffectManager::HudLinks InterfaceManager::EffectHudLinks() {
   l.punchDiamond = [self] { if (self) self->PunchDiamondText(); };
   l.punchSpecialPoint = [self] { if (self) self->PunchSpecialPointText(); };
   l.punchExp = [self] { if (self) self->PunchExpText(); };
+  // The treasure fly-in lands on the first notice button.
+  if (NoticeManager* notices = NoticeManager::instance.get())
+    if (platform::Image* first = notices->noticeButtons[0].get())
+      l.noticeButton = platform::Ref<platform::SceneObject>(first->object());
   l.addNotice = [](int32_t type) {
     if (NoticeManager* n = NoticeManager::instance.get()) n->AddNoticeList(static_cast<NoticeType>(type), 0);
   };

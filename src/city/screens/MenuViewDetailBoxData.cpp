@@ -242,8 +242,9 @@ void MenuViewDetailBoxData::SellAction() {
   if (!map || map->find(_userTemp->getId()) == map->end()) return;
   SoundHandler::SelectButtonSound();
   const std::shared_ptr<UserItemEquipment> item = _userTemp;
+  InterfaceManager* hud = InterfaceManager::instance.get();
   ScreenFlyIns::Coin(true, sellButton ? sellButton->transform().position() : transform().position(),
-                             Formula::getSellEquipmentCoin(item->getLevel()));
+                     Formula::getSellEquipmentCoin(item->getLevel()), hud ? hud->uiLayer5.get() : nullptr);
   CloseButton();
   map->erase(item->getId());
   _userTemp = nullptr;

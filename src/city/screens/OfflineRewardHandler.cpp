@@ -29,7 +29,7 @@ void OfflineRewardHandler::Compute(int32_t minutes) {
 }
 
 void OfflineRewardHandler::Grant() const {
-  ScreenFlyIns::Coin(true, {}, _coins);
+  ScreenFlyIns::ShopCoin(true, {}, _coins);
   ScreenFlyIns::Exp({}, _exp, 8);
 }
 

@@ -5,15 +5,20 @@
 
 namespace game {
 
-void ScreenFlyIns::Coin(bool isUpdate, platform::Vec3 from, int64_t amount) {
+void ScreenFlyIns::Coin(bool isUpdate, platform::Vec3 from, int64_t amount, platform::SceneObject* layer) {
   if (isUpdate) GameData::AddCoin(amount);
-  if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->BigCoinReward(false, from, amount);
-  else GameData::displayCoin += amount;
+  if (VisualEffectManager* fx = VisualEffectManager::Required()) {
+    if (layer) fx->BigCoinReward(false, from, amount, *layer);
+    else fx->BigCoinReward(false, from, amount);
+  } else {
+    GameData::displayCoin += amount;
+  }
 }
 
-void ScreenFlyIns::ShopCoin(bool isUpdate, platform::Vec3 from, int64_t amount) {
+void ScreenFlyIns::ShopCoin(bool isUpdate, platform::Vec3 from, int64_t amount, platform::SceneObject* layer) {
   if (VisualEffectManager* fx = VisualEffectManager::Required()) {
-    fx->BigCoinShopReward(isUpdate, from, amount);
+    if (layer) fx->BigCoinShopReward(isUpdate, from, amount, *layer);
+    else fx->BigCoinShopReward(isUpdate, from, amount);
     return;
   }
   if (isUpdate) GameData::AddCoin(amount);
@@ -32,9 +37,11 @@ void ScreenFlyIns::Diamond(bool isUpdate, platform::Vec3 from, int32_t amount) {
   else GameData::displayDiamond += amount;
 }
 
-void ScreenFlyIns::Exp(platform::Vec3 from, int32_t amount, int32_t pieces) {
-  if (VisualEffectManager* fx = VisualEffectManager::Required()) fx->BigExpMoreReward(from, amount, pieces);
-  else GameData::AddExp(amount);
+void ScreenFlyIns::Exp(platform::Vec3 from, int32_t amount, int32_t pieces, platform::SceneObject* layer) {
+  VisualEffectManager* fx = VisualEffectManager::Required();
+  if (!fx) GameData::AddExp(amount);
+  else if (layer) fx->BigExpMoreReward(from, amount, pieces, *layer);
+  else fx->BigExpMoreReward(from, amount, pieces);
 }
 
 }  // namespace game

@@ -7,18 +7,23 @@
 
 #include "platform/base/Vec3.h"
 
+namespace platform {
+class SceneObject;
+}
+
 namespace game {
 
 struct ScreenFlyIns {
   // With isUpdate the amount is added at once; the HUD counter follows as
   // the fly-in lands.
-  static void Coin(bool isUpdate, platform::Vec3 from, int64_t amount);
-  // The shop's burst of coins into the effect manager's default box layer.
-  static void ShopCoin(bool isUpdate, platform::Vec3 from, int64_t amount);
+  // A layer, when given, is the parent the pieces fly under.
+  static void Coin(bool isUpdate, platform::Vec3 from, int64_t amount, platform::SceneObject* layer = nullptr);
+  // The shop's coin burst (eight pieces with effects on).
+  static void ShopCoin(bool isUpdate, platform::Vec3 from, int64_t amount, platform::SceneObject* layer = nullptr);
   static void SpecialPoint(bool isUpdate, platform::Vec3 from, int32_t amount);
   static void Diamond(bool isUpdate, platform::Vec3 from, int32_t amount);
   // The experience is added when the first of `pieces` lands.
-  static void Exp(platform::Vec3 from, int32_t amount, int32_t pieces);
+  static void Exp(platform::Vec3 from, int32_t amount, int32_t pieces, platform::SceneObject* layer = nullptr);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/screens/ScreenFlyIns.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
@@ -48,6 +49,7 @@ platform::Vec3 TreasureBoxRewardHandler::RewardFrom() const {
 void TreasureBoxRewardHandler::Open(const std::optional<NoticeData>& notice) {
   SoundHandler::SmallSuccessSound();
   _currentNotice = notice;
+  if (animatorHandler) animatorHandler->Play("Notice_Open");
   if (unlockImage) unlockImage->SetActive(false);
   if (levelUpImage) levelUpImage->SetActive(false);
   if (notice && titleImage) titleImage->object().SetActive(false);
@@ -69,7 +71,7 @@ void TreasureBoxRewardHandler::StartButton() {
   Open(std::nullopt);
   if (titleImage) {
     titleImage->object().SetActive(true);
-    titleImage->SetSprite(treasureBoxSprite);
+    titleImage->SetSprite(InterfaceManager::getTreasureBoxSprite());
   }
   SetText(titleText, GameText::LangMap(1099));
   // Random.IntRange excludes its top, so 0..4 is IntRange(0, 5).
@@ -94,16 +96,18 @@ void TreasureBoxRewardHandler::FillNotice(const NoticeData& n) {
   };
   auto unlock = [this] {
     if (unlockImage) unlockImage->SetActive(true);
+    if (unlockImageAnimatorHandler) unlockImageAnimatorHandler->Play("Notice_UnlockImage");
   };
   switch (n.type) {
     case NoticeType::Levelup:
       SetText(titleText, "");
       SetText(discriptionText, "Lv. " + platform::TextFormat::ToText(n.value));
-      icon(diamondSprite);
+      icon(InterfaceManager::getDiamondSprite());
       rewardType = RewardType::Diamond;
       rewardValue = 2;
       if (itemValueText) itemValueText->SetColor(diamondRewardColor);
       if (levelUpImage) levelUpImage->SetActive(true);
+      if (levelUpAnimatorHandler) levelUpAnimatorHandler->Play("Notice_UnlockImage");
       break;
     case NoticeType::NewTalent:
     case NoticeType::NewBuddy:
@@ -111,12 +115,15 @@ void TreasureBoxRewardHandler::FillNotice(const NoticeData& n) {
       if (n.type == NoticeType::NewTalent) {
         SetText(titleText, GameText::LangMap(2057));
         SetText(discriptionText, NameText(GameDatabase::talentMap, n.value));
+        icon(InterfaceManager::getTalentIcon(n.value));
       } else if (n.type == NoticeType::NewBuddy) {
         SetText(titleText, GameText::LangMap(2058));
         SetText(discriptionText, NameText(GameDatabase::buddyMap, n.value));
+        icon(InterfaceManager::getBuddyIconSprite(n.value));
       } else {
         SetText(titleText, GameText::LangMap(2059));
         SetText(discriptionText, NameText(GameDatabase::carMap, n.value));
+        icon(InterfaceManager::getCarIconSprite(n.value));
       }
       rewardType = RewardType::None;
       rewardValue = 0;
@@ -126,10 +133,10 @@ void TreasureBoxRewardHandler::FillNotice(const NoticeData& n) {
       SetText(titleText, GameText::LangMap(2051));
       if (titleImage) {
         titleImage->object().SetActive(true);
-        titleImage->SetSprite(mapSprite);
+        titleImage->SetSprite(InterfaceManager::getMainMenuSprite("Map"));
       }
       SetText(discriptionText, "");
-      icon(specialPointSprite);
+      icon(InterfaceManager::getSpecialPointSprite());
       rewardType = RewardType::DisplaySpecialPoint;
       rewardValue = n.value;
       if (itemValueText) itemValueText->SetColor(chipRewardColor);
@@ -138,10 +145,10 @@ void TreasureBoxRewardHandler::FillNotice(const NoticeData& n) {
       SetText(titleText, GameText::LangMap(2061));
       if (titleImage) {
         titleImage->object().SetActive(true);
-        titleImage->SetSprite(offlineSprite);
+        titleImage->SetSprite(InterfaceManager::getMainMenu2Sprite("Notice_OfflineReward"));
       }
       SetText(discriptionText, GameText::LangMap(2062) + " x " + platform::TextFormat::ToText(n.count));
-      icon(coinSprite);
+      icon(InterfaceManager::getCoinSprite());
       rewardType = RewardType::None;
       rewardValue = n.value;
       break;
@@ -237,6 +244,12 @@ void TreasureBoxRewardHandler::Reveal() {
 }
 
 void TreasureBoxRewardHandler::CloseButton() {
+  if (animatorHandler) {
+    animatorHandler->Play("Notice_Idle");
+    animatorHandler->Stop();
+  }
+  for (const auto& pictures : {unlockImageAnimatorHandler, levelUpAnimatorHandler})
+    if (pictures) pictures->Stop();
   if (effectImage) platform::Tweens::KillTarget(*effectImage);
   _isDone = true;
   if (group) group->SetActive(false);
@@ -246,8 +259,11 @@ void TreasureBoxRewardHandler::CloseButton() {
     _offlineCoins = 0;
     _offlineExp = 0;
     _currentNotice.reset();
-    ScreenFlyIns::Exp(RewardFrom(), exp, 8);
-    ScreenFlyIns::Coin(true, RewardFrom(), coins);
+    // Under the HUD's floating layer, above the screens.
+    InterfaceManager* hud = InterfaceManager::instance.get();
+    platform::SceneObject* layer = hud ? hud->uiLayer6.get() : nullptr;
+    ScreenFlyIns::Exp(RewardFrom(), exp, 8, layer);
+    ScreenFlyIns::ShopCoin(true, RewardFrom(), coins, layer);
     if (DailyRewardViewHandler::instance) DailyRewardViewHandler::instance->OpenButton();
     return;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "city/screens/NoticeManager.h"
+#include "city/world/AnimatorHandler.h"
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -54,18 +55,15 @@ class TreasureBoxRewardHandler : public platform::Component {
   platform::Ref<platform::SceneObject> tutorialEnableGroup;
   platform::Ref<platform::SceneObject> unlockImage;
   platform::Ref<platform::SceneObject> levelUpImage;
+  // The popup's own clips, and those of the unlock and level-up pictures.
+  platform::Ref<AnimatorHandler> animatorHandler;
+  platform::Ref<AnimatorHandler> unlockImageAnimatorHandler;
+  platform::Ref<AnimatorHandler> levelUpAnimatorHandler;
   platform::Ref<platform::SceneObject> offlineGroup;
   std::array<platform::Ref<platform::Label>, 2> offlineValueTexts;
   platform::Color coinRewardColor{1, 0.85f, 0.2f, 1};
   platform::Color diamondRewardColor{0.4f, 0.8f, 1, 1};
   platform::Color chipRewardColor{0.6f, 1, 0.4f, 1};
-  // The pictures a notice shows, set in the scene (the catalogue's sprites).
-  std::shared_ptr<platform::Sprite> treasureBoxSprite;
-  std::shared_ptr<platform::Sprite> mapSprite;
-  std::shared_ptr<platform::Sprite> offlineSprite;
-  std::shared_ptr<platform::Sprite> coinSprite;
-  std::shared_ptr<platform::Sprite> diamondSprite;
-  std::shared_ptr<platform::Sprite> specialPointSprite;
 
   RewardType rewardType = RewardType::None;
   int32_t rewardValue = 0;

@@ -225,7 +225,7 @@ void TutorialManager::FocusTower(const SceneObject* towerPoint) {
     Focus(nullptr);
     return;
   }
-  EnableTutorFocus(true, tower->WorldPositionToUIPosition(towerPoint->transform().position()), 2.0f);
+  EnableTutorFocus(true, InterfaceManager::TowerWorldPositionToUIPosition(towerPoint->transform().position()), 2.0f);
 }
 
 void TutorialManager::StopTheFight() {

@@ -910,6 +910,7 @@ platform::Routine CarController::PoliceBeaten() {
   SoundHandler::PlayerVoiceSoEasySound();
   co_await platform::Wait(1.0);
   if (SmoothCamera* c = Cam()) c->BrokenShakeCamera();
+  if (InterfaceManager* hud = InterfaceManager::Required()) hud->BrokenGlassEffect();
   battle = BattleManager::instance.get();
   const HumanController* first = battle && !battle->polices.empty() ? battle->polices[0].get() : nullptr;
   ExpFlyIn(WorldToScreen((first ? first->object() : object()).transform().position()), Formula::getKilledPoliceExp(), 8);

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "city/fx/CityFxContent.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "fx/texts/GameLanguageManager.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
+#include "profile/CountingDataType.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
@@ -34,11 +37,15 @@ class FloorPanel : public ::testing::Test {
     FPSData::OpenNewProfile();
     GameData::LoadSave();
     for (int32_t id = 51000; id <= 51010; ++id) GameLanguageManager::languageMap[id] = "C" + std::to_string(id - 51000);
+    for (const auto& [key, city] : GameDatabase::cityMap)
+      if (city) GameLanguageManager::languageMap[city->getCityName()] = "town" + std::to_string(key);
+    content::RegisterCityFxContent();  // the flags
     hud = &platform::SceneObject::Create("hud").Add<InterfaceManager>();
     for (int i = 0; i < 5; ++i) {
       auto& box = platform::SceneObject::Create("floor").Add<BaseBoxData>();
       box.baseText = box.object().Add<platform::Label>();
       box.baseImage_2 = platform::SceneObject::Create("boss").Add<platform::Image>();
+      box.baseImage = platform::SceneObject::Create("flag").Add<platform::Image>();
       hud->floorGroups.emplace_back(box);
     }
     hud->progressBar = platform::SceneObject::Create("bar").Add<platform::UiRect>();
@@ -63,6 +70,10 @@ class FloorPanel : public ::testing::Test {
     if (!b.object().activeSelf()) return "-";
     return b.baseImage_2->object().activeSelf() ? "B" : b.baseText->text();
   }
+  std::string Flag(size_t i) const {
+    const auto sprite = hud->floorGroups[i]->baseImage->sprite();
+    return sprite ? sprite->name : "none";
+  }
   int Lit() const {
     int n = 0;
     for (const auto& m : hud->prgressImages) n += m->activeSelf() ? 1 : 0;
@@ -82,12 +93,40 @@ TEST_F(FloorPanel, FloorBoxesAroundTheCurrentFloor) {
   hud->RefreshTargetShopInterface();
   EXPECT_EQ((std::vector<std::string>{Box(0), Box(1), Box(2), Box(3), Box(4)}),
             (std::vector<std::string>{"B", "7", "8", "B", "10"}));
+  // The title: the country of the floor's city, then the city's own name.
   GameData::SetCurrentFloor(10);
   hud->RefreshTargetShopInterface();
-  EXPECT_EQ(hud->floorCountryName->text(), "C2 - ");
+  EXPECT_EQ(hud->floorCountryName->text(), "C2 - town10");
   GameData::SetCurrentFloor(91);
   hud->RefreshTargetShopInterface();
-  EXPECT_EQ(hud->floorCountryName->text(), "C1 - ");
+  EXPECT_EQ(hud->floorCountryName->text(), "C1 - town1");
+}
+
+TEST_F(FloorPanel, FlagsShowOnlyUpToTheCitiesReached) {
+  // Floor 1 shows the flags of the floors it stands for, whatever was reached.
+  GameData::SetCurrentFloor(1);
+  hud->RefreshTargetShopInterface();
+  EXPECT_EQ((std::vector<std::string>{Flag(1), Flag(4)}), (std::vector<std::string>{"flag_1", "flag_1"}));
+  // Highest city level 8 reveals floors up to 9; 9 reveals up to 18.
+  struct Case {
+    int64_t highest;
+    std::vector<std::string> flags;  // boxes 0 to 4 on floor 7: floors 6 to 10
+  };
+  const Case cases[] = {
+      {8, {"flag_1", "flag_1", "flag_1", "flag_1", "flag_0"}},
+      {9, {"flag_1", "flag_1", "flag_1", "flag_1", "flag_2"}},
+  };
+  GameData::SetCurrentFloor(7);
+  for (const auto& c : cases) {
+    GameData::SetCountingData(CountingDataType::HighestCityLevel, c.highest);
+    hud->RefreshTargetShopInterface();
+    EXPECT_EQ((std::vector<std::string>{Flag(0), Flag(1), Flag(2), Flag(3), Flag(4)}), c.flags) << c.highest;
+  }
+  // Floor 17 with 9 reached: floors 16 to 18 known, 19 and 20 unknown.
+  GameData::SetCurrentFloor(17);
+  hud->RefreshTargetShopInterface();
+  EXPECT_EQ((std::vector<std::string>{Flag(0), Flag(2), Flag(3), Flag(4)}),
+            (std::vector<std::string>{"flag_2", "flag_2", "flag_0", "flag_0"}));
 }
 
 TEST_F(FloorPanel, ProgressMarksFollowTheBeatenShops) {
@@ -106,6 +145,37 @@ TEST_F(FloorPanel, ProgressMarksFollowTheBeatenShops) {
   EXPECT_EQ(hud->progressText->text(), "0 %");
   EXPECT_EQ(Lit(), 0);
   EXPECT_EQ(hud->progressBar->sizeDelta().x, 0.0f);
+}
+
+// A mark plays "ProgressSlot" when it lights, and its clip stops when a new
+// floor clears the bar.
+TEST_F(FloorPanel, MarksPlayWhenLitAndStopWhenCleared) {
+  auto def = std::make_shared<platform::AnimationControllerDef>();
+  platform::AnimLayerDef layer;
+  layer.states.push_back({.name = "Idle", .length = 1.0f, .loop = true});
+  layer.states.push_back({.name = "ProgressSlot", .length = 0.5f, .loop = false});
+  def->layers.push_back(std::move(layer));
+  std::vector<platform::AnimationController*> clips;
+  for (auto& mark : hud->prgressImages) {
+    auto& anim = mark->Add<platform::AnimationController>();
+    anim.SetController(def);
+    clips.push_back(&anim);
+  }
+  GameData::SetCurrentFloor(2);
+  GameData::setTargetShopCount(1);
+  hud->RefreshTargetShopInterface();
+  Frames(30);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(clips[i]->enabled()) << i;
+    EXPECT_TRUE(clips[i]->GetCurrentAnimatorStateInfo(0).IsName("ProgressSlot")) << i;
+  }
+  EXPECT_FALSE(hud->prgressImages[2]->activeSelf());
+  GameData::setTargetShopCount(3);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(hud->prgressImages[i]->activeSelf()) << i;
+    EXPECT_FALSE(clips[i]->enabled()) << i;
+  }
 }
 
 TEST_F(FloorPanel, TheBossFloorOffersTheChallengeOnce) {

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "city/buildings/BuildingsContent.h"
+#include "city/fx/CityFxContent.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
+#include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
@@ -16,7 +18,9 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
 #include "profile/CountingDataType.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
@@ -189,8 +193,10 @@ TEST_F(Hud, PotionBoxesAndOneRecomputeWhenABuffEnds) {
   for (int i = 0; i < 5; ++i) {
     auto& box = platform::SceneObject::Create("box").Add<BaseBoxData>();
     box.baseText = box.object().Add<platform::Label>();
+    box.baseImage = box.object().Add<platform::Image>();
     hud->potionBuffBoxes.emplace_back(box);
   }
+  content::RegisterCityFxContent();  // the buff icons
   auto& potions = *GameData::localBonusPotionTimeMap;
   for (auto& [id, row] : potions) row->setIntValue(0);
   potions.at(2)->setIntValue(1);
@@ -203,6 +209,9 @@ TEST_F(Hud, PotionBoxesAndOneRecomputeWhenABuffEnds) {
   EXPECT_TRUE(hud->potionBuffBoxes[0]->object().activeSelf());
   EXPECT_EQ(hud->potionBuffBoxes[0]->baseText->text(), "1");
   EXPECT_EQ(hud->potionBuffBoxes[1]->baseText->text(), "30");
+  // Each box shows the icon of the potion it stands for.
+  EXPECT_EQ(hud->potionBuffBoxes[0]->baseImage->sprite()->name, "potionBuff_2");
+  EXPECT_EQ(hud->potionBuffBoxes[1]->baseImage->sprite()->name, "potionBuff_4");
   for (int i = 2; i < 5; ++i) EXPECT_FALSE(hud->potionBuffBoxes[i]->object().activeSelf());
   EXPECT_EQ(potions.at(2)->getIntValue(), 0);
   EXPECT_EQ(player._potionBonus.attackBonus, 77);
@@ -292,6 +301,67 @@ TEST_F(Hud, BulletsReloadBarAndFloorCounts) {
   EXPECT_EQ(GameData::currentFloor(), floor + 1);
   EXPECT_EQ(GameData::targetShopCount(), 3);
   EXPECT_EQ(GameData::getCountingData(CountingDataType::HighestCityLevel), floor);
+}
+
+TEST_F(Hud, BrokenGlassFlashesThenFadesAndHides) {
+  auto& glass = platform::SceneObject::Create("glass").Add<platform::UiGroup>();
+  glass.SetAlpha(0);
+  glass.object().SetActive(false);
+  hud->brokenGlassCanvasGroup = glass;
+  hud->BrokenGlassEffect();
+  EXPECT_TRUE(glass.object().activeSelf());
+  EXPECT_EQ(glass.alpha(), 1.0f);
+  Frames(57);  // the overlay holds for a second
+  EXPECT_EQ(glass.alpha(), 1.0f);
+  Frames(18);  // a quarter into the half-second fade
+  EXPECT_GT(glass.alpha(), 0.0f);
+  EXPECT_LT(glass.alpha(), 1.0f);
+  EXPECT_TRUE(glass.object().activeSelf());
+  // A second flash while fading starts again from full.
+  hud->BrokenGlassEffect();
+  EXPECT_EQ(glass.alpha(), 1.0f);
+  Frames(57);
+  EXPECT_EQ(glass.alpha(), 1.0f);
+  Frames(40);
+  EXPECT_FALSE(glass.object().activeSelf());
+  EXPECT_EQ(glass.alpha(), 0.0f);
+}
+
+TEST_F(Hud, TheAutoCallSwitchShowsItsFrameAndMarks) {
+  content::RegisterCityFxContent();
+  hud->autoCallBossFrame = platform::SceneObject::Create("frame").Add<platform::Image>();
+  hud->autoCallBossOn = &platform::SceneObject::Create("on");
+  hud->autoCallBossOff = &platform::SceneObject::Create("off");
+  GameData::isAutoCallBoss = false;
+  hud->AutoCallBossButton();
+  EXPECT_TRUE(GameData::isAutoCallBoss);
+  EXPECT_EQ(hud->autoCallBossFrame->sprite()->name, "AutoFrame_On");
+  EXPECT_TRUE(hud->autoCallBossOn->activeSelf());
+  EXPECT_FALSE(hud->autoCallBossOff->activeSelf());
+  hud->AutoCallBossButton();
+  EXPECT_FALSE(GameData::isAutoCallBoss);
+  EXPECT_EQ(hud->autoCallBossFrame->sprite()->name, "AutoFrame_Off");
+  EXPECT_FALSE(hud->autoCallBossOn->activeSelf());
+  EXPECT_TRUE(hud->autoCallBossOff->activeSelf());
+}
+
+// A point of the tower view lands on the HUD where the tower camera shows it:
+// the ground floor's button inside the screen, the same place its screen
+// point has; without the tower the point passes through flat.
+TEST_F(Hud, TowerPointsReachTheHudThroughTheTowerCamera) {
+  auto& canvas = platform::SceneObject::Create("canvas");
+  TowerViewHandler& tower = content::BuildTowerScreen(canvas);
+  ASSERT_TRUE(tower.groundTower && tower.groundTower->selectButton);
+  const platform::Vec3 world = tower.groundTower->selectButton->transform().position();
+  const platform::Vec3 ui = InterfaceManager::TowerWorldPositionToUIPosition(world);
+  const platform::Vec3 screen = tower.towerCamera->WorldToScreenPoint(world);
+  EXPECT_FLOAT_EQ(ui.x, screen.x);
+  EXPECT_FLOAT_EQ(ui.y, screen.y);
+  EXPECT_EQ(ui.z, 0.0f);
+  EXPECT_GE(ui.x, 0.0f);
+  EXPECT_LE(ui.x, static_cast<float>(platform::App::screenWidth));
+  EXPECT_GE(ui.y, 0.0f);
+  EXPECT_LE(ui.y, static_cast<float>(platform::App::screenHeight));
 }
 
 }  // namespace

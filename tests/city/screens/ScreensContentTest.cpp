@@ -12,6 +12,8 @@
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/world/AnimatorHandler.h"
+#include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -54,6 +56,55 @@ TEST_F(ScreensContent, ANoticeTapOpensThePopupAndGetPays) {
   Click(popup.object(), "Group/Get");
   EXPECT_EQ(GameData::diamond(), diamonds + 2);
   EXPECT_FALSE(bar.noticeButtons[0]->object().activeSelf());
+}
+
+// The placed popup shows the catalogue's pictures and plays its clips: the
+// popup opens, the unlock or level-up picture plays, and all stop on close.
+TEST_F(ScreensContent, TheRewardPopupShowsItsPicturesAndClips) {
+  Effects();  // the atlases and the fly-ins
+  auto& hud = platform::SceneObject::Create("hud");
+  auto& popup = content::BuildRewardPopup(hud);
+  ASSERT_TRUE(popup.animatorHandler && popup.unlockImageAnimatorHandler && popup.levelUpAnimatorHandler);
+  auto sprite = [](const platform::Image* image) {
+    return image && image->sprite() ? image->sprite()->name : std::string("none");
+  };
+  struct Case {
+    NoticeType type;
+    int32_t value;
+    std::string icon;
+    AnimatorHandler* picture;
+  };
+  const Case cases[] = {
+      {NoticeType::NewTalent, 3, "talent_3", popup.unlockImageAnimatorHandler.get()},
+      {NoticeType::NewBuddy, 2, "buddy_2", popup.unlockImageAnimatorHandler.get()},
+      {NoticeType::NewCar, 4, "car_4", popup.unlockImageAnimatorHandler.get()},
+      {NoticeType::Levelup, 7, "Diamond", popup.levelUpAnimatorHandler.get()},
+      {NoticeType::TravelChip, 2, "SpecialPoint", nullptr},
+  };
+  for (const Case& c : cases) {
+    NoticeData n;
+    n.type = c.type;
+    n.value = c.value;
+    popup.NoticeButton(n);
+    EXPECT_EQ(sprite(popup.itemIcon.get()), c.icon) << static_cast<int>(c.type);
+    EXPECT_TRUE(popup.animatorHandler->IsPlaying("Notice_Open"));
+    if (c.picture) {
+      EXPECT_TRUE(c.picture->IsPlaying("Notice_UnlockImage")) << static_cast<int>(c.type);
+    }
+    Frames(60);
+    popup.CloseButton();
+    EXPECT_TRUE(popup.animatorHandler->IsPlaying("Notice_Idle"));
+    for (auto* h : {popup.animatorHandler.get(), popup.unlockImageAnimatorHandler.get(),
+                    popup.levelUpAnimatorHandler.get()})
+      EXPECT_FALSE(h->object().Get<platform::AnimationController>()->enabled());
+  }
+  EXPECT_EQ(sprite(popup.titleImage.get()), "Map");  // the travel title
+  popup.StartButton();
+  EXPECT_EQ(sprite(popup.titleImage.get()), "TreasureBox");
+  EXPECT_EQ(sprite(popup.itemIcon.get()), popup.rewardType == TreasureBoxRewardHandler::RewardType::Coin ? "Coin"
+                                                                                                   : "SpecialPoint");
+  popup.OfflineReward(100, 10, 2);
+  EXPECT_EQ(sprite(popup.titleImage.get()), "Notice_OfflineReward");
 }
 
 TEST_F(ScreensContent, TeammateAndMapScreensWork) {

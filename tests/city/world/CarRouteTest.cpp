@@ -17,6 +17,7 @@
 #include "platform/base/Log.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/UiGroup.h"
 #include "profile/GameData.h"
 #include "rules/Formula.h"
 #include "shooter/run/CarController.h"
@@ -222,6 +223,30 @@ TEST_F(CarRoute, AClearedFloorGoesThroughTheDayCard) {
   EXPECT_EQ(GameData::currentFloor(), 2);
   EXPECT_EQ(GameData::targetShopCount(), Formula::getNextFloorTargetCount());
   EXPECT_EQ(city->status, AIStatus::Idle);
+  city->StopAI();
+}
+
+// A won police battle cracks the screen a second after the explosion: the
+// overlay shows at full alpha, fades and is gone before the car drives on.
+TEST_F(CarRoute, AWonPoliceBattleFlashesTheBrokenGlass) {
+  auto& hud = platform::SceneObject::Create("hud").Add<InterfaceManager>();
+  auto& glass = platform::SceneObject::Create("glass").Add<platform::UiGroup>();
+  glass.SetAlpha(0);
+  glass.object().SetActive(false);
+  hud.brokenGlassCanvasGroup = glass;
+  BattleManager& b = Battle(0);
+  b.car = platform::Ref<CityCarLink>(city);
+  b.status = BattleManager::Status::EndPoliceBattle;
+  city->status = AIStatus::AttackPolice;
+  city->StartAI();
+  Frames(30);
+  EXPECT_FALSE(glass.object().activeSelf());  // the explosion first
+  Frames(45);
+  EXPECT_TRUE(glass.object().activeSelf());
+  EXPECT_EQ(glass.alpha(), 1.0f);
+  Frames(120);
+  EXPECT_FALSE(glass.object().activeSelf());
+  EXPECT_EQ(glass.alpha(), 0.0f);
   city->StopAI();
 }
 
