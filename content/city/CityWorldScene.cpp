@@ -6,6 +6,7 @@
 #include "city/CharacterContent.h"
 #include "city/CityHudParts.h"
 #include "city/CityMapParts.h"
+#include "city/CityTapTargets.h"
 #include "city/buildings/BuildingsContent.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
@@ -252,6 +253,9 @@ void PlaceCityWorld(SceneObject& root) {
     if (d) d->OpenButton();  // closes itself (and starts) when nothing is left to claim
     else if (auto* c = game::GameController::instance.get()) c->GameStart();
   };
+
+  // Last, once every screen of the canvas stands: each button gets a place a tap reaches.
+  CityTapTargets::Add(canvasObject);
 
   auto& weather = Node(root, "WeatherManager", {0, 0, 0}).Add<game::WeatherManager>();
   weather.psRaining = Node(weather.object(), "psRaining", {0, 20, 0});

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "TapTargets.h"
+#include "UiBuild.h"
 #include "bot/BotHands.h"
 #include "bot/BotTask.h"
+#include "bot/BotView.h"
 #include "bot/GoalPlanner.h"
 #include "bot/ScreenAdapter.h"
 #include "bot/Watchdog.h"
@@ -202,4 +205,36 @@ TEST(BotFramework, TheWatchdogWarnsOncePerStallAndKeepsTheFirst) {
   dog.Mark(3, 2000);
   EXPECT_EQ(dog.stalls(), 2);
   EXPECT_EQ(Log::Count(LogLevel::Warning) - before, 2);
+}
+
+// Buttons a screen stacks on its centre get a picture and places of their
+// own, so a tap reaches each; a lone one keeps its place.
+TEST(TapTargets, StackedButtonsGetPlacesATapReaches) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  SceneObject& screen = Widget("Screen", canvas.object(), {0, 0}, {600, 400});
+  struct Owner : Component {
+    std::vector<std::string> pressed;
+  };
+  auto& owner = screen.Add<Owner>();
+  for (const char* name : {"Get", "Help", "Close"})
+    content::ButtonOf(name, screen, owner, [name](Owner& o) { o.pressed.push_back(name); });
+  SceneObject& box = Widget("Box", screen, {0, 100}, {300, 100});
+  SceneObject& lone = content::ButtonOf("Lone", box, owner, [](Owner& o) { o.pressed.push_back("Lone"); });
+  SceneObject* hidden = &content::ButtonOf("Hidden", screen, owner, [](Owner& o) { o.pressed.push_back("Hidden"); });
+  hidden->SetActive(false);
+  content::TapTargets::Place(canvas.object());
+  EXPECT_EQ(lone.Get<UiRect>()->anchoredPosition().x, 0);
+  EXPECT_NE(lone.Get<Image>(), nullptr);
+  Step();
+  BotHands hands;
+  for (const char* name : {"Close", "Get", "Lone", "Help"}) {
+    SceneObject* b = content::BotView::ButtonNamed(&screen, name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_TRUE(hands.Tap(b)) << name;
+    Step(20);
+  }
+  EXPECT_EQ(owner.pressed, (std::vector<std::string>{"Close", "Get", "Lone", "Help"}));
+  // The hidden one got its own place too, clear of the others.
+  EXPECT_NE(hidden->Get<UiRect>()->anchoredPosition().x, content::BotView::ButtonNamed(&screen, "Close")->Get<UiRect>()->anchoredPosition().x);
 }
