@@ -29,12 +29,15 @@
 #include "city/pvp/SettingViewTopRankBoxData.h"
 #include "city/screens/BuddyViewDetailData.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewDetailData.h"
+#include "city/screens/CarViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/NoticeManager.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
@@ -64,6 +67,7 @@
 #include "rules/StaticHelper.h"
 #include "shooter/run/CarController.h"
 #include "tables/BuddyDatabase.h"
+#include "tables/CarDatabase.h"
 #include "tables/GameDatabase.h"
 #include "tables/TowerBuildingDatabase.h"
 
@@ -128,6 +132,48 @@ int32_t NextBuddy(bool& affordable) {
     if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
     affordable = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
     return id;
+  }
+  return -1;
+}
+
+// The next car a player would buy, as NextBuddy does for buddies.
+int32_t NextCar(bool& affordable) {
+  for (const auto& [id, row] : game::GameDatabase::carMap) {
+    auto owned = game::GameData::localCarMap->find(id);
+    if (!row || owned == game::GameData::localCarMap->end() || !owned->second) continue;
+    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    affordable = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+    return id;
+  }
+  return -1;
+}
+
+// The owned car with the most seats (the newest of equals), or -1.
+int32_t BestCar() {
+  int32_t best = -1, seats = -1;
+  for (const auto& [id, row] : game::GameDatabase::carMap) {
+    auto owned = game::GameData::localCarMap->find(id);
+    if (!row || owned == game::GameData::localCarMap->end() || !owned->second || !owned->second->getHasUnlocked())
+      continue;
+    if (row->getSeatSize() >= seats) {
+      best = id;
+      seats = row->getSeatSize();
+    }
+  }
+  return best;
+}
+
+// The notice bar's first notice a player takes in passing (what it brings
+// shows on the reward popup): its slot, or -1. The wheel's is left for the
+// wheel errand, the rating request unanswered.
+int32_t NoticeToTake() {
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  if (!bar) return -1;
+  for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i) {
+    const game::NoticeType type = bar->currentNotices[i].type;
+    if (type == game::NoticeType::None || type == game::NoticeType::SpinWheel || type == game::NoticeType::RatingOurApps)
+      continue;
+    if (BotHands::CanTap(ObjectOf(bar->noticeButtons[i]))) return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -207,6 +253,10 @@ CityPlayer::CityPlayer()
         auto* b = game::BuddyViewHandler::instance.get();
         return b && b->isOpen();
       }),
+      cars_("cars", [] {
+        auto* c = game::CarViewHandler::instance.get();
+        return c && c->isOpen();
+      }),
       team_("team", [] {
         auto* t = game::TeammateViewHandler::instance.get();
         return t && t->isOpen();
@@ -277,6 +327,7 @@ void CityPlayer::AddScreens() {
       .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
       .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
+      .On("cars", [] { return Hud() ? ObjectOf(Hud()->carButton) : nullptr; })
       .On("tower", [] { return Hud() ? ObjectOf(Hud()->towerButton) : nullptr; });
   for (int32_t tab = 0; tab < 3; ++tab)
     menu_.On("tab " + std::to_string(tab), [tab] {
@@ -303,6 +354,32 @@ void CityPlayer::AddScreens() {
         auto* b = game::BuddyViewHandler::instance.get();
         SceneObject* group = b ? b->group.get() : nullptr;
         // The screen's own close, not the carousel's or the detail's.
+        if (!group) return static_cast<SceneObject*>(nullptr);
+        for (platform::Transform* t : group->transform().children())
+          if (t->object().name() == "Close") return &t->object();
+        return static_cast<SceneObject*>(nullptr);
+      });
+  cars_
+      .On("next",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            return c ? BotView::ButtonNamed(c->group.get(), "Next") : nullptr;
+          })
+      .On("buy",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            auto* d = c ? c->detailData.get() : nullptr;
+            return d ? ObjectOf(d->purchaseButton) : nullptr;
+          })
+      .On("use",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            auto* d = c ? c->detailData.get() : nullptr;
+            return d ? ObjectOf(d->useButton) : nullptr;
+          })
+      .On("close", [] {
+        auto* c = game::CarViewHandler::instance.get();
+        SceneObject* group = c ? c->group.get() : nullptr;
         if (!group) return static_cast<SceneObject*>(nullptr);
         for (platform::Transform* t : group->transform().children())
           if (t->object().name() == "Close") return &t->object();
@@ -390,7 +467,14 @@ void CityPlayer::AddGoals() {
                   return false;
                 },
                 [this] { return UpgradeTask(); }});
-  planner_.Add({"buddies", 25, kErrandEvery, [] {
+  planner_.Add({"car", 32, kErrandEvery, [] {
+                  bool affordable = false;
+                  if (game::GameData::localTutorialIndex() < kBuddiesOpenAt) return false;
+                  return (NextCar(affordable) >= 0 && affordable) ||
+                         (BestCar() >= 0 && BestCar() != game::GameData::localCurrentCar());
+                },
+                [this] { return CarTask(); }});
+  planner_.Add({"buddies", 31, kErrandEvery, [] {
                   bool affordable = false;
                   return game::GameData::localTutorialIndex() >= kBuddiesOpenAt && NextBuddy(affordable) >= 0 && affordable;
                 },
@@ -407,6 +491,21 @@ void CityPlayer::AddGoals() {
                 [this] { return RankingTask(); }});
   planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
   planner_.Add({"underground", 9, 60, towerOpen, [this] { return UndergroundTask(); }});
+  planner_.Add({"notices", 12, 5, [] { return NoticeToTake() >= 0; }, [this] {
+                  BotTask t("notices");
+                  const int32_t slot = NoticeToTake();
+                  auto before = std::make_shared<game::NoticeType>(game::NoticeManager::instance->currentNotices[slot].type);
+                  t.Add(TapUntil([slot] { return ObjectOf(game::NoticeManager::instance->noticeButtons[slot]); },
+                                 [this, slot, before] {
+                                   // Taken once its popup shows or its slot moved on.
+                                   if (treasure_.IsOpen()) return true;
+                                   game::NoticeManager* bar = game::NoticeManager::instance.get();
+                                   return !bar || bar->currentNotices[slot].type != *before;
+                                 },
+                                 3));
+                  ++noticesTaken_;
+                  return t;
+                }});
   planner_.Add({"wheel", 8, 60, [] { return game::GameData::localFreeSpinWheelTime() <= 0; },
                 [this] { return WheelTask(); }});
 }
@@ -605,7 +704,7 @@ void CityPlayer::LeaveScreens() {
   // Between errands nothing stays open: the last errand's or tutorial's
   // screen is closed through its own close button.
   if (planner_.busy() || Loading()) return;
-  for (const ScreenAdapter* screen : {&menu_, &buddies_, &team_, &underground_, &wheel_, &tower_})
+  for (const ScreenAdapter* screen : {&menu_, &buddies_, &cars_, &team_, &underground_, &wheel_, &tower_})
     if (screen->IsOpen()) {
       screen->Press(hands_, "close");
       return;
@@ -700,6 +799,40 @@ BotTask CityPlayer::BuddyTask() {
   t.Add(buy.run, buy.timeout);
   auto close = PressUntil(buddies_, "close", [this] { return !buddies_.IsOpen(); });
   t.Add(close.run, close.timeout);
+  return t;
+}
+
+// The next car the level allows, bought when the coins cover it (the
+// carousel turned to it), and the owned car with the most seats in use.
+BotTask CityPlayer::CarTask() {
+  BotTask t("car");
+  bool affordable = false;
+  int32_t id = NextCar(affordable);
+  const bool buy = id >= 0 && affordable;
+  if (!buy) id = BestCar();
+  t.Add(PressUntil(hud_, "cars", [this] { return cars_.IsOpen() && cars_.Offers("next"); }));
+  auto turned = std::make_shared<float>(-100.0f);
+  t.Add(
+      [this, id, turned] {
+        game::CarViewHandler* c = game::CarViewHandler::instance.get();
+        if (!c || !cars_.IsOpen()) return false;
+        if (c->currentIndex() == id) return true;
+        if (Now() - *turned >= 0.5f && cars_.Press(hands_, "next")) *turned = Now();
+        return false;
+      },
+      20);
+  auto owned = [id] {
+    auto it = game::GameData::localCarMap->find(id);
+    return it != game::GameData::localCarMap->end() && it->second && it->second->getHasUnlocked();
+  };
+  if (buy)
+    t.Add(PressUntil(cars_, "buy", [this, owned] {
+      if (!owned()) return false;
+      ++carsBought_;
+      return true;
+    }));
+  t.Add(PressUntil(cars_, "use", [id, owned] { return !owned() || game::GameData::localCurrentCar() == id; }));
+  t.Add(PressUntil(cars_, "close", [this] { return !cars_.IsOpen(); }));
   return t;
 }
 
@@ -930,11 +1063,16 @@ BotTask CityPlayer::UndergroundTask() {
 
 BotTask CityPlayer::WheelTask() {
   BotTask t("wheel");
-  t.Add([this] {
-    if (wheel_.IsOpen()) return true;
-    if (auto* wheel = game::SpinDrawHandler::instance.get()) wheel->OpenMenuButton();
-    return false;
-  });
+  // The wheel opens from its notice on the notice bar.
+  t.Add(TapUntil(
+      [] {
+        game::NoticeManager* bar = game::NoticeManager::instance.get();
+        if (!bar) return static_cast<SceneObject*>(nullptr);
+        for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i)
+          if (bar->currentNotices[i].type == game::NoticeType::SpinWheel) return ObjectOf(bar->noticeButtons[i]);
+        return static_cast<SceneObject*>(nullptr);
+      },
+      [this] { return wheel_.IsOpen(); }));
   auto spun = std::make_shared<bool>(false);
   t.Add(
       [this, spun] {
@@ -1213,6 +1351,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"sicBoRolls", sicBoRolls_},
           {"slotSpins", slotSpins_},
           {"wheelSpins", wheelSpins_},
+          {"noticesTaken", noticesTaken_},
           {"casinoBalance", casinoBalance_},
           {"captureBattles", captureWon_ + captureLost_},
           {"captureBattlesWon", captureWon_},
@@ -1221,6 +1360,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
           {"equipmentLevelUps", equipmentLevelUps_},
+          {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},
           {"buddiesSeated", buddiesSeated_},
           {"buddyLevelUps", buddyLevelUps_},

@@ -9,11 +9,13 @@
 // respawn; in a capture battle it gives up). After a lost boss fight it goes
 // back to errands and calls again once it bought an upgrade or after a
 // while. Between fights (car idle or driving) its planner picks errands:
-// upgrades (the worn item of every equipment tab the tutorials opened, the
-// next buddy it can pay for, a seat for each bought buddy and their
+// upgrades (the next car and buddy the level allows once the coins cover
+// them, the car with the most seats in use, the worn item of every
+// equipment tab the tutorials opened, a seat for each bought buddy and their
 // levels), the tower (shop rooms collected, a floor or a room, the stock
 // market, sic bo and the slot where their rooms stand), the underground,
-// the spin wheel's free turn, the four leaderboards, and once the capture
+// the notices on the notice bar, the spin wheel's free turn (from its
+// notice), the four leaderboards, and once the capture
 // map unlocks an attack on its weakest location. A watchdog reports a run
 // that reaches no new floor for a while. Goal: "floor=N" ends the run on
 // reaching floor N.
@@ -94,6 +96,7 @@ class CityPlayer : public WorldPlayer {
 
   BotTask UpgradeTask();
   BotTask BuddyTask();
+  BotTask CarTask();
   BotTask TeamTask();
   BotTask TowerTask();
   BotTask UndergroundTask();
@@ -114,7 +117,7 @@ class CityPlayer : public WorldPlayer {
   BotHands hands_;
   GoalPlanner planner_;
   Watchdog watchdog_{"city player", kStallAfter};
-  ScreenAdapter setup_, daily_, bossReward_, treasure_, confirm_, defeat_, hud_, menu_, buddies_, team_, selector_,
+  ScreenAdapter setup_, daily_, bossReward_, treasure_, confirm_, defeat_, hud_, menu_, buddies_, cars_, team_, selector_,
       tower_, underground_, wheel_;
 
   int32_t goalFloor_ = 0;
@@ -129,9 +132,9 @@ class CityPlayer : public WorldPlayer {
   int64_t stockTrades_ = 0, sicBoRolls_ = 0, slotSpins_ = 0, wheelSpins_ = 0;
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
-  int64_t rankSubmits_ = 0;
+  int64_t rankSubmits_ = 0, noticesTaken_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0;
-  int64_t equipmentLevelUps_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
+  int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
   int64_t defendersSet_ = 0;  // the defender team's size after the last capture errand
   int64_t ranks_[4] = {0, 0, 0, 0};
   int32_t captureTarget_ = -1;

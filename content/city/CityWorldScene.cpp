@@ -231,7 +231,13 @@ void PlaceCityWorld(SceneObject& root) {
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
-  Node(canvasObject, "NoticeManager", {0, 0, 0}).Add<game::NoticeManager>();
+  // The notice bar with its buttons (the wheel's free turn, the staff's
+  // treasure, ...) above the HUD's left side.
+  if (auto bar = platform::Assets::LoadTemplate(std::string(kNoticeBarTemplate))) {
+    SceneObject& copy = platform::Clone(*bar, &canvasObject.transform());
+    if (auto* notices = copy.GetInChildren<game::NoticeManager>(true))
+      if (auto* rect = notices->object().Get<platform::UiRect>()) rect->SetAnchoredPosition({-300, 160});
+  }
   BuildPopupMessages(canvasObject);
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();
