@@ -1046,11 +1046,8 @@ BotTask CityPlayer::UndergroundTask() {
   if (!game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) ||
       !game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n)))
     return t;
-  t.Add([this] {
-    if (underground_.IsOpen()) return true;
-    if (auto* under = game::UndergroundViewHandler::instance.get()) under->OpenMenuButton();
-    return false;
-  });
+  t.Add(TapUntil([] { return BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, CityTapTargets::kUndergroundOpen); },
+                 [this] { return underground_.IsOpen(); }));
   t.Add(PressUntil(underground_, "buy floor", [this] { return confirm_.IsOpen(); }, 3));
   t.Add(Confirm());
   t.Add(PressUntil(underground_, "close", [this, n] {

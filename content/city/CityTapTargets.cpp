@@ -3,6 +3,7 @@
 #include "TapTargets.h"
 #include "UiBuild.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
@@ -53,6 +54,11 @@ void CityTapTargets::Add(SceneObject& canvas) {
       };
     };
     TappableButton(kSettingsOpen, hud->object(), *settings, show(true), {-320, 290});
+    // The underground is a top screen of the HUD too.
+    if (auto* under = canvas.GetInChildren<game::UndergroundViewHandler>(true))
+      TappableButton(kUndergroundOpen, hud->object(), *under, [](auto& u) { u.OpenMenuButton(); }, {-190, 290});
+    else
+      platform::Log::Errorf("city canvas: no underground screen for the HUD's underground button");
     TappableButton(kSettingsClose, *settings->group, *settings, show(false), {300, 580});
   } else {
     platform::Log::Errorf("city canvas: no settings screen or HUD for the settings button");

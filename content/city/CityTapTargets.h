@@ -1,7 +1,7 @@
 #pragma once
 // The city canvas's buttons a player taps that its screens' stand-ins lack:
 // the new-account screen's confirm, the daily reward's claim and close, and
-// the HUD's tower and settings buttons; then every stacked button of the canvas gets a
+// the HUD's tower, settings and underground buttons; then every stacked button of the canvas gets a
 // place of its own (TapTargets), so each screen can be played by touch.
 namespace platform {
 class SceneObject;
@@ -17,6 +17,7 @@ class CityTapTargets {
   static constexpr const char* kDailyClose = "closeButton";
   static constexpr const char* kSettingsOpen = "settingButton";
   static constexpr const char* kSettingsClose = "settingCloseButton";
+  static constexpr const char* kUndergroundOpen = "undergroundButton";
 
   static void Add(platform::SceneObject& canvas);
 };
