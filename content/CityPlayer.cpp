@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <memory>
 #include <utility>
 
 #include "PlayerInput.h"
+#include "bot/BotView.h"
+#include "city/CityTapTargets.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
@@ -24,26 +27,33 @@
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
+#include "city/screens/BuddyViewDetailData.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewDetailData.h"
+#include "city/screens/CarViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/MenuManager.h"
-#include "city/screens/NextDayAnimationHandler.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/PopupMessageBoxData.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/PopupRewardHandler.h"
+#include "city/screens/ScrollSnapRect.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TeammateViewBoxData.h"
 #include "city/screens/TeammateViewDetailData.h"
 #include "city/screens/TeammateViewHandler.h"
+#include "city/screens/TeammateViewSelectBuddyHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
 #include "platform/base/Log.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiGroup.h"
 #include "profile/CountingDataType.h"
@@ -57,52 +67,38 @@
 #include "rules/StaticHelper.h"
 #include "shooter/run/CarController.h"
 #include "tables/BuddyDatabase.h"
+#include "tables/CarDatabase.h"
 #include "tables/GameDatabase.h"
 #include "tables/TowerBuildingDatabase.h"
 
 namespace content {
 
 using Status = game::BattleManager::Status;
+using platform::SceneObject;
 
 namespace {
 
 constexpr std::string_view kCaptureButton = "PvpWorldButton";
-constexpr std::string_view kDefeatCloseButton = "closeButton";
 
-float Now() { return platform::Time::unscaledNow; }
-
-bool Shown(const platform::Ref<platform::SceneObject>& o) { return o && o->activeInHierarchy(); }
+float Now() { return BotView::Now(); }
+bool Shown(const platform::Ref<SceneObject>& o) { return BotView::Shown(o); }
 
 bool Loading() {
   game::LoadingViewHandler* l = game::LoadingViewHandler::instance.get();
   return l && (Shown(l->loadingGroup) || Shown(l->connectingLoadingGroup));
 }
 
-// A HUD button an errand starts from: false while the tutorial's masks hide
-// or dim it. A HUD without that button hides nothing.
-bool HudUsable(const platform::SceneObject* o) {
-  if (!o) return true;
-  if (!o->activeInHierarchy()) return false;
-  if (auto* b = o->Get<platform::Button>(); b && !b->IsInteractable()) return false;
-  if (auto* g = o->Get<platform::UiGroup>(); g && (!g->interactable || g->alpha() < 0.99f)) return false;
-  return true;
-}
-template <typename T>
-bool HudUsable(const platform::Ref<T>& c) {
-  const T* p = c.get();
-  return !c || (p && HudUsable(&p->object()));
-}
-bool HudUsable(const platform::Ref<platform::SceneObject>& o) { return !o || HudUsable(o.get()); }
-
 game::InterfaceManager* Hud() { return game::InterfaceManager::instance.get(); }
 
-// The tutorial's next button a tap would reach now: the message box's, else
-// the focus frame's.
-platform::SceneObject* TutorialNextButton(const game::TutorialManager& t) {
-  for (const auto* b : {&t.msgBoxNextButton, &t.focusNextButton})
-    if (platform::Button* button = b->get(); button && PlayerInput::IsOnTop(button->object())) return &button->object();
-  return nullptr;
+template <typename T>
+SceneObject* ObjectOf(const platform::Ref<T>& c) {
+  T* p = c.get();
+  return p ? &p->object() : nullptr;
 }
+SceneObject* ObjectOf(const platform::Ref<SceneObject>& o) { return o.get(); }
+
+// A HUD button an errand starts from: shown and not dimmed by a tutorial mask.
+bool HudUsable(SceneObject* o) { return o && BotView::Usable(o) && BotHands::CanTap(o); }
 
 // The room id built on some tower floor, or null.
 std::shared_ptr<game::UserUnlockItem> TowerRoom(int32_t room) {
@@ -111,100 +107,451 @@ std::shared_ptr<game::UserUnlockItem> TowerRoom(int32_t room) {
   return nullptr;
 }
 
-}  // namespace
+// The worn item of an equipment tab and its cell in the open menu's list.
+std::shared_ptr<game::UserItemEquipment> WornItem(int32_t tab) {
+  const auto& map = tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
+  if (!map) return nullptr;
+  auto it = map->find(game::GameData::getLocalEquipmentId(tab));
+  return it == map->end() ? nullptr : it->second;
+}
 
-void CityPlayer::BeforeFrame() {
-  if (!accountDone_) {
-    game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
-    if (setup && setup->group && setup->group->activeSelf()) {
-      // Let the opening transition play, then type, choose and confirm.
-      if (++setupFrames_ < 60) return;
-      if (setup->nameInputField) setup->nameInputField->SetText(kPlayerName);
-      setup->skinIndex = kSkin;
-      setup->maskIndex = kMask;
-      setup->ConfirmButton();
-      accountDone_ = true;
-    } else if (auto profile = game::StaticHelper::GetUserProfile(); profile && !profile->getUserNewPlayer()) {
-      accountDone_ = true;
+game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
+  const int32_t id = game::GameData::getLocalEquipmentId(tab);
+  for (game::EquipmentBoxData* box : menu.ShownBoxes())
+    if (box && box->data && box->data->getId() == id) return box;
+  return nullptr;
+}
+
+// The next buddy a player would buy: the first in id order the level allows
+// and that is not owned yet (null when none); `affordable` says whether the
+// coins cover it.
+int32_t NextBuddy(bool& affordable) {
+  for (const auto& [id, row] : game::GameDatabase::buddyMap) {
+    auto owned = game::GameData::localBuddyMap->find(id);
+    if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
+    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    affordable = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+    return id;
+  }
+  return -1;
+}
+
+// The next car a player would buy, as NextBuddy does for buddies.
+int32_t NextCar(bool& affordable) {
+  for (const auto& [id, row] : game::GameDatabase::carMap) {
+    auto owned = game::GameData::localCarMap->find(id);
+    if (!row || owned == game::GameData::localCarMap->end() || !owned->second) continue;
+    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    affordable = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+    return id;
+  }
+  return -1;
+}
+
+// The owned car with the most seats (the newest of equals), or -1.
+int32_t BestCar() {
+  int32_t best = -1, seats = -1;
+  for (const auto& [id, row] : game::GameDatabase::carMap) {
+    auto owned = game::GameData::localCarMap->find(id);
+    if (!row || owned == game::GameData::localCarMap->end() || !owned->second || !owned->second->getHasUnlocked())
+      continue;
+    if (row->getSeatSize() >= seats) {
+      best = id;
+      seats = row->getSeatSize();
     }
   }
-  if (!dailyDone_)
-    if (game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get())
-      if (daily->group && daily->group->activeSelf()) {
-        daily->GetReward();
-        daily->CloseButton();
-        dailyDone_ = true;
-      }
+  return best;
+}
+
+// The notice bar's first notice a player takes in passing (what it brings
+// shows on the reward popup): its slot, or -1. The wheel's is left for the
+// wheel errand, the rating request unanswered.
+int32_t NoticeToTake() {
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  if (!bar) return -1;
+  for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i) {
+    const game::NoticeType type = bar->currentNotices[i].type;
+    if (type == game::NoticeType::None || type == game::NoticeType::SpinWheel || type == game::NoticeType::RatingOurApps)
+      continue;
+    if (BotHands::CanTap(ObjectOf(bar->noticeButtons[i]))) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+// An owned buddy sitting on no seat, or -1.
+int32_t UnseatedBuddy() {
+  for (const auto& [id, owned] : *game::GameData::localBuddyMap) {
+    if (!owned || !owned->getHasUnlocked()) continue;
+    bool seated = false;
+    for (int32_t s = 0; s < game::TeammateViewHandler::kSeats; ++s) seated = seated || game::TeammateViewHandler::Seated(s) == id;
+    if (!seated) return id;
+  }
+  return -1;
+}
+
+int32_t FreeSeat() {
+  for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat)
+    if (game::TeammateViewHandler::Seated(seat) < 0) return seat;
+  return -1;
+}
+
+// A seated buddy whose next level the coins cover: its seat, or -1.
+int32_t SeatToLevel() {
+  for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat) {
+    const int32_t id = game::TeammateViewHandler::Seated(seat);
+    auto owned = game::GameData::localBuddyMap->find(id);
+    auto row = game::GameDatabase::buddyMap.find(id);
+    if (id < 0 || owned == game::GameData::localBuddyMap->end() || row == game::GameDatabase::buddyMap.end()) continue;
+    const int32_t level = owned->second->getLevel();
+    if (level < game::Formula::getBuddyMaxLevel(row->second->getQuality()) &&
+        game::GameData::HasEnoughCoin(game::Formula::getUpBuddyLevelCoinCount(level)))
+      return seat;
+  }
+  return -1;
+}
+
+int32_t BuddyLevels() {
+  int32_t sum = 0;
+  for (const auto& [id, owned] : *game::GameData::localBuddyMap)
+    if (owned && owned->getHasUnlocked()) sum += owned->getLevel();
+  return sum;
+}
+
+}  // namespace
+
+CityPlayer::CityPlayer()
+    : setup_("new account", [] {
+        auto* s = game::SetupNewAccountHandler::instance.get();
+        return s && Shown(s->group);
+      }),
+      daily_("daily reward", [] {
+        auto* d = game::DailyRewardViewHandler::instance.get();
+        return d && Shown(d->group);
+      }),
+      bossReward_("boss treasure", [] {
+        auto* r = game::PopupRewardHandler::instance.get();
+        return r && Shown(r->group);
+      }),
+      treasure_("treasure box", [] {
+        auto* b = game::TreasureBoxRewardHandler::instance.get();
+        return b && Shown(b->group);
+      }),
+      confirm_("message box", [] {
+        auto* p = game::PopupMessageHandler::instance.get();
+        return p && p->IsActionMessageOpen();
+      }),
+      defeat_("defeat", [] {
+        auto* d = game::DeadAnimationHandler::instance.get();
+        return d && Shown(d->group);
+      }),
+      hud_("hud", [] { return Hud() != nullptr; }),
+      menu_("equipment", [] {
+        auto* m = game::MenuManager::instance.get();
+        return m && m->isOpen();
+      }),
+      buddies_("buddies", [] {
+        auto* b = game::BuddyViewHandler::instance.get();
+        return b && b->isOpen();
+      }),
+      cars_("cars", [] {
+        auto* c = game::CarViewHandler::instance.get();
+        return c && c->isOpen();
+      }),
+      team_("team", [] {
+        auto* t = game::TeammateViewHandler::instance.get();
+        return t && t->isOpen();
+      }),
+      selector_("buddy selector", [] {
+        auto* t = game::TeammateViewHandler::instance.get();
+        auto* s = t ? t->selectBuddyHandler.get() : nullptr;
+        return s && BotView::Shown(&s->object());
+      }),
+      tower_("tower", [] {
+        auto* t = game::TowerViewHandler::instance.get();
+        return t && Shown(t->group);
+      }),
+      underground_("underground", [] {
+        auto* u = game::UndergroundViewHandler::instance.get();
+        return u && Shown(u->group);
+      }),
+      wheel_("spin wheel", [] {
+        auto* w = game::SpinDrawHandler::instance.get();
+        return w && Shown(w->group);
+      }) {
+  AddScreens();
+  AddGoals();
+}
+
+void CityPlayer::AddScreens() {
+  setup_
+      .On("confirm",
+          [] {
+            auto* s = game::SetupNewAccountHandler::instance.get();
+            return s ? BotView::ButtonNamed(s->group.get(), CityTapTargets::kSetupConfirm) : nullptr;
+          });
+  daily_
+      .On("get",
+          [] {
+            auto* d = game::DailyRewardViewHandler::instance.get();
+            return d ? BotView::ButtonNamed(d->group.get(), CityTapTargets::kDailyGet) : nullptr;
+          })
+      .On("close", [] {
+        auto* d = game::DailyRewardViewHandler::instance.get();
+        return d ? BotView::ButtonNamed(d->group.get(), CityTapTargets::kDailyClose) : nullptr;
+      });
+  // The boss's treasure: the middle box, then the close.
+  bossReward_
+      .On("middle box",
+          [] {
+            auto* r = game::PopupRewardHandler::instance.get();
+            return r && r->selectButtons.size() > 1 ? ObjectOf(r->selectButtons[1]) : nullptr;
+          })
+      .On("close", [] {
+        auto* r = game::PopupRewardHandler::instance.get();
+        return r ? BotView::ButtonNamed(r->group.get(), "closeButton") : nullptr;
+      });
+  treasure_.On("get", [] {
+    auto* b = game::TreasureBoxRewardHandler::instance.get();
+    return b ? BotView::ButtonNamed(b->group.get(), "Get") : nullptr;
+  });
+  confirm_.On("confirm", [] {
+    auto* p = game::PopupMessageHandler::instance.get();
+    auto* box = p ? p->actionMessage.get() : nullptr;
+    return box ? ObjectOf(box->confirmButton) : nullptr;
+  });
+  defeat_.On("close", [] {
+    auto* d = game::DeadAnimationHandler::instance.get();
+    return d ? BotView::ButtonNamed(d->respwaningGroup.get(), "closeButton") : nullptr;
+  });
+  hud_.On("boss", [] { return Hud() ? ObjectOf(Hud()->challengeButton) : nullptr; })
+      .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
+      .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
+      .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
+      .On("cars", [] { return Hud() ? ObjectOf(Hud()->carButton) : nullptr; })
+      .On("tower", [] { return Hud() ? ObjectOf(Hud()->towerButton) : nullptr; });
+  for (int32_t tab = 0; tab < 3; ++tab)
+    menu_.On("tab " + std::to_string(tab), [tab] {
+      auto* m = game::MenuManager::instance.get();
+      return m ? ObjectOf(m->viewButtons[static_cast<size_t>(tab)]) : nullptr;
+    });
+  menu_.On("close", [] {
+    auto* m = game::MenuManager::instance.get();
+    return m ? ObjectOf(m->closeButton) : nullptr;
+  });
+  buddies_
+      .On("next",
+          [] {
+            auto* b = game::BuddyViewHandler::instance.get();
+            return b ? BotView::ButtonNamed(b->group.get(), "Next") : nullptr;
+          })
+      .On("buy",
+          [] {
+            auto* b = game::BuddyViewHandler::instance.get();
+            auto* d = b ? b->detailData.get() : nullptr;
+            return d ? ObjectOf(d->purchaseButton) : nullptr;
+          })
+      .On("close", [] {
+        auto* b = game::BuddyViewHandler::instance.get();
+        SceneObject* group = b ? b->group.get() : nullptr;
+        // The screen's own close, not the carousel's or the detail's.
+        if (!group) return static_cast<SceneObject*>(nullptr);
+        for (platform::Transform* t : group->transform().children())
+          if (t->object().name() == "Close") return &t->object();
+        return static_cast<SceneObject*>(nullptr);
+      });
+  cars_
+      .On("next",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            return c ? BotView::ButtonNamed(c->group.get(), "Next") : nullptr;
+          })
+      .On("buy",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            auto* d = c ? c->detailData.get() : nullptr;
+            return d ? ObjectOf(d->purchaseButton) : nullptr;
+          })
+      .On("use",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            auto* d = c ? c->detailData.get() : nullptr;
+            return d ? ObjectOf(d->useButton) : nullptr;
+          })
+      .On("close", [] {
+        auto* c = game::CarViewHandler::instance.get();
+        SceneObject* group = c ? c->group.get() : nullptr;
+        if (!group) return static_cast<SceneObject*>(nullptr);
+        for (platform::Transform* t : group->transform().children())
+          if (t->object().name() == "Close") return &t->object();
+        return static_cast<SceneObject*>(nullptr);
+      });
+  for (int32_t seat = 0; seat < game::TeammateViewHandler::kSeats; ++seat)
+    team_.On("seat " + std::to_string(seat), [seat] {
+      auto* t = game::TeammateViewHandler::instance.get();
+      return t ? ObjectOf(t->supButtons[static_cast<size_t>(seat)]) : nullptr;
+    });
+  team_
+      .On("level up",
+          [] {
+            auto* t = game::TeammateViewHandler::instance.get();
+            auto* d = t ? t->detailInfo.get() : nullptr;
+            return d ? ObjectOf(d->levelUpButton) : nullptr;
+          })
+      .On("close", [] {
+        auto* t = game::TeammateViewHandler::instance.get();
+        SceneObject* group = t ? t->group.get() : nullptr;
+        if (!group) return static_cast<SceneObject*>(nullptr);
+        for (platform::Transform* c : group->transform().children())
+          if (c->object().name() == "Close") return &c->object();
+        return static_cast<SceneObject*>(nullptr);
+      });
+  // The selector lists the buddies that sit nowhere: the one a tap reaches.
+  selector_.On("buddy", [] {
+    auto* t = game::TeammateViewHandler::instance.get();
+    auto* s = t ? t->selectBuddyHandler.get() : nullptr;
+    if (!s) return static_cast<SceneObject*>(nullptr);
+    for (const auto& box : s->boxes)
+      if (SceneObject* o = ObjectOf(box); o && BotHands::CanTap(o)) return o;
+    return static_cast<SceneObject*>(nullptr);
+  });
+  tower_
+      .On("buy floor",
+          [] {
+            auto* t = game::TowerViewHandler::instance.get();
+            return t ? BotView::ButtonNamed(t->group.get(), "BuyFloor") : nullptr;
+          })
+      .On("close", [] {
+        auto* t = game::TowerViewHandler::instance.get();
+        SceneObject* ui = t && t->group ? PlayerInput::FindByPath("TowerUI") : nullptr;
+        if (!ui) return static_cast<SceneObject*>(nullptr);
+        for (platform::Transform* c : ui->transform().children())
+          if (c->object().name() == "Close") return &c->object();
+        return static_cast<SceneObject*>(nullptr);
+      });
+  wheel_
+      .On("spin",
+          [] {
+            auto* w = game::SpinDrawHandler::instance.get();
+            return w ? BotView::ButtonNamed(&w->object(), "Spin") : nullptr;
+          })
+      .On("close", [] {
+        auto* w = game::SpinDrawHandler::instance.get();
+        return w ? BotView::ButtonNamed(ObjectOf(w->frame), "Close") : nullptr;
+      });
+  underground_
+      .On("buy floor",
+          [] {
+            auto* u = game::UndergroundViewHandler::instance.get();
+            return u ? BotView::ButtonNamed(&u->object(), "AddFloor") : nullptr;
+          })
+      .On("close", [] {
+        auto* u = game::UndergroundViewHandler::instance.get();
+        SceneObject* group = u ? u->group.get() : nullptr;
+        if (!group) return static_cast<SceneObject*>(nullptr);
+        for (platform::Transform* c : group->transform().children())
+          if (c->object().name() == "Close") return &c->object();
+        return static_cast<SceneObject*>(nullptr);
+      });
+}
+
+void CityPlayer::AddGoals() {
+  auto towerOpen = [] {
+    game::InterfaceManager* hud = Hud();
+    return hud && HudUsable(ObjectOf(hud->towerButton));
+  };
+  // Spending comes first: the upgrades, then buddies and their seats.
+  planner_.Add({"upgrades", 30, kErrandEvery, [] {
+                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0]) return false;
+                  for (int32_t tab = 0; tab < 3; ++tab)
+                    if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] && WornLevelAffordable(tab)) return true;
+                  return false;
+                },
+                [this] { return UpgradeTask(); }});
+  planner_.Add({"car", 32, kErrandEvery, [] {
+                  bool affordable = false;
+                  if (game::GameData::localTutorialIndex() < kBuddiesOpenAt) return false;
+                  return (NextCar(affordable) >= 0 && affordable) ||
+                         (BestCar() >= 0 && BestCar() != game::GameData::localCurrentCar());
+                },
+                [this] { return CarTask(); }});
+  planner_.Add({"buddies", 31, kErrandEvery, [] {
+                  bool affordable = false;
+                  return game::GameData::localTutorialIndex() >= kBuddiesOpenAt && NextBuddy(affordable) >= 0 && affordable;
+                },
+                [this] { return BuddyTask(); }});
+  planner_.Add({"team", 24, kErrandEvery, [] {
+                  if (game::GameData::localTutorialIndex() < kBuddiesOpenAt) return false;
+                  return (UnseatedBuddy() >= 0 && FreeSeat() >= 0) || SeatToLevel() >= 0;
+                },
+                [this] { return TeamTask(); }});
+  planner_.Add({"capture", 20, kCaptureEvery,
+                [] { return game::GameData::getCountingData(game::CountingDataType::HighestCityLevel) >= kCaptureUnlockLevel; },
+                [this] { return CaptureTask(); }});
+  planner_.Add({"leaderboards", 15, kRankingEvery, [this] { return Now() >= kFirstRanking; },
+                [this] { return RankingTask(); }});
+  planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
+  planner_.Add({"underground", 9, 60, towerOpen, [this] { return UndergroundTask(); }});
+  planner_.Add({"notices", 12, 5, [] { return NoticeToTake() >= 0; }, [this] {
+                  BotTask t("notices");
+                  const int32_t slot = NoticeToTake();
+                  auto before = std::make_shared<game::NoticeType>(game::NoticeManager::instance->currentNotices[slot].type);
+                  t.Add(TapUntil([slot] { return ObjectOf(game::NoticeManager::instance->noticeButtons[slot]); },
+                                 [this, slot, before] {
+                                   // Taken once its popup shows or its slot moved on.
+                                   if (treasure_.IsOpen()) return true;
+                                   game::NoticeManager* bar = game::NoticeManager::instance.get();
+                                   return !bar || bar->currentNotices[slot].type != *before;
+                                 },
+                                 3));
+                  ++noticesTaken_;
+                  return t;
+                }});
+  planner_.Add({"wheel", 8, 60, [] { return game::GameData::localFreeSpinWheelTime() <= 0; },
+                [this] { return WheelTask(); }});
+}
+
+void CityPlayer::BeforeFrame() {
+  hands_.Update();
+  const float now = Now();
+  if (!accountDone_) {
+    watchdog_.Hold(now);
+    if (SetUpAccount()) return;
+  }
+  ClaimDailyReward();
   // While a tutorial runs the player only follows it.
   if (PlayTutorial()) return;
-  LeaveTutorialScreens();
-  HandlePopups();
+  AnswerPopups();
+  // A moment after a tutorial, once the screen it ended on has opened.
+  if (now - tutorialEndedAt_ >= 0.5f) LeaveScreens();
   game::BattleManager* battle = game::BattleManager::instance.get();
   if (!battle) return;
-  // A lost boss or capture fight offers its respawns: the player taps the
-  // offer's close button, the free respawn at a random point (in a capture
-  // battle, giving up). A lost shop fight counts down and respawns itself.
-  // (A respawn counts once the screen the tap was for has closed.)
-  const float now = Now();
-  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
-  if (dead && Shown(dead->group)) {
-    if (Shown(dead->respwaningGroup) && now - defeatTappedAt_ >= kTutorialRetry)
-      if (platform::SceneObject* close = DefeatCloseButton(*dead);
-          close && PlayerInput::IsOnTop(*close) && PlayerInput::PressButton(*close)) {
-        defeatTappedAt_ = now;
-        defeatTapped_ = true;
-      }
-  } else if (defeatTapped_) {
-    defeatTapped_ = false;
-    ++respawns_;
-  }
+  AnswerDefeat(now);
   PressTalents(*battle);
-  // A boss floor with its shops done: call the boss a moment later, so the
-  // car's route can start a boss tutorial first (which calls it itself).
-  game::CarController* car = game::CarController::instance.get();
-  const bool bossFloorDone = game::GameData::targetShopCount() < 1 &&
-                             game::Formula::getIsBossStage(game::GameData::currentFloor()) &&
-                             battle->gameMode == game::GameModeStatus::Normal_SinglePlayer;
-  // (The car drives on between shops meanwhile.)
-  const bool cityFree = car && (car->status == game::AIStatus::Idle || car->status == game::AIStatus::Move) &&
-                        battle->status == Status::NonBattle && errand_.empty();
-  if (!bossFloorDone) {
-    bossReadySince_ = -1;
-  } else if (bossReadySince_ < 0) {
-    bossReadySince_ = now;
-  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1 && BossRetryDue(now)) {
-    bossCalledAt_ = now;
-    // The HUD's challenge button, once a tap reaches it.
-    game::InterfaceManager* hud = Hud();
-    platform::SceneObject* challenge = hud ? hud->challengeButton.get() : nullptr;
-    if (challenge && PlayerInput::IsOnTop(*challenge)) PlayerInput::PressButton(*challenge);
-  }
-  RunErrand();
-  WatchProgress(now);
+  CallBoss(*battle, now);
+  planner_.Update(now, CityIsFree());
+  watchdog_.Mark(highestFloor_, now,
+                 fmt::format("floor {}, city {}, tutorial {}, {} boss fights lost", highestFloor_, highestCity_,
+                             game::GameData::localTutorialIndex(), bossFightsLost_));
 }
 
-bool CityPlayer::BossRetryDue(float now) const {
-  // After a lost boss fight: again once an upgrade was bought since, or
-  // after a while (the car's shops pay on meanwhile).
-  return !bossLost_ || equipmentLevelUps_ > levelUpsAtLoss_ || now - bossLostAt_ >= kBossRetryAfter;
+bool CityPlayer::SetUpAccount() {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  if (setup_.IsOpen()) {
+    // Let the opening transition play, then type the name and confirm.
+    if (++setupFrames_ < 60) return true;
+    if (!typed_ && setup->nameInputField) typed_ = hands_.Type(*setup->nameInputField, kPlayerName);
+    if (typed_) setup_.Press(hands_, "confirm");
+    return true;
+  }
+  if (typed_ || (game::StaticHelper::GetUserProfile() && !game::StaticHelper::GetUserProfile()->getUserNewPlayer()))
+    accountDone_ = true;
+  return false;
 }
 
-void CityPlayer::WatchProgress(float now) {
-  if (!accountDone_) {
-    lastProgressAt_ = now;
-    return;
-  }
-  if (highestFloor_ > progressFloor_) {
-    progressFloor_ = highestFloor_;
-    lastProgressAt_ = now;
-    stallWarned_ = false;
-    return;
-  }
-  if (stallWarned_ || (goalFloor_ > 0 && highestFloor_ >= goalFloor_) || now - lastProgressAt_ < kStallAfter) return;
-  stallWarned_ = true;
-  if (stalledAt_ == 0) stalledAt_ = static_cast<int64_t>(now);
-  platform::Log::Warningf("city player: no new floor for {} game seconds (floor {}, city {}, {} boss fights lost)",
-                          kStallAfter, highestFloor_, highestCity_, bossFightsLost_);
+void CityPlayer::ClaimDailyReward() {
+  if (!daily_.IsOpen()) return;
+  // The day's reward while it can be claimed, then the close.
+  if (!daily_.Press(hands_, game::GameData::localDailyRewardTime() > 0 ? "close" : "get")) return;
 }
 
 bool CityPlayer::PlayTutorial() {
@@ -214,27 +561,31 @@ bool CityPlayer::PlayTutorial() {
   if (running != tutorialRunning_) {
     tutorialRunning_ = running;
     if (running) {
-      pausedAt_ = now;
+      planner_.Pause(now);
       tutorialOffered_ = now;
       tutorialStallWarned_ = false;
     } else {
-      // The errand's time-out did not run while the tutorial did.
-      stepStart_ += now - pausedAt_;
+      planner_.Resume(now);
       bossReadySince_ = -1;
-      tutorialEnded_ = true;
       tutorialEndedAt_ = now;
     }
   }
   if (!running) return false;
   // Only once the message or the frame has grown in; while both buttons are
   // hidden (the story camera, a delayed step, a floor being built) it waits.
-  platform::SceneObject* next = t->_canSkipTutorMsg ? TutorialNextButton(*t) : nullptr;
+  SceneObject* next = nullptr;
+  if (t->_canSkipTutorMsg)
+    for (const auto* b : {&t->msgBoxNextButton, &t->focusNextButton})
+      if (SceneObject* o = ObjectOf(*b); o && BotHands::CanTap(o)) {
+        next = o;
+        break;
+      }
   if (next) {
     tutorialOffered_ = now;
     const auto status = static_cast<int32_t>(t->status);
     // One tap a step; a tap that did not move the step is tried again.
     const bool pressed = status == pressedStatus_ && t->_currentStep == pressedStep_;
-    if ((!pressed || now - pressedAt_ >= kTutorialRetry) && PlayerInput::PressButton(*next)) {
+    if ((!pressed || now - pressedAt_ >= kTutorialRetry) && hands_.Tap(next)) {
       ++tutorialPresses_;
       pressedStatus_ = status;
       pressedStep_ = t->_currentStep;
@@ -248,40 +599,64 @@ bool CityPlayer::PlayTutorial() {
   return true;
 }
 
-void CityPlayer::LeaveTutorialScreens() {
-  // A moment after the close, once the screen has finished opening.
-  if (!tutorialEnded_ || Now() - tutorialEndedAt_ < 0.5f || Loading()) return;
-  tutorialEnded_ = false;
-  if (!errand_.empty()) return;
-  // The room tutorial ends on the tower screen, whose close sends the car on.
-  if (game::TowerViewHandler* tower = game::TowerViewHandler::instance.get(); tower && Shown(tower->group))
-    tower->CloseButton();
+void CityPlayer::AnswerPopups() {
+  // The boss's treasure: the middle box, then the close once it is shown.
+  if (bossReward_.IsOpen()) {
+    game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get();
+    if (!bossReward_.Press(hands_, "middle box") && reward->isDone) bossReward_.Press(hands_, "close");
+  }
+  // The offline reward and notice popups: take what they give.
+  if (treasure_.IsOpen() && game::TreasureBoxRewardHandler::instance->isDone()) treasure_.Press(hands_, "get");
+}
+
+void CityPlayer::AnswerDefeat(float now) {
+  // A lost boss or capture fight offers its respawns: the player taps the
+  // offer's close, the free respawn at a random point (in a capture battle,
+  // giving up). A lost shop fight counts down and respawns itself. A
+  // respawn counts once the screen the tap was for has closed.
+  (void)now;
+  if (defeat_.IsOpen()) {
+    if (defeat_.Press(hands_, "close")) defeatTapped_ = true;
+  } else if (defeatTapped_) {
+    defeatTapped_ = false;
+    ++respawns_;
+  }
 }
 
 void CityPlayer::PressTalents(const game::BattleManager& battle) {
   // About once a second of fighting, so cool-downs decide what is cast.
   if (!battle.IsBattle() || ++fightFrames_ % 60 != 0) return;
-  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::InterfaceManager* hud = Hud();
   if (!hud) return;
   for (const auto& b : hud->talentButtons)
-    if (b && b->_hasCDDone && PlayerInput::PressButton(b->object())) {
+    if (b && b->_hasCDDone && hands_.Tap(&b->object())) {
       ++talentPresses_;
       return;
     }
 }
 
-void CityPlayer::HandlePopups() {
-  // The boss's treasure: the middle box, then the close once it is shown.
-  if (game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get(); reward && Shown(reward->group)) {
-    if (reward->selectButtons.size() > 1 && reward->selectButtons[1] && reward->selectButtons[1]->object().activeSelf())
-      reward->SelectButton(1);
-    else if (reward->isDone)
-      reward->CloseButton();
+void CityPlayer::CallBoss(const game::BattleManager& battle, float now) {
+  // A boss floor with its shops done: call the boss a moment later, so the
+  // car's route can start a boss tutorial first (which calls it itself).
+  game::CarController* car = game::CarController::instance.get();
+  const bool bossFloorDone = game::GameData::targetShopCount() < 1 &&
+                             game::Formula::getIsBossStage(game::GameData::currentFloor()) &&
+                             battle.gameMode == game::GameModeStatus::Normal_SinglePlayer;
+  const bool cityFree = car && (car->status == game::AIStatus::Idle || car->status == game::AIStatus::Move) &&
+                        battle.status == Status::NonBattle && !planner_.busy();
+  if (!bossFloorDone) {
+    bossReadySince_ = -1;
+  } else if (bossReadySince_ < 0) {
+    bossReadySince_ = now;
+  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1 && BossRetryDue(now)) {
+    if (hud_.Press(hands_, "boss")) bossCalledAt_ = now;
   }
-  // The offline reward and notice popups: take what they give.
-  if (game::TreasureBoxRewardHandler* box = game::TreasureBoxRewardHandler::instance.get();
-      box && Shown(box->group) && box->isDone())
-    box->GetButton();
+}
+
+bool CityPlayer::BossRetryDue(float now) const {
+  // After a lost boss fight: again once an upgrade was bought since, or
+  // after a while (the car's shops pay on meanwhile).
+  return !bossLost_ || equipmentLevelUps_ > levelUpsAtLoss_ || now - bossLostAt_ >= kBossRetryAfter;
 }
 
 bool CityPlayer::CityIsFree() const {
@@ -291,110 +666,237 @@ bool CityPlayer::CityIsFree() const {
   if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
   // Between fights: the car idles at a shop or drives to the next one.
   if (car->status != game::AIStatus::Move && car->status != game::AIStatus::Idle) return false;
-  if (game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get(); dead && Shown(dead->group))
-    return false;
-  if (game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get(); daily && Shown(daily->group))
-    return false;
-  if (game::PopupRewardHandler* reward = game::PopupRewardHandler::instance.get(); reward && Shown(reward->group))
-    return false;
-  if (game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get(); popup && popup->IsActionMessageOpen())
-    return false;
-  return true;
+  return !defeat_.IsOpen() && !daily_.IsOpen() && !bossReward_.IsOpen() && !confirm_.IsOpen() && !treasure_.IsOpen();
 }
 
-void CityPlayer::StartErrand(std::deque<Step> steps, std::function<void()> cleanUp) {
-  errand_ = std::move(steps);
-  cleanUp_ = std::move(cleanUp);
-  stepStart_ = Now();
-}
-
-void CityPlayer::RunErrand() {
-  const float now = Now();
-  if (errand_.empty()) {
-    if (!CityIsFree()) return;
-    const int32_t cityLevel = game::GameData::getCountingData(game::CountingDataType::HighestCityLevel);
-    if (cityLevel >= kCaptureUnlockLevel && now >= nextCapture_) {
-      nextCapture_ = now + kCaptureEvery;
-      StartErrand(CaptureErrand(), [] {
-        if (auto* map = game::CaptureViewHandler::instance.get(); map && map->object().activeSelf()) map->CloseButton();
-      });
-    } else if (now >= nextRanking_) {
-      nextRanking_ = now + kRankingEvery;
-      StartErrand(RankingErrand(), [] {
-        if (auto* s = game::SettingViewHandler::instance.get()) {
-          if (s->rankHandler) s->rankHandler->CloseButton();
-          if (s->group) s->group->SetActive(false);
-        }
-      });
-    } else if (now >= nextTower_) {
-      // Tower, underground, wheel and upgrades take turns, one errand at a time.
-      const int32_t which = nextErrand_;
-      nextErrand_ = (nextErrand_ + 1) % 4;
-      nextTower_ = now + (nextErrand_ == 0 ? kTowerEvery : 2.0f);
-      game::InterfaceManager* hud = Hud();
-      const bool towerShown = !hud || HudUsable(hud->towerButton);
-      if ((which == 0 || which == 1) && !towerShown) return;
-      if (which == 0)
-        StartErrand(TowerErrand(), [] {
-          if (auto* tower = game::TowerViewHandler::instance.get(); tower && Shown(tower->group)) tower->CloseButton();
-        });
-      else if (which == 1)
-        StartErrand(UndergroundErrand(), [] {
-          if (auto* u = game::UndergroundViewHandler::instance.get()) u->CloseMenuButton();
-        });
-      else if (which == 2)
-        StartErrand(WheelErrand(), [] {
-          if (auto* w = game::SpinDrawHandler::instance.get()) w->CloseMenuButton();
-        });
-      else
-        StartErrand(UpgradeErrand(), [] {
-          if (auto* m = game::MenuManager::instance.get(); m && m->isOpen() && m->closeButton)
-            PlayerInput::PressButton(*m->closeButton);
-          if (auto* b = game::BuddyViewHandler::instance.get(); b && b->isOpen()) b->CloseMenuButton();
-          if (auto* t = game::TeammateViewHandler::instance.get(); t && t->isOpen()) t->CloseMenuButton();
-        });
-    }
-    return;
-  }
-  // A copy: a step may insert the next steps, which moves the queue's entries.
-  const Step step = errand_.front();
-  if (step.run()) {
-    errand_.pop_front();
-    stepStart_ = now;
-    if (errand_.empty()) cleanUp_ = nullptr;
-  } else if (now - stepStart_ > step.timeout) {
-    errand_.clear();
-    if (cleanUp_) cleanUp_();
-    cleanUp_ = nullptr;
-  }
-}
-
-CityPlayer::Step CityPlayer::Confirm() {
-  return {[] {
-            game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
-            if (!popup || !popup->IsActionMessageOpen()) return false;
-            popup->ActionMessageCallBack(true);
-            return true;
+BotTask::Step CityPlayer::TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout) {
+  return {[this, button = std::move(button), done = std::move(done)] {
+            if (done()) return true;
+            if (SceneObject* b = button()) hands_.Tap(b);
+            return false;
           },
-          2};
+          timeout};
 }
 
-std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
-  std::deque<Step> s;
-  s.push_back({[] {
-    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-    if (!tower) return false;
-    tower->StartButton();
-    return true;
-  }});
-  s.push_back({[this] {
-    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-    if (!tower || !Shown(tower->group) || Loading()) return false;
+BotTask::Step CityPlayer::PressUntil(const ScreenAdapter& screen, std::string action, std::function<bool()> done,
+                                     float timeout) {
+  return {[this, &screen, action = std::move(action), done = std::move(done)] {
+            if (done()) return true;
+            screen.Press(hands_, action);
+            return false;
+          },
+          timeout};
+}
+
+BotTask::Step CityPlayer::Confirm() {
+  // Once the box has opened, its confirm until it closes.
+  auto seen = std::make_shared<bool>(false);
+  return {[this, seen] {
+            if (!confirm_.IsOpen()) return *seen;
+            *seen = true;
+            confirm_.Press(hands_, "confirm");
+            return false;
+          },
+          3};
+}
+
+void CityPlayer::LeaveScreens() {
+  // Between errands nothing stays open: the last errand's or tutorial's
+  // screen is closed through its own close button.
+  if (planner_.busy() || Loading()) return;
+  for (const ScreenAdapter* screen : {&menu_, &buddies_, &cars_, &team_, &underground_, &wheel_, &tower_})
+    if (screen->IsOpen()) {
+      screen->Press(hands_, "close");
+      return;
+    }
+}
+
+bool CityPlayer::WornLevelAffordable(int32_t tab) {
+  auto item = WornItem(tab);
+  if (!item) return false;
+  const int32_t level = item->getLevel();
+  return level < game::Formula::getEquipmentMaxLevel(item->getQuality()) &&
+         game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level));
+}
+
+BotTask::Step CityPlayer::LevelWorn(int32_t tab) {
+  // The worn item's level-up while the coins cover it, a few a visit; each
+  // tap waits for its level to show.
+  auto state = std::make_shared<std::pair<int32_t, float>>(-1, -100.0f);  // level tapped at, when
+  auto taps = std::make_shared<int32_t>(0);
+  return {[this, tab, state, taps] {
+            game::MenuManager* menu = game::MenuManager::instance.get();
+            if (!menu || !menu->isOpen() || menu->currentView != tab) return true;
+            game::EquipmentBoxData* cell = WornCell(*menu, tab);
+            if (!cell || !cell->data) return true;
+            const int32_t level = cell->data->getLevel();
+            const float now = Now();
+            if (state->first >= 0) {
+              if (level > state->first) {
+                ++equipmentLevelUps_;
+                state->first = -1;
+              } else if (now - state->second < 2 * BotHands::kTapGap) {
+                return false;
+              } else {
+                state->first = -1;  // the tap did not land: try again
+              }
+            }
+            if (*taps >= kLevelUpsPerVisit || !WornLevelAffordable(tab)) return true;
+            if (!hands_.Tap(cell->levelUpButton.get())) return !BotHands::CanTap(cell->levelUpButton.get());
+            ++*taps;
+            *state = {level, now};
+            return false;
+          },
+          10};
+}
+
+// Levels for the worn gun, mask and bag (each tab the tutorials have
+// opened) through the equipment menu, each only when the coins cover it.
+BotTask CityPlayer::UpgradeTask() {
+  BotTask t("upgrades");
+  t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen() && menu_.Offers("tab 0"); }).run);
+  const int32_t index = game::GameData::localTutorialIndex();
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    if (index < kTabOpenedAt[tab]) continue;
+    auto s = PressUntil(menu_, "tab " + std::to_string(tab), [tab] {
+      game::MenuManager* m = game::MenuManager::instance.get();
+      return m && m->currentView == tab;
+    });
+    t.Add(s.run, s.timeout);
+    auto l = LevelWorn(tab);
+    t.Add(l.run, l.timeout);
+  }
+  auto c = PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); });
+  t.Add(c.run, c.timeout);
+  return t;
+}
+
+// The next buddy the level allows, bought when the coins cover it: the
+// carousel turned to it with its next button, then its purchase.
+BotTask CityPlayer::BuddyTask() {
+  BotTask t("buddies");
+  bool affordable = false;
+  const int32_t id = NextBuddy(affordable);
+  auto open = PressUntil(hud_, "buddies", [this] { return buddies_.IsOpen() && buddies_.Offers("next"); });
+  t.Add(open.run, open.timeout);
+  auto turned = std::make_shared<float>(-100.0f);
+  t.Add(
+      [this, id, turned] {
+        game::BuddyViewHandler* b = game::BuddyViewHandler::instance.get();
+        if (!b || !buddies_.IsOpen()) return false;
+        if (b->currentIndex() == id) return true;
+        // One step at a time: each tap waits for the carousel to move.
+        if (Now() - *turned >= 0.5f && buddies_.Press(hands_, "next")) *turned = Now();
+        return false;
+      },
+      20);
+  auto buy = PressUntil(buddies_, "buy", [id, this] {
+    auto owned = game::GameData::localBuddyMap->find(id);
+    const bool has = owned != game::GameData::localBuddyMap->end() && owned->second && owned->second->getHasUnlocked();
+    if (has) ++buddiesBought_;
+    return has;
+  });
+  t.Add(buy.run, buy.timeout);
+  auto close = PressUntil(buddies_, "close", [this] { return !buddies_.IsOpen(); });
+  t.Add(close.run, close.timeout);
+  return t;
+}
+
+// The next car the level allows, bought when the coins cover it (the
+// carousel turned to it), and the owned car with the most seats in use.
+BotTask CityPlayer::CarTask() {
+  BotTask t("car");
+  bool affordable = false;
+  int32_t id = NextCar(affordable);
+  const bool buy = id >= 0 && affordable;
+  if (!buy) id = BestCar();
+  t.Add(PressUntil(hud_, "cars", [this] { return cars_.IsOpen() && cars_.Offers("next"); }));
+  auto turned = std::make_shared<float>(-100.0f);
+  t.Add(
+      [this, id, turned] {
+        game::CarViewHandler* c = game::CarViewHandler::instance.get();
+        if (!c || !cars_.IsOpen()) return false;
+        if (c->currentIndex() == id) return true;
+        if (Now() - *turned >= 0.5f && cars_.Press(hands_, "next")) *turned = Now();
+        return false;
+      },
+      20);
+  auto owned = [id] {
+    auto it = game::GameData::localCarMap->find(id);
+    return it != game::GameData::localCarMap->end() && it->second && it->second->getHasUnlocked();
+  };
+  if (buy)
+    t.Add(PressUntil(cars_, "buy", [this, owned] {
+      if (!owned()) return false;
+      ++carsBought_;
+      return true;
+    }));
+  t.Add(PressUntil(cars_, "use", [id, owned] { return !owned() || game::GameData::localCurrentCar() == id; }));
+  t.Add(PressUntil(cars_, "close", [this] { return !cars_.IsOpen(); }));
+  return t;
+}
+
+// The team: an owned buddy on each free seat (the seat's tap opens the
+// selector, which lists the buddies sitting nowhere), then a level for a
+// seated buddy the coins cover.
+BotTask CityPlayer::TeamTask() {
+  BotTask t("team");
+  auto open = PressUntil(hud_, "team", [this] { return team_.IsOpen(); });
+  t.Add(open.run, open.timeout);
+  const int32_t seat = FreeSeat();
+  if (seat >= 0 && UnseatedBuddy() >= 0) {
+    auto pick = PressUntil(team_, "seat " + std::to_string(seat), [this, seat] {
+      game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+      return team && team->currentView == seat && selector_.IsOpen();
+    });
+    t.Add(pick.run, pick.timeout);
+    auto sit = PressUntil(selector_, "buddy", [this, seat] {
+      const bool seated = game::TeammateViewHandler::Seated(seat) >= 0;
+      if (seated) ++buddiesSeated_;
+      return seated;
+    });
+    t.Add(sit.run, sit.timeout);
+  }
+  // The seat with a level the coins cover, looked up at each try; the
+  // levels are counted as they show.
+  auto taps = std::make_shared<int32_t>(0);
+  auto sum = std::make_shared<int32_t>(BuddyLevels());
+  auto count = [this, sum] {
+    const int32_t levels = BuddyLevels();
+    if (levels > *sum) buddyLevelUps_ += levels - *sum;
+    *sum = levels;
+  };
+  t.Add(
+      [this, taps, count] {
+        count();
+        const int32_t s = SeatToLevel();
+        game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+        if (s < 0 || *taps >= kLevelUpsPerVisit || !team || !team_.IsOpen()) return true;
+        if (team->currentView != s) {
+          team_.Press(hands_, "seat " + std::to_string(s));
+          return false;
+        }
+        if (team_.Press(hands_, "level up")) ++*taps;
+        return false;
+      },
+      20);
+  auto close = PressUntil(team_, "close", [this, count] {
+    count();
+    return !team_.IsOpen();
+  });
+  t.Add(close.run, close.timeout);
+  return t;
+}
+
+// The tower: the shop rooms collected, a room on an empty floor when
+// special points allow (a casino room not built yet, else the cheapest),
+// else the next floor when coins and special points do; then a stock
+// trade, a sic bo roll and a slot spin where their rooms stand.
+BotTask CityPlayer::TowerTask() {
+  BotTask t("tower");
+  t.Add(PressUntil(hud_, "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
+  t.Add([this] {
     ++towerVisits_;
-    return true;
-  }});
-  // Collect every shop room that is ready.
-  s.push_back({[this] {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     if (!tower) return false;
     for (const auto& box : tower->boxes)
@@ -404,11 +906,8 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
         if (game::GameData::getCountingData(game::CountingDataType::ShopRevenus) != before) ++shopsCollected_;
       }
     return true;
-  }});
-  // A room on an empty floor when special points allow (a casino room not
-  // built yet, else the cheapest), else the next floor when coins and
-  // special points do.
-  s.push_back({[this] {
+  });
+  t.Add([this] {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     if (!tower) return false;
     for (const auto& box : tower->boxes) {
@@ -416,7 +915,6 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
       game::TowerViewCreateRoomHandler* rooms = tower->createRoomHandler.get();
       if (!rooms) break;
       box->SelectButton();
-      // Every tab of the room list: the casino's rooms first, then the cheapest.
       const auto casino = [](int32_t id) { return id == 3 || id == 13 || id == 14; };
       std::shared_ptr<game::TowerBuildingDatabase> best;
       int32_t bestTab = 0;
@@ -447,29 +945,27 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
       }
       const int32_t room = cheapest->data->getId();
       cheapest->SelectButton();
-      errand_.insert(errand_.begin() + 1, Confirm());
-      errand_.insert(errand_.begin() + 2, Step{[this, room] {
-                                           if (TowerRoom(room)) ++roomsBuilt_;
-                                           return true;
-                                         }});
+      planner_.running()->Then({Confirm(), {[this, room] {
+                            if (TowerRoom(room)) ++roomsBuilt_;
+                            return true;
+                          }}});
       return true;
     }
     const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
-    const bool floorLeft = maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
+    const bool floorLeft =
+        maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
     if (floorLeft && game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) &&
         game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor))) {
-      tower->PurchaseFloorButton();
-      errand_.insert(errand_.begin() + 1, Confirm());
-      errand_.insert(errand_.begin() + 2, Step{[this, maxFloor] {
-                                           if (game::GameData::localCurrentTowerMaxFloor() > maxFloor) ++towerFloorsBought_;
-                                           return true;
-                                         }});
+      auto opened = [this] { return confirm_.IsOpen(); };
+      planner_.running()->Then({PressUntil(tower_, "buy floor", opened, 3), Confirm(), {[this, maxFloor] {
+                                                                      if (game::GameData::localCurrentTowerMaxFloor() > maxFloor)
+                                                                        ++towerFloorsBought_;
+                                                                      return true;
+                                                                    }}});
     }
     return true;
-  }});
-  // The casino: a stock trade, a sic bo roll and a slot spin where their
-  // rooms stand, each with the smallest chip.
-  s.push_back({[this] {
+  });
+  t.Add([this] {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     if (!tower) return false;
     casinoCoinsBefore_ = game::GameData::coin();
@@ -492,24 +988,25 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
       sicBo->StartButton();
       if (wasDone && !sicBo->_isDone) {
         ++sicBoRolls_;
-        errand_.insert(errand_.begin() + 1, Step{[] {
-                                             game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
-                                             game::SicBoGameHandler* g = t ? t->sicBoGameHandler.get() : nullptr;
-                                             if (g && !g->_isDone) return false;
-                                             if (g) {
-                                               g->EndGameButton();
-                                               g->CloseButton();
-                                             }
-                                             return true;
-                                           },
-                                           10});
+        planner_.running()->Then(
+            [] {
+              game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+              game::SicBoGameHandler* g = tv ? tv->sicBoGameHandler.get() : nullptr;
+              if (g && !g->_isDone) return false;
+              if (g) {
+                g->EndGameButton();
+                g->CloseButton();
+              }
+              return true;
+            },
+            10);
       } else {
         sicBo->CloseButton();
       }
     }
     return true;
-  }});
-  s.push_back({[this] {
+  });
+  t.Add([this] {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     if (!tower) return false;
     if (game::SlotMachineHandler* slot = tower->slotMachineHandler.get(); slot && TowerRoom(14)) {
@@ -519,322 +1016,156 @@ std::deque<CityPlayer::Step> CityPlayer::TowerErrand() {
       slot->StartButton();
       if (wasDone && !slot->_isDone) {
         ++slotSpins_;
-        errand_.insert(errand_.begin() + 1, Step{[] {
-                                             game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
-                                             game::SlotMachineHandler* g = t ? t->slotMachineHandler.get() : nullptr;
-                                             if (g && !g->_isDone) return false;
-                                             if (g) g->CloseButton();
-                                             return true;
-                                           },
-                                           10});
+        planner_.running()->Then(
+            [] {
+              game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+              game::SlotMachineHandler* g = tv ? tv->slotMachineHandler.get() : nullptr;
+              if (g && !g->_isDone) return false;
+              if (g) g->CloseButton();
+              return true;
+            },
+            10);
       } else {
         slot->CloseButton();
       }
     }
     return true;
-  }});
+  });
   // Leave: the casino's result is booked, the city drives on.
-  s.push_back({[this] {
+  t.Add(PressUntil(tower_, "close", [this] {
+    if (tower_.IsOpen()) return false;
     casinoBalance_ += game::GameData::coin() - casinoCoinsBefore_;
-    if (game::TowerViewHandler* tower = game::TowerViewHandler::instance.get()) tower->CloseButton();
     return true;
-  }});
-  return s;
+  }));
+  return t;
 }
 
-std::deque<CityPlayer::Step> CityPlayer::UndergroundErrand() {
-  std::deque<Step> s;
-  s.push_back({[this] {
-    game::UndergroundViewHandler* under = game::UndergroundViewHandler::instance.get();
-    if (!under) return true;
-    const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
-    if (!game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) ||
-        !game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n)))
-      return true;
-    under->OpenMenuButton();
-    under->PurchaseFloorButton();
-    errand_.insert(errand_.begin() + 1, Confirm());
-    errand_.insert(errand_.begin() + 2, Step{[this, n] {
-                                         if (game::GameData::localCurrentUndergroundMaxFloor() > n) ++undergroundFloorsBought_;
-                                         if (auto* u = game::UndergroundViewHandler::instance.get()) u->CloseMenuButton();
-                                         return true;
-                                       }});
+BotTask CityPlayer::UndergroundTask() {
+  BotTask t("underground");
+  const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+  if (!game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) ||
+      !game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n)))
+    return t;
+  t.Add(TapUntil([] { return BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, CityTapTargets::kUndergroundOpen); },
+                 [this] { return underground_.IsOpen(); }));
+  t.Add(PressUntil(underground_, "buy floor", [this] { return confirm_.IsOpen(); }, 3));
+  t.Add(Confirm());
+  t.Add(PressUntil(underground_, "close", [this, n] {
+    if (underground_.IsOpen()) return false;
+    if (game::GameData::localCurrentUndergroundMaxFloor() > n) ++undergroundFloorsBought_;
     return true;
-  }});
-  return s;
+  }));
+  return t;
 }
 
-std::deque<CityPlayer::Step> CityPlayer::WheelErrand() {
-  std::deque<Step> s;
-  s.push_back({[this] {
-    game::SpinDrawHandler* wheel = game::SpinDrawHandler::instance.get();
-    if (!wheel || game::GameData::localFreeSpinWheelTime() > 0) return true;
-    wheel->OpenMenuButton();
-    if (!wheel->_isFree) {
-      wheel->CloseMenuButton();
-      return true;
-    }
-    wheel->PlayWheelButton();
-    if (!wheel->_wheelIsDone) ++wheelSpins_;
-    errand_.insert(errand_.begin() + 1, Step{[] {
-                                         game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
-                                         if (w && !w->_wheelIsDone) return false;
-                                         if (w) w->CloseMenuButton();
-                                         return true;
-                                       },
-                                       15});
-    return true;
-  }});
-  return s;
+BotTask CityPlayer::WheelTask() {
+  BotTask t("wheel");
+  // The wheel opens from its notice on the notice bar.
+  t.Add(TapUntil(
+      [] {
+        game::NoticeManager* bar = game::NoticeManager::instance.get();
+        if (!bar) return static_cast<SceneObject*>(nullptr);
+        for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i)
+          if (bar->currentNotices[i].type == game::NoticeType::SpinWheel) return ObjectOf(bar->noticeButtons[i]);
+        return static_cast<SceneObject*>(nullptr);
+      },
+      [this] { return wheel_.IsOpen(); }));
+  auto spun = std::make_shared<bool>(false);
+  t.Add(
+      [this, spun] {
+        game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
+        if (!w) return true;
+        // The turn uses the free spin up at once; the wheel then turns until done.
+        if (!w->_wheelIsDone) {
+          *spun = true;
+          return false;
+        }
+        if (*spun) {
+          ++wheelSpins_;
+          return true;
+        }
+        if (!w->_isFree) return true;
+        wheel_.Press(hands_, "spin");
+        return false;
+      },
+      15);
+  t.Add(PressUntil(wheel_, "close", [this] { return !wheel_.IsOpen(); }));
+  return t;
 }
 
-platform::SceneObject* CityPlayer::DefeatCloseButton(const game::DeadAnimationHandler& dead) {
-  if (!dead.respwaningGroup) return nullptr;
-  for (platform::Button* b : dead.respwaningGroup->GetAllInChildren<platform::Button>())
-    if (b->object().name() == kDefeatCloseButton) return &b->object();
-  return nullptr;
-}
-
-CityPlayer::Step CityPlayer::TapUntil(std::function<platform::SceneObject*()> button, std::function<bool()> done,
-                                      float timeout) {
-  // One tap, then time for it to land (the input system spreads it over
-  // two frames) before another.
-  auto tappedAt = std::make_shared<float>(-100.0f);
-  return {[button = std::move(button), done = std::move(done), tappedAt] {
-            if (done()) return true;
-            const float now = Now();
-            if (now - *tappedAt < kTapRetry) return false;
-            if (platform::SceneObject* b = button(); b && PlayerInput::IsOnTop(*b) && PlayerInput::PressButton(*b))
-              *tappedAt = now;
-            return false;
-          },
-          timeout};
-}
-
-namespace {
-
-// The worn item of an equipment tab and its cell in the open menu's list.
-std::shared_ptr<game::UserItemEquipment> WornItem(int32_t tab) {
-  const auto& map = tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
-  if (!map) return nullptr;
-  auto it = map->find(game::GameData::getLocalEquipmentId(tab));
-  return it == map->end() ? nullptr : it->second;
-}
-
-game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
-  const int32_t id = game::GameData::getLocalEquipmentId(tab);
-  for (game::EquipmentBoxData* box : menu.ShownBoxes())
-    if (box && box->data && box->data->getId() == id) return box;
-  return nullptr;
-}
-
-}  // namespace
-
-bool CityPlayer::WornLevelAffordable(int32_t tab) {
-  auto item = WornItem(tab);
-  if (!item) return false;
-  const int32_t level = item->getLevel();
-  return level < game::Formula::getEquipmentMaxLevel(item->getQuality()) &&
-         game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level));
-}
-
-CityPlayer::Step CityPlayer::LevelWorn(int32_t tab) {
-  // The worn item's level-up while the coins cover it, a few a visit; each
-  // tap waits for its level to show.
-  auto state = std::make_shared<std::pair<int32_t, float>>(-1, -100.0f);  // level tapped at, when
-  auto taps = std::make_shared<int32_t>(0);
-  return {[this, tab, state, taps] {
-            game::MenuManager* menu = game::MenuManager::instance.get();
-            if (!menu || !menu->isOpen() || menu->currentView != tab) return true;
-            game::EquipmentBoxData* cell = WornCell(*menu, tab);
-            if (!cell || !cell->data) return true;
-            const int32_t level = cell->data->getLevel();
-            const float now = Now();
-            if (state->first >= 0) {
-              if (level > state->first) {
-                ++equipmentLevelUps_;
-                state->first = -1;
-              } else if (now - state->second < kTapRetry) {
-                return false;
-              } else {
-                state->first = -1;  // the tap did not land: try again
-              }
-            }
-            if (*taps >= kLevelUpsPerVisit || !WornLevelAffordable(tab)) return true;
-            platform::SceneObject* up = cell->levelUpButton.get();
-            if (!up || !PlayerInput::IsOnTop(*up) || !PlayerInput::PressButton(*up)) return true;
-            ++*taps;
-            *state = {level, now};
-            return false;
-          },
-          10};
-}
-
-// Spends coins as a player would: levels for the worn gun, mask and bag
-// (each tab the tutorial has opened) through the equipment menu, the first
-// buddy the level allows bought and seated, and a level for each seated
-// buddy, each only when the coins cover it.
-std::deque<CityPlayer::Step> CityPlayer::UpgradeErrand() {
-  std::deque<Step> s;
-  s.push_back({[this] {
-    game::MenuManager* menu = game::MenuManager::instance.get();
-    game::InterfaceManager* hud = Hud();
-    const int32_t index = game::GameData::localTutorialIndex();
-    if (!menu || !hud || index < kTabOpenedAt[0]) return true;
-    platform::SceneObject* open = hud->characterButton.get();
-    if (!open || !HudUsable(open) || !PlayerInput::IsOnTop(*open)) return true;
-    // Nothing to tap for when no worn item's level is affordable.
-    bool any = false;
-    for (int32_t tab = 0; tab < 3; ++tab)
-      if (index >= kTabOpenedAt[tab]) any = any || WornLevelAffordable(tab);
-    if (!any) return true;
-    PlayerInput::PressButton(*open);
-    std::deque<Step> menuSteps;
-    menuSteps.push_back(
-        TapUntil([] { return static_cast<platform::SceneObject*>(nullptr); },
-                 [] {
-                   game::MenuManager* m = game::MenuManager::instance.get();
-                   return m && m->isOpen() && m->viewButtons[0] && PlayerInput::IsOnTop(m->viewButtons[0]->object());
-                 }));
-    for (int32_t tab = 0; tab < 3; ++tab) {
-      if (index < kTabOpenedAt[tab]) continue;
-      menuSteps.push_back(TapUntil(
-          [tab]() -> platform::SceneObject* {
-            game::MenuManager* m = game::MenuManager::instance.get();
-            const auto& b = m ? m->viewButtons[static_cast<size_t>(tab)] : platform::Ref<platform::Image>();
-            return b ? &b->object() : nullptr;
-          },
-          [tab] {
-            game::MenuManager* m = game::MenuManager::instance.get();
-            return m && m->currentView == tab;
-          }));
-      menuSteps.push_back(LevelWorn(tab));
-    }
-    menuSteps.push_back(TapUntil(
-        [] {
-          game::MenuManager* m = game::MenuManager::instance.get();
-          return m ? m->closeButton.get() : nullptr;
-        },
-        [] {
-          game::MenuManager* m = game::MenuManager::instance.get();
-          return !m || !m->isOpen();
-        }));
-    errand_.insert(errand_.begin() + 1, menuSteps.begin(), menuSteps.end());
-    return true;
-  }});
-  s.push_back({[this] {
-    game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-    game::InterfaceManager* hud = Hud();
-    if (!buddies || (hud && !HudUsable(hud->buddyButton))) return true;
-    for (const auto& [id, row] : game::GameDatabase::buddyMap) {
-      auto owned = game::GameData::localBuddyMap->find(id);
-      if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
-      if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
-      const bool coins = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
-      if (!coins) break;  // in id order: wait for this one
-      buddies->OpenMenuButton();
-      buddies->SetDetailInfo(id);
-      buddies->PurchaseButton();
-      buddies->CloseMenuButton();
-      if (owned->second->getHasUnlocked()) {
-        ++buddiesBought_;
-        for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat)
-          if (game::TeammateViewHandler::Seated(seat) < 0) {
-            game::TeammateViewHandler::Seat(seat, id);
-            break;
-          }
-      }
-      break;
-    }
-    return true;
-  }});
-  s.push_back({[this] {
-    game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
-    game::TeammateViewDetailData* detail = team ? team->detailInfo.get() : nullptr;
-    game::InterfaceManager* hud = Hud();
-    if (!detail || (hud && !HudUsable(hud->teamButton))) return true;
-    team->OpenMenuButton();
-    for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat) {
-      const int32_t id = game::TeammateViewHandler::Seated(seat);
-      auto owned = game::GameData::localBuddyMap->find(id);
-      auto row = game::GameDatabase::buddyMap.find(id);
-      if (id < 0 || owned == game::GameData::localBuddyMap->end() || row == game::GameDatabase::buddyMap.end())
-        continue;
-      const int32_t level = owned->second->getLevel();
-      if (level >= game::Formula::getBuddyMaxLevel(row->second->getQuality()) ||
-          !game::GameData::HasEnoughCoin(game::Formula::getUpBuddyLevelCoinCount(level)))
-        continue;
-      team->SwitchViewButton(seat);
-      detail->SetDetailData(id);
-      detail->LevelUpBuddyButton();
-      if (owned->second->getLevel() > level) ++buddyLevelUps_;
-    }
-    team->CloseMenuButton();
-    return true;
-  }});
-  return s;
-}
-
-std::deque<CityPlayer::Step> CityPlayer::RankingErrand() {
-  std::deque<Step> s;
+BotTask CityPlayer::RankingTask() {
+  BotTask t("leaderboards");
   auto panel = [] {
     game::SettingViewHandler* settings = game::SettingViewHandler::instance.get();
     return settings ? settings->rankHandler.get() : nullptr;
   };
-  // Each board: submit and list (the panel does both), then read the rank.
+  auto settingsOpen = [] {
+    game::SettingViewHandler* s = game::SettingViewHandler::instance.get();
+    return s && Shown(s->group);
+  };
+  auto panelOpen = [panel] {
+    game::SettingViewRankHandler* p = panel();
+    return p && BotView::Shown(&p->object());
+  };
+  // The settings screen from the HUD, the leaderboards from it.
+  t.Add(TapUntil([] { return BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, CityTapTargets::kSettingsOpen); },
+                 settingsOpen));
+  t.Add(TapUntil(
+      [] {
+        game::SettingViewHandler* s = game::SettingViewHandler::instance.get();
+        return s ? BotView::ButtonNamed(s->group.get(), "OpenLeaderboards") : nullptr;
+      },
+      panelOpen));
+  // Each board: its tab submits and lists (the panel does both), then the rank is read.
   for (int32_t board = 0; board < 4; ++board) {
-    s.push_back({[this, panel, board] {
-      game::SettingViewRankHandler* p = panel();
-      if (!p) return false;
-      if (board == 0) {
-        // The settings screen first: the leaderboards open from it.
-        if (auto* settings = game::SettingViewHandler::instance.get(); settings && settings->group)
-          settings->group->SetActive(true);
-        p->currentSubView = 0;
-        p->StartButton();
-      } else {
-        p->PressedSubViewButton(board);
-      }
-      ++rankSubmits_;
-      return true;
-    }});
-    s.push_back({[this, panel, board] {
-                   game::SettingViewRankHandler* p = panel();
-                   if (!p || p->IsLoading()) return false;
-                   int64_t rank = 0;
-                   if (p->playerData && p->playerData->rankText) {
-                     const std::string& t = p->playerData->rankText->text();
-                     std::from_chars(t.data(), t.data() + t.size(), rank);
-                   }
-                   ranks_[board] = rank;
-                   if (board == 3) {
-                     p->CloseButton();
-                     if (auto* settings = game::SettingViewHandler::instance.get(); settings && settings->group)
-                       settings->group->SetActive(false);
-                   }
-                   return true;
-                 },
-                 10});
+    if (board > 0)
+      t.Add(TapUntil(
+          [panel, board] {
+            game::SettingViewRankHandler* p = panel();
+            return p ? BotView::ButtonNamed(p->group.get(), "Board_" + std::to_string(board)) : nullptr;
+          },
+          [panel, board] {
+            game::SettingViewRankHandler* p = panel();
+            return p && p->currentSubView == board;
+          }));
+    t.Add(
+        [this, panel, board] {
+          game::SettingViewRankHandler* p = panel();
+          if (!p || p->IsLoading()) return false;
+          ++rankSubmits_;
+          if (p->playerData && p->playerData->rankText) ranks_[board] = BotView::Number(p->playerData->rankText.get());
+          return true;
+        },
+        10);
   }
-  return s;
+  t.Add(TapUntil(
+      [panel] {
+        game::SettingViewRankHandler* p = panel();
+        return p ? BotView::ButtonNamed(p->group.get(), "Close") : nullptr;
+      },
+      [panelOpen] { return !panelOpen(); }));
+  t.Add(TapUntil(
+      [] {
+        game::SettingViewHandler* s = game::SettingViewHandler::instance.get();
+        return s ? BotView::ButtonNamed(s->group.get(), CityTapTargets::kSettingsClose) : nullptr;
+      },
+      [settingsOpen] { return !settingsOpen(); }));
+  return t;
 }
 
-std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
-  std::deque<Step> s;
+BotTask CityPlayer::CaptureTask() {
+  BotTask t("capture");
   // The HUD's capture button opens the map.
-  s.push_back({[] {
-    platform::SceneObject* button = PlayerInput::FindByPath(kCaptureButton);
-    platform::Button* b = button ? button->Get<platform::Button>() : nullptr;
-    return b && b->Press();
-  }});
+  t.Add([this] { return hands_.TapPath(kCaptureButton); });
   // Loaded: the map shows its four locations.
-  s.push_back({[] {
-                 game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
-                 return map && Shown(map->group) && !Loading();
-               },
-               15});
+  t.Add(
+      [] {
+        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+        return map && Shown(map->group) && !Loading();
+      },
+      15);
   // The defender team: every unlocked defender, up to four, in id order.
-  s.push_back({[this] {
+  t.Add([this] {
     game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
     game::CaptureViewTeamHandler* team = map ? map->teamHandler.get() : nullptr;
     game::CaptureViewTeamSelectHandler* select = team ? team->selectHandler.get() : nullptr;
@@ -850,10 +1181,10 @@ std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
     for (const auto& [slot, entry] : *game::GameData::localCaptureDefenderTeamMap)
       if (entry && entry->getAssignId() >= 0) ++defendersSet_;
     return true;
-  }});
+  });
   // Own locations with their reward ready pay a diamond each; then the
   // weakest location held by someone else is attacked.
-  s.push_back({[this] {
+  t.Add([this] {
     game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
     if (!map) return false;
     game::CaptureViewMapDataBox* weakest = nullptr;
@@ -872,41 +1203,44 @@ std::deque<CityPlayer::Step> CityPlayer::CaptureErrand() {
     }
     if (!weakest) {
       map->CloseButton();
-      errand_.clear();
+      planner_.running()->Stop();
       return true;
     }
     captureTarget_ = weakest->data->getId();
     weakest->ActionButton();
     return true;
-  }});
-  s.push_back(Confirm());
+  });
+  t.Add(Confirm());
   // The attack: the capture map loads and the car drives on it.
-  s.push_back({[] {
-                 game::BattleManager* battle = game::BattleManager::instance.get();
-                 return battle && battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy && !Loading();
-               },
-               10});
+  t.Add(
+      [] {
+        game::BattleManager* battle = game::BattleManager::instance.get();
+        return battle && battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy && !Loading();
+      },
+      10);
   // The result: won on the capture boss, or lost when the player gives up.
-  s.push_back({[this] {
-                 game::CapturePvpResultHandler* result = game::CapturePvpResultHandler::instance.get();
-                 if (!result || !Shown(result->group) || !result->_isDone) return false;
-                 (Shown(result->winGroup) ? captureWon_ : captureLost_) += 1;
-                 result->CloseButton();
-                 return true;
-               },
-               600});
+  t.Add(
+      [this] {
+        game::CapturePvpResultHandler* result = game::CapturePvpResultHandler::instance.get();
+        if (!result || !Shown(result->group) || !result->_isDone) return false;
+        (Shown(result->winGroup) ? captureWon_ : captureLost_) += 1;
+        result->CloseButton();
+        return true;
+      },
+      600);
   // Back on the city map behind the capture screen, which closes.
-  s.push_back({[] {
-                 game::BattleManager* battle = game::BattleManager::instance.get();
-                 game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
-                 if (!battle || battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || Loading() || !map ||
-                     !Shown(map->group))
-                   return false;
-                 map->CloseButton();
-                 return true;
-               },
-               15});
-  return s;
+  t.Add(
+      [] {
+        game::BattleManager* battle = game::BattleManager::instance.get();
+        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+        if (!battle || battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || Loading() || !map ||
+            !Shown(map->group))
+          return false;
+        map->CloseButton();
+        return true;
+      },
+      15);
+  return t;
 }
 
 void CityPlayer::AfterFrame() {
@@ -923,12 +1257,13 @@ void CityPlayer::AfterFrame() {
         ++battlesLost_;
         ++deaths_;
         if (s == Status::StopBossBattle && battle->gameMode == game::GameModeStatus::Normal_SinglePlayer) {
-          // Back to errands before the next call.
+          // Back to errands before the next call: spending comes first.
           ++bossFightsLost_;
           bossLost_ = true;
           bossLostAt_ = Now();
           levelUpsAtLoss_ = equipmentLevelUps_;
           bossReadySince_ = -1;
+          for (const char* goal : {"upgrades", "buddies", "team"}) planner_.Due(goal);
         }
       }
     }
@@ -937,6 +1272,7 @@ void CityPlayer::AfterFrame() {
   if (accountDone_) {
     highestFloor_ = std::max(highestFloor_, game::GameData::currentFloor());
     highestCity_ = std::max(highestCity_, game::Formula::getCityModelIndex());
+    if (goalFloor_ > 0 && highestFloor_ >= goalFloor_) watchdog_.Finish();
   }
 }
 
@@ -958,6 +1294,25 @@ bool CityPlayer::SetGoal(std::string_view goal, std::string& why) {
   return WorldPlayer::SetGoal(goal, why);
 }
 
+namespace {
+
+int64_t TowerRooms() {
+  int64_t n = 0;
+  if (game::GameData::localTowerMap)
+    for (const auto& [id, floor] : *game::GameData::localTowerMap)
+      if (floor && floor->getHasUnlocked() && floor->getItemId() >= 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::string CityPlayer::ProgressLine() const {
+  return fmt::format("city {} floor {} level {} tutorial {} tower rooms {} underground {} casino {} capture {}",
+                     highestCity_, highestFloor_, game::GameData::level(), game::GameData::localTutorialIndex(),
+                     TowerRooms(), game::GameData::localCurrentUndergroundMaxFloor() - 1,
+                     stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_, captureWon_ + captureLost_);
+}
+
 std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
   int64_t held = 0;
   if (game::GameData::localCaptureLocation)
@@ -965,12 +1320,15 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
       if (loc && game::CaptureViewHandler::IsOwn(*loc)) ++held;
   return {{"floorsReached", int64_t{highestFloor_}},
           {"citiesReached", int64_t{highestCity_}},
+          {"cityLevel", game::GameData::getCountingData(game::CountingDataType::HighestCityLevel)},
           {"battlesWon", battlesWon_},
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
           {"bossFightsLost", bossFightsLost_},
-          {"stalledAt", stalledAt_},
+          {"stalledAt", watchdog_.stalledAt()},
+          {"stalls", watchdog_.stalls()},
+          {"taps", hands_.taps()},
           {"talentPresses", talentPresses_},
           {"tutorialIndex", int64_t{game::GameData::localTutorialIndex()}},
           {"tutorialPresses", tutorialPresses_},
@@ -980,21 +1338,28 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"towerVisits", towerVisits_},
           {"towerFloors", int64_t{game::GameData::localCurrentTowerMaxFloor() - 1}},
           {"towerFloorsBought", towerFloorsBought_},
+          {"towerRooms", TowerRooms()},
           {"towerRoomsBuilt", roomsBuilt_},
           {"towerShopsCollected", shopsCollected_},
+          {"undergroundFloors", int64_t{game::GameData::localCurrentUndergroundMaxFloor() - 1}},
           {"undergroundFloorsBought", undergroundFloorsBought_},
+          {"casinoGames", stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_},
           {"stockTrades", stockTrades_},
           {"sicBoRolls", sicBoRolls_},
           {"slotSpins", slotSpins_},
           {"wheelSpins", wheelSpins_},
+          {"noticesTaken", noticesTaken_},
           {"casinoBalance", casinoBalance_},
+          {"captureBattles", captureWon_ + captureLost_},
           {"captureBattlesWon", captureWon_},
           {"captureBattlesLost", captureLost_},
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
           {"equipmentLevelUps", equipmentLevelUps_},
+          {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},
+          {"buddiesSeated", buddiesSeated_},
           {"buddyLevelUps", buddyLevelUps_},
           {"leaderboardSubmits", rankSubmits_},
           {"rankCityLevel", ranks_[0]},

@@ -33,6 +33,9 @@ class WorldPlayer {
   virtual bool SetGoal(std::string_view goal, std::string& why);
   // The world's own lines of the summary, in a fixed order.
   virtual std::vector<SummaryLine> SummaryLines() const { return {}; }
+  // How far the run got, in one short line ("floor 12 city 2 ..."): the
+  // runner prints it once a game hour of a long run. Empty: nothing to say.
+  virtual std::string ProgressLine() const { return {}; }
 };
 
 }  // namespace content

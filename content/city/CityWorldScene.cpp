@@ -6,6 +6,7 @@
 #include "city/CharacterContent.h"
 #include "city/CityHudParts.h"
 #include "city/CityMapParts.h"
+#include "city/CityTapTargets.h"
 #include "city/buildings/BuildingsContent.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
@@ -334,9 +335,13 @@ void PlaceCityWorld(SceneObject& root) {
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
-  // The notice bar with its three buttons.
-  if (auto pf = platform::Assets::LoadTemplate(std::string(kNoticeBarTemplate)))
-    platform::Clone(*pf, &canvasObject.transform());
+  // The notice bar with its buttons (the wheel's free turn, the staff's
+  // treasure, ...) above the HUD's left side.
+  if (auto bar = platform::Assets::LoadTemplate(std::string(kNoticeBarTemplate))) {
+    SceneObject& copy = platform::Clone(*bar, &canvasObject.transform());
+    if (auto* notices = copy.GetInChildren<game::NoticeManager>(true))
+      if (auto* rect = notices->object().Get<platform::UiRect>()) rect->SetAnchoredPosition({-300, 160});
+  }
   Node(canvasObject, "LoginRanking", {0, 0, 0}).Add<LoginRanking>();
   BuildPopupMessages(canvasObject);
   auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
@@ -348,6 +353,9 @@ void PlaceCityWorld(SceneObject& root) {
   auto& daily = dailyObject.Add<game::DailyRewardViewHandler>();
   daily.group = UiObject("group", dailyObject, {0, 0}, {600, 400});
   daily.group->SetActive(false);
+
+  // Last, once every screen of the canvas stands: each button gets a place a tap reaches.
+  CityTapTargets::Add(canvasObject);
 
   auto& weather = Node(root, "WeatherManager", {0, 0, 0}).Add<game::WeatherManager>();
   weather.psRaining = Node(weather.object(), "psRaining", {0, 20, 0});

@@ -39,11 +39,11 @@ TEST(CityRunGolden, TwoMinutesEndInTheSameSummaryAndHash) {
   EXPECT_GE(Number(world, "battlesWon"), 3) << world;
   EXPECT_GE(Number(world, "floorsReached"), 2) << world;
   EXPECT_GT(Number(world, "coins"), 0) << world;
-  // Between fights the player went to the tower, took the wheel's free
-  // turn, and submitted all four leaderboards to the embedded server, which
-  // ranks the new player.
+  // Between fights the player went to the tower and submitted all four
+  // leaderboards to the embedded server, which ranks the new player. (The
+  // wheel's free turn waits for its notice, which a later tutorial posts.)
   EXPECT_GE(Number(world, "towerVisits"), 1) << world;
-  EXPECT_EQ(Number(world, "wheelSpins"), 1) << world;
+  EXPECT_EQ(Number(world, "wheelSpins"), 0) << world;
   EXPECT_EQ(Number(world, "leaderboardSubmits"), 4) << world;
   for (const char* rank : {"rankCityLevel", "rankPlayerLevel", "rankGambler", "rankMaxDamage"})
     EXPECT_GE(Number(world, rank), 1) << rank << " " << world;

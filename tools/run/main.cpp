@@ -221,9 +221,21 @@ int main(int argc, char** argv) {
                 tty ? "" : "\n");
     std::fflush(stdout);
   };
+  // A long run's text form tells how far it got once a game hour.
+  constexpr double kHour = 3600;
+  double nextHour = kHour;
   for (;;) {
     auto frameStart = std::chrono::steady_clock::now();
     if (!run.Frame()) break;
+    if (!opt.json && run.gameSeconds() >= nextHour) {
+      const content::WorldPlayer* world = run.player() ? run.player()->world() : nullptr;
+      const std::string line = world ? world->ProgressLine() : std::string();
+      if (!line.empty()) {
+        std::printf("%shour %d: %s\n", tty ? "\r" : "", static_cast<int>(nextHour / kHour), line.c_str());
+        std::fflush(stdout);
+      }
+      nextHour += kHour;
+    }
     if (opt.realtime) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(opt.step));
     auto wallNow = std::chrono::steady_clock::now();
     if (!opt.json && wallNow - lastPrint > printEvery) {

@@ -580,6 +580,15 @@ void CarController::StopGame() {
 void CarController::ContinueGame() {
   status = AIStatus::Idle;
   StartAI();
+  // A stop just after a boss floor's last shop fell (the tower opened in
+  // that moment) cut the won shop's routine before it started the floor's
+  // boss tutorial, and nothing else starts it: the chain would stop there.
+  BattleManager* battle = BattleManager::instance.get();
+  TutorialManager* tutorial = TutorialManager::instance.get();
+  const bool tutorialShown = tutorial && tutorial->group && tutorial->group->activeSelf();
+  if (battle && battle->gameMode == GameModeStatus::Normal_SinglePlayer && GameData::targetShopCount() < 1 &&
+      Formula::getIsBossStage(GameData::currentFloor()) && !tutorialShown)
+    StartBossFloorTutorial();
 }
 
 void CarController::SetAgentStopped(bool stopped) {
@@ -762,15 +771,19 @@ platform::Routine CarController::ShopWon() {
       if (hud && hud->autoCallBossGroup.get()) hud->autoCallBossGroup->SetActive(false);
       battle->BossBattleButton();
     }
-    const int32_t index = GameData::localTutorialIndex();
-    const int32_t floor = GameData::currentFloor();
-    if (index == 7 && floor == 6)
-      StartTutorial(7);  // HowToLevelUpMask
-    else if (index == 5 && floor == 3)
-      StartTutorial(5);  // OpenBossButton
+    StartBossFloorTutorial();
   } else if (GameData::localTutorialIndex() == 2 && GameData::currentFloor() == 1 && GameData::targetShopCount() == 2) {
     StartTutorial(2);  // OpenUIPlayerValue
   }
+}
+
+void CarController::StartBossFloorTutorial() {
+  const int32_t index = GameData::localTutorialIndex();
+  const int32_t floor = GameData::currentFloor();
+  if (index == 7 && floor == 6)
+    StartTutorial(7);  // HowToLevelUpMask
+  else if (index == 5 && floor == 3)
+    StartTutorial(5);  // OpenBossButton
 }
 
 void CarController::StartTutorial(int32_t type) {

@@ -165,6 +165,9 @@ class CarController : public CityCarLink {
   platform::Routine PoliceBeaten();
   void FloorCleared();
   void StartTutorial(int32_t type);
+  // On a boss floor whose shops are done: its tutorial (the boss button on
+  // floor 3, the mask on floor 6) when the chain has reached it.
+  void StartBossFloorTutorial();
   void Depart(AIStatus s);
   void FixCamera(float zoom);
   void RegenPlayer();

@@ -150,6 +150,43 @@ TEST_F(CarRoute, AWonShopStartsTheFloorsTutorialStep) {
   }
 }
 
+// The tower opened in the moment after a boss floor's last shop fell stops
+// the city and cuts the won shop's routine before it starts the floor's
+// tutorial; the city's return offers it, or the chain would end there.
+TEST_F(CarRoute, AStopRightAfterTheLastShopStillStartsTheBossFloorsTutorial) {
+  struct Case {
+    int32_t floor, index;
+    bool started;
+  };
+  const Case cases[] = {{6, 7, true}, {3, 5, true}, {6, 8, false}, {9, 7, false}};
+  for (const Case& c : cases) {
+    platform::Engine::Reset();
+    map = &platform::SceneObject::Create("map").Add<MapBuildingManager>();
+    city = &platform::SceneObject::Create("CityCar").Add<CarController>();
+    BattleManager& b = Battle(0);
+    b.car = platform::Ref<CityCarLink>(city);
+    GameData::SetCurrentFloor(c.floor);
+    GameData::setLocalTutorialIndex(c.index);
+    GameData::setTargetShopCount(0);
+    TutorialManager& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
+    tutorial.status = static_cast<TutorialType>(-1);
+    b.status = BattleManager::Status::EndBattle;
+    city->status = AIStatus::Attack;
+    city->StartAI();
+    // The shop is won: the car idles while its routine waits.
+    for (int i = 0; i < 30 && city->status != AIStatus::Idle; ++i) Frames(1);
+    ASSERT_EQ(city->status, AIStatus::Idle) << c.floor;
+    ASSERT_TRUE(b.StopBattleButton());
+    b.StopCity();
+    Frames(60);
+    EXPECT_EQ(tutorial.status, static_cast<TutorialType>(-1)) << "the cut routine started nothing";
+    b.ContinueBattleButton();
+    Frames(2);
+    EXPECT_EQ(tutorial.status != static_cast<TutorialType>(-1), c.started) << c.floor << " " << c.index;
+    if (c.started) EXPECT_EQ(static_cast<int32_t>(tutorial.status), c.index);
+  }
+}
+
 TEST_F(CarRoute, TheBossTutorialStopsTheCarFromInsideItsRoute) {
   auto& tutorial = content::BuildTutorial(platform::SceneObject::Create("ui"));
   BattleManager& b = Battle(0);

@@ -1,0 +1,63 @@
+#include "BotHands.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
+
+namespace content {
+
+namespace {
+float Now() { return platform::Time::unscaledNow; }
+}  // namespace
+
+void BotHands::Update() {
+  if (holdUntil_ >= 0 && Now() >= holdUntil_) {
+    platform::Input::ReleaseTouch(kHoldFinger);
+    holdUntil_ = -1;
+  }
+}
+
+bool BotHands::ready() const { return Now() - lastTap_ >= kTapGap && holdUntil_ < 0; }
+
+bool BotHands::CanTap(platform::SceneObject* button) { return button && PlayerInput::IsOnTop(*button); }
+
+bool BotHands::Tap(platform::SceneObject* button) {
+  if (!ready() || !CanTap(button) || !PlayerInput::PressButton(*button)) return false;
+  lastTap_ = Now();
+  ++taps_;
+  return true;
+}
+
+bool BotHands::TapPath(std::string_view path) { return Tap(PlayerInput::FindByPath(path)); }
+
+bool BotHands::TapWorld(platform::Vec3 point, const platform::Camera* camera) {
+  if (!ready() || !PlayerInput::TapWorldPoint(point, camera)) return false;
+  lastTap_ = Now();
+  ++taps_;
+  return true;
+}
+
+bool BotHands::Hold(platform::SceneObject* button, float seconds) {
+  if (!ready() || !CanTap(button)) return false;
+  auto* rect = button->Get<platform::UiRect>();
+  const platform::Rect r = rect->screenRect();
+  platform::Input::PressTouch(kHoldFinger, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  holdUntil_ = Now() + seconds;
+  lastTap_ = Now();
+  ++taps_;
+  return true;
+}
+
+bool BotHands::Type(platform::TextInput& field, std::string_view text) {
+  if (!field.object().activeInHierarchy() || !field.interactable) return false;
+  field.Focus();
+  // The keyboard clears the field, then types the whole text at once.
+  field.SetText("");
+  field.Type(std::string(text));
+  field.EndEdit();
+  return true;
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#pragma once
+// A bot's hands: the only way a scripted player acts on the game. Every move
+// goes through the input system as a player's touches and keys would (taps
+// on buttons and world points, the on-screen stick, long presses, typing on
+// the on-screen keyboard), so the UI's own hit tests and handlers decide
+// what it does. A tap is sent only when it would reach its button (nothing
+// lies over it, it is active and interactable) and when the previous tap
+// had time to land; callers simply ask again on a later frame.
+//
+// Call Update() once a frame before the engine steps (it lifts holds that
+// are due).
+#include <cstdint>
+#include <string_view>
+
+#include "PlayerInput.h"
+#include "platform/base/Vec2.h"
+#include "platform/base/Vec3.h"
+
+namespace platform {
+class Camera;
+class SceneObject;
+class TextInput;
+}  // namespace platform
+
+namespace content {
+
+class BotHands {
+ public:
+  // Game seconds a tap is given to land (the input system spreads it over
+  // two frames, a screen may need a frame to answer) before the next one.
+  static constexpr float kTapGap = 0.25f;
+  // The finger a long press uses (taps use PlayerInput::kTapFinger, the stick its own).
+  static constexpr int32_t kHoldFinger = 2;
+
+  // Lifts a long press whose time is over.
+  void Update();
+
+  // True when a tap now would reach `button` (see PlayerInput::IsOnTop).
+  static bool CanTap(platform::SceneObject* button);
+  // Taps the centre of `button`; false (nothing sent) when it cannot be
+  // tapped or the last tap is still landing.
+  bool Tap(platform::SceneObject* button);
+  // The same for the button at an object path (PlayerInput::FindByPath).
+  bool TapPath(std::string_view path);
+  // Taps where a world point shows through `camera` (the main one when null).
+  bool TapWorld(platform::Vec3 point, const platform::Camera* camera = nullptr);
+  // Presses `button` and keeps the finger down for `seconds` of game time.
+  bool Hold(platform::SceneObject* button, float seconds);
+  bool holding() const { return holdUntil_ >= 0; }
+
+  // The on-screen stick at `path` pushed towards `direction` (a fraction of
+  // its size per axis); false when it is not on screen.
+  bool Stick(std::string_view path, platform::Vec2 direction) { return input_.HoldStick(path, direction); }
+  void ReleaseStick() { input_.ReleaseStick(); }
+  bool holdingStick() const { return input_.holdingStick(); }
+
+  // Types into a text field with the on-screen keyboard: the field is
+  // focused, its old text replaced with `text`, and editing ended (as the
+  // keyboard's done key does). False when the field is not shown or not
+  // interactable.
+  bool Type(platform::TextInput& field, std::string_view text);
+
+  // True once the last tap had its time to land.
+  bool ready() const;
+  int64_t taps() const { return taps_; }
+
+ private:
+  PlayerInput input_;
+  float lastTap_ = -100;
+  float holdUntil_ = -1;
+  int64_t taps_ = 0;
+};
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#include "ScreenAdapter.h"
+
+#include "BotHands.h"
+
+namespace content {
+
+ScreenAdapter& ScreenAdapter::On(std::string action, Finder button) {
+  actions_.emplace_back(std::move(action), std::move(button));
+  return *this;
+}
+
+platform::SceneObject* ScreenAdapter::ButtonFor(std::string_view action) const {
+  for (const auto& [name, find] : actions_)
+    if (name == action) {
+      platform::SceneObject* b = find ? find() : nullptr;
+      return BotHands::CanTap(b) ? b : nullptr;
+    }
+  return nullptr;
+}
+
+bool ScreenAdapter::Press(BotHands& hands, std::string_view action) const { return hands.Tap(ButtonFor(action)); }
+
+std::vector<std::string> ScreenAdapter::actions() const {
+  std::vector<std::string> out;
+  for (const auto& a : actions_) out.push_back(a.first);
+  return out;
+}
+
+}  // namespace content

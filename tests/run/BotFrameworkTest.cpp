@@ -1,0 +1,240 @@
+// The bot framework the scripted players are built on: the hands tap only
+// what a player could reach, one tap at a time; a screen adapter points at
+// its buttons; the planner runs the most wanted goal's steps and gives up
+// on a step that times out; the watchdog warns once per stall.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TapTargets.h"
+#include "UiBuild.h"
+#include "bot/BotHands.h"
+#include "bot/BotTask.h"
+#include "bot/BotView.h"
+#include "bot/GoalPlanner.h"
+#include "bot/ScreenAdapter.h"
+#include "bot/Watchdog.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiRect.h"
+
+using namespace platform;
+using content::BotHands;
+using content::BotTask;
+using content::GoalPlanner;
+using content::ScreenAdapter;
+using content::Watchdog;
+
+namespace {
+
+void Step(int frames = 1) {
+  for (int i = 0; i < frames; ++i) Engine::Step(1.0f / 60);
+}
+
+SceneObject& Widget(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
+  auto& o = SceneObject::Create(name, &parent);
+  auto& r = o.Add<UiRect>();
+  r.SetAnchoredPosition(position);
+  r.SetSize(size);
+  o.Add<Image>();
+  return o;
+}
+
+}  // namespace
+
+TEST(BotFramework, HandsTapOnlyWhatAPlayerReachesOneTapAtATime) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  SceneObject& ok = Widget("OK", canvas.object(), {-100, 0}, {120, 60});
+  SceneObject& hidden = Widget("Hidden", canvas.object(), {100, 0}, {120, 60});
+  int clicks = 0, hiddenClicks = 0;
+  ok.Add<Button>().onClick.Subscribe([&] { ++clicks; });
+  hidden.Add<Button>().onClick.Subscribe([&] { ++hiddenClicks; });
+  // A cover over the second button catches its taps.
+  Widget("Cover", canvas.object(), {100, 0}, {200, 100});
+  Step();
+
+  BotHands hands;
+  EXPECT_FALSE(hands.Tap(&hidden));
+  EXPECT_FALSE(hands.Tap(nullptr));
+  ASSERT_TRUE(hands.Tap(&ok));
+  EXPECT_FALSE(hands.Tap(&ok)) << "the first tap is still landing";
+  Step(3);
+  EXPECT_EQ(clicks, 1);
+  Step(15);
+  EXPECT_TRUE(hands.Tap(&ok));
+  Step(3);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(hiddenClicks, 0);
+  EXPECT_EQ(hands.taps(), 2);
+
+  // Typing goes to a shown, interactable field only.
+  auto& field = Widget("Name", canvas.object(), {0, 200}, {300, 50}).Add<TextInput>();
+  std::vector<std::string> ended;
+  field.onEndEdit.Subscribe([&](const std::string& t) { ended.push_back(t); });
+  EXPECT_TRUE(hands.Type(field, "Driver"));
+  EXPECT_EQ(field.text(), "Driver");
+  EXPECT_EQ(ended, std::vector<std::string>{"Driver"});
+  field.interactable = false;
+  EXPECT_FALSE(hands.Type(field, "Other"));
+  EXPECT_EQ(field.text(), "Driver");
+}
+
+TEST(BotFramework, AnAdapterPointsOnlyAtReachableButtons) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  SceneObject& screen = Widget("Screen", canvas.object(), {0, 0}, {600, 400});
+  SceneObject& close = Widget("Close", screen, {200, 150}, {80, 60});
+  int closes = 0;
+  close.Add<Button>().onClick.Subscribe([&] { ++closes; });
+  Step();
+  ScreenAdapter adapter("screen", [&] { return screen.activeInHierarchy(); });
+  adapter.On("close", [&] { return &close; }).On("missing", [] { return static_cast<SceneObject*>(nullptr); });
+  EXPECT_TRUE(adapter.IsOpen());
+  EXPECT_TRUE(adapter.Offers("close"));
+  EXPECT_FALSE(adapter.Offers("missing"));
+  EXPECT_FALSE(adapter.Offers("unknown"));
+  EXPECT_EQ(adapter.actions(), (std::vector<std::string>{"close", "missing"}));
+  BotHands hands;
+  ASSERT_TRUE(adapter.Press(hands, "close"));
+  Step(3);
+  EXPECT_EQ(closes, 1);
+  screen.SetActive(false);
+  EXPECT_FALSE(adapter.IsOpen());
+  EXPECT_FALSE(adapter.Offers("close"));
+}
+
+TEST(BotFramework, ThePlannerRunsTheMostWantedGoalAndGivesUpOnATimedOutStep) {
+  GoalPlanner planner;
+  std::vector<std::string> log;
+  bool wantLow = true, wantHigh = false;
+  int cleanUps = 0;
+  planner.Add({"low", 1, 10, [&] { return wantLow; }, [&] {
+                 BotTask t("low");
+                 t.Add([&] {
+                   log.push_back("low 1");
+                   return true;
+                 });
+                 t.Add([&] {
+                   log.push_back("low 2");
+                   return true;
+                 });
+                 return t;
+               }});
+  planner.Add({"high", 5, 0, [&] { return wantHigh; }, [&] {
+                 BotTask t("high");
+                 t.Add([] { return false; }, 2).OnEnd([&] { ++cleanUps; });
+                 return t;
+               }});
+  planner.Update(0, false);
+  EXPECT_FALSE(planner.busy()) << "nothing starts while the world is not free";
+  planner.Update(0, true);
+  EXPECT_EQ(planner.current(), "low");
+  planner.Update(0.1f, true);
+  EXPECT_FALSE(planner.busy());
+  EXPECT_EQ(log, (std::vector<std::string>{"low 1", "low 2"}));
+  EXPECT_EQ(planner.record("low").done, 1);
+  // The low goal waits its ten seconds; the high one, once wanted, wins.
+  planner.Update(1, true);
+  EXPECT_FALSE(planner.busy());
+  wantHigh = true;
+  planner.Update(11, true);
+  EXPECT_EQ(planner.current(), "high");
+  // Paused time does not count against the step.
+  planner.Pause(11.5f);
+  planner.Update(20, true);
+  planner.Resume(20);
+  planner.Update(21, true);
+  EXPECT_TRUE(planner.busy());
+  planner.Update(22, true);
+  EXPECT_FALSE(planner.busy());
+  EXPECT_EQ(cleanUps, 1);
+  EXPECT_EQ(planner.record("high").failed, 1);
+}
+
+TEST(BotFramework, AStepPutsItsFollowUpsNextAndStopEndsTheTask) {
+  BotTask t("t");
+  std::vector<int> order;
+  t.Add([&] {
+    order.push_back(1);
+    t.Then([&] {
+      order.push_back(2);
+      return true;
+    });
+    return true;
+  });
+  t.Add([&] {
+    order.push_back(3);
+    t.Stop();
+    return true;
+  });
+  t.Add([&] {
+    order.push_back(4);
+    return true;
+  });
+  t.Start(0);
+  while (t.Run(0) == BotTask::State::Running) {
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(BotFramework, TheWatchdogWarnsOncePerStallAndKeepsTheFirst) {
+  const int64_t before = Log::Count(LogLevel::Warning);
+  Watchdog dog("bot", 100);
+  dog.Mark(1, 0);
+  dog.Mark(1, 99);
+  EXPECT_FALSE(dog.stalled());
+  dog.Mark(1, 101, "floor 1");
+  dog.Mark(1, 500, "floor 1");
+  EXPECT_TRUE(dog.stalled());
+  EXPECT_EQ(dog.stalledAt(), 101);
+  EXPECT_EQ(Log::Count(LogLevel::Warning) - before, 1);
+  dog.Mark(2, 600);
+  EXPECT_FALSE(dog.stalled());
+  dog.Mark(2, 701);
+  EXPECT_EQ(dog.stalledAt(), 101);
+  EXPECT_EQ(dog.stalls(), 2);
+  dog.Finish();
+  dog.Mark(3, 800);
+  dog.Mark(3, 2000);
+  EXPECT_EQ(dog.stalls(), 2);
+  EXPECT_EQ(Log::Count(LogLevel::Warning) - before, 2);
+}
+
+// Buttons a screen stacks on its centre get a picture and places of their
+// own, so a tap reaches each; a lone one keeps its place.
+TEST(TapTargets, StackedButtonsGetPlacesATapReaches) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  SceneObject& screen = Widget("Screen", canvas.object(), {0, 0}, {600, 400});
+  struct Owner : Component {
+    std::vector<std::string> pressed;
+  };
+  auto& owner = screen.Add<Owner>();
+  for (const char* name : {"Get", "Help", "Close"})
+    content::ButtonOf(name, screen, owner, [name](Owner& o) { o.pressed.push_back(name); });
+  SceneObject& box = Widget("Box", screen, {0, 100}, {300, 100});
+  SceneObject& lone = content::ButtonOf("Lone", box, owner, [](Owner& o) { o.pressed.push_back("Lone"); });
+  SceneObject* hidden = &content::ButtonOf("Hidden", screen, owner, [](Owner& o) { o.pressed.push_back("Hidden"); });
+  hidden->SetActive(false);
+  content::TapTargets::Place(canvas.object());
+  EXPECT_EQ(lone.Get<UiRect>()->anchoredPosition().x, 0);
+  EXPECT_NE(lone.Get<Image>(), nullptr);
+  Step();
+  BotHands hands;
+  for (const char* name : {"Close", "Get", "Lone", "Help"}) {
+    SceneObject* b = content::BotView::ButtonNamed(&screen, name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_TRUE(hands.Tap(b)) << name;
+    Step(20);
+  }
+  EXPECT_EQ(owner.pressed, (std::vector<std::string>{"Close", "Get", "Lone", "Help"}));
+  // The hidden one got its own place too, clear of the others.
+  EXPECT_NE(hidden->Get<UiRect>()->anchoredPosition().x, content::BotView::ButtonNamed(&screen, "Close")->Get<UiRect>()->anchoredPosition().x);
+}
