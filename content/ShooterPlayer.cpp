@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "PlayerInput.h"
+#include "ShooterSight.h"
 #include "platform/base/Log.h"
+#include "platform/core/App.h"
 #include "platform/base/Math.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +61,8 @@ int32_t SettingNumber(std::string_view key, int32_t lo, int32_t hi, int32_t fall
 
 game::PlayerController* Player() { return game::PlayerController::GetInstance().get(); }
 game::FPSGameCanter* Run() { return game::FPSGameCanter::GetInstance().get(); }
+game::BattleUIManager* Hud() { return game::BattleUIManager::GetInstance().get(); }
+bool Live(const platform::Ref<platform::SceneObject>& o) { return o.get() && o->activeInHierarchy(); }
 
 platform::Transform& Body(game::PlayerController& p) {
   return p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform();
@@ -121,37 +125,58 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::SetUp: SetUpStage(); break;
     case Phase::Cover:
-      // The start on the stage cover.
-      if (Now() - phaseSince_ >= kCoverSeconds) {
-        run->StartGame();
+      // The start on the stage cover, once it has opened.
+      if (run->IsGameStarted()) {
         phase_ = Phase::Fight;
         phaseSince_ = Now();
+      } else if (Now() - phaseSince_ >= kCoverSeconds) {
+        auto* hud = Hud();
+        if (platform::Transform* start = hud && Live(hud->StageCover) ? hud->StageCover->transform().Find("StageCover_Scaler/StartBtn") : nullptr)
+          hands_.Tap(&start->object());
       }
       break;
     case Phase::Fight: Fight(); break;
-    case Phase::Result:
-      if (Now() - phaseSince_ >= kResultSeconds) {
-        auto* hud = game::BattleUIManager::GetInstance().get();
-        if (current_.result == "won") {
-          // The complete cover's next shows once its counters ran.
-          const bool shown = !hud || !hud->Close_NextStage.get() || hud->Close_NextStage->activeInHierarchy();
-          if (shown) {
-            run->NextStage();
-          } else if (Now() - phaseSince_ < kNextWait) {
-            break;
-          } else {
-            run->ExitGame();  // the cover's close, when next never shows
-          }
-        } else {
-          run->ExitGame();
+    case Phase::Result: {
+      if (Now() - phaseSince_ < kResultSeconds) break;
+      auto* hud = Hud();
+      // Left already (a fall ends through the death cover's button, a stage
+      // given up through the exit panel): the HUD is off.
+      bool left = !hud || !hud->object().activeInHierarchy();
+      if (!left && current_.result == "won") {
+        // The complete cover's next shows once its counters ran; when it
+        // never shows, the exit panel leaves.
+        if (Live(hud->Close_NextStage)) {
+          left = hands_.Tap(hud->Close_NextStage.get());
+        } else if (Now() - phaseSince_ >= kNextWait) {
+          if (Live(hud->ExitUI))
+            left = hands_.Tap(hud->ExitUI->transform().Find("ExitConfirm") ? &hud->ExitUI->transform().Find("ExitConfirm")->object() : nullptr);
+          else
+            hands_.Tap(hud->ExitBtn.get());
         }
+      } else if (!left && Live(hud->DyingCover)) {
+        if (platform::Transform* exit = hud->DyingCover->transform().Find("DyingCover_Scaler/DieExit"))
+          left = hands_.Tap(&exit->object());
+      } else if (!left) {
+        left = true;  // nothing to press: the exit went by
+      }
+      if (left) {
         phase_ = Phase::Between;
         phaseSince_ = Now();
       }
       break;
+    }
     case Phase::Between:
       if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
-        if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) ++stage_;
+        // A lost world-map stage is tried again after the shops: the current
+        // floor's until it falls (no other way leads on), one the map does
+        // not offer yet a few times.
+        if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) {
+          const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+          if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
+            ++stage_;
+            retries_ = 0;
+          }
+        }
         phase_ = Phase::Base;
         baseStep_ = 0;
         phaseSince_ = Now();
@@ -162,6 +187,8 @@ void ShooterPlayer::BeforeFrame() {
 }
 
 void ShooterPlayer::AfterFrame() {
+  if (phase_ != Phase::Idle && configured_)
+    watchdog_.Note(ProgressMark(), Now(), phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : "base room");
   if (phase_ != Phase::Fight) return;
   game::FPSGameCanter* run = Run();
   if (!run) return;
@@ -185,7 +212,7 @@ bool ShooterPlayer::PressTutor() {
   auto* press = tutor->ScreenPress.get();
   if (!press || !press->object().activeInHierarchy()) return true;
   // The press that starts the tutorial's fight finds the player ready.
-  if (tutor->stageNo == 2000) PrepareStage();
+  if (tutor->stageNo == 2000) NoteBefore();
   const int64_t coins = game::StaticHelper::GetUserProfile()->getUserCoins();
   tutor->PressNext();
   tutorCoinsSpent_ += coins - game::StaticHelper::GetUserProfile()->getUserCoins();
@@ -228,9 +255,8 @@ void ShooterPlayer::VisitBase() {
   const int32_t shop = medicine ? game::UserKey::Shop::Medicine : game::UserKey::Shop::Weapon;
   switch (baseStep_++) {
     case 0:
-      // The first visit sets the screen up: header, shop clock, boosts, fuel recovery.
-      if (baseVisits_ == 0) room->Setup();
-      room->Switch(true);
+      // The base room stands once the scene has opened it.
+      if (!room->object().activeInHierarchy()) baseStep_ = 0;
       break;
     case 1:
       if (room->PressShop(shop)) ++shopsOpened_;
@@ -239,31 +265,44 @@ void ShooterPlayer::VisitBase() {
     case 3:
       if (room->ZoomedInId >= 0) room->PressShopInUIExit();
       break;
-    case 4:
-      if (kind_ == Kind::Map) {
-        room->PressWorld();
+    case 4: room->PressWorld(); break;
+    default: {
+      auto* map = game::WorldMapScript::GetInstance().get();
+      if (!map) {
+        ++baseVisits_;
+        phase_ = Phase::SetUp;
         break;
       }
-      // Challenges and the arena are set up as asked.
-      ++baseVisits_;
-      room->Switch(false);
-      if (base) base->Switch(false);
-      ++directStarts_;
-      phase_ = Phase::SetUp;
-      break;
-    default: {
-      // Too little fuel for the stage: the base waits for the recovery.
-      auto* map = game::WorldMapScript::GetInstance().get();
+      // The arena once its button shows (from floor 20), a challenge from its
+      // point; until then, and for the map itself, the stage the map offers.
+      const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+      bool arena = false;
+      if (kind_ == Kind::Arena)
+        for (auto& b : map->ArenaBtn) arena = arena || Live(b);
       game::MapPointScript* point = nullptr;
-      if (map)
+      if (kind_ == Kind::Challenge) {
+        auto it = map->pointList_R.find(stage_);
+        if (it != map->pointList_R.end()) point = it->second.get();
+      }
+      // A world-map run goes on from `stage`; the arena and challenge runs
+      // play the next stage of the map while they wait.
+      if (!arena && !point) {
+        playing_ = kind_ == Kind::Map ? stage_ : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
         for (auto& region : map->pointLists)
           for (auto& [k, ref] : region)
-            if (ref && ref->object().name() == std::to_string(stage_)) point = ref.get();
-      if (map && point && point->object().activeInHierarchy()) {
+            if (ref && ref->object().name() == std::to_string(playing_)) point = ref.get();
+      } else {
+        playing_ = arena ? 0 : stage_;
+      }
+      challengeStarted_ = !arena && kind_ == Kind::Challenge && playing_ == stage_;
+      if (arena || (point && point->object().activeInHierarchy())) {
         // Once chosen, the stage stays chosen while the fuel recovers: a
         // player waits instead of pressing its point again and again.
         if (!waitingFuel_) {
-          map->PressStage(point->object());
+          if (arena)
+            map->PressArena();
+          else
+            map->PressStage(point->object());
           map->SetDiff(difficulty_);
         }
         if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
@@ -273,6 +312,7 @@ void ShooterPlayer::VisitBase() {
         }
         waitingFuel_ = false;
         ++baseVisits_;
+        arenaStarted_ = arena;
         if (StartFromMap()) return;
       } else {
         ++baseVisits_;
@@ -318,7 +358,7 @@ bool ShooterPlayer::StartFromMap() {
   game::FPSGameCanter* run = Run();
   if (!map || !run || !Player()) return false;
   const int32_t fuel = game::StaticHelper::GetPlayerFuel();
-  PrepareStage();
+  NoteBefore();
   if (!map->PressPlay()) return false;
   fuelSpent_ += fuel - game::StaticHelper::GetPlayerFuel();
   map->PressBase();
@@ -327,27 +367,17 @@ bool ShooterPlayer::StartFromMap() {
   return true;
 }
 
-void ShooterPlayer::PrepareStage() {
-  game::PlayerController* player = Player();
-  if (auto* map = game::WorldMapScript::GetInstance().get()) map->SetDiff(difficulty_);
+void ShooterPlayer::NoteBefore() {
   auto profile = game::StaticHelper::GetUserProfile();
   coinsBefore_ = profile ? profile->getUserCoins() : 0;
   expBefore_ = profile ? profile->getUserExp() : 0;
-  player->Setup();
-  player->SetHP(game::StaticHelper::GetCurrentMaxHp());
-  player->ResetCharacter();
-  player->SetWalkMode(true);
-  player->SwitchCamera(true);
-  Body(*player).SetPosition({0, 0, 0});
-  Body(*player).SetRotation(platform::Quat::identity());
-  // The HUD the last exit closed.
-  if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SwitchOn();
+  levelBefore_ = profile ? profile->getUserLevel() : 0;
 }
 
 void ShooterPlayer::StageSetUp() {
   game::FPSGameCanter* run = Run();
   idleSince_ = -1;
-  current_ = {.stage = stage_, .result = "playing", .target = run->CurrentTarget};
+  current_ = {.stage = playing_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
   // A stage whose target is already met ends in its set-up.
@@ -358,20 +388,34 @@ void ShooterPlayer::StageSetUp() {
 }
 
 void ShooterPlayer::SetUpStage() {
-  PrepareStage();
-  if (kind_ == Kind::Arena)
+  NoteBefore();
+  // The developers' way in, for a stage the map does not offer yet: as the
+  // map's play does, the HUD and the player's camera on, then the stage.
+  if (auto* hud = Hud()) hud->SwitchOn();
+  Player()->SwitchCamera(true);
+  if (arenaStarted_)
     Run()->Setup_Arena(difficulty_);
   else
-    Run()->Setup(stage_, difficulty_, kind_ == Kind::Challenge);
+    Run()->Setup(playing_, difficulty_, challengeStarted_);
   StageSetUp();
 }
 
 void ShooterPlayer::Fight() {
   game::FPSGameCanter* run = Run();
   game::PlayerController& p = *Player();
-  auto* stick = game::JoyStickScript::GetInstance().get();
   if (!run->IsGameStarted()) return;
-  // In the tutorial's fight the player holds fire while the tutorial talks
+  auto* hud = Hud();
+  if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
+  // A stage being given up: the exit panel, then its confirm.
+  if (givingUp_) {
+    hands_.ReleaseAll();
+    if (hud && Live(hud->ExitUI))
+      hands_.Tap(hud->ExitUI->transform().Find("ExitConfirm") ? &hud->ExitUI->transform().Find("ExitConfirm")->object() : nullptr);
+    else if (hud)
+      hands_.Tap(hud->ExitBtn.get());
+    return;
+  }
+  // In the tutorial's fight the player holds still while the tutorial talks
   // (its press shows); between talks it waits for the player to down the
   // gangster it has sent, so the player fights then.
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
@@ -380,16 +424,16 @@ void ShooterPlayer::Fight() {
     auto* press = tutor ? tutor->ScreenPress.get() : nullptr;
     if (tutor && tutor->object().activeInHierarchy() && tutor->stageNo < 4100 && press &&
         press->object().activeInHierarchy()) {
-      if (stick) stick->inputVector = {};
-      p.autoShoot = p.IsPressingToShot = false;
+      hands_.ReleaseAll();
       return;
     }
   }
   if (!p.IsAlive) {
-    // The dying cover: no revive, the stage is given up.
-    if (stick) stick->inputVector = {};
-    p.autoShoot = p.IsPressingToShot = false;
-    run->StageLose();
+    // The death cover's button, once the cover shows: no revive, the stage is lost.
+    hands_.ReleaseAll();
+    if (hud && Live(hud->DyingCover) && Now() - phaseSince_ > kResultSeconds)
+      if (platform::Transform* exit = hud->DyingCover->transform().Find("DyingCover_Scaler/DieExit"))
+        hands_.Tap(&exit->object());
     return;
   }
   // However busy the fight, a stage whose progress (or the tutorial's step)
@@ -400,50 +444,39 @@ void ShooterPlayer::Fight() {
     stallProgress_ = run->CurrentProgress;
     stallStep_ = step;
   } else if (Now() - stallSince_ >= kStallGiveUp) {
-    if (stick) stick->inputVector = {};
-    p.autoShoot = p.IsPressingToShot = false;
-    ++givenUp_;
-    stallSince_ = -1;
-    run->StageLose();
+    GiveUp();
     return;
   }
-  // A medkit from the first slot that holds one. Seated, the car's shield
-  // takes the hits and the medkit's healing, so the shield is watched.
+  // A medkit from the first slot that holds one, through its button. Seated,
+  // the car's shield takes the hits and the medkit's healing, so the shield
+  // is watched.
   const bool shielded = p.IsCarSeated() || p.IsTankCart;
-  const float& guard = shielded ? p.Shield : p.Health;
+  const float guard = shielded ? p.Shield : p.Health;
   const float guardMax = shielded ? p.MaxShield : p.MaxHealth;
-  if (guard < kLowHealth * guardMax) {
+  if (hud && guard < kLowHealth * guardMax) {
     for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
       auto& item = p.supItem[slot];
       if (item && item->getType() == game::UserKey::ItemType::Medicine && item->getAmount() > 0) {
-        const float before = guard;
-        if (slot == 0) p.PressItem1();
-        if (slot == 1) p.PressItem2();
-        if (slot == 2) p.PressItem3();
-        if (guard > before) ++medkitsUsed_;
+        if (hands_.Tap(hud->SupItem_UI[slot].get())) ++medkitsUsed_;
         break;
       }
     }
   }
   // A reset leaves the close-combat weapon in hand: a gun with rounds is
   // taken back (the switch passes over an empty one on its way).
-  if (p.currentWeaponNumber == -1 && !p.IsSwitchingWeapon && p.reloading == 0 && !p.IsRPGShown() &&
+  if (hud && p.currentWeaponNumber == -1 && !p.IsSwitchingWeapon && p.reloading == 0 && !p.IsRPGShown() &&
       ((p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) ||
        (p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0))) {
-    p.PressSwitchGun();
-    ++gunSwitches_;
-    reloadTried_ = false;
+    if (hud->SwitchGunBtn && hands_.Tap(&hud->SwitchGunBtn->object())) {
+      ++gunSwitches_;
+      reloadTried_ = false;
+    }
   }
   // A car or helicopter the stage offers is boarded through the HUD's button.
-  if (auto* hud = game::BattleUIManager::GetInstance().get())
-    if (auto* enter = hud->EnterCarBtn.get(); enter && enter->activeInHierarchy()) {
-      hud->PressEnterCar();
-      ++boardings_;
-    }
+  if (hud && Live(hud->EnterCarBtn) && hands_.Tap(hud->EnterCarBtn.get())) ++boardings_;
   // The nearest live enemy: soldiers anywhere on the stage, enemy vehicles
   // and bosses; without one in reach, the guide arrow's point to stand in.
-  platform::Transform& body = Body(p);
-  const platform::Vec3 at = body.position();
+  const platform::Vec3 at = Body(p).position();
   platform::SceneObject* target = nullptr;
   float best = 0;
   auto consider = [&](platform::SceneObject* o) {
@@ -501,40 +534,23 @@ void ShooterPlayer::Fight() {
     } else {
       GiveUpWhenIdle(kIdleGiveUpLong);
     }
-    const platform::Vec3 to = point->transform().position() - at;
-    const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
-    if (auto* turn = p.RotateBody.get())
-      turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
-    else
-      body.SetEulerAngles({0, yaw, 0});
-    if (auto* cam = p.TheCam.get()) cam->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
-    if (stick) stick->inputVector = to.magnitude() > kStandDistance ? platform::Vec3{0, 0, 1} : platform::Vec3{};
-    if (p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+    hands_.ReleaseHold();
+    const platform::Vec3 to = point->transform().position();
+    Aim(p, to, true);
+    Walk(p, to, kStandDistance);
     return;
   }
   if (!target) {
-    if (stick) stick->inputVector = {};
-    p.autoShoot = p.IsPressingToShot = false;
+    hands_.ReleaseHold();
+    Walk(p, at, 0);
     // Seated, the car or helicopter still has its route to go, and hidden
     // soldiers still wait at their points: those get the longer wait.
     GiveUpWhenIdle(walking && !AnyEnemyLeft() ? kIdleGiveUp : kIdleGiveUpLong);
     return;
   }
   idleSince_ = -1;
-  const platform::Vec3 to = target->transform().position() - at;
-  // Turn the body toward it and the sight onto its chest.
-  const float yaw = platform::Math::Atan2(to.x, to.z) * platform::Math::Rad2Deg;
-  // The turning body walks where it faces, whatever its parents' turns.
-  if (auto* turn = p.RotateBody.get())
-    turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
-  else
-    body.SetEulerAngles({0, yaw, 0});
-  if (auto* cam = p.TheCam.get()) {
-    // Whatever the sway and shake did to the sight, it is put back on the chest.
-    const platform::Vec3 chest = AimPoint(*target);
-    const platform::Vec3 look = chest - cam->transform().position();
-    if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
-  }
+  // The sight onto its chest, whatever the sway and shake did to it.
+  Aim(p, AimPoint(*target), false);
   const float range = p.getCurrentGunDistance();
   // Close enough to hit with the weapon in hand.
   const bool closeCombat = p.currentWeaponNumber == -1;
@@ -542,35 +558,69 @@ void ShooterPlayer::Fight() {
   // On foot or flying, it closes in; at the wheel it steers at the target; a
   // gunner's seat leaves the driving to the car.
   const bool flying = p.GetIsDrivingHeli();
-  if (stick) stick->inputVector = (walking || flying) && best > keep ? platform::Vec3{0, 0, 1} : platform::Vec3{};
-  if (auto* car = game::CarController::GetInstance().get(); stick && p.IsDrivingCar && car) {
+  const platform::Vec3 to = target->transform().position() - at;
+  if (auto* car = game::CarController::GetInstance().get(); p.IsDrivingCar && car) {
     const platform::Vec3 ahead = car->transform().forward();
     const float turn = platform::Math::Atan2(ahead.x * to.z - ahead.z * to.x, ahead.x * to.x + ahead.z * to.z);
     // Positive: the target lies to the left of the bonnet.
     const float steer = std::clamp(-turn * platform::Math::Rad2Deg / 45.0f, -1.0f, 1.0f);
-    stick->inputVector = {steer, 0, best > kKeepDistance ? 1.0f : 0.3f};
+    hands_.Stick(kStickPath, {steer, best > kKeepDistance ? 1.0f : 0.3f});
+  } else if ((walking || flying) && best > keep) {
+    Walk(p, target->transform().position(), keep);
+  } else {
+    Walk(p, at, 0);
   }
   const bool inRange = range <= 0 || best <= range;
   if (p.bullet >= 1) {
     reloadTried_ = false;
-  } else if (!p.CheckReloading()) {
+  } else if (!p.CheckReloading() && hud) {
     // A reload that brought nothing means the reserve is spent: next weapon.
     if (reloadTried_) {
-      p.PressSwitchGun();
-      ++gunSwitches_;
-      reloadTried_ = false;
-    } else {
-      p.PressReload();
+      if (hud->SwitchGunBtn && hands_.Tap(&hud->SwitchGunBtn->object())) {
+        ++gunSwitches_;
+        reloadTried_ = false;
+      }
+    } else if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn");
+               reload && hands_.Tap(&reload->object())) {
       ++reloads_;
       reloadTried_ = true;
     }
   }
-  // Held fire: the gun shoots whenever its sight finds the target in reach.
-  if (inRange && !p.IsPressingToShot) p.PressFire();
+  // On foot the gun fires by itself once its sight rests on the target; the
+  // fire button (a gunner's seat, a sniper's post) is held while the sight
+  // finds one in reach (a gunner's gun fires whenever he is up).
+  if (hud && Live(hud->FireBtn) && inRange && p.aimTarget.get())
+    hands_.Hold(hud->FireBtn.get());
+  else
+    hands_.ReleaseHold();
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p);
-  if (!inRange && p.IsPressingToShot) p.ReleaseFire(), p.IsPressingToShot = false;
+}
+
+void ShooterPlayer::GiveUp() {
+  ++givenUp_;
+  idleSince_ = -1;
+  stallSince_ = -1;
+  givingUp_ = true;
+}
+
+void ShooterPlayer::Aim(const game::PlayerController& p, platform::Vec3 point, bool level) {
+  auto* hud = Hud();
+  hands_.Drag(hud ? hud->Pad.get() : nullptr, ShooterSight::DragToward(p, point, level));
+}
+
+void ShooterPlayer::Walk(const game::PlayerController& p, platform::Vec3 to, float stopWithin) {
+  const platform::Vec3 at = Body(const_cast<game::PlayerController&>(p)).position();
+  platform::Vec3 d = to - at;
+  d.y = 0;
+  if (d.magnitude() <= std::max(stopWithin, 0.01f)) {
+    hands_.Stick(kStickPath, {0, 0});
+    return;
+  }
+  // The stick is pushed where the point lies from the view's heading.
+  const float off = ShooterSight::Heading(p, d);
+  hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
 }
 
 int32_t ShooterPlayer::TutorStep() const {
@@ -586,11 +636,9 @@ void ShooterPlayer::PressGunSkill(game::PlayerController& p) {
   if (!button || !button->activeInHierarchy()) return;
   // Ready: a gun in hand (not the close-combat weapon) with a skill left.
   if (p.currentWeaponNumber < 0 || p.reloading != 0 || p.IsSkilling || p.IsSwitchingWeapon) return;
-  int32_t& left = p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2;
+  const int32_t left = p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2;
   if (left < 1) return;
-  const int32_t before = left;
-  hud->PressWeaponSkill();
-  if (left < before) ++gunSkills_;
+  if (hands_.Tap(button)) ++gunSkills_;
 }
 
 platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
@@ -646,9 +694,7 @@ void ShooterPlayer::GiveUpWhenIdle(double limit) {
   }
   if (Now() - idleSince_ < limit) return;
   // A stage that offers nothing to fight or reach is given up.
-  ++givenUp_;
-  idleSince_ = -1;
-  run->StageLose();
+  GiveUp();
 }
 
 platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
@@ -684,36 +730,39 @@ platform::SceneObject* ShooterPlayer::StandPoint(platform::Vec3 at) const {
 
 void ShooterPlayer::EndStage(bool won) {
   game::FPSGameCanter* run = Run();
-  if (auto* stick = game::JoyStickScript::GetInstance().get()) stick->inputVector = {};
-  if (auto* p = Player()) p->autoShoot = p->IsPressingToShot = false;
+  hands_.ReleaseAll();
+  givingUp_ = false;
   auto profile = game::StaticHelper::GetUserProfile();
   current_.result = won ? "won" : "lost";
   current_.progress = run ? run->CurrentProgress : 0;
   current_.coinsPaid = (profile ? profile->getUserCoins() : 0) - coinsBefore_;
-  // A level reached starts the experience over, so a won stage's pay is
-  // read from the rule the run pays by (the car with gun type 1 adds a tenth).
-  current_.expPaid = 0;
-  if (won && run) {
-    int32_t gun = -1;
-    try {
-      gun = game::StaticHelper::GetUserCurentCar()->getGunType();
-    } catch (const std::out_of_range&) {
-    }
-    const float e = static_cast<float>(run->isTutorStage ? game::StaticHelper::GetStageExp_T(run->stage)
-                                                         : game::StaticHelper::GetStageExp(run->stage));
-    current_.expPaid = static_cast<int64_t>(std::trunc(gun == 1 ? e * 1.1f : e));
-  }
+  // The experience the profile gained; a level reached starts it over, and
+  // then only the levels are counted.
+  const int32_t level = profile ? profile->getUserLevel() : 0;
+  current_.expPaid = profile && level == levelBefore_ ? std::max<int64_t>(0, profile->getUserExp() - expBefore_) : 0;
+  levelsGained_ += std::max(0, level - levelBefore_);
   current_.seconds = phase_ == Phase::Fight ? Now() - phaseSince_ : 0;
   totalCoins_ += current_.coinsPaid;
-  if (current_.stage != game::FPSGameCanter::kTutorStage)
-    results_ += (results_.empty() ? "" : " ") + std::to_string(current_.stage) + ":" + current_.result;
+  if (current_.stage != game::FPSGameCanter::kTutorStage) {
+    const std::string name = arenaStarted_ ? "arena" : challengeStarted_ ? "R" + std::to_string(current_.stage)
+                                                                           : std::to_string(current_.stage);
+    results_ += (results_.empty() ? "" : " ") + name + ":" + current_.result;
+  }
   totalExp_ += current_.expPaid;
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
     ++tutorFights_;
   } else {
     ++played_;
     (won ? won_ : lost_)++;
+    if (won && kind_ == Kind::Map) highestWon_ = std::max(highestWon_, current_.stage);
+    if (won && bossSeen_) ++bossesBeaten_;
+    if (challengeStarted_) (won ? challengesWon_ : challengesLost_)++;
+    if (kind_ == Kind::Arena && arenaStarted_) {
+      ++arenasPlayed_;
+      arenaBestScore_ = std::max<int64_t>(arenaBestScore_, static_cast<int64_t>(run ? run->found_score : 0));
+    }
   }
+  bossSeen_ = false;
   stallSince_ = -1;
   phase_ = Phase::Result;
   phaseSince_ = Now();
@@ -756,6 +805,14 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
       {"fuelSpent", fuelSpent_},
+      {"highestStage", int64_t{highestWon_}},
+      {"bossesBeaten", bossesBeaten_},
+      {"challengesWon", challengesWon_},
+      {"challengesLost", challengesLost_},
+      {"arenasPlayed", arenasPlayed_},
+      {"arenaBestScore", arenaBestScore_},
+      {"levelsGained", levelsGained_},
+      {"stalledAt", watchdog_.stalledAt()},
   };
   if (auto profile = game::StaticHelper::GetUserProfile()) {
     lines.push_back({"floor", int64_t{profile->getUserCurrentFloor()}});
@@ -765,6 +822,15 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
     lines.push_back({"fuel", int64_t{game::StaticHelper::GetPlayerFuel()}});
   }
   return lines;
+}
+
+int64_t ShooterPlayer::ProgressMark() const {
+  // Stages played, tutorial presses and fights, the stage's progress in
+  // tenths, kills, and the fuel a wait for it brings.
+  game::FPSGameCanter* run = Run();
+  return int64_t{played_} * 1000000 + tutorPresses_ * 1000 + tutorFights_ * 100000 +
+         static_cast<int64_t>(std::lround((run ? run->CurrentProgress : 0) * 10)) + Kills() * 7 +
+         (game::StaticHelper::GetUserProfile() ? game::StaticHelper::GetPlayerFuel() * 13 : 0);
 }
 
 }  // namespace content

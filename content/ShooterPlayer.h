@@ -1,29 +1,40 @@
 #pragma once
 // The shooter world's scripted player. Before each stage it visits the base
-// room: it enters a shop (the weapon shop to queue an upgrade of its first
-// owned gun, the medicine shop to queue a medkit, in turns), leaves it, opens
-// the world map, presses the stage's point and plays it from there (a stage
-// the map does not show yet is set up directly; too little fuel waits in the
-// base for the recovery). A base tutorial that shows (on a new profile's
-// first return from a stage) is pressed through, name and fight included.
-// Stages come from settings
-// `stageKind` (world-map stages, a challenge or the arena), `stage` and
-// `difficulty`; it waits on the stage cover and presses its start,
-// then walks toward the nearest target (passers-by too on a stage counted in
-// villagers down, the police cars on a highway chase), turns to it and holds
-// fire, fires the gun's skill when it is ready, stands in the mission's timer
-// points and checkpoints, reloads an empty gun, takes a gun back from the
-// close-combat weapon once one has rounds, uses a medkit when its health (in
-// the car, the car's shield) runs low, gives up a stage that long offers
-// nothing to do or no progress, and on the result cover presses the exit
-// (next on a win). Goal "stages=K" ends the run once
-// K stages are played; the stages follow one another from `stage` on.
+// room (which the scene opens): it enters a shop (the weapon shop to queue an
+// upgrade of its first owned gun, the medicine shop to queue a medkit, in
+// turns), leaves it, opens the world map and starts from there the stage the
+// map offers (a stage the map does not show yet is set up directly; too
+// little fuel waits in the base for the recovery). A base tutorial that shows
+// (on a new profile's first return from a stage) is pressed through, name and
+// fight included. Stages come from settings `stageKind` (world-map stages, a
+// challenge or the arena), `stage` and `difficulty`: world-map stages follow
+// one another from `stage` on (a lost one is tried again: the current floor's
+// until it is won, one beyond it kRetries times in all: once); a challenge is
+// started from its map point; the arena once its button shows on the map
+// (from floor 20), the next map stage until then.
+//
+// In a stage it acts through the HUD only (ShooterHands): the stage cover's
+// start, the stick to walk or steer, the view pad to turn the sight onto the
+// nearest target (passers-by too on a stage counted in villagers down, the
+// police cars on a highway chase), the fire button held where it shows (a
+// gunner's seat, a sniper's post; on foot the gun fires by itself once its
+// sight rests on a target), the gun skill's button when it is ready, the
+// reload and weapon buttons, an item button for a medkit when its health (in
+// the car, the car's shield) runs low, the enter button of a car or
+// helicopter the stage offers. It stands in the mission's timer points and
+// checkpoints, gives a stage that long offers nothing to do or no progress up
+// through the exit panel, leaves a fall through the death cover's button and
+// a win through the complete cover's next. Goal "stages=K" ends the run once
+// K stages are played. A run that makes no progress for kStallReport seconds
+// logs one warning and reports `stalledAt`.
 #include <cstdint>
 #include <string>
 
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
 
+#include "ShooterHands.h"
+#include "ShooterWatchdog.h"
 #include "WorldPlayer.h"
 
 namespace game {
@@ -49,6 +60,10 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kIdleGiveUpLong = 60.0;
   // No progress at all, however busy the fight.
   static constexpr double kStallGiveUp = 180.0;
+  // A run whose mark has not moved this long is reported stalled.
+  static constexpr double kStallReport = 600.0;
+  static constexpr int32_t kRetries = 1;  // tries of a lost stage the map does not offer yet
+  static constexpr const char* kStickPath = "JoyStick";
 
   struct StageResult {
     int32_t stage = 0;
@@ -76,7 +91,17 @@ class ShooterPlayer : public WorldPlayer {
   void VisitBase();
   void ShopAction(int32_t shop);
   bool StartFromMap();
-  void PrepareStage();
+  // What the profile held before a stage, to tell its pay.
+  void NoteBefore();
+  // Gives the stage up through the exit panel.
+  void GiveUp();
+  // Turns the sight through the view pad towards a point (level: keeping
+  // the sight level).
+  void Aim(const game::PlayerController& p, platform::Vec3 point, bool level);
+  // Pushes the stick towards a point, until within `stopWithin`.
+  void Walk(const game::PlayerController& p, platform::Vec3 to, float stopWithin);
+  // Sums what counts as progress for the watchdog.
+  int64_t ProgressMark() const;
   void StageSetUp();
   void SetUpStage();
   void Fight();
@@ -132,6 +157,15 @@ class ShooterPlayer : public WorldPlayer {
   int32_t stallStep_ = 0;
   platform::Vec3 walkFrom_{};  // where the walk to a point last got on
   int64_t totalCoins_ = 0, totalExp_ = 0;
+  ShooterHands hands_;
+  ShooterWatchdog watchdog_{"ShooterPlayer", kStallReport};
+  bool givingUp_ = false;
+  int32_t playing_ = 0;  // the stage being played (the arena 0)
+  int32_t retries_ = 0;
+  bool arenaStarted_ = false, challengeStarted_ = false, bossSeen_ = false;
+  int32_t levelBefore_ = 0, highestWon_ = 0;
+  int64_t bossesBeaten_ = 0, challengesWon_ = 0, challengesLost_ = 0, arenasPlayed_ = 0, arenaBestScore_ = 0;
+  int64_t levelsGained_ = 0;
 };
 
 }  // namespace content

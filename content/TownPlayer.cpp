@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "PlayerInput.h"
+#include "ShooterSight.h"
+#include "platform/core/App.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -50,7 +52,6 @@ namespace {
 
 game::PlayerController* Player() { return game::PlayerController::GetInstance().get(); }
 game::BigMapCenter* Town() { return game::BigMapCenter::GetInstance().get(); }
-game::JoyStickScript* Stick() { return game::JoyStickScript::GetInstance().get(); }
 
 platform::Transform& Body(game::PlayerController& p) {
   return p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform();
@@ -120,94 +121,89 @@ bool TownPlayer::SetGoal(std::string_view goal, std::string& why) {
   return false;
 }
 
-void TownPlayer::Start() {
-  started_ = true;
-  auto up = game::StaticHelper::GetUserProfile();
-  // A new profile: the player comes back from the stages with a level and coins.
-  if (up->getUserLevel() < kStartLevel) {
-    up->setUserLevel(kStartLevel);
-    if (up->getUserCoins() < kStartCoins) up->setUserCoins(kStartCoins);
-    if (auto* town = Town()) town->CheckCityUnlockLv();
-  }
-}
+void TownPlayer::Start() { started_ = true; }
 
 void TownPlayer::Stop() {
-  if (auto* stick = Stick()) stick->inputVector = {};
-  if (auto* p = Player()) {
-    if (p->IsPressingToShot) p->ReleaseFire();
-    p->autoShoot = p->IsPressingToShot = false;
-  }
+  // The thumb stays on the stick, at its centre; the pad's finger lifts.
+  hands_.ReleaseHold();
+  hands_.ReleasePad();
+  hands_.Stick(kStickPath, {0, 0});
 }
 
-bool TownPlayer::WalkTo(platform::Vec3 to) {
+bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
   game::PlayerController& p = *Player();
   platform::Transform& body = Body(p);
   platform::Vec3 d = to - body.position();
   d.y = 0;
-  if (d.magnitude() <= kReach) {
-    if (auto* stick = Stick()) stick->inputVector = {};
+  if (d.magnitude() <= reach) {
+    hands_.Stick(kStickPath, {0, 0});
     return true;
   }
-  const float yaw = platform::Math::Atan2(d.x, d.z) * platform::Math::Rad2Deg;
-  if (auto* turn = p.RotateBody.get())
-    turn->transform().SetRotation(platform::Quat::Euler({0, yaw, 0}));
-  else
-    body.SetEulerAngles({0, yaw, 0});
-  if (auto* stick = Stick()) stick->inputVector = {0, 0, 1};
+  // The view turns toward the place through the view pad, and the stick is
+  // pushed where the place lies from the view's heading.
+  Look(to, true);
+  const float off = Heading(d);
+  hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
   return false;
 }
 
-bool TownPlayer::BuyOne() {
+float TownPlayer::Heading(platform::Vec3 d) const { return ShooterSight::Heading(*Player(), d); }
+
+void TownPlayer::Look(platform::Vec3 point, bool level) {
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  hands_.Drag(hud ? hud->Pad.get() : nullptr, ShooterSight::DragToward(*Player(), point, level));
+}
+
+namespace {
+// The stand a building of the town's is entered by, slot 0 to 4.
+platform::SceneObject* BuildingStand(int32_t slot) {
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  if (!stands) return nullptr;
+  platform::Ref<game::NPCStandScript>* order[] = {&stands->Casino_Stand, &stands->Motel_Stand, &stands->Weed_Stand,
+                                                  &stands->Salon_Stand, &stands->LandScape_Stand};
+  if (slot < 0 || slot >= 5) return nullptr;
+  auto* stand = order[slot]->get();
+  return stand && Live(&stand->object()) ? &stand->object() : nullptr;
+}
+}  // namespace
+
+int32_t TownPlayer::NextBuilding(bool buying) const {
   auto city = CurrentTown();
-  auto* buyer = game::BuildingBuyer::GetInstance().get();
-  if (!city || !buyer) return false;
+  if (!city) return -1;
   for (const auto& [slot, shop] : *city->getBuildingMap()) {
-    if (!shop || shop->getLevel() != 0) continue;
-    const float price = game::VelkFormula::GetBuildingPrice(*shop);
-    if (static_cast<float>(Coins()) < price) continue;
-    const int64_t before = Coins();
-    buyer->Setup(shop);
-    buyer->PressTheBtn();
-    buyer->PressExit();
-    if (game::StaticHelper::GetCityBuilding(shop->getPurchased(), shop->getId())->getLevel() >= 1) {
-      ++bought_;
-      coinsSpent_ += before - Coins();
-      return true;
+    if (!shop || triedBuildings_.count(slot) || !BuildingStand(slot)) continue;
+    if (buying && shop->getLevel() == 0 && static_cast<float>(Coins()) >= game::VelkFormula::GetBuildingPrice(*shop))
+      return slot;
+    if (!buying && shop->getLevel() >= 1 && shop->getStoredCoin() > 0) return slot;
+  }
+  return -1;
+}
+
+// Walks into the building's stand; its popup opens there, its button buys
+// or collects, its exit closes it. True while the visit goes on.
+bool TownPlayer::VisitBuilding(int32_t slot, double now) {
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  platform::SceneObject* stand = BuildingStand(slot);
+  if (!buyer || !stand) return false;
+  auto* scaler = buyer->Scaler.get();
+  const bool open = scaler && Live(&scaler->object()) && buyer->Move && std::abs(buyer->Move->anchoredPosition().x) < 1;
+  if (!open) {
+    if (buildingPressed_) return false;  // pressed and closed: done
+    if (now - since_ >= kWalkLimit) {
+      ++walksGivenUp_;
+      return false;
     }
-  }
-  return false;
-}
-
-bool TownPlayer::CollectOne() {
-  auto city = CurrentTown();
-  auto* buyer = game::BuildingBuyer::GetInstance().get();
-  if (!city || !buyer) return false;
-  for (const auto& [slot, shop] : *city->getBuildingMap()) {
-    if (!shop || shop->getLevel() < 1 || shop->getStoredCoin() <= 0) continue;
-    const int64_t before = Coins();
-    buyer->Setup(shop);
-    buyer->PressTheBtn();
-    buyer->PressExit();
-    ++collections_;
-    incomeCollected_ += Coins() - before;
+    WalkTo(At(*stand));
     return true;
   }
-  return false;
-}
-
-bool TownPlayer::TakeMission() {
-  auto city = CurrentTown();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  if (!city || !missions) return false;
-  for (const auto& [slot, row] : *city->getMissionMap()) {
-    if (slot >= game::CityMissionScript::kSlots || !row || row->getIntValue() < 0) continue;
-    if (triedMissions_.count(row->getIntValue())) continue;
-    triedMissions_.insert(row->getIntValue());
-    missions->MakeMission(row);
-    ++missionsTaken_;
+  Stop();
+  if (now - lastTap_ < kTapStep) return true;
+  if (!buildingPressed_) {
+    if (Tap(Under(&buyer->Move->object(), "TheBtn"), now)) buildingPressed_ = true;
     return true;
   }
-  return false;
+  Tap(Under(&buyer->Move->object(), "Exit"), now);
+  return true;
 }
 
 void TownPlayer::FightStep() {
@@ -234,23 +230,26 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
     return;
   }
   const platform::Vec3 to = *target;
+  // On foot the gun fires by itself once its sight rests on the enemy.
   if (best > kKeepDistance) {
-    WalkTo(to);
+    platform::Vec3 d = to - at;
+    d.y = 0;
+    const float off = Heading(d);
+    hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
   } else {
-    if (auto* stick = Stick()) stick->inputVector = {};
+    hands_.Stick(kStickPath, {0, 0});
   }
-  if (auto* cam = p.TheCam.get()) {
-    const platform::Vec3 look = to + platform::Vec3{0, 1.0f, 0} - cam->transform().position();
-    if (look.magnitude() > 1e-3f) cam->transform().SetRotation(platform::Quat::LookRotation(look.normalized()));
-  }
-  if (p.bullet < 1 && !p.CheckReloading()) p.PressReload();
-  if (!p.IsPressingToShot) p.PressFire();
+  Look(to + platform::Vec3{0, 1.0f, 0}, false);
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (p.bullet < 1 && !p.CheckReloading() && hud)
+    if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
+  (void)at;
 }
 
 bool TownPlayer::Tap(platform::SceneObject* button, double now) {
-  if (!button || !PlayerInput::PressButton(*button)) return false;
+  if (!button || !hands_.Tap(button)) return false;
   lastTap_ = now;
-  ++storyPresses_;
+  if (phase_ == Phase::Story) ++storyPresses_;
   return true;
 }
 
@@ -508,6 +507,7 @@ void TownPlayer::BeforeFrame() {
       return;
     }
   }
+  watchdog_.Note(ProgressMark(), now, "town phase " + std::to_string(static_cast<int>(phase_)));
   switch (phase_) {
     case Phase::Idle:
       return;
@@ -549,57 +549,127 @@ void TownPlayer::BeforeFrame() {
       if (now - since_ >= kSettle) go(Phase::Buy);
       return;
     case Phase::Buy:
-      if (now - since_ < kPressStep) return;
-      if (BuyOne()) {
+    case Phase::Collect: {
+      const bool buying = phase_ == Phase::Buy;
+      if (buildingSlot_ < 0) {
+        if (now - since_ < kPressStep) return;
+        buildingSlot_ = NextBuilding(buying);
+        buildingPressed_ = false;
+        coinsAt_ = Coins();
         since_ = now;
-        return;
-      }
-      go(Phase::Collect);
-      return;
-    case Phase::Collect:
-      if (now - since_ < kPressStep) return;
-      while (CollectOne()) {
-      }
-      missionWalked_ = false;
-      go(Phase::Mission);
-      return;
-    case Phase::Mission: {
-      // To the giver's place first, then the mission.
-      if (!missionWalked_) {
-        auto* stand = Place(std::string(kStandPlacePrefix) + "0");
-        if (!stand) {
-          go(Phase::ToCentre);
+        if (buildingSlot_ < 0) {
+          triedBuildings_.clear();
+          if (buying) {
+            go(Phase::Collect);
+          } else {
+            triedGivers_.clear();
+            go(Phase::Mission);
+          }
           return;
         }
-        standAt_ = stand->transform().position();
-        if (!WalkTo(standAt_) && now - since_ < kWalkLimit) return;
-        missionWalked_ = true;
       }
-      Stop();
-      if (TakeMission()) {
+      if (VisitBuilding(buildingSlot_, now)) return;
+      // The visit is over: what it bought or collected.
+      if (buying) {
+        auto city = CurrentTown();
+        auto it = city ? city->getBuildingMap()->find(buildingSlot_) : decltype(city->getBuildingMap()->end()){};
+        if (city && it != city->getBuildingMap()->end() && it->second && it->second->getLevel() >= 1) {
+          ++bought_;
+          coinsSpent_ += coinsAt_ - Coins();
+        }
+      } else if (Coins() > coinsAt_) {
+        ++collections_;
+        incomeCollected_ += Coins() - coinsAt_;
+      }
+      triedBuildings_.insert(buildingSlot_);
+      buildingSlot_ = -1;
+      since_ = now;
+      return;
+    }
+    case Phase::Mission: {
+      // A giver of this map: its popup opens on arrival, and its Play takes
+      // the mission.
+      if (missions && missions->playingMission && !missions->isMissionOver) {
         go(Phase::Fight);
         return;
       }
-      go(Phase::ToCentre);
+      if (StoryTap(now)) {
+        Stop();
+        return;
+      }
+      auto* opener = game::MissionOpenerScript::GetInstance().get();
+      if (opener && Live(opener->Scaler)) {
+        Stop();
+        if (now - since_ >= kWalkLimit) {
+          ++walksGivenUp_;
+          go(Phase::ToCentre);
+        }
+        return;
+      }
+      auto* stands = game::CityObjectScript::GetInstance().get();
+      const platform::Vec3 at = Body(*player).position();
+      int32_t pick = -1;
+      float best = 0;
+      for (size_t i = 0; stands && i < stands->MissionNPC_Stand.size(); ++i) {
+        auto& giver = stands->MissionNPC_Stand[i];
+        if (!Live(giver) || triedGivers_.count(static_cast<int32_t>(i))) continue;
+        const float d = (At(giver->object()) - at).magnitude();
+        if (pick < 0 || d < best) pick = static_cast<int32_t>(i), best = d;
+      }
+      if (pick < 0) {
+        go(Phase::ToCentre);
+        return;
+      }
+      // Reached and no popup: this giver has nothing; the next one.
+      if (WalkTo(At(stands->MissionNPC_Stand[static_cast<size_t>(pick)]->object()), kStandReach)) {
+        if (giverReachedAt_ < 0) giverReachedAt_ = now;
+        if (now - giverReachedAt_ >= kGiverWait) {
+          triedGivers_.insert(pick);
+          giverReachedAt_ = -1;
+        }
+      } else if (now - since_ >= kWalkLimit) {
+        ++walksGivenUp_;
+        triedGivers_.insert(pick);
+        since_ = now;
+      }
       return;
     }
     case Phase::Fight: {
-      // The mission's starter banner waits for its start button after the tour.
-      if (auto* cut = game::CutSceneScript::GetInstance().get(); cut && cut->canStartMission) cut->PressStartMission();
-      const bool over = !missions || !missions->playingMission || missions->isMissionOver;
-      if (over) {
-        if (missions && missions->isMissionOver) ++missionsWon_;
+      // The starter banner's start, the result panel's exit.
+      if (StoryTap(now)) {
         Stop();
-        go(Phase::ToCentre);
+        return;
+      }
+      if (!player->IsAlive) {
+        // The death cover's button leads back to the town.
+        Stop();
+        auto* hud = game::BattleUIManager::GetInstance().get();
+        if (hud && Live(hud->DyingCover) && now - lastTap_ >= 1.0)
+          if (auto* exit = Under(hud->DyingCover.get(), "DyingCover_Scaler/DieExit")) Tap(exit, now);
+        return;
+      }
+      auto* cut = game::CutSceneScript::GetInstance().get();
+      const bool ending = cut && Live(cut->MissionEnder_UI);
+      const bool playing = missions && missions->playingMission && !missions->isMissionOver;
+      if (missions && missions->playingMission && missions->isMissionOver && missionCounted_) {
+        ++missionsWon_;
+        missionCounted_ = false;
+      }
+      if (!playing && !ending) {
+        if (missionCounted_) ++missionsLeft_;  // ended without a win
+        missionCounted_ = false;
+        Stop();
+        go(Phase::Mission);
         return;
       }
       if (now - since_ >= kMissionLimit) {
         ++missionsLeft_;
+        missionCounted_ = false;
         Stop();
         go(Phase::ToCentre);
         return;
       }
-      FightStep();
+      if (playing) StoryMission();
       return;
     }
     case Phase::ToCentre: {
@@ -634,7 +704,7 @@ void TownPlayer::BeforeFrame() {
       if (town->GetCurrentMapPos() != lastMap_) ++crossings_;
       lastMap_ = town->GetCurrentMapPos();
       visited_.insert(lastMap_);
-      triedMissions_.clear();
+      triedGivers_.clear();
       go(Phase::Settle);
       return;
   }
@@ -673,7 +743,16 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"level", int64_t{up ? up->getUserLevel() : 0}},
       {"fame", fame},
       {"coins", up ? up->getUserCoins() : 0},
+      {"townsVisited", static_cast<int64_t>(visited_.size())},
+      {"stalledAt", watchdog_.stalledAt()},
   };
+}
+
+int64_t TownPlayer::ProgressMark() const {
+  // Story presses, crossings, missions taken and won, buildings bought,
+  // coins collected, and the tutorial's status.
+  return storyPresses_ + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
+         incomeCollected_ * 3 + collections_ * 7 + (game::StaticHelper::GetUserProfile() ? game::KavoCenter::Status() * 11 : 0);
 }
 
 }  // namespace content

@@ -6,19 +6,24 @@
 // marked areas, the fight, then the weapon-shop tutorial (to the stand, in,
 // buy and equip the gun shown, out) and the first town mission (to the
 // giver, Play, fight and walk its points until it is won). It gives the
-// story up after kStoryLimit seconds. Then, on a new profile, it goes on as a
-// player back from the stages (kStartLevel, kStartCoins). On each map it buys the buildings it can afford through the
-// building popup, collects the coins its buildings there hold, takes a
-// waiting mission at its giver's place and fights what the mission brings
-// (leaving it after kMissionLimit seconds), then walks through the centre to
-// a gate whose town its level opens: towards a map whose buildings hold
-// coins, else one not yet visited.
+// story up after kStoryLimit seconds. Then, with what the profile holds, on
+// each map it walks into the stands of the buildings it can afford and buys
+// them through the building popup's button, collects the coins its own
+// buildings there hold the same way, walks to each mission giver shown, takes
+// its mission through the giver's popup, fights what the mission brings and
+// walks its points until it is won (leaving it after kMissionLimit seconds),
+// then walks through the centre to a gate whose town its level opens:
+// towards a map whose buildings hold coins, else one not yet visited. It acts
+// through the input system only (ShooterHands); a run that makes no progress
+// for kStallReport seconds logs one warning and reports `stalledAt`.
 // Goal "crossings=K" ends the run after K crossings.
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ShooterHands.h"
+#include "ShooterWatchdog.h"
 #include "WorldPlayer.h"
 #include "platform/base/Vec3.h"
 
@@ -30,11 +35,13 @@ namespace content {
 
 class TownPlayer : public WorldPlayer {
  public:
-  static constexpr int32_t kStartLevel = 20;
-  static constexpr int64_t kStartCoins = 3000;
   static constexpr double kSettle = 1.5;         // on a new map before acting
   static constexpr double kPressStep = 0.3;      // between two presses
-  static constexpr double kMissionLimit = 20;    // a mission not over by then is left
+  static constexpr double kMissionLimit = 240;   // a mission not over by then is left
+  static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
+  static constexpr float kStandReach = 0.5f;     // into a stand, where its offer opens
+  static constexpr double kStallReport = 600;    // no progress this long: a stall
+  static constexpr const char* kStickPath = "JoyStick";
   static constexpr double kWalkLimit = 45;       // a walk not done by then is given up
   static constexpr float kReach = 2.0f;          // close enough to a place
   static constexpr float kKeepDistance = 10.0f;  // from a mission's enemy
@@ -61,12 +68,18 @@ class TownPlayer : public WorldPlayer {
   bool TutorTap(double now);
   void FightTargets(const std::vector<platform::Vec3>& enemies);
   bool Tap(platform::SceneObject* button, double now);
-  bool BuyOne();
-  bool CollectOne();
-  bool TakeMission();
+  // The next building slot of this town to buy (or to collect from), not yet
+  // tried on this visit of the map; -1 when none.
+  int32_t NextBuilding(bool buying) const;
+  bool VisitBuilding(int32_t slot, double now);
   void FightStep();
-  // Turns to the point and walks on; true once within kReach.
-  bool WalkTo(platform::Vec3 to);
+  // Turns to the point and walks on; true once within `reach`.
+  bool WalkTo(platform::Vec3 to, float reach = kReach);
+  // The turn from the view's heading to a direction, in radians.
+  float Heading(platform::Vec3 d) const;
+  // Turns the sight toward a point through the view pad.
+  void Look(platform::Vec3 point, bool level);
+  int64_t ProgressMark() const;
   void Stop();
   bool PickGate();
   double Now() const;
@@ -82,12 +95,16 @@ class TownPlayer : public WorldPlayer {
   int32_t goalCrossings_ = 0;
   int32_t crossings_ = 0, lastMap_ = 0;
   std::set<int32_t> visited_;
-  std::set<int32_t> triedMissions_;
+  std::set<int32_t> triedGivers_, triedBuildings_;
+  int32_t buildingSlot_ = -1;
+  bool buildingPressed_ = false;
+  int64_t coinsAt_ = 0;
+  double giverReachedAt_ = -1;
+  ShooterHands hands_;
+  ShooterWatchdog watchdog_{"TownPlayer", kStallReport};
   platform::Vec3 gateAt_;
-  platform::Vec3 standAt_;
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
-  bool missionWalked_ = false;
   bool missionCounted_ = false;  // the story's mission, once taken
 };
 

@@ -28,7 +28,9 @@
 #include "shooter/actors/VehiclePosScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/BetterCameraManager.h"
+#include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/town/CityMissionScript.h"
 #include "profile/UserKey.h"
 
 namespace content {
@@ -66,7 +68,9 @@ void BuildPlayer(SceneObject& root) {
   root.SetTag("Player");  // what the minimaps follow
   auto& player = root.Add<game::PlayerController>();
   platform::Physics::AddCapsule(root, {});
-  root.Add<platform::Body>();
+  // The body stands: knocks move it, never tip it over (the sight turns on
+  // its own node above it).
+  root.Add<platform::Body>().SetConstraints(platform::BodyConstraints::FreezeRotation);
   auto& rotate = SceneObject::Create("RotateBody", &root);
   auto& cam = SceneObject::Create("TheCam", &rotate);
   cam.transform().SetLocalPosition({0, 1.6f, 0});
@@ -83,6 +87,8 @@ void BuildPlayer(SceneObject& root) {
   player.RotateBody = rotate;
   player.CameraObject = cam;
   player.TheCam = cam;
+  // The eye's lens: the scope narrows it.
+  player.MainCamera = cam.Add<platform::Camera>();
   player.GunHand = hand;
   player.NormalGun = gun;
   player.RPG = rpg;
@@ -138,6 +144,28 @@ game::SpriteSwitcher& Icon(std::string name, SceneObject& parent, platform::Vec2
   auto& icon = image.object().Add<game::SpriteSwitcher>();
   icon.theImage = image;
   return icon;
+}
+
+// A HUD control with a picture: a tap calls fn on the player (or the run) of
+// the moment, as the scene's players and runs come and go.
+SceneObject& PlayerControl(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size,
+                           void (*fn)(game::PlayerController&)) {
+  auto& o = UiObject(std::move(name), parent, at, size);
+  o.Add<platform::Image>();
+  o.Add<platform::Button>().onClick.Subscribe(o, [fn] {
+    if (auto* p = game::PlayerController::GetInstance().get()) fn(*p);
+  });
+  return o;
+}
+
+SceneObject& RunControl(std::string name, SceneObject& parent, platform::Vec2 at, platform::Vec2 size,
+                        void (*fn)(game::FPSGameCanter&)) {
+  auto& o = UiObject(std::move(name), parent, at, size);
+  o.Add<platform::Image>();
+  o.Add<platform::Button>().onClick.Subscribe(o, [fn] {
+    if (auto* run = game::FPSGameCanter::GetInstance().get()) fn(*run);
+  });
+  return o;
 }
 
 }  // namespace
@@ -299,14 +327,38 @@ void BuildHud(SceneObject& root) {
   SceneObject& stage = Cover("StageCover", root, hud.StageCover, hud.StageCover_BG, hud.StageCover_Scaler);
   hud.StageCover_StageText = UiLabel("StageText", stage, {0, 120}, {800, 120}, "");
   hud.StageCover_GoalText = UiLabel("GoalText", stage, {0, -40}, {800, 80}, "");
+  // The cover's start begins the built stage.
+  RunControl("StartBtn", stage, {0, -160}, {240, 80}, [](game::FPSGameCanter& r) { r.StartGame(); });
   SceneObject& done = Cover("CompleteCover", root, hud.CompleteCover, hud.CompleteCover_BG, hud.CompleteCover_Scaler);
   for (int i = 0; i < 5; ++i) {
     auto& c = UiLabel("Counter" + std::to_string(i), done, {0, 120.0f - 60.0f * static_cast<float>(i)}, {300, 50}, "0");
     hud.CompleteCounter[static_cast<size_t>(i)] = c.object().Add<game::TextCounter>();
   }
-  hud.Close_NextStage = UiObject("Close_NextStage", done, {0, -250}, {240, 80});
-  Cover("DyingCover", root, hud.DyingCover, hud.DyingCover_BG, hud.DyingCover_Scaler);
+  hud.Close_NextStage = RunControl("Close_NextStage", done, {0, -250}, {240, 80}, [](game::FPSGameCanter& r) { r.NextStage(); });
+  SceneObject& dying = Cover("DyingCover", root, hud.DyingCover, hud.DyingCover_BG, hud.DyingCover_Scaler);
+  // The death cover's button leads on: a town mission's death is the mission
+  // director's; a stage the player fell in ends as lost and is left.
+  RunControl("DieExit", dying, {0, -200}, {240, 80}, [](game::FPSGameCanter& r) {
+    auto* missions = game::CityMissionScript::GetInstance().get();
+    if (missions && missions->playingMission) {
+      r.OutGame();
+      return;
+    }
+    if (r.IsGameStarted()) r.StageLose();
+    // The cover is its own button's to close.
+    if (auto* h = game::BattleUIManager::GetInstance().get()) h->CloseDyingCover();
+    r.ExitGame();
+  });
+  // The exit panel: leave the stage, or go on playing.
   hud.ExitUI = UiObject("ExitUI", root, {0, 0}, {600, 400});
+  hud.ExitUI->Add<platform::Image>();
+  RunControl("ExitConfirm", *hud.ExitUI, {-140, -120}, {200, 80}, [](game::FPSGameCanter& r) { r.ExitGame(); });
+  platform::Ref<game::BattleUIManager> panelHud(hud);
+  auto& stay = UiObject("ExitCancel", *hud.ExitUI, {140, -120}, {200, 80});
+  stay.Add<platform::Image>();
+  stay.Add<platform::Button>().onClick.Subscribe(stay, [panelHud] {
+    if (panelHud) panelHud->CloseExitUI();
+  });
   hud.ExitUI->SetActive(false);
 
   auto& boss = UiObject("BossHp", root, {0, 300}, {600, 40});
@@ -331,16 +383,23 @@ void BuildHud(SceneObject& root) {
   hud.CarHead = UiObject("CarHead", root, {-620, 330}, {50, 50});
   hud.CarHead->SetActive(false);
   auto& moon = UiObject("Moon", root, {0, 0}, {300, 300});
-  UiImage("inner", moon, {0, 0}, {300, 300});
+  // A crescent only tints: taps go through it.
+  UiImage("inner", moon, {0, 0}, {300, 300}).pointerTarget = false;
   moon.SetActive(false);
   hud.Moon_pf = moon;
   hud.Moon_parent = root;
   hud.ReloadRing = UiImage("ReloadRing", root, {0, 0}, {80, 80});
+  hud.ReloadRing->pointerTarget = false;
   hud.ReloadRing->object().SetActive(false);
   hud.JoyStick = UiObject("JoyStick", root, {-500, -250}, {200, 200});
+  // The fire button is held: its press and release events are bound where
+  // the HUD is placed (a copy keeps no bound events).
   hud.FireBtn = UiObject("FireBtn", root, {500, -250}, {120, 120});
-  hud.ScopeButton = UiObject("ScopeButton", root, {500, -100}, {80, 80});
-  hud.JumpBtn = UiObject("JumpBtn", root, {400, -300}, {80, 80});
+  hud.FireBtn->Add<platform::Image>();
+  hud.ScopeButton = PlayerControl("ScopeButton", root, {500, -100}, {80, 80}, [](game::PlayerController& p) { p.PressScope(); });
+  hud.JumpBtn = PlayerControl("JumpBtn", root, {620, -230}, {80, 80}, [](game::PlayerController& p) { p.Jump(); });
+  // Tapping the rounds count reloads.
+  PlayerControl("ReloadBtn", root, {560, -340}, {160, 40}, [](game::PlayerController& p) { p.PressReload(); });
   hud.StreetUI = UiObject("StreetUI", root, {0, 0}, {1334, 750});
   // The gun skill's button fires the skill; its cool-down ring only tints.
   auto& skill = UiObject("GunSkill", root, {400, -150}, {80, 80});
@@ -353,7 +412,12 @@ void BuildHud(SceneObject& root) {
   hud.GunSkill_txt = UiLabel("GunSkill_txt", skill, {0, -40}, {80, 30}, "0");
   hud.GunSkill_CD = UiImage("GunSkill_CD", skill, {0, 0}, {80, 80});
   hud.GunSkill_CD->pointerTarget = false;
-  hud.EnterCarBtn = UiObject("EnterCarBtn", root, {300, -250}, {100, 100});
+  hud.EnterCarBtn = UiObject("EnterCarBtn", root, {300, -130}, {100, 100});
+  hud.EnterCarBtn->Add<platform::Image>();
+  platform::Ref<game::BattleUIManager> enterHud(hud);
+  hud.EnterCarBtn->Add<platform::Button>().onClick.Subscribe(*hud.EnterCarBtn, [enterHud] {
+    if (enterHud) enterHud->PressEnterCar();
+  });
   hud.EnterCarBtn->SetActive(false);
   auto& fly = UiObject("FlyCoin", root, {0, 0}, {40, 40});
   fly.SetActive(false);
@@ -369,8 +433,11 @@ void BuildHud(SceneObject& root) {
   auto& gunInfo = UiObject("GunInfo", root, {450, 250}, {300, 120});
   hud.GunInfo = gunInfo;
   hud.Info_Weapon = Icon("Info_Weapon", gunInfo, {0, 0}, {200, 80});
+  void (*const useItem[3])(game::PlayerController&) = {[](game::PlayerController& p) { p.PressItem1(); },
+                                                        [](game::PlayerController& p) { p.PressItem2(); },
+                                                        [](game::PlayerController& p) { p.PressItem3(); }};
   for (int i = 0; i < 3; ++i) {
-    auto& button = UiObject("SupItem_" + std::to_string(i), root, {150.0f + 110.0f * i, -300}, {100, 100});
+    auto& button = PlayerControl("SupItem_" + std::to_string(i), root, {150.0f + 110.0f * i, -300}, {100, 100}, useItem[i]);
     hud.SupItem_UI[static_cast<size_t>(i)] = button;
     hud.SupItem_Icon[static_cast<size_t>(i)] = Icon("Icon", button, {0, 0}, {80, 80});
     hud.SupItem_Amount[static_cast<size_t>(i)] = UiLabel("Amount", button, {30, -30}, {60, 30}, "0");
@@ -381,7 +448,14 @@ void BuildHud(SceneObject& root) {
   for (int i = 0; i < 5; ++i) hud.PoliceStars.emplace_back(UiObject("PoliceStar" + std::to_string(i), stars, {-120.0f + 60.0f * i, 0}, {50, 50}));
   // What the tutorials hide and lock.
   hud.ExitBtn = UiObject("ExitBtn", root, {620, 330}, {80, 80});
-  hud.SwitchGunBtn = UiObject("SwitchGunBtn", root, {550, -100}, {80, 80}).Add<platform::Button>();
+  hud.ExitBtn->Add<platform::Image>();
+  platform::Ref<game::BattleUIManager> exitHud(hud);
+  hud.ExitBtn->Add<platform::Button>().onClick.Subscribe(*hud.ExitBtn, [exitHud] {
+    if (exitHud) exitHud->OpenExitUI();
+  });
+  hud.SwitchGunBtn =
+      PlayerControl("SwitchGunBtn", root, {600, -100}, {80, 80}, [](game::PlayerController& p) { p.PressSwitchGun(); })
+          .Get<platform::Button>();
   hud.WeaponBtn = hud.SwitchGunBtn->object();
   hud.TutorBlack = UiObject("TutorBlack", root, {0, 0}, {1334, 750});
   hud.Pad = UiObject("Pad", root, {300, 0}, {700, 750});

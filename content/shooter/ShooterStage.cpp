@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "shooter/BaseRoomOpening.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
 #include "shooter/actors/BossContent.h"
@@ -121,6 +122,23 @@ void PlaceViewPad(SceneObject& hud) {
   });
 }
 
+// The fire button is held: down presses the player's fire, up releases it.
+// Bound on the HUD's copy, as the view pad's events are.
+void PlaceFireButton(SceneObject& hud) {
+  platform::Transform* node = hud.transform().Find("FireBtn");
+  if (!node) {
+    platform::Log::Error("StageHud: no fire button (FireBtn)");
+    return;
+  }
+  auto& events = node->object().Add<platform::EventTrigger>();
+  events.Add(platform::EventTriggerType::PointerDown, [](platform::PointerEventData&) {
+    if (auto* p = game::PlayerController::GetInstance().get()) p->PressFire();
+  });
+  events.Add(platform::EventTriggerType::PointerUp, [](platform::PointerEventData&) {
+    if (auto* p = game::PlayerController::GetInstance().get()) p->ReleaseFire();
+  });
+}
+
 }  // namespace
 
 void PlaceShooterStage() {
@@ -131,6 +149,8 @@ void PlaceShooterStage() {
   auto& start = root.Add<game::KavoCenter>();
   start.isForceGoTutor = true;
   start.TutorId = -1;
+  // and opens in the base room.
+  root.Add<BaseRoomOpening>();
   auto& bullets = SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
   bullets.bullet_pf = BulletTemplate("bullet_pf", BulletKind::Friendly, bullets);
   bullets.bullet_enemy_pf = BulletTemplate("bullet_enemy_pf", BulletKind::Hostile, bullets);
@@ -153,6 +173,7 @@ void PlaceShooterStage() {
       stick->Add<game::JoyStickScript>();
     }
     PlaceViewPad(*hud);
+    PlaceFireButton(*hud);
   }
   // The player stands under the body it moves: its own object keeps to the
   // body's origin each frame.

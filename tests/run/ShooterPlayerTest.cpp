@@ -78,7 +78,10 @@ class ShooterPlayerTest : public ::testing::Test {
     kit->setIndex(0);
     kit->setAmount(amount);
     (*game::StaticHelper::GetUserProfile()->getUserWeaponMap())[kit->getId()] = kit;
+    // Worn in the first item slot, so that its HUD button shows.
+    game::StaticHelper::GetUserProfile()->getUserEquiped()->insert_or_assign(3, kit);
     Player().supItem[0] = kit;
+    if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SetItemBtn();
     return kit;
   }
 
@@ -102,7 +105,7 @@ TEST_F(ShooterPlayerTest, SeatedItHealsTheCarsShieldWhenThatRunsLow) {
   EXPECT_EQ(Summary("medkitsUsed"), 0);
   p.Shield = 0.35f * p.MaxShield;
   const float before = p.Shield;
-  Frames(1);
+  Frames(3);  // the tap on the item's button: down, then up
   EXPECT_EQ(kit->getAmount(), 1);
   EXPECT_GT(p.Shield, before);
   EXPECT_EQ(Summary("medkitsUsed"), 1);

@@ -24,6 +24,7 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Input.h"
@@ -41,6 +42,7 @@
 #include "shooter/worldmap/OptionScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/CarController.h"
 #include "shooter/run/CoinCenter.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/FPSInputter.h"
@@ -293,6 +295,143 @@ TEST_F(ShooterSceneWiring, ADragOnTheViewPadTurnsTheView) {
   const float after = turn.localEulerAngles().y;
   FramesAlone(10);
   EXPECT_NEAR(turn.localEulerAngles().y, after, 0.001f);
+}
+
+// The stage HUD's controls take a player's touches: the scope and jump
+// buttons a tap, the fire button a hold (down presses the fire, up releases
+// it), the enter button boards the car the stage offers, and the exit button
+// opens the exit panel whose cancel goes on playing and whose confirm leaves
+// the stage for the base room (a new profile meets the room's tutorial there).
+TEST_F(ShooterSceneWiring, TheStageHudsControlsTakeTapsAndHoldsThroughTheInputSystem) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  auto tap = [](platform::SceneObject* button) {
+    if (!button || !content::PlayerInput::IsOnTop(*button)) return false;
+    const bool sent = content::PlayerInput::PressButton(*button);
+    FramesAlone(3);
+    return sent;
+  };
+  auto centre = [](platform::SceneObject& o) {
+    const platform::Rect r = o.Get<platform::UiRect>()->screenRect();
+    return platform::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+
+  // Scope: the view narrows to 30 degrees and back.
+  ASSERT_TRUE(hud->ScopeButton);
+  ASSERT_TRUE(p.MainCamera);
+  hud->ScopeButton->SetActive(true);  // shown for a scoped rifle
+  const float fov = p.MainCamera->fieldOfView;
+  ASSERT_EQ(fov, 60.0f);
+  ASSERT_TRUE(tap(hud->ScopeButton.get()));
+  EXPECT_EQ(p.MainCamera->fieldOfView, 30.0f);
+  ASSERT_TRUE(tap(hud->ScopeButton.get()));
+  EXPECT_EQ(p.MainCamera->fieldOfView, 60.0f);
+
+  // Jump: shown on foot; the player rises and lands within a second.
+  ASSERT_TRUE(hud->JumpBtn);
+  ASSERT_TRUE(hud->JumpBtn->activeInHierarchy());
+  ASSERT_TRUE(tap(hud->JumpBtn.get()));
+  EXPECT_TRUE(p.IsJumping);
+  FramesAlone(60);
+  EXPECT_FALSE(p.IsJumping);
+
+  // Fire: at a sniper's post the button shows and fires while held.
+  p.SetSniperMode(true);
+  ASSERT_TRUE(hud->FireBtn);
+  ASSERT_TRUE(hud->FireBtn->activeInHierarchy());
+  ASSERT_EQ(platform::UiEvents::PickUi(centre(*hud->FireBtn)), hud->FireBtn.get());
+  platform::Input::PressTouch(2, centre(*hud->FireBtn));
+  FramesAlone(3);
+  EXPECT_TRUE(p.IsPressingToShot);
+  EXPECT_TRUE(p.autoShoot);
+  FramesAlone(20);
+  EXPECT_TRUE(p.IsPressingToShot) << "the held button let go by itself";
+  platform::Input::ReleaseTouch(2);
+  FramesAlone(3);
+  EXPECT_FALSE(p.IsPressingToShot);
+  EXPECT_FALSE(p.autoShoot);
+  p.SetSniperMode(false);
+  p.SetWalkMode(true);
+
+  // Enter: the car of the stage, once its zone shows the button.
+  game::CarController* car = game::CarController::GetInstance().get();
+  ASSERT_NE(car, nullptr);
+  car->object().SetActive(true);
+  hud->SwitchEnterCarUI(true);
+  ASSERT_TRUE(tap(hud->EnterCarBtn.get()));
+  EXPECT_TRUE(car->GetIsPlayerDrivingCar());
+  EXPECT_TRUE(p.GetIsDrivingCar());
+  EXPECT_FALSE(hud->EnterCarBtn->activeInHierarchy());
+  car->GetDownCar();
+  FramesAlone(30);
+
+  // Exit: the panel opens; its cancel goes on, its confirm leaves the stage.
+  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_TRUE(hud->ExitBtn);
+  ASSERT_TRUE(hud->ExitUI);
+  ASSERT_TRUE(tap(hud->ExitBtn.get()));
+  ASSERT_TRUE(hud->ExitUI->activeInHierarchy());
+  platform::Transform* cancel = hud->ExitUI->transform().Find("ExitCancel");
+  platform::Transform* confirm = hud->ExitUI->transform().Find("ExitConfirm");
+  ASSERT_NE(cancel, nullptr);
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(tap(&cancel->object()));
+  EXPECT_FALSE(hud->ExitUI->activeInHierarchy());
+  EXPECT_TRUE(run->IsGameStarted());
+  ASSERT_TRUE(tap(hud->ExitBtn.get()));
+  ASSERT_TRUE(tap(&confirm->object()));
+  EXPECT_FALSE(run->IsGameStarted());
+  EXPECT_FALSE(hud->ExitUI->activeInHierarchy());
+  FramesAlone(120);  // the HUD's fade to black and the way back
+  auto* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_NE(room, nullptr);
+  // The room's screen, or (a new profile's first way back) its tutorial over it.
+  const bool roomShown = room->page.get() && room->page->activeInHierarchy();
+  const bool tutorShown = room->tutor.get() && room->tutor->object().activeInHierarchy();
+  EXPECT_TRUE(roomShown || tutorShown) << "the base room did not come back";
+  EXPECT_FALSE(hud->object().activeInHierarchy());
+}
+
+// A fall in a stage: the death cover's button closes the cover and leaves
+// the stage as lost, so that the next stage's cover is not hidden under it.
+TEST_F(ShooterSceneWiring, TheDeathCoversButtonLeavesTheLostStageAndClosesTheCover) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  p.Die();
+  FramesAlone(90);  // the fall's camera turn
+  ASSERT_TRUE(hud->DyingCover->activeInHierarchy());
+  EXPECT_TRUE(run->IsGameStarted()) << "a fall alone does not end the stage";
+  platform::Transform* exit = hud->DyingCover->transform().Find("DyingCover_Scaler/DieExit");
+  ASSERT_NE(exit, nullptr);
+  // Once the cover has come in.
+  for (int i = 0; i < 600 && !content::PlayerInput::IsOnTop(exit->object()); ++i) FramesAlone(1);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(exit->object()));
+  ASSERT_TRUE(content::PlayerInput::PressButton(exit->object()));
+  FramesAlone(90);
+  EXPECT_FALSE(run->IsGameStarted());
+  EXPECT_FALSE(run->isWin);
+  EXPECT_FALSE(hud->DyingCover->activeInHierarchy());
+}
+
+// The player's body stands whatever knocks it: its rotation is held, so the
+// sight, turned on its own node above the body, stays where it was put.
+TEST_F(ShooterSceneWiring, AKnockMovesThePlayersBodyButNeverTipsItOver) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* body = p.object().Get<platform::Body>();
+  ASSERT_NE(body, nullptr);
+  body->SetAngularVelocity({6, 0, 4});
+  body->SetVelocity({3, 0, 0});
+  FramesAlone(30);
+  const platform::Vec3 up = p.object().transform().up();
+  EXPECT_GT(up.y, 0.999f) << "the body tipped: up is (" << up.x << ", " << up.y << ", " << up.z << ")";
 }
 
 // The base room's login bonus: due on a new day, it pays and slides in over
