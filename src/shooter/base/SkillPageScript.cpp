@@ -188,7 +188,10 @@ void SkillPageScript::dataInput_Info(const std::shared_ptr<UserSetting>& us) {
   }
   if (auto* t = SkillInfo_Lv.get()) t->SetText("LV " + std::to_string(static_cast<int32_t>(us->getDoubleValue())));
   if (auto* t = SkillInfo_Cost.get()) t->SetText("1 " + GameText::LangMap(15000035));
-  // The page ring follows the selected ball.
+  moveRingToSelect();
+}
+
+void SkillPageScript::moveRingToSelect() {
   if (auto* ring = Ring.get()) {
     if (auto* ball = lastPicked.get()) ring->transform().SetPosition(ball->transform().position());
   }

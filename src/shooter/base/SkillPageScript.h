@@ -67,6 +67,8 @@ class SkillPageScript : public platform::Component {
   void deSelect();
   void dataInput_Info(const std::shared_ptr<UserSetting>& us);
   void setSkillPoint();
+  // The page ring stands on the selected ball.
+  void moveRingToSelect();
   void PressUpgrade();
   void PressReset();
   void SwitchRing(bool b) {
