@@ -359,7 +359,8 @@ void CityPlayer::RunErrand() {
   // A copy: a step may insert the next steps, which moves the queue's entries.
   const Step step = errand_.front();
   if (step.run()) {
-    errand_.pop_front();
+    // A step that ends its errand itself (clears the queue) leaves nothing to pop.
+    if (!errand_.empty()) errand_.pop_front();
     stepStart_ = now;
     if (errand_.empty()) cleanUp_ = nullptr;
   } else if (now - stepStart_ > step.timeout) {
