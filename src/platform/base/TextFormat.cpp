@@ -76,6 +76,18 @@ Number FromReal(double v, int precision) {
   n.negative = std::signbit(v);
   if (v == 0.0) return n;
   double mag = std::fabs(v);
+  // A whole number of at most `precision` digits is its own rounding: its
+  // digits straight (shown counters and hit points, every frame).
+  if (mag < 1e15 && mag == std::floor(mag)) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(mag));
+    if (r.ptr - buf <= precision) {
+      n.digits.assign(buf, r.ptr);
+      n.scale = static_cast<int>(n.digits.size());
+      TrimZeros(n);
+      return n;
+    }
+  }
   std::string digits;
   int exp = PrintScientific(mag, precision + 25, digits);
   std::string_view guard = std::string_view(digits).substr(static_cast<size_t>(precision));

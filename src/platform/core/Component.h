@@ -55,6 +55,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Its destroy has begun; the lookups no longer find it.
+  bool destroying() const { return destroying_; }
 
   // Named delayed calls in scaled time. They keep running while the object is
   // inactive or the component disabled and end when the component is destroyed.

@@ -11,12 +11,12 @@ int Messages::Send(SceneObject& target, std::string_view method, const MessageAr
   // Collected first: a receiver may add or remove components.
   std::vector<Ref<Component>> receivers;
   for (size_t i = 0; i < target.componentCount(); ++i)
-    if (dynamic_cast<IMessageReceiver*>(&target.ComponentAt(i))) receivers.emplace_back(&target.ComponentAt(i));
+    if (ComponentCast<IMessageReceiver>(&target.ComponentAt(i))) receivers.emplace_back(&target.ComponentAt(i));
   int handled = 0;
   for (auto& ref : receivers) {
     Component* c = ref.get();
     if (!c || !keep) continue;
-    if (dynamic_cast<IMessageReceiver*>(c)->ReceiveMessage(method, arg)) ++handled;
+    if (ComponentCast<IMessageReceiver>(c)->ReceiveMessage(method, arg)) ++handled;
   }
   return handled;
 }

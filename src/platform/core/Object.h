@@ -36,6 +36,20 @@ class Registry {
   }
   static size_t LiveCount() { return live_; }
 
+  // The slot table as it is now, for a hot walk that registers and frees
+  // nothing while it resolves (a tween frame's plain steps): held in locals,
+  // it is not read again after every write the walk makes.
+  struct View {
+    const RegistrySlot* slots;
+    size_t size;
+    Object* Resolve(ObjectId id) const {
+      if (id.index >= size) return nullptr;
+      const RegistrySlot& s = slots[id.index];
+      return s.generation == id.generation ? s.object : nullptr;
+    }
+  };
+  static View Snapshot() { return {slots_.data(), slots_.size()}; }
+
  private:
   inline static std::vector<RegistrySlot> slots_{RegistrySlot{}};
   inline static std::vector<uint32_t> free_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -56,14 +57,14 @@ class SceneObject : public Object {
   template <typename T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto p = dynamic_cast<T*>(c.component.get()); p && !c.component->destroying_) return p;
+      if (auto p = ComponentCast<T>(c.component.get()); p && !c.component->destroying_) return p;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto p = dynamic_cast<T*>(c.component.get()); p && !c.component->destroying_) out.push_back(p);
+      if (auto p = ComponentCast<T>(c.component.get()); p && !c.component->destroying_) out.push_back(p);
     return out;
   }
   // This object first, then its descendants depth-first.
@@ -121,7 +122,7 @@ class SceneObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-      if (auto p = dynamic_cast<T*>(c.component.get()); p && !c.component->destroying_) out.push_back(p);
+      if (auto p = ComponentCast<T>(c.component.get()); p && !c.component->destroying_) out.push_back(p);
     for (Transform* child : transform_->children_) child->object().CollectInChildren<T>(out, includeInactive);
   }
 
@@ -179,14 +180,14 @@ Component* FindComponent(bool includeInactive, const std::function<bool(Componen
 
 template <typename T>
 T* FindFirst(bool includeInactive = false) {
-  return dynamic_cast<T*>(
-      detail::FindComponent(includeInactive, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+  return ComponentCast<T>(
+      detail::FindComponent(includeInactive, [](Component& c) { return ComponentCast<T>(&c) != nullptr; }));
 }
 template <typename T>
 std::vector<T*> FindAll(bool includeInactive = false) {
   std::vector<T*> out;
   detail::VisitComponents(includeInactive, [&](Component& c) {
-    if (auto p = dynamic_cast<T*>(&c)) out.push_back(p);
+    if (auto p = ComponentCast<T>(&c)) out.push_back(p);
   });
   return out;
 }

@@ -857,6 +857,9 @@ void Tweens::Update() {
   // Advance (callbacks) can add tweens, so they are read again after it.
   const uint32_t* order = s.order.data();
   const std::unique_ptr<TweenData[]>* blocks = s.slots.blocks();
+  // The plain steps only write poses and values; nothing registers or frees
+  // an object until Advance, after which the view is taken again.
+  Registry::View registry = Registry::Snapshot();
   constexpr uint32_t kBits = SlotStore::kBlockBits, kMask = SlotStore::kBlock - 1;
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = order[i];
@@ -868,8 +871,8 @@ void Tweens::Update() {
     if (d.fast) [[likely]] {
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
-      Object* target = Registry::Resolve(d.target);
-      if (!last && target && !(d.ownerApart && !Registry::Resolve(d.owner))) [[likely]] {
+      Object* target = registry.Resolve(d.target);
+      if (!last && target && !(d.ownerApart && !registry.Resolve(d.owner))) [[likely]] {
         d.elapsed = elapsed;
         if (d.fast >= 2) [[likely]] {
           // Transforms, the bulk of the tweens: the same numbers as Sample
@@ -884,12 +887,14 @@ void Tweens::Update() {
           continue;
         }
         Write(d, Sample(d, run, false, defaultEase), target);
+        registry = Registry::Snapshot();  // a widget's setter is not ours to vouch for
         continue;
       }
     }
     Advance({index, d.generation}, elapsed);
     order = s.order.data();
     blocks = s.slots.blocks();
+    registry = Registry::Snapshot();
   }
   s.updating = false;
   Compact();

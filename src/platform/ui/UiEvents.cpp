@@ -41,10 +41,19 @@ void Visit(Transform& t, int32_t sort, int64_t& index, Vec2 p, Best& best) {
   if (!o.activeSelf()) return;
   if (auto* c = o.Get<UiCanvas>(); c && c->enabled()) sort = c->sortOrder();
   ++index;
-  for (UiGraphic* g : o.GetAll<UiGraphic>()) {
-    if (!g->enabled() || !g->pointerTarget) continue;
-    auto* r = o.Get<UiRect>();
-    if (!r || !r->ContainsScreenPoint(p)) continue;
+  // The object's graphics in order (as GetAll gives them, without the list):
+  // the first that takes the pointer here decides.
+  UiRect* rect = nullptr;
+  bool rectRead = false;
+  for (size_t i = 0; i < o.componentCount(); ++i) {
+    Component& c = o.ComponentAt(i);
+    auto* g = ComponentCast<UiGraphic>(&c);
+    if (!g || c.destroying() || !g->enabled() || !g->pointerTarget) continue;
+    if (!rectRead) {
+      rect = o.Get<UiRect>();
+      rectRead = true;
+    }
+    if (!rect || !rect->ContainsScreenPoint(p)) continue;
     if (!Mask::Shows(*g, p) || !UiGroup::AllowsPointer(*g)) continue;
     if (!best.object || sort > best.sort || (sort == best.sort && index > best.index)) {
       best = {&o, sort, index};
@@ -60,7 +69,7 @@ SceneObject* FindHandler(SceneObject* o) {
     SceneObject& obj = t->object();
     for (size_t i = 0; i < obj.componentCount(); ++i) {
       Component& c = obj.ComponentAt(i);
-      if (c.isActiveAndEnabled() && dynamic_cast<H*>(&c)) return &obj;
+      if (c.isActiveAndEnabled() && ComponentCast<H>(&c)) return &obj;
     }
   }
   return nullptr;
@@ -73,13 +82,13 @@ void Send(SceneObject* target, F&& call) {
   std::vector<Ref<Component>> hs;
   for (size_t i = 0; i < target->componentCount(); ++i) {
     Component& c = target->ComponentAt(i);
-    if (c.isActiveAndEnabled() && dynamic_cast<H*>(&c)) hs.emplace_back(&c);
+    if (c.isActiveAndEnabled() && ComponentCast<H>(&c)) hs.emplace_back(&c);
   }
   for (auto& r : hs) {
     Component* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
     try {
-      call(*dynamic_cast<H*>(c));
+      call(*ComponentCast<H>(c));
     } catch (const std::exception& e) {
       Log::Errorf("pointer handler on '{}' failed: {}", c->name(), e.what());
     }

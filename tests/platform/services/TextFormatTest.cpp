@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(DefaultForms, FormatTable, testing::Values(
   Case{"{0}", -2.5e-20, "-2.5E-20"},
   Case{"{0}", 1e300, "1E+300"},
   Case{"{0}", 300.0, "300"},
+  Case{"{0}", -1200.0f, "-1200"},  // whole numbers take their digits straight
+  Case{"{0}", 9999999.0f, "9999999"},
+  Case{"{0:F2}", 300.0f, "300.00"},
+  Case{"{0:N0}", -1234560.0, "-1,234,560"},
+  Case{"{0:E2}", 1500.0, "1.50E+003"},
   Case{"{0}", std::numeric_limits<double>::quiet_NaN(), "NaN"},
   Case{"{0}", std::numeric_limits<float>::infinity(), "Infinity"},
   Case{"{0}", -std::numeric_limits<double>::infinity(), "-Infinity"},
