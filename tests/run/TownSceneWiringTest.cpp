@@ -33,7 +33,11 @@
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/VelkWeather.h"
 #include "shooter/town/BigMapViewScript.h"
+#include "shooter/town/CityInfoPageScript.h"
 #include "shooter/town/MapGuideLine.h"
+#include "shooter/worldmap/NewMapPointScript.h"
+#include "profile/UserCity.h"
+#include "profile/UserProfile.h"
 #include "shooter/worldmap/NewOptionScript.h"
 
 namespace {
@@ -157,6 +161,17 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
     ASSERT_TRUE(content::PlayerInput::PressButton(*tab));
     Frames(60);
   }
+  // The big map's open first city opens the info page through a tap.
+  ASSERT_TRUE(content::PlayerInput::PressButton("BigMapTab"));
+  Frames(10);
+  ASSERT_EQ(screen->pointList.size(), 10u);
+  platform::SceneObject& first = screen->pointList.at(1)->object();
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(first));
+  ASSERT_TRUE(content::PlayerInput::PressButton(first));
+  Frames(60);
+  EXPECT_TRUE(screen->isCityInfo);
+  EXPECT_TRUE(screen->cityInfoPage->object().activeInHierarchy());
+  EXPECT_EQ(screen->cityInfoPage->casheCity.get(), game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1).get());
   // The skill page made its balls from its template.
   EXPECT_EQ(static_cast<int>(screen->SkillPage->ball_List.size()), game::SkillPageScript::kBalls);
   platform::SceneObject* exit = content::PlayerInput::FindByPath("MapExit");

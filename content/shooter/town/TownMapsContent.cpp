@@ -154,6 +154,8 @@ namespace {
 
 // One city point as the map screen's template holds it.
 void BuildCityPoint(SceneObject& root) {
+  // A tap on the point's picture presses the city (each copy binds it).
+  root.Add<platform::Button>();
   auto& p = root.Add<game::NewMapPointScript>();
   auto& icon = UiObject("Icon", root, {0, 0}, {96, 96});
   icon.Add<platform::Image>();
@@ -418,6 +420,8 @@ void BuildMapScreen(SceneObject& canvas) {
   SceneObject& body = s.Scaler->object();
   s.BigMap = UiObject("BigMap", body, {0, 0}, {1200, 650}).Get<platform::UiRect>();
   s.SmallMap = UiObject("SmallMap", body, {0, 0}, {1200, 650}).Get<platform::UiRect>();
+  // The lines lie under the points, so that a tap on a point reaches it.
+  s.Line_Parent = UiObject("Line_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
   auto& points = UiObject("MapPoint_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
   for (int k = 1; k <= 10; ++k) {
     auto& place = UiObject(fmt::format("MapPoint ({})", k), points, kPointAt[k - 1], {96, 96});
@@ -428,7 +432,6 @@ void BuildMapScreen(SceneObject& canvas) {
   BuildCityPoint(pointPf);
   pointPf.SetActive(false);
   s.MapPoint_Pf = pointPf;
-  s.Line_Parent = UiObject("Line_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
   auto& line = UiObject("Line_pf", body, {0, 0}, {10, 22});
   line.Add<platform::Image>();
   auto& lineLook = line.Add<SpriteChooser>();
