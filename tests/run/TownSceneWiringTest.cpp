@@ -33,7 +33,9 @@
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/VelkWeather.h"
 #include "shooter/town/BigMapViewScript.h"
+#include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityInfoPageScript.h"
+#include "profile/UserShop.h"
 #include "shooter/town/MapGuideLine.h"
 #include "shooter/worldmap/NewMapPointScript.h"
 #include "profile/UserCity.h"
@@ -179,6 +181,24 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
   ASSERT_TRUE(content::PlayerInput::PressButton(*exit));
   Frames(90);
   EXPECT_FALSE(screen->Scaler->object().activeSelf());
+
+  // The building popup buys through its button and closes through its exit.
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  ASSERT_NE(buyer, nullptr);
+  auto shop = game::StaticHelper::GetCityBuilding(1, 0);
+  ASSERT_EQ(shop->getLevel(), 0);
+  game::StaticHelper::AddCoinValue(10000);
+  buyer->Setup(shop);
+  Frames(60);
+  platform::SceneObject* buy = content::PlayerInput::FindByPath("BuyBtn");
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*buy));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*buy));
+  Frames(3);
+  EXPECT_EQ(game::StaticHelper::GetCityBuilding(1, 0)->getLevel(), 1);
+  ASSERT_TRUE(content::PlayerInput::PressButton("BuyerExit"));
+  Frames(60);
+  EXPECT_FALSE(buyer->Scaler->object().activeSelf());
 }
 
 }  // namespace

@@ -532,7 +532,11 @@ void PlaceTown(SceneObject& root) {
   buyer.Owner = Text("Owner", panel);
   buyer.Income = Text("Income", panel);
   buyer.Price = Text("Price", panel);
-  buyer.Btn_txt = Text("Btn_txt", panel);
+  // The buy-or-collect button with its label, and the popup's exit.
+  auto& buyBtn = TappableButton("BuyBtn", panel, buyer, [](game::BuildingBuyer& b) { b.PressTheBtn(); }, {0, -210});
+  buyBtn.Get<platform::UiRect>()->SetSize({240, 60});
+  buyer.Btn_txt = Text("Btn_txt", buyBtn);
+  TappableButton("BuyerExit", panel, buyer, [](game::BuildingBuyer& b) { b.PressExit(); }, {360, 210});
   auto& photo = UiObject("photo", panel, {0, 100}, {200, 140});
   photo.Add<platform::Image>();
   buyer.photo = photo.Add<game::SpriteSwitcher>();
