@@ -20,6 +20,9 @@
 #include "platform/device/OfflineHttpClient.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiRect.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
@@ -31,6 +34,13 @@
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/VelkWeather.h"
 #include "shooter/town/BigMapViewScript.h"
+#include "shooter/town/BuildingBuyer.h"
+#include "shooter/town/CityInfoPageScript.h"
+#include "profile/UserShop.h"
+#include "shooter/town/MapGuideLine.h"
+#include "shooter/worldmap/NewMapPointScript.h"
+#include "profile/UserCity.h"
+#include "profile/UserProfile.h"
 #include "shooter/worldmap/NewOptionScript.h"
 
 namespace {
@@ -64,15 +74,77 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
   Frames(90);  // the cover closes and opens again
   ASSERT_TRUE(screen->Scaler->object().activeInHierarchy());
 
+  // The tips button slides the tips list open.
+  ASSERT_TRUE(content::PlayerInput::PressButton("tipsBtn"));
+  Frames(40);
+  EXPECT_TRUE(screen->tipsListOpened);
+
+  // A tap on the mini map goes down and up without a drag: the guide line
+  // takes that tap. A drag moves the map's middle point instead.
+  ASSERT_TRUE(screen->SmallMap->object().activeInHierarchy());
+  auto* guide = game::MapGuideLine::GetInstance().get();
+  ASSERT_NE(guide, nullptr);
+  const platform::Rect r = screen->MiniScroll->object().Get<platform::UiRect>()->screenRect();
+  // Off the middle: the view-quality question of the town's start is still up there.
+  const platform::Vec2 centre{r.x + r.width * 0.85f, r.y + r.height / 2};
+  content::PlayerInput::TapScreenPoint(centre);
+  Frames(3);
+  EXPECT_EQ(screen->fingerDown, 0);
+  EXPECT_TRUE(screen->goTo3D);
+  EXPECT_FALSE(guide->can3DTouch);  // used in the frame of the lift only
+  // A drag moves the map's middle point, and the view with it (the map's
+  // middle comes out from under the question).
+  const platform::Vec3 middleBefore = screen->MiddleTemp->transform().position();
+  platform::Input::PressTouch(content::PlayerInput::kTapFinger, centre);
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    platform::Input::MoveTouch(content::PlayerInput::kTapFinger, centre - platform::Vec2{60.0f * i, 30.0f * i});
+    Frames(1);
+  }
+  platform::Input::ReleaseTouch(content::PlayerInput::kTapFinger);
+  Frames(180);  // the map glides to a stop
+  EXPECT_EQ(screen->fingerDown, 0);
+  EXPECT_FALSE(screen->goTo3D);
+  EXPECT_GT((screen->MiddleTemp->transform().position() - middleBefore).magnitude(), 0.5f);
+
+  // A tap on one of the mini map's icons, seen through its camera, makes that
+  // icon the guide line's target.
+  auto onTheMap = [screen](platform::Vec2 at) {
+    platform::SceneObject* hit = platform::UiEvents::PickUi(at);
+    for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      if (&t->object() == &screen->MiniScroll->object()) return true;
+    return false;
+  };
+  ASSERT_EQ(screen->CamII.get(), guide->theCamII.get());
+  platform::SceneObject* icon = nullptr;
+  platform::Vec2 iconAt;
+  for (const auto& i : screen->minimap->TakeIconList()) {
+    if (!i || !i->activeInHierarchy() || i.get() == guide->pathTarget.get()) continue;
+    const platform::Vec3 p = screen->CamII->WorldToScreenPoint(i->transform().position());
+    if (p.z > 0 && onTheMap({p.x, p.y})) {
+      icon = i.get();
+      iconAt = {p.x, p.y};
+      break;
+    }
+  }
+  ASSERT_NE(icon, nullptr) << "no mini map icon in view";
+  EXPECT_EQ(icon->layer(), game::MapGuideLine::kIconLayer);
+  EXPECT_TRUE(onTheMap(centre));
+  content::PlayerInput::TapScreenPoint(iconAt);
+  Frames(3);
+  EXPECT_EQ(guide->pathTarget.get(), icon);
+
+
   struct Case {
     const char* tab;
+    const char* close;
     std::function<platform::SceneObject*()> page;
   };
   const Case cases[] = {
-      {"ProfileTab", [screen] { return &screen->profilePage->object(); }},
-      {"IAPShopTab", [screen] { return &screen->IAPPage->object(); }},
-      {"OptionTab", [screen] { return &screen->OptionPage->object(); }},
-      {"SkillTab", [screen] { return &screen->SkillPage->object(); }},
+      {"ProfileTab", "ProfileClose", [screen] { return &screen->profilePage->object(); }},
+      {"IAPShopTab", "IAPShopClose", [screen] { return &screen->IAPPage->object(); }},
+      {"OptionTab", "OptionClose", [screen] { return &screen->OptionPage->object(); }},
+      {"SkillTab", "SkillClose", [screen] { return &screen->SkillPage->object(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
@@ -82,7 +154,27 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
     ASSERT_TRUE(content::PlayerInput::PressButton(*tab));
     Frames(60);
     EXPECT_TRUE(c.page()->activeInHierarchy());
+    // Each page's own close button hides it.
+    platform::SceneObject* close = content::PlayerInput::FindByPath(c.close);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+    ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+    Frames(3);
+    EXPECT_FALSE(c.page()->activeSelf());
+    ASSERT_TRUE(content::PlayerInput::PressButton(*tab));
+    Frames(60);
   }
+  // The big map's open first city opens the info page through a tap.
+  ASSERT_TRUE(content::PlayerInput::PressButton("BigMapTab"));
+  Frames(10);
+  ASSERT_EQ(screen->pointList.size(), 10u);
+  platform::SceneObject& first = screen->pointList.at(1)->object();
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(first));
+  ASSERT_TRUE(content::PlayerInput::PressButton(first));
+  Frames(60);
+  EXPECT_TRUE(screen->isCityInfo);
+  EXPECT_TRUE(screen->cityInfoPage->object().activeInHierarchy());
+  EXPECT_EQ(screen->cityInfoPage->casheCity.get(), game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1).get());
   // The skill page made its balls from its template.
   EXPECT_EQ(static_cast<int>(screen->SkillPage->ball_List.size()), game::SkillPageScript::kBalls);
   platform::SceneObject* exit = content::PlayerInput::FindByPath("MapExit");
@@ -90,6 +182,24 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
   ASSERT_TRUE(content::PlayerInput::PressButton(*exit));
   Frames(90);
   EXPECT_FALSE(screen->Scaler->object().activeSelf());
+
+  // The building popup buys through its button and closes through its exit.
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  ASSERT_NE(buyer, nullptr);
+  auto shop = game::StaticHelper::GetCityBuilding(1, 0);
+  ASSERT_EQ(shop->getLevel(), 0);
+  game::StaticHelper::AddCoinValue(10000);
+  buyer->Setup(shop);
+  Frames(60);
+  platform::SceneObject* buy = content::PlayerInput::FindByPath("BuyBtn");
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*buy));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*buy));
+  Frames(3);
+  EXPECT_EQ(game::StaticHelper::GetCityBuilding(1, 0)->getLevel(), 1);
+  ASSERT_TRUE(content::PlayerInput::PressButton("BuyerExit"));
+  Frames(60);
+  EXPECT_FALSE(buyer->Scaler->object().activeSelf());
 }
 
 // The town's 3D shop interiors start switched off, their camera too; going

@@ -45,6 +45,7 @@
 #include "shooter/worldmap/NewOptionScript.h"
 #include "shooter/worldmap/ScrollBarHandler.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Scrollbar.h"
 #include "shooter/town/CityMissionScript.h"
@@ -153,6 +154,8 @@ namespace {
 
 // One city point as the map screen's template holds it.
 void BuildCityPoint(SceneObject& root) {
+  // A tap on the point's picture presses the city (each copy binds it).
+  root.Add<platform::Button>();
   auto& p = root.Add<game::NewMapPointScript>();
   auto& icon = UiObject("Icon", root, {0, 0}, {96, 96});
   icon.Add<platform::Image>();
@@ -353,6 +356,8 @@ void BuildSkillPage(SceneObject& page, game::SkillPageScript& s) {
 // The map screen's pages: each built hidden with its fields set, as the
 // scene holds it, then shown so that its creation runs; the screen hides
 // them until their tabs are pressed.
+constexpr platform::Vec2 kPageCloseAt{600, -330};
+
 void BuildTownPages(SceneObject& body, game::BigMapViewScript& s) {
   auto pageObject = [&body](const char* name) -> SceneObject& {
     auto& o = UiObject(name, body, {0, 0}, {1334, 750});
@@ -374,6 +379,11 @@ void BuildTownPages(SceneObject& body, game::BigMapViewScript& s) {
   auto& skillPage = skill.Add<game::SkillPageScript>();
   BuildSkillPage(skill, skillPage);
   s.SkillPage = skillPage;
+  // Each page's own close button in the screen's bottom corner.
+  TappableButton("ProfileClose", profile, s, [](game::BigMapViewScript& v) { v.closeProfilePage(); }, kPageCloseAt);
+  TappableButton("IAPShopClose", shop, s, [](game::BigMapViewScript& v) { v.CloseIAPShop(); }, kPageCloseAt);
+  TappableButton("OptionClose", option, s, [](game::BigMapViewScript& v) { v.CloseOption(); }, kPageCloseAt);
+  TappableButton("SkillClose", skill, s, [](game::BigMapViewScript& v) { v.CloseSkill(); }, kPageCloseAt);
   for (SceneObject* o : {&profile, &shop, &option, &skill}) o->SetActive(true);
   // The tabs along the screen's top, and its exit.
   struct Tab {
@@ -410,6 +420,8 @@ void BuildMapScreen(SceneObject& canvas) {
   SceneObject& body = s.Scaler->object();
   s.BigMap = UiObject("BigMap", body, {0, 0}, {1200, 650}).Get<platform::UiRect>();
   s.SmallMap = UiObject("SmallMap", body, {0, 0}, {1200, 650}).Get<platform::UiRect>();
+  // The lines lie under the points, so that a tap on a point reaches it.
+  s.Line_Parent = UiObject("Line_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
   auto& points = UiObject("MapPoint_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
   for (int k = 1; k <= 10; ++k) {
     auto& place = UiObject(fmt::format("MapPoint ({})", k), points, kPointAt[k - 1], {96, 96});
@@ -420,7 +432,6 @@ void BuildMapScreen(SceneObject& canvas) {
   BuildCityPoint(pointPf);
   pointPf.SetActive(false);
   s.MapPoint_Pf = pointPf;
-  s.Line_Parent = UiObject("Line_Parent", s.BigMap->object(), {0, 0}, {1200, 650});
   auto& line = UiObject("Line_pf", body, {0, 0}, {10, 22});
   line.Add<platform::Image>();
   auto& lineLook = line.Add<SpriteChooser>();
@@ -428,15 +439,31 @@ void BuildMapScreen(SceneObject& canvas) {
   s.Line_pf = line.Add<game::MakeLine2D>();
   line.SetActive(false);
   s.MiddleTemp = SceneObject::Create("MiniMapMiddle");
-  auto& cam = SceneObject::Create("CamII").Add<platform::Camera>();
-  cam.orthographic = true;
-  cam.orthographicSize = 60;
-  s.CamII = cam;
   auto& scrollObj = UiObject("MiniScroll", s.SmallMap->object(), {0, 0}, {1200, 650});
+  // A picture so that touches on the mini map land on its drag surface.
+  scrollObj.Add<platform::Image>();
   auto& scroll = scrollObj.Add<platform::ScrollView>();
   scroll.content = UiObject("Content", scrollObj, {0, 0}, {4000, 4000}).Get<platform::UiRect>();
   s.MiniScroll = scroll;
-  s.tipsBtn = UiObject("tipsBtn", body, {600, 300}, {60, 60}).Get<platform::UiRect>();
+  platform::Ref<game::BigMapViewScript> screen(s);
+  scroll.onValueChanged.Subscribe(scrollObj, [screen](platform::Vec2) {
+    if (auto* v = screen.get()) v->MoveMap();
+  });
+  // The mini map's fingers: a tap (down and up without a drag or a second
+  // finger) lets the guide line take a target; two fingers pinch.
+  auto& fingers = scrollObj.Add<platform::EventTrigger>();
+  fingers.Add(platform::EventTriggerType::PointerDown, [screen](platform::PointerEventData&) {
+    if (auto* v = screen.get()) v->MiniPointerDown();
+  });
+  fingers.Add(platform::EventTriggerType::PointerUp, [screen](platform::PointerEventData&) {
+    if (auto* v = screen.get()) v->MiniPointerUp();
+  });
+  fingers.Add(platform::EventTriggerType::Drag, [screen](platform::PointerEventData&) {
+    if (auto* v = screen.get()) v->MiniPointerDrag();
+  });
+  auto& tips = TappableButton("tipsBtn", body, s, [](game::BigMapViewScript& v) { v.PressTipsList(); }, {600, 300});
+  tips.Get<platform::UiRect>()->SetSize({60, 60});
+  s.tipsBtn = tips.Get<platform::UiRect>();
   s.tipsList = UiObject("tipsList", body, {0, 3629}, {400, 500}).Get<platform::UiRect>();
   auto& info = UiObject("CityInfoPage", body, {0, 0}, {1334, 750});
   info.SetActive(false);
@@ -451,7 +478,15 @@ void BuildMapScreen(SceneObject& canvas) {
   auto& large = PlaceMiniMap(scrollObj, "TownMiniMap");
   large.player = s.MiddleTemp;
   large.rotateMapWithPlayer = false;
+  // Its icons are the ones a tap on the mini map picks for the guide line,
+  // through the camera the player pinches.
+  large.iconLayerNumber = game::MapGuideLine::kIconLayer;
   s.minimap = large;
+  if (auto* cam = large.miniMap_Camera.get() ? large.miniMap_Camera->Get<platform::Camera>() : nullptr) {
+    s.CamII = *cam;
+    if (auto* guide = platform::FindFirst<game::MapGuideLine>(true)) guide->theCamII = *cam;
+    else platform::Log::Error("BigMapView: no guide line to pick through the mini map");
+  }
   info.SetActive(true);
   screenObj.SetActive(true);
 }
@@ -497,7 +532,11 @@ void PlaceTown(SceneObject& root) {
   buyer.Owner = Text("Owner", panel);
   buyer.Income = Text("Income", panel);
   buyer.Price = Text("Price", panel);
-  buyer.Btn_txt = Text("Btn_txt", panel);
+  // The buy-or-collect button with its label, and the popup's exit.
+  auto& buyBtn = TappableButton("BuyBtn", panel, buyer, [](game::BuildingBuyer& b) { b.PressTheBtn(); }, {0, -210});
+  buyBtn.Get<platform::UiRect>()->SetSize({240, 60});
+  buyer.Btn_txt = Text("Btn_txt", buyBtn);
+  TappableButton("BuyerExit", panel, buyer, [](game::BuildingBuyer& b) { b.PressExit(); }, {360, 210});
   auto& photo = UiObject("photo", panel, {0, 100}, {200, 140});
   photo.Add<platform::Image>();
   buyer.photo = photo.Add<game::SpriteSwitcher>();

@@ -141,11 +141,8 @@ void PlaceTownMissions(SceneObject& root) {
   CopyOf(kCutSceneTemplate, root);
   if (auto* guide = CopyOf(kGuideLineTemplate, root))
     if (auto* line = guide->Get<game::MapGuideLine>()) {
-      if (auto* player = game::PlayerController::GetInstance().get()) {
-        line->playerAgent = player->nma;
-        if (auto* cam = player->TheCam.get())
-          if (auto* c = cam->Get<platform::Camera>()) line->theCamII = *c;
-      }
+      // Its pick camera is the map screen's mini map camera, set with the screen.
+      if (auto* player = game::PlayerController::GetInstance().get()) line->playerAgent = player->nma;
       if (auto* car = game::CarController::GetInstance().get())
         if (auto* agent = car->navMeshAgent()) line->CarAgent = *agent;
     }

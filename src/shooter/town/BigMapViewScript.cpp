@@ -207,7 +207,11 @@ void BigMapViewScript::PressExit() {
     }
     if (auto* data = MapDataHolder::GetInstance().get()) data->SetRoadIPower(0.95f);
     if (auto* town = BigMapCenter::GetInstance().get()) town->SetCurrentSky();
-    if (s->isCityInfo) s->closeCityInfo();
+    // The info page may have been opened without the screen's point press.
+    if (auto* page = s->cityInfoPage.get(); page && page->object().activeSelf()) {
+      page->PressExit();
+      s->isCityInfo = false;
+    }
     if (auto* hud = BattleUIManager::GetInstance().get()) hud->SwitchNPCInterUI(false);
     ScaleTo(s->Black.get(), 0, kCoverSeconds, [self] {
       if (auto* s2 = self.get()) {

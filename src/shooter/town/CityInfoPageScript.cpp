@@ -4,6 +4,7 @@
 
 #include "fx/texts/GameText.h"
 #include "fx/texts/SpriteDataBase.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tweens/Tweens.h"
@@ -116,7 +117,10 @@ void CityInfoPageScript::Setup(const std::shared_ptr<UserCity>& _uc) {
 
 void CityInfoPageScript::setBuildToPos(int32_t townId) {
   auto* layouts = City_BPos.get();
-  if (!layouts) return;
+  if (!layouts) {
+    platform::Log::Error("CityInfoPageScript: no City_BPos");
+    return;
+  }
   const std::string id = platform::TextFormat::Format("{0}", {townId});
   platform::Transform* chosen = nullptr;
   platform::Transform* fallback = nullptr;
@@ -126,7 +130,11 @@ void CityInfoPageScript::setBuildToPos(int32_t townId) {
     if (n.find("city_d") != std::string::npos) fallback = c;
   }
   if (!chosen) chosen = fallback;
-  if (!chosen) return;
+  if (!chosen) {
+    // The cells stay where they were rather than piling up at one spot.
+    platform::Log::Errorf("CityInfoPageScript: no building layout for town {} and no \"city_d\"", townId);
+    return;
+  }
   for (auto* slot : chosen->children()) {
     auto* at = slot->object().Get<platform::UiRect>();
     int32_t key = -1;

@@ -6,6 +6,7 @@
 #include "fx/texts/GameText.h"
 #include "fx/texts/SpriteDataBase.h"
 #include "platform/base/TextFormat.h"
+#include "platform/ui/Button.h"
 #include "profile/UserCity.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
@@ -100,6 +101,16 @@ void NewMapPointScript::setMissionNum() {
     if (auto* n = missionNum.get()) n->SetText("x" + platform::TextFormat::Format("{0}", {count}));
   }
   Show(BossHead, boss);
+}
+
+void NewMapPointScript::OnCreate() {
+  // Each copy binds its own button: the template's listeners would press the template.
+  if (auto* button = object().Get<platform::Button>()) {
+    platform::Ref<NewMapPointScript> self(*this);
+    button->onClick.Subscribe(object(), [self] {
+      if (auto* p = self.get()) p->PressCity();
+    });
+  }
 }
 
 void NewMapPointScript::PressCity() {

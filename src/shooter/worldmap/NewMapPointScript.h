@@ -33,6 +33,8 @@ class NewMapPointScript : public platform::Component {
   int32_t city_id = 0;
   bool isLocked = false, isUnknown = false;
 
+  // A button on the point's object presses the city.
+  void OnCreate() override;
   void Setup(const std::shared_ptr<UserCity>& uc);
   void PressCity();
   void MakeOnOff(bool on) { Show(CharHead, on); }

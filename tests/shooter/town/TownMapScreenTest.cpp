@@ -343,6 +343,14 @@ TEST_F(TownInfo, TownOnesLayoutSearchLetsTheLastMatchWin) {
   EXPECT_FLOAT_EQ(Cell(p, 3).Rect->anchoredPosition().x, 1003);
   p.Setup(City(2));  // no layout of town 2: the default
   EXPECT_FLOAT_EQ(Cell(p, 3).Rect->anchoredPosition().x, 3);
+  // Without the default either the cells stay put and the fault is logged.
+  platform::Log::Clear();
+  platform::DestroyNow(p.City_BPos->transform().children().at(1)->object());
+  p.Setup(City(2));
+  EXPECT_FLOAT_EQ(Cell(p, 3).Rect->anchoredPosition().x, 3);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(platform::Log::Contains("no building layout for town 2"));
+  platform::Log::Clear();
 }
 
 TEST_F(TownInfo, ALockedSlotKeepsItsTextsAndClosingStopsTheTraffic) {
@@ -399,6 +407,17 @@ TEST_F(TownInfo, TheScreenOpensOverTheStreetAndTheBigMapTabFirstClosesTheInfoPag
   Seconds(0.9f);
   EXPECT_FALSE(s.object().activeSelf());
   EXPECT_FALSE(player->IsLockedStreetUI);
+  // Closing also closes an info page that was opened without a point press.
+  s.Setup();
+  Seconds(0.9f);
+  page.Setup(City(1));
+  Seconds(0.9f);
+  ASSERT_TRUE(page.object().activeSelf());
+  ASSERT_FALSE(s.isCityInfo);
+  s.PressExit();
+  Seconds(2);
+  EXPECT_FALSE(page.object().activeSelf());
+  EXPECT_TRUE(page.car_List.empty());
 }
 
 }  // namespace
