@@ -487,7 +487,7 @@ void CityPlayer::AddGoals() {
   planner_.Add({"capture", 20, kCaptureEvery,
                 [] { return game::GameData::getCountingData(game::CountingDataType::HighestCityLevel) >= kCaptureUnlockLevel; },
                 [this] { return CaptureTask(); }});
-  planner_.Add({"leaderboards", 15, kRankingEvery, [this] { return Now() >= kFirstRanking; },
+  planner_.Add({"leaderboards", 15, kRankingEvery, [] { return Now() >= kFirstRanking; },
                 [this] { return RankingTask(); }});
   planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
   planner_.Add({"underground", 9, 60, towerOpen, [this] { return UndergroundTask(); }});

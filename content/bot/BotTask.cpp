@@ -21,7 +21,8 @@ BotTask::State BotTask::Run(float now) {
   // A copy: the step may add steps, which moves the queue's entries.
   const Step step = steps_.front();
   if (step.run()) {
-    steps_.pop_front();
+    // A step that aborted its own task has emptied the queue already.
+    if (!steps_.empty()) steps_.pop_front();
     steps_.insert(steps_.begin(), then_.begin(), then_.end());
     then_.clear();
     stepStart_ = now;

@@ -184,6 +184,28 @@ TEST(BotFramework, AStepPutsItsFollowUpsNextAndStopEndsTheTask) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// A step may give its own task up (a screen it needs went away): the task
+// ends there, its clean-up runs once and nothing after it runs.
+TEST(BotFramework, AStepThatAbortsItsOwnTaskEndsItCleanly) {
+  BotTask t("t");
+  int cleanUps = 0;
+  bool later = false;
+  t.OnEnd([&] { ++cleanUps; });
+  t.Add([&] {
+    t.Abort();
+    return true;
+  });
+  t.Add([&] {
+    later = true;
+    return true;
+  });
+  t.Start(0);
+  EXPECT_EQ(t.Run(0), BotTask::State::Done);
+  EXPECT_EQ(t.Run(0), BotTask::State::Done);
+  EXPECT_FALSE(later);
+  EXPECT_EQ(cleanUps, 1);
+}
+
 TEST(BotFramework, TheWatchdogWarnsOncePerStallAndKeepsTheFirst) {
   const int64_t before = Log::Count(LogLevel::Warning);
   Watchdog dog("bot", 100);
