@@ -199,10 +199,10 @@ bool TownPlayer::VisitBuilding(int32_t slot, double now) {
   Stop();
   if (now - lastTap_ < kTapStep) return true;
   if (!buildingPressed_) {
-    if (Tap(Under(&buyer->Move->object(), "TheBtn"), now)) buildingPressed_ = true;
+    if (Tap(Under(&buyer->Move->object(), "BuyBtn"), now)) buildingPressed_ = true;
     return true;
   }
-  Tap(Under(&buyer->Move->object(), "Exit"), now);
+  Tap(Under(&buyer->Move->object(), "BuyerExit"), now);
   return true;
 }
 

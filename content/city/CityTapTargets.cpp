@@ -59,7 +59,7 @@ void CityTapTargets::Add(SceneObject& canvas) {
       TappableButton(kUndergroundOpen, hud->object(), *under, [](auto& u) { u.OpenMenuButton(); }, {-190, 290});
     else
       platform::Log::Errorf("city canvas: no underground screen for the HUD's underground button");
-    TappableButton(kSettingsClose, *settings->group, *settings, show(false), {300, 580});
+    TappableButton(kSettingsClose, *settings->group, *settings, show(false), {300, -600});
   } else {
     platform::Log::Errorf("city canvas: no settings screen or HUD for the settings button");
   }

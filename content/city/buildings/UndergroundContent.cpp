@@ -85,7 +85,11 @@ game::UndergroundViewHandler& BuildUndergroundScreen(SceneObject& parent, game::
       SceneObject& image = UiObject("Room", slot, {0, 0}, {200, 100});
       box.roomImages.emplace_back(image.Add<platform::Image>());
       image.SetActive(false);
-      box.actionButtons.emplace_back(ButtonOf("Action", slot, box, [s](auto& b) { b.SelectAction(s); }));
+      // The built room's action sits in the slot's corner, clear of the slot's own tap.
+      SceneObject& action =
+          TappableButton("Action", slot, box, [s](auto& b) { b.SelectAction(s); }, {70, -30});
+      action.Get<platform::UiRect>()->SetSize({60, 36});
+      box.actionButtons.emplace_back(action);
     }
     for (int32_t s = 0; s < 2; ++s) box.roomFrames.emplace_back(UiObject("Frame_" + std::to_string(s), o, {0, 0}, {10, 100}));
     view.boxes.emplace_back(box);

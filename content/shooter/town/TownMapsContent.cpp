@@ -540,9 +540,6 @@ void PlaceTown(SceneObject& root) {
   auto& photo = UiObject("photo", panel, {0, 100}, {200, 140});
   photo.Add<platform::Image>();
   buyer.photo = photo.Add<game::SpriteSwitcher>();
-  // Its button buys the building or collects what it holds; the exit closes it.
-  TappableButton("TheBtn", panel, buyer, [](game::BuildingBuyer& b) { b.PressTheBtn(); }, {0, -180});
-  TappableButton("Exit", panel, buyer, [](game::BuildingBuyer& b) { b.PressExit(); }, {360, 220});
   buyer.Scaler->object().SetActive(false);
   BuildMapScreen(SceneObject::Create("TownMapCanvas"));
   // The root's start follows the profile's tutorial status.
