@@ -316,7 +316,7 @@ void RegisterCityWorldTemplates() {
 }
 
 void PlaceCityWorld(SceneObject& root) {
-  root.Add<game::GameController>();
+  auto& controller = root.Add<game::GameController>();
 
   // The screens of the main road.
   auto& canvas = platform::UiCanvas::Create("CityCanvas");
