@@ -895,140 +895,60 @@ BotTask CityPlayer::TeamTask() {
 BotTask CityPlayer::TowerTask() {
   BotTask t("tower");
   t.Add(PressUntil(hud_, "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
+  // The entering sequence ignores taps on the floors until it has ended.
+  t.Add(
+      [this] {
+        game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+        if (!tower) return false;
+        if (tower->TapBlocked()) return false;
+        ++towerVisits_;
+        return true;
+      },
+      10);
+  // The shop rooms whose collect button shows, one tap each where it shows
+  // through the tower camera; a collection counts once its revenue is booked.
+  auto tried = std::make_shared<std::vector<const void*>>();
+  auto revenue = std::make_shared<int64_t>(-1);
+  t.Add(
+      [this, tried, revenue] {
+        game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+        if (!tower) return false;
+        const int64_t booked = game::GameData::getCountingData(game::CountingDataType::ShopRevenus);
+        if (*revenue >= 0 && booked != *revenue) ++shopsCollected_;
+        *revenue = booked;
+        if (!hands_.ready()) return false;
+        for (const auto& box : tower->boxes) {
+          if (!box || !box->data || box->data->getItemId() < 0 || box->data->getCount() >= 1 || !Shown(box->actionButton))
+            continue;
+          if (std::find(tried->begin(), tried->end(), box.get()) != tried->end()) continue;
+          tried->push_back(box.get());
+          TapFloor(*box, true);
+          return false;
+        }
+        return true;
+      },
+      15);
+  // An empty floor gets a room when its list offers one the special points
+  // cover; else the next floor is bought when coins and special points do.
   t.Add([this] {
-    ++towerVisits_;
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     if (!tower) return false;
     for (const auto& box : tower->boxes)
-      if (box && box->data && box->data->getItemId() >= 0 && box->data->getCount() < 1 && Shown(box->actionButton)) {
-        const int64_t before = game::GameData::getCountingData(game::CountingDataType::ShopRevenus);
-        box->ActionButton();
-        if (game::GameData::getCountingData(game::CountingDataType::ShopRevenus) != before) ++shopsCollected_;
+      if (box && box->data && box->data->getHasUnlocked() && box->data->getItemId() == -1 && tower->createRoomHandler) {
+        planner_.running()->Then(TowerRoomBuild(box->data->getId()));
+        return true;
       }
+    planner_.running()->Then(TowerFloorPurchase());
     return true;
   });
+  // The casino rooms: a stock trade, a sic bo roll, a slot spin.
   t.Add([this] {
-    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-    if (!tower) return false;
-    for (const auto& box : tower->boxes) {
-      if (!box || !box->data || !box->data->getHasUnlocked() || box->data->getItemId() != -1) continue;
-      game::TowerViewCreateRoomHandler* rooms = tower->createRoomHandler.get();
-      if (!rooms) break;
-      box->SelectButton();
-      const auto casino = [](int32_t id) { return id == 3 || id == 13 || id == 14; };
-      std::shared_ptr<game::TowerBuildingDatabase> best;
-      int32_t bestTab = 0;
-      const int32_t tabs = std::max<int32_t>(1, static_cast<int32_t>(rooms->switchButtons.size()));
-      for (int32_t tab = 0; tab < tabs; ++tab) {
-        rooms->SwitchButton(tab);
-        for (const auto& r : rooms->boxes) {
-          if (!r || !r->data || !r->object().activeInHierarchy()) continue;
-          if (!game::GameData::HasEnoughSpecialPoint(r->data->getUnlockValue())) continue;
-          const bool better = !best || (casino(r->data->getId()) && !casino(best->getId())) ||
-                              (casino(r->data->getId()) == casino(best->getId()) &&
-                               r->data->getUnlockValue() < best->getUnlockValue());
-          if (better) {
-            best = r->data;
-            bestTab = tab;
-          }
-        }
-      }
-      game::TowerViewCreateRoomBoxData* cheapest = nullptr;
-      if (best) {
-        rooms->SwitchButton(bestTab);
-        for (const auto& r : rooms->boxes)
-          if (r && r->data == best && r->object().activeInHierarchy()) cheapest = r.get();
-      }
-      if (!cheapest) {
-        rooms->CloseButton();
-        break;
-      }
-      const int32_t room = cheapest->data->getId();
-      cheapest->SelectButton();
-      planner_.running()->Then({Confirm(), {[this, room] {
-                            if (TowerRoom(room)) ++roomsBuilt_;
-                            return true;
-                          }}});
-      return true;
-    }
-    const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
-    const bool floorLeft =
-        maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
-    if (floorLeft && game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) &&
-        game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor))) {
-      auto opened = [this] { return confirm_.IsOpen(); };
-      planner_.running()->Then({PressUntil(tower_, "buy floor", opened, 3), Confirm(), {[this, maxFloor] {
-                                                                      if (game::GameData::localCurrentTowerMaxFloor() > maxFloor)
-                                                                        ++towerFloorsBought_;
-                                                                      return true;
-                                                                    }}});
-    }
-    return true;
-  });
-  t.Add([this] {
-    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-    if (!tower) return false;
     casinoCoinsBefore_ = game::GameData::coin();
-    if (game::StockViewHandler* stocks = tower->stockViewHandler.get(); stocks && TowerRoom(3)) {
-      stocks->OpenButton();
-      auto held = game::GameData::localStockMap->find(0);
-      game::StockAnimationHandler* first = stocks->stockAnimations[0].get();
-      if (first && held != game::GameData::localStockMap->end() && held->second) {
-        const bool had = held->second->getHasBought();
-        had ? first->SellButton() : first->BuyButton();
-        if (held->second->getHasBought() != had) ++stockTrades_;
-      }
-      stocks->CloseButton();
-    }
-    if (game::SicBoGameHandler* sicBo = tower->sicBoGameHandler.get(); sicBo && TowerRoom(13)) {
-      sicBo->OpenButton();
-      sicBo->SwitchSelectedCoinButton(0);
-      sicBo->SelectInvestBox(0);
-      const bool wasDone = sicBo->_isDone;
-      sicBo->StartButton();
-      if (wasDone && !sicBo->_isDone) {
-        ++sicBoRolls_;
-        planner_.running()->Then(
-            [] {
-              game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
-              game::SicBoGameHandler* g = tv ? tv->sicBoGameHandler.get() : nullptr;
-              if (g && !g->_isDone) return false;
-              if (g) {
-                g->EndGameButton();
-                g->CloseButton();
-              }
-              return true;
-            },
-            10);
-      } else {
-        sicBo->CloseButton();
-      }
-    }
-    return true;
-  });
-  t.Add([this] {
-    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-    if (!tower) return false;
-    if (game::SlotMachineHandler* slot = tower->slotMachineHandler.get(); slot && TowerRoom(14)) {
-      slot->OpenButton();
-      slot->SwitchSelectedCoinButton(0);
-      const bool wasDone = slot->_isDone;
-      slot->StartButton();
-      if (wasDone && !slot->_isDone) {
-        ++slotSpins_;
-        planner_.running()->Then(
-            [] {
-              game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
-              game::SlotMachineHandler* g = tv ? tv->slotMachineHandler.get() : nullptr;
-              if (g && !g->_isDone) return false;
-              if (g) g->CloseButton();
-              return true;
-            },
-            10);
-      } else {
-        slot->CloseButton();
-      }
-    }
+    std::deque<BotTask::Step> steps;
+    for (int32_t room : {3, 13, 14})
+      if (TowerRoom(room))
+        for (auto& s : TowerGame(room)) steps.push_back(std::move(s));
+    if (!steps.empty()) planner_.running()->Then(std::move(steps));
     return true;
   });
   // Leave: the casino's result is booked, the city drives on.
@@ -1038,6 +958,271 @@ BotTask CityPlayer::TowerTask() {
     return true;
   }));
   return t;
+}
+
+namespace {
+
+// The tower's floor box showing the floor `match` picks.
+template <typename Match>
+game::TowerBuildingBoxData* FloorBox(Match match) {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  if (!tower) return nullptr;
+  for (const auto& box : tower->boxes)
+    if (box && box->data && box->data->getHasUnlocked() && match(*box->data)) return box.get();
+  return nullptr;
+}
+
+game::TowerViewCreateRoomHandler* RoomList() {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  return tower ? tower->createRoomHandler.get() : nullptr;
+}
+
+bool RoomListOpen() {
+  game::TowerViewCreateRoomHandler* rooms = RoomList();
+  return rooms && BotView::Shown(&rooms->object());
+}
+
+// The panel a casino room opens: the stock market, sic bo or the slot machine.
+SceneObject* CasinoPanel(int32_t room) {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  if (!tower) return nullptr;
+  if (room == 3) return ObjectOf(tower->stockViewHandler);
+  if (room == 13) return ObjectOf(tower->sicBoGameHandler);
+  return ObjectOf(tower->slotMachineHandler);
+}
+
+bool CasinoOpen(int32_t room) { return BotView::Shown(CasinoPanel(room)); }
+
+SceneObject* CasinoButton(int32_t room, std::string_view name) {
+  SceneObject* panel = CasinoPanel(room);
+  return panel ? BotView::ButtonNamed(panel, name) : nullptr;
+}
+
+}  // namespace
+
+bool CityPlayer::TapFloor(game::TowerBuildingBoxData& box, bool collect) {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  SceneObject* button = collect ? box.actionButton.get() : box.selectButton.get();
+  if (!tower || !button) return false;
+  // The collect button's collider stands in front of the floor, on its right.
+  const platform::Vec3 at =
+      collect ? button->transform().TransformPoint({35, 0, -25}) : button->transform().position();
+  return hands_.TapWorld(at, tower->towerCamera.get());
+}
+
+BotTask::Step CityPlayer::Try(std::function<void()> act, std::function<bool()> done, float patience) {
+  // A tap the screen does not answer is given up after a while, so one
+  // room's panel does not end the whole visit.
+  auto since = std::make_shared<float>(-1.0f);
+  return {[act = std::move(act), done = std::move(done), since, patience] {
+            if (done()) return true;
+            const float now = Now();
+            if (*since < 0) *since = now;
+            if (now - *since >= patience) return true;
+            act();
+            return false;
+          },
+          patience + 2};
+}
+
+BotTask::Step CityPlayer::TryTap(ScreenAdapter::Finder button, std::function<bool()> done, float patience) {
+  return Try(
+      [this, button = std::move(button)] {
+        if (SceneObject* b = button()) hands_.Tap(b);
+      },
+      std::move(done), patience);
+}
+
+std::deque<BotTask::Step> CityPlayer::TowerFloorPurchase() {
+  const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
+  const bool floorLeft =
+      maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
+  if (!floorLeft || !game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) ||
+      !game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor)))
+    return {};
+  return {PressUntil(tower_, "buy floor", [this] { return confirm_.IsOpen(); }, 3), Confirm(),
+          {[this, maxFloor] {
+            if (game::GameData::localCurrentTowerMaxFloor() > maxFloor) ++towerFloorsBought_;
+            return true;
+          }}};
+}
+
+std::deque<BotTask::Step> CityPlayer::TowerRoomBuild(int32_t floor) {
+  // The empty floor's tap opens its room list; each tab is read, and the
+  // best room the special points cover (a casino room not built yet, else
+  // the cheapest) is picked on its tab and confirmed.
+  struct Pick {
+    int32_t id = -1, tab = 0, cost = 0;
+  };
+  auto pick = std::make_shared<Pick>();
+  std::deque<BotTask::Step> steps;
+  steps.push_back(Try(
+      [this, floor] {
+        if (!hands_.ready()) return;
+        if (game::TowerBuildingBoxData* box = FloorBox([floor](const auto& d) { return d.getId() == floor; }))
+          TapFloor(*box, false);
+      },
+      RoomListOpen, 3));
+  game::TowerViewCreateRoomHandler* list = RoomList();
+  const int32_t tabs = list ? std::max<int32_t>(1, static_cast<int32_t>(list->switchButtons.size())) : 1;
+  const auto onTab = [](int32_t tab) {
+    return [tab] {
+      game::TowerViewCreateRoomHandler* rooms = RoomList();
+      return rooms && RoomListOpen() && rooms->currentView == tab;
+    };
+  };
+  const auto tabButton = [](int32_t tab) {
+    return [tab]() -> SceneObject* {
+      game::TowerViewCreateRoomHandler* rooms = RoomList();
+      if (!rooms || !RoomListOpen() || tab >= static_cast<int32_t>(rooms->switchButtons.size())) return nullptr;
+      return ObjectOf(rooms->switchButtons[static_cast<size_t>(tab)]);
+    };
+  };
+  for (int32_t tab = 0; tab < tabs; ++tab) {
+    if (tabs > 1) steps.push_back(TryTap(tabButton(tab), onTab(tab), 2));
+    steps.push_back({[pick, tab] {
+      game::TowerViewCreateRoomHandler* rooms = RoomList();
+      if (!rooms || !RoomListOpen()) return true;
+      const auto casino = [](int32_t id) { return id == 3 || id == 13 || id == 14; };
+      for (const auto& r : rooms->boxes) {
+        if (!r || !r->data || !r->object().activeInHierarchy()) continue;
+        const int32_t id = r->data->getId();
+        const int32_t cost = r->data->getUnlockValue();
+        if (!game::GameData::HasEnoughSpecialPoint(cost)) continue;
+        const bool better = pick->id < 0 || (casino(id) && !casino(pick->id)) ||
+                            (casino(id) == casino(pick->id) && cost < pick->cost);
+        if (better) *pick = {id, tab, cost};
+      }
+      return true;
+    }});
+  }
+  steps.push_back({[this, pick, onTab, tabButton, tabs] {
+    if (!RoomListOpen()) return true;
+    if (pick->id < 0) {
+      std::deque<BotTask::Step> next{TryTap(
+          [] { return RoomList() ? BotView::ButtonNamed(&RoomList()->object(), "Close") : nullptr; },
+          [] { return !RoomListOpen(); }, 2)};
+      for (auto& s : TowerFloorPurchase()) next.push_back(std::move(s));
+      planner_.running()->Then(std::move(next));
+      return true;
+    }
+    const int32_t room = pick->id;
+    std::deque<BotTask::Step> next;
+    if (tabs > 1) next.push_back(TryTap(tabButton(pick->tab), onTab(pick->tab), 2));
+    next.push_back(TapUntil(
+        [room]() -> SceneObject* {
+          game::TowerViewCreateRoomHandler* rooms = RoomList();
+          if (!rooms || !RoomListOpen()) return nullptr;
+          for (const auto& r : rooms->boxes)
+            if (r && r->data && r->data->getId() == room && r->object().activeInHierarchy()) return &r->object();
+          return nullptr;
+        },
+        [this] { return confirm_.IsOpen(); }, 3));
+    next.push_back(Confirm());
+    next.push_back({[this, room] {
+      if (TowerRoom(room)) ++roomsBuilt_;
+      return true;
+    }});
+    planner_.running()->Then(std::move(next));
+    return true;
+  }});
+  return steps;
+}
+
+std::deque<BotTask::Step> CityPlayer::TowerGame(int32_t room) {
+  // The room's floor is tapped through the tower camera to open its panel.
+  std::deque<BotTask::Step> steps;
+  steps.push_back(Try(
+      [this, room] {
+        if (!hands_.ready()) return;
+        if (game::TowerBuildingBoxData* box = FloorBox([room](const auto& d) { return d.getItemId() == room; }))
+          TapFloor(*box, false);
+      },
+      [room] { return CasinoOpen(room); }, 3));
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  if (!tower) return steps;
+  if (room == 3) {
+    // One trade on the first stock: sold when held, else bought.
+    auto had = std::make_shared<int32_t>(-1);
+    const auto held = [] {
+      auto it = game::GameData::localStockMap->find(0);
+      return it == game::GameData::localStockMap->end() ? nullptr : it->second.get();
+    };
+    steps.push_back(TryTap(
+        [had, held]() -> SceneObject* {
+          game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+          game::StockViewHandler* stocks = tv ? tv->stockViewHandler.get() : nullptr;
+          game::StockAnimationHandler* first = stocks && CasinoOpen(3) ? stocks->stockAnimations[0].get() : nullptr;
+          if (!first || !held()) return nullptr;
+          if (*had < 0) *had = held()->getHasBought() ? 1 : 0;
+          return *had ? first->sellButton.get() : first->buyButton.get();
+        },
+        [this, had, held] {
+          if (*had < 0 || !held() || held()->getHasBought() == (*had == 1)) return false;
+          ++stockTrades_;
+          return true;
+        },
+        2));
+  } else if (room == 13) {
+    // The smallest chip on the first box, rolled; the game ended once the dice settle.
+    steps.push_back(TryTap([] { return CasinoButton(13, "Chip_0"); }, [] {
+      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+      return tv && tv->sicBoGameHandler && tv->sicBoGameHandler->_selectedCoinIndex == 0;
+    }));
+    steps.push_back(TryTap([] { return CasinoButton(13, "Box_0"); }, [] {
+      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+      return !tv || !tv->sicBoGameHandler || tv->sicBoGameHandler->totalInvest() > 0;
+    }));
+    auto rolled = std::make_shared<bool>(false);
+    steps.push_back(TryTap([] { return CasinoButton(13, "Roll"); }, [this, rolled] {
+      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+      if (!tv || !tv->sicBoGameHandler || tv->sicBoGameHandler->_isDone) return false;
+      ++sicBoRolls_;
+      *rolled = true;
+      return true;
+    }));
+    steps.push_back(Try([] {}, [] {
+      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+      return !tv || !tv->sicBoGameHandler || tv->sicBoGameHandler->_isDone;
+    }, 10));
+    auto ended = std::make_shared<bool>(false);
+    steps.push_back(Try(
+        [this, rolled, ended] {
+          SceneObject* end = *rolled ? CasinoButton(13, "EndGame") : nullptr;
+          if (end && hands_.Tap(end)) *ended = true;
+        },
+        [rolled, ended] { return !*rolled || *ended; }, 2));
+  } else {
+    // The smallest bet, a spin, and each reel stopped on its button.
+    steps.push_back(TryTap([] { return CasinoButton(14, "Bet_0"); }, [] {
+      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+      return tv && tv->slotMachineHandler && tv->slotMachineHandler->_selectedCoinIndex == 0;
+    }));
+    steps.push_back(TryTap([] { return CasinoButton(14, "Spin"); }, [this] {
+      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+      if (!tv || !tv->slotMachineHandler || tv->slotMachineHandler->_isDone) return false;
+      ++slotSpins_;
+      return true;
+    }));
+    steps.push_back(Try(
+        [this] {
+          game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+          game::SlotMachineHandler* slot = tv ? tv->slotMachineHandler.get() : nullptr;
+          if (!slot) return;
+          for (const auto& reel : slot->machineBoxes)
+            if (reel && !reel->IsDone() && reel->stopButton) {
+              hands_.Tap(&reel->stopButton->object());
+              return;
+            }
+        },
+        [] {
+          game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+          return !tv || !tv->slotMachineHandler || tv->slotMachineHandler->_isDone;
+        },
+        12));
+  }
+  steps.push_back(TryTap([room] { return CasinoButton(room, "Close"); }, [room] { return !CasinoOpen(room); }, 3));
+  return steps;
 }
 
 BotTask CityPlayer::UndergroundTask() {
@@ -1153,6 +1338,37 @@ BotTask CityPlayer::RankingTask() {
   return t;
 }
 
+namespace {
+
+game::CaptureViewHandler* CaptureMap() { return game::CaptureViewHandler::instance.get(); }
+
+game::CaptureViewTeamHandler* CaptureTeam() {
+  game::CaptureViewHandler* map = CaptureMap();
+  return map ? map->teamHandler.get() : nullptr;
+}
+
+game::CaptureViewTeamSelectHandler* CaptureSelector() {
+  game::CaptureViewTeamHandler* team = CaptureTeam();
+  return team ? team->selectHandler.get() : nullptr;
+}
+
+bool CaptureTeamOpen() { return CaptureTeam() && BotView::Shown(&CaptureTeam()->object()); }
+bool CaptureSelectorOpen() { return CaptureSelector() && BotView::Shown(&CaptureSelector()->object()); }
+
+// The next unlocked defender, in id order, the selector still takes.
+SceneObject* NextDefender() {
+  game::CaptureViewTeamSelectHandler* select = CaptureSelector();
+  if (!select || !CaptureSelectorOpen() || !select->CanSelect()) return nullptr;
+  for (const auto& [id, defender] : *game::GameData::localCaptureDefenderMap) {
+    if (!defender || !defender->getHasUnlocked() || select->hasSelected(id)) continue;
+    for (const auto& box : select->boxes)
+      if (box && box->index == id) return box->selectButton.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 BotTask CityPlayer::CaptureTask() {
   BotTask t("capture");
   // The HUD's capture button opens the map.
@@ -1160,86 +1376,123 @@ BotTask CityPlayer::CaptureTask() {
   // Loaded: the map shows its four locations.
   t.Add(
       [] {
-        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+        game::CaptureViewHandler* map = CaptureMap();
         return map && Shown(map->group) && !Loading();
       },
       15);
-  // The defender team: every unlocked defender, up to four, in id order.
+  // The defender team: a slot's tap opens the selector, every unlocked
+  // defender (up to four, in id order) is tapped on, the choice confirmed
+  // and the team closed.
+  t.Add(TryTap([] { return CaptureMap() ? CaptureMap()->teamButton.get() : nullptr; }, CaptureTeamOpen));
+  t.Add(TryTap(
+      []() -> SceneObject* {
+        game::CaptureViewTeamHandler* team = CaptureTeam();
+        if (!team || !CaptureTeamOpen()) return nullptr;
+        for (const auto& box : team->boxes)
+          if (box && box->selectButton && BotHands::CanTap(box->selectButton.get())) return box->selectButton.get();
+        return nullptr;
+      },
+      [] { return !CaptureTeamOpen() || CaptureSelectorOpen(); }));
+  t.Add(Try(
+      [this] {
+        if (SceneObject* b = NextDefender()) hands_.Tap(b);
+      },
+      [this] { return hands_.ready() && !NextDefender(); }, 5));
+  t.Add(TryTap([] { return CaptureSelector() ? BotView::ButtonNamed(CaptureSelector()->group.get(), "Confirm") : nullptr; },
+               [] { return !CaptureSelectorOpen(); }));
+  t.Add(TryTap([] { return CaptureTeam() ? BotView::ButtonNamed(CaptureTeam()->group.get(), "Close") : nullptr; },
+               [] { return !CaptureTeamOpen(); }));
   t.Add([this] {
-    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
-    game::CaptureViewTeamHandler* team = map ? map->teamHandler.get() : nullptr;
-    game::CaptureViewTeamSelectHandler* select = team ? team->selectHandler.get() : nullptr;
-    if (!select) return true;
-    team->OpenButton();
-    select->OpenButton();
-    for (const auto& [id, defender] : *game::GameData::localCaptureDefenderMap)
-      if (defender && defender->getHasUnlocked() && !select->hasSelected(id) && select->CanSelect())
-        select->SelectButton(id);
-    select->ConfirmButton();
-    team->CloseButton();
     defendersSet_ = 0;
     for (const auto& [slot, entry] : *game::GameData::localCaptureDefenderTeamMap)
       if (entry && entry->getAssignId() >= 0) ++defendersSet_;
     return true;
   });
-  // Own locations with their reward ready pay a diamond each; then the
-  // weakest location held by someone else is attacked.
-  t.Add([this] {
-    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
-    if (!map) return false;
-    game::CaptureViewMapDataBox* weakest = nullptr;
-    for (const auto& box : map->boxes) {
-      if (!box || !box->data) continue;
-      if (game::CaptureViewHandler::IsOwn(*box->data)) {
-        if (box->status == game::CaptureViewMapDataBox::Status::Owner && box->data->getRewardTime() <= 0) {
-          const int32_t before = game::GameData::diamond();
-          box->ActionButton();
-          captureDiamonds_ += game::GameData::diamond() - before;
-        }
-        continue;
-      }
-      if (box->data->getNextAttackTime() > 0 || box->data->getPlayerId() == 0) continue;
-      if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
-    }
-    if (!weakest) {
-      map->CloseButton();
-      planner_.running()->Stop();
-      return true;
-    }
-    captureTarget_ = weakest->data->getId();
-    weakest->ActionButton();
-    return true;
-  });
-  t.Add(Confirm());
-  // The attack: the capture map loads and the car drives on it.
+  // Own locations with their reward ready pay a diamond each, one tap each.
+  auto tapped = std::make_shared<std::vector<const void*>>();
+  auto diamonds = std::make_shared<int32_t>(-1);
   t.Add(
+      [this, tapped, diamonds] {
+        const int32_t now = game::GameData::diamond();
+        if (*diamonds >= 0) captureDiamonds_ += now - *diamonds;
+        *diamonds = now;
+        game::CaptureViewHandler* map = CaptureMap();
+        if (!map) return false;
+        if (!hands_.ready()) return false;
+        for (const auto& box : map->boxes) {
+          if (!box || !box->data || !game::CaptureViewHandler::IsOwn(*box->data)) continue;
+          if (box->status != game::CaptureViewMapDataBox::Status::Owner || box->data->getRewardTime() > 0) continue;
+          if (std::find(tapped->begin(), tapped->end(), box.get()) != tapped->end()) continue;
+          tapped->push_back(box.get());
+          hands_.Tap(box->actionButtonDiamond.get());
+          return false;
+        }
+        return true;
+      },
+      10);
+  // The attack once its confirm is asked for.
+  std::deque<BotTask::Step> attack;
+  attack.push_back(Confirm());
+  // The attack: the capture map loads and the car drives on it.
+  attack.push_back({
       [] {
         game::BattleManager* battle = game::BattleManager::instance.get();
         return battle && battle->gameMode == game::GameModeStatus::CaptureMap_PvpEmemy && !Loading();
       },
-      10);
-  // The result: won on the capture boss, or lost when the player gives up.
-  t.Add(
-      [this] {
+      10});
+  // The result: won on the capture boss, or lost when the player gives up;
+  // counted when shown, closed on its button.
+  auto counted = std::make_shared<bool>(false);
+  attack.push_back({
+      [this, counted] {
         game::CapturePvpResultHandler* result = game::CapturePvpResultHandler::instance.get();
-        if (!result || !Shown(result->group) || !result->_isDone) return false;
-        (Shown(result->winGroup) ? captureWon_ : captureLost_) += 1;
-        result->CloseButton();
-        return true;
+        if (!result || !Shown(result->group) || !result->_isDone) return *counted;
+        if (!*counted) (Shown(result->winGroup) ? captureWon_ : captureLost_) += 1;
+        *counted = true;
+        if (SceneObject* close = BotView::ButtonNamed(&result->object(), "Close")) hands_.Tap(close);
+        return false;
       },
-      600);
-  // Back on the city map behind the capture screen, which closes.
-  t.Add(
-      [] {
+      600});
+  // Back on the city map behind the capture screen, which closes on its button.
+  attack.push_back({
+      [this] {
         game::BattleManager* battle = game::BattleManager::instance.get();
-        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
-        if (!battle || battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || Loading() || !map ||
-            !Shown(map->group))
-          return false;
-        map->CloseButton();
-        return true;
+        game::CaptureViewHandler* map = CaptureMap();
+        if (!battle || battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || Loading() || !map) return false;
+        if (!Shown(map->group)) return true;
+        if (SceneObject* close = BotView::ButtonNamed(map->group.get(), "Close")) hands_.Tap(close);
+        return false;
       },
-      15);
+      15});
+  // The weakest location held by someone else is attacked; with none, the map closes.
+  t.Add([this, attack] {
+    game::CaptureViewHandler* map = CaptureMap();
+    if (!map) return false;
+    game::CaptureViewMapDataBox* weakest = nullptr;
+    for (const auto& box : map->boxes) {
+      if (!box || !box->data || game::CaptureViewHandler::IsOwn(*box->data)) continue;
+      if (box->data->getNextAttackTime() > 0 || box->data->getPlayerId() == 0) continue;
+      if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
+    }
+    if (!weakest) {
+      planner_.running()->Then(
+          {TryTap([] { return CaptureMap() ? BotView::ButtonNamed(CaptureMap()->group.get(), "Close") : nullptr; },
+                  [] { return !CaptureMap() || !Shown(CaptureMap()->group); }, 3)});
+      return true;
+    }
+    captureTarget_ = weakest->data->getId();
+    planner_.running()->Then({TapUntil(
+        [target = captureTarget_]() -> SceneObject* {
+          game::CaptureViewHandler* m = CaptureMap();
+          if (!m) return nullptr;
+          for (const auto& box : m->boxes)
+            if (box && box->data && box->data->getId() == target) return box->actionButtonAttack.get();
+          return nullptr;
+        },
+        [this] { return confirm_.IsOpen(); }, 3)});
+    planner_.running()->Then(attack);
+    return true;
+  });
   return t;
 }
 

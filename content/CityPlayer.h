@@ -20,6 +20,8 @@
 // that reaches no new floor for a while. Goal: "floor=N" ends the run on
 // reaching floor N.
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "WorldPlayer.h"
@@ -31,7 +33,8 @@
 
 namespace game {
 class BattleManager;
-}
+class TowerBuildingBoxData;
+}  // namespace game
 
 namespace platform {
 class SceneObject;
@@ -105,6 +108,16 @@ class CityPlayer : public WorldPlayer {
   BotTask CaptureTask();
   // Taps what `button` finds (looked up at each try) until `done` holds.
   BotTask::Step TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout = 5);
+  // Runs `act` each try until `done` holds, giving up (the task goes on)
+  // after `patience` seconds: for taps a panel may not answer.
+  BotTask::Step Try(std::function<void()> act, std::function<bool()> done, float patience);
+  BotTask::Step TryTap(ScreenAdapter::Finder button, std::function<bool()> done, float patience = 3);
+  // Taps a tower floor (or its collect button) where it shows through the tower camera.
+  bool TapFloor(game::TowerBuildingBoxData& box, bool collect);
+  // The tower's errands that depend on what its screens show.
+  std::deque<BotTask::Step> TowerFloorPurchase();
+  std::deque<BotTask::Step> TowerRoomBuild(int32_t floor);
+  std::deque<BotTask::Step> TowerGame(int32_t room);
   // Taps `action` on `screen` until `done` holds.
   BotTask::Step PressUntil(const ScreenAdapter& screen, std::string action, std::function<bool()> done,
                            float timeout = 5);
