@@ -367,6 +367,35 @@ void PlaceScreenTouchArea(SceneObject& canvasObject, game::CameraTPS& tps) {
   aim->screenTouchArea = area;
 }
 
+// The equipment menu's two tips sit on the HUD button that opens it; a
+// press of that button takes the level-up tip down (the menu then shows the
+// marks on its own tabs).
+void PlaceMenuTips(SceneObject& canvasObject) {
+  auto* menu = canvasObject.GetInChildren<game::MenuManager>(true);
+  auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
+  SceneObject* button = hud ? hud->characterButton.get() : nullptr;
+  if (!menu || !button) {
+    platform::Log::Error("city scene: the equipment menu's tips need the menu and the HUD's character button");
+    return;
+  }
+  const platform::Vec2 corners[] = {{40, 25}, {-40, 25}};
+  SceneObject* tips[] = {menu->levelUpTip.get(), menu->newTip.get()};
+  for (size_t i = 0; i < 2; ++i) {
+    if (!tips[i]) continue;
+    tips[i]->transform().SetParent(&button->transform(), false);
+    if (auto* rect = tips[i]->Get<platform::UiRect>()) {
+      rect->SetAnchoredPosition(corners[i]);
+      rect->SetSize({20, 20});
+    }
+  }
+  if (auto* press = button->Get<platform::Button>()) {
+    const platform::Ref<game::MenuManager> ref(*menu);
+    press->onClick.Subscribe(*button, [ref] {
+      if (ref && ref->levelUpTip) ref->levelUpTip->SetActive(false);
+    });
+  }
+}
+
 }  // namespace
 
 void PlaceCityWorld(SceneObject& root) {
@@ -386,6 +415,7 @@ void PlaceCityWorld(SceneObject& root) {
                                 kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate,
                                 kVideoOfferTemplate, kPoliceRewardTemplate, kBossStageBannerTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
+  PlaceMenuTips(canvasObject);
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));

@@ -3,7 +3,8 @@
 // beside everything fires the player's fighter, a tap on an enemy still aims
 // at it, two fingers over the area still pinch the camera), and the
 // tutorial's masks hide the player's values and the auto-call-boss switch
-// until the tutorials that reveal them.
+// until the tutorials that reveal them; every HUD button takes its own
+// centre, the PvP buttons act and the menu's tips sit on its HUD button.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/CityCarLink.h"
 #include "fx/texts/GameText.h"
@@ -190,6 +192,33 @@ TEST_F(CityScreenTouch, EveryHudButtonTakesItsOwnCentreAndThePvpButtonsAct) {
   for (int i = 0; i < 120 && !tower->group->activeSelf(); ++i) Frames(1);
   EXPECT_TRUE(tower->group->activeSelf());
   EXPECT_EQ(battle->status, game::BattleManager::Status::StopBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The equipment menu's tips sit on the HUD button that opens it: an
+// affordable level-up of a worn item raises the level-up tip there, and the
+// press that opens the menu takes it down.
+TEST_F(CityScreenTouch, TheMenusLevelUpTipShowsOnItsHudButtonUntilPressed) {
+  LoadCity(19);
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(menu->levelUpTip && menu->newTip && hud->characterButton);
+  EXPECT_TRUE(menu->levelUpTip->transform().IsChildOf(hud->characterButton->transform()));
+  EXPECT_TRUE(menu->newTip->transform().IsChildOf(hud->characterButton->transform()));
+  if (menu->isOpen()) menu->CloseMenuButton();
+  Frames(30);
+  menu->currentView = 0;
+  menu->disableLevelUpTips = {};
+  GameData::AddCoin(100000);  // every worn item's next level is affordable
+  menu->CheckEnoughToLevelUpEquipment();
+  ASSERT_TRUE(menu->levelUpTip->activeSelf());
+  EXPECT_TRUE(menu->levelUpTip->activeInHierarchy());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  Frames(3);
+  EXPECT_TRUE(menu->isOpen());
+  EXPECT_FALSE(menu->levelUpTip->activeSelf());
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
