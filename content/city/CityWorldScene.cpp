@@ -347,11 +347,13 @@ namespace {
 // their taps and two fingers on it still pinch the camera.
 void PlaceScreenTouchArea(SceneObject& canvasObject, game::CameraTPS& tps) {
   auto* aim = canvasObject.GetInChildren<game::AimHandler>(true);
-  if (!aim) {
-    platform::Log::Error("city scene: the screen's touch area needs the HUD's aim handler");
+  auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
+  if (!aim || !hud || !hud->uiBattle) {
+    platform::Log::Error("city scene: the screen's touch area needs the HUD's aim handler and battle head");
     return;
   }
-  auto& area = UiObject("CameraTPS", aim->object(), {0, 0}, {720, 1280});
+  // Under the battle head: it goes with it when the tower's head shows.
+  auto& area = UiObject("CameraTPS", *hud->uiBattle, {0, 0}, {720, 1280});
   area.transform().SetSiblingIndex(0);
   auto& trigger = area.Add<platform::EventTrigger>();
   const platform::Ref<game::CameraTPS> ref(tps);

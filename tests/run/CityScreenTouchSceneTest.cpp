@@ -76,6 +76,12 @@ TEST_F(CityScreenTouch, ATapBesideEverythingFiresAndATapOnAnEnemyStillAims) {
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(platform::UiEvents::PickUi(*p), nullptr);
   EXPECT_FALSE(platform::UiEvents::IsPointerOverUi(*p));
+  // The tower's head replaces the battle head: the area goes with it.
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  hud->SwitchInterface(game::InterfaceType::Tower);
+  EXPECT_NE(platform::UiEvents::Pick(*p), &area);
+  hud->SwitchInterface(game::InterfaceType::Battle);
+  EXPECT_EQ(platform::UiEvents::Pick(*p), &area);
 
   // An empty magazine: a press on the screen starts the reload.
   game::HumanController& me = *battle->player;
