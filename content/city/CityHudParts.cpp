@@ -160,7 +160,8 @@ void AddFloorPanel(platform::SceneObject& hudRoot, game::InterfaceManager& hud) 
 
 void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
   hud.uiBase = hudRoot;
-  auto& exp = UiObject("expGroup", hudRoot, {-300, 260}, {160, 30});
+  platform::Transform* values = hudRoot.transform().Find(kPlayerValueGroup);
+  auto& exp = UiObject("expGroup", values ? values->object() : hudRoot, {-300, 260}, {160, 30});
   hud.expGroup = exp;
   hud.expBar = Picture("expBar", exp);
   hud.expBar->SetFillAmount(0);

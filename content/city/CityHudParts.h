@@ -2,6 +2,8 @@
 // Parts of the city HUD canvas: the battle HUD's three talent buttons, bound
 // to the HUD in slot order, the police warning that plays when the police
 // car sets off, and the two info bars.
+#include <string_view>
+
 #include "platform/core/SceneObject.h"
 
 namespace game {
@@ -9,6 +11,11 @@ class InterfaceManager;
 }
 
 namespace content {
+
+// The HUD holders the tutorial's masks hide and reveal: the player's values
+// and the auto-call-boss switch.
+inline constexpr std::string_view kPlayerValueGroup = "playerValueGroup";
+inline constexpr std::string_view kAutoCallBossSwitch = "autoCallBossSwitch";
 
 void AddTalentButtons(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 void AddPoliceWarning(platform::SceneObject& hudRoot);

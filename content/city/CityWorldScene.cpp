@@ -5,6 +5,7 @@
 #include "UiBuild.h"
 #include "city/CharacterContent.h"
 #include "city/CityHudParts.h"
+#include "data/SceneWiring.h"
 #include "city/CityMapParts.h"
 #include "city/CityTapTargets.h"
 #include "city/buildings/BuildingsContent.h"
@@ -55,8 +56,10 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
 #include "profile/GameData.h"
@@ -128,13 +131,19 @@ void BuildTestPanel(SceneObject& canvas, game::GameController& controller) {
 
 void BuildHud(SceneObject& root) {
   auto& hud = root.Add<game::InterfaceManager>();
-  hud.levelText = UiLabel("levelText", root, {-300, 300}, {80, 40}, "1");
-  hud.coinText = UiLabel("coinText", root, {-100, 300}, {160, 40}, "0");
-  hud.diamondText = UiLabel("diamondText", root, {100, 300}, {160, 40}, "0");
-  hud.specialPointText = UiLabel("specialPointText", root, {300, 300}, {160, 40}, "0");
-  hud.expText = UiLabel("expText", root, {-300, 260}, {80, 30}, "0 %");
+  // The player's values (level, purse, experience) in one panel, which the
+  // first tutorials keep hidden until they reveal it.
+  auto& values = UiObject(std::string(kPlayerValueGroup), root, {0, 0}, {720, 1280});
+  hud.levelText = UiLabel("levelText", values, {-300, 300}, {80, 40}, "1");
+  hud.coinText = UiLabel("coinText", values, {-100, 300}, {160, 40}, "0");
+  hud.diamondText = UiLabel("diamondText", values, {100, 300}, {160, 40}, "0");
+  hud.specialPointText = UiLabel("specialPointText", values, {300, 300}, {160, 40}, "0");
+  hud.expText = UiLabel("expText", values, {-300, 260}, {80, 30}, "0 %");
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
-  hud.autoCallBossGroup = UiObject("autoCallBossGroup", root, {300, -250}, {120, 60});
+  // The floor panel shows and hides the auto-call switch itself; its holder
+  // stays hidden until the tutorial that reveals the switch.
+  auto& autoCallSwitch = UiObject(std::string(kAutoCallBossSwitch), root, {0, 0}, {720, 1280});
+  hud.autoCallBossGroup = UiObject("autoCallBossGroup", autoCallSwitch, {300, -250}, {120, 60});
   hud.weaponTypeIcon = UiObject("weaponTypeIcon", root, {-300, -250}, {80, 80}).Add<platform::Image>();
   AddTalentButtons(root, hud);
   AddPoliceWarning(root);
@@ -146,6 +155,20 @@ void BuildHud(SceneObject& root) {
     if (auto* tower = game::TowerViewHandler::instance.get()) tower->StartButton();
   });
   hud.towerButton = towerButton.Add<platform::UiGroup>();
+  // The PvP buttons beside the boss button: the unlocked one enters the
+  // tower like the tower button, the locked one tells when PvP opens.
+  auto& pvpButton = UiObject("pvpButton", root, {300, -340}, {120, 50});
+  pvpButton.Add<platform::Image>();
+  pvpButton.Add<platform::Button>().onClick.Subscribe(pvpButton, [] {
+    if (auto* tower = game::SceneWiring::Need(game::TowerViewHandler::instance, "TowerViewHandler"))
+      tower->PvpButton();
+  });
+  auto& lockedPvpButton = UiObject("unlockedPvpButton", root, {160, -340}, {120, 50});
+  lockedPvpButton.Add<platform::Image>();
+  lockedPvpButton.Add<platform::Button>().onClick.Subscribe(lockedPvpButton, [] {
+    if (auto* tower = game::SceneWiring::Need(game::TowerViewHandler::instance, "TowerViewHandler"))
+      tower->UnlockedPvpButton();
+  });
   auto& undergroundButton = UiObject("undergroundButton", root, {0, -250}, {120, 60});
   undergroundButton.Add<platform::Image>();
   undergroundButton.Add<platform::Button>().onClick.Subscribe(undergroundButton, [] {
@@ -315,6 +338,68 @@ void RegisterCityWorldTemplates() {
                                      BuildCaptureMap);
 }
 
+namespace {
+
+// The touch area over the screen that drives the player's fighter: a press
+// fires, a touch going down and up holds an automatic gun's fire. It catches
+// no pointer itself; the world pick hands it the taps that meet no HUD
+// control and no tappable world object, so enemies and the police box keep
+// their taps and two fingers on it still pinch the camera.
+void PlaceScreenTouchArea(SceneObject& canvasObject, game::CameraTPS& tps) {
+  auto* aim = canvasObject.GetInChildren<game::AimHandler>(true);
+  auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
+  if (!aim || !hud || !hud->uiBattle) {
+    platform::Log::Error("city scene: the screen's touch area needs the HUD's aim handler and battle head");
+    return;
+  }
+  // Under the battle head: it goes with it when the tower's head shows.
+  auto& area = UiObject("CameraTPS", *hud->uiBattle, {0, 0}, {720, 1280});
+  area.transform().SetSiblingIndex(0);
+  auto& trigger = area.Add<platform::EventTrigger>();
+  const platform::Ref<game::CameraTPS> ref(tps);
+  trigger.Add(platform::EventTriggerType::PointerClick, [ref](platform::PointerEventData&) {
+    if (ref) ref->PressTheScreen();
+  });
+  trigger.Add(platform::EventTriggerType::PointerDown, [ref](platform::PointerEventData&) {
+    if (ref) ref->ScreenPointerDown();
+  });
+  trigger.Add(platform::EventTriggerType::PointerUp, [ref](platform::PointerEventData&) {
+    if (ref) ref->ScreenPointerUp();
+  });
+  aim->screenTouchArea = area;
+}
+
+// The equipment menu's two tips sit on the HUD button that opens it; a
+// press of that button takes the level-up tip down (the menu then shows the
+// marks on its own tabs).
+void PlaceMenuTips(SceneObject& canvasObject) {
+  auto* menu = canvasObject.GetInChildren<game::MenuManager>(true);
+  auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
+  SceneObject* button = hud ? hud->characterButton.get() : nullptr;
+  if (!menu || !button) {
+    platform::Log::Error("city scene: the equipment menu's tips need the menu and the HUD's character button");
+    return;
+  }
+  const platform::Vec2 corners[] = {{40, 25}, {-40, 25}};
+  SceneObject* tips[] = {menu->levelUpTip.get(), menu->newTip.get()};
+  for (size_t i = 0; i < 2; ++i) {
+    if (!tips[i]) continue;
+    tips[i]->transform().SetParent(&button->transform(), false);
+    if (auto* rect = tips[i]->Get<platform::UiRect>()) {
+      rect->SetAnchoredPosition(corners[i]);
+      rect->SetSize({20, 20});
+    }
+  }
+  if (auto* press = button->Get<platform::Button>()) {
+    const platform::Ref<game::MenuManager> ref(*menu);
+    press->onClick.Subscribe(*button, [ref] {
+      if (ref && ref->levelUpTip) ref->levelUpTip->SetActive(false);
+    });
+  }
+}
+
+}  // namespace
+
 void PlaceCityWorld(SceneObject& root) {
   auto& controller = root.Add<game::GameController>();
 
@@ -332,6 +417,7 @@ void PlaceCityWorld(SceneObject& root) {
                                 kBuddyViewTemplate, kCarViewTemplate, kTeammateViewTemplate, kMapViewTemplate,
                                 kVideoOfferTemplate, kPoliceRewardTemplate, kBossStageBannerTemplate})
     if (auto pf = platform::Assets::LoadTemplate(std::string(path))) platform::Clone(*pf, &canvasObject.transform());
+  PlaceMenuTips(canvasObject);
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
   content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
@@ -362,6 +448,11 @@ void PlaceCityWorld(SceneObject& root) {
   weather.psLighting = Node(weather.object(), "psLighting", {0, 20, 0});
   weather.psFog = Node(weather.object(), "psFog", {0, 0, 0});
   for (auto* fx : {weather.psRaining.get(), weather.psLighting.get(), weather.psFog.get()}) fx->SetActive(false);
+  // The night's street light, off in the afternoon the scene starts in.
+  auto& light = Node(weather.object(), "lighting", {0, 30, 0});
+  light.Add<platform::Light>().type = platform::LightType::Point;
+  light.SetActive(false);
+  weather.lighting = light;
 
   // The director with its rosters.
   auto& battleObject = SceneObject::Create("BattleManager");
@@ -409,6 +500,7 @@ void PlaceCityWorld(SceneObject& root) {
   anchors.Camera_3DCar = Node(carObject, "Camera_3DCar", {0, 0, 0});
   anchors.Cam_pos = Node(*anchors.Camera_3DCar, "Cam_pos", {0, 6, -8});
   anchors.playerCon = battle.players[0];
+  PlaceScreenTouchArea(canvasObject, anchors);
   auto& cameraObject = SceneObject::Create("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.Add<platform::Camera>();
@@ -433,8 +525,15 @@ void PlaceCityWorld(SceneObject& root) {
   // The tutorial's layer last, above every screen. It binds the banner, the
   // director's fight start, the capture screen and the car's route to its
   // tutorials when it is created, so it comes after all of them.
-  if (auto pf = platform::Assets::LoadTemplate(std::string(kTutorialTemplate)))
-    platform::Clone(*pf, &canvasObject.transform());
+  if (auto pf = platform::Assets::LoadTemplate(std::string(kTutorialTemplate))) {
+    SceneObject& layer = platform::Clone(*pf, &canvasObject.transform());
+    auto* tutorial = layer.GetInChildren<game::TutorialManager>(true);
+    auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
+    if (tutorial && hud)
+      FillTutorialMasks(*tutorial, hud->object());
+    else
+      platform::Log::Error("city scene: the tutorial's masks need the tutorial and the HUD");
+  }
 }
 
 std::string CityStateHash() {

@@ -6,11 +6,14 @@
 // opens the stock market from its entrance.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
+#include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
@@ -18,11 +21,15 @@
 #include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/CityCarLink.h"
 #include "platform/base/Color.h"
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "profile/GameData.h"
 #include "profile/UserUnlockItem.h"
 #include "rules/UnitValue.h"
@@ -42,6 +49,38 @@ class CityCasinoScene : public testrun::GameSceneFixture {
   static platform::SceneObject* Child(platform::SceneObject& root, std::string_view path) {
     platform::Transform* t = root.transform().Find(path);
     return t ? &t->object() : nullptr;
+  }
+  // The button of that name under `root` (names may repeat among other parts).
+  static platform::SceneObject* ButtonIn(platform::SceneObject& root, std::string_view name) {
+    for (platform::Button* b : root.GetAllInChildren<platform::Button>(true))
+      if (b->object().name() == name) return &b->object();
+    return nullptr;
+  }
+  // Presses a button where it shows, after checking nothing lies over it.
+  void Press(platform::SceneObject& root, std::string_view name) {
+    platform::SceneObject* button = ButtonIn(root, name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(content::PlayerInput::IsOnTop(*button)) << name;
+    ASSERT_TRUE(content::PlayerInput::PressButton(*button)) << name;
+    Frames(3);
+  }
+  // The new account confirmed: its screen (a new profile's first) away.
+  static void NewAccountDone() {
+    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
+      setup->group->SetActive(false);
+  }
+  // Opens the tower from the HUD and taps floor slot 0 where it shows.
+  void OpenFloorZero() {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    ASSERT_NE(tower, nullptr);
+    game::BattleManager::instance->car->status = game::AIStatus::Move;
+    ASSERT_TRUE(content::PlayerInput::PressButton(game::InterfaceManager::instance->towerButton->object()));
+    ASSERT_TRUE(FramesUntil([&] { return tower->group->activeSelf(); }, 120));
+    Frames(60);  // the entering sequence has ended
+    game::TowerBuildingBoxData* box = tower->Box(0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(content::PlayerInput::TapWorldPoint(box->selectButton->transform().position(),
+                                                    tower->towerCamera.get()));
   }
 };
 
@@ -152,6 +191,120 @@ TEST_F(CityCasinoScene, AShopsCoinsAreCollectedByATapOnItsButton) {
   EXPECT_EQ(GameData::getCountingData(game::CountingDataType::ShopRevenus), revenue + 300);
   EXPECT_FALSE(box.actionButton->activeSelf());
   EXPECT_EQ(floor.getCount(), 900);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A sic bo game played on the table's buttons: a chip chosen, two boxes
+// bet on, the dice rolled; the net result reaches the coins at the
+// evaluation, and ending the game books it and clears the table.
+TEST_F(CityCasinoScene, ASicBoGamePlayedOnTheTablesButtonsBooksItsNetResult) {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  ASSERT_NE(tower, nullptr);
+  ASSERT_TRUE(tower->sicBoGameHandler);
+  game::SicBoGameHandler& table = *tower->sicBoGameHandler;
+  auto& floor = *GameData::localTowerMap->at(0);
+  floor.setHasUnlocked(true);
+  floor.setItemId(13);
+  NewAccountDone();
+  GameData::AddCoin(1000 - GameData::coin());
+  GameData::displayCoin = GameData::coin();
+  OpenFloorZero();
+  ASSERT_TRUE(FramesUntil([&] { return table.object().activeSelf(); }, 10));
+  Frames(40);  // the punch has settled
+  platform::SceneObject& panel = *table.group;
+
+  Press(panel, "Chip_1");
+  EXPECT_EQ(table._selectedCoinIndex, 1);
+  EXPECT_EQ(table.selectCoinButtons[1]->sprite()->name, "Button_yellow");
+  EXPECT_EQ(table.selectCoinButtons[0]->sprite()->name, "Button_gray");
+  Press(panel, "Box_0");
+  Press(panel, "Box_1");
+  ASSERT_EQ(table.investments.size(), 3u);
+  EXPECT_EQ(table.investments[0], 500);
+  EXPECT_EQ(table.investments[1], 500);
+  EXPECT_EQ(GameData::coin(), 1000);  // a bet takes no coins
+  // The purse covers 1000 only: a third chip is refused.
+  Press(panel, "Box_2");
+  EXPECT_EQ(table.investments[2], 0);
+  Frames(40);
+  EXPECT_EQ(table.investmentTexts[0]->text(), "$500");
+
+  const int64_t revenue = GameData::getCountingData(game::CountingDataType::SicBoGameRevenue);
+  Press(panel, "Roll");
+  EXPECT_FALSE(table._isDone);
+  ASSERT_TRUE(FramesUntil([&] { return table._isDone; }, 300));  // 0.5 + 3 + 0.5 s
+  const game::DiceResult winner = game::SicBoGameHandler::Result(table.diceValues);
+  // One box wins its bet at rate 1, the other loses it; a triple takes both.
+  const int64_t net = winner == game::DiceResult::AnyTriple ? -1000 : 0;
+  EXPECT_EQ(table._tempRevenue, net);
+  EXPECT_EQ(GameData::coin(), 1000 + net);
+  EXPECT_FALSE(table.diceResult->text().empty());
+
+  Press(panel, "EndGame");
+  Frames(40);  // the count-up has ended
+  EXPECT_EQ(GameData::getCountingData(game::CountingDataType::SicBoGameRevenue), revenue + net);
+  EXPECT_EQ(table.revenueText->text(), std::to_string(net));
+  EXPECT_EQ(table.coinText->text(), game::UnitValue(1000 + net).value());
+  EXPECT_EQ(table.investments[0] + table.investments[1] + table.investments[2], 0);
+  EXPECT_FALSE(table.animationGroup->activeSelf());
+
+  Press(panel, "Close");
+  EXPECT_FALSE(table.object().activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The free turn of the wheel: its notice opens the wheel, the spin button
+// turns it; the countdown restarts at once, the segment under the pointer
+// pays, and the wheel closes on its own button.
+TEST_F(CityCasinoScene, TheWheelsFreeTurnFromItsNoticePaysTheSegmentItStopsOn) {
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  game::SpinDrawHandler* wheel = game::SpinDrawHandler::instance.get();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(wheel, nullptr);
+  NewAccountDone();
+  GameData::setLocalFreeSpinWheelTime(0);
+  bar->AddNoticeList(game::NoticeType::SpinWheel);
+  platform::SceneObject* notice = nullptr;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i)
+          if (bar->currentNotices[i].type == game::NoticeType::SpinWheel && bar->noticeButtons[i] &&
+              bar->noticeButtons[i]->object().activeInHierarchy())
+            notice = &bar->noticeButtons[i]->object();
+        return notice != nullptr;
+      },
+      120));
+  Frames(60);  // the notice has landed
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*notice));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*notice));
+  ASSERT_TRUE(FramesUntil([&] { return wheel->group->activeSelf(); }, 10));
+  Frames(70);  // the frame's punch has settled
+  EXPECT_TRUE(wheel->_isFree);
+  EXPECT_TRUE(wheel->freeText->activeSelf());
+
+  const int32_t points = GameData::specialPoint();
+  const int32_t diamonds = GameData::diamond();
+  std::array<int32_t, 5> potions{};
+  for (int32_t k = 0; k < 5; ++k) potions[static_cast<size_t>(k)] =
+      GameData::getConsumeItemValue(static_cast<game::ConsumeItemType>(k));
+  platform::SceneObject& frame = *wheel->frame;
+  Press(frame, "Spin");
+  EXPECT_FALSE(wheel->_wheelIsDone);
+  EXPECT_EQ(GameData::localFreeSpinWheelTime(), 86400);  // at once, while it turns
+  EXPECT_FALSE(wheel->_isFree);
+  EXPECT_TRUE(wheel->diamondText->activeSelf());
+  ASSERT_TRUE(FramesUntil([&] { return wheel->_wheelIsDone; }, 420));  // 5 s turn, 0.5 s punch
+  EXPECT_EQ(GameData::diamond(), diamonds);  // the free turn costs nothing
+  const int32_t segment =
+      game::SpinDrawHandler::getWheelResult(wheel->wheelRotateNode->transform().localEulerAngles().z);
+  EXPECT_EQ(GameData::specialPoint(), points + (segment == 1 ? 35 : 0)) << "segment " << segment;
+  for (int32_t k = 0; k < 5; ++k)
+    EXPECT_EQ(GameData::getConsumeItemValue(static_cast<game::ConsumeItemType>(k)),
+              potions[static_cast<size_t>(k)] + (segment == k + 2 ? 1 : 0))
+        << "segment " << segment;
+
+  Press(frame, "Close");
+  EXPECT_FALSE(wheel->group->activeSelf());
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UiBuild.h"
+#include "city/CityHudParts.h"
 #include "city/CharacterContent.h"
 #include "city/CityWorldScene.h"
 #include "city/world/AnimatorHandler.h"
@@ -12,7 +13,9 @@
 #include "city/screens/TutorialManager.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/anim/AnimationControllerDef.h"
+#include "platform/base/Log.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -98,7 +101,7 @@ game::TutorialManager& BuildTutorial(SceneObject& parent) {
   tutorial.storyCamera = Ref<platform::Camera>(camera.Add<platform::Camera>());
   camera.SetActive(false);
 
-  // The masks are scene data; the stand-in HUD keeps every part shown.
+  // One mask record per index; FillTutorialMasks fills them once the HUD stands.
   static constexpr const char* kNames[] = {
       "Introduction",     "CharacterOpening",      "OpenUIPlayerValue",   "OpenUICityLevel",
       "OpenTalent_1",     "OpenBossButton",        "HowToUseAndLevelUpWeapon", "HowToLevelUpMask",
@@ -107,6 +110,28 @@ game::TutorialManager& BuildTutorial(SceneObject& parent) {
       "OpenUITalentMenu", "OpenUIAutoAttackBossButton"};
   for (const char* name : kNames) tutorial.dataBoxes.push_back({.typeName = name});
   return tutorial;
+}
+
+void FillTutorialMasks(game::TutorialManager& tutorial, SceneObject& hudRoot) {
+  auto holder = [&hudRoot](std::string_view name) {
+    platform::Transform* t = hudRoot.transform().Find(name);
+    if (!t) platform::Log::Errorf("tutorial masks: the HUD has no '{}'", name);
+    return t ? Ref<SceneObject>(t->object()) : Ref<SceneObject>();
+  };
+  const Ref<SceneObject> values = holder(kPlayerValueGroup);
+  const Ref<SceneObject> autoCall = holder(kAutoCallBossSwitch);
+  constexpr int32_t kRevealValues = static_cast<int32_t>(game::TutorialType::OpenUIPlayerValue);
+  constexpr int32_t kRevealAutoCall = static_cast<int32_t>(game::TutorialType::OpenUIAutoAttackBossButton);
+  // Each record states the whole mask of its index, so a login in the middle
+  // of the chain shows exactly what that point of the chain has revealed.
+  for (size_t i = 0; i < tutorial.dataBoxes.size(); ++i) {
+    game::TutorialInterfaceData& data = tutorial.dataBoxes[i];
+    const auto index = static_cast<int32_t>(i);
+    data.inactiveUIs.clear();
+    data.activeUIs.clear();
+    if (values) (index < kRevealValues ? data.inactiveUIs : data.activeUIs).push_back(values);
+    if (autoCall) (index < kRevealAutoCall ? data.inactiveUIs : data.activeUIs).push_back(autoCall);
+  }
 }
 
 void RegisterTutorialContent() {

@@ -11,10 +11,10 @@ void TopMenuFrame::SetHeight(platform::UiRect* frame, float h) {
 }
 
 void TopMenuFrame::SlideOpen(platform::Component& owner, platform::Ref<platform::UiRect> frame,
-                             platform::Ref<platform::SceneObject> group, float height, float cameraSeconds) {
+                             platform::Ref<platform::SceneObject> group, float height, float cameraEdge) {
   if (frame) platform::Tweens::KillTarget(*frame);
   if (group) group->SetActive(true);
-  if (SmoothCamera* camera = SmoothCamera::Required()) camera->OpenMenu(cameraSeconds);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->OpenMenu(cameraEdge);
   SetHeight(frame.get(), 0);
   platform::Tweens::Value(0.0f, height, 0.1f, [frame](float h) { SetHeight(frame.get(), h); })
       .SetEase(platform::Ease::Linear)
@@ -22,9 +22,9 @@ void TopMenuFrame::SlideOpen(platform::Component& owner, platform::Ref<platform:
 }
 
 void TopMenuFrame::SlideClosed(platform::Component& owner, platform::Ref<platform::UiRect> frame,
-                               platform::Ref<platform::SceneObject> group, float height, float cameraSeconds) {
+                               platform::Ref<platform::SceneObject> group, float height, float cameraEdge) {
   if (frame) platform::Tweens::KillTarget(*frame);
-  if (SmoothCamera* camera = SmoothCamera::Required()) camera->CloseMenu(cameraSeconds);
+  if (SmoothCamera* camera = SmoothCamera::Required()) camera->CloseMenu(cameraEdge);
   platform::Tweens::Value(height, 0.0f, 0.1f, [frame](float h) { SetHeight(frame.get(), h); })
       .SetEase(platform::Ease::Linear)
       .OnComplete([group] {

@@ -12,11 +12,11 @@ namespace game {
 struct TopMenuFrame {
   // The tweens are bound to the frame, or to the owner when there is none.
   static void SlideOpen(platform::Component& owner, platform::Ref<platform::UiRect> frame,
-                        platform::Ref<platform::SceneObject> group, float height, float cameraSeconds);
+                        platform::Ref<platform::SceneObject> group, float height, float cameraEdge);
   // When the slide ends the HUD's empty-screen catcher follows the screens
   // still open.
   static void SlideClosed(platform::Component& owner, platform::Ref<platform::UiRect> frame,
-                          platform::Ref<platform::SceneObject> group, float height, float cameraSeconds);
+                          platform::Ref<platform::SceneObject> group, float height, float cameraEdge);
   static void SetHeight(platform::UiRect* frame, float h);
 };
 

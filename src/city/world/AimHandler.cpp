@@ -4,9 +4,12 @@
 #include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
 #include "fx/SoundHandler.h"
+#include "platform/core/ComponentCast.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvents.h"
 
 namespace game {
@@ -16,12 +19,35 @@ void AimHandler::OnCreate() {
   platform::UiEvents::SetWorldPicker(PickWorld);
 }
 
+namespace {
+
+// A collider's object takes a tap when it or a parent has a live pointer handler.
+bool TakesTaps(platform::SceneObject* o) {
+  for (platform::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent()) {
+    platform::SceneObject& obj = t->object();
+    for (size_t i = 0; i < obj.componentCount(); ++i) {
+      platform::Component& c = obj.ComponentAt(i);
+      if (!c.isActiveAndEnabled()) continue;
+      if (platform::ComponentCast<platform::IPointerDownHandler>(&c) ||
+          platform::ComponentCast<platform::IPointerUpHandler>(&c) ||
+          platform::ComponentCast<platform::IPointerClickHandler>(&c))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 platform::SceneObject* AimHandler::PickWorld(platform::Vec2 screenPoint) {
-  platform::Camera* camera = platform::Camera::main();
-  if (!camera) return nullptr;
-  const platform::Ray ray = camera->ScreenPointToRay(screenPoint);
-  auto hit = platform::Physics::RayCast(ray.origin, ray.direction);
-  return hit ? hit->object() : nullptr;
+  if (platform::Camera* camera = platform::Camera::main()) {
+    const platform::Ray ray = camera->ScreenPointToRay(screenPoint);
+    auto hit = platform::Physics::RayCast(ray.origin, ray.direction);
+    if (hit && TakesTaps(hit->object())) return hit->object();
+  }
+  AimHandler* aim = instance.get();
+  platform::SceneObject* area = aim ? aim->screenTouchArea.get() : nullptr;
+  return area && area->activeInHierarchy() ? area : nullptr;
 }
 
 void AimHandler::EnableAim(HumanController* in_target) {

@@ -24,12 +24,17 @@ class AimHandler : public platform::Component {
   void EnableAim(HumanController* in_target);
   void DiableAim();
   // The object of the first collider under a screen point, through the main
-  // camera; null without a camera or a hit.
+  // camera, when it takes taps; else the screen's touch area (behind every
+  // world object and every HUD control, so it never steals their taps and
+  // never counts as a HUD touch that would stop a pinch); null without them.
   static platform::SceneObject* PickWorld(platform::Vec2 screenPoint);
 
   platform::Ref<HumanController> target;
   platform::Ref<platform::Image> aimImage;
   platform::Ref<platform::UiGroup> aimCanvasGroup;
+  // The touch area that carries the screen's tap handlers (the player's
+  // fighter fires on a tap that meets nothing else).
+  platform::Ref<platform::SceneObject> screenTouchArea;
 };
 
 }  // namespace game

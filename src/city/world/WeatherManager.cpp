@@ -1,6 +1,13 @@
 #include "city/world/WeatherManager.h"
 
+#include "city/buildings/tower/TowerBuildingBoxData.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "platform/base/Color.h"
 #include "platform/base/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "profile/UserUnlockItem.h"
 #include "profile/GameData.h"
 
 namespace game {
@@ -37,8 +44,27 @@ void WeatherManager::SetWeather(WeatherType type) {
 
 void WeatherManager::SetDayTime(DayTime time) {
   dayTime = time;
-  if (time == DayTime::Night) Show(lighting, true);
-  if (time == DayTime::Afternoon) Show(lighting, false);
+  if (time != DayTime::Night && time != DayTime::Afternoon) return;
+  const bool night = time == DayTime::Night;
+  Show(lighting, night);
+  // The tower view follows: its sky and ground darken at night, and the
+  // roof, the ground box and every floor without a room take the material
+  // of that time of day (the named materials and the tints agree; the
+  // city's light is the night's street lighting).
+  TowerViewHandler* tower = TowerViewHandler::instance.get();
+  if (!tower) return;
+  const platform::Color tint = night ? platform::Color{0.2f, 0.2f, 0.2f, 1.0f} : platform::Color::white();
+  if (auto* sky = tower->skyImage.get()) sky->SetColor(tint);
+  if (auto* ground = tower->groundImage.get()) ground->SetColor(tint);
+  const std::shared_ptr<platform::Material>& material = night ? tower->nightMaterial : tower->dayMaterial;
+  if (!material) return;
+  auto give = [&material](TowerBuildingBoxData* box) {
+    if (platform::MeshRenderer* r = box ? box->meshRenderer.get() : nullptr) r->SetSharedMaterial(material);
+  };
+  give(tower->topTower.get());
+  give(tower->groundTower.get());
+  for (const auto& ref : tower->boxes)
+    if (TowerBuildingBoxData* box = ref.get(); box && box->data && box->data->getItemId() < 0) give(box);
 }
 
 }  // namespace game

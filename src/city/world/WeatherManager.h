@@ -25,7 +25,8 @@ class WeatherManager : public platform::Component {
   // The weather of a draw r of 0 to 99 from the current one.
   static WeatherType Draw(int32_t r, WeatherType current, DayTime time);
   void SetWeather(WeatherType type);
-  // Stores the time of day and switches the light with it (on at night).
+  // Stores the time of day; switches the light with it (on at night) and
+  // gives the tower view the look of that time.
   void SetDayTime(DayTime time);
 
   platform::Ref<platform::SceneObject> lighting;

@@ -529,3 +529,78 @@ TEST_F(Tutorial, CaptureTutorialMarksThePlayerAtItsFirstStep) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every tutorial of the chain run through its table, by presses of its next
+// buttons as a player gets them and by its own delayed presses: the index
+// moves on by one exactly at the table's checkpoint step, and the last step
+// closes the layer. The screens are absent, so the steps that point at them
+// keep the message box's next button.
+TEST_F(Tutorial, EveryTutorialMovesTheIndexOnAtItsCheckpointStepAndClosesAtItsLast) {
+  for (int32_t id = 1000; id < 100000; ++id) GameLanguageManager::languageMap.try_emplace(id, "t");
+  Hud();
+  Battle();
+  struct Case {
+    TutorialType type;
+    int32_t checkpointAt;
+    int32_t steps;
+  };
+  using T = TutorialType;
+  const Case cases[] = {
+      {T::OpenUIPlayerValue, 0, 1},
+      {T::OpenUICityLevel, 3, 4},
+      {T::OpenTalent_1, 1, 2},
+      {T::OpenBossButton, 2, 3},
+      {T::HowToUseAndLevelUpWeapon, 4, 9},
+      {T::HowToLevelUpMask, 3, 9},
+      {T::HowToUseMask, 4, 6},
+      {T::OpenTalent_2, 1, 2},
+      {T::HowToUseAndLevelUpBag, 5, 10},
+      {T::OpenTalent_3, 1, 2},
+      {T::OpenUIShop, 3, 4},
+      {T::OpenUITowerAndTravel, 8, 9},
+      {T::HowToBuildAndBuyRoom, 3, 12},
+      {T::HowToUseAndBuyVehicleBuddyTeam, 3, 13},
+      {T::OpenUITalentMenu, 3, 4},
+      {T::OpenUIAutoAttackBossButton, 0, 1},
+      {T::OpenUIPvpButton, 0, 3},
+  };
+  auto pressable = [this] {
+    return (Shown(tutorial->msgBoxNextButton) && Shown(tutorial->uiMsgBoxGroup)) ||
+           (Shown(tutorial->focusNextButton) && Shown(tutorial->uiFocusFrame));
+  };
+  for (const Case& c : cases) {
+    const auto type = static_cast<int32_t>(c.type);
+    const int32_t start = c.type == T::OpenUIPvpButton ? 18 : type;
+    tutorial->CloseTutorialButton();
+    Seconds(1.0f);
+    GameData::setLocalTutorialIndex(start);
+    if (c.type == T::OpenUIPvpButton)
+      tutorial->InitOpenUIPvpTutorial();
+    else
+      ASSERT_TRUE(tutorial->StartTutorial(c.type)) << type;
+    EXPECT_EQ(tutorial->status, c.type) << type;
+    int32_t step = 0;  // step 0 ran at the start
+    for (;;) {
+      EXPECT_EQ(GameData::localTutorialIndex(), step >= c.checkpointAt ? start + 1 : start)
+          << "tutorial " << type << " after step " << step;
+      if (step == c.steps - 1) break;
+      const int32_t before = tutorial->_currentStep;
+      // The tutorial's own press, or the player's once a next button shows.
+      for (int i = 0; i < 600 && tutorial->_currentStep == before && !(tutorial->_canSkipTutorMsg && pressable()); ++i)
+        Frames(1);
+      if (tutorial->_currentStep == before) {
+        ASSERT_TRUE(tutorial->_canSkipTutorMsg && pressable()) << "tutorial " << type << " stalls after step " << step;
+        tutorial->NextButton();
+      }
+      ++step;
+    }
+    EXPECT_FALSE(Shown(tutorial->group)) << "tutorial " << type << " stays open";
+    EXPECT_EQ(GameData::localTutorialIndex(), start + 1) << type;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -77,12 +77,24 @@ TEST_F(Aim, WorldTapsPickTheColliderUnderThePoint) {
   cam.transform().SetPosition({0, 0, -10});
   auto& target = platform::SceneObject::Create("target");
   target.Add<platform::BoxCollider>().SetSize({2, 2, 2});
+  auto& sender = target.Add<AimSenderHandler>();
   Frames(2);
   platform::Camera* main = platform::Camera::main();
   ASSERT_TRUE(main);
   const platform::Vec3 centre = main->WorldToScreenPoint({0, 0, 0});
   EXPECT_EQ(platform::UiEvents::Pick({centre.x, centre.y}), &target);
   EXPECT_EQ(AimHandler::PickWorld({centre.x + 2000, centre.y}), nullptr);
+
+  // The screen's touch area takes what meets no tappable collider: a miss,
+  // or a collider that takes no taps; a tappable collider keeps its taps.
+  auto& area = platform::SceneObject::Create("area", &aim->object().transform());
+  aim->screenTouchArea = area;
+  EXPECT_EQ(AimHandler::PickWorld({centre.x, centre.y}), &target);
+  EXPECT_EQ(AimHandler::PickWorld({centre.x + 2000, centre.y}), &area);
+  sender.SetEnabled(false);
+  EXPECT_EQ(AimHandler::PickWorld({centre.x, centre.y}), &area);
+  area.SetActive(false);
+  EXPECT_EQ(AimHandler::PickWorld({centre.x, centre.y}), nullptr);
 }
 
 }  // namespace

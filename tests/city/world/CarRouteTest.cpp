@@ -183,7 +183,9 @@ TEST_F(CarRoute, AStopRightAfterTheLastShopStillStartsTheBossFloorsTutorial) {
     b.ContinueBattleButton();
     Frames(2);
     EXPECT_EQ(tutorial.status != static_cast<TutorialType>(-1), c.started) << c.floor << " " << c.index;
-    if (c.started) EXPECT_EQ(static_cast<int32_t>(tutorial.status), c.index);
+    if (c.started) {
+      EXPECT_EQ(static_cast<int32_t>(tutorial.status), c.index);
+    }
   }
 }
 

@@ -1,0 +1,272 @@
+// The runner's city scene, nothing replaced: the screen's touch area takes
+// only the taps that meet no HUD control and no tappable world object (a tap
+// beside everything fires the player's fighter, a tap on an enemy still aims
+// at it, two fingers over the area still pinch the camera), and the
+// tutorial's masks hide the player's values and the auto-call-boss switch
+// until the tutorials that reveal them; every HUD button takes its own
+// centre, the PvP buttons act and the menu's tips sit on its HUD button.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "GameSceneFixture.h"
+#include "PlayerInput.h"
+#include "city/CityHudParts.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/screens/DailyRewardViewHandler.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "city/world/CityCarLink.h"
+#include "fx/texts/GameText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TutorialManager.h"
+#include "city/world/AimHandler.h"
+#include "city/world/BattleManager.h"
+#include "city/world/GameController.h"
+#include "city/world/HumanController.h"
+#include "city/world/SmoothCamera.h"
+#include "platform/base/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiEvents.h"
+#include "profile/GameData.h"
+#include "profile/UserItemEquipment.h"
+
+namespace {
+
+using game::GameData;
+
+class CityScreenTouch : public testrun::GameSceneFixture {
+ protected:
+  // The new account confirmed and the city loaded past the tutorial chain.
+  void LoadCity(int32_t tutorialIndex) {
+    GameData::setLocalTutorialIndex(tutorialIndex);
+    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
+      setup->group->SetActive(false);
+    game::GameController::instance->InitGame();
+    Frames(90);
+  }
+  // A screen point that reaches the touch area, scanning a grid.
+  static std::optional<platform::Vec2> AreaPoint(const platform::SceneObject& area) {
+    for (float y = 100; y < 1200; y += 50)
+      for (float x = 60; x < 700; x += 50)
+        if (platform::UiEvents::Pick({x, y}) == &area) return platform::Vec2{x, y};
+    return std::nullopt;
+  }
+  static platform::SceneObject* HudPart(std::string_view name) {
+    platform::Transform* t = game::InterfaceManager::instance->object().transform().Find(name);
+    return t ? &t->object() : nullptr;
+  }
+};
+
+TEST_F(CityScreenTouch, ATapBesideEverythingFiresAndATapOnAnEnemyStillAims) {
+  LoadCity(19);
+  game::AimHandler* aim = game::AimHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(aim, nullptr);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(aim->screenTouchArea);
+  platform::SceneObject& area = *aim->screenTouchArea;
+  // The area never counts as the HUD: it is only the world pick's last resort.
+  const std::optional<platform::Vec2> p = AreaPoint(area);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(platform::UiEvents::PickUi(*p), nullptr);
+  EXPECT_FALSE(platform::UiEvents::IsPointerOverUi(*p));
+  // The tower's head replaces the battle head: the area goes with it.
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  hud->SwitchInterface(game::InterfaceType::Tower);
+  EXPECT_NE(platform::UiEvents::Pick(*p), &area);
+  hud->SwitchInterface(game::InterfaceType::Battle);
+  EXPECT_EQ(platform::UiEvents::Pick(*p), &area);
+
+  // An empty magazine: a press on the screen starts the reload.
+  game::HumanController& me = *battle->player;
+  ASSERT_TRUE(GameData::localCurrentGun());
+  ASSERT_NE(GameData::localCurrentGun()->getGunType(), 1);
+  battle->status = game::BattleManager::Status::NonBattle;
+  me._bulletCount = 0;
+  me.isReloading = false;
+  content::PlayerInput::TapScreenPoint(*p);
+  Frames(2);
+  EXPECT_TRUE(me.isReloading);
+  EXPECT_GT(me._reloadingCDTime, 0);
+
+  // An enemy placed before the camera: the tap on its body aims at it, not
+  // at the screen.
+  ASSERT_TRUE(battle->InitBattle());
+  ASSERT_FALSE(battle->enemys.empty());
+  game::HumanController& enemy = *battle->enemys[0];
+  for (const auto& other : battle->enemys)
+    if (other) other->object().SetActive(other.get() == &enemy);
+  game::SmoothCamera* camera = game::SmoothCamera::instance.get();
+  ASSERT_NE(camera, nullptr);
+  camera->isFollow = false;
+  platform::Tweens::KillTarget(camera->object());
+  const platform::Vec3 body = enemy.object().transform().position() + platform::Vec3{0, 1, 0};
+  camera->object().transform().SetPosition(body + platform::Vec3{0, 3, -6});
+  camera->object().transform().LookAt(body);
+  Frames(1);
+  me.isReloading = false;
+  me._reloadingCDTime = 0;
+  ASSERT_TRUE(content::PlayerInput::TapWorldPoint(body));
+  Frames(2);
+  EXPECT_EQ(aim->target.get(), &enemy);
+  EXPECT_FALSE(me.isReloading);  // the enemy took the tap
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(CityScreenTouch, TwoFingersOverTheTouchAreaPinchTheCamera) {
+  LoadCity(19);
+  game::AimHandler* aim = game::AimHandler::instance.get();
+  game::SmoothCamera* camera = game::SmoothCamera::instance.get();
+  ASSERT_NE(aim, nullptr);
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(aim->screenTouchArea);
+  // Two points side by side, both reaching the area.
+  std::optional<platform::Vec2> a;
+  for (float y = 100; y < 1200 && !a; y += 50)
+    for (float x = 60; x + 100 < 700 && !a; x += 50)
+      if (platform::UiEvents::Pick({x, y}) == aim->screenTouchArea.get() &&
+          platform::UiEvents::Pick({x + 100, y}) == aim->screenTouchArea.get())
+        a = platform::Vec2{x, y};
+  ASSERT_TRUE(a.has_value());
+  const float before = camera->_baseZoomValue;
+  platform::Input::PressTouch(0, *a);
+  platform::Input::PressTouch(1, *a + platform::Vec2{100, 0});
+  Frames(1);
+  platform::Input::MoveTouch(0, *a - platform::Vec2{0.2f, 0});
+  platform::Input::MoveTouch(1, *a + platform::Vec2{100.2f, 0});
+  Frames(1);
+  platform::Input::ReleaseTouch(0);
+  platform::Input::ReleaseTouch(1);
+  Frames(1);
+  EXPECT_NE(camera->_baseZoomValue, before);
+}
+
+// Every shown HUD button takes the tap at its own centre (none lies over
+// another), and the PvP buttons act: the unlocked one enters the tower, the
+// locked one tells when PvP opens.
+TEST_F(CityScreenTouch, EveryHudButtonTakesItsOwnCentreAndThePvpButtonsAct) {
+  LoadCity(19);
+  // The login's daily reward closed on its own button first.
+  game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
+  ASSERT_NE(daily, nullptr);
+  if (daily->group->activeSelf()) {
+    Frames(90);  // the window's punch
+    platform::SceneObject* close = nullptr;
+    for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
+      if (b->object().name() == "closeButton") close = &b->object();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+    Frames(2);
+  }
+  ASSERT_FALSE(daily->group->activeSelf());
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  int checked = 0;
+  for (platform::Button* button : hud->object().GetAllInChildren<platform::Button>()) {
+    platform::SceneObject& o = button->object();
+    auto* rect = o.Get<platform::UiRect>();
+    if (!o.activeInHierarchy() || !rect) continue;
+    const platform::Rect r = rect->screenRect();
+    platform::SceneObject* top = platform::UiEvents::PickUi({r.x + r.width / 2, r.y + r.height / 2});
+    ASSERT_NE(top, nullptr) << o.name();
+    EXPECT_TRUE(top == &o || top->transform().IsChildOf(o.transform()))
+        << o.name() << " lies under " << top->name();
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+  ASSERT_NE(tower, nullptr);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->miniGroup && popup->messageText);
+  ASSERT_TRUE(content::PlayerInput::PressButton("unlockedPvpButton"));
+  Frames(20);  // the toast's frame has grown
+  EXPECT_TRUE(popup->miniGroup->activeSelf());
+  EXPECT_EQ(popup->messageText->text(), game::GameText::LangMap(5038));
+  EXPECT_FALSE(tower->group->activeSelf());
+
+  battle->car->status = game::AIStatus::Move;  // between shops: the battle can stop
+  ASSERT_TRUE(content::PlayerInput::PressButton("pvpButton"));
+  for (int i = 0; i < 120 && !tower->group->activeSelf(); ++i) Frames(1);
+  EXPECT_TRUE(tower->group->activeSelf());
+  EXPECT_EQ(battle->status, game::BattleManager::Status::StopBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The equipment menu's tips sit on the HUD button that opens it: an
+// affordable level-up of a worn item raises the level-up tip there, and the
+// press that opens the menu takes it down.
+TEST_F(CityScreenTouch, TheMenusLevelUpTipShowsOnItsHudButtonUntilPressed) {
+  LoadCity(19);
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(menu->levelUpTip && menu->newTip && hud->characterButton);
+  EXPECT_TRUE(menu->levelUpTip->transform().IsChildOf(hud->characterButton->transform()));
+  EXPECT_TRUE(menu->newTip->transform().IsChildOf(hud->characterButton->transform()));
+  if (menu->isOpen()) menu->CloseMenuButton();
+  Frames(30);
+  menu->currentView = 0;
+  menu->disableLevelUpTips = {};
+  GameData::AddCoin(100000);  // every worn item's next level is affordable
+  menu->CheckEnoughToLevelUpEquipment();
+  ASSERT_TRUE(menu->levelUpTip->activeSelf());
+  EXPECT_TRUE(menu->levelUpTip->activeInHierarchy());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  Frames(3);
+  EXPECT_TRUE(menu->isOpen());
+  EXPECT_FALSE(menu->levelUpTip->activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The player's values stay hidden through the opening tutorials and the
+// third one reveals them; the auto-call-boss switch waits for the last one.
+TEST_F(CityScreenTouch, TheTutorialMasksRevealTheValuesAndTheAutoCallSwitchInTurn) {
+  game::TutorialManager* tutorial = game::TutorialManager::instance.get();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->dataBoxes.size(), 18u);
+  platform::SceneObject* values = HudPart(content::kPlayerValueGroup);
+  platform::SceneObject* autoCall = HudPart(content::kAutoCallBossSwitch);
+  ASSERT_NE(values, nullptr);
+  ASSERT_NE(autoCall, nullptr);
+  ASSERT_NE(game::InterfaceManager::instance->coinText.get(), nullptr);
+  EXPECT_TRUE(game::InterfaceManager::instance->coinText->object().transform().IsChildOf(values->transform()));
+  EXPECT_TRUE(game::InterfaceManager::instance->autoCallBossGroup->transform().IsChildOf(autoCall->transform()));
+
+  struct Case {
+    game::TutorialType type;
+    bool valuesShown;
+    bool autoCallShown;
+  };
+  const Case cases[] = {
+      {game::TutorialType::OpenUIPlayerValue, true, false},
+      {game::TutorialType::OpenUIAutoAttackBossButton, true, true},
+  };
+  for (const Case& c : cases) {
+    const auto index = static_cast<int32_t>(c.type);
+    // What a login just before the tutorial shows: the masks of the index before.
+    GameData::setLocalTutorialIndex(index - 1);
+    tutorial->LoginInitTutorialUI();
+    EXPECT_FALSE(values->activeSelf() && autoCall->activeSelf()) << index;
+    EXPECT_EQ(values->activeSelf(), index - 1 >= 2) << index;
+    EXPECT_FALSE(autoCall->activeSelf()) << index;
+    // The tutorial starts with its own masks and ends at once, one index on.
+    GameData::setLocalTutorialIndex(index);
+    tutorial->InitTutorial(c.type);
+    EXPECT_EQ(values->activeSelf(), c.valuesShown) << index;
+    EXPECT_EQ(autoCall->activeSelf(), c.autoCallShown) << index;
+    EXPECT_EQ(GameData::localTutorialIndex(), index + 1) << index;
+    EXPECT_FALSE(tutorial->group->activeSelf()) << index;
+  }
+}
+
+}  // namespace
