@@ -41,6 +41,7 @@
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
+#include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -266,6 +267,19 @@ bool ShooterPlayer::CloseLoginBonus() {
   return true;
 }
 
+bool ShooterPlayer::CloseLevelUp() {
+  // A level reached in a stage shows what it unlocks over the base room,
+  // until its close is tapped.
+  auto* popup = game::LvUpUnlockScript::GetInstance().get();
+  platform::SceneObject* whole = popup ? popup->Whole.get() : nullptr;
+  if (!whole || !whole->activeInHierarchy()) return false;
+  platform::SceneObject* close = popup->Scaler ? Child(&popup->Scaler->object(), "Close") : nullptr;
+  // It slides in first; its close is tapped once it is there.
+  if (close && PlayerInput::IsOnTop(*close) && std::abs(popup->Scaler->anchoredPosition().y) < 1.0f && hands_.Tap(close))
+    ++levelUpsClosed_;
+  return true;
+}
+
 namespace {
 
 // The shops visited between stages, in the order their spending matters:
@@ -342,7 +356,7 @@ void ShooterPlayer::VisitBase() {
     phase_ = Phase::Idle;
     return;
   }
-  if (CloseLoginBonus()) return;
+  if (CloseLoginBonus() || CloseLevelUp()) return;
   SettleSpend();
   if (Now() - phaseSince_ < kBaseStep) return;
   phaseSince_ = Now();
@@ -988,6 +1002,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"medkitsQueued", medkitsQueued_},
       {"bombsQueued", bombsQueued_},
       {"carUpgradesQueued", carUpgradesQueued_},
+      {"levelUpsClosed", levelUpsClosed_},
       {"baseCoinsSpent", baseCoinsSpent_},
       {"tutorPresses", tutorPresses_},
       {"tutorFights", tutorFights_},

@@ -146,6 +146,8 @@ class ShooterPlayer : public WorldPlayer {
   // Taps the login bonus popup's exit once it shows; true while the popup
   // stands over the base room.
   bool CloseLoginBonus();
+  // Taps the level-up popup's close once it has slid in; true while it shows.
+  bool CloseLevelUp();
   // The profile's kill counter (soldiers and civilians).
   static int64_t Kills();
 
@@ -176,7 +178,7 @@ class ShooterPlayer : public WorldPlayer {
     double at = 0;
   };
   Spend spend_;
-  int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0;
+  int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0, levelUpsClosed_ = 0;
   bool waitingFuel_ = false;
   static constexpr double kBonusPressGap = 1.0;  // the popup closes in 0.6 s
   static constexpr double kBonusWait = 3.0;      // it slides in in 0.6 s

@@ -41,6 +41,7 @@
 #include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -289,8 +290,8 @@ TEST_F(ShooterBaseScene, AMapPointThenPlayStartsThatStageChallengeOrArena) {
   }
 }
 
-// Too little fuel: play is waited on, not tapped into the fuel shop; the
-// map's base button closes the map.
+// A stage beyond the floor shows locked and takes no tap; the map's base
+// button closes the map and the room's buttons take taps again.
 TEST_F(ShooterBaseScene, TheMapsBaseButtonClosesItAndALockedPointTakesNoTap) {
   ASSERT_TRUE(OpenBase());
   game::WorldMapScript* map = OpenMap();
@@ -344,6 +345,22 @@ TEST_F(ShooterBaseScene, TheTutorialAdvancesByItsTapsAndTakesATypedName) {
   EXPECT_TRUE(press.activeInHierarchy());
   ASSERT_TRUE(Tap(&press, 2));
   EXPECT_EQ(tutor.stageNo, 1100);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// The level-up popup that a stage's level opens lies over the whole room;
+// its close, in the panel's corner, takes the tap once it has slid in.
+TEST_F(ShooterBaseScene, TheLevelUpPopupOverTheRoomClosesByItsTap) {
+  ASSERT_TRUE(OpenBase());
+  game::LvUpUnlockScript* popup = game::LvUpUnlockScript::GetInstance().get();
+  ASSERT_NE(popup, nullptr);
+  popup->Setup(2);
+  Frames(60);
+  ASSERT_TRUE(popup->Whole->activeInHierarchy());
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*Child(Room()->OverLookUI.get(), "WorldBtn")));
+  ASSERT_TRUE(Tap(Child(&popup->Scaler->object(), "Close")));
+  EXPECT_FALSE(popup->Whole->activeInHierarchy());
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*Child(Room()->OverLookUI.get(), "WorldBtn")));
   EXPECT_EQ(Errors(), 0);
 }
 
