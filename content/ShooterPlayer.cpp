@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "PlayerInput.h"
+#include "platform/ui/UiEvents.h"
 #include "ShooterSight.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -222,6 +223,16 @@ platform::SceneObject* ShooterPlayer::Child(platform::SceneObject* root, std::st
   return t ? &t->object() : nullptr;
 }
 
+std::string ShooterPlayer::Over(platform::SceneObject* button) {
+  if (!button) return "it is missing";
+  if (!button->activeInHierarchy()) return "it is hidden";
+  auto* rect = button->Get<platform::UiRect>();
+  if (!rect) return "it has no place";
+  const platform::Rect r = rect->screenRect();
+  platform::SceneObject* hit = platform::UiEvents::PickUi({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  return hit ? "under " + hit->name() : "nothing takes a tap there";
+}
+
 bool ShooterPlayer::PressTutor() {
   SettleSpend();
   auto* room = game::RealRoomScript::GetInstance().get();
@@ -378,6 +389,16 @@ void ShooterPlayer::VisitBase() {
         hands_.Tap(Child(mapPage, "BaseBtn"));
         break;
       }
+      // A tutorial phase may end inside a shop or the equipment page: the
+      // player leaves it by its exit.
+      if (room->ZoomedInId >= 0 && room->ZoomedInId < game::RealRoomScript::kShops) {
+        hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit"));
+        break;
+      }
+      if (room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy()) {
+        hands_.Tap(Child(room->ShopEquipUI.get(), "Exit"));
+        break;
+      }
       shopCursor_ = 0;
       next(BaseStep::NextShop);
       break;
@@ -432,7 +453,9 @@ void ShooterPlayer::VisitBase() {
         ++shopCursor_;
         next(BaseStep::NextShop);
       } else if (!hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) && waited()) {
-        platform::Log::Warning("ShooterPlayer: the shop's exit cannot be tapped; the base goes on");
+        platform::Log::Warning("ShooterPlayer: the shop's exit cannot be tapped (" +
+                               Over(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) +
+                               "); the base goes on");
         ++shopCursor_;
         next(BaseStep::OpenMap);
       }
@@ -442,7 +465,8 @@ void ShooterPlayer::VisitBase() {
         pointTapped_ = false;
         next(BaseStep::ChoosePoint);
       } else if (!hands_.Tap(Child(room->OverLookUI.get(), "WorldBtn")) && waited()) {
-        platform::Log::Warning("ShooterPlayer: the world map's button cannot be tapped; the base goes on");
+        platform::Log::Warning("ShooterPlayer: the world map's button cannot be tapped (" +
+                               Over(Child(room->OverLookUI.get(), "WorldBtn")) + "); the base goes on");
         next(BaseStep::Arrive);
       }
       break;

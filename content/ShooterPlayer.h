@@ -112,6 +112,8 @@ class ShooterPlayer : public WorldPlayer {
   void TapSpends(int64_t& counter);
   void SettleSpend();
   static platform::SceneObject* Child(platform::SceneObject* root, std::string_view path);
+  // Why a tap does not reach the button, for a warning.
+  static std::string Over(platform::SceneObject* button);
   // What the profile held before a stage, to tell its pay.
   void NoteBefore();
   // Gives the stage up through the exit panel.
