@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "PlayerInput.h"
-#include "platform/ui/UiEvents.h"
 #include "ShooterSight.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/UiEvents.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -253,7 +253,9 @@ bool ShooterPlayer::PressTutor() {
   if (!press || !press->object().activeInHierarchy()) return true;
   // The press that starts the tutorial's fight finds the player ready.
   if (tutor->stageNo == 2000) NoteBefore();
-  TapSpends(tutorCoinsSpent_);
+  // What a press buys in the base is the tutorial's spending; in its fight
+  // the coins picked up are the fight's pay.
+  if (phase_ != Phase::Fight) TapSpends(tutorCoinsSpent_);
   if (hands_.Tap(&press->object())) ++tutorPresses_;
   return true;
 }
