@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
@@ -26,6 +27,15 @@ bool ShooterHands::Tap(platform::SceneObject* button) {
   if (platform::Time::unscaledNowPrecise - tappedAt_ < kTapSettle) return false;
   if (!button || !PlayerInput::IsOnTop(*button) || !PlayerInput::PressButton(*button)) return false;
   tappedAt_ = platform::Time::unscaledNowPrecise;
+  return true;
+}
+
+bool ShooterHands::Type(platform::TextInput& field, std::string_view text) {
+  if (!field.object().activeInHierarchy() || !field.interactable) return false;
+  field.Focus();
+  field.SetText("");
+  field.Type(std::string(text));
+  field.EndEdit();
   return true;
 }
 

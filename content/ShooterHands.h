@@ -16,6 +16,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
+namespace platform {
+class TextInput;
+}
+
 namespace content {
 
 class ShooterHands {
@@ -29,6 +33,9 @@ class ShooterHands {
   // (nothing sent) otherwise.
   bool Tap(platform::SceneObject* button);
   bool Tap(std::string_view path) { return Tap(PlayerInput::FindByPath(path)); }
+  // Types into a text field as the keyboard does: it clears the field, types
+  // the whole text and ends the edit. False when the field is not on screen.
+  bool Type(platform::TextInput& field, std::string_view text);
   // Holds the button down (once) while it is on top; false when it is not on
   // screen, and the finger is lifted.
   bool Hold(platform::SceneObject* button);

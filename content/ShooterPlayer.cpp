@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/UiEvents.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -33,11 +34,15 @@
 #include "shooter/run/PlayerController.h"
 #include "profile/UserShop.h"
 #include "rules/VelkFormula.h"
+#include "platform/ui/TextInput.h"
 #include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
+#include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
+#include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -178,7 +183,8 @@ void ShooterPlayer::BeforeFrame() {
           }
         }
         phase_ = Phase::Base;
-        baseStep_ = 0;
+        baseStep_ = BaseStep::Arrive;
+        stepSince_ = Now();
         phaseSince_ = Now();
       }
       break;
@@ -197,26 +203,60 @@ void ShooterPlayer::AfterFrame() {
   if (!run->IsGameStarted()) EndStage(run->isWin);
 }
 
+void ShooterPlayer::TapSpends(int64_t& counter) {
+  SettleSpend();
+  auto profile = game::StaticHelper::GetUserProfile();
+  spend_ = {.counter = &counter, .coinsBefore = profile ? profile->getUserCoins() : 0, .at = Now()};
+}
+
+void ShooterPlayer::SettleSpend() {
+  // A tap's press lands a frame or two after it was sent.
+  if (!spend_.counter || Now() - spend_.at < kTapLands) return;
+  auto profile = game::StaticHelper::GetUserProfile();
+  *spend_.counter += spend_.coinsBefore - (profile ? profile->getUserCoins() : 0);
+  spend_ = {};
+}
+
+platform::SceneObject* ShooterPlayer::Child(platform::SceneObject* root, std::string_view path) {
+  if (!root) return nullptr;
+  platform::Transform* t = root->transform().Find(path);
+  return t ? &t->object() : nullptr;
+}
+
+std::string ShooterPlayer::Over(platform::SceneObject* button) {
+  if (!button) return "it is missing";
+  if (!button->activeInHierarchy()) return "it is hidden";
+  auto* rect = button->Get<platform::UiRect>();
+  if (!rect) return "it has no place";
+  const platform::Rect r = rect->screenRect();
+  platform::SceneObject* hit = platform::UiEvents::PickUi({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  return hit ? "under " + hit->name() : "nothing takes a tap there";
+}
+
 bool ShooterPlayer::PressTutor() {
+  SettleSpend();
   auto* room = game::RealRoomScript::GetInstance().get();
   game::TutorScript* tutor = room ? room->tutor.get() : nullptr;
-  if (!tutor || !tutor->object().activeInHierarchy()) return false;
+  if (!tutor || !tutor->IsShown()) return false;
   if (!tutor->canPress) return true;
   if (tutor->stageNo == 900) {
-    // The name inputter: the player types its name and confirms.
-    if (auto* name = tutor->name.get()) name->SetText("Scripted");
-    tutor->InputName();
-    ++tutorPresses_;
+    // The name inputter: once it has slid in, the player types its name and
+    // taps the confirm.
+    auto* inputter = tutor->NameInputter.get();
+    if (!inputter || std::abs(inputter->anchoredPosition().y) > 1.0f) return true;
+    auto* field = inputter->object().GetInChildren<platform::TextInput>();
+    if (field && field->text() != kName) hands_.Type(*field, kName);
+    if (hands_.Tap(Child(&inputter->object(), "Confirm"))) ++tutorPresses_;
     return true;
   }
   auto* press = tutor->ScreenPress.get();
   if (!press || !press->object().activeInHierarchy()) return true;
   // The press that starts the tutorial's fight finds the player ready.
   if (tutor->stageNo == 2000) NoteBefore();
-  const int64_t coins = game::StaticHelper::GetUserProfile()->getUserCoins();
-  tutor->PressNext();
-  tutorCoinsSpent_ += coins - game::StaticHelper::GetUserProfile()->getUserCoins();
-  ++tutorPresses_;
+  // What a press buys in the base is the tutorial's spending; in its fight
+  // the coins picked up are the fight's pay.
+  if (phase_ != Phase::Fight) TapSpends(tutorCoinsSpent_);
+  if (hands_.Tap(&press->object())) ++tutorPresses_;
   return true;
 }
 
@@ -236,135 +276,324 @@ bool ShooterPlayer::CloseLoginBonus() {
     bonusGivenUp_ = true;
     return false;
   }
-  if (PlayerInput::PressButton(*exit)) bonusPressedAt_ = Now();
+  if (hands_.Tap(exit)) bonusPressedAt_ = Now();
   return true;
+}
+
+bool ShooterPlayer::CloseLevelUp() {
+  // A level reached in a stage shows what it unlocks over the base room,
+  // until its close is tapped.
+  auto* popup = game::LvUpUnlockScript::GetInstance().get();
+  platform::SceneObject* whole = popup ? popup->Whole.get() : nullptr;
+  if (!whole || !whole->activeInHierarchy()) return false;
+  platform::SceneObject* close = popup->Scaler ? Child(&popup->Scaler->object(), "Close") : nullptr;
+  // It slides in first; its close is tapped once it is there.
+  if (close && PlayerInput::IsOnTop(*close) && std::abs(popup->Scaler->anchoredPosition().y) < 1.0f && hands_.Tap(close))
+    ++levelUpsClosed_;
+  return true;
+}
+
+namespace {
+
+// The shops visited between stages, in the order their spending matters:
+// the guns, the car that takes the highway's hits, then medkits and bombs.
+constexpr int32_t kShopOrder[] = {game::UserKey::Shop::Weapon, game::UserKey::Shop::Car,
+                                  game::UserKey::Shop::Medicine, game::UserKey::Shop::Bomb};
+
+bool Worn(const game::UserWeapon& w) {
+  if (w.getType() == game::UserKey::ItemType::Car) {
+    const auto& car = game::StaticHelper::GetUserCar();
+    return car && car->getId() == w.getId();
+  }
+  for (const auto& [slot, item] : *game::StaticHelper::GetUserProfile()->getUserEquiped())
+    if (slot != 100 && item && item->getId() == w.getId()) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ShooterPlayer::ShopOpen(int32_t shop) const {
+  // What the room's own test lets in: the car shop from floor 5, a lit shop.
+  if (shop == game::UserKey::Shop::Car && game::StaticHelper::GetUserProfile()->getUserCurrentFloor() < 5) return false;
+  auto* base = game::TheBaseScript::GetInstance().get();
+  return !base || base->GetShopLight(shop);
+}
+
+bool ShooterPlayer::ChooseBuy(int32_t shop) {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  auto* list = room ? room->itemListController.get() : nullptr;
+  if (!list) return false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& shops = *profile->getUserShopMap();
+  auto record = shops.find(shop);
+  // A full queue takes no more work.
+  if (record == shops.end() || record->second->getProduceQueue()->size() >= game::ShopJobQueue::kSlots) return false;
+  const float coins = static_cast<float>(profile->getUserCoins());
+  const bool stocked = shop == game::UserKey::Shop::Medicine || shop == game::UserKey::Shop::Bomb;
+  // The entries the list shows and a tap reaches: worn ones first, then the
+  // rest, each the first whose price the coins cover.
+  buy_ = {};
+  for (int pass = 0; pass < 2 && !buy_.cell; ++pass) {
+    for (auto& ref : list->cellList) {
+      game::ItemListCell* cell = ref.get();
+      if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy()) continue;
+      const game::UserWeapon& w = *cell->userWeapon;
+      if (w.getLevel() < 1 || Worn(w) != (pass == 0)) continue;
+      if (profile->getUserLevel() < game::VelkFormula::GetWeaponUnlockLv(w)) continue;
+      platform::SceneObject* press = Child(&cell->object(), "Press");
+      if (!press || !PlayerInput::IsOnTop(*press)) continue;
+      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // Items are made to keep a stock; their level rises once it is there.
+      const bool canMake = stocked && w.getAmount() < kStock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
+      if (!canUpgrade && !canMake) continue;
+      buy_ = {.cell = press, .id = w.getId(), .produce = canMake};
+      break;
+    }
+  }
+  return buy_.cell != nullptr;
+}
+
+platform::SceneObject* ShooterPlayer::BuyButton() const {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  auto* panel = room ? room->displayPanelScript.get() : nullptr;
+  if (!panel) return nullptr;
+  if (platform::SceneObject* both = panel->upgradeAndProduce_UI.get(); both && both->activeInHierarchy())
+    return Child(both, buy_.produce ? "upgradeAndProduce_Produce_UI/ProduceBtn" : "upgradeAndProduce_Upgrade_UI/UpgradeBtn");
+  return Child(panel->upgrade_UI.get(), "UpgradeBtn");
 }
 
 void ShooterPlayer::VisitBase() {
   auto* room = game::RealRoomScript::GetInstance().get();
   if (!room) {
-    phase_ = Phase::SetUp;  // no base room in the scene: straight to the stage
+    platform::Log::Error("shooter: no base room in \"Game\"; nothing to play");
+    phase_ = Phase::Idle;
     return;
   }
-  if (CloseLoginBonus()) return;
+  if (CloseLoginBonus() || CloseLevelUp()) return;
+  SettleSpend();
   if (Now() - phaseSince_ < kBaseStep) return;
   phaseSince_ = Now();
-  // The medicine shop every other visit, once the tutorial has lit it.
-  auto* base = game::TheBaseScript::GetInstance().get();
-  const bool medicine = baseVisits_ % 2 == 1 && (!base || base->GetShopLight(game::UserKey::Shop::Medicine));
-  const int32_t shop = medicine ? game::UserKey::Shop::Medicine : game::UserKey::Shop::Weapon;
-  switch (baseStep_++) {
-    case 0:
-      // The base room stands once the scene has opened it.
-      if (!room->object().activeInHierarchy()) baseStep_ = 0;
-      break;
-    case 1:
-      if (room->PressShop(shop)) ++shopsOpened_;
-      break;
-    case 2: ShopAction(shop); break;
-    case 3:
-      if (room->ZoomedInId >= 0) room->PressShopInUIExit();
-      break;
-    case 4: room->PressWorld(); break;
-    default: {
-      auto* map = game::WorldMapScript::GetInstance().get();
-      if (!map) {
-        ++baseVisits_;
-        phase_ = Phase::SetUp;
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto* map = game::WorldMapScript::GetInstance().get();
+  platform::SceneObject* mapPage = map ? map->page.get() : nullptr;
+  const bool mapOpen = mapPage && mapPage->activeInHierarchy();
+  auto waited = [this] { return Now() - stepSince_ > kPageWait; };
+  auto next = [this](BaseStep step) {
+    baseStep_ = step;
+    stepSince_ = Now();
+  };
+  switch (baseStep_) {
+    case BaseStep::Arrive:
+      // The base room stands once the scene has opened it; the map a stage
+      // was started from still lies over it.
+      if (!room->object().activeInHierarchy()) break;
+      if (mapOpen) {
+        hands_.Tap(Child(mapPage, "BaseBtn"));
         break;
       }
-      // The arena once its button shows (from floor 20), a challenge from its
-      // point; until then, and for the map itself, the stage the map offers.
-      const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
-      bool arena = false;
-      if (kind_ == Kind::Arena)
-        for (auto& b : map->ArenaBtn) arena = arena || Live(b);
-      game::MapPointScript* point = nullptr;
-      if (kind_ == Kind::Challenge) {
-        auto it = map->pointList_R.find(stage_);
-        if (it != map->pointList_R.end()) point = it->second.get();
+      // A tutorial phase may end inside a shop or the equipment page: the
+      // player leaves it by its exit.
+      if (room->ZoomedInId >= 0 && room->ZoomedInId < game::RealRoomScript::kShops) {
+        hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit"));
+        break;
       }
-      // A world-map run goes on from `stage`; the arena and challenge runs
-      // play the next stage of the map while they wait.
-      if (!arena && !point) {
-        playing_ = kind_ == Kind::Map ? stage_ : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
-        for (auto& region : map->pointLists)
-          for (auto& [k, ref] : region)
-            if (ref && ref->object().name() == std::to_string(playing_)) point = ref.get();
-      } else {
-        playing_ = arena ? 0 : stage_;
+      if (room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy()) {
+        hands_.Tap(Child(room->ShopEquipUI.get(), "Exit"));
+        break;
       }
-      challengeStarted_ = !arena && kind_ == Kind::Challenge && playing_ == stage_;
-      if (arena || (point && point->object().activeInHierarchy())) {
-        // Once chosen, the stage stays chosen while the fuel recovers: a
-        // player waits instead of pressing its point again and again.
-        if (!waitingFuel_) {
-          if (arena)
-            map->PressArena();
-          else
-            map->PressStage(point->object());
-          map->SetDiff(difficulty_);
-        }
-        if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
-          if (!waitingFuel_) ++fuelWaits_;
-          waitingFuel_ = true;  // and looks again next step
-          return;
-        }
-        waitingFuel_ = false;
-        ++baseVisits_;
-        arenaStarted_ = arena;
-        if (StartFromMap()) return;
-      } else {
-        ++baseVisits_;
+      shopCursor_ = 0;
+      next(BaseStep::NextShop);
+      break;
+    case BaseStep::NextShop: {
+      while (shopCursor_ < std::size(kShopOrder) && !ShopOpen(kShopOrder[shopCursor_])) ++shopCursor_;
+      if (shopCursor_ >= std::size(kShopOrder)) {
+        next(BaseStep::OpenMap);
+        break;
       }
-      // The map does not offer this stage yet: it is set up as asked.
-      if (map) map->PressBase();
-      room->Switch(false);
-      if (base) base->Switch(false);
-      ++directStarts_;
-      phase_ = Phase::SetUp;
+      shop_ = kShopOrder[shopCursor_];
+      if (hands_.Tap(room->ShopUI_Btn[static_cast<size_t>(shop_)].get())) next(BaseStep::InShop);
+      else if (waited()) ++shopCursor_;  // its label cannot be tapped: the next shop
       break;
     }
+    case BaseStep::InShop:
+      if (room->ZoomedInId == shop_ && room->itemListController && room->displayPanelScript) {
+        ++shopsOpened_;
+        next(ChooseBuy(shop_) ? BaseStep::ShowItem : BaseStep::LeaveShop);
+      } else if (waited()) {
+        ++shopCursor_;
+        next(BaseStep::NextShop);
+      }
+      break;
+    case BaseStep::ShowItem: {
+      auto* panel = room->displayPanelScript.get();
+      if (panel && panel->userWeapon && panel->userWeapon->getId() == buy_.id) {
+        next(BaseStep::Buy);
+      } else if (waited()) {
+        next(BaseStep::LeaveShop);
+      } else {
+        hands_.Tap(buy_.cell.get());
+      }
+      break;
+    }
+    case BaseStep::Buy: {
+      const auto& shops = *profile->getUserShopMap();
+      jobsBefore_ = shops.at(shop_)->getProduceQueue()->size();
+      TapSpends(baseCoinsSpent_);
+      if (hands_.Tap(BuyButton())) next(BaseStep::Bought);
+      else if (waited()) next(BaseStep::LeaveShop);
+      break;
+    }
+    case BaseStep::Bought:
+      if (profile->getUserShopMap()->at(shop_)->getProduceQueue()->size() > jobsBefore_) {
+        if (!buy_.produce) ++(shop_ == game::UserKey::Shop::Car ? carUpgradesQueued_ : upgradesQueued_);
+        else ++(shop_ == game::UserKey::Shop::Medicine ? medkitsQueued_ : bombsQueued_);
+      }
+      next(BaseStep::LeaveShop);
+      break;
+    case BaseStep::LeaveShop:
+      if (room->ZoomedInId < 0) {
+        ++shopCursor_;
+        next(BaseStep::NextShop);
+      } else if (!hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) && waited()) {
+        platform::Log::Warning("ShooterPlayer: the shop's exit cannot be tapped (" +
+                               Over(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) +
+                               "); the base goes on");
+        ++shopCursor_;
+        next(BaseStep::OpenMap);
+      }
+      break;
+    case BaseStep::OpenMap:
+      if (mapOpen) {
+        pointTapped_ = false;
+        next(BaseStep::ChoosePoint);
+      } else if (!hands_.Tap(Child(room->OverLookUI.get(), "WorldBtn")) && waited()) {
+        platform::Log::Warning("ShooterPlayer: the world map's button cannot be tapped (" +
+                               Over(Child(room->OverLookUI.get(), "WorldBtn")) + "); the base goes on");
+        next(BaseStep::Arrive);
+      }
+      break;
+    case BaseStep::ChoosePoint:
+      if (map) ChoosePoint(*map);
+      else next(BaseStep::Arrive);
+      break;
+    case BaseStep::Difficulty:
+      if (map->pressed_Diff == difficulty_ || waited()) {
+        next(BaseStep::Play);
+      } else if (map->Side_DiffUI && difficulty_ - 1 < static_cast<int32_t>(map->Side_DiffBtn.size())) {
+        if (auto* b = map->Side_DiffBtn[static_cast<size_t>(difficulty_ - 1)].get()) hands_.Tap(&b->object());
+      }
+      break;
+    case BaseStep::Play: {
+      // Once chosen, the stage stays chosen while the fuel recovers: a player
+      // waits instead of tapping play into the fuel shop.
+      if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
+        if (!waitingFuel_) ++fuelWaits_;
+        waitingFuel_ = true;
+        break;
+      }
+      waitingFuel_ = false;
+      // The side panel slides in before its play button is tapped.
+      auto* side = map->Side_UI.get();
+      if (side && std::abs(side->anchoredPosition().x - kSideIn) > 0.5f) {
+        if (waited()) {
+          pointTapped_ = false;
+          next(BaseStep::ChoosePoint);
+        }
+        break;
+      }
+      fuelBefore_ = game::StaticHelper::GetPlayerFuel();
+      NoteBefore();
+      if (hands_.Tap(map->Side_PlayBtn.get())) next(BaseStep::Started);
+      else if (waited()) next(BaseStep::ChoosePoint);
+      break;
+    }
+    case BaseStep::Started:
+      // The play switched the base room off and set the stage up.
+      if (!room->isShown) {
+        fuelSpent_ += fuelBefore_ - game::StaticHelper::GetPlayerFuel();
+        ++mapStarts_;
+        ++baseVisits_;
+        arenaStarted_ = map->isArena;
+        StageSetUp();
+      } else if (waited()) {
+        next(BaseStep::ChoosePoint);
+      }
+      break;
   }
 }
 
-void ShooterPlayer::ShopAction(int32_t shop) {
-  auto* room = game::RealRoomScript::GetInstance().get();
-  auto* list = room ? room->itemListController.get() : nullptr;
-  auto* panel = room ? room->displayPanelScript.get() : nullptr;
-  if (!list || !panel) return;
-  auto profile = game::StaticHelper::GetUserProfile();
-  game::UserShop& record = *profile->getUserShopMap()->at(shop);
-  const int64_t coins = profile->getUserCoins();
-  const size_t jobs = record.getProduceQueue()->size();
-  if (shop == game::UserKey::Shop::Weapon) {
-    // The first owned gun of the list, shown in the panel, then its upgrade.
-    for (auto& w : list->theList) {
-      if (w->getLevel() < 1) continue;
-      panel->Setup(shop, w);
-      panel->PressUpgrade();
-      break;
-    }
-    if (record.getProduceQueue()->size() > jobs) ++upgradesQueued_;
+void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
+  auto next = [this](BaseStep step) {
+    baseStep_ = step;
+    stepSince_ = Now();
+  };
+  const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+  // The arena once its button shows (from floor 20), a challenge from its
+  // point; until then, and for the map itself, the stage the map offers.
+  platform::SceneObject* arena = nullptr;
+  if (kind_ == Kind::Arena)
+    for (auto& b : map.ArenaBtn)
+      if (Live(b)) arena = b.get();
+  game::MapPointScript* point = nullptr;
+  int32_t region = 0;
+  if (kind_ == Kind::Challenge) {
+    auto it = map.pointList_R.find(stage_);
+    if (it != map.pointList_R.end()) point = it->second.get();
+  }
+  // A world-map run goes on from `stage`; the arena and challenge runs play
+  // the next stage of the map while they wait.
+  if (!arena && !(point && point->object().activeInHierarchy())) {
+    point = nullptr;
+    playing_ = kind_ == Kind::Map ? stage_ : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    for (int32_t r = 0; r < game::WorldMapScript::kRegions; ++r)
+      for (auto& [k, ref] : map.pointLists[static_cast<size_t>(r)])
+        if (ref && ref->id == playing_) {
+          point = ref.get();
+          region = r;
+        }
   } else {
-    panel->PressProduce();
-    if (record.getProduceQueue()->size() > jobs) ++medkitsQueued_;
+    playing_ = arena ? 0 : stage_;
   }
-  baseCoinsSpent_ += coins - profile->getUserCoins();
+  challengeStarted_ = !arena && kind_ == Kind::Challenge && playing_ == stage_;
+  if (arena) {
+    if (map.isArena && pointTapped_) next(BaseStep::Play);
+    else if (hands_.Tap(arena)) pointTapped_ = true;
+    return;
+  }
+  // The map shows one region at a time; its plane flies on to the next.
+  if (point && !challengeStarted_ && region != map.region_Id && PlaneReaches(region, floor)) {
+    for (auto& b : map.PlaneBtn)
+      if (Live(b)) hands_.Tap(b.get());
+    return;
+  }
+  if (point && point->state != game::MapPointScript::State::Locked && PlayerInput::IsOnTop(point->object())) {
+    const bool chosen = challengeStarted_ ? map.isChallenge && map.pressed_Id == stage_
+                                          : !map.isChallenge && !map.isArena && map.pressed_Id == playing_;
+    // Chosen once the point took its tap this visit (the map also keeps the
+    // last choice, with its side panel out).
+    if (chosen && pointTapped_) next(challengeStarted_ ? BaseStep::Difficulty : BaseStep::Play);
+    else if (hands_.Tap(&point->object())) pointTapped_ = true;
+    return;
+  }
+  // The map does not offer this stage: only the developers' `--stage` beyond
+  // the floor gets here, and it is set up directly.
+  // The map is closed by its own button first.
+  if (map.page.get() && map.page->activeInHierarchy()) {
+    hands_.Tap(Child(map.page.get(), "BaseBtn"));
+    return;
+  }
+  auto* room = game::RealRoomScript::GetInstance().get();
+  if (room) room->Switch(false);
+  if (auto* base = game::TheBaseScript::GetInstance().get()) base->Switch(false);
+  ++baseVisits_;
+  ++directStarts_;
+  phase_ = Phase::SetUp;
 }
 
-bool ShooterPlayer::StartFromMap() {
-  auto* map = game::WorldMapScript::GetInstance().get();
-  game::FPSGameCanter* run = Run();
-  if (!map || !run || !Player()) return false;
-  const int32_t fuel = game::StaticHelper::GetPlayerFuel();
-  NoteBefore();
-  if (!map->PressPlay()) return false;
-  fuelSpent_ += fuel - game::StaticHelper::GetPlayerFuel();
-  map->PressBase();
-  ++mapStarts_;
-  StageSetUp();
-  return true;
+bool ShooterPlayer::PlaneReaches(int32_t region, int32_t floor) {
+  // The plane's own rule: region II from floor 56, III from 96, IV from 136.
+  static constexpr int32_t kFrom[game::WorldMapScript::kRegions] = {0, 56, 96, 136};
+  return region >= 0 && region < game::WorldMapScript::kRegions && floor >= kFrom[region];
 }
 
 void ShooterPlayer::NoteBefore() {
@@ -797,6 +1026,9 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"shopsOpened", shopsOpened_},
       {"upgradesQueued", upgradesQueued_},
       {"medkitsQueued", medkitsQueued_},
+      {"bombsQueued", bombsQueued_},
+      {"carUpgradesQueued", carUpgradesQueued_},
+      {"levelUpsClosed", levelUpsClosed_},
       {"baseCoinsSpent", baseCoinsSpent_},
       {"tutorPresses", tutorPresses_},
       {"tutorFights", tutorFights_},

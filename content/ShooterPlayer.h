@@ -1,17 +1,23 @@
 #pragma once
 // The shooter world's scripted player. Before each stage it visits the base
-// room (which the scene opens): it enters a shop (the weapon shop to queue an
-// upgrade of its first owned gun, the medicine shop to queue a medkit, in
-// turns), leaves it, opens the world map and starts from there the stage the
-// map offers (a stage the map does not show yet is set up directly; too
-// little fuel waits in the base for the recovery). A base tutorial that shows
-// (on a new profile's first return from a stage) is pressed through, name and
-// fight included. Stages come from settings `stageKind` (world-map stages, a
-// challenge or the arena), `stage` and `difficulty`: world-map stages follow
-// one another from `stage` on (a lost one is tried again: the current floor's
-// until it is won, one beyond it kRetries times in all: once); a challenge is
-// started from its map point; the arena once its button shows on the map
-// (from floor 20), the next map stage until then.
+// room (which the scene opens) and acts there by taps only: in each open shop
+// (guns, the car, medkits, bombs) it shows in the detail panel the best item
+// the coins cover, worn items first, and queues its upgrade (medkits and
+// bombs are made until a small stock is there); it leaves the shop by its
+// exit, opens the world map by its button and starts from there the stage
+// the map offers (its point, the plane to the point's region, a
+// challenge's difficulty, play; too little fuel waits in the map for the
+// recovery). A base tutorial that shows (on a new profile's first return
+// from a stage) is pressed through by its full-screen press, the name typed
+// into its field and confirmed. Stages come from settings `stageKind`
+// (world-map stages, a challenge or the arena), `stage` and `difficulty`:
+// world-map stages follow one another from `stage` on (a lost one is tried
+// again: the current floor's until it is won, one beyond it kRetries times
+// in all: once); a challenge is started from its map point; the arena once
+// its button shows on the map (from floor 20), the next map stage until
+// then. A `stage` the map does not offer yet (beyond the profile's floor) is
+// the developers' way in: it is set up directly. The map gives a stage
+// difficulty 1 (its difficulty buttons show for challenges only).
 //
 // In a stage it acts through the HUD only (ShooterHands): the stage cover's
 // start, the stick to walk or steer, the view pad to turn the sight onto the
@@ -29,6 +35,7 @@
 // logs one warning and reports `stalledAt`.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
@@ -39,6 +46,7 @@
 
 namespace game {
 class PlayerController;
+class WorldMapScript;
 }
 
 namespace content {
@@ -89,8 +97,23 @@ class ShooterPlayer : public WorldPlayer {
   // while it shows.
   bool PressTutor();
   void VisitBase();
-  void ShopAction(int32_t shop);
-  bool StartFromMap();
+  // The map's step of a visit: the point (or the arena), the plane to its
+  // region, then play; or the developers' direct set-up.
+  void ChoosePoint(game::WorldMapScript& map);
+  static bool PlaneReaches(int32_t region, int32_t floor);
+  // Whether the room lets the player into the shop (its lights, the floor).
+  bool ShopOpen(int32_t shop) const;
+  // Picks in the open shop's list what to buy; false when nothing fits.
+  bool ChooseBuy(int32_t shop);
+  // The detail panel's button for the chosen buy, where it shows.
+  platform::SceneObject* BuyButton() const;
+  // The coins a tap about to be sent spends are added to `counter` once it
+  // has landed.
+  void TapSpends(int64_t& counter);
+  void SettleSpend();
+  static platform::SceneObject* Child(platform::SceneObject* root, std::string_view path);
+  // Why a tap does not reach the button, for a warning.
+  static std::string Over(platform::SceneObject* button);
   // What the profile held before a stage, to tell its pay.
   void NoteBefore();
   // Gives the stage up through the exit panel.
@@ -125,11 +148,39 @@ class ShooterPlayer : public WorldPlayer {
   // Taps the login bonus popup's exit once it shows; true while the popup
   // stands over the base room.
   bool CloseLoginBonus();
+  // Taps the level-up popup's close once it has slid in; true while it shows.
+  bool CloseLevelUp();
   // The profile's kill counter (soldiers and civilians).
   static int64_t Kills();
 
   Phase phase_ = Phase::Base;
-  int32_t baseStep_ = 0;
+  // A base visit's steps, each one tap and a look at what it did.
+  enum class BaseStep { Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop, OpenMap, ChoosePoint, Difficulty, Play, Started };
+  static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
+  static constexpr double kTapLands = 0.05;  // a tap's press has landed by then
+  static constexpr float kSideIn = 50.0f;    // the map's side panel's place once in
+  static constexpr int64_t kStock = 3;       // medkits and bombs kept
+  static constexpr const char* kName = "Scripted";
+  BaseStep baseStep_ = BaseStep::Arrive;
+  double stepSince_ = 0;
+  size_t shopCursor_ = 0;
+  int32_t shop_ = 0;
+  size_t jobsBefore_ = 0;
+  int32_t fuelBefore_ = 0;
+  bool pointTapped_ = false;
+  struct Buy {
+    platform::Ref<platform::SceneObject> cell;  // the list entry's press
+    int32_t id = 0;
+    bool produce = false;  // made for stock rather than upgraded
+  };
+  Buy buy_;
+  struct Spend {
+    int64_t* counter = nullptr;
+    int64_t coinsBefore = 0;
+    double at = 0;
+  };
+  Spend spend_;
+  int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0, levelUpsClosed_ = 0;
   bool waitingFuel_ = false;
   static constexpr double kBonusPressGap = 1.0;  // the popup closes in 0.6 s
   static constexpr double kBonusWait = 3.0;      // it slides in in 0.6 s

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "shooter/base/RealRoomScript.h"
+#include "shooter/run/BattleUIManager.h"
 #include "shooter/run/KavoCenter.h"
 
 namespace content {
@@ -21,6 +22,9 @@ void BaseRoomOpening::Open() {
   }
   room->Setup();
   room->Switch(true);
+  // In the base the stage HUD is off, as after every stage: it would lie
+  // over the room's buttons. The world map's play switches it on.
+  if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SwitchOff();
 }
 
 }  // namespace content

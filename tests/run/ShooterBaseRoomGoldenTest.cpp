@@ -1,6 +1,7 @@
 // The shooter world's run through the base room is deterministic: before each
-// stage the scripted player enters a shop and queues work with its coins,
-// opens the world map and starts the stage from its point; on the first
+// stage the scripted player enters the open shops by taps and queues work
+// with its coins, opens the world map and starts the stage from its point by
+// taps; on the first
 // return of a new profile it presses through the base tutorial's opening,
 // its fight and its middle phase. A fixed seed ends in the same summary and
 // state hashes on every run, and nothing logs an error.
@@ -34,13 +35,16 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   EXPECT_EQ(Number(world, "stagesWon"), 2) << world;
   EXPECT_NE(first.find("\"stageResults\":\"1:won 2:won 3:lost\""), std::string::npos) << world;
   EXPECT_EQ(Number(world, "baseVisits"), 3) << world;
-  EXPECT_EQ(Number(world, "shopsOpened"), 3) << world;
+  // Every lit shop is entered: on the first visit the gun, medicine and bomb
+  // shops (the tutorial dims the last two on the first return), then the gun
+  // shop alone.
+  EXPECT_EQ(Number(world, "shopsOpened"), 5) << world;
   EXPECT_EQ(Number(world, "mapStarts"), 3) << world;
   EXPECT_EQ(Number(world, "directStarts"), 0) << world;
   EXPECT_GT(Number(world, "fuelSpent"), 0) << world;
-  // The visits queued gun upgrades for coins; the medicine shop stays dark
-  // until a later tutorial phase lights it.
-  EXPECT_GE(Number(world, "upgradesQueued"), 1) << world;
+  // Each visit queued an upgrade of the worn gun for coins; the medicine
+  // shop has no medkit owned before a later tutorial phase gives one.
+  EXPECT_EQ(Number(world, "upgradesQueued"), 3) << world;
   EXPECT_EQ(Number(world, "medkitsQueued"), 0) << world;
   EXPECT_GT(Number(world, "baseCoinsSpent"), 0) << world;
   // The tutorial ran its opening with its fight and its middle phase.

@@ -14,6 +14,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RecycledList.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
 #include "shooter/base/AllItemCell.h"
 #include "shooter/base/AllItemController.h"
@@ -43,12 +45,28 @@ using platform::SceneObject;
 
 // Holders per region: 54, 41, 41 and 25 stages, 161 in all.
 constexpr int kHolders[game::WorldMapScript::kRegions] = {54, 41, 41, 25};
+// Where the map shows each region (its moving rectangle's place and the map
+// picture's mirroring, as the page sets them).
+constexpr platform::Vec2 kRegionAt[game::WorldMapScript::kRegions] = {
+    {364.5f, 515.4385f}, {-364.5f, -454.6701f}, {66.994f, -8.6782f}, {364.5f, -663.5f}};
+constexpr platform::Vec2 kRegionMirror[game::WorldMapScript::kRegions] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+// The points of a region stand on the left of the screen, seven to a row,
+// clear of the side panel that slides in on the right.
+constexpr int kPointsPerRow = 7;
+constexpr float kPointLeft = -620, kPointTop = 290, kPointStepX = 70, kPointStepY = 80;
+// The side panel's holder: the panel's "in" place (x 50) puts it on the
+// right of the screen, its "out" place (x 400) beyond the screen's edge.
+constexpr float kSideHolderX = 450;
 
 void BuildWorldMap(SceneObject& root) {
   root.SetName("WorldMap");
+  if (!root.Get<platform::UiRect>()) root.Add<platform::UiRect>().SetSize({1334, 750});
   auto& map = root.Add<game::WorldMapScript>();
   map.page = root;
-  map.MoveMap = UiObject("MoveMap", root, {0, 0}, {1334, 750}).Add<platform::UiRect>();
+  // The map's picture under everything: taps beside the points stay on the page.
+  UiObject("MapBackdrop", root, {0, 0}, {1334, 750}).Add<platform::Image>();
+  // The map moves by the object's own rectangle.
+  map.MoveMap = UiObject("MoveMap", root, {0, 0}, {1334, 750}).Get<platform::UiRect>();
   map.BigMap = UiObject("BigMap", map.MoveMap->object(), {0, 0}, {1334, 750});
   auto& tpl = UiObject("TheMapItem", root, {0, 0}, {60, 60});
   auto& point = tpl.Add<game::MapPointScript>();
@@ -57,47 +75,101 @@ void BuildWorldMap(SceneObject& root) {
   point.Lock = UiObject("Lock", tpl, {0, 0}, {30, 30});
   point.Boss = UiObject("Boss", tpl, {0, 0}, {30, 30});
   point.Ring = UiObject("Ring", tpl, {0, 0}, {70, 70});
-  point.theButton = tpl.Add<platform::Button>();
+  // The point's picture takes the tap; its button hands the point itself to
+  // the map (each copy binds to its own point).
+  tpl.Add<platform::Image>();
+  auto& pointButton = tpl.Add<platform::Button>();
+  point.theButton = pointButton;
+  {
+    platform::Ref<game::MapPointScript> self(point);
+    platform::Ref<game::WorldMapScript> owner(map);
+    pointButton.onClick.Subscribe(tpl, [self, owner] {
+      if (self && owner) owner->PressStage(self->object());
+    });
+  }
   tpl.SetActive(false);
   map.TheMapItem = tpl;
   for (int r = 0; r < game::WorldMapScript::kRegions; ++r) {
+    // Lines under the points: a line ends on a point's centre.
+    map.LineParent[r] = UiObject("Line_parent" + std::to_string(r + 1), *map.BigMap, {0, 0}, {1334, 750});
     auto& parent = UiObject("WorldMap_MapParent" + std::to_string(r + 1), *map.BigMap, {0, 0}, {1334, 750});
     map.MapParent[r] = parent;
-    map.LineParent[r] = UiObject("Line_parent" + std::to_string(r + 1), *map.BigMap, {0, 0}, {1334, 750});
     // Only stage holders live under a point parent: their count is the next region's offset.
     map.Home.push_back(UiObject("Home" + std::to_string(r + 1), *map.BigMap, {0, 0}, {80, 80}));
     map.TheStar.push_back(UiObject("TheStar" + std::to_string(r + 1), root, {-600.0f + 40.0f * r, 340}, {30, 30}));
     for (int k = 1; k <= kHolders[r]; ++k) {
-      // A winding path of points, ten to a row.
-      float x = -600.0f + 120.0f * ((k - 1) % 10);
-      float y = 300.0f - 110.0f * ((k - 1) / 10);
-      UiObject("Point (" + std::to_string(k) + ")", parent, {x, y}, {60, 60});
+      // Where the point shows on screen, taken back through the region's
+      // place and mirroring to the holder's place on the map.
+      const float sx = kPointLeft + kPointStepX * static_cast<float>((k - 1) % kPointsPerRow);
+      const float sy = kPointTop - kPointStepY * static_cast<float>((k - 1) / kPointsPerRow);
+      const platform::Vec2 at{(sx - kRegionAt[r].x) * kRegionMirror[r].x, (sy - kRegionAt[r].y) * kRegionMirror[r].y};
+      UiObject("Point (" + std::to_string(k) + ")", parent, at, {60, 60});
     }
   }
+  // The challenges show with region I, in the middle column.
   auto& challenges = UiObject("WorldMap_RepeatParent", *map.BigMap, {0, 0}, {1334, 750});
   map.WorldMap_RepeatParent = challenges;
-  for (int n = 1; n <= 3; ++n) UiObject("R" + std::to_string(n), challenges, {500, 200.0f - 120.0f * n}, {60, 60});
-  map.PlaneBtn.push_back(UiObject("PlaneBtn", root, {600, -300}, {100, 60}));
-  map.ArenaBtn.push_back(UiObject("ArenaBtn", root, {600, -200}, {100, 60}));
+  for (int n = 1; n <= 3; ++n)
+    UiObject("R" + std::to_string(n), challenges,
+             {-90.0f - kRegionAt[0].x, 250.0f - 90.0f * static_cast<float>(n - 1) - kRegionAt[0].y}, {60, 60});
+  auto& plane = TappableButton("PlaneBtn", root, map, [](game::WorldMapScript& m) { m.PressPlane(); }, {-90, -120});
+  plane.Get<platform::UiRect>()->SetSize({100, 60});
+  map.PlaneBtn.push_back(plane);
+  auto& arena = TappableButton("ArenaBtn", root, map, [](game::WorldMapScript& m) { m.PressArena(); }, {-90, -200});
+  arena.Get<platform::UiRect>()->SetSize({100, 60});
+  map.ArenaBtn.push_back(arena);
   map.warningPanel = UiObject("warningPanel", root, {0, 330}, {400, 40});
-  map.worldBtn = UiObject("worldBtn", root, {0, -300}, {120, 60}).Add<platform::UiRect>();
-  auto& side = UiObject("Side_UI", root, {400, 0}, {400, 600});
-  map.Side_UI = side.Add<platform::UiRect>();
-  map.Side_Topic = UiLabel("Side_Topic", side, {0, 250}, {360, 40}, "");
-  map.Side_Reward = UiLabel("Side_Reward", side, {0, -150}, {360, 40}, "");
-  map.Side_FuelCost = UiLabel("Side_FuelCost", side, {0, -200}, {360, 40}, "");
-  map.Side_DiffUI = UiObject("Side_DiffUI", side, {0, -50}, {360, 60});
-  map.Side_PlayBtn = UiObject("Side_PlayBtn", side, {0, -260}, {200, 60});
+  map.worldBtn = UiObject("worldBtn", root, {0, -300}, {120, 60}).Get<platform::UiRect>();
+  auto& sideHolder = UiObject("Side_Holder", root, {kSideHolderX, 0}, {360, 560});
+  auto& side = UiObject("Side_UI", sideHolder, {400, 0}, {360, 560});
+  side.Add<platform::Image>();
+  map.Side_UI = side.Get<platform::UiRect>();
+  map.Side_Topic = UiLabel("Side_Topic", side, {0, 230}, {320, 40}, "");
+  map.Side_Reward = UiLabel("Side_Reward", side, {0, -110}, {320, 40}, "");
+  map.Side_FuelCost = UiLabel("Side_FuelCost", side, {0, -150}, {320, 40}, "");
+  auto& diff = UiObject("Side_DiffUI", side, {0, -40}, {340, 60});
+  map.Side_DiffUI = diff;
+  for (int d = 1; d <= 3; ++d) {
+    auto& b = TappableButton("Diff" + std::to_string(d), diff, map, [d](game::WorldMapScript& m) { m.PressDiff(d); },
+                             {-110.0f + 110.0f * static_cast<float>(d - 1), 0});
+    b.Get<platform::UiRect>()->SetSize({100, 50});
+    auto& look = b.Add<game::SpriteChooser>();
+    look.theImage = b.Get<platform::Image>();
+    look.item.clear();
+    for (const char* state : {"Diff_On", "Diff_Off"}) {
+      auto sprite = std::make_shared<platform::Sprite>();
+      sprite->name = std::string(state) + std::to_string(d);
+      sprite->size = {100, 50};
+      look.item.push_back(std::move(sprite));
+    }
+    map.Side_DiffBtn.push_back(look);
+  }
+  auto& play = TappableButton("Side_PlayBtn", side, map, [](game::WorldMapScript& m) { m.PressPlay(); }, {0, -220});
+  play.Get<platform::UiRect>()->SetSize({200, 60});
+  map.Side_PlayBtn = play;
+  auto& closeSide = TappableButton("Side_Exit", side, map, [](game::WorldMapScript& m) { m.PressExitSide(); }, {140, 230});
+  closeSide.Get<platform::UiRect>()->SetSize({50, 50});
+  auto& base = TappableButton("BaseBtn", root, map, [](game::WorldMapScript& m) { m.PressBase(); }, {590, 330});
+  base.Get<platform::UiRect>()->SetSize({120, 60});
   auto& story = UiObject("StoryPanel_UI", root, {0, -800}, {1200, 200});
   map.StoryPanel_UI = story.Get<platform::UiRect>();
   auto& speech = UiLabel("Story_speech", story, {100, 0}, {1000, 160}, "");
   map.Story_speech = speech.object().Add<game::SpeechTyper>();
   auto& line = UiObject("Line_pf", root, {0, 0}, {10, 10});
-  line.Add<platform::Image>();
+  // A line only shows the way: it takes no taps.
+  line.Add<platform::Image>().pointerTarget = false;
   map.Line_pf = line.Add<game::MakeLine2D>();
   for (int i = 0; i < 4; ++i)
     map.TheSky.push_back(std::make_shared<platform::Material>("Skybox", i < 2 ? "NightSky" + std::to_string(i + 1)
                                                                                 : "DaySky" + std::to_string(i - 1)));
+}
+
+// A button of the detail panel at a place in its area, with a picture.
+SceneObject& PanelButton(std::string name, SceneObject& area, game::DisplayPanelScript& panel,
+                         void (game::DisplayPanelScript::*press)(), platform::Vec2 at) {
+  auto& b = TappableButton(std::move(name), area, panel, [press](game::DisplayPanelScript& p) { (p.*press)(); }, at);
+  b.Get<platform::UiRect>()->SetSize({160, 40});
+  return b;
 }
 
 void BuildDisplayPanel(SceneObject& root) {
@@ -110,18 +182,38 @@ void BuildDisplayPanel(SceneObject& root) {
   panel.weapon_Damage = UiLabel("weapon_Damage", *panel.weapon_UI, {0, 60}, {300, 30}, "");
   panel.weapon_UI_nextLv = UiObject("weapon_UI_nextLv", *panel.weapon_UI, {150, 60}, {100, 30});
   panel.weapon_NextDamage = UiLabel("weapon_NextDamage", *panel.weapon_UI_nextLv, {0, 0}, {100, 30}, "");
+  // The lower areas share one place: one of them shows at a time, each with
+  // its own buttons.
   panel.upgrade_UI = UiObject("upgrade_UI", root, {0, -150}, {400, 80});
-  panel.upgrade_Cost = UiLabel("upgrade_Cost", *panel.upgrade_UI, {-100, 0}, {150, 30}, "");
-  panel.upgrade_Time = UiLabel("upgrade_Time", *panel.upgrade_UI, {100, 0}, {150, 30}, "");
+  panel.upgrade_Cost = UiLabel("upgrade_Cost", *panel.upgrade_UI, {-120, 25}, {150, 30}, "");
+  panel.upgrade_Time = UiLabel("upgrade_Time", *panel.upgrade_UI, {120, 25}, {150, 30}, "");
+  PanelButton("UpgradeBtn", *panel.upgrade_UI, panel, &game::DisplayPanelScript::PressUpgrade, {0, -10});
   panel.purchase_UI = UiObject("purchase_UI", root, {0, -150}, {400, 80});
-  panel.purchase_Cost = UiLabel("purchase_Cost", *panel.purchase_UI, {0, 0}, {150, 30}, "");
+  panel.purchase_Cost = UiLabel("purchase_Cost", *panel.purchase_UI, {0, 25}, {150, 30}, "");
+  PanelButton("PurchaseBtn", *panel.purchase_UI, panel, &game::DisplayPanelScript::PressPurchase, {0, -10});
+  auto& both = UiObject("upgradeAndProduce_UI", root, {0, -150}, {400, 80});
+  panel.upgradeAndProduce_UI = both;
+  auto& up = UiObject("upgradeAndProduce_Upgrade_UI", both, {-100, 0}, {190, 80});
+  panel.upgradeAndProduce_Upgrade_UI = up;
+  panel.upgradeAndProduce_Upgrade_Cost = UiLabel("Cost", up, {-45, 25}, {90, 30}, "");
+  panel.upgradeAndProduce_Upgrade_Time = UiLabel("Time", up, {45, 25}, {90, 30}, "");
+  PanelButton("UpgradeBtn", up, panel, &game::DisplayPanelScript::PressUpgrade, {0, -10});
+  auto& make = UiObject("upgradeAndProduce_Produce_UI", both, {100, 0}, {190, 80});
+  panel.upgradeAndProduce_Produce_UI = make;
+  panel.upgradeAndProduce_Produce_Cost = UiLabel("Cost", make, {-45, 25}, {90, 30}, "");
+  panel.upgradeAndProduce_Produce_Time = UiLabel("Time", make, {45, 25}, {90, 30}, "");
+  PanelButton("ProduceBtn", make, panel, &game::DisplayPanelScript::PressProduce, {0, -10});
+  panel.combine_UI = UiObject("combine_UI", root, {0, -150}, {400, 80});
+  PanelButton("CombineBtn", *panel.combine_UI, panel, &game::DisplayPanelScript::PressCombine, {0, -10});
   panel.progress_UI = UiObject("progress_UI", root, {0, -250}, {400, 80});
   for (int k = 0; k < 4; ++k) {
     auto& box = UiObject("progress_Box" + std::to_string(k), *panel.progress_UI, {-150.0f + 100.0f * k, 0}, {90, 60});
     panel.progress_Time[k] = UiLabel("progress_Time", box, {0, -20}, {90, 20}, "");
   }
-  panel.progress_Skip = UiObject("progress_Skip", *panel.progress_UI, {200, 0}, {80, 40});
-  panel.progress_SkipCost = UiLabel("progress_SkipCost", *panel.progress_Skip, {0, 0}, {80, 40}, "");
+  auto& skip = PanelButton("progress_Skip", *panel.progress_UI, panel, &game::DisplayPanelScript::PressSkipBuilding, {240, 0});
+  skip.Get<platform::UiRect>()->SetSize({80, 40});
+  panel.progress_Skip = skip;
+  panel.progress_SkipCost = UiLabel("progress_SkipCost", skip, {0, 0}, {80, 40}, "");
 }
 
 void BuildShopConfirm(SceneObject& root) {
@@ -132,8 +224,11 @@ void BuildShopConfirm(SceneObject& root) {
   popup.ReturnCoin = UiLabel("ReturnCoin", root, {0, 0}, {200, 40}, "");
   auto& gem = UiObject("NeedGemBox", root, {0, 0}, {200, 40});
   popup.NeedGem = UiLabel("NeedGem", gem, {0, 0}, {200, 40}, "");
-  popup.ConfirmBtn = UiObject("ConfirmBtn", root, {-100, -120}, {160, 60});
-  popup.CancelBtn = UiObject("CancelBtn", root, {100, -120}, {160, 60});
+  popup.ConfirmBtn = TappableButton("ConfirmBtn", root, popup, [](game::ShopConfirmScript& c) { c.PressConfirm(); }, {-100, -120});
+  popup.ConfirmBtn->Get<platform::UiRect>()->SetSize({160, 60});
+  popup.CancelBtn = TappableButton("CancelBtn", root, popup, [](game::ShopConfirmScript& c) { c.PressCancel(); }, {100, -120});
+  popup.CancelBtn->Get<platform::UiRect>()->SetSize({160, 60});
+  TappableButton("TheExit", root, popup, [](game::ShopConfirmScript& c) { c.PressExit(); }, {220, 170});
 }
 
 void BuildWeaponBar(SceneObject& root) {
@@ -141,6 +236,8 @@ void BuildWeaponBar(SceneObject& root) {
   UiObject("Frame", root, {-450, 0}, {300, 600});
   auto& list = root.Add<game::ItemListController>();
   auto& view = UiObject("Scroll", root, {-450, 0}, {300, 600});
+  // The cell past the view's edge takes no tap.
+  view.Add<platform::Mask>();
   auto& scroller = view.Add<platform::RecycledList>();
   scroller.SetSpacing(10);
   list.myScroller = scroller;
@@ -157,7 +254,9 @@ void BuildWeaponBar(SceneObject& root) {
   cell.LockRoom = Text("LockRoom", UiObject("LockRoomRow", tpl, {60, -30}, {120, 30}));
   cell.Blue = Text("Blue", tpl);
   cell.Selected_UI = UiObject("Selected_UI", tpl, {0, 0}, {280, 100});
-  ButtonOf("Press", tpl, cell, [](game::ItemListCell& c) { c.PressTheIcon(); });
+  // The whole cell takes the tap.
+  auto& press = TappableButton("Press", tpl, cell, [](game::ItemListCell& c) { c.PressTheIcon(); }, {0, 0});
+  press.Get<platform::UiRect>()->SetSize({280, 100});
   list.Cell = cell;
   for (int i = 0; i < 3; ++i) list.TutorFinger.push_back(UiObject("TutorFinger", root, {-300, 200.0f - 100 * i}, {40, 40}));
 }
@@ -232,7 +331,8 @@ void BuildCharacterEq(SceneObject& root) {
     eq.Equip_Icon[k] = icon.Add<game::SpriteSwitcher>();
     eq.Equip_Name[k] = Text("Equip_Name", box);
     eq.Equip_Selected[k] = UiObject("Equip_Selected", box, {0, 0}, {110, 110});
-    ButtonOf("Press", box, eq, [k](game::CharacterEqScript& e) { e.PressheBox(k + 1); });
+    TappableButton("Press", box, eq, [k](game::CharacterEqScript& e) { e.PressheBox(k + 1); }, {0, 0})
+        .Get<platform::UiRect>()->SetSize({100, 100});
   }
 }
 
@@ -296,6 +396,25 @@ game::DailyBonusScript& BuildDailyBonus(SceneObject& roomObj) {
   popupObj.SetActive(true);
   return popup;
 }
+
+}  // namespace
+
+namespace {
+
+// A button with a picture at a place and size of its own.
+template <typename T, typename Fn>
+SceneObject& SizedButton(std::string name, SceneObject& parent, T& owner, Fn fn, platform::Vec2 at, platform::Vec2 size) {
+  SceneObject& b = TappableButton(std::move(name), parent, owner, fn, at);
+  b.Get<platform::UiRect>()->SetSize(size);
+  return b;
+}
+
+// A shop's (and the equipment page's) way out, at the top right, clear of the
+// item list on the left and the detail panel in the middle.
+constexpr platform::Vec2 kShopExitAt{600, 260};
+// Over the base room and the stage HUD while a tutorial phase runs, under
+// the login bonus.
+constexpr int32_t kTutorOrder = 15;
 
 }  // namespace
 
@@ -394,15 +513,25 @@ void PlaceBaseRoom(SceneObject& parent) {
     room.ShopUI_Lv[id] = Text("ShopUI_Lv", info);
     room.ShopUI_Time[id] = Text("ShopUI_Time", info);
     room.ShopUI_Bar[id] = Picture("ShopUI_Bar", info);
-    auto& group = UiObject("ShopUI_BtnGroup", shop, {0, -60}, {180, 60});
+    room.ShopUI_Bar[id]->pointerTarget = false;
+    // The shop's label: its tap enters the shop; beneath it, its level
+    // button shows the shop's own buttons (upgrade it, or finish or cancel
+    // its upgrade), which then stand beside it.
+    room.ShopUI_Btn[id] = SizedButton("ShopUI_Btn", shop, room, [id](game::RealRoomScript& r) { r.PressShop(id); }, {0, 0}, {180, 50});
+    SizedButton("ShopUI_LvBtn", shop, room, [id](game::RealRoomScript& r) {
+      if (auto* g = r.ShopUI_BtnGroup[id].get()) g->SetActive(true);
+      r.switchInnerShop(id, true);
+    }, {-50, -60}, {80, 50});
+    auto& group = UiObject("ShopUI_BtnGroup", shop, {45, -60}, {90, 50});
     room.ShopUI_BtnGroup[id] = group;
-    room.ShopUI_NormalBtn[id] = ButtonOf("ShopUI_NormalBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopUpgrade(id); });
-    room.ShopUI_BuildBtn[id] = ButtonOf("ShopUI_BuildBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopComplete(id); });
-    room.ShopUI_Btn[id] = ButtonOf("ShopUI_Btn", shop, room, [id](game::RealRoomScript& r) { r.PressShop(id); });
+    // An idle shop shows the first, an upgrading one the second.
+    room.ShopUI_NormalBtn[id] = SizedButton("ShopUI_NormalBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopUpgrade(id); }, {0, 0}, {80, 50});
+    room.ShopUI_BuildBtn[id] = SizedButton("ShopUI_BuildBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopComplete(id); }, {0, 0}, {80, 50});
     room.ShopInnerUI[id] = UiObject("ShopInnerUI_" + std::to_string(id), roomObj, {0, 0}, {1334, 750});
-    ButtonOf("Exit", *room.ShopInnerUI[id], room, [](game::RealRoomScript& r) { r.PressShopInUIExit(); });
+    SizedButton("Exit", *room.ShopInnerUI[id], room, [](game::RealRoomScript& r) { r.PressShopInUIExit(); }, kShopExitAt, {120, 60});
   }
   room.ShopEquipUI = UiObject("ShopEquipUI", roomObj, {0, 0}, {1334, 750});
+  SizedButton("Exit", *room.ShopEquipUI, room, [](game::RealRoomScript& r) { r.PressShopInUIExit(); }, kShopExitAt, {120, 60});
   for (int k = 0; k < 4; ++k) {
     auto& box = UiObject("Coffee_UI" + std::to_string(k), roomObj, {-600.0f + 90 * k, 270}, {80, 40});
     room.Coffee_UI[k] = box;
@@ -416,28 +545,43 @@ void PlaceBaseRoom(SceneObject& parent) {
 
   // The base tutorial's overlay stands beside the screen: the screen hides
   // itself while the tutorial's opening runs.
+  // It has a canvas of its own, so its press and name input take taps over
+  // the base room and, in its fight, over the stage HUD. Its parts lie in
+  // the order they draw: the black opening cover, the pictures, the speech,
+  // the full-screen press, the dimming cover and the name inputter on top.
   auto& tutorObj = UiObject("Tutor", parent, {0, 0}, {1334, 750});
+  tutorObj.Add<platform::UiCanvas>().SetSortOrder(kTutorOrder);
   auto& tutor = tutorObj.Add<game::TutorScript>();
   tutor.bg = Picture("bg", tutorObj);
+  tutor.bg->object().Get<platform::UiRect>()->SetSize({1334, 750});
+  for (int i = 0; i < 4; ++i) tutor.Parts.emplace_back(*UiObject("Part" + std::to_string(i), tutorObj, {0, 0}, {800, 500}).Get<platform::UiRect>());
   auto& box = UiObject("SpeechBox", tutorObj, {0, 0}, {1000, 200});
   tutor.SpeechBox = box.Get<platform::UiRect>();
   auto& line = UiLabel("Speech", box, {0, 0}, {960, 160}, "");
   tutor.speech = line.object().Add<game::SpeechTyper>();
   tutor.timePerWord = 0.02f;
   for (int i = 0; i < 3; ++i) tutor.SpeakHead.push_back(UiObject("SpeakHead" + std::to_string(i), box, {-420, 60}, {120, 120}));
-  for (int i = 0; i < 4; ++i) tutor.Parts.emplace_back(*UiObject("Part" + std::to_string(i), tutorObj, {0, 0}, {800, 500}).Get<platform::UiRect>());
   auto& press = UiObject("ScreenPress", tutorObj, {0, 0}, {1334, 750});
+  // A clear picture over the whole screen takes the press.
+  press.Add<platform::Image>().SetColor({0, 0, 0, 0});
   auto& pressBtn = press.Add<platform::Button>();
   platform::Ref<game::TutorScript> tutorRef(tutor);
   pressBtn.onClick.Subscribe(press, [tutorRef] {
     if (tutorRef) tutorRef->PressNext();
   });
   tutor.ScreenPress = pressBtn;
-  auto& inputter = UiObject("NameInputter", tutorObj, {0, 2000}, {600, 200});
-  tutor.NameInputter = inputter.Get<platform::UiRect>();
-  tutor.name = Text("name", inputter);
-  ButtonOf("Confirm", inputter, tutor, [](game::TutorScript& t) { t.InputName(); });
   tutor.Black = Picture("Black", tutorObj);
+  tutor.Black->object().Get<platform::UiRect>()->SetSize({1334, 750});
+  // The name inputter: a field the keyboard types into (the tutorial reads
+  // its text line) and the confirm.
+  auto& inputter = UiObject("NameInputter", tutorObj, {0, 2000}, {600, 200});
+  inputter.Add<platform::Image>();
+  tutor.NameInputter = inputter.Get<platform::UiRect>();
+  auto& field = UiObject("NameField", inputter, {0, 40}, {400, 60});
+  field.Add<platform::Image>();
+  tutor.name = Text("name", field);
+  field.Add<platform::TextInput>().textComponent = tutor.name;
+  SizedButton("Confirm", inputter, tutor, [](game::TutorScript& t) { t.InputName(); }, {0, -55}, {160, 60});
   tutor.init();
   tutorObj.SetActive(false);
   room.tutor = tutor;

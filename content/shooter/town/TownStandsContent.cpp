@@ -109,7 +109,8 @@ void BuildLevelUp(SceneObject& root) {
   cell.RectT_List = {pictures.Get<platform::UiRect>(), health.Get<platform::UiRect>()};
   cell.Text_List.push_back(Text("Text", cellObj));
   popup.ItemCell = cell;
-  ButtonOf("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); });
+  // The close stands in the panel's top corner, clear of the unlocked items.
+  TappableButton("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); }, {250, 230});
   canvas.SetActive(true);
 }
 

@@ -109,6 +109,7 @@ void TutorScript::BoxAtOrigin() {
 }
 
 void TutorScript::EndWith(double status) {
+  phaseRunning_ = false;
   StaticHelper::GetUserSetting(UserKey::TutorStatus)->setDoubleValue(status);
   object().SetActive(false);
 }
@@ -130,6 +131,7 @@ void TutorScript::init() {
 }
 
 void TutorScript::Setup() {
+  phaseRunning_ = true;
   stageNo = 100;
   if (auto* b = bg.get()) {
     b->SetColor({0, 0, 0, 1});
@@ -145,6 +147,7 @@ void TutorScript::Setup() {
 }
 
 void TutorScript::Setup_Middle() {
+  phaseRunning_ = true;
   stageNo = 4100;
   HideCovers();
   ClearPart();
@@ -154,6 +157,7 @@ void TutorScript::Setup_Middle() {
 void TutorScript::Setup_AfterMP5() { WaitingEntry(5500, 46); }
 
 void TutorScript::PackEntry(int32_t step) {
+  phaseRunning_ = true;
   stageNo = step;
   HideCovers();
   ClearPart();
@@ -161,6 +165,7 @@ void TutorScript::PackEntry(int32_t step) {
 }
 
 void TutorScript::WaitingEntry(int32_t step, int32_t text) {
+  phaseRunning_ = true;
   stageNo = step;
   canPress = true;
   ChangeSpeakHead(2);
@@ -170,6 +175,7 @@ void TutorScript::WaitingEntry(int32_t step, int32_t text) {
 }
 
 void TutorScript::PictureEntry(int32_t step) {
+  phaseRunning_ = true;
   stageNo = step;
   platform::Time::scale = 0;
   ChangeSpeakHead(2);

@@ -74,6 +74,11 @@ class TutorScript : public platform::Component {
   // The step the fight waits on (3300, 3800), 0 for none.
   int32_t waitingFor = 0;
 
+  // Whether a phase shows: from a phase's entry until it ends, while the
+  // object is active. The scene may build the overlay shown or hidden; only
+  // an entry starts a phase.
+  bool IsShown() const { return phaseRunning_ && object().activeInHierarchy(); }
+
  private:
   void Say(int32_t text);
   void Head(int32_t id) { ChangeSpeakHead(id); }
@@ -90,6 +95,7 @@ class TutorScript : public platform::Component {
   void FaceTobrin(const platform::Ref<platform::SceneObject>& at);
   void ShowPart(int32_t i, bool on);
   bool Step();
+  bool phaseRunning_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,367 @@
+// The runner's shooter scene as content builds it, in the base room a new
+// profile opens in: the room's shops, the detail panel, the shop upgrade
+// popup, the world map and the base tutorial are played by taps through the
+// input system, and what each tap did is looked at after its animations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContentRegistry.h"
+#include "PlayerInput.h"
+#include "ScriptedPlayer.h"
+#include "data/UserSetting.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/App.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Http.h"
+#include "platform/device/ManualClock.h"
+#include "platform/device/OfflineHttpClient.h"
+#include "platform/device/SaveWriters.h"
+#include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserShop.h"
+#include "profile/UserWeapon.h"
+#include "rules/StaticHelper.h"
+#include "rules/VelkFormula.h"
+#include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/ItemListCell.h"
+#include "shooter/base/ItemListController.h"
+#include "shooter/base/RealRoomScript.h"
+#include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/base/TutorScript.h"
+#include "shooter/run/FPSGameCanter.h"
+#include "shooter/town/LvUpUnlockScript.h"
+#include "shooter/worldmap/MapPointScript.h"
+#include "shooter/worldmap/WorldMapScript.h"
+
+namespace {
+
+using platform::SceneObject;
+
+class ShooterBaseScene : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::SaveWriters::JoinAll(); }
+
+  // The cover tapped, "Game" up and its base room open; false when it never is.
+  bool OpenBase() {
+    // A new profile each time.
+    data = std::make_unique<platform::TempFolder>("shooter-base-scene");
+    platform::App::SetPersistentDataPath(data->path());
+    platform::Engine::Reset();
+    platform::Log::Clear();
+    platform::Settings::Reset();
+    platform::Settings::Set(platform::Settings::kWorld, "shooter");
+    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+    clock = platform::Clock::UseManual();
+    content::RegisterAll();
+    cover = std::make_unique<content::ScriptedPlayer>(0.2);
+    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      cover->BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      cover->AfterFrame();
+      if (game::RealRoomScript* r = Room(); r && r->object().activeInHierarchy() && r->isShown) {
+        Frames(30);
+        return true;
+      }
+    }
+    return false;
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
+  }
+  // A tap where the button shows, then the frames its press and the page's
+  // slide take; false when the tap would land on something else.
+  static bool Tap(SceneObject* button, int frames = 60) {
+    if (!button || !content::PlayerInput::IsOnTop(*button) || !content::PlayerInput::PressButton(*button)) return false;
+    Frames(frames);
+    return true;
+  }
+  static SceneObject* Child(SceneObject* root, const std::string& path) {
+    platform::Transform* t = root ? root->transform().Find(path) : nullptr;
+    return t ? &t->object() : nullptr;
+  }
+  static game::RealRoomScript* Room() { return game::RealRoomScript::GetInstance().get(); }
+  static game::WorldMapScript* Map() { return game::WorldMapScript::GetInstance().get(); }
+  static std::shared_ptr<game::UserProfile> Profile() { return game::StaticHelper::GetUserProfile(); }
+  static int64_t Coins() { return Profile()->getUserCoins(); }
+  static int64_t Errors() { return platform::Log::Count(platform::LogLevel::Error); }
+  // Every live button at or under `root` a pick at its centre reaches;
+  // the names of those it does not.
+  static std::vector<std::string> Unreachable(SceneObject& root) {
+    std::vector<std::string> out;
+    for (platform::Button* b : root.GetAllInChildren<platform::Button>()) {
+      SceneObject& o = b->object();
+      if (!o.activeInHierarchy() || !b->IsInteractable()) continue;
+      // A list's cell past the view's edge does not show there.
+      const platform::Rect r = o.Get<platform::UiRect>()->screenRect();
+      if (!platform::Mask::Shows(*b, {r.x + r.width * 0.5f, r.y + r.height * 0.5f})) continue;
+      if (!content::PlayerInput::IsOnTop(o)) out.push_back(o.name());
+    }
+    return out;
+  }
+  // Opens the world map from the room's button.
+  static game::WorldMapScript* OpenMap() {
+    if (!Tap(Child(Room()->OverLookUI.get(), "WorldBtn"))) return nullptr;
+    return Map();
+  }
+  static game::MapPointScript* Point(int32_t stage) {
+    for (auto& region : Map()->pointLists)
+      for (auto& [k, ref] : region)
+        if (ref && ref->id == stage) return ref.get();
+    return nullptr;
+  }
+
+  std::unique_ptr<platform::TempFolder> data;
+  std::shared_ptr<platform::ManualClock> clock;
+  std::unique_ptr<content::ScriptedPlayer> cover;
+};
+
+// In the room, in a shop and on the map, every button that shows is the one
+// a pick at its centre lands on: none lies over another.
+TEST_F(ShooterBaseScene, EveryShownButtonIsReachedByAPickAtItsCentre) {
+  ASSERT_TRUE(OpenBase());
+  // Far enough for the car shop, the arena, the challenges and the plane.
+  Profile()->setUserCurrentFloor(60);
+  Profile()->setUserLevel(60);
+  game::RealRoomScript& room = *Room();
+  EXPECT_EQ(Unreachable(room.object()), std::vector<std::string>{});
+  // Each shop's own buttons, shown by its level button.
+  for (int32_t id = 0; id < game::RealRoomScript::kShops; ++id) {
+    ASSERT_TRUE(Tap(Child(room.ShopUI[static_cast<size_t>(id)].get(), "ShopUI_LvBtn"), 2)) << id;
+    EXPECT_TRUE(room.ShopUI_BtnGroup[static_cast<size_t>(id)]->activeInHierarchy()) << id;
+  }
+  EXPECT_EQ(Unreachable(room.object()), std::vector<std::string>{});
+  for (int32_t shop : {game::UserKey::Shop::Weapon, game::UserKey::Shop::Medicine, game::UserKey::Shop::Car}) {
+    ASSERT_TRUE(Tap(room.ShopUI_Btn[static_cast<size_t>(shop)].get())) << shop;
+    ASSERT_EQ(room.ZoomedInId, shop);
+    EXPECT_EQ(Unreachable(room.object()), std::vector<std::string>{}) << "shop " << shop;
+    ASSERT_TRUE(Tap(Child(room.ShopInnerUI[static_cast<size_t>(shop)].get(), "Exit")));
+  }
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(Unreachable(map->object()), std::vector<std::string>{});
+  // Stages 1 to 54 and the challenges show in region I, each where a tap reaches it.
+  for (int32_t stage = 1; stage <= 54; ++stage) {
+    game::MapPointScript* p = Point(stage);
+    ASSERT_NE(p, nullptr) << stage;
+    EXPECT_TRUE(content::PlayerInput::IsOnTop(p->object())) << stage;
+  }
+  for (int32_t n = 1; n <= 3; ++n) EXPECT_TRUE(content::PlayerInput::IsOnTop(map->pointList_R.at(n)->object())) << n;
+  // With a challenge's side panel in, its difficulty, play and close buttons too.
+  ASSERT_TRUE(Tap(&map->pointList_R.at(1)->object()));
+  EXPECT_TRUE(map->Side_DiffUI->activeInHierarchy());
+  EXPECT_EQ(Unreachable(map->object()), std::vector<std::string>{});
+  // Region II's points once the plane has flown there.
+  ASSERT_TRUE(Tap(map->PlaneBtn[0].get()));
+  ASSERT_EQ(map->region_Id, 1);
+  // Up to the floor they take taps; the four after it show locked.
+  for (int32_t stage = 55; stage <= 64; ++stage)
+    EXPECT_EQ(content::PlayerInput::IsOnTop(Point(stage)->object()), stage <= 60) << stage;
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A shop's label opens the shop; it stays open with its list and detail
+// panel; a worn gun's entry shows it in the panel, whose upgrade takes the
+// coins and, once the job's time has passed, raises the gun's level; the
+// exit closes the shop and its pages.
+TEST_F(ShooterBaseScene, AShopStaysOpenAndItsUpgradeTakesCoinsThenRaisesTheLevel) {
+  ASSERT_TRUE(OpenBase());
+  game::RealRoomScript& room = *Room();
+  Profile()->setUserCoins(5000);
+  ASSERT_TRUE(Tap(room.ShopUI_Btn[game::UserKey::Shop::Weapon].get()));
+  Frames(120);  // the camera's zoom is long over
+  ASSERT_EQ(room.ZoomedInId, game::UserKey::Shop::Weapon);
+  ASSERT_TRUE(room.itemListController && room.displayPanelScript);
+  EXPECT_FALSE(room.OverLookUI->activeSelf());
+  // The worn gun of slot 1 in the list.
+  const auto& worn = Profile()->getUserEquiped()->at(1);
+  ASSERT_TRUE(worn);
+  game::ItemListCell* entry = nullptr;
+  for (auto& c : room.itemListController->cellList)
+    if (c && c->userWeapon && c->userWeapon->getId() == worn->getId()) entry = c.get();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(Tap(Child(&entry->object(), "Press"), 2));
+  game::DisplayPanelScript& panel = *room.displayPanelScript;
+  ASSERT_EQ(panel.userWeapon->getId(), worn->getId());
+  const int32_t level = worn->getLevel();
+  const auto price = static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*worn));
+  const double seconds = game::VelkFormula::GetWeaponUpgradeTime(*worn);
+  const int64_t before = Coins();
+  ASSERT_TRUE(Tap(Child(panel.upgrade_UI.get(), "UpgradeBtn"), 2));
+  EXPECT_EQ(Coins(), before - price);
+  game::UserShop& shop = *Profile()->getUserShopMap()->at(game::UserKey::Shop::Weapon);
+  EXPECT_EQ(shop.getProduceQueue()->size(), 1u);
+  EXPECT_EQ(worn->getLevel(), level) << "the level rises when the job is done";
+  // The job's time passes; the room's shop clock finishes it.
+  clock->AdvanceSeconds(seconds + 1);
+  Frames(120);
+  EXPECT_EQ(Profile()->getUserWeaponMap()->at(worn->getId())->getLevel(), level + 1);
+  EXPECT_TRUE(shop.getProduceQueue()->empty());
+  ASSERT_TRUE(Tap(Child(room.ShopInnerUI[game::UserKey::Shop::Weapon].get(), "Exit")));
+  EXPECT_EQ(room.ZoomedInId, -1);
+  EXPECT_FALSE(room.itemListController);
+  EXPECT_FALSE(room.displayPanelScript);
+  EXPECT_TRUE(room.OverLookUI->activeSelf());
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A shop's level button shows its own buttons; the upgrade one opens the
+// shop upgrade popup, which stays open until its upgrade is tapped: the
+// coins are taken, the shop upgrades and the popup closes.
+TEST_F(ShooterBaseScene, TheShopUpgradePopupOpensStaysAndUpgradesTheShopByTaps) {
+  ASSERT_TRUE(OpenBase());
+  game::RealRoomScript& room = *Room();
+  Profile()->setUserCoins(5000);
+  const size_t medicine = game::UserKey::Shop::Medicine;
+  ASSERT_TRUE(Tap(Child(room.ShopUI[medicine].get(), "ShopUI_LvBtn"), 2));
+  ASSERT_TRUE(Tap(room.ShopUI_NormalBtn[medicine].get()));
+  Frames(60);
+  ASSERT_TRUE(room.shopUpgradeScript) << "the popup closed itself";
+  game::UserShop& shop = *Profile()->getUserShopMap()->at(game::UserKey::Shop::Medicine);
+  const auto price = static_cast<int64_t>(game::VelkFormula::GetShopUpgradeCost(shop));
+  const int64_t before = Coins();
+  ASSERT_TRUE(Tap(Child(&room.shopUpgradeScript->object(), "Panel/UpgradeButton")));
+  EXPECT_EQ(Coins(), before - price);
+  EXPECT_EQ(shop.getBuildStatus(), 1);
+  EXPECT_FALSE(room.shopUpgradeScript);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// The map opens from the room's button and stays; a stage point opens its
+// side panel, whose play pays the fuel and starts that stage; a challenge's
+// difficulty button sets the difficulty its play starts it with; the arena
+// button starts the arena.
+TEST_F(ShooterBaseScene, AMapPointThenPlayStartsThatStageChallengeOrArena) {
+  struct Case {
+    const char* what;
+    int32_t floor;
+    int32_t stage;  // 0: the arena; negative: challenge -stage
+    int32_t difficulty;
+  };
+  for (const Case& c : {Case{"stage 1", 1, 1, 1}, Case{"stage 4 at floor 5", 5, 4, 1}, Case{"challenge 1", 6, -1, 3},
+                        Case{"arena", 20, 0, 1}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    Profile()->setUserCurrentFloor(c.floor);
+    game::StaticHelper::SetPlayerFuel(20);
+    game::WorldMapScript* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    Frames(60);
+    ASSERT_TRUE(map->object().activeInHierarchy()) << "the map closed itself";
+    if (c.stage == 0) {
+      ASSERT_TRUE(Tap(map->ArenaBtn[0].get()));
+      EXPECT_TRUE(map->isArena);
+    } else if (c.stage < 0) {
+      ASSERT_TRUE(Tap(&map->pointList_R.at(-c.stage)->object()));
+      ASSERT_TRUE(Tap(&map->Side_DiffBtn[static_cast<size_t>(c.difficulty - 1)]->object()));
+      EXPECT_TRUE(map->isChallenge);
+      EXPECT_EQ(map->GetDiff(), c.difficulty);
+    } else {
+      ASSERT_TRUE(Tap(&Point(c.stage)->object()));
+      EXPECT_EQ(map->pressed_Id, c.stage);
+      EXPECT_FALSE(map->Side_DiffUI->activeSelf()) << "a stage plays at difficulty 1";
+    }
+    EXPECT_NEAR(map->Side_UI->anchoredPosition().x, 50.0f, 0.5f) << "the side panel slid in";
+    const int32_t cost = map->PlayCost();
+    ASSERT_TRUE(Tap(map->Side_PlayBtn.get(), 2));
+    game::FPSGameCanter& run = *game::FPSGameCanter::GetInstance().get();
+    EXPECT_EQ(game::StaticHelper::GetPlayerFuel(), 20 - cost);
+    EXPECT_FALSE(Room()->isShown);
+    EXPECT_TRUE(run.isStageRun);
+    EXPECT_EQ(run.isArena, c.stage == 0);
+    EXPECT_EQ(run.isChallenge, c.stage < 0);
+    if (c.stage != 0) {
+      EXPECT_EQ(run.stage, std::abs(c.stage));
+    }
+    EXPECT_EQ(Errors(), 0);
+    TearDown();
+  }
+}
+
+// A stage beyond the floor shows locked and takes no tap; the map's base
+// button closes the map and the room's buttons take taps again.
+TEST_F(ShooterBaseScene, TheMapsBaseButtonClosesItAndALockedPointTakesNoTap) {
+  ASSERT_TRUE(OpenBase());
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  // Stage 2 shows beyond the floor, locked.
+  game::MapPointScript* locked = Point(2);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_TRUE(locked->object().activeInHierarchy());
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(locked->object()));
+  ASSERT_TRUE(Tap(Child(&map->object(), "BaseBtn")));
+  EXPECT_FALSE(map->object().activeInHierarchy());
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*Child(Room()->OverLookUI.get(), "WorldBtn")));
+}
+
+// The tutorial's opening, started as the stage run's return starts it, goes
+// on by taps on its full-screen press; its name step takes the name typed
+// into its field and its confirm; the shown-state follows the phase, not how
+// the overlay's object was built.
+TEST_F(ShooterBaseScene, TheTutorialAdvancesByItsTapsAndTakesATypedName) {
+  ASSERT_TRUE(OpenBase());
+  game::RealRoomScript& room = *Room();
+  game::TutorScript& tutor = *room.tutor.get();
+  EXPECT_FALSE(tutor.IsShown());
+  // Built shown, it is still not showing until a phase starts.
+  tutor.object().SetActive(true);
+  EXPECT_FALSE(tutor.IsShown());
+  tutor.object().SetActive(false);
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(0);
+  room.TutorCheck();
+  ASSERT_TRUE(tutor.IsShown());
+  EXPECT_EQ(tutor.stageNo, 200);
+  SceneObject& press = tutor.ScreenPress->object();
+  int taps = 0;
+  while (tutor.stageNo < 900 && taps < 20) {
+    Frames(30);  // the press is blocked for 0.3 s after each
+    ASSERT_TRUE(Tap(&press, 2)) << "at step " << tutor.stageNo;
+    ++taps;
+  }
+  ASSERT_EQ(tutor.stageNo, 900);
+  // The name inputter slides in over the dimmed screen; the press is off.
+  Frames(60);
+  EXPECT_FALSE(press.activeInHierarchy());
+  auto* field = tutor.NameInputter->object().GetInChildren<platform::TextInput>();
+  ASSERT_NE(field, nullptr);
+  field->Focus();
+  field->Type("Rookie");
+  field->EndEdit();
+  ASSERT_TRUE(Tap(Child(&tutor.NameInputter->object(), "Confirm")));
+  EXPECT_EQ(Profile()->getUserDisplayName(), "Rookie");
+  EXPECT_EQ(tutor.stageNo, 1000);
+  EXPECT_TRUE(press.activeInHierarchy());
+  ASSERT_TRUE(Tap(&press, 2));
+  EXPECT_EQ(tutor.stageNo, 1100);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// The level-up popup that a stage's level opens lies over the whole room;
+// its close, in the panel's corner, takes the tap once it has slid in.
+TEST_F(ShooterBaseScene, TheLevelUpPopupOverTheRoomClosesByItsTap) {
+  ASSERT_TRUE(OpenBase());
+  game::LvUpUnlockScript* popup = game::LvUpUnlockScript::GetInstance().get();
+  ASSERT_NE(popup, nullptr);
+  popup->Setup(2);
+  Frames(60);
+  ASSERT_TRUE(popup->Whole->activeInHierarchy());
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*Child(Room()->OverLookUI.get(), "WorldBtn")));
+  ASSERT_TRUE(Tap(Child(&popup->Scaler->object(), "Close")));
+  EXPECT_FALSE(popup->Whole->activeInHierarchy());
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*Child(Room()->OverLookUI.get(), "WorldBtn")));
+  EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace
