@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <fmt/format.h>
 #include <memory>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "city/buildings/tower/TowerViewCreateRoomBoxData.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
@@ -43,6 +45,9 @@
 #include "city/screens/PopupRewardHandler.h"
 #include "city/screens/ScrollSnapRect.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/screens/TalentViewBoxData.h"
+#include "city/screens/TalentViewHandler.h"
 #include "city/screens/TeammateViewBoxData.h"
 #include "city/screens/TeammateViewDetailData.h"
 #include "city/screens/TeammateViewHandler.h"
@@ -69,6 +74,7 @@
 #include "tables/BuddyDatabase.h"
 #include "tables/CarDatabase.h"
 #include "tables/GameDatabase.h"
+#include "tables/TalentDatabase.h"
 #include "tables/TowerBuildingDatabase.h"
 
 namespace content {
@@ -115,11 +121,31 @@ std::shared_ptr<game::UserItemEquipment> WornItem(int32_t tab) {
   return it == map->end() ? nullptr : it->second;
 }
 
-game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
-  const int32_t id = game::GameData::getLocalEquipmentId(tab);
+game::EquipmentBoxData* CellOf(const game::MenuManager& menu, int32_t id) {
   for (game::EquipmentBoxData* box : menu.ShownBoxes())
     if (box && box->data && box->data->getId() == id) return box;
   return nullptr;
+}
+
+game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
+  return CellOf(menu, game::GameData::getLocalEquipmentId(tab));
+}
+
+// An owned item of the tab a player would wear instead of the worn one: the
+// worn one is at its level cap and this one's cap is higher (the highest
+// quality, then the highest level); -1 when none.
+int32_t BetterItem(int32_t tab) {
+  auto worn = WornItem(tab);
+  const auto& map = tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
+  if (!worn || !map || worn->getLevel() < game::Formula::getEquipmentMaxLevel(worn->getQuality())) return -1;
+  int32_t best = -1, quality = worn->getQuality(), level = -1;
+  for (const auto& [id, item] : *map)
+    if (item && (item->getQuality() > quality || (item->getQuality() == quality && best >= 0 && item->getLevel() > level))) {
+      best = id;
+      quality = item->getQuality();
+      level = item->getLevel();
+    }
+  return best;
 }
 
 // The next buddy a player would buy: the first in id order the level allows
@@ -210,6 +236,53 @@ int32_t SeatToLevel() {
   return -1;
 }
 
+// Game seconds left of a potion's buff (0 when it is not running).
+int32_t PotionLeft(int32_t kind) {
+  auto it = game::GameData::localBonusPotionTimeMap->find(kind);
+  return it == game::GameData::localBonusPotionTimeMap->end() || !it->second ? 0 : it->second->getIntValue();
+}
+
+// The talent in a slot (a slot never set holds its own number).
+int32_t SlotTalent(int32_t slot) {
+  auto it = game::GameData::localCurrentTalentIndexMap->find(slot);
+  return it == game::GameData::localCurrentTalentIndexMap->end() || !it->second ? slot : it->second->getIntValue();
+}
+
+bool Slotted(int32_t talent) {
+  for (int32_t s = 0; s < game::TalentViewHandler::kSlots; ++s)
+    if (SlotTalent(s) == talent) return true;
+  return false;
+}
+
+// The talents a player keeps in its slots: the latest ones its level has
+// unlocked (the higher unlock level first, then the higher id).
+std::vector<int32_t> BestTalents() {
+  std::vector<std::pair<int32_t, int32_t>> open;  // unlock level, id
+  for (const auto& [id, row] : game::GameDatabase::talentMap)
+    if (row && game::GameData::level() >= row->getUnlockedLevel()) open.emplace_back(row->getUnlockedLevel(), id);
+  std::sort(open.rbegin(), open.rend());
+  std::vector<int32_t> best;
+  for (size_t i = 0; i < open.size() && i < static_cast<size_t>(game::TalentViewHandler::kSlots); ++i)
+    best.push_back(open[i].second);
+  return best;
+}
+
+// A best talent no slot holds, or -1.
+int32_t TalentToSlot() {
+  for (int32_t id : BestTalents())
+    if (!Slotted(id)) return id;
+  return -1;
+}
+
+// The first slot holding a talent outside the best ones, or -1.
+int32_t SlotToChange() {
+  const std::vector<int32_t> best = BestTalents();
+  if (TalentToSlot() < 0) return -1;
+  for (int32_t s = 0; s < game::TalentViewHandler::kSlots; ++s)
+    if (std::find(best.begin(), best.end(), SlotTalent(s)) == best.end()) return s;
+  return -1;
+}
+
 int32_t BuddyLevels() {
   int32_t sum = 0;
   for (const auto& [id, owned] : *game::GameData::localBuddyMap)
@@ -277,6 +350,14 @@ CityPlayer::CityPlayer()
       wheel_("spin wheel", [] {
         auto* w = game::SpinDrawHandler::instance.get();
         return w && Shown(w->group);
+      }),
+      shop_("shop", [] {
+        auto* s = game::ShopViewHandler::instance.get();
+        return s && s->isOpen();
+      }),
+      talents_("talents", [] {
+        auto* t = game::TalentViewHandler::instance.get();
+        return t && t->isOpen();
       }) {
   AddScreens();
   AddGoals();
@@ -328,8 +409,10 @@ void CityPlayer::AddScreens() {
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
       .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
       .On("cars", [] { return Hud() ? ObjectOf(Hud()->carButton) : nullptr; })
-      .On("tower", [] { return Hud() ? ObjectOf(Hud()->towerButton) : nullptr; });
-  for (int32_t tab = 0; tab < 3; ++tab)
+      .On("tower", [] { return Hud() ? ObjectOf(Hud()->towerButton) : nullptr; })
+      .On("shop", [] { return Hud() ? ObjectOf(Hud()->shopButton) : nullptr; })
+      .On("talents", [] { return Hud() ? ObjectOf(Hud()->talentButton) : nullptr; });
+  for (int32_t tab = 0; tab < 4; ++tab)
     menu_.On("tab " + std::to_string(tab), [tab] {
       auto* m = game::MenuManager::instance.get();
       return m ? ObjectOf(m->viewButtons[static_cast<size_t>(tab)]) : nullptr;
@@ -428,6 +511,25 @@ void CityPlayer::AddScreens() {
           if (c->object().name() == "Close") return &c->object();
         return static_cast<SceneObject*>(nullptr);
       });
+  // The shop's diamond items by their place in its list.
+  for (int32_t item : kPotionShopItems)
+    shop_.On("item " + std::to_string(item), [item] {
+      auto* s = game::ShopViewHandler::instance.get();
+      return s ? BotView::ButtonNamed(s->group.get(), "Item" + std::to_string(item)) : nullptr;
+    });
+  shop_.On("close", [] {
+    auto* s = game::ShopViewHandler::instance.get();
+    return s ? ObjectOf(s->closeButton) : nullptr;
+  });
+  for (int32_t slot = 0; slot < game::TalentViewHandler::kSlots; ++slot)
+    talents_.On("slot " + std::to_string(slot), [slot] {
+      auto* t = game::TalentViewHandler::instance.get();
+      return t ? BotView::ButtonNamed(t->group.get(), "Slot" + std::to_string(slot)) : nullptr;
+    });
+  talents_.On("close", [] {
+    auto* t = game::TalentViewHandler::instance.get();
+    return t ? ObjectOf(t->closeButton) : nullptr;
+  });
   wheel_
       .On("spin",
           [] {
@@ -463,7 +565,9 @@ void CityPlayer::AddGoals() {
   planner_.Add({"upgrades", 30, kErrandEvery, [] {
                   if (game::GameData::localTutorialIndex() < kTabOpenedAt[0]) return false;
                   for (int32_t tab = 0; tab < 3; ++tab)
-                    if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] && WornLevelAffordable(tab)) return true;
+                    if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] &&
+                        (WornLevelAffordable(tab) || BetterItem(tab) >= 0))
+                      return true;
                   return false;
                 },
                 [this] { return UpgradeTask(); }});
@@ -490,7 +594,14 @@ void CityPlayer::AddGoals() {
   planner_.Add({"leaderboards", 15, kRankingEvery, [] { return Now() >= kFirstRanking; },
                 [this] { return RankingTask(); }});
   planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
-  planner_.Add({"underground", 9, 60, towerOpen, [this] { return UndergroundTask(); }});
+  // An underground floor the coins and special points cover goes before the
+  // tower's rooms, which would take every point first.
+  planner_.Add({"underground", 11, 60, [towerOpen] {
+                  const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+                  return towerOpen() && game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
+                         game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n));
+                },
+                [this] { return UndergroundTask(); }});
   planner_.Add({"notices", 12, 5, [] { return NoticeToTake() >= 0; }, [this] {
                   BotTask t("notices");
                   const int32_t slot = NoticeToTake();
@@ -506,6 +617,14 @@ void CityPlayer::AddGoals() {
                   ++noticesTaken_;
                   return t;
                 }});
+  // Before calling a boss it lost: potions, bought in the shop when none is left.
+  planner_.Add({"potions", 40, 5, [this] { return PotionWanted(); }, [this] { return PotionTask(); }});
+  planner_.Add({"talents", 26, kErrandEvery, [] {
+                  return game::GameData::localTutorialIndex() >= kTalentsOpenAt && SlotToChange() >= 0;
+                },
+                [this] { return TalentTask(); }});
+  // Stuck at a boss with nothing left to buy: back to the first city.
+  planner_.Add({"travel", 22, 30, [this] { return TravelWanted(); }, [this] { return TravelTask(); }});
   planner_.Add({"wheel", 8, 60, [] { return game::GameData::localFreeSpinWheelTime() <= 0; },
                 [this] { return WheelTask(); }});
 }
@@ -529,9 +648,11 @@ void CityPlayer::BeforeFrame() {
   PressTalents(*battle);
   CallBoss(*battle, now);
   planner_.Update(now, CityIsFree());
-  watchdog_.Mark(highestFloor_, now,
-                 fmt::format("floor {}, city {}, tutorial {}, {} boss fights lost", highestFloor_, highestCity_,
-                             game::GameData::localTutorialIndex(), bossFightsLost_));
+  // Progress is every floor climbed, a second climb after travelling included.
+  watchdog_.Mark(floorsClimbed_, now,
+                 fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
+                             game::GameData::currentFloor(), highestFloor_, highestCity_,
+                             game::GameData::localTutorialIndex(), bossFightsLost_, travels_));
 }
 
 bool CityPlayer::SetUpAccount() {
@@ -648,7 +769,8 @@ void CityPlayer::CallBoss(const game::BattleManager& battle, float now) {
     bossReadySince_ = -1;
   } else if (bossReadySince_ < 0) {
     bossReadySince_ = now;
-  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1 && BossRetryDue(now)) {
+  } else if (cityFree && now - bossReadySince_ >= kBossCallDelay && now - bossCalledAt_ >= 1 && BossRetryDue(now) &&
+             !PotionWanted() && !TravelWanted()) {
     if (hud_.Press(hands_, "boss")) bossCalledAt_ = now;
   }
 }
@@ -763,6 +885,15 @@ BotTask CityPlayer::UpgradeTask() {
       return m && m->currentView == tab;
     });
     t.Add(s.run, s.timeout);
+    // A worn item at its cap gives way to a better one, tapped on its cell.
+    t.Add(Try(
+        [this, tab] {
+          game::MenuManager* menu = game::MenuManager::instance.get();
+          const int32_t id = BetterItem(tab);
+          game::EquipmentBoxData* cell = menu && id >= 0 ? CellOf(*menu, id) : nullptr;
+          if (cell && hands_.Tap(cell->equipButton.get())) ++itemsEquipped_;
+        },
+        [tab] { return BetterItem(tab) < 0; }, 2));
     auto l = LevelWorn(tab);
     t.Add(l.run, l.timeout);
   }
@@ -977,6 +1108,16 @@ game::TowerViewCreateRoomHandler* RoomList() {
   return tower ? tower->createRoomHandler.get() : nullptr;
 }
 
+int64_t TowerRooms();
+
+// Special points the tower leaves for the next underground floor once it
+// holds a few rooms (the rooms would take every point the travels bring).
+int32_t UndergroundReserve() {
+  constexpr int64_t kRoomsBeforeReserve = 4;
+  if (TowerRooms() < kRoomsBeforeReserve) return 0;
+  return game::Formula::getUndergroundPurchaseFloorBySpecialPoint(game::GameData::localCurrentUndergroundMaxFloor());
+}
+
 bool RoomListOpen() {
   game::TowerViewCreateRoomHandler* rooms = RoomList();
   return rooms && BotView::Shown(&rooms->object());
@@ -1038,7 +1179,8 @@ std::deque<BotTask::Step> CityPlayer::TowerFloorPurchase() {
   const bool floorLeft =
       maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
   if (!floorLeft || !game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) ||
-      !game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor)))
+      !game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor) +
+                                             UndergroundReserve()))
     return {};
   return {PressUntil(tower_, "buy floor", [this] { return confirm_.IsOpen(); }, 3), Confirm(),
           {[this, maxFloor] {
@@ -1088,7 +1230,7 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomBuild(int32_t floor) {
         if (!r || !r->data || !r->object().activeInHierarchy()) continue;
         const int32_t id = r->data->getId();
         const int32_t cost = r->data->getUnlockValue();
-        if (!game::GameData::HasEnoughSpecialPoint(cost)) continue;
+        if (!game::GameData::HasEnoughSpecialPoint(cost + UndergroundReserve())) continue;
         const bool better = pick->id < 0 || (casino(id) && !casino(pick->id)) ||
                             (casino(id) == casino(pick->id) && cost < pick->cost);
         if (better) *pick = {id, tab, cost};
@@ -1496,6 +1638,179 @@ BotTask CityPlayer::CaptureTask() {
   return t;
 }
 
+bool CityPlayer::PotionWanted() const {
+  // Only once the boss it lost may be called again, so the buff lasts the fight.
+  if (!bossLost_ || !accountDone_ || game::GameData::localTutorialIndex() < kShopOpenAt || !BossRetryDue(Now()))
+    return false;
+  if (!game::Formula::getIsBossStage(game::GameData::currentFloor()) || game::GameData::targetShopCount() >= 1)
+    return false;
+  for (size_t i = 0; i < std::size(kPotionKinds); ++i) {
+    const int32_t kind = kPotionKinds[i];
+    if (PotionLeft(kind) > 0) continue;
+    if (game::GameData::getConsumeItemValue(kind) >= 1 ||
+        game::GameData::HasEnoughDiamond(game::ShopViewHandler::getPurchaseItemDiamondValue(kPotionShopItems[i])))
+      return true;
+  }
+  return false;
+}
+
+// The potions for the boss it lost: each one not running is bought in the
+// shop when none is left (its item tapped, the price confirmed), then drunk
+// on the equipment menu's item tab.
+BotTask CityPlayer::PotionTask() {
+  BotTask t("potions");
+  std::vector<size_t> buy;
+  int32_t diamonds = game::GameData::diamond();
+  for (size_t i = 0; i < std::size(kPotionKinds); ++i) {
+    const int32_t price = game::ShopViewHandler::getPurchaseItemDiamondValue(kPotionShopItems[i]);
+    if (PotionLeft(kPotionKinds[i]) > 0 || game::GameData::getConsumeItemValue(kPotionKinds[i]) >= 1 || diamonds < price)
+      continue;
+    diamonds -= price;
+    buy.push_back(i);
+  }
+  if (!buy.empty()) {
+    t.Add(PressUntil(hud_, "shop", [this] { return shop_.IsOpen() && shop_.Offers("close"); }));
+    for (size_t i : buy) {
+      const int32_t kind = kPotionKinds[i];
+      auto owned = std::make_shared<int32_t>(game::GameData::getConsumeItemValue(kind));
+      t.Add(PressUntil(shop_, "item " + std::to_string(kPotionShopItems[i]), [this] { return confirm_.IsOpen(); }, 3));
+      t.Add(Confirm());
+      t.Add([this, kind, owned] {
+        if (game::GameData::getConsumeItemValue(kind) > *owned) ++potionsBought_;
+        return true;
+      });
+    }
+    t.Add(PressUntil(shop_, "close", [this] { return !shop_.IsOpen(); }));
+  }
+  t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen() && menu_.Offers("tab 3"); }));
+  t.Add(PressUntil(menu_, "tab 3", [] {
+    game::MenuManager* m = game::MenuManager::instance.get();
+    return m && m->currentView == 3;
+  }));
+  for (int32_t kind : kPotionKinds) {
+    auto owned = std::make_shared<int32_t>(-1);
+    t.Add([kind, owned] {
+      *owned = game::GameData::getConsumeItemValue(kind);
+      return true;
+    });
+    t.Add(
+        [this, kind, owned] {
+          game::MenuManager* m = game::MenuManager::instance.get();
+          if (!m || !menu_.IsOpen()) return true;
+          if (PotionLeft(kind) > 0) {
+            if (game::GameData::getConsumeItemValue(kind) < *owned) ++potionsDrunk_;
+            return true;
+          }
+          if (game::GameData::getConsumeItemValue(kind) < 1) return true;
+          if (static_cast<size_t>(kind) >= m->boxes.size() || !m->boxes[static_cast<size_t>(kind)]) return true;
+          hands_.Tap(m->boxes[static_cast<size_t>(kind)]->viewButton2.get());
+          return false;
+        },
+        3);
+  }
+  t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
+  return t;
+}
+
+// The talent slots hold the latest talents the level has unlocked: a slot
+// is picked at the top, then the talent in the list below.
+BotTask CityPlayer::TalentTask() {
+  BotTask t("talents");
+  auto before = std::make_shared<std::vector<int32_t>>();
+  for (int32_t s = 0; s < game::TalentViewHandler::kSlots; ++s) before->push_back(SlotTalent(s));
+  t.Add(PressUntil(hud_, "talents", [this] { return talents_.IsOpen() && talents_.Offers("slot 0"); }));
+  t.Add(
+      [this] {
+        game::TalentViewHandler* screen = game::TalentViewHandler::instance.get();
+        if (!screen || !talents_.IsOpen()) return true;
+        const int32_t slot = SlotToChange(), talent = TalentToSlot();
+        if (slot < 0 || talent < 0) return true;
+        if (screen->currentView != slot) {
+          talents_.Press(hands_, "slot " + std::to_string(slot));
+          return false;
+        }
+        for (const auto& box : screen->boxes)
+          if (box && box->data && box->data->getId() == talent && BotView::Shown(&box->object())) {
+            hands_.Tap(&box->object());
+            break;
+          }
+        return false;
+      },
+      15);
+  t.Add(PressUntil(talents_, "close", [this, before] {
+    if (talents_.IsOpen()) return false;
+    for (int32_t s = 0; s < game::TalentViewHandler::kSlots; ++s)
+      if (SlotTalent(s) != (*before)[static_cast<size_t>(s)]) ++talentsSet_;
+    return true;
+  }));
+  return t;
+}
+
+bool CityPlayer::TravelWanted() const {
+  if (!accountDone_ || game::GameData::localTutorialIndex() < kTravelShownAt || !bossLost_) return false;
+  const int32_t floor = game::GameData::currentFloor();
+  if (floor != lossFloor_ || lossesOnFloor_ < kTravelAfterLosses || floor < game::Formula::travelLevel) return false;
+  // Only from the highest floor reached: below it the pay is smaller and the
+  // boss fell before with upgrades the coins will buy again.
+  if (floor < highestFloor_) return false;
+  // Only once the coins make it no stronger: nothing to level now, no
+  // potion to drink, and either every worn item at its cap with none better
+  // to wear or the boss held out for a long while.
+  bool capped = true;
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    if (game::GameData::localTutorialIndex() < kTabOpenedAt[tab]) continue;
+    if (WornLevelAffordable(tab) || BetterItem(tab) >= 0) return false;
+    auto worn = WornItem(tab);
+    capped = capped && worn && worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
+  }
+  if (PotionWanted() || (!capped && Now() - firstLossAt_ < kTravelAfter)) return false;
+  game::InterfaceManager* hud = Hud();
+  return hud && HudUsable(ObjectOf(hud->towerButton));
+}
+
+// Back to the first city from the tower's ground floor: its travel button
+// (shown from the travel floor on) opens the panel, whose button travels.
+BotTask CityPlayer::TravelTask() {
+  BotTask t("travel");
+  const int32_t from = game::GameData::currentFloor();
+  const int32_t points = game::GameData::specialPoint();
+  t.Add(PressUntil(hud_, "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
+  t.Add(
+      [] {
+        game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+        return tower && !tower->TapBlocked();
+      },
+      10);
+  const auto panelOpen = [] {
+    game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+    return tower && tower->travelHandler && Shown(tower->travelHandler->group);
+  };
+  t.Add(Try(
+      [this] {
+        game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+        if (tower && tower->groundTower && hands_.ready()) TapFloor(*tower->groundTower, true);
+      },
+      panelOpen, 3));
+  t.Add(TapUntil(
+      [panelOpen] {
+        game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+        return panelOpen() ? tower->travelHandler->travelButton.get() : nullptr;
+      },
+      [this, from, points, panelOpen] {
+        if (game::GameData::currentFloor() >= from || panelOpen()) return false;
+        ++travels_;
+        travelPoints_ += game::GameData::specialPoint() - points;
+        bossLost_ = false;
+        lossesOnFloor_ = 0;
+        lossFloor_ = -1;
+        return true;
+      },
+      15));
+  // The tower closes itself on the way; anything left open is closed.
+  t.Add(PressUntil(tower_, "close", [this] { return !tower_.IsOpen(); }));
+  return t;
+}
+
 void CityPlayer::AfterFrame() {
   game::BattleManager* battle = game::BattleManager::instance.get();
   if (!battle) return;
@@ -1516,6 +1831,13 @@ void CityPlayer::AfterFrame() {
           bossLostAt_ = Now();
           levelUpsAtLoss_ = equipmentLevelUps_;
           bossReadySince_ = -1;
+          const int32_t floor = game::GameData::currentFloor();
+          if (floor != lossFloor_) {
+            lossFloor_ = floor;
+            lossesOnFloor_ = 0;
+            firstLossAt_ = Now();
+          }
+          ++lossesOnFloor_;
           for (const char* goal : {"upgrades", "buddies", "team"}) planner_.Due(goal);
         }
       }
@@ -1523,7 +1845,10 @@ void CityPlayer::AfterFrame() {
     lastStatus_ = now;
   }
   if (accountDone_) {
-    highestFloor_ = std::max(highestFloor_, game::GameData::currentFloor());
+    const int32_t floor = game::GameData::currentFloor();
+    if (lastFloor_ > 0 && floor > lastFloor_) floorsClimbed_ += floor - lastFloor_;
+    lastFloor_ = floor;
+    highestFloor_ = std::max(highestFloor_, floor);
     highestCity_ = std::max(highestCity_, game::Formula::getCityModelIndex());
     if (goalFloor_ > 0 && highestFloor_ >= goalFloor_) watchdog_.Finish();
   }
@@ -1560,10 +1885,11 @@ int64_t TowerRooms() {
 }  // namespace
 
 std::string CityPlayer::ProgressLine() const {
-  return fmt::format("city {} floor {} level {} tutorial {} tower rooms {} underground {} casino {} capture {}",
-                     highestCity_, highestFloor_, game::GameData::level(), game::GameData::localTutorialIndex(),
-                     TowerRooms(), game::GameData::localCurrentUndergroundMaxFloor() - 1,
-                     stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_, captureWon_ + captureLost_);
+  return fmt::format(
+      "city {} floor {} (now {}) level {} tutorial {} travels {} tower rooms {} underground {} casino {} capture {}",
+      highestCity_, highestFloor_, game::GameData::currentFloor(), game::GameData::level(),
+      game::GameData::localTutorialIndex(), travels_, TowerRooms(), game::GameData::localCurrentUndergroundMaxFloor() - 1,
+      stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_, captureWon_ + captureLost_);
 }
 
 std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
@@ -1579,6 +1905,13 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"deaths", deaths_},
           {"respawns", respawns_},
           {"bossFightsLost", bossFightsLost_},
+          {"floorsClimbed", floorsClimbed_},
+          {"travels", travels_},
+          {"travelPoints", travelPoints_},
+          {"potionsBought", potionsBought_},
+          {"potionsDrunk", potionsDrunk_},
+          {"talentsSet", talentsSet_},
+          {"itemsEquipped", itemsEquipped_},
           {"stalledAt", watchdog_.stalledAt()},
           {"stalls", watchdog_.stalls()},
           {"taps", hands_.taps()},

@@ -8,16 +8,22 @@
 // treasure box, and on a defeat taps the respawn offer's close (the free
 // respawn; in a capture battle it gives up). After a lost boss fight it goes
 // back to errands and calls again once it bought an upgrade or after a
-// while. Between fights (car idle or driving) its planner picks errands:
+// while, drinking the attack and defence potions first (bought with
+// diamonds in the shop when none is left); a boss lost again and again on
+// its highest floor, with nothing left to buy, sends it back to the first
+// city from the tower's ground floor for the travel's special points.
+// Between fights (car idle or driving) its planner picks errands:
 // upgrades (the next car and buddy the level allows once the coins cover
 // them, the car with the most seats in use, the worn item of every
 // equipment tab the tutorials opened, a seat for each bought buddy and their
-// levels), the tower (shop rooms collected, a floor or a room, the stock
+// levels, the latest talents its level unlocked in the talent slots), the
+// tower (shop rooms collected, a floor or a room, the stock
 // market, sic bo and the slot where their rooms stand), the underground,
 // the notices on the notice bar, the spin wheel's free turn (from its
 // notice), the four leaderboards, and once the capture
 // map unlocks an attack on its weakest location. A watchdog reports a run
-// that reaches no new floor for a while. Goal: "floor=N" ends the run on
+// that climbs no floor for a while (a climb again after travelling counts).
+// Goal: "floor=N" ends the run on
 // reaching floor N.
 #include <cstdint>
 #include <deque>
@@ -69,6 +75,19 @@ class CityPlayer : public WorldPlayer {
   static constexpr int32_t kTabOpenedAt[3] = {7, 8, 11};
   // From this index on the buddy and teammate screens are open to the player.
   static constexpr int32_t kBuddiesOpenAt = 16;
+  // From these indices on the shop (potions) and the talent screen are open,
+  // and the tower's travel back to the first city has been shown.
+  static constexpr int32_t kShopOpenAt = 13, kTalentsOpenAt = 17, kTravelShownAt = 14;
+  // Boss fights lost on one floor, with nothing left to buy, before the
+  // player travels back to the first city for special points; and the game
+  // seconds since the first of them after which it travels even though its
+  // worn items are below their caps.
+  static constexpr int32_t kTravelAfterLosses = 4;
+  static constexpr float kTravelAfter = 5400;
+  // The potions a player drinks before a boss it lost (attack, defence) and
+  // the shop items that sell them.
+  static constexpr int32_t kPotionKinds[2] = {2, 3};
+  static constexpr int32_t kPotionShopItems[2] = {0, 1};
 
   CityPlayer();
   void BeforeFrame() override;
@@ -106,6 +125,12 @@ class CityPlayer : public WorldPlayer {
   BotTask WheelTask();
   BotTask RankingTask();
   BotTask CaptureTask();
+  BotTask PotionTask();
+  BotTask TalentTask();
+  BotTask TravelTask();
+  // A potion the player would drink (or buy and drink) before its next boss call.
+  bool PotionWanted() const;
+  bool TravelWanted() const;
   // Taps what `button` finds (looked up at each try) until `done` holds.
   BotTask::Step TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout = 5);
   // Runs `act` each try until `done` holds, giving up (the task goes on)
@@ -131,7 +156,7 @@ class CityPlayer : public WorldPlayer {
   GoalPlanner planner_;
   Watchdog watchdog_{"city player", kStallAfter};
   ScreenAdapter setup_, daily_, bossReward_, treasure_, confirm_, defeat_, hud_, menu_, buddies_, cars_, team_, selector_,
-      tower_, underground_, wheel_;
+      tower_, underground_, wheel_, shop_, talents_;
 
   int32_t goalFloor_ = 0;
   int64_t setupFrames_ = 0;
@@ -163,6 +188,14 @@ class CityPlayer : public WorldPlayer {
   bool bossLost_ = false, defeatTapped_ = false;
   float bossLostAt_ = 0;
   int64_t levelUpsAtLoss_ = 0, bossFightsLost_ = 0;
+  // Boss fights lost on `lossFloor_` since it was reached.
+  int32_t lossFloor_ = -1, lossesOnFloor_ = 0;
+  float firstLossAt_ = 0;
+  // Floors climbed in all (a climb after travelling back counts again): the
+  // watchdog's mark.
+  int32_t lastFloor_ = 0;
+  int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
+  int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
 };
 
 }  // namespace content
