@@ -36,6 +36,8 @@
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityInfoPageScript.h"
+#include "shooter/town/LvUpUnlockScript.h"
+#include "rules/VelkFormula.h"
 #include "profile/UserShop.h"
 #include "shooter/town/MapGuideLine.h"
 #include "shooter/worldmap/NewMapPointScript.h"
@@ -225,6 +227,36 @@ TEST_F(TownSceneWiring, TheShopInteriorsArePlacedSwitchedOffAndTakeTheCameraInsi
   EXPECT_FALSE(shops->TheCam->activeSelf());
   EXPECT_FALSE(shops->TheShop[1]->activeSelf());
   EXPECT_EQ(shops->TheCam->transform().parent(), &shops->TheShopGroup->transform());
+}
+
+}  // namespace
+
+namespace {
+
+// A level-up opens its popup over the whole screen, the street HUD included;
+// its close takes a tap once it has slid in, and the street is reachable
+// again after it.
+TEST_F(TownSceneWiring, ALevelUpsPopupLiesOverTheHudAndItsCloseTakesATap) {
+  auto* popup = game::LvUpUnlockScript::GetInstance().get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->Whole && popup->Scaler);
+  const int32_t level = game::StaticHelper::GetUserProfile()->getUserLevel();
+  game::StaticHelper::AddExpValue(game::VelkFormula::GetNextLevelUpExp() + 1);
+  ASSERT_EQ(game::StaticHelper::GetUserProfile()->getUserLevel(), level + 1);
+  Frames(60);  // the slide in
+  ASSERT_TRUE(popup->Whole->activeInHierarchy());
+  platform::Transform* closeAt = popup->Scaler->object().transform().Find("Close");
+  ASSERT_NE(closeAt, nullptr);
+  platform::SceneObject* close = &closeAt->object();
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  // The whole popup covers the HUD: the map button cannot be reached under it.
+  platform::SceneObject* mapButton = content::PlayerInput::FindByPath("TownMapBtn");
+  ASSERT_NE(mapButton, nullptr);
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*mapButton));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(60);  // the slide out
+  EXPECT_FALSE(popup->Whole->activeSelf());
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*mapButton));
 }
 
 }  // namespace
