@@ -36,6 +36,7 @@
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityInfoPageScript.h"
+#include "shooter/town/CutSceneScript.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "rules/VelkFormula.h"
 #include "profile/UserShop.h"
@@ -257,6 +258,28 @@ TEST_F(TownSceneWiring, ALevelUpsPopupLiesOverTheHudAndItsCloseTakesATap) {
   Frames(60);  // the slide out
   EXPECT_FALSE(popup->Whole->activeSelf());
   EXPECT_TRUE(content::PlayerInput::IsOnTop(*mapButton));
+}
+
+}  // namespace
+
+namespace {
+
+// A map boss's cut-in: once its card has slid in, its button takes a tap, the
+// camera flies back to the player and the fight may start.
+TEST_F(TownSceneWiring, TheBossCutInsButtonTakesATapAndLetsTheFightStart) {
+  auto* cut = game::CutSceneScript::GetInstance().get();
+  ASSERT_NE(cut, nullptr);
+  ASSERT_TRUE(cut->BossHead_UI && cut->BossHead_btn);
+  cut->canStartMission = false;
+  cut->OpenBossHead(11);
+  Frames(120);  // the card's slide
+  ASSERT_TRUE(cut->BossHead_UI->object().activeInHierarchy());
+  platform::SceneObject& button = cut->BossHead_btn->object();
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(button));
+  ASSERT_TRUE(content::PlayerInput::PressButton(button));
+  Frames(240);  // the camera's flight back
+  EXPECT_FALSE(cut->BossHead_UI->object().activeSelf());
+  EXPECT_TRUE(cut->canStartMission);
 }
 
 }  // namespace
