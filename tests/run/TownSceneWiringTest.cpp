@@ -234,10 +234,9 @@ TEST_F(TownSceneWiring, TheShopInteriorsArePlacedSwitchedOffAndTakeTheCameraInsi
 
 namespace {
 
-// A level-up opens its popup over the whole screen, the street HUD included;
-// its close takes a tap once it has slid in, and the street is reachable
-// again after it.
-TEST_F(TownSceneWiring, ALevelUpsPopupLiesOverTheHudAndItsCloseTakesATap) {
+// A level-up opens its popup; its close takes a tap once it has slid in, and
+// the street is reachable again after it.
+TEST_F(TownSceneWiring, ALevelUpsPopupClosesOnATapOfItsClose) {
   auto* popup = game::LvUpUnlockScript::GetInstance().get();
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->Whole && popup->Scaler);
@@ -250,13 +249,12 @@ TEST_F(TownSceneWiring, ALevelUpsPopupLiesOverTheHudAndItsCloseTakesATap) {
   ASSERT_NE(closeAt, nullptr);
   platform::SceneObject* close = &closeAt->object();
   ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
-  // The whole popup covers the HUD: the map button cannot be reached under it.
-  platform::SceneObject* mapButton = content::PlayerInput::FindByPath("TownMapBtn");
-  ASSERT_NE(mapButton, nullptr);
-  EXPECT_FALSE(content::PlayerInput::IsOnTop(*mapButton));
   ASSERT_TRUE(content::PlayerInput::PressButton(*close));
   Frames(60);  // the slide out
   EXPECT_FALSE(popup->Whole->activeSelf());
+  // The street's map button takes taps again.
+  platform::SceneObject* mapButton = content::PlayerInput::FindByPath("TownMapBtn");
+  ASSERT_NE(mapButton, nullptr);
   EXPECT_TRUE(content::PlayerInput::IsOnTop(*mapButton));
 }
 

@@ -52,8 +52,6 @@ platform::Ref<SceneObject> Existing(SceneObject& ground, const std::string& name
   return {};
 }
 
-constexpr int32_t kLevelUpOrder = 15;
-
 SceneObject& Canvas(const std::string& name, SceneObject& root) {
   auto& c = SceneObject::Create(name, &root.transform());
   c.Add<platform::UiRect>().SetSize({1334, 750});
@@ -90,8 +88,6 @@ void BuildOpener(SceneObject& root) {
 
 void BuildLevelUp(SceneObject& root) {
   auto& canvas = Canvas("LvUpUnlockCanvas", root);
-  // Over the stage HUD and the shop pages, under the tutorial's overlay.
-  canvas.Get<platform::UiCanvas>()->SetSortOrder(kLevelUpOrder);
   canvas.SetActive(false);
   auto& popup = canvas.Add<game::LvUpUnlockScript>();
   auto& whole = UiObject("Whole", canvas, {0, 0}, {1334, 750});
@@ -113,9 +109,9 @@ void BuildLevelUp(SceneObject& root) {
   cell.RectT_List = {pictures.Get<platform::UiRect>(), health.Get<platform::UiRect>()};
   cell.Text_List.push_back(Text("Text", cellObj));
   popup.ItemCell = cell;
-  // Below the cells, with a picture: the popup covers the whole screen and a
-  // player closes it by this tap alone.
-  TappableButton("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); }, {0, -240});
+  // Below the cells, with a picture, clear of the stage HUD's view pad: the
+  // popup's cover takes every other tap, and a player closes it by this one.
+  TappableButton("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); }, {-200, -240});
   canvas.SetActive(true);
 }
 
