@@ -40,6 +40,7 @@
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CityObjectScript.h"
 #include "shooter/town/CutSceneScript.h"
+#include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/town/MapDataHolder.h"
 #include "shooter/town/TownMapsContent.h"
 #include "shooter/worldmap/CameraPPBDetector.h"
@@ -243,7 +244,12 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   auto* hud = game::BattleUIManager::GetInstance().get();
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
-  (void)at;
+  // Seated in a car the gun fires only while the fire button is held, and
+  // only with the sight on an enemy.
+  if (hud && Live(hud->FireBtn) && p.IsCarSeated() && p.aimTarget.get())
+    hands_.Hold(hud->FireBtn.get());
+  else
+    hands_.ReleaseHold();
 }
 
 bool TownPlayer::Tap(platform::SceneObject* button, double now) {
@@ -261,9 +267,23 @@ bool Covered() {
 }
 }  // namespace
 
+namespace {
+// A tutorial speaks while its press area or message button shows; a
+// finished one's object may stay shown with neither.
+bool Speaking(const game::NewTutorScript* t) {
+  return t && Live(&t->object()) && (Live(t->ScreenPress) || Live(t->TutorMsgBtn));
+}
+}  // namespace
+
 bool TownPlayer::TutorTap(double now) {
   if ((lastTap_ >= 0 && now - lastTap_ < kTapStep) || Covered()) return false;
   game::NewTutorScript* t = Tutor();
+  // The level-up popup covers the screen: closed once it has slid in, unless
+  // a tutorial speaks over it.
+  if (auto* up = game::LvUpUnlockScript::GetInstance().get(); up && Live(up->Whole) && up->Scaler &&
+                                                             std::abs(up->Scaler->anchoredPosition().y) < 1 &&
+                                                             !Speaking(t))
+    return Tap(Under(&up->Scaler->object(), "Close"), now);
   if (!t || !Live(&t->object())) return false;
   // The name panel, once it has slid in.
   if (auto* panel = t->NameInputter.get(); panel && Live(&panel->object()) && std::abs(panel->anchoredPosition().y) < 1) {
@@ -302,11 +322,13 @@ bool TownPlayer::StoryTap(double now) {
                                                                      std::abs(opener->Move->anchoredPosition().x) < 1)
     return Tap(Under(&opener->Move->object(), "Play"), now);
   if (auto* cut = game::CutSceneScript::GetInstance().get()) {
+    // A map boss's cut-in: its button gives the camera back.
+    if (Live(cut->BossHead_UI) && Live(cut->BossHead_btn) && Tap(&cut->BossHead_btn->object(), now)) return true;
     if (cut->canStartMission && Tap(Under(cut->MissionStarter_UI ? &cut->MissionStarter_UI->object() : nullptr, "StartMission"), now))
       return true;
     // The result panel's exit, once the first mission's closing words are
     // over; once only: the panel keeps it shown while it closes.
-    if (Live(cut->MissionEnder_Exit) && Live(cut->MissionEnder_Lower) && (!t || !Live(&t->object())) &&
+    if (Live(cut->MissionEnder_Exit) && Live(cut->MissionEnder_Lower) && !Speaking(t) &&
         Tap(&cut->MissionEnder_Exit->object(), now))
       return true;
   }
@@ -347,6 +369,12 @@ void TownPlayer::StoryMove() {
   if (game::KavoCenter::Status() == 20) StoryMission();
 }
 
+void TownPlayer::Won(const game::CityMissionScript& missions) {
+  ++missionsWon_;
+  if (missions.playingMission && game::CityMissionScript::GetMissionTypeById(missions.playingMission->getIntValue()) > 9999)
+    ++bossesBeaten_;
+}
+
 void TownPlayer::StoryMission() {
   auto* missions = game::CityMissionScript::GetInstance().get();
   if (!missions) return;
@@ -357,7 +385,7 @@ void TownPlayer::StoryMission() {
   }
   if (missions->playingMission) {
     if (missions->isMissionOver) {
-      if (missionCounted_) ++missionsWon_;
+      if (missionCounted_) Won(*missions);
       missionCounted_ = false;
       Stop();
       return;
@@ -365,6 +393,7 @@ void TownPlayer::StoryMission() {
     if (!missionCounted_) {
       missionCounted_ = true;
       ++missionsTaken_;
+      if (game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999) ++bossesFought_;
     }
     game::PlayerController& p = *Player();
     const platform::Vec3 at = Body(p).position();
@@ -379,26 +408,48 @@ void TownPlayer::StoryMission() {
     if (auto* center = game::EnemyCenter::GetInstance().get())
       for (auto& r : center->enemy_list) add(r.get());
     game::MissionPointScript* mp = missions->GetMissionPoint();
-    if (mp)
+    const bool bossFight = game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999;
+    if (mp && !bossFight)
       for (auto& t : mp->triggerPoint)
         if (auto* point = t.get())
           for (auto& g : point->GetNpc()) add(g.get());
+    // A map boss, wherever it stands in its arena.
+    if (auto* center = game::EnemyCenter::GetInstance().get())
+      for (auto& b : center->GetTheBossList())
+        if (auto* boss = b.get(); boss && boss->isAlive && Live(&boss->object())) enemies.push_back(At(boss->object()));
     if (!enemies.empty()) {
       FightTargets(enemies);
       return;
     }
     Stop();
     // Then into the nearest way point still to clear, to stand in it.
-    const platform::SceneObject* goal = nullptr;
+    const game::TriggerPointScript* goal = nullptr;
     float best = 0;
     if (mp)
       for (auto& t : mp->triggerPoint) {
         auto* point = t.get();
         if (!point || !point->isAlive || !Live(&point->object())) continue;
         const float d = (At(point->object()) - at).magnitude();
-        if (!goal || d < best) goal = &point->object(), best = d;
+        if (!goal || d < best) goal = point, best = d;
       }
-    if (goal) WalkTo(At(*goal));
+    if (!goal) return;
+    // To its middle: its box counts a player inside it, not one beside it.
+    // A box entered during a fight may not count the stay: out and in again.
+    const double now = Now();
+    const platform::Vec3 to = At(goal->object());
+    if (now < stepOutUntil_) {
+      WalkTo(to + platform::Vec3{kStepOut, 0, 0}, kStandReach);
+      return;
+    }
+    if (WalkTo(to, kStandReach) && goal->poinType == game::PointType::timer && !goal->timming) {
+      if (idleInPointSince_ < 0) idleInPointSince_ = now;
+      if (now - idleInPointSince_ >= kPointWait) {
+        stepOutUntil_ = now + kPointWait;
+        idleInPointSince_ = -1;
+      }
+    } else {
+      idleInPointSince_ = -1;
+    }
     return;
   }
   // To the first giver shown; its popup opens on arrival.
@@ -502,7 +553,10 @@ void TownPlayer::BeforeFrame() {
       Stop();
       return;
     }
-    if (game::NewTutorScript* t = Tutor(); t && Live(&t->object()) && player->IsLockedStreetUI && phase_ != Phase::Crossing) {
+    // Only while it speaks: a finished tutorial's object may stay shown, and
+    // a lock of its own (a death, a shop) is the errand's to handle.
+    if (game::NewTutorScript* t = Tutor(); Speaking(t) &&
+                                           player->IsLockedStreetUI && player->IsAlive && phase_ != Phase::Crossing) {
       Stop();
       return;
     }
@@ -652,7 +706,7 @@ void TownPlayer::BeforeFrame() {
       const bool ending = cut && Live(cut->MissionEnder_UI);
       const bool playing = missions && missions->playingMission && !missions->isMissionOver;
       if (missions && missions->playingMission && missions->isMissionOver && missionCounted_) {
-        ++missionsWon_;
+        Won(*missions);
         missionCounted_ = false;
       }
       if (!playing && !ending) {
@@ -730,6 +784,8 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"missionsTaken", missionsTaken_},
       {"missionsWon", missionsWon_},
       {"missionsLeft", missionsLeft_},
+      {"bossesFought", bossesFought_},
+      {"bossesBeaten", bossesBeaten_},
       {"buildingsBought", bought_},
       {"buildingsOwned", owned},
       {"buildingCoinsSpent", coinsSpent_},

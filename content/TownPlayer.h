@@ -30,6 +30,9 @@
 namespace platform {
 class SceneObject;
 }
+namespace game {
+class CityMissionScript;
+}
 
 namespace content {
 
@@ -49,6 +52,8 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kTapStep = 0.35;       // between two story taps: past the story's press block
   static constexpr const char* kName = "Kavo";   // typed into the name panel
   static constexpr float kSight = 30.0f;         // a story mission's enemies fought within this
+  static constexpr double kPointWait = 2;        // in a timed point whose clock does not run
+  static constexpr float kStepOut = 5.0f;        // out of such a point before going in again
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -64,6 +69,7 @@ class TownPlayer : public WorldPlayer {
   bool StoryTap(double now);
   void StoryMove();
   void StoryMission();
+  void Won(const game::CityMissionScript& missions);
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
   void FightTargets(const std::vector<platform::Vec3>& enemies);
@@ -104,8 +110,10 @@ class TownPlayer : public WorldPlayer {
   ShooterWatchdog watchdog_{"TownPlayer", kStallReport};
   platform::Vec3 gateAt_;
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
+  int64_t bossesFought_ = 0, bossesBeaten_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
-  bool missionCounted_ = false;  // the story's mission, once taken
+  bool missionCounted_ = false;
+  double idleInPointSince_ = -1, stepOutUntil_ = -1;  // the story's mission, once taken
 };
 
 }  // namespace content

@@ -1,8 +1,8 @@
 // The town run is deterministic: a new profile starts on the opening story,
 // which the scripted player plays from the ship yard through the weapon-shop
-// tutorial and the first town mission; then, with what the story left it
-// (level 1, too few coins for a building), it walks to the first map's
-// mission giver and takes its mission through the giver's popup; level 1
+// tutorial and the first town mission; then it walks to the first map's
+// mission givers and wins their missions through the givers' popups, closing
+// the level-up popup that the second level opens over the street; level 2
 // opens no neighbouring map, so it stays. Four hours later the profile, its
 // story done, enters the town directly and takes a mission again. A fixed
 // seed ends in the same summaries and state hashes on every run.
@@ -54,16 +54,17 @@ TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndH
   EXPECT_GE(Number(world, "missionsWon"), 1) << world;
   EXPECT_EQ(Number(world, "townOpenings"), 0) << world;
   EXPECT_EQ(Number(first, "warningsLogged"), 0) << first;
-  // Then the errands, with what the story left: a mission from the giver of
-  // the first map, taken through its popup; no building (their prices are
-  // above the story's coins) and no crossing (level 1 opens no neighbour).
+  // Then the errands: missions from the givers of the first map, taken
+  // through their popups and won; no building yet and no crossing (level 2
+  // opens no neighbour).
   EXPECT_GE(Number(world, "missionsTaken"), 2) << world;
   EXPECT_GE(Number(world, "missionsTaken"), Number(world, "missionsWon") + Number(world, "missionsLeft")) << world;
   EXPECT_EQ(Number(world, "crossings"), 0) << world;
   EXPECT_EQ(Number(world, "mapPos"), 1) << world;
   EXPECT_EQ(Number(world, "buildingsBought"), 0) << world;
-  EXPECT_EQ(Number(world, "level"), 1) << world;
-  EXPECT_EQ(Number(world, "coins"), 150) << world;  // 60 to start, the first mission's 90
+  EXPECT_GE(Number(world, "missionsWon"), 4) << world;
+  EXPECT_EQ(Number(world, "level"), 2) << world;
+  EXPECT_EQ(Number(world, "coins"), 460) << world;  // 60 to start, four missions' pay
   EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
 
   // Four hours later the story is over: the town opens directly, and the

@@ -36,6 +36,9 @@
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityInfoPageScript.h"
+#include "shooter/town/CutSceneScript.h"
+#include "shooter/town/LvUpUnlockScript.h"
+#include "rules/VelkFormula.h"
 #include "profile/UserShop.h"
 #include "shooter/town/MapGuideLine.h"
 #include "shooter/worldmap/NewMapPointScript.h"
@@ -225,6 +228,56 @@ TEST_F(TownSceneWiring, TheShopInteriorsArePlacedSwitchedOffAndTakeTheCameraInsi
   EXPECT_FALSE(shops->TheCam->activeSelf());
   EXPECT_FALSE(shops->TheShop[1]->activeSelf());
   EXPECT_EQ(shops->TheCam->transform().parent(), &shops->TheShopGroup->transform());
+}
+
+}  // namespace
+
+namespace {
+
+// A level-up opens its popup; its close takes a tap once it has slid in, and
+// the street is reachable again after it.
+TEST_F(TownSceneWiring, ALevelUpsPopupClosesOnATapOfItsClose) {
+  auto* popup = game::LvUpUnlockScript::GetInstance().get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->Whole && popup->Scaler);
+  const int32_t level = game::StaticHelper::GetUserProfile()->getUserLevel();
+  game::StaticHelper::AddExpValue(game::VelkFormula::GetNextLevelUpExp() + 1);
+  ASSERT_EQ(game::StaticHelper::GetUserProfile()->getUserLevel(), level + 1);
+  Frames(60);  // the slide in
+  ASSERT_TRUE(popup->Whole->activeInHierarchy());
+  platform::Transform* closeAt = popup->Scaler->object().transform().Find("Close");
+  ASSERT_NE(closeAt, nullptr);
+  platform::SceneObject* close = &closeAt->object();
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(60);  // the slide out
+  EXPECT_FALSE(popup->Whole->activeSelf());
+  // The street's map button takes taps again.
+  platform::SceneObject* mapButton = content::PlayerInput::FindByPath("TownMapBtn");
+  ASSERT_NE(mapButton, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*mapButton));
+}
+
+}  // namespace
+
+namespace {
+
+// A map boss's cut-in: once its card has slid in, its button takes a tap, the
+// camera flies back to the player and the fight may start.
+TEST_F(TownSceneWiring, TheBossCutInsButtonTakesATapAndLetsTheFightStart) {
+  auto* cut = game::CutSceneScript::GetInstance().get();
+  ASSERT_NE(cut, nullptr);
+  ASSERT_TRUE(cut->BossHead_UI && cut->BossHead_btn);
+  cut->canStartMission = false;
+  cut->OpenBossHead(11);
+  Frames(120);  // the card's slide
+  ASSERT_TRUE(cut->BossHead_UI->object().activeInHierarchy());
+  platform::SceneObject& button = cut->BossHead_btn->object();
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(button));
+  ASSERT_TRUE(content::PlayerInput::PressButton(button));
+  Frames(240);  // the camera's flight back
+  EXPECT_FALSE(cut->BossHead_UI->object().activeSelf());
+  EXPECT_TRUE(cut->canStartMission);
 }
 
 }  // namespace

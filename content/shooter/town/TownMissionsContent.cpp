@@ -94,7 +94,8 @@ void BuildCutScene(SceneObject& root) {
   cut.BossHead_Name = Text("BossHead_Name", head);
   cut.BossHead_Job = Text("BossHead_Job", head);
   cut.BossHead_Des = Text("BossHead_Des", head);
-  auto& btn = ButtonOf("BossHead_btn", head, cut, [](game::CutSceneScript& c) { c.PressBossCutIn(); });
+  // With a picture, under the card: the fight starts only from this tap.
+  auto& btn = TappableButton("BossHead_btn", head, cut, [](game::CutSceneScript& c) { c.PressBossCutIn(); }, {0, -280});
   cut.BossHead_btn = *btn.Get<platform::Button>();
 }
 

@@ -109,8 +109,9 @@ void BuildLevelUp(SceneObject& root) {
   cell.RectT_List = {pictures.Get<platform::UiRect>(), health.Get<platform::UiRect>()};
   cell.Text_List.push_back(Text("Text", cellObj));
   popup.ItemCell = cell;
-  // The close stands in the panel's top corner, clear of the unlocked items.
-  TappableButton("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); }, {250, 230});
+  // Below the cells, with a picture, clear of the stage HUD's view pad: the
+  // popup's cover takes every other tap, and a player closes it by this one.
+  TappableButton("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); }, {-200, -240});
   canvas.SetActive(true);
 }
 
