@@ -57,9 +57,12 @@
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
 #include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiGroup.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
@@ -841,6 +844,22 @@ bool CityPlayer::WornLevelAffordable(int32_t tab) {
          game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level));
 }
 
+bool CityPlayer::ScrollToward(const game::MenuManager& menu, platform::SceneObject* button) {
+  // A cell outside the list's window is clipped: a finger drags the list
+  // until it shows.
+  platform::Transform* holder = menu.scrollRectOption ? menu.scrollRectOption->transform().parent() : nullptr;
+  auto* rect = button ? button->Get<platform::UiRect>() : nullptr;
+  auto* listRect = holder ? holder->object().Get<platform::UiRect>() : nullptr;
+  if (!rect || !listRect || !button->activeInHierarchy()) return false;
+  const platform::Rect b = rect->screenRect();
+  const platform::Rect l = listRect->screenRect();
+  const float centre = b.y + b.height * 0.5f;
+  if (centre >= l.y && centre <= l.y + l.height) return false;  // shown: something else covers it
+  const float reach = l.height * 0.4f;
+  const float dy = std::clamp(l.y + l.height * 0.5f - centre, -reach, reach);
+  return hands_.Swipe(&holder->object(), {0, dy});
+}
+
 BotTask::Step CityPlayer::LevelWorn(int32_t tab) {
   // The worn item's level-up while the coins cover it, a few a visit; each
   // tap waits for its level to show.
@@ -864,7 +883,9 @@ BotTask::Step CityPlayer::LevelWorn(int32_t tab) {
               }
             }
             if (*taps >= kLevelUpsPerVisit || !WornLevelAffordable(tab)) return true;
-            if (!hands_.Tap(cell->levelUpButton.get())) return !BotHands::CanTap(cell->levelUpButton.get());
+            if (hands_.swiping()) return false;
+            if (!hands_.Tap(cell->levelUpButton.get()))
+              return !BotHands::CanTap(cell->levelUpButton.get()) && !ScrollToward(*menu, cell->levelUpButton.get());
             ++*taps;
             *state = {level, now};
             return false;
@@ -891,7 +912,11 @@ BotTask CityPlayer::UpgradeTask() {
           game::MenuManager* menu = game::MenuManager::instance.get();
           const int32_t id = BetterItem(tab);
           game::EquipmentBoxData* cell = menu && id >= 0 ? CellOf(*menu, id) : nullptr;
-          if (cell && hands_.Tap(cell->equipButton.get())) ++itemsEquipped_;
+          if (!cell || hands_.swiping()) return;
+          if (hands_.Tap(cell->equipButton.get()))
+            ++itemsEquipped_;
+          else if (!BotHands::CanTap(cell->equipButton.get()))
+            ScrollToward(*menu, cell->equipButton.get());
         },
         [tab] { return BetterItem(tab) < 0; }, 2));
     auto l = LevelWorn(tab);

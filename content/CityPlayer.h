@@ -39,6 +39,7 @@
 
 namespace game {
 class BattleManager;
+class MenuManager;
 class TowerBuildingBoxData;
 }  // namespace game
 
@@ -150,6 +151,9 @@ class CityPlayer : public WorldPlayer {
   BotTask::Step Confirm();
   // In the open equipment menu on `tab`: level-ups of the worn item.
   BotTask::Step LevelWorn(int32_t tab);
+  // Drags the equipment list towards a cell's button it clips; false when
+  // the button is within the list's window or no drag could start.
+  bool ScrollToward(const game::MenuManager& menu, platform::SceneObject* button);
   static bool WornLevelAffordable(int32_t tab);
 
   BotHands hands_;

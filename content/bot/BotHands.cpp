@@ -1,5 +1,7 @@
 #include "BotHands.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Input.h"
@@ -17,9 +19,21 @@ void BotHands::Update() {
     platform::Input::ReleaseTouch(kHoldFinger);
     holdUntil_ = -1;
   }
+  if (!swipeDown_) return;
+  if (swipeLeft_.x == 0 && swipeLeft_.y == 0) {
+    platform::Input::ReleaseTouch(kHoldFinger);
+    swipeDown_ = false;
+    lastTap_ = Now();
+    return;
+  }
+  const platform::Vec2 step{std::clamp(swipeLeft_.x, -kSwipeStep, kSwipeStep),
+                            std::clamp(swipeLeft_.y, -kSwipeStep, kSwipeStep)};
+  swipeAt_ = swipeAt_ + step;
+  swipeLeft_ = swipeLeft_ - step;
+  platform::Input::MoveTouch(kHoldFinger, swipeAt_);
 }
 
-bool BotHands::ready() const { return Now() - lastTap_ >= kTapGap && holdUntil_ < 0; }
+bool BotHands::ready() const { return Now() - lastTap_ >= kTapGap && holdUntil_ < 0 && !swiping(); }
 
 bool BotHands::CanTap(platform::SceneObject* button) { return button && PlayerInput::IsOnTop(*button); }
 
@@ -47,6 +61,18 @@ bool BotHands::Hold(platform::SceneObject* button, float seconds) {
   holdUntil_ = Now() + seconds;
   lastTap_ = Now();
   ++taps_;
+  return true;
+}
+
+bool BotHands::Swipe(platform::SceneObject* view, platform::Vec2 pixels) {
+  if (!ready() || !view || !view->activeInHierarchy()) return false;
+  auto* rect = view->Get<platform::UiRect>();
+  if (!rect) return false;
+  const platform::Rect r = rect->screenRect();
+  swipeAt_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  swipeLeft_ = pixels;
+  swipeDown_ = true;
+  platform::Input::PressTouch(kHoldFinger, swipeAt_);
   return true;
 }
 

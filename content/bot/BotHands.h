@@ -47,6 +47,12 @@ class BotHands {
   // Presses `button` and keeps the finger down for `seconds` of game time.
   bool Hold(platform::SceneObject* button, float seconds);
   bool holding() const { return holdUntil_ >= 0; }
+  // Drags a finger from the centre of `view` by `pixels` (x right, y up),
+  // kSwipeStep pixels a frame, then lifts it, as a finger scrolls a list.
+  // False when the view is not shown or another gesture is under way.
+  bool Swipe(platform::SceneObject* view, platform::Vec2 pixels);
+  bool swiping() const { return swipeLeft_.x != 0 || swipeLeft_.y != 0 || swipeDown_; }
+  static constexpr float kSwipeStep = 40;
 
   // The on-screen stick at `path` pushed towards `direction` (a fraction of
   // its size per axis); false when it is not on screen.
@@ -68,6 +74,8 @@ class BotHands {
   PlayerInput input_;
   float lastTap_ = -100;
   float holdUntil_ = -1;
+  bool swipeDown_ = false;
+  platform::Vec2 swipeAt_{}, swipeLeft_{};
   int64_t taps_ = 0;
 };
 

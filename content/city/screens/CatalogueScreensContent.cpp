@@ -18,6 +18,9 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/ColumnLayout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiGroup.h"
 #include "tables/GameDatabase.h"
 
@@ -194,9 +197,23 @@ game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
     if (i < 3) menu.viewLevelUpTips[static_cast<size_t>(i)] = Part("LevelUpTip", tab, false);
     menu.viewNewTips.push_back(Part("NewTip", tab, false));
   }
+  // The list scrolls under a finger and clips its cells; the cells stand in
+  // a column, so the copies made for a long tab take their own places.
   SceneObject& list = UiObject("List", group, {0, 0}, {700, 800});
-  menu.scrollRectOption = Ref<SceneObject>(list);
-  for (int i = 0; i < 4; ++i) menu.boxes.emplace_back(Cell(list, i));
+  list.Add<platform::Mask>();
+  auto& scrolling = list.Add<platform::ScrollView>();
+  scrolling.horizontal = false;
+  SceneObject& cells = UiObject("Cells", list, {0, 0}, {700, 800});
+  auto& cellsRect = *cells.Get<platform::UiRect>();
+  cellsRect.SetPivot({0.5f, 1});
+  cellsRect.SetAnchorMin({0.5f, 1});
+  cellsRect.SetAnchorMax({0.5f, 1});
+  auto& column = cells.Add<platform::ColumnLayout>();
+  column.SetSpacing(10);
+  column.SetFitContent(true);
+  scrolling.content = Ref<platform::UiRect>(cellsRect);
+  menu.scrollRectOption = Ref<SceneObject>(cells);
+  for (int i = 0; i < 4; ++i) menu.boxes.emplace_back(Cell(cells, i));
   menu.detailBox = Ref<game::MenuViewDetailBoxData>(DetailBox(group));
   GunInfo(group);
   menu.closeButton =
