@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/device/Settings.h"
 #include "platform/ui/UiEvents.h"
 #include "profile/UserKey.h"
@@ -20,6 +21,7 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterStage.h"
+#include "shooter/actors/BossBullet.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/PoliceCarController.h"
 #include "shooter/actors/TheHighwayScript.h"
@@ -717,8 +719,11 @@ void ShooterPlayer::Fight() {
     }
   };
   auto* frame = game::StageDramaScript::GetInstance().get();
-  const bool villagersCount =
-      frame && frame->GetProgressType() == game::UserKey::StageProgressType::KillVillager;
+  // The tutorial's fight is about its gangsters: the passers-by of its
+  // ground also count, but a fight won on them ends before the tutorial's
+  // own steps and leaves it waiting.
+  const bool villagersCount = frame && frame->GetProgressType() == game::UserKey::StageProgressType::KillVillager &&
+                              current_.stage != game::FPSGameCanter::kTutorStage;
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& o : center->GetAliveEnemyList()) consider(o.get());
     for (auto& o : center->GetAliveCarList()) consider(o.get());
@@ -753,6 +758,18 @@ void ShooterPlayer::Fight() {
           if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
+  // A helicopter the stage leaves standing for the player is boarded: the
+  // walk goes under it, where its enter button shows.
+  if (auto* heli = game::HeliController::GetInstance().get();
+      walking && heli && heli->object().activeInHierarchy() && !p.GetIsDrivingHeli() && heli->PlayerLandPos.get() &&
+      (!target || best > kEngageDistance)) {
+    hands_.ReleaseHold();
+    const platform::Vec3 to = heli->PlayerLandPos->transform().position();
+    Aim(p, to, true);
+    Walk(p, to, kStandDistance);
+    GiveUpWhenIdle(kIdleGiveUpLong);
+    return;
+  }
   if (point && (!target || best > kEngageDistance)) {
     // Walk into the point and stand there; the sight stays level. A walk
     // that gets nowhere (a wall in the way) and brings no progress is
@@ -772,12 +789,32 @@ void ShooterPlayer::Fight() {
   if (!target) {
     hands_.ReleaseHold();
     Walk(p, at, 0);
-    // Seated, the car or helicopter still has its route to go, and hidden
-    // soldiers still wait at their points: those get the longer wait.
-    GiveUpWhenIdle(walking && !AnyEnemyLeft() ? kIdleGiveUp : kIdleGiveUpLong);
+    // Seated, the car or helicopter still has its route to go, hidden
+    // soldiers still wait at their points, and the tutorial sends its
+    // gangsters between its talks: those get the longer wait.
+    const bool tutorFight = current_.stage == game::FPSGameCanter::kTutorStage;
+    GiveUpWhenIdle(walking && !tutorFight && !AnyEnemyLeft() ? kIdleGiveUp : kIdleGiveUpLong);
     return;
   }
   idleSince_ = -1;
+  // A gun whose magazine and reserve are both empty only reloads nothing
+  // again and again while its sight rests on a target (and no switch is
+  // taken while a reload runs): the sight is lifted off, and once the
+  // empty reload is through the next weapon is taken.
+  const int32_t reserve = p.currentWeaponNumber == 0 ? p.weapon1_MaxCap : p.currentWeaponNumber == 1 ? p.weapon2_MaxCap : 1;
+  const bool spent = p.IsLimitAmmo && p.bullet < 1 && reserve < 1 && !p.IsRPGShown() &&
+                     p.playerMode == game::PlayerController::Mode::Walking;
+  if (spent) {
+    Aim(p, AimPoint(*target) + platform::Vec3{0, kLiftSight, 0}, false);
+    hands_.ReleaseHold();
+    if (hud && !p.CheckReloading() && !p.IsSwitchingWeapon && hud->SwitchGunBtn &&
+        hands_.Tap(&hud->SwitchGunBtn->object())) {
+      ++gunSwitches_;
+      reloadTried_ = false;
+    }
+    Walk(p, at, 0);
+    return;
+  }
   // The sight onto its chest, whatever the sway and shake did to it.
   Aim(p, AimPoint(*target), false);
   const float range = p.getCurrentGunDistance();
@@ -816,15 +853,32 @@ void ShooterPlayer::Fight() {
     }
   }
   // On foot the gun fires by itself once its sight rests on the target; the
-  // fire button (a gunner's seat, a sniper's post) is held while the sight
-  // finds one in reach (a gunner's gun fires whenever he is up).
-  if (hud && Live(hud->FireBtn) && inRange && p.aimTarget.get())
+  // fire button (a sniper's post) is held while the sight finds one in
+  // reach. A gunner's gun fires whenever he is up, and a ducked gunner sees
+  // no target: his button is held for any target in reach, which brings him
+  // up to aim.
+  const bool gunner = p.playerMode == game::PlayerController::Mode::Car_Fighter;
+  if (hud && Live(hud->FireBtn) && inRange && (p.aimTarget.get() || gunner) && !Duck(p))
     hands_.Hold(hud->FireBtn.get());
   else
     hands_.ReleaseHold();
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p);
+}
+
+bool ShooterPlayer::Duck(const game::PlayerController& p) {
+  // A gunner whose finger leaves the fire button ducks into the car: hits
+  // on the car count half and the road boss's bullets pass over. He ducks
+  // while his gun reloads, and while the road boss's burst flies.
+  if (p.playerMode != game::PlayerController::Mode::Car_Fighter) return false;
+  if (p.bullet < 1 || p.reloading != 0) return true;
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  auto* boss = road ? road->GetRoadBoss() : nullptr;
+  if (!boss) return false;
+  for (auto& ref : boss->bulletList)
+    if (auto* b = ref.get(); b && b->isAlive && b->GetBulletType() == game::BossBulletType::Bullet) return true;
+  return false;
 }
 
 void ShooterPlayer::GiveUp() {
@@ -847,9 +901,36 @@ void ShooterPlayer::Walk(const game::PlayerController& p, platform::Vec3 to, flo
     hands_.Stick(kStickPath, {0, 0});
     return;
   }
+  // On foot the way goes round what stands between, as a player who sees
+  // the streets walks; flying, it goes straight.
+  if (!p.GetIsDrivingHeli()) d = WayPoint(at, to) - at;
+  d.y = 0;
   // The stick is pushed where the point lies from the view's heading.
   const float off = ShooterSight::Heading(p, d);
   hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
+}
+
+platform::Vec3 ShooterPlayer::WayPoint(platform::Vec3 at, platform::Vec3 to) {
+  if (!platform::NavMesh::built()) return to;
+  auto flat = [](platform::Vec3 a, platform::Vec3 b) {
+    a.y = b.y = 0;
+    return (a - b).magnitude();
+  };
+  if (Now() - pathAt_ >= kPathEvery || flat(to, pathTo_) > kPathMoved || way_.empty()) {
+    pathAt_ = Now();
+    pathTo_ = to;
+    way_.clear();
+    wayNext_ = 0;
+    const platform::NavPoint from = platform::NavMesh::NearestPoint(at, kOffMesh);
+    const platform::NavPoint end = platform::NavMesh::NearestPoint(to, kOffMesh);
+    platform::NavPath path;
+    if (from.found && end.found && platform::NavMesh::FindPath(from.point, end.point, path) &&
+        path.status != platform::NavPathStatus::Invalid)
+      way_ = path.corners;
+  }
+  // Corners already reached are passed by; past the last one the point itself.
+  while (wayNext_ < way_.size() && flat(at, way_[wayNext_]) < kCornerReached) ++wayNext_;
+  return wayNext_ + 1 < way_.size() ? way_[wayNext_] : to;
 }
 
 int32_t ShooterPlayer::TutorStep() const {

@@ -27,7 +27,11 @@
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield) runs low, the enter button of a car or
-// helicopter the stage offers. It stands in the mission's timer points and
+// helicopter the stage offers (an empty helicopter is walked under first).
+// On foot it walks the ground's ways round walls (the navigation mesh, read
+// as a player reads the streets); an empty gun's sight is lifted off its
+// target so the next weapon can be taken; a car's gunner ducks while he
+// reloads and while the road boss's bullets fly. It stands in the mission's timer points and
 // checkpoints, gives a stage that long offers nothing to do or no progress up
 // through the exit panel, leaves a fall through the death cover's button and
 // a win through the complete cover's next. Goal "stages=K" ends the run once
@@ -36,6 +40,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
@@ -61,6 +66,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kEngageDistance = 25.0f;  // on the way to a point, fights what comes this close
   static constexpr float kCloseCombatDistance = 3.0f;  // the close-combat weapon's walk-up
   static constexpr float kStandDistance = 1.0f;    // stops this close to a point's centre
+  static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
@@ -123,6 +129,11 @@ class ShooterPlayer : public WorldPlayer {
   void Aim(const game::PlayerController& p, platform::Vec3 point, bool level);
   // Pushes the stick towards a point, until within `stopWithin`.
   void Walk(const game::PlayerController& p, platform::Vec3 to, float stopWithin);
+  // The next corner of the way over the ground from `at` to `to` (the
+  // navigation mesh, read as a player reads the streets), or `to` itself.
+  platform::Vec3 WayPoint(platform::Vec3 at, platform::Vec3 to);
+  // Whether the gunner of a car keeps his head down now.
+  static bool Duck(const game::PlayerController& p);
   // Sums what counts as progress for the watchdog.
   int64_t ProgressMark() const;
   void StageSetUp();
@@ -207,6 +218,14 @@ class ShooterPlayer : public WorldPlayer {
   double stallProgress_ = 0;
   int32_t stallStep_ = 0;
   platform::Vec3 walkFrom_{};  // where the walk to a point last got on
+  static constexpr double kPathEvery = 1.0;     // the way is looked at again this often
+  static constexpr float kPathMoved = 2.0f;     // or when the point moved this far
+  static constexpr float kOffMesh = 4.0f;       // a point this far off the ground's mesh has no way
+  static constexpr float kCornerReached = 0.8f;  // a corner this close is passed
+  std::vector<platform::Vec3> way_;
+  size_t wayNext_ = 0;
+  double pathAt_ = -10;
+  platform::Vec3 pathTo_{};
   int64_t totalCoins_ = 0, totalExp_ = 0;
   ShooterHands hands_;
   ShooterWatchdog watchdog_{"ShooterPlayer", kStallReport};

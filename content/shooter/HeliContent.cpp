@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/ParticleEmitter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/MiniGunScript.h"
@@ -57,6 +58,10 @@ void PlacePlayerHeli(SceneObject& root) {
   auto& land = SceneObject::Create("PlayerLandPos", &o);
   land.transform().SetLocalPosition({0, -15, 0});
   heli.PlayerLandPos = land;
+  // The boarding area on the ground under the helicopter: a player walking
+  // into it is offered the enter button.
+  auto& enter = SceneObject::Create("HeliEnterColl", &land);
+  platform::Physics::AddBox(enter, {.size = {6, 4, 6}, .isTrigger = true});
   heli.Rods = SceneObject::Create("Rods", &o);
   // The probe stands apart so that warping it never moves the helicopter.
   auto& probe = SceneObject::Create("LandProbe", &root);

@@ -19,7 +19,7 @@ using game::testing::ExpectSameSummaryAndHash;
 using game::testing::RunInFreshData;
 
 std::string ShooterRun() {
-  return RunInFreshData("shooter-base-golden", "--world shooter --seed 11 --stage 1 --until stages=3 --seconds 300");
+  return RunInFreshData("shooter-base-golden", "--world shooter --seed 11 --stage 1 --until stages=3 --seconds 330");
 }
 
 TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash) {

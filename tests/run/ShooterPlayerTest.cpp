@@ -111,6 +111,63 @@ TEST_F(ShooterPlayerTest, SeatedItHealsTheCarsShieldWhenThatRunsLow) {
   EXPECT_EQ(Summary("medkitsUsed"), 1);
 }
 
+// The gunner's finger leaves the fire button while his gun reloads, so he
+// ducks into the car (hits count half); with rounds in the magazine he is
+// up and firing.
+TEST_F(ShooterPlayerTest, AGunnerDucksWhileHisGunReloadsAndIsUpWhileItFires) {
+  ASSERT_TRUE(StartStage(13));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
+  p.Invincible = true;
+  int reloadFrames = 0, duckedReloading = 0, firingFrames = 0, upFiring = 0, reloadingFor = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    Frames(1);
+    reloadingFor = p.reloading != 0 ? reloadingFor + 1 : 0;
+    // Past the 0.3 s a released button takes to duck, and the rise back.
+    if (reloadingFor > 30) {
+      ++reloadFrames;
+      if (p.IsHiding) ++duckedReloading;
+    } else if (p.reloading == 0 && p.bullet >= 2 && p.bullet < p.maxBullet) {
+      ++firingFrames;
+      if (!p.IsHiding) ++upFiring;
+    }
+  }
+  ASSERT_GT(reloadFrames, 0);
+  ASSERT_GT(firingFrames, 0);
+  EXPECT_EQ(duckedReloading, reloadFrames);
+  // Up for most of them (it ducks too while nothing is in reach).
+  EXPECT_GT(upFiring, firingFrames / 2);
+}
+
+// A gun with nothing left in its magazine or its reserve is put away for the
+// next weapon, even while the sight rests on a soldier (the empty reload
+// would otherwise start again and again, and no switch is taken during one).
+TEST_F(ShooterPlayerTest, AnEmptyGunIsPutAwayForTheNextWeapon) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  Frames(60);
+  ASSERT_EQ(p.currentWeaponNumber, 0);
+  const int64_t switches = Summary("gunSwitches");
+  p.bullet = 0;
+  p.weapon1_frontCap = p.weapon1_MaxCap = 0;
+  for (int i = 0; i < 60 * 10 && p.currentWeaponNumber == 0; ++i) Frames(1);
+  EXPECT_NE(p.currentWeaponNumber, 0);
+  EXPECT_GT(Summary("gunSwitches"), switches);
+}
+
+// A stage that leaves the helicopter standing empty over the ground: the
+// player walks under it, where its enter button shows, and boards it.
+TEST_F(ShooterPlayerTest, ItWalksUnderAnEmptyHelicopterAndBoardsIt) {
+  ASSERT_TRUE(StartStage(145));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  ASSERT_FALSE(p.GetIsDrivingHeli());
+  for (int i = 0; i < 60 * 30 && !p.GetIsDrivingHeli(); ++i) Frames(1);
+  EXPECT_TRUE(p.GetIsDrivingHeli());
+  EXPECT_EQ(Summary("boardings"), 1);
+}
+
 // A reset keeps the close-combat weapon in hand; a gun with rounds is taken
 // back at once, and with every gun spent the hand stays as it is.
 TEST_F(ShooterPlayerTest, AfterAResetItTakesAGunWithRoundsBack) {

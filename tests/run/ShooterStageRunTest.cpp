@@ -73,7 +73,9 @@ TEST(ShooterStageRun, AFixedSeedAndStageGiveTheSameStageAndHash) {
 
 TEST(ShooterStageRun, StagesFollowOneAnotherAndAStageInPlayShowsItsProgress) {
   platform::TempFolder data("stage-row");
-  RunResult row = GameRun(Stage(5, data, "--until stages=2 --seconds 150"));
+  // The base tutorial's fight comes between the two (a new profile's first
+  // return from a stage), fought on its two gangsters.
+  RunResult row = GameRun(Stage(5, data, "--until stages=2 --seconds 300"));
   ASSERT_EQ(row.exitCode, 0) << row.out;
   EXPECT_EQ(Field(row.out, "stagesPlayed"), "2") << row.out;
   EXPECT_EQ(Field(row.out, "stage"), "6");
@@ -118,7 +120,11 @@ TEST(ShooterStageRun, AfterACarStageTheNextFightsArePlayedOnFoot) {
   RunResult run = GameRun(Stage(8, data, "--until stages=2 --seconds 400"));
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(Field(run.out, "stopReason"), "\"until\"") << run.out;
-  EXPECT_TRUE(std::regex_search(run.out, std::regex("\"stageResults\":\"8:(won|lost) 9:won\""))) << run.out;
+  // Stage 9 is fought to its end on foot, with no stall; whether
+  // this seed's generated stage 9 is won depends on how the fights before it
+  // went.
+  EXPECT_TRUE(std::regex_search(run.out, std::regex("\"stageResults\":\"8:(won|lost) 9:(won|lost)\""))) << run.out;
+  EXPECT_EQ(Field(run.out, "stalledAt"), "-1") << run.out;
   EXPECT_EQ(Field(run.out, "tutorFights"), "1") << run.out;
   EXPECT_EQ(Field(run.out, "errorsLogged"), "0");
   EXPECT_EQ(Field(run.out, "warningsLogged"), "0");

@@ -59,16 +59,18 @@ void EnemyCenter::StartGame() {
     if (auto* p = n.get()) p->StartGame();
   for (auto& v : vehicle_list)
     if (auto* p = v.get()) p->StartGame();
-  if (haveVillager) {
-    ScheduleRepeating(kVillagerSpawn, kVillagerInterval, kVillagerInterval, [this] { AutoSpwanVillager(); });
-    for (auto& v : villager_list)
-      if (auto* p = v.get()) p->StartGame();
-  }
+  if (haveVillager) StartVillager();
   if (haveVillagerCar) {
     ScheduleRepeating(kVillagerCarSpawn, kVillagerInterval, kVillagerInterval, [this] { AutoSpwanVillagerCar(); });
     for (auto& v : villagerCar_list)
       if (auto* p = v.get()) p->StartGame();
   }
+}
+
+void EnemyCenter::StartVillager() {
+  ScheduleRepeating(kVillagerSpawn, kVillagerInterval, kVillagerInterval, [this] { AutoSpwanVillager(); });
+  for (auto& v : villager_list)
+    if (auto* p = v.get()) p->StartGame();
 }
 
 void EnemyCenter::StopGame() {

@@ -131,6 +131,9 @@ class EnemyCenter : public platform::Component {
   // placed at random ground points at once, not started.
   void SetVillager(int32_t upLimit, VillagerScript& villager);
   VillagerScript* MakeVillager(bool edge, bool started);
+  // The stage's start for the crowd: every civilian walks, and the crowd is
+  // refilled every kVillagerInterval seconds.
+  void StartVillager();
   void AutoSpwanVillager();
   void RemoveVillager(VillagerScript& v);
   void ClearVillager();

@@ -944,7 +944,13 @@ void StageDramaScript::Clear() {
 void StageDramaScript::CleanUp() {
   if (auto* car = CarController::GetInstance().get()) car->object().SetActive(false);
   if (auto* police = PoliceCarController::GetInstance().get()) police->object().SetActive(false);
-  if (auto* heli = HeliController::GetInstance().get()) heli->object().SetActive(false);
+  if (auto* heli = HeliController::GetInstance().get()) {
+    // A pilot still aboard (a stage won in the air) is set down first: put
+    // away with the helicopter he would stay its pilot, and every later
+    // stage would steer the hidden helicopter instead of walking.
+    if (auto* player = PlayerController::GetInstance().get(); player && player->GetIsDrivingHeli()) heli->ExitHeliNow();
+    heli->object().SetActive(false);
+  }
 }
 
 void StageDramaScript::MissionCloestArrowTarget() {

@@ -119,6 +119,20 @@ TEST_F(CivilianTest, TheRegistryKeepsTheCrowdAtItsLimit) {
   EXPECT_EQ(tplRef.get(), nullptr);
 }
 
+TEST_F(CivilianTest, StartingTheCrowdStartsEachCivilianAndArmsTheRefill) {
+  holder->genPoints = {{5, 0, 5}};
+  spawner->SetVillager(2, Template());
+  EXPECT_FALSE(spawner->IsScheduled(EnemyCenter::kVillagerSpawn));
+  spawner->StartVillager();
+  for (auto& r : spawner->villager_list) EXPECT_TRUE(r->isStarted);
+  EXPECT_TRUE(spawner->IsScheduled(EnemyCenter::kVillagerSpawn));
+  // A stage without civilians does not start the crowd.
+  spawner->ClearGame();
+  Frames(1);
+  spawner->StartGame();
+  EXPECT_FALSE(spawner->IsScheduled(EnemyCenter::kVillagerSpawn));
+}
+
 TEST_F(CivilianTest, ALimitOfZeroArmsTheRefillButNeverSpawns) {
   spawner->SetVillager(0, Template());
   spawner->SetVillagerCar(0, CarTemplate());

@@ -375,6 +375,56 @@ TEST_F(HighwayTest, ThePlayerCarChangesLanesAroundTrafficOneChangeAtATime) {
   EXPECT_TRUE(road->IsScheduled("timeToCut"));
 }
 
+TEST_F(HighwayTest, EachLaneTurnsAwayFromTrafficOrStaysAndLooksAgainLater) {
+  road->Setup(*vehicle);
+  struct Case {
+    int32_t lane;
+    bool blocked;  // the side the lane looks at holds a traffic car
+    int32_t to;    // the lane after the change (the same: it stays)
+    bool retry;
+  } cases[] = {{-2, false, -1, false}, {-2, true, -2, true}, {-1, false, 1, false}, {-1, true, -2, true},
+               {1, false, -1, false},  {1, true, 2, true},    {2, false, 1, false},  {2, true, 2, true}};
+  for (const auto& c : cases) {
+    road->DumpCar.clear();
+    road->Unschedule("timeToCut");
+    road->Player_RoadSide = c.lane;
+    // Lanes -2 and -1 look to the right, lanes 1 and 2 to the left.
+    platform::Collider& side = c.lane < 0 ? *road->Player_Right : *road->Player_Left;
+    if (c.blocked) Traffic(side.bounds().center);
+    Cut(*road->Player_CR, Named("TrafficCar"));
+    EXPECT_EQ(road->isCarTurning, c.to != c.lane) << c.lane << c.blocked;
+    Seconds(0.65f);
+    EXPECT_EQ(road->Player_RoadSide, c.to) << c.lane << c.blocked;
+    EXPECT_FALSE(road->isCarTurning);
+    if (c.to != c.lane) {
+      EXPECT_NEAR(playerCar->transform().localPosition().z, TheHighwayScript::LaneOffset(c.to), 1e-3f);
+    }
+    EXPECT_EQ(road->IsScheduled("timeToCut"), c.retry) << c.lane << c.blocked;
+  }
+  // Only a car sets the choice off.
+  road->Unschedule("timeToCut");
+  road->Player_RoadSide = -1;
+  Cut(*road->Player_CR, Named("Railing"));
+  EXPECT_FALSE(road->isCarTurning);
+  EXPECT_FALSE(road->IsScheduled("timeToCut"));
+}
+
+TEST_F(HighwayTest, ASegmentReachingMinusSixHundredMovesOnAndTrafficThereStays) {
+  road->Setup(*vehicle);
+  SceneObject& segment = *road->RoadList[3];
+  // One step (0.6 for the road, 0.3 for traffic) lands both on -600 exactly.
+  segment.transform().SetLocalPosition({-600.0f + 0.6f, 0, 0});
+  SceneObject& car = Traffic({});
+  car.transform().SetLocalPosition({-600.0f - road->carSpeed * -0.75f, 0, 0});
+  Frames(1);
+  // The segment at -600 has moved on by 1000; the car at -600 stays.
+  EXPECT_NEAR(segment.transform().localPosition().x, 400, 1e-3f);
+  ASSERT_EQ(road->DumpCar.size(), 1u);
+  EXPECT_EQ(road->DumpCar[0].get(), &car);
+  Frames(1);
+  EXPECT_TRUE(road->DumpCar.empty());
+}
+
 TEST_F(HighwayTest, TrafficComesEveryOneToTwoAndAHalfSecondsAndLeavesPastSixHundred) {
   road->Setup(*vehicle);
   StartStage(K::Car);

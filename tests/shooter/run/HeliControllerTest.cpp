@@ -11,6 +11,8 @@
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/run/HeliAni.h"
 #include "shooter/run/MiniGunScript.h"
+#include "shooter/scenarios/StageDramaScript.h"
+#include "platform/physics/Collider.h"
 #include "shooter/run/RunFixture.h"
 #include "shooter/town/MapDataHolder.h"
 
@@ -85,6 +87,34 @@ TEST_F(HeliTest, BoardingSeatsThePilotAndOnlyTypeOneShowsRockets) {
   EXPECT_TRUE(heli->Rods.get()->activeSelf());
   Pilot(1);
   EXPECT_TRUE(hud->Heli_Rocket[0].get()->object().activeSelf());
+}
+
+TEST_F(HeliTest, AStageCleanUpSetsAPilotStillAboardDownBeforeItPutsTheHelicopterAway) {
+  auto& frame = platform::SceneObject::Create("Drama").Add<StageDramaScript>();
+  Pilot(0);
+  ASSERT_TRUE(player->GetIsDrivingHeli());
+  frame.CleanUp();
+  EXPECT_FALSE(heli->object().activeSelf());
+  EXPECT_FALSE(player->GetIsDrivingHeli());
+  EXPECT_EQ(player->playerMode, PlayerController::Mode::Walking);
+  // Back under the map, not inside the hidden helicopter.
+  EXPECT_EQ(player->MoveBody.get()->transform().parent(), &player->MapParent.get()->transform());
+  EXPECT_TRUE(player->MoveBody.get()->activeInHierarchy());
+}
+
+TEST_F(HeliTest, ItsBoardingAreaIsATriggerOnTheGroundUnderIt) {
+  platform::Transform* enter = heli->PlayerLandPos.get()->transform().Find("HeliEnterColl");
+  ASSERT_NE(enter, nullptr);
+  auto* box = enter->object().Get<platform::Collider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isTrigger());
+  // The player's trigger test by name offers the helicopter's enter button.
+  auto& button = platform::SceneObject::Create("EnterCarBtn", &hud->object());
+  hud->EnterCarBtn = button;
+  button.SetActive(false);
+  player->identify_Enter(enter->object());
+  EXPECT_TRUE(button.activeSelf());
+  EXPECT_TRUE(hud->enterIsHeli);
 }
 
 TEST_F(HeliTest, LandingNeedsWalkableGroundBelow) {
