@@ -36,31 +36,88 @@ struct Best {
   int64_t index = -1;
 };
 
-void Visit(Transform& t, int32_t sort, int64_t& index, Vec2 p, Best& best) {
+// The rectangle geometry of the objects on the walk's path, from the canvas
+// down, each worked out from its parent's the first time a graphic asks
+// (what UiRect's own size() and ToScreen() would climb for again and again).
+struct Geometry {
+  bool resolved = false;
+  UiRect* rect = nullptr;
+  bool onScreen = false;  // screen is the tree's canvas-to-screen map
+  UiRect::Affine screen, toCanvas;
+  Vec2 size;
+};
+
+const Geometry& Resolve(const std::vector<Transform*>& path, std::vector<Geometry>& geo, size_t i) {
+  Geometry& g = geo[i];
+  if (g.resolved) return g;
+  SceneObject& o = path[i]->object();
+  g.rect = o.Get<UiRect>();
+  if (g.rect) {
+    const UiCanvas* own = o.Get<UiCanvas>();
+    if (i == 0 || (own && own->isRoot())) {
+      g.size = g.rect->size();
+      g.toCanvas = g.rect->ToCanvas();
+      g.onScreen = g.rect->ScreenMap(g.screen);
+    } else if (const Geometry& p = Resolve(path, geo, i - 1); p.rect) {
+      g.size = g.rect->SizeIn(p.size);
+      g.toCanvas = p.toCanvas * g.rect->ToParentAt(g.rect->PositionIn(p.rect->RectOfSize(p.size)));
+      g.onScreen = p.onScreen;
+      g.screen = p.screen;
+    } else {
+      g.size = g.rect->sizeDelta();
+      g.toCanvas = g.rect->ToParentAt(g.rect->anchoredPosition());
+      g.onScreen = false;
+    }
+  }
+  g.resolved = true;
+  return g;
+}
+
+struct Walk {
+  Vec2 p;
+  Best best;
+  int64_t index = 0;
+  std::vector<Transform*> path;
+  std::vector<Geometry> geo;
+};
+
+void Visit(Transform& t, int32_t sort, Walk& w) {
   SceneObject& o = t.object();
   if (!o.activeSelf()) return;
   if (auto* c = o.Get<UiCanvas>(); c && c->enabled()) sort = c->sortOrder();
-  ++index;
+  const int64_t index = ++w.index;
+  const size_t depth = w.path.size();
+  w.path.push_back(&t);
+  w.geo.emplace_back();
   // The object's graphics in order (as GetAll gives them, without the list):
   // the first that takes the pointer here decides.
-  UiRect* rect = nullptr;
-  bool rectRead = false;
   for (size_t i = 0; i < o.componentCount(); ++i) {
     Component& c = o.ComponentAt(i);
     auto* g = ComponentCast<UiGraphic>(&c);
     if (!g || c.destroying() || !g->enabled() || !g->pointerTarget) continue;
-    if (!rectRead) {
-      rect = o.Get<UiRect>();
-      rectRead = true;
-    }
-    if (!rect || !rect->ContainsScreenPoint(p)) continue;
-    if (!Mask::Shows(*g, p) || !UiGroup::AllowsPointer(*g)) continue;
-    if (!best.object || sort > best.sort || (sort == best.sort && index > best.index)) {
-      best = {&o, sort, index};
+    const Geometry& at = Resolve(w.path, w.geo, depth);
+    if (!at.rect) continue;
+    if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
+    if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
+    if (!w.best.object || sort > w.best.sort || (sort == w.best.sort && index > w.best.index)) {
+      w.best = {&o, sort, index};
     }
     break;
   }
-  for (Transform* child : t.children()) Visit(*child, sort, index, p, best);
+  for (Transform* child : t.children()) Visit(*child, sort, w);
+  w.path.pop_back();
+  w.geo.pop_back();
+}
+
+// The canvases FindAll<UiCanvas>() gives that can be roots, in the same
+// order: below an object with a live canvas every canvas is a nested one.
+void RootCanvases(Transform& t, std::vector<UiCanvas*>& out) {
+  SceneObject& o = t.object();
+  if (!o.activeSelf()) return;
+  for (size_t i = 0; i < o.componentCount(); ++i)
+    if (auto* c = ComponentCast<UiCanvas>(&o.ComponentAt(i))) out.push_back(c);
+  if (o.Get<UiCanvas>()) return;
+  for (Transform* child : t.children()) RootCanvases(*child, out);
 }
 
 template <typename H>
@@ -171,13 +228,15 @@ void UiEvents::SetWorldPicker(WorldPicker picker) {
 }
 
 SceneObject* UiEvents::PickUi(Vec2 p) {
-  Best best;
-  int64_t index = 0;
-  for (UiCanvas* c : FindAll<UiCanvas>()) {
+  std::vector<UiCanvas*> canvases;
+  for (SceneObject* root : RootObjects()) RootCanvases(root->transform(), canvases);
+  Walk w;
+  w.p = p;
+  for (UiCanvas* c : canvases) {
     if (!c->isRoot() || c->mode() != CanvasMode::ScreenSpace || !c->enabled()) continue;
-    Visit(c->transform(), c->sortOrder(), index, p, best);
+    Visit(c->transform(), c->sortOrder(), w);
   }
-  return best.object;
+  return w.best.object;
 }
 
 SceneObject* UiEvents::Pick(Vec2 p) {

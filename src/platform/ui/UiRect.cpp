@@ -47,7 +47,10 @@ Vec2 UiRect::size() const {
   if (IsScreenRoot(*this)) return object().Get<UiCanvas>()->canvasSize();
   UiRect* p = parentRect();
   if (!p) return sizeDelta_;
-  Vec2 ps = p->size();
+  return SizeIn(p->size());
+}
+
+Vec2 UiRect::SizeIn(Vec2 ps) const {
   return {sizeDelta_.x + ps.x * (anchorMax_.x - anchorMin_.x), sizeDelta_.y + ps.y * (anchorMax_.y - anchorMin_.y)};
 }
 
@@ -57,10 +60,9 @@ void UiRect::SetSize(Vec2 s) {
   sizeDelta_ = {s.x - ps.x * (anchorMax_.x - anchorMin_.x), s.y - ps.y * (anchorMax_.y - anchorMin_.y)};
 }
 
-Rect UiRect::rect() const {
-  Vec2 s = size();
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
-}
+Rect UiRect::rect() const { return RectOfSize(size()); }
+
+Rect UiRect::RectOfSize(Vec2 s) const { return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y}; }
 
 Vec3 UiRect::localScale() const { return transform().localScale(); }
 void UiRect::SetLocalScale(Vec3 s) { transform().SetLocalScale(s); }
@@ -76,14 +78,18 @@ UiCanvas* UiRect::canvas() const { return object().GetInParent<UiCanvas>(true); 
 Vec2 UiRect::localPosition2D() const {
   UiRect* p = parentRect();
   if (!p || IsScreenRoot(*this)) return anchoredPosition();
-  Rect pr = p->rect();
+  return PositionIn(p->rect());
+}
+
+Vec2 UiRect::PositionIn(const Rect& pr) const {
   Vec2 ref{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
            anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
   return {pr.x + pr.width * ref.x + anchored_.x, pr.y + pr.height * ref.y + anchored_.y};
 }
 
-UiRect::Affine UiRect::ToParent() const {
-  Vec2 p = localPosition2D();
+UiRect::Affine UiRect::ToParent() const { return ToParentAt(localPosition2D()); }
+
+UiRect::Affine UiRect::ToParentAt(Vec2 p) const {
   Vec3 s = localScale();
   float rad = localRotationZ() * Math::Deg2Rad;
   float cs = std::cos(rad), sn = std::sin(rad);
@@ -106,22 +112,27 @@ UiRect::Affine UiRect::ToCanvas() const {
   return p->ToCanvas() * ToParent();
 }
 
-UiRect::Affine UiRect::ToScreen() const {
+bool UiRect::ScreenMap(Affine& screen) const {
   // Find the root rectangle of this tree.
   const UiRect* root = this;
   while (UiRect* p = root->parentRect()) {
     if (IsScreenRoot(*root)) break;
     root = p;
   }
-  Affine toRoot = ToCanvas();
-  if (!IsScreenRoot(*root)) return toRoot;  // no canvas: canvas units are pixels
+  if (!IsScreenRoot(*root)) return false;  // no canvas: canvas units are pixels
   auto* c = root->object().Get<UiCanvas>();
   float k = c->scaleFactor();
-  Affine screen;
+  screen = Affine{};
   screen.a = screen.d = k;
   screen.tx = root->pivot_.x * float(App::screenWidth);
   screen.ty = root->pivot_.y * float(App::screenHeight);
-  return screen * toRoot;
+  return true;
+}
+
+UiRect::Affine UiRect::ToScreen() const {
+  Affine screen;
+  Affine toRoot = ToCanvas();
+  return ScreenMap(screen) ? screen * toRoot : toRoot;
 }
 
 Vec3 UiRect::position() const {
@@ -174,10 +185,13 @@ bool UiRect::ScreenToLocal(Vec2 screen, Vec2& local) const {
   return true;
 }
 
-bool UiRect::ContainsScreenPoint(Vec2 screen) const {
-  Vec2 l;
-  if (!ScreenToLocal(screen, l)) return false;
-  Rect r = rect();
+bool UiRect::ContainsScreenPoint(Vec2 screen) const { return ContainsScreenPoint(screen, ToScreen(), size()); }
+
+bool UiRect::ContainsScreenPoint(Vec2 screen, const Affine& toScreen, Vec2 size) const {
+  Affine inv;
+  if (!toScreen.Invert(inv)) return false;
+  Vec2 l = inv.Apply(screen);
+  Rect r = RectOfSize(size);
   // Edges included, so a point on the border of two cells hits the later one.
   return l.x >= r.x && l.x <= r.xMax() && l.y >= r.y && l.y <= r.yMax();
 }

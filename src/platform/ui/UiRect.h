@@ -71,6 +71,21 @@ class UiRect : public Component {
   // Own space -> screen pixels (screen-space canvases).
   Affine ToScreen() const;
 
+  // The steps of size(), ToCanvas() and ToScreen() one level down, for a walk
+  // down a tree that carries its parent's values instead of climbing again
+  // for every element (the pointer pick). The parent has a rectangle of size
+  // `parentSize` (PositionIn: the parent's rect()) and this element is no
+  // root canvas.
+  Vec2 SizeIn(Vec2 parentSize) const;
+  Rect RectOfSize(Vec2 size) const;
+  Vec2 PositionIn(const Rect& parentRect) const;
+  Affine ToParentAt(Vec2 localPosition) const;
+  // The canvas-to-screen map of this element's tree; false when the tree has
+  // no screen-space canvas (canvas units are pixels then).
+  bool ScreenMap(Affine& out) const;
+  // ContainsScreenPoint with this element's ToScreen() and size() given.
+  bool ContainsScreenPoint(Vec2 screen, const Affine& toScreen, Vec2 size) const;
+
   Vec3 position() const;
   void SetPosition(Vec3 world);
   // The element's screen point: on a world-space canvas through `project`

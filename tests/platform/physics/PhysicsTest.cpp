@@ -537,3 +537,35 @@ TEST_F(PhysicsTest, StepsSeeParentScaleShapeAndBodyChangesMadeBetweenThem) {
 }
 
 }  // namespace
+
+// Steps refresh the bounds of dynamic bodies only: colliders without a body
+// settle in the broadphase, and one the game moves after that must still be
+// met where it now is, by a falling body, an overlapping kinematic ball and a ray.
+TEST_F(PhysicsTest, CollidersMovedAfterStandingStillAreMetWhereTheyAre) {
+  auto& ground = Box("ground", {100, -0.5f, 0}, {20, 1, 20});
+  auto& zone = Box("zone", {-100, 0, 0}, {4, 4, 4}, true);
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& ball = SceneObject::Create("ball");
+  ball.transform().SetPosition({0, 20, 0});
+  Physics::AddSphere(ball, {.radius = 0.5f});
+  Physics::AddBody(ball, {.isKinematic = true});
+  Steps(50);
+  EXPECT_FALSE(Physics::RayCast({5, 5, 0}, {0, -1, 0}, 10).has_value());
+
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({0, 3, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  Physics::AddBody(crate, {.mass = 2});
+  auto& crateProbe = crate.Add<Probe>();
+  ground.transform().SetPosition({0, -0.5f, 0});
+  zone.transform().SetPosition({0, 20, 0});
+  auto hit = Physics::RayCast({5, 5, 0}, {0, -1, 0}, 10, {.includeTriggers = false});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider->object().name(), "ground");
+  EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+  Steps(150);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+  EXPECT_EQ(crateProbe.Count("contactBegin ground"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin ball"), 1);
+  EXPECT_GT(zoneProbe.Count("overlapStay ball"), 100);
+}

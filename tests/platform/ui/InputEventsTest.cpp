@@ -223,3 +223,64 @@ TEST(InputEvents, TopmostByHierarchyAndMaskClipping) {
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"back:enter", "back:exit", "front:enter", "front:exit"}));
 }
+
+// The pick works each rectangle's screen geometry out from its parent's on
+// the way down; it must take the very element UiRect's own geometry says is
+// on top, through stretched, pivoted, scaled and turned parents, an object
+// without a rectangle, a nested canvas with its own order and a second canvas.
+TEST(InputEvents, ThePickAgreesWithEachRectanglesOwnGeometry) {
+  Engine::Reset();
+  struct Item {
+    UiRect* rect;
+    int32_t sort;
+  };
+  std::vector<Item> items;  // in hierarchy order
+  auto add = [&](const char* name, SceneObject& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 pos, Vec2 size,
+                 float turn, Vec3 scale, int32_t sort) -> UiRect& {
+    auto& o = SceneObject::Create(name, &parent);
+    auto& r = o.Add<UiRect>();
+    r.SetAnchors(aMin, aMax);
+    r.SetPivot(pivot);
+    r.SetAnchoredPosition(pos);
+    r.SetSizeDelta(size);
+    o.transform().SetLocalEulerAngles({0, 0, turn});
+    o.transform().SetLocalScale(scale);
+    o.Add<Image>();
+    items.push_back({&r, sort});
+    return r;
+  };
+  auto& hud = UiCanvas::Create("HUD");
+  auto& frame = add("frame", hud.object(), {0, 0}, {1, 1}, {0.3f, 0.6f}, {15, -10}, {-200, -100}, 20, {1.2f, 0.8f, 1}, 0);
+  auto& inner =
+      add("inner", frame.object(), {0.2f, 0.1f}, {0.7f, 0.9f}, {1, 0}, {5, 5}, {10, -20}, -35, {0.9f, 1.3f, 1}, 0);
+  add("leaf", inner.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 40}, 60, {1, 1, 1}, 0);
+  auto& bare = SceneObject::Create("bare", &frame.object());
+  add("orphan", bare, {0, 0}, {0, 0}, {0, 0}, {1000, 80}, {120, 90}, 0, {1, 1, 1}, 0);
+  auto& nestedObj = SceneObject::Create("nested", &frame.object());
+  auto& nested = nestedObj.Add<UiRect>();
+  nested.SetStretch();
+  nested.SetSizeDelta({-40, -40});
+  nestedObj.transform().SetLocalEulerAngles({0, 0, 10});
+  nestedObj.Add<UiCanvas>().SetSortOrder(2);
+  add("deep", nestedObj, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 0, {1, 1, 1}, 2);
+  auto& top = UiCanvas::Create("Top");
+  add("cover", top.object(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 150}, 5, {1, 1, 1}, 0);
+
+  std::vector<int> picked(items.size(), 0);
+  int misses = 0;
+  for (float x = 0; x <= 1334; x += 23) {
+    for (float y = 0; y <= 750; y += 17) {
+      const Item* expected = nullptr;
+      for (const Item& it : items)
+        if (it.rect->ContainsScreenPoint({x, y}) && (!expected || it.sort >= expected->sort)) expected = &it;
+      SceneObject* hit = UiEvents::Pick({x, y});
+      ASSERT_EQ(hit, expected ? &expected->rect->object() : nullptr)
+          << "at " << x << ", " << y << ": " << (hit ? hit->name() : "nothing") << " against "
+          << (expected ? expected->rect->object().name() : "nothing");
+      if (expected) picked[size_t(expected - items.data())]++;
+      else misses++;
+    }
+  }
+  for (size_t i = 0; i < items.size(); ++i) EXPECT_GT(picked[i], 0) << items[i].rect->object().name();
+  EXPECT_GT(misses, 0);
+}

@@ -18,12 +18,20 @@ void PhysicsWorld::Impl::CreateWorld() {
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  world = std::make_unique<Dynamics>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
   world->setGravity(ToBt(owner.gravity_));
   filter = std::make_unique<Filter>(this);
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   // One solver order for every run.
   world->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+void PhysicsWorld::Impl::Dynamics::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject())
+      updateSingleAabb(o);
+  }
 }
 
 void PhysicsWorld::Impl::DestroyWorld() {

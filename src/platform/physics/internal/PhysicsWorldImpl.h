@@ -117,7 +117,7 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btCollisionDispatcher> dispatcher;
   std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;  // a Dynamics
   std::unique_ptr<btOverlapFilterCallback> filter;
   std::vector<ColliderRec> colliders;
   std::vector<int32_t> freeColliders;
@@ -153,6 +153,15 @@ struct PhysicsWorld::Impl {
       return impl->MayPair(static_cast<const btCollisionObject*>(p0->m_clientObject),
                            static_cast<const btCollisionObject*>(p1->m_clientObject));
     }
+  };
+
+  // Bullet refreshes every object's bounds on every step by default. Colliders
+  // and kinematic bodies move only through SyncPoses, which refreshes the
+  // bounds of what it moves, so a step refreshes the dynamic bodies only:
+  // unmoved static proxies then settle in the broadphase's fixed tree.
+  struct Dynamics : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
   };
 
   void CreateWorld();
