@@ -30,10 +30,10 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   ExpectSameSummaryAndHash(first, second, "shooter");
   // Every stage came from the map after a shop visit, and each paid its fuel.
   EXPECT_EQ(Number(world, "stagesPlayed"), 3) << world;
-  // Through the HUD the sight turns by view-pad drags; the generated stage 3
-  // outlasts the first gun's rounds and is lost.
-  EXPECT_EQ(Number(world, "stagesWon"), 2) << world;
-  EXPECT_NE(first.find("\"stageResults\":\"1:won 2:won 3:lost\""), std::string::npos) << world;
+  // Through the HUD the sight turns by view-pad drags; with the gun upgraded
+  // at each visit and switched when it runs dry, all three stages are won.
+  EXPECT_EQ(Number(world, "stagesWon"), 3) << world;
+  EXPECT_NE(first.find("\"stageResults\":\"1:won 2:won 3:won\""), std::string::npos) << world;
   EXPECT_EQ(Number(world, "baseVisits"), 3) << world;
   // Every lit shop is entered: on the first visit the gun, medicine and bomb
   // shops (the tutorial dims the last two on the first return), then the gun
@@ -59,9 +59,9 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   EXPECT_EQ(Number(world, "coins"),
             60 + Number(world, "coinsPaid") + 500 - Number(world, "baseCoinsSpent") - Number(world, "tutorCoinsSpent"))
       << world;
-  // Two won stages from floor 1 raise it to 3.
-  EXPECT_EQ(Number(world, "floor"), 3) << world;
-  EXPECT_EQ(Number(world, "highestStage"), 2) << world;
+  // Three won stages from floor 1 raise it to 4.
+  EXPECT_EQ(Number(world, "floor"), 4) << world;
+  EXPECT_EQ(Number(world, "highestStage"), 3) << world;
   EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
   // The story stage 1 is fought, not skipped, and no stage was given up.
   EXPECT_EQ(Number(world, "stagesUnbuilt"), 0) << world;

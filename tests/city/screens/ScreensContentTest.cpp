@@ -140,7 +140,7 @@ TEST_F(ScreensContent, CatalogueScreensWork) {
   auto& menu = content::BuildEquipmentMenu(hud);
   menu.OpenMenuButton();
   ASSERT_FALSE(menu.ShownBoxes().empty());
-  Click(menu.object(), "Group/List/Cell0/View");
+  Click(menu.object(), "Group/List/Cells/Cell0/View");
   EXPECT_TRUE(menu.detailBox->isOpen());
   Click(menu.object(), "Group/DetailBox/Close");
   EXPECT_FALSE(menu.detailBox->isOpen());
