@@ -195,11 +195,10 @@ void RegisterBuildingsContent() {
   for (int32_t kind = -2; kind <= 6; ++kind) {
     if (kind == -1) continue;
     for (int32_t part = 0; part < 3; ++part) {
-      const std::string name = std::to_string(kind) + "_" + std::to_string(part);
-      auto sprite = std::make_shared<platform::Sprite>();
-      sprite->name = name;
-      sprite->size = {200, 100};
-      platform::Assets::Register<platform::Sprite>(game::ResourcePaths::kUndergroundRoomIconFolder + name, sprite);
+      std::string name = std::to_string(kind) + "_" + std::to_string(part);
+      const std::string path = game::ResourcePaths::kUndergroundRoomIconFolder + name;
+      platform::Assets::Register<platform::Sprite>(
+          path, std::make_shared<platform::Sprite>(platform::Sprite{std::move(name), {200, 100}, nullptr}));
     }
   }
   platform::Assets::RegisterTemplate(std::string(kTowerViewTemplate),
