@@ -829,7 +829,8 @@ void CityPlayer::LeaveScreens() {
   // Between errands nothing stays open: the last errand's or tutorial's
   // screen is closed through its own close button.
   if (planner_.busy() || Loading()) return;
-  for (const ScreenAdapter* screen : {&menu_, &buddies_, &cars_, &team_, &underground_, &wheel_, &tower_})
+  for (const ScreenAdapter* screen :
+       {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &tower_})
     if (screen->IsOpen()) {
       screen->Press(hands_, "close");
       return;

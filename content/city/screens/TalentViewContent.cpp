@@ -77,7 +77,8 @@ game::TalentViewHandler& BuildTalentView(SceneObject& parent) {
   screen.nameText = Text("Name", detail);
   screen.description = Text("Description", detail);
   screen.talentIcon = Picture("TypeIcon", detail);
-  SceneObject& close = ButtonOf("Close", group, screen, [](auto& s) { s.CloseMenuButton(); });
+  // In the top corner, clear of the talent list, which grows over the middle.
+  SceneObject& close = TappableButton("Close", group, screen, [](auto& s) { s.CloseMenuButton(); }, {300, 580});
   screen.closeButton = Ref<platform::Button>(*close.Get<platform::Button>());
   return screen;
 }
