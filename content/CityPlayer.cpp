@@ -835,6 +835,11 @@ void CityPlayer::LeaveScreens() {
       screen->Press(hands_, "close");
       return;
     }
+  // The capture map stops the city while it is open.
+  game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  if (map && battle && battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && BotView::Shown(map->group.get()))
+    if (SceneObject* close = BotView::ButtonNamed(map->group.get(), "Close")) hands_.Tap(close);
 }
 
 bool CityPlayer::WornLevelAffordable(int32_t tab) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CityPlayer.h"
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "ScoreServer.h"
@@ -17,6 +18,7 @@
 #include "city/world/BattleManager.h"
 #include "city/world/CityCarLink.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
@@ -123,6 +125,37 @@ TEST_F(CityCaptureScene, TheMapItsTeamAndItsLeaderboardArePlayedByTaps) {
   EXPECT_FALSE(map->group->activeSelf());
   EXPECT_EQ(battle->status, game::BattleManager::Status::NonBattle);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted player, between errands, closes a capture map left open: the
+// map stops the city while it shows, so the day would idle behind it.
+TEST_F(CityCaptureScene, ACaptureMapLeftOpenIsClosedByThePlayersTap) {
+  game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(map && battle && battle->car);
+  GameData::setLocalTutorialIndex(19);
+  GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
+  GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
+  map->RefreshPvpButton();
+  battle->car->status = game::AIStatus::Move;
+  ASSERT_TRUE(map->pvpWorldButton);
+  Tap(*map->pvpWorldButton);
+  ASSERT_TRUE(FramesUntil([&] { return map->group->activeSelf(); }, 300));
+  Frames(30);
+  ASSERT_EQ(battle->status, game::BattleManager::Status::StopBattle);
+
+  content::CityPlayer player;
+  for (int i = 0; i < 600 && map->group->activeSelf(); ++i) {
+    platform::Http::WaitAll();
+    player.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    player.AfterFrame();
+  }
+  EXPECT_FALSE(map->group->activeSelf());
 }
 
 }  // namespace
