@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bot/BotHands.h"
 #include "platform/core/Time.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Input.h"
@@ -30,14 +31,7 @@ bool ShooterHands::Tap(platform::SceneObject* button) {
   return true;
 }
 
-bool ShooterHands::Type(platform::TextInput& field, std::string_view text) {
-  if (!field.object().activeInHierarchy() || !field.interactable) return false;
-  field.Focus();
-  field.SetText("");
-  field.Type(std::string(text));
-  field.EndEdit();
-  return true;
-}
+bool ShooterHands::Type(platform::TextInput& field, std::string_view text) { return BotHands::Type(field, text); }
 
 bool ShooterHands::Hold(platform::SceneObject* button) {
   if (!button || !button->activeInHierarchy()) {

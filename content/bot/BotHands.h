@@ -64,7 +64,7 @@ class BotHands {
   // focused, its old text replaced with `text`, and editing ended (as the
   // keyboard's done key does). False when the field is not shown or not
   // interactable.
-  bool Type(platform::TextInput& field, std::string_view text);
+  static bool Type(platform::TextInput& field, std::string_view text);
 
   // True once the last tap had its time to land.
   bool ready() const;

@@ -66,6 +66,20 @@ class CityCaptureScene : public testrun::GameSceneFixture {
     ASSERT_TRUE(content::PlayerInput::PressButton(button)) << button.name();
     Frames(3);
   }
+  // A player past the main tutorial and the capture map's own, at city 36,
+  // opens the map from its world button; the map stops the city.
+  void OpenMap(game::CaptureViewHandler& map, game::BattleManager& battle) {
+    GameData::setLocalTutorialIndex(19);
+    GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
+    GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
+    map.RefreshPvpButton();
+    battle.car->status = game::AIStatus::Move;
+    ASSERT_TRUE(map.pvpWorldButton);
+    Tap(*map.pvpWorldButton);
+    ASSERT_TRUE(FramesUntil([&] { return map.group->activeSelf(); }, 300));
+    Frames(30);
+    EXPECT_EQ(battle.status, game::BattleManager::Status::StopBattle);
+  }
   std::unique_ptr<scoreserver::ScoreServer> server;
 };
 
@@ -76,18 +90,8 @@ TEST_F(CityCaptureScene, TheMapItsTeamAndItsLeaderboardArePlayedByTaps) {
   ASSERT_NE(battle, nullptr);
   ASSERT_TRUE(battle->car);
   ASSERT_TRUE(map->teamHandler && map->rankHandler);
-  // A player past the main tutorial and the capture map's own, at city 36.
-  GameData::setLocalTutorialIndex(19);
-  GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
-  GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
-  map->RefreshPvpButton();
-  battle->car->status = game::AIStatus::Move;
-
-  ASSERT_TRUE(map->pvpWorldButton);
-  Tap(*map->pvpWorldButton);
-  ASSERT_TRUE(FramesUntil([&] { return map->group->activeSelf(); }, 300));
-  Frames(30);
-  EXPECT_EQ(battle->status, game::BattleManager::Status::StopBattle);
+  OpenMap(*map, *battle);
+  if (HasFatalFailure()) return;
   for (int32_t i = 0; i < 4; ++i) {
     EXPECT_NE(GameData::localCaptureLocation->at(i)->getPlayerId(), 0) << i;  // a fetched player
     EXPECT_TRUE(map->boxes[size_t(i)]->actionButtonAttack->activeSelf()) << i;
@@ -137,16 +141,8 @@ TEST_F(CityCaptureScene, ACaptureMapLeftOpenIsClosedByThePlayersTap) {
   game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
   game::BattleManager* battle = game::BattleManager::instance.get();
   ASSERT_TRUE(map && battle && battle->car);
-  GameData::setLocalTutorialIndex(19);
-  GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
-  GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
-  map->RefreshPvpButton();
-  battle->car->status = game::AIStatus::Move;
-  ASSERT_TRUE(map->pvpWorldButton);
-  Tap(*map->pvpWorldButton);
-  ASSERT_TRUE(FramesUntil([&] { return map->group->activeSelf(); }, 300));
-  Frames(30);
-  ASSERT_EQ(battle->status, game::BattleManager::Status::StopBattle);
+  OpenMap(*map, *battle);
+  if (HasFatalFailure()) return;
 
   content::CityPlayer player;
   for (int i = 0; i < 600 && map->group->activeSelf(); ++i) {
