@@ -15,6 +15,7 @@
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/TextInput.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -287,7 +288,12 @@ bool TownPlayer::TutorTap(double now) {
   if (!t || !Live(&t->object())) return false;
   // The name panel, once it has slid in.
   if (auto* panel = t->NameInputter.get(); panel && Live(&panel->object()) && std::abs(panel->anchoredPosition().y) < 1) {
-    if (auto* field = t->name.get(); field && field->text().empty()) field->SetText(kName);
+    // Typed on the keyboard; the confirm waits for a name in the field.
+    if (auto* label = t->name.get(); label && label->text().empty()) {
+      platform::SceneObject* box = Under(&panel->object(), "NameField");
+      auto* field = box ? box->Get<platform::TextInput>() : nullptr;
+      return field && hands_.Type(*field, kName);
+    }
     return Tap(Under(&panel->object(), "Confirm"), now);
   }
   // The story takes a press only once its press block is over.

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextInput.h"
 #include "shooter/actors/NPCStandScript.h"
 #include "shooter/run/CollisionReflector_V.h"
 #include "shooter/town/BigMapCenter.h"
@@ -147,7 +148,11 @@ game::NewTutorScript& PlaceNewTutor(SceneObject& parent) {
   tutor.Black->SetColor({0, 0, 0, 0});
   auto& inputter = UiObject("NameInputter", root, {0, game::NewTutorScript::kNameParkY}, {600, 200});
   tutor.NameInputter = inputter.Get<platform::UiRect>();
-  tutor.name = Text("name", inputter);
+  // A field the keyboard types into (the story reads its text line).
+  auto& field = UiObject("NameField", inputter, {0, 40}, {400, 60});
+  field.Add<platform::Image>();
+  tutor.name = Text("name", field);
+  field.Add<platform::TextInput>().textComponent = tutor.name;
   TappableButton("Confirm", inputter, tutor, [](game::NewTutorScript& t) { t.InputName(); }, {0, -60});
   inputter.SetActive(false);
   tutor.CloseExtraUI();
