@@ -14,8 +14,10 @@
 #include "profile/ProfileNotices.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
+#include "shooter/PlayerCarContent.h"
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
+#include "shooter/run/CarController.h"
 #include "shooter/run/RunFixture.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CutSceneScript.h"
@@ -258,6 +260,28 @@ TEST_F(TownGrid, AGateCrossesToTheNextMapAndEntersByTheMatchingEdge) {
   player->AskGoMap();
   EXPECT_FALSE(player->isGoingMap);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+}
+
+// Arriving at the wheel: the car, not the walking body, stands at the
+// edge's entry point facing into the map, and the new map's actors start
+// 0.05 s later.
+TEST_F(TownGrid, ArrivingByCarPutsTheCarAtTheEntryFacingInAndStartsTheActorsAMomentLater) {
+  content::PlacePlayerCar(SceneObject::Create("Stage"));
+  Frames(1);
+  auto* car = CarController::GetInstance().get();
+  ASSERT_NE(car, nullptr);
+  town->MakeMap(2);
+  car->GetIntoCar();
+  ASSERT_TRUE(car->GetIsPlayerDrivingCar());
+  spawner->isSpawning = false;
+  town->MovePlayer("W");
+  EXPECT_EQ(car->transform().position(), (Vec3{-58, 0, 0}));
+  EXPECT_GT(car->transform().forward().x, 0.99f);  // toward the west edge's face point
+  Frames(2);
+  EXPECT_FALSE(spawner->isSpawning);
+  Frames(2);
+  EXPECT_TRUE(spawner->isSpawning);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(TownGrid, PointPicks) {
