@@ -14,10 +14,12 @@
 #include "profile/ProfileNotices.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
+#include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
 #include "shooter/run/CarController.h"
+#include "shooter/run/HeliController.h"
 #include "shooter/run/RunFixture.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CutSceneScript.h"
@@ -281,6 +283,26 @@ TEST_F(TownGrid, ArrivingByCarPutsTheCarAtTheEntryFacingInAndStartsTheActorsAMom
   EXPECT_FALSE(spawner->isSpawning);
   Frames(2);
   EXPECT_TRUE(spawner->isSpawning);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// Arriving in the air: the helicopter keeps its height over the edge's
+// entry point and turns its body toward the face point; the walking body
+// stays where it was.
+TEST_F(TownGrid, ArrivingInTheHelicopterPutsItOverTheEntryAtItsHeightTurnedIn) {
+  content::RegisterHeliTemplates();
+  content::PlacePlayerHeli(SceneObject::Create("Stage"));
+  Frames(1);
+  auto* heli = HeliController::instance.get();
+  ASSERT_NE(heli, nullptr);
+  town->MakeMap(2);
+  player->IsDrivingHeli = true;
+  const Vec3 body = Body();
+  const float height = heli->transform().position().y;
+  town->MovePlayer("E");
+  EXPECT_EQ(heli->transform().position(), (Vec3{58, height, 0}));
+  EXPECT_LT(heli->PartalPos->transform().forward().x, -0.99f);  // toward the east edge's face point
+  EXPECT_EQ(Body(), body);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
