@@ -10,6 +10,8 @@
 #include "platform/render/SkySettings.h"
 #include "platform/sound/SoundSource.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/StageActorsContent.h"
+#include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/CarController.h"
@@ -158,6 +160,33 @@ TEST_F(Builders, ShopsOnFootGetGuardsWallsAndATimedHoldEach) {
     EXPECT_EQ(p->GetPeriod, director->triggerBoxTime);
   }
   EXPECT_FALSE(director->NeedBlackBeforeFinish);
+}
+
+// A town whose template holds fewer walk shops than the drawn count: every
+// shop becomes a point and the target is the number of shops, so holding
+// each of them wins (the drawn count could never be reached).
+TEST_F(Builders, ShopsOnFootWithFewerShopsThanTheDrawnCountAimAtEveryShop) {
+  platform::Assets::RegisterTemplate(CityMissionScript::MissionTemplatePath(1), [](platform::SceneObject& root) {
+    auto& mp = root.Add<MissionPointScript>();
+    auto& builder = root.Add<RandomMissionScript>();
+    builder.mission = mp;
+    for (int i = 0; i < 2; ++i)
+      builder.ShopPos_Walk.emplace_back(content::MakeTriggerPoint(root, i, {10.0f * static_cast<float>(i + 1), 0, 0}, 16, 6));
+  });
+  profile->setUserCurrentFloor(60);  // a count of 3 to 5
+  ASSERT_GE(CityMissionScript::getMinMaxByStage(0, 60)[0], 3);
+  MakeType(0);
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  ASSERT_EQ(mp->GetPointLength(), 2);
+  EXPECT_EQ(director->maxProgress, 2);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1);
+  Seconds(30);
+  ASSERT_TRUE(cut->canStartMission);
+  cut->PressStartMission();
+  for (auto& t : mp->triggerPoint) t->callback_Finish();
+  EXPECT_FALSE(director->IsPlayingMission());
+  EXPECT_EQ(director->currentProgress, 2);
 }
 
 TEST_F(Builders, BoxesOnFootGetTwoToFourGuardsAndNoWalls) {
