@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiBuild.h"
 #include "city/screens/InterfaceManager.h"
@@ -9,6 +10,7 @@
 #include "city/screens/InterfaceInfoData.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/anim/AnimationController.h"
@@ -167,7 +169,7 @@ void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& h
   hud.expBar->SetFillAmount(0);
   hud.expText->object().transform().SetParent(&exp.transform(), false);
 
-  auto& battle = UiObject("uiBattle", hudRoot, {0, 0}, {720, 1280});
+  auto& battle = UiObject(std::string(kBattleHead), hudRoot, {0, 0}, {720, 1280});
   hud.uiBattle = battle;
   for (int32_t i = 0; i < 12; ++i) {
     auto& bullet = UiObject("gunBullet_" + std::to_string(i), battle, {200.0f + 12.0f * static_cast<float>(i), -420},
@@ -193,6 +195,20 @@ void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& h
     hud.policeStars.emplace_back(star.Add<platform::Image>());
   }
   for (platform::SceneObject* part : {&exp, &battle, &stars}) Decorative(*part);
+}
+
+void MoveBattleButtonsIntoTheBattleHead(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
+  platform::SceneObject* battle = hud.uiBattle.get();
+  platform::Transform* autoCall = hudRoot.transform().Find(kAutoCallBossSwitch);
+  if (!battle || !hud.uiBossButton || !autoCall) {
+    platform::Log::Error("city HUD: the battle head, the boss button and the auto-call switch must be placed first");
+    return;
+  }
+  // The battle head has the root's size and centre: local places stay.
+  std::vector<platform::Transform*> moved{&hud.uiBossButton->transform(), autoCall};
+  for (const auto& talent : hud.talentButtons)
+    if (talent) moved.push_back(&talent->transform());
+  for (platform::Transform* t : moved) t->SetParent(&battle->transform(), false);
 }
 
 void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {

@@ -13,9 +13,12 @@ class InterfaceManager;
 namespace content {
 
 // The HUD holders the tutorial's masks hide and reveal: the player's values
-// and the auto-call-boss switch.
+// and the auto-call-boss switch. The switch is a battle control: it sits in
+// the battle head (paths from the HUD's root).
 inline constexpr std::string_view kPlayerValueGroup = "playerValueGroup";
+inline constexpr std::string_view kBattleHead = "uiBattle";
 inline constexpr std::string_view kAutoCallBossSwitch = "autoCallBossSwitch";
+inline constexpr std::string_view kAutoCallBossSwitchPath = "uiBattle/autoCallBossSwitch";
 
 void AddTalentButtons(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 void AddPoliceWarning(platform::SceneObject& hudRoot);
@@ -29,6 +32,10 @@ void AddFloorPanel(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 // The level bar, the battle and tower heads with the magazine, the reload
 // bar and the potion buffs, and the police star row.
 void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
+// Moves the talent buttons, the boss button and the auto-call switch into
+// the battle head, where they keep their places: the tower's head hides
+// them with the rest of the battle controls.
+void MoveBattleButtonsIntoTheBattleHead(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 // The floating layers, the broken-glass overlay and the strength colours;
 // placed last so that they draw above the rest of the HUD.
 void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud);

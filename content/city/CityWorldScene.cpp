@@ -231,6 +231,7 @@ void BuildHud(SceneObject& root) {
   hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 120}, {300, 40});
   AddFloorPanel(root, hud);
   AddBattleControls(root, hud);
+  MoveBattleButtonsIntoTheBattleHead(root, hud);
   // The full-screen catcher under the top screens (they are placed after the
   // HUD): shown while one is open, a tap beside them closes them.
   auto& catcher = TappableButton(

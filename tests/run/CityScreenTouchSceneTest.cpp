@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
@@ -56,6 +57,25 @@ class CityScreenTouch : public testrun::GameSceneFixture {
       for (float x = 60; x < 700; x += 50)
         if (platform::UiEvents::Pick({x, y}) == &area) return platform::Vec2{x, y};
     return std::nullopt;
+  }
+  // The login's daily reward closed on its own button.
+  void CloseDailyReward() {
+    game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
+    ASSERT_NE(daily, nullptr);
+    if (daily->group->activeSelf()) {
+      Frames(90);  // the window's punch
+      platform::SceneObject* close = nullptr;
+      for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
+        if (b->object().name() == "closeButton") close = &b->object();
+      ASSERT_NE(close, nullptr);
+      ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+      Frames(2);
+    }
+    ASSERT_FALSE(daily->group->activeSelf());
+  }
+  static platform::Vec2 Centre(const platform::SceneObject& o) {
+    const platform::Rect r = o.Get<platform::UiRect>()->screenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
   }
   static platform::SceneObject* HudPart(std::string_view name) {
     platform::Transform* t = game::InterfaceManager::instance->object().transform().Find(name);
@@ -152,19 +172,7 @@ TEST_F(CityScreenTouch, TwoFingersOverTheTouchAreaPinchTheCamera) {
 // locked one tells when PvP opens.
 TEST_F(CityScreenTouch, EveryHudButtonTakesItsOwnCentreAndThePvpButtonsAct) {
   LoadCity(19);
-  // The login's daily reward closed on its own button first.
-  game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
-  ASSERT_NE(daily, nullptr);
-  if (daily->group->activeSelf()) {
-    Frames(90);  // the window's punch
-    platform::SceneObject* close = nullptr;
-    for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
-      if (b->object().name() == "closeButton") close = &b->object();
-    ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(content::PlayerInput::PressButton(*close));
-    Frames(2);
-  }
-  ASSERT_FALSE(daily->group->activeSelf());
+  ASSERT_NO_FATAL_FAILURE(CloseDailyReward());
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   ASSERT_NE(hud, nullptr);
   int checked = 0;
@@ -198,6 +206,59 @@ TEST_F(CityScreenTouch, EveryHudButtonTakesItsOwnCentreAndThePvpButtonsAct) {
   for (int i = 0; i < 120 && !tower->group->activeSelf(); ++i) Frames(1);
   EXPECT_TRUE(tower->group->activeSelf());
   EXPECT_EQ(battle->status, game::BattleManager::Status::StopBattle);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The talent buttons, the boss button and the auto-call switch are battle
+// controls: the tower's head, entered by the HUD's tower button, hides them
+// and takes no tap where they stood; leaving the tower brings them back at
+// their places.
+TEST_F(CityScreenTouch, TheTowersHeadHidesTheTalentAndBossButtonsUntilTheBattleHeadIsBack) {
+  LoadCity(19);
+  ASSERT_NO_FATAL_FAILURE(CloseDailyReward());
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(hud && tower && battle);
+  hud->challengeButton->SetActive(true);
+  hud->autoCallBossGroup->SetActive(true);
+  std::vector<platform::SceneObject*> controls{hud->challengeButton.get(), hud->autoCallBossGroup.get()};
+  for (const auto& talent : hud->talentButtons) controls.push_back(&talent->object());
+  std::vector<platform::Vec2> centres;
+  for (platform::SceneObject* o : controls) {
+    ASSERT_TRUE(o->activeInHierarchy()) << o->name();
+    EXPECT_TRUE(o->transform().IsChildOf(hud->uiBattle->transform())) << o->name();
+    centres.push_back(Centre(*o));
+    platform::SceneObject* top = platform::UiEvents::PickUi(centres.back());
+    EXPECT_TRUE(top && (top == o || top->transform().IsChildOf(o->transform()))) << o->name();
+  }
+
+  battle->car->status = game::AIStatus::Move;  // between shops: the battle can stop
+  ASSERT_TRUE(content::PlayerInput::PressButton("towerButton"));
+  for (int i = 0; i < 120 && !tower->group->activeSelf(); ++i) Frames(1);
+  ASSERT_TRUE(tower->group->activeSelf());
+  Frames(60);  // the loading cover lifts
+  ASSERT_FALSE(hud->uiBattle->activeSelf());
+  for (size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_FALSE(controls[i]->activeInHierarchy()) << controls[i]->name();
+    platform::SceneObject* top = platform::UiEvents::PickUi(centres[i]);
+    EXPECT_FALSE(top && (top == controls[i] || top->transform().IsChildOf(controls[i]->transform())))
+        << controls[i]->name();
+  }
+
+  platform::SceneObject* close = nullptr;
+  for (platform::Button* b : tower->group->GetAllInChildren<platform::Button>())
+    if (b->object().name() == "Close" && b->transform().parent()->object().name() == "TowerUI") close = &b->object();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  for (int i = 0; i < 120 && tower->group->activeSelf(); ++i) Frames(1);
+  ASSERT_FALSE(tower->group->activeSelf());
+  for (size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_TRUE(controls[i]->activeInHierarchy()) << controls[i]->name();
+    const platform::Vec2 at = Centre(*controls[i]);
+    EXPECT_FLOAT_EQ(at.x, centres[i].x) << controls[i]->name();
+    EXPECT_FLOAT_EQ(at.y, centres[i].y) << controls[i]->name();
+  }
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
@@ -235,7 +296,7 @@ TEST_F(CityScreenTouch, TheTutorialMasksRevealTheValuesAndTheAutoCallSwitchInTur
   ASSERT_NE(tutorial, nullptr);
   ASSERT_EQ(tutorial->dataBoxes.size(), 18u);
   platform::SceneObject* values = HudPart(content::kPlayerValueGroup);
-  platform::SceneObject* autoCall = HudPart(content::kAutoCallBossSwitch);
+  platform::SceneObject* autoCall = HudPart(content::kAutoCallBossSwitchPath);
   ASSERT_NE(values, nullptr);
   ASSERT_NE(autoCall, nullptr);
   ASSERT_NE(game::InterfaceManager::instance->coinText.get(), nullptr);

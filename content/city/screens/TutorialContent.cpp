@@ -119,7 +119,7 @@ void FillTutorialMasks(game::TutorialManager& tutorial, SceneObject& hudRoot) {
     return t ? Ref<SceneObject>(t->object()) : Ref<SceneObject>();
   };
   const Ref<SceneObject> values = holder(kPlayerValueGroup);
-  const Ref<SceneObject> autoCall = holder(kAutoCallBossSwitch);
+  const Ref<SceneObject> autoCall = holder(kAutoCallBossSwitchPath);
   constexpr int32_t kRevealValues = static_cast<int32_t>(game::TutorialType::OpenUIPlayerValue);
   constexpr int32_t kRevealAutoCall = static_cast<int32_t>(game::TutorialType::OpenUIAutoAttackBossButton);
   // Each record states the whole mask of its index, so a login in the middle

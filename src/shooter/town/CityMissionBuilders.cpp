@@ -391,6 +391,13 @@ void CityMissionScript::BuildType(int32_t type, RandomMissionScript* points) {
       if (needPoints())
         usePoints(type == 0 ? points->MakeRandomShopWalk(static_cast<int32_t>(maxProgress))
                             : points->MakeRandomPickUpWalk(static_cast<int32_t>(maxProgress)));
+      // A template with fewer walk shops than the drawn count makes every shop
+      // a point; each counts once, so the target is what can be reached.
+      if (auto* mp = missionPoint.get(); mp && mp->GetPointLength() < static_cast<int32_t>(maxProgress)) {
+        platform::Log::Warningf("CityMissionScript: {} points for a target of {}; the target is lowered",
+                                mp->GetPointLength(), static_cast<int32_t>(maxProgress));
+        maxProgress = static_cast<float>(mp->GetPointLength());
+      }
       PlaceOnFootAtEdge();
       Music(5000);
       everyPoint([&](int32_t i, TriggerPointScript& t, int32_t n) {

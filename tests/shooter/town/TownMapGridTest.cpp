@@ -14,8 +14,12 @@
 #include "profile/ProfileNotices.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
+#include "shooter/HeliContent.h"
+#include "shooter/PlayerCarContent.h"
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/HeliController.h"
 #include "shooter/run/RunFixture.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CutSceneScript.h"
@@ -258,6 +262,48 @@ TEST_F(TownGrid, AGateCrossesToTheNextMapAndEntersByTheMatchingEdge) {
   player->AskGoMap();
   EXPECT_FALSE(player->isGoingMap);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+}
+
+// Arriving at the wheel: the car, not the walking body, stands at the
+// edge's entry point facing into the map, and the new map's actors start
+// 0.05 s later.
+TEST_F(TownGrid, ArrivingByCarPutsTheCarAtTheEntryFacingInAndStartsTheActorsAMomentLater) {
+  content::PlacePlayerCar(SceneObject::Create("Stage"));
+  Frames(1);
+  auto* car = CarController::GetInstance().get();
+  ASSERT_NE(car, nullptr);
+  town->MakeMap(2);
+  car->GetIntoCar();
+  ASSERT_TRUE(car->GetIsPlayerDrivingCar());
+  spawner->isSpawning = false;
+  town->MovePlayer("W");
+  EXPECT_EQ(car->transform().position(), (Vec3{-58, 0, 0}));
+  EXPECT_GT(car->transform().forward().x, 0.99f);  // toward the west edge's face point
+  Frames(2);
+  EXPECT_FALSE(spawner->isSpawning);
+  Frames(2);
+  EXPECT_TRUE(spawner->isSpawning);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// Arriving in the air: the helicopter keeps its height over the edge's
+// entry point and turns its body toward the face point; the walking body
+// stays where it was.
+TEST_F(TownGrid, ArrivingInTheHelicopterPutsItOverTheEntryAtItsHeightTurnedIn) {
+  content::RegisterHeliTemplates();
+  content::PlacePlayerHeli(SceneObject::Create("Stage"));
+  Frames(1);
+  auto* heli = HeliController::instance.get();
+  ASSERT_NE(heli, nullptr);
+  town->MakeMap(2);
+  player->IsDrivingHeli = true;
+  const Vec3 body = Body();
+  const float height = heli->transform().position().y;
+  town->MovePlayer("E");
+  EXPECT_EQ(heli->transform().position(), (Vec3{58, height, 0}));
+  EXPECT_LT(heli->PartalPos->transform().forward().x, -0.99f);  // toward the east edge's face point
+  EXPECT_EQ(Body(), body);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(TownGrid, PointPicks) {

@@ -2,8 +2,16 @@
 // points, guards and allies, the player's car, and the opening tour.
 #include <gtest/gtest.h>
 
+#include "SoundContent.h"
+#include "fx/SoundHandler.h"
 #include "platform/base/Log.h"
+#include "platform/core/BuildScope.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkySettings.h"
+#include "platform/sound/SoundSource.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/StageActorsContent.h"
+#include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/CarController.h"
@@ -85,6 +93,58 @@ TEST_F(Builders, EachTypeCountsItsKindUpToItsTarget) {
   }
 }
 
+// Music, sky and the opening tour's length by type: one clip per type (13
+// keeps the town's), night for the contact, the helicopter chase and the two
+// searches, sky 1 for the rescue, and each tour's shots plus the 3 s return.
+TEST_F(Builders, EachTypeSetsItsMusicSkyAndTourLength) {
+  content::RegisterSounds();
+  {
+    platform::BuildScope scope;  // the music source is set before the facade is created
+    auto& o = platform::SceneObject::Create("Sound");
+    auto& music = o.Add<platform::SoundSource>();
+    music.playOnCreate = false;
+    o.Add<SoundHandler>().audioBgm = music;
+  }
+  Frames(1);
+  ASSERT_NE(SoundHandler::backgourdMusic.get(), nullptr);
+  for (int32_t i = 0; i < 4; ++i) map->TheSky.push_back(std::make_shared<platform::Material>("Sky", "sky" + std::to_string(i)));
+  const auto town = std::make_shared<platform::Material>("Sky", "town");
+  enum Sky { Kept, Night, One };
+  struct Case {
+    int32_t type;
+    int32_t music;  // 0: the town's keeps playing
+    Sky sky;
+    float tour;  // seconds, or 0 when it depends on the points drawn
+  } cases[] = {
+      {0, 5000, Kept, 0},      {1, 5000, Kept, 0},      {2, 5000, Kept, 0},      {3, 5000, Kept, 0},
+      {4, 10000, Kept, 9},     {5, 10000, Kept, 11},    {6, 5000, Kept, 9},      {7, 10000, Night, 12},
+      {8, 10000, Night, 9},    {9, 5000, Kept, 9},      {10, 5000, Kept, 12},    {11, 10000, Night, 12},
+      {12, 5000, Night, 12},   {13, 0, One, 9},
+  };
+  for (const auto& c : cases) {
+    SoundHandler::backgourdMusic->SetClip(nullptr);
+    platform::SkySettings::skybox = town;
+    Build(c.type);
+    const auto& clip = SoundHandler::backgourdMusic->clip();
+    const std::string playing = clip ? clip->name : "none";
+    EXPECT_EQ(playing, c.music == 0 ? "none" : std::to_string(c.music)) << c.type;
+    const std::string sky = platform::SkySettings::skybox ? platform::SkySettings::skybox->name() : "none";
+    switch (c.sky) {
+      case Kept: EXPECT_EQ(sky, "town") << c.type; break;
+      case Night: EXPECT_TRUE(sky == "sky0" || sky == "sky1") << c.type << " " << sky; break;
+      case One: EXPECT_EQ(sky, "sky1") << c.type; break;
+    }
+    const float length = TourLength();
+    if (c.tour > 0) {
+      EXPECT_NEAR(length, c.tour, 0.1f) << c.type;
+    }
+    run->ClearGameII();
+    if (auto* o = director->MissionObject.get()) platform::Destroy(*o);
+    Frames(1);
+  }
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 TEST_F(Builders, ShopsOnFootGetGuardsWallsAndATimedHoldEach) {
   Build(0);
   auto* mp = Points();
@@ -100,6 +160,33 @@ TEST_F(Builders, ShopsOnFootGetGuardsWallsAndATimedHoldEach) {
     EXPECT_EQ(p->GetPeriod, director->triggerBoxTime);
   }
   EXPECT_FALSE(director->NeedBlackBeforeFinish);
+}
+
+// A town whose template holds fewer walk shops than the drawn count: every
+// shop becomes a point and the target is the number of shops, so holding
+// each of them wins (the drawn count could never be reached).
+TEST_F(Builders, ShopsOnFootWithFewerShopsThanTheDrawnCountAimAtEveryShop) {
+  platform::Assets::RegisterTemplate(CityMissionScript::MissionTemplatePath(1), [](platform::SceneObject& root) {
+    auto& mp = root.Add<MissionPointScript>();
+    auto& builder = root.Add<RandomMissionScript>();
+    builder.mission = mp;
+    for (int i = 0; i < 2; ++i)
+      builder.ShopPos_Walk.emplace_back(content::MakeTriggerPoint(root, i, {10.0f * static_cast<float>(i + 1), 0, 0}, 16, 6));
+  });
+  profile->setUserCurrentFloor(60);  // a count of 3 to 5
+  ASSERT_GE(CityMissionScript::getMinMaxByStage(0, 60)[0], 3);
+  MakeType(0);
+  auto* mp = Points();
+  ASSERT_NE(mp, nullptr);
+  ASSERT_EQ(mp->GetPointLength(), 2);
+  EXPECT_EQ(director->maxProgress, 2);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1);
+  Seconds(30);
+  ASSERT_TRUE(cut->canStartMission);
+  cut->PressStartMission();
+  for (auto& t : mp->triggerPoint) t->callback_Finish();
+  EXPECT_FALSE(director->IsPlayingMission());
+  EXPECT_EQ(director->currentProgress, 2);
 }
 
 TEST_F(Builders, BoxesOnFootGetTwoToFourGuardsAndNoWalls) {
@@ -248,6 +335,48 @@ TEST_F(Builders, ChasesRespawnTheirVehicleFromOnePoint) {
     run->ClearGameII();
     platform::Destroy(*director->MissionObject);
     Frames(1);
+  }
+}
+
+// A chase's point keeps one enemy vehicle alive at a time: its death counts
+// one car and kills both riders, whose deaths the car count ignores, and
+// the next vehicle arrives within 3 s.
+TEST_F(Builders, AChasedVehicleDiesWithItsRidersAndTheNextArrivesWithinThreeSeconds) {
+  for (int32_t type : {4, 8}) {
+    profile->setUserCurrentFloor(20);  // a target of at least two
+    MakeType(type);
+    Seconds(30);
+    ASSERT_TRUE(cut->canStartMission) << type;
+    cut->PressStartMission();
+    ASSERT_EQ(run->trigger.size(), 1u) << type;
+    TriggerPointScript* point = run->trigger[0].get();
+    auto alive = [point] {
+      std::vector<VehicleScript*> out;
+      for (const auto& v : point->GetVehicle())
+        if (auto* p = v.get(); p && p->isAlive) out.push_back(p);
+      return out;
+    };
+    Seconds(3.1f);
+    ASSERT_EQ(alive().size(), 1u) << type;
+    VehicleScript* first = alive()[0];
+    std::vector<NPCScript*> riders;
+    if (auto* d = first->Driver.get()) riders.push_back(d);
+    for (const auto& g : first->Guest)
+      if (auto* n = g.get()) riders.push_back(n);
+    ASSERT_EQ(riders.size(), 2u) << type;
+    for (NPCScript* r : riders) EXPECT_TRUE(r->GetIsAlive()) << type;
+    ASSERT_GE(director->maxProgress, 2) << type;
+    first->Die();
+    EXPECT_EQ(director->currentProgress, 1) << type;
+    for (NPCScript* r : riders) EXPECT_FALSE(r->GetIsAlive()) << type;
+    EXPECT_TRUE(director->IsPlayingMission()) << type;
+    EXPECT_TRUE(alive().empty()) << type;
+    Seconds(3.1f);
+    ASSERT_EQ(alive().size(), 1u) << type;
+    EXPECT_NE(alive()[0], first) << type;
+    EXPECT_EQ(director->currentProgress, 1) << type;
+    director->DieInMission();
+    Seconds(9);
   }
 }
 
