@@ -4,7 +4,8 @@
 // at it, two fingers over the area still pinch the camera), and the
 // tutorial's masks hide the player's values and the auto-call-boss switch
 // until the tutorials that reveal them; every HUD button takes its own
-// centre, the PvP buttons act and the menu's tips sit on its HUD button.
+// centre, the PvP buttons act and the menu's and the teammate screen's tips
+// sit on their HUD buttons.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
@@ -34,7 +36,11 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "profile/GameData.h"
+#include "profile/UserBuddy.h"
+#include "tables/CarDatabase.h"
+#include "tables/GameDatabase.h"
 #include "profile/UserItemEquipment.h"
+#include "data/UserSetting.h"
 
 namespace {
 
@@ -225,6 +231,41 @@ TEST_F(CityScreenTouch, TheMenusLevelUpTipShowsOnItsHudButtonUntilPressed) {
   Frames(3);
   EXPECT_TRUE(menu->isOpen());
   EXPECT_FALSE(menu->levelUpTip->activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The teammate screen's level-up tip sits on the HUD's team button: an
+// affordable level-up of a seated buddy raises it while the screen is
+// closed, and the press that opens the screen takes it down.
+TEST_F(CityScreenTouch, TheTeammateScreensLevelUpTipShowsOnItsHudButtonUntilPressed) {
+  LoadCity(19);
+  game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(team, nullptr);
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(team->levelUpTip && hud->teamButton);
+  EXPECT_TRUE(team->levelUpTip->transform().IsChildOf(hud->teamButton->transform()));
+  if (team->isOpen()) team->CloseMenuButton();
+  Frames(30);
+  ASSERT_FALSE(team->isOpen());
+  // A car with seats, and an owned buddy in its first.
+  for (const auto& [id, row] : game::GameDatabase::carMap)
+    if (row->getSeatSize() >= 1) {
+      GameData::setLocalCurrentCar(id);
+      break;
+    }
+  ASSERT_GE(game::GameDatabase::carMap.at(GameData::localCurrentCar())->getSeatSize(), 1);
+  const int32_t buddy = GameData::localBuddyMap->begin()->first;
+  GameData::localBuddyMap->at(buddy)->setHasUnlocked(true);
+  GameData::localCurrentTeammateMap->at(0)->setIntValue(buddy);
+  team->levelUpTip->SetActive(false);
+  GameData::AddCoin(100000);  // the buddy's next level is affordable
+  ASSERT_TRUE(team->levelUpTip->activeSelf());
+  EXPECT_TRUE(team->levelUpTip->activeInHierarchy());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->teamButton));
+  Frames(30);
+  EXPECT_TRUE(team->isOpen());
+  EXPECT_FALSE(team->levelUpTip->activeSelf());
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
