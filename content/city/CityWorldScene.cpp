@@ -20,6 +20,7 @@
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
@@ -175,6 +176,13 @@ void BuildHud(SceneObject& root) {
   undergroundButton.Add<platform::Image>();
   undergroundButton.Add<platform::Button>().onClick.Subscribe(undergroundButton, [] {
     if (auto* underground = game::UndergroundViewHandler::instance.get()) underground->OpenMenuButton();
+  });
+  // The map screen's button, bottom left: the way back to the first city
+  // for its special-point reward.
+  auto& mapButton = UiObject("mapButton", root, {-300, -340}, {120, 50});
+  mapButton.Add<platform::Image>();
+  mapButton.Add<platform::Button>().onClick.Subscribe(mapButton, [] {
+    if (auto* map = game::SceneWiring::Need(game::MapViewHandler::instance, "MapViewHandler")) map->OpenMenuButton();
   });
   // The top bar's screen buttons; the screens live beside the HUD, so a press
   // finds them by their singletons.

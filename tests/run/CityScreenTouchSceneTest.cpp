@@ -16,6 +16,7 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/CityCarLink.h"
@@ -266,6 +267,30 @@ TEST_F(CityScreenTouch, TheTeammateScreensLevelUpTipShowsOnItsHudButtonUntilPres
   Frames(30);
   EXPECT_TRUE(team->isOpen());
   EXPECT_FALSE(team->levelUpTip->activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The HUD's map button opens the map screen, which stays open; its reset
+// grants the reward it shows and travels back to the first city.
+TEST_F(CityScreenTouch, TheMapButtonOpensTheMapScreenWhoseResetTravelsBackForItsReward) {
+  LoadCity(19);
+  game::MapViewHandler* map = game::MapViewHandler::instance.get();
+  platform::SceneObject* button = HudPart("mapButton");
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(button, nullptr);
+  GameData::SetCurrentFloor(5);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*button));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*button));
+  Frames(120);
+  ASSERT_TRUE(map->isOpen()) << "the map screen closed itself";
+  ASSERT_TRUE(map->specialPointReward);
+  EXPECT_EQ(map->specialPointReward->text(), "10");  // 0 + 1 + 2 + 3 + 4
+  const int32_t points = GameData::specialPoint();
+  ASSERT_TRUE(map->resetButton && content::PlayerInput::IsOnTop(*map->resetButton));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*map->resetButton));
+  for (int i = 0; i < 600 && GameData::currentFloor() != 1; ++i) Frames(1);
+  EXPECT_EQ(GameData::currentFloor(), 1);
+  EXPECT_EQ(GameData::specialPoint(), points + 10);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
