@@ -1,6 +1,8 @@
 #include "city/CityWorldScene.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "UiBuild.h"
 #include "city/CharacterContent.h"
@@ -18,6 +20,7 @@
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
@@ -173,6 +176,13 @@ void BuildHud(SceneObject& root) {
   undergroundButton.Add<platform::Image>();
   undergroundButton.Add<platform::Button>().onClick.Subscribe(undergroundButton, [] {
     if (auto* underground = game::UndergroundViewHandler::instance.get()) underground->OpenMenuButton();
+  });
+  // The map screen's button, bottom left: the way back to the first city
+  // for its special-point reward.
+  auto& mapButton = UiObject("mapButton", root, {-300, -340}, {120, 50});
+  mapButton.Add<platform::Image>();
+  mapButton.Add<platform::Button>().onClick.Subscribe(mapButton, [] {
+    if (auto* map = game::SceneWiring::Need(game::MapViewHandler::instance, "MapViewHandler")) map->OpenMenuButton();
   });
   // The top bar's screen buttons; the screens live beside the HUD, so a press
   // finds them by their singletons.
@@ -370,32 +380,43 @@ void PlaceScreenTouchArea(SceneObject& canvasObject, game::CameraTPS& tps) {
   aim->screenTouchArea = area;
 }
 
-// The equipment menu's two tips sit on the HUD button that opens it; a
-// press of that button takes the level-up tip down (the menu then shows the
-// marks on its own tabs).
-void PlaceMenuTips(SceneObject& canvasObject) {
-  auto* menu = canvasObject.GetInChildren<game::MenuManager>(true);
-  auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
-  SceneObject* button = hud ? hud->characterButton.get() : nullptr;
-  if (!menu || !button) {
-    platform::Log::Error("city scene: the equipment menu's tips need the menu and the HUD's character button");
-    return;
-  }
-  const platform::Vec2 corners[] = {{40, 25}, {-40, 25}};
-  SceneObject* tips[] = {menu->levelUpTip.get(), menu->newTip.get()};
-  for (size_t i = 0; i < 2; ++i) {
-    if (!tips[i]) continue;
-    tips[i]->transform().SetParent(&button->transform(), false);
-    if (auto* rect = tips[i]->Get<platform::UiRect>()) {
-      rect->SetAnchoredPosition(corners[i]);
+// A screen's tips on the HUD button that opens it, at the given corners; a
+// press of that button takes the level-up tip down (the screen then shows
+// the marks on its own tabs or seats).
+void PutTipsOnButton(SceneObject& button, std::initializer_list<std::pair<SceneObject*, platform::Vec2>> tips,
+                     const platform::Ref<SceneObject>& levelUpTip) {
+  for (const auto& [tip, corner] : tips) {
+    if (!tip) continue;
+    tip->transform().SetParent(&button.transform(), false);
+    if (auto* rect = tip->Get<platform::UiRect>()) {
+      rect->SetAnchoredPosition(corner);
       rect->SetSize({20, 20});
     }
   }
-  if (auto* press = button->Get<platform::Button>()) {
-    const platform::Ref<game::MenuManager> ref(*menu);
-    press->onClick.Subscribe(*button, [ref] {
-      if (ref && ref->levelUpTip) ref->levelUpTip->SetActive(false);
+  if (auto* press = button.Get<platform::Button>()) {
+    press->onClick.Subscribe(button, [levelUpTip] {
+      if (SceneObject* tip = levelUpTip.get()) tip->SetActive(false);
     });
+  }
+}
+
+// The equipment menu's two tips sit on the HUD's character button, the
+// teammate screen's level-up tip on the HUD's team button.
+void PlaceMenuTips(SceneObject& canvasObject) {
+  auto* menu = canvasObject.GetInChildren<game::MenuManager>(true);
+  auto* team = canvasObject.GetInChildren<game::TeammateViewHandler>(true);
+  auto* hud = canvasObject.GetInChildren<game::InterfaceManager>(true);
+  SceneObject* character = hud ? hud->characterButton.get() : nullptr;
+  SceneObject* teamButton = hud ? hud->teamButton.get() : nullptr;
+  if (!menu || !character) {
+    platform::Log::Error("city scene: the equipment menu's tips need the menu and the HUD's character button");
+  } else {
+    PutTipsOnButton(*character, {{menu->levelUpTip.get(), {40, 25}}, {menu->newTip.get(), {-40, 25}}}, menu->levelUpTip);
+  }
+  if (!team || !teamButton) {
+    platform::Log::Error("city scene: the teammate screen's tip needs the screen and the HUD's team button");
+  } else {
+    PutTipsOnButton(*teamButton, {{team->levelUpTip.get(), {40, 25}}}, team->levelUpTip);
   }
 }
 

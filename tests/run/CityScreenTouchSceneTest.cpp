@@ -4,7 +4,8 @@
 // at it, two fingers over the area still pinch the camera), and the
 // tutorial's masks hide the player's values and the auto-call-boss switch
 // until the tutorials that reveal them; every HUD button takes its own
-// centre, the PvP buttons act and the menu's tips sit on its HUD button.
+// centre, the PvP buttons act and the menu's and the teammate screen's tips
+// sit on their HUD buttons.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,6 +17,7 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/PopupMessageHandler.h"
 #include "city/world/CityCarLink.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
@@ -35,7 +38,11 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "profile/GameData.h"
+#include "profile/UserBuddy.h"
+#include "tables/CarDatabase.h"
+#include "tables/GameDatabase.h"
 #include "profile/UserItemEquipment.h"
+#include "data/UserSetting.h"
 
 namespace {
 
@@ -286,6 +293,65 @@ TEST_F(CityScreenTouch, TheMenusLevelUpTipShowsOnItsHudButtonUntilPressed) {
   Frames(3);
   EXPECT_TRUE(menu->isOpen());
   EXPECT_FALSE(menu->levelUpTip->activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The teammate screen's level-up tip sits on the HUD's team button: an
+// affordable level-up of a seated buddy raises it while the screen is
+// closed, and the press that opens the screen takes it down.
+TEST_F(CityScreenTouch, TheTeammateScreensLevelUpTipShowsOnItsHudButtonUntilPressed) {
+  LoadCity(19);
+  game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(team, nullptr);
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(team->levelUpTip && hud->teamButton);
+  EXPECT_TRUE(team->levelUpTip->transform().IsChildOf(hud->teamButton->transform()));
+  if (team->isOpen()) team->CloseMenuButton();
+  Frames(30);
+  ASSERT_FALSE(team->isOpen());
+  // A car with seats, and an owned buddy in its first.
+  for (const auto& [id, row] : game::GameDatabase::carMap)
+    if (row->getSeatSize() >= 1) {
+      GameData::setLocalCurrentCar(id);
+      break;
+    }
+  ASSERT_GE(game::GameDatabase::carMap.at(GameData::localCurrentCar())->getSeatSize(), 1);
+  const int32_t buddy = GameData::localBuddyMap->begin()->first;
+  GameData::localBuddyMap->at(buddy)->setHasUnlocked(true);
+  GameData::localCurrentTeammateMap->at(0)->setIntValue(buddy);
+  team->levelUpTip->SetActive(false);
+  GameData::AddCoin(100000);  // the buddy's next level is affordable
+  ASSERT_TRUE(team->levelUpTip->activeSelf());
+  EXPECT_TRUE(team->levelUpTip->activeInHierarchy());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->teamButton));
+  Frames(30);
+  EXPECT_TRUE(team->isOpen());
+  EXPECT_FALSE(team->levelUpTip->activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The HUD's map button opens the map screen, which stays open; its reset
+// grants the reward it shows and travels back to the first city.
+TEST_F(CityScreenTouch, TheMapButtonOpensTheMapScreenWhoseResetTravelsBackForItsReward) {
+  LoadCity(19);
+  game::MapViewHandler* map = game::MapViewHandler::instance.get();
+  platform::SceneObject* button = HudPart("mapButton");
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(button, nullptr);
+  GameData::SetCurrentFloor(5);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*button));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*button));
+  Frames(120);
+  ASSERT_TRUE(map->isOpen()) << "the map screen closed itself";
+  ASSERT_TRUE(map->specialPointReward);
+  EXPECT_EQ(map->specialPointReward->text(), "10");  // 0 + 1 + 2 + 3 + 4
+  const int32_t points = GameData::specialPoint();
+  ASSERT_TRUE(map->resetButton && content::PlayerInput::IsOnTop(*map->resetButton));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*map->resetButton));
+  for (int i = 0; i < 600 && GameData::currentFloor() != 1; ++i) Frames(1);
+  EXPECT_EQ(GameData::currentFloor(), 1);
+  EXPECT_EQ(GameData::specialPoint(), points + 10);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
+#include "bot/BotHands.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -34,6 +35,7 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/base/CharacterEqScript.h"
 #include "shooter/base/DisplayPanelScript.h"
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
@@ -365,3 +367,71 @@ TEST_F(ShooterBaseScene, TheLevelUpPopupOverTheRoomClosesByItsTap) {
 }
 
 }  // namespace
+
+// On the equipment page the list holds every owned item, far more than its
+// view shows. Pressing a filled slot whose item is listed below the view
+// scrolls the list to it: its entry shows in the view's column, selected, and
+// takes a tap; a finger's drag brings the first entries back.
+TEST_F(ShooterBaseScene, ASlotsEntryBelowTheListsViewIsScrolledToAndTakesATap) {
+  ASSERT_TRUE(OpenBase());
+  game::RealRoomScript& room = *Room();
+  std::shared_ptr<game::UserWeapon> worn;
+  int32_t owned = 0;
+  for (auto& [id, w] : *Profile()->getUserWeaponMap()) {
+    if (w->getType() == game::UserKey::ItemType::Coffee) continue;
+    if (w->getLevel() < 1) w->setLevel(1);
+    ++owned;
+    if (w->getType() == game::UserKey::ItemType::Gun) worn = w;  // the last gun listed
+  }
+  ASSERT_TRUE(worn);
+  ASSERT_GT(owned, 20);
+  (*Profile()->getUserEquiped())[1] = worn;
+  ASSERT_TRUE(Tap(Child(room.OverLookUI.get(), "EquipBtn")));
+  Frames(60);
+  game::ItemListController* list = room.itemListController.get();
+  ASSERT_TRUE(list && list->myScroller);
+  ASSERT_EQ(list->listSize, owned);
+  const auto entryOf = [&](int32_t id) -> game::ItemListCell* {
+    for (auto& c : list->cellList)
+      if (c && c->object().activeInHierarchy() && c->userWeapon && c->userWeapon->getId() == id) return c.get();
+    return nullptr;
+  };
+  const auto reachable = [&](game::ItemListCell* cell) {
+    SceneObject* press = cell ? Child(&cell->object(), "Press") : nullptr;
+    return press && content::PlayerInput::IsOnTop(*press);
+  };
+  ASSERT_TRUE(reachable(list->cellList.front().get()));
+  const float column = list->cellList.front()->object().Get<platform::UiRect>()->screenRect().x;
+  EXPECT_FALSE(reachable(entryOf(worn->getId()))) << "the worn gun is listed below the view";
+
+  SceneObject* slot = Child(&game::CharacterEqScript::GetInstance()->object(), "Box1/Press");
+  ASSERT_TRUE(Tap(slot, 10));
+  game::ItemListCell* entry = entryOf(worn->getId());
+  ASSERT_NE(entry, nullptr) << "the list made no cell for the slot's item";
+  EXPECT_TRUE(reachable(entry));
+  EXPECT_FLOAT_EQ(entry->object().Get<platform::UiRect>()->screenRect().x, column) << "the list left its view";
+  ASSERT_TRUE(entry->bg && entry->bg->theImage && entry->bg->theImage->sprite());
+  EXPECT_EQ(entry->bg->theImage->sprite()->name, "ItemCell_Selected");
+  ASSERT_TRUE(room.displayPanelScript && room.displayPanelScript->userWeapon);
+  EXPECT_EQ(room.displayPanelScript->userWeapon->getId(), worn->getId());
+  ASSERT_TRUE(Tap(Child(&entry->object(), "Press"), 10));
+  EXPECT_EQ(room.displayPanelScript->userWeapon->getId(), worn->getId());
+
+  // Dragging the list down, a finger's stroke at a time, shows its first entry again.
+  const int32_t first = list->GetListItem(0)->getId();
+  content::BotHands hands;
+  for (int stroke = 0; stroke < 40 && !reachable(entryOf(first)); ++stroke) {
+    for (int i = 0; i < 60 && !hands.ready(); ++i) {
+      hands.Update();
+      Frames(1);
+    }
+    ASSERT_TRUE(hands.Swipe(&list->myScroller->object(), {0, -400}));
+    for (int i = 0; i < 120 && hands.swiping(); ++i) {
+      hands.Update();
+      Frames(1);
+    }
+  }
+  EXPECT_TRUE(reachable(entryOf(first)));
+  EXPECT_FLOAT_EQ(list->myScroller->scrollPosition(), 0.0f);
+  EXPECT_EQ(Errors(), 0);
+}

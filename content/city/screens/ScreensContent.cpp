@@ -365,8 +365,9 @@ game::MapViewHandler& BuildMapView(SceneObject& parent) {
   map.group = Ref<SceneObject>(group);
   map.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
   map.specialPointReward = Text("Reward", group);
-  map.resetButton = Ref<SceneObject>(ButtonOf("Reset", group, map, [](auto& m) { m.ResetButton(); }));
-  ButtonOf("Close", group, map, [](auto& m) { m.CloseMenuButton(); });
+  // The reset under the reward text, the close in the top corner.
+  map.resetButton = Ref<SceneObject>(TappableButton("Reset", group, map, [](auto& m) { m.ResetButton(); }, {0, -250}));
+  TappableButton("Close", group, map, [](auto& m) { m.CloseMenuButton(); }, {280, 320});
   // The reward boxes: their handler sits on the shown root so that its
   // instance is set while the screen is closed; the boxes open with it.
   auto& boxes = root.Add<game::MapRewardBoxHandler>();

@@ -244,6 +244,19 @@ void BuildWeaponBar(SceneObject& root) {
   auto& tpl = UiObject("Cell", root, {3000, 0}, {280, 100});
   auto& cell = tpl.Add<game::ItemListCell>();
   cell.controller = list;
+  // The cell's backdrop: its normal look, then the selected one.
+  auto& back = UiObject("bg", tpl, {0, 0}, {280, 100});
+  auto& look = back.Add<game::SpriteChooser>();
+  look.theImage = back.Add<platform::Image>();
+  look.theImage->pointerTarget = false;
+  look.item.clear();
+  for (const char* state : {"ItemCell_Normal", "ItemCell_Selected"}) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->name = state;
+    sprite->size = {280, 100};
+    look.item.push_back(std::move(sprite));
+  }
+  cell.bg = look;
   cell.Icon = Picture("Icon", tpl);
   cell.Name = Text("Name", tpl);
   cell.Upgrade = UiLabel("Upgrade", tpl, {0, -20}, {120, 30}, "").object();

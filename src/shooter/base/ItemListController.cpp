@@ -114,10 +114,18 @@ void ItemListController::SelectTheWeapon(const UserWeapon& w) {
       break;
     }
   if (i < 0) return;
+  const float h = Cell ? Cell->object().Get<platform::UiRect>()->size().y : 0.0f;
+  const float gap = myScroller ? myScroller->spacing() : 0.0f;
+  const float offset = static_cast<float>(i) * (h + gap);
+  platform::RecycledList* list = myScroller.get();
   if (platform::UiRect* c = Container()) {
-    const float h = Cell ? Cell->object().Get<platform::UiRect>()->size().y : 0.0f;
-    const float gap = myScroller ? myScroller->spacing() : 0.0f;
-    c->SetAnchoredPosition({i * (h + gap), c->anchoredPosition().y});
+    // The recycled list places its own content: the offset is a scroll
+    // along the list, which also makes the entry's cell. Moving that content
+    // sideways would carry every entry out of the view.
+    if (list && c == list->content().get())
+      list->SetScrollPosition(offset);
+    else
+      c->SetAnchoredPosition({offset, c->anchoredPosition().y});
   }
   getAllCell();
   platform::Ref<ItemListController> self(*this);

@@ -133,17 +133,25 @@ void FPSGameCanter::SetupStage() {
     int32_t s = scenario_ ? scenario_->GetInputStage() : stage;
     std::string title;
     std::string goal;
-    if (n < 1) {
-      title = GameText::LangMap(kGeneratedStageTitle);
-      goal = GameText::GetWinCondition_Repeat(t);
-    } else if (t == -1) {
-      title = GameText::LangMap(kStageLabelText) + platform::TextFormat::Format("{0}", {s}) + "\n" +
-              GameText::GetStageName(n);
-      goal = GameText::GetWinCondition(n);
-    } else {
-      title = GameText::LangMap(kStageLabelText) + platform::TextFormat::Format("{0}", {s}) + "\n" +
-              GameText::LangMap(kGeneratedStageTitle);
-      goal = GameText::GetWinCondition_Repeat(t);
+    try {
+      if (n < 1) {
+        title = GameText::LangMap(kGeneratedStageTitle);
+        goal = GameText::GetWinCondition_Repeat(t);
+      } else if (t == -1) {
+        title = GameText::LangMap(kStageLabelText) + platform::TextFormat::Format("{0}", {s}) + "\n" +
+                GameText::GetStageName(n);
+        goal = GameText::GetWinCondition(n);
+      } else {
+        title = GameText::LangMap(kStageLabelText) + platform::TextFormat::Format("{0}", {s}) + "\n" +
+                GameText::LangMap(kGeneratedStageTitle);
+        goal = GameText::GetWinCondition_Repeat(t);
+      }
+    } catch (const std::out_of_range& e) {
+      // A stage past the story's last has no name or goal text: the run goes
+      // on under its bare number.
+      Debug::LogError(platform::TextFormat::Format("FPSGameCanter: stage {0} has no cover texts ({1})", {s, std::string(e.what())}));
+      title = platform::TextFormat::Format("{0}", {s});
+      goal.clear();
     }
     if (auto* hud = Hud()) hud->OpenStageCover(title, goal, 0, 0, 0);
   }

@@ -43,6 +43,19 @@ TEST_F(Run, StageCoversShowTitleAndGoalByScenarioKind) {
   }
 }
 
+// A story stage past the last one the texts name (a run set up beyond the
+// map's end) logs one error and shows its bare number: the run goes on.
+TEST_F(Run, AStoryStageWithoutTextsShowsItsNumberAndLogsAnError) {
+  scenario->scenarioStage = 55;
+  scenario->repeatType = -1;
+  ASSERT_NO_THROW(run->Setup(163, 1, false));
+  EXPECT_TRUE(hud->StageCover->activeSelf());
+  EXPECT_EQ(hud->StageCover_StageText->text(), "163");
+  EXPECT_EQ(hud->StageCover_GoalText->text(), "");
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_EQ(scenario->inputStage, 163);
+}
+
 TEST_F(Run, ChallengeArenaAndTutorialStageCovers) {
   scenario->challengeId = 4;
   run->Setup(9, 1, true);
