@@ -35,6 +35,7 @@
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
 #include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
@@ -288,6 +289,32 @@ TEST_F(ShooterBaseScene, AMapPointThenPlayStartsThatStageChallengeOrArena) {
     EXPECT_EQ(Errors(), 0);
     TearDown();
   }
+}
+
+// Too little fuel: the map's play opens the fuel shop over the map, whose
+// fuel video pays half the fuel cap; its exit slides it away and the map
+// takes taps again; a second time it shows again, on the screen.
+TEST_F(ShooterBaseScene, TheFuelShopOpensFromThePlayAgainAndAgainAndItsVideoPaysFuel) {
+  ASSERT_TRUE(OpenBase());
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Tap(&Point(1)->object()));
+  const int32_t half = game::VelkFormula::GetPlayerMaxFuel() / 2;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "first visit" : "second visit");
+    game::StaticHelper::SetPlayerFuel(0);
+    ASSERT_TRUE(Tap(map->Side_PlayBtn.get()));
+    EXPECT_TRUE(Room()->isShown) << "no stage starts without fuel";
+    auto* shop = game::IAPShopScript::GetInstance().get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NEAR(shop->Scaler->anchoredPosition().y, 0.0f, 0.5f) << "the shop's panel is on the screen";
+    EXPECT_TRUE(shop->Pack_UI->object().activeInHierarchy());
+    ASSERT_TRUE(Tap(Child(&shop->Pack_UI->object(), "Pack_1"))) << "its fuel video takes the tap";
+    EXPECT_EQ(game::StaticHelper::GetPlayerFuel(), half);
+    ASSERT_TRUE(Tap(Child(&shop->Scaler->object(), "TheExit")));
+    EXPECT_TRUE(content::PlayerInput::IsOnTop(*map->Side_PlayBtn)) << "the shop left nothing over the map";
+  }
+  EXPECT_EQ(Errors(), 0);
 }
 
 // A stage beyond the floor shows locked and takes no tap; the map's base
