@@ -204,8 +204,14 @@ void ShooterPlayer::BeforeFrame() {
 }
 
 void ShooterPlayer::AfterFrame() {
+  if (game::StaticHelper::GetUserProfile()) {
+    const int32_t fuel = game::StaticHelper::GetPlayerFuel();
+    if (lastFuel_ >= 0 && fuel > lastFuel_) fuelGained_ += fuel - lastFuel_;
+    lastFuel_ = fuel;
+  }
   if (phase_ != Phase::Idle && configured_)
-    watchdog_.Note(ProgressMark(), Now(), phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : "base room");
+    watchdog_.Mark(ProgressMark(), static_cast<float>(Now()),
+                   phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : "base room");
   if (phase_ != Phase::Fight) return;
   game::FPSGameCanter* run = Run();
   if (!run) return;
@@ -1198,6 +1204,7 @@ void ShooterPlayer::EndStage(bool won) {
   auto profile = game::StaticHelper::GetUserProfile();
   current_.result = won ? "won" : "lost";
   current_.progress = run ? run->CurrentProgress : 0;
+  doneProgress_ += current_.progress;
   current_.coinsPaid = (profile ? profile->getUserCoins() : 0) - coinsBefore_;
   // The experience the profile gained; a level reached starts it over, and
   // then only the levels are counted.
@@ -1301,12 +1308,13 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
 }
 
 int64_t ShooterPlayer::ProgressMark() const {
-  // Stages played, tutorial presses and fights, the stage's progress in
-  // tenths, kills, and the fuel a wait for it brings.
+  // Stages played, tutorial presses and fights, the progress of the stages
+  // played and of the one in play in tenths, kills, and the fuel a wait for
+  // it brings.
   game::FPSGameCanter* run = Run();
+  const double progress = doneProgress_ + (phase_ == Phase::Fight && run ? run->CurrentProgress : 0);
   return int64_t{played_} * 1000000 + tutorPresses_ * 1000 + tutorFights_ * 100000 +
-         static_cast<int64_t>(std::lround((run ? run->CurrentProgress : 0) * 10)) + Kills() * 7 +
-         (game::StaticHelper::GetUserProfile() ? game::StaticHelper::GetPlayerFuel() * 13 : 0);
+         static_cast<int64_t>(std::lround(progress * 10)) + Kills() * 7 + fuelGained_ * 13;
 }
 
 }  // namespace content

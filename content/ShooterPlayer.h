@@ -43,7 +43,8 @@
 // through the exit panel, leaves a fall through the death cover's button and
 // a win through the complete cover's next. Goal "stages=K" ends the run once
 // K stages are played. A run that makes no progress for kStallReport seconds
-// logs one warning and reports `stalledAt`.
+// logs one warning and reports `stalledAt` (the shared bot watchdog: the
+// game second of the first stall, 0 when none).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,8 +54,8 @@
 #include "platform/core/SceneObject.h"
 
 #include "ShooterHands.h"
-#include "ShooterWatchdog.h"
 #include "WorldPlayer.h"
+#include "bot/Watchdog.h"
 
 namespace game {
 class PlayerController;
@@ -147,7 +148,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
   // Whether the gunner of a car keeps his head down now.
   static bool Duck(const game::PlayerController& p);
-  // Sums what counts as progress for the watchdog.
+  // Sums what counts as progress for the watchdog; it only grows.
   int64_t ProgressMark() const;
   void StageSetUp();
   void SetUpStage();
@@ -265,7 +266,11 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 pathTo_{};
   int64_t totalCoins_ = 0, totalExp_ = 0;
   ShooterHands hands_;
-  ShooterWatchdog watchdog_{"ShooterPlayer", kStallReport};
+  Watchdog watchdog_{"ShooterPlayer", static_cast<float>(kStallReport)};
+  // The fuel the profile gained (recovery, videos, refills), for the mark.
+  int64_t fuelGained_ = 0;
+  double doneProgress_ = 0;  // the progress of the stages ended
+  int32_t lastFuel_ = -1;
   bool givingUp_ = false;
   int32_t playing_ = 0;  // the stage being played (the arena 0)
   int32_t retries_ = 0;
