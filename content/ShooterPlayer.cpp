@@ -569,40 +569,71 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
     }
     return false;
   }
+  auto profile = game::StaticHelper::GetUserProfile();
   const int32_t fuel = game::StaticHelper::GetPlayerFuel();
-  // What the last tap brought.
-  if (shopTap_ == ShopTap::Video || shopTap_ == ShopTap::Refill) {
-    if (fuel > shopFuelBefore_) ++(shopTap_ == ShopTap::Video ? fuelVideos_ : fuelRefills_);
-    else if (Now() - stepSince_ < kPageWait) return false;
+  // What the last tap brought: fuel, coins or gems.
+  auto paidIn = [&profile](ShopTap t) -> int64_t {
+    if (t == ShopTap::CoinVideo) return profile->getUserCoins();
+    if (t == ShopTap::GemVideo) return profile->getUserDiamond();
+    return game::StaticHelper::GetPlayerFuel();
+  };
+  if (shopTap_ != ShopTap::None) {
+    if (shopTap_ != ShopTap::Page && paidIn(shopTap_) > shopBefore_) {
+      ++(shopTap_ == ShopTap::Video      ? fuelVideos_
+         : shopTap_ == ShopTap::Refill   ? fuelRefills_
+         : shopTap_ == ShopTap::CoinVideo ? coinVideos_
+                                          : gemVideos_);
+    } else if (shopTap_ != ShopTap::Page && Now() - stepSince_ < kPageWait) {
+      return false;
+    }
     shopTap_ = ShopTap::None;
   }
-  if (fuel < cost) {
-    auto profile = game::StaticHelper::GetUserProfile();
-    platform::SceneObject* page = shop->Pack_UI ? &shop->Pack_UI->object() : nullptr;
-    // The video's cool-down text reads "ready" once it is over.
-    const platform::Label* timer = shop->Pack_FilmTimer.get();
-    const bool videoReady = timer && timer->text() == game::GameText::LangMap(game::IAPShopScript::kNoCooldownText);
-    ShopTap tap = ShopTap::None;
-    platform::SceneObject* button = nullptr;
-    if (profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost) {
-      tap = ShopTap::Refill;
-      button = Child(page, "Pack_0");
-    } else if (videoReady && Now() - videoAt_ >= kVideoCooldown) {
-      tap = ShopTap::Video;
-      button = Child(page, "Pack_1");
-    }
-    if (button) {
-      shopFuelBefore_ = fuel;
-      if (hands_.Tap(button)) {
-        if (tap == ShopTap::Video) videoAt_ = Now();
-        shopTap_ = tap;
+  // A video's cool-down text reads "ready" once it is over.
+  auto ready = [](const platform::Ref<platform::Label>& timer) {
+    return timer.get() && timer->text() == game::GameText::LangMap(game::IAPShopScript::kNoCooldownText);
+  };
+  struct Offer {
+    ShopTap tap;
+    platform::Ref<platform::UiRect> page;
+    const char* pageButton;
+    const char* button;
+    bool wanted;
+    double* at;  // when its video was last asked for
+  };
+  const bool refill = fuel < cost && profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+  const Offer offers[] = {
+      {ShopTap::Refill, shop->Pack_UI, "PackPageBtn", "Pack_0", refill, nullptr},
+      {ShopTap::Video, shop->Pack_UI, "PackPageBtn", "Pack_1",
+       !refill && fuel < cost && ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown, &videoAt_},
+      {ShopTap::CoinVideo, shop->Coin_UI, "CoinPageBtn", "Coin_5",
+       ready(shop->Coin_FilmTimer) && Now() - coinVideoAt_ >= kVideoCooldown, &coinVideoAt_},
+      {ShopTap::GemVideo, shop->Gem_UI, "GemPageBtn", "Gem_0",
+       ready(shop->Gem_FilmTimer) && Now() - gemVideoAt_ >= kVideoCooldown, &gemVideoAt_},
+  };
+  // An offer whose button takes no tap is not waited for long.
+  const bool stuck = Now() - stepSince_ > 2 * kPageWait;
+  for (const Offer& o : offers) {
+    if (stuck || !o.wanted || !o.page) continue;
+    platform::SceneObject* page = &o.page->object();
+    if (!page->activeInHierarchy()) {
+      // Its page first, by its tab.
+      if (hands_.Tap(Child(&scaler->object(), o.pageButton))) {
+        shopTap_ = ShopTap::Page;
         stepSince_ = Now();
       }
       return false;
     }
-    // Nothing to be had now: the cool-down runs on (seen in its text).
-    if (!videoReady && Now() - videoAt_ >= kVideoCooldown) videoAt_ = Now();
+    shopBefore_ = paidIn(o.tap);
+    if (hands_.Tap(Child(page, o.button))) {
+      if (o.at) *o.at = Now();
+      shopTap_ = o.tap;
+      stepSince_ = Now();
+    }
+    return false;
   }
+  // Nothing more to be had now: the fuel video's cool-down runs on (seen in
+  // its text), so the wait for it starts over.
+  if (fuel < cost && !ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown) videoAt_ = Now();
   if (hands_.Tap(Child(scaler ? &scaler->object() : nullptr, "TheExit"))) {
     shopTap_ = ShopTap::Exit;
     stepSince_ = Now();
@@ -1288,6 +1319,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"fuelShopVisits", fuelShopVisits_},
       {"fuelVideos", fuelVideos_},
       {"fuelRefills", fuelRefills_},
+      {"coinVideos", coinVideos_},
+      {"gemVideos", gemVideos_},
       {"highestStage", int64_t{highestWon_}},
       {"bossesBeaten", bossesBeaten_},
       {"challengesWon", challengesWon_},

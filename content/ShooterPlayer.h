@@ -8,8 +8,9 @@
 // the map offers (its point, the plane to the point's region, a
 // challenge's difficulty, play). Too little fuel: the play opens the fuel
 // shop, where the player watches the fuel video once its shown cool-down
-// is over or refills for gems, and otherwise waits in the map for the
-// recovery. A world-map run also plays the challenges and the arena once
+// is over or refills for gems (and, while there, watches the coin and gem
+// videos whose cool-downs are over), and otherwise waits in the map for
+// the recovery. A world-map run also plays the challenges and the arena once
 // the map shows them open: one after every few map stages and after each
 // lost one (an errand that pays before the stage is fought again). A base tutorial that shows (on a new profile's first return
 // from a stage) is pressed through by its full-screen press, the name typed
@@ -212,11 +213,13 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kVideoCooldown = 300.0;  // the shown cool-down of the fuel video
   static constexpr double kShopSlide = 0.7;        // the shop's panel slides in and out in 0.6 s
   // The shop's step: what the last tap there was, and what it showed then.
-  enum class ShopTap { None, Video, Refill, Exit };
+  // While there it also watches the coin and gem videos whose cool-downs
+  // read over.
+  enum class ShopTap { None, Video, Refill, CoinVideo, GemVideo, Page, Exit };
   ShopTap shopTap_ = ShopTap::None;
-  int32_t shopFuelBefore_ = 0;
-  double videoAt_ = -1e9;
-  int64_t fuelVideos_ = 0, fuelRefills_ = 0, fuelShopVisits_ = 0;
+  int64_t shopBefore_ = 0;  // what the last tap's offer pays in, before it
+  double videoAt_ = -1e9, coinVideoAt_ = -1e9, gemVideoAt_ = -1e9;
+  int64_t fuelVideos_ = 0, fuelRefills_ = 0, fuelShopVisits_ = 0, coinVideos_ = 0, gemVideos_ = 0;
   // The fuel shop's step of a visit; true once the player has left it.
   bool InFuelShop(int32_t cost);
   // What a map run starts this visit: the next stage, a challenge or the

@@ -13,6 +13,7 @@
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
 #include "data/UserSetting.h"
+#include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -314,6 +315,31 @@ TEST_F(ShooterBaseScene, TheFuelShopOpensFromThePlayAgainAndAgainAndItsVideoPays
     ASSERT_TRUE(Tap(Child(&shop->Scaler->object(), "TheExit")));
     EXPECT_TRUE(content::PlayerInput::IsOnTop(*map->Side_PlayBtn)) << "the shop left nothing over the map";
   }
+  EXPECT_EQ(Errors(), 0);
+}
+
+// The shop's coin and gem pages each offer their video: the coin page's
+// last entry (whose gain is the video's 250) and the gem page's first.
+TEST_F(ShooterBaseScene, TheCoinAndGemVideosOfTheFuelShopPayByTaps) {
+  ASSERT_TRUE(OpenBase());
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Tap(&Point(1)->object()));
+  game::StaticHelper::SetPlayerFuel(0);
+  ASSERT_TRUE(Tap(map->Side_PlayBtn.get()));
+  auto* shop = game::IAPShopScript::GetInstance().get();
+  ASSERT_NE(shop, nullptr);
+  SceneObject* panel = &shop->Scaler->object();
+  ASSERT_TRUE(Tap(Child(panel, "CoinPageBtn")));
+  const int64_t coins = Coins();
+  ASSERT_TRUE(Tap(Child(&shop->Coin_UI->object(), "Coin_5")));
+  EXPECT_EQ(Coins(), coins + game::UserKey::Coin0_CoinGain);
+  ASSERT_TRUE(Tap(Child(panel, "GemPageBtn")));
+  const int32_t gems = Profile()->getUserDiamond();
+  ASSERT_TRUE(Tap(Child(&shop->Gem_UI->object(), "Gem_0")));
+  EXPECT_EQ(Profile()->getUserDiamond(), gems + game::IAPShopScript::kGemVideoGain);
+  // Its cool-down shows on the page.
+  EXPECT_NE(shop->Gem_FilmTimer->text(), game::GameText::LangMap(game::IAPShopScript::kNoCooldownText));
   EXPECT_EQ(Errors(), 0);
 }
 
