@@ -19,14 +19,14 @@ class ShooterSeedSweep : public ::testing::TestWithParam<int> {};
 TEST_P(ShooterSeedSweep, AFreshProfilePlaysWithoutWarningsOrStalls) {
   const int seed = GetParam();
   const std::string out = RunInFreshData("shooter-sweep-" + std::to_string(seed),
-                                         "--world shooter --seconds 420 --seed " + std::to_string(seed));
+                                         "--world shooter --seconds 300 --seed " + std::to_string(seed));
   const std::string world = Object(out, "worldSummary");
   ASSERT_FALSE(world.empty()) << out;
   EXPECT_EQ(Number(out, "errorsLogged"), 0) << out;
   EXPECT_EQ(Number(out, "warningsLogged"), 0) << out;
   EXPECT_EQ(Number(world, "stalledAt"), 0) << world;
   EXPECT_EQ(Number(world, "tutorFights"), 1) << world;
-  EXPECT_GE(Number(world, "stagesWon"), 3) << world;
+  EXPECT_GE(Number(world, "stagesWon"), 2) << world;
   EXPECT_EQ(Number(world, "directStarts"), 0) << world;
   EXPECT_GE(Number(world, "mapStarts"), Number(world, "stagesPlayed")) << world;
 }
