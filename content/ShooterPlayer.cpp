@@ -37,7 +37,9 @@
 #include "profile/UserShop.h"
 #include "rules/VelkFormula.h"
 #include "platform/ui/TextInput.h"
+#include "fx/texts/GameText.h"
 #include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/ShopJobQueue.h"
@@ -178,10 +180,17 @@ void ShooterPlayer::BeforeFrame() {
         // floor's until it falls (no other way leads on), one the map does
         // not offer yet a few times.
         if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) {
-          const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
-          if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
-            ++stage_;
-            retries_ = 0;
+          if (challengeStarted_ || arenaStarted_) {
+            extraDue_ = false;
+            mapSinceExtra_ = 0;
+          } else {
+            const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+            // A lost stage is fought again after an errand that pays.
+            extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
+            if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
+              ++stage_;
+              retries_ = 0;
+            }
           }
         }
         phase_ = Phase::Base;
@@ -195,8 +204,14 @@ void ShooterPlayer::BeforeFrame() {
 }
 
 void ShooterPlayer::AfterFrame() {
+  if (game::StaticHelper::GetUserProfile()) {
+    const int32_t fuel = game::StaticHelper::GetPlayerFuel();
+    if (lastFuel_ >= 0 && fuel > lastFuel_) fuelGained_ += fuel - lastFuel_;
+    lastFuel_ = fuel;
+  }
   if (phase_ != Phase::Idle && configured_)
-    watchdog_.Note(ProgressMark(), Now(), phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : "base room");
+    watchdog_.Mark(ProgressMark(), static_cast<float>(Now()),
+                   phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : "base room");
   if (phase_ != Phase::Fight) return;
   game::FPSGameCanter* run = Run();
   if (!run) return;
@@ -467,6 +482,7 @@ void ShooterPlayer::VisitBase() {
     case BaseStep::OpenMap:
       if (mapOpen) {
         pointTapped_ = false;
+        PickErrand();
         next(BaseStep::ChoosePoint);
       } else if (!hands_.Tap(Child(room->OverLookUI.get(), "WorldBtn")) && waited()) {
         platform::Log::Warning("ShooterPlayer: the world map's button cannot be tapped (" +
@@ -479,16 +495,25 @@ void ShooterPlayer::VisitBase() {
       else next(BaseStep::Arrive);
       break;
     case BaseStep::Difficulty:
-      if (map->pressed_Diff == difficulty_ || waited()) {
+      if (map->pressed_Diff == pickDifficulty_ || waited()) {
         next(BaseStep::Play);
-      } else if (map->Side_DiffUI && difficulty_ - 1 < static_cast<int32_t>(map->Side_DiffBtn.size())) {
-        if (auto* b = map->Side_DiffBtn[static_cast<size_t>(difficulty_ - 1)].get()) hands_.Tap(&b->object());
+      } else if (map->Side_DiffUI && pickDifficulty_ - 1 < static_cast<int32_t>(map->Side_DiffBtn.size())) {
+        if (auto* b = map->Side_DiffBtn[static_cast<size_t>(pickDifficulty_ - 1)].get()) hands_.Tap(&b->object());
       }
       break;
     case BaseStep::Play: {
-      // Once chosen, the stage stays chosen while the fuel recovers: a player
-      // waits instead of tapping play into the fuel shop.
+      // Too little fuel: the play opens the fuel shop, where the fuel video
+      // (once its cool-down is over) or gems refill it; without either the
+      // stage stays chosen while the fuel recovers.
       if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
+        const bool videoReady = Now() - videoAt_ >= kVideoCooldown;
+        const bool gems = profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+        if ((videoReady || gems) && hands_.Tap(map->Side_PlayBtn.get())) {
+          ++fuelShopVisits_;
+          shopTap_ = ShopTap::None;
+          next(BaseStep::FuelShop);
+          break;
+        }
         if (!waitingFuel_) ++fuelWaits_;
         waitingFuel_ = true;
         break;
@@ -509,6 +534,9 @@ void ShooterPlayer::VisitBase() {
       else if (waited()) next(BaseStep::ChoosePoint);
       break;
     }
+    case BaseStep::FuelShop:
+      if (InFuelShop(map->PlayCost())) next(BaseStep::Play);
+      break;
     case BaseStep::Started:
       // The play switched the base room off and set the stage up.
       if (!room->isShown) {
@@ -524,6 +552,124 @@ void ShooterPlayer::VisitBase() {
   }
 }
 
+bool ShooterPlayer::InFuelShop(int32_t cost) {
+  auto* shop = game::IAPShopScript::GetInstance().get();
+  auto* scaler = shop ? shop->Scaler.get() : nullptr;
+  const bool shown = shop && shop->object().activeInHierarchy() && scaler;
+  if (shopTap_ == ShopTap::Exit) {
+    // Left once its panel has slid out of the screen.
+    return !shown || std::abs(scaler->anchoredPosition().y) > 900.0f || Now() - stepSince_ > kPageWait;
+  }
+  if (!shown || std::abs(scaler->anchoredPosition().y) > 1.0f) {
+    // It slides in before its buttons are tapped; one that never comes is left.
+    if (Now() - stepSince_ > kPageWait) {
+      platform::Log::Warning("ShooterPlayer: the map's play opened no fuel shop; the base goes on");
+      videoAt_ = Now();
+      return true;
+    }
+    return false;
+  }
+  auto profile = game::StaticHelper::GetUserProfile();
+  const int32_t fuel = game::StaticHelper::GetPlayerFuel();
+  // What the last tap brought: fuel, coins or gems.
+  auto paidIn = [&profile](ShopTap t) -> int64_t {
+    if (t == ShopTap::CoinVideo) return profile->getUserCoins();
+    if (t == ShopTap::GemVideo) return profile->getUserDiamond();
+    return game::StaticHelper::GetPlayerFuel();
+  };
+  if (shopTap_ != ShopTap::None) {
+    if (shopTap_ != ShopTap::Page && paidIn(shopTap_) > shopBefore_) {
+      ++(shopTap_ == ShopTap::Video      ? fuelVideos_
+         : shopTap_ == ShopTap::Refill   ? fuelRefills_
+         : shopTap_ == ShopTap::CoinVideo ? coinVideos_
+                                          : gemVideos_);
+    } else if (shopTap_ != ShopTap::Page && Now() - stepSince_ < kPageWait) {
+      return false;
+    }
+    shopTap_ = ShopTap::None;
+  }
+  // A video's cool-down text reads "ready" once it is over.
+  auto ready = [](const platform::Ref<platform::Label>& timer) {
+    return timer.get() && timer->text() == game::GameText::LangMap(game::IAPShopScript::kNoCooldownText);
+  };
+  struct Offer {
+    ShopTap tap;
+    platform::Ref<platform::UiRect> page;
+    const char* pageButton;
+    const char* button;
+    bool wanted;
+    double* at;  // when its video was last asked for
+  };
+  const bool refill = fuel < cost && profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+  const Offer offers[] = {
+      {ShopTap::Refill, shop->Pack_UI, "PackPageBtn", "Pack_0", refill, nullptr},
+      {ShopTap::Video, shop->Pack_UI, "PackPageBtn", "Pack_1",
+       !refill && fuel < cost && ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown, &videoAt_},
+      {ShopTap::CoinVideo, shop->Coin_UI, "CoinPageBtn", "Coin_5",
+       ready(shop->Coin_FilmTimer) && Now() - coinVideoAt_ >= kVideoCooldown, &coinVideoAt_},
+      {ShopTap::GemVideo, shop->Gem_UI, "GemPageBtn", "Gem_0",
+       ready(shop->Gem_FilmTimer) && Now() - gemVideoAt_ >= kVideoCooldown, &gemVideoAt_},
+  };
+  // An offer whose button takes no tap is not waited for long.
+  const bool stuck = Now() - stepSince_ > 2 * kPageWait;
+  for (const Offer& o : offers) {
+    if (stuck || !o.wanted || !o.page) continue;
+    platform::SceneObject* page = &o.page->object();
+    if (!page->activeInHierarchy()) {
+      // Its page first, by its tab.
+      if (hands_.Tap(Child(&scaler->object(), o.pageButton))) {
+        shopTap_ = ShopTap::Page;
+        stepSince_ = Now();
+      }
+      return false;
+    }
+    shopBefore_ = paidIn(o.tap);
+    if (hands_.Tap(Child(page, o.button))) {
+      if (o.at) *o.at = Now();
+      shopTap_ = o.tap;
+      stepSince_ = Now();
+    }
+    return false;
+  }
+  // Nothing more to be had now: the fuel video's cool-down runs on (seen in
+  // its text), so the wait for it starts over.
+  if (fuel < cost && !ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown) videoAt_ = Now();
+  if (hands_.Tap(Child(scaler ? &scaler->object() : nullptr, "TheExit"))) {
+    shopTap_ = ShopTap::Exit;
+    stepSince_ = Now();
+  } else if (Now() - stepSince_ > kPageWait) {
+    platform::Log::Warning("ShooterPlayer: the fuel shop's exit cannot be tapped (" +
+                           Over(Child(&scaler->object(), "TheExit")) + "); the base goes on");
+    return true;
+  }
+  return false;
+}
+
+void ShooterPlayer::PickErrand() {
+  pick_ = kind_;
+  pickChallenge_ = kind_ == Kind::Challenge ? stage_ : 0;
+  pickDifficulty_ = difficulty_;
+  auto* map = game::WorldMapScript::GetInstance().get();
+  if (kind_ != Kind::Map || !extraDue_ || !map) return;
+  // What the map shows open: the challenge points past their floor, the
+  // arena's button.
+  std::vector<int32_t> open;
+  for (auto& [n, ref] : map->pointList_R)
+    if (ref && n >= 1 && n <= 3 && ref->state != game::MapPointScript::State::Locked && ref->object().activeInHierarchy()) open.push_back(n);
+  bool arena = false;
+  for (auto& b : map->ArenaBtn) arena = arena || Live(b);
+  const int32_t choices = static_cast<int32_t>(open.size()) + (arena ? 1 : 0);
+  if (choices == 0) return;
+  const int32_t turn = extraTurn_++ % choices;
+  if (turn < static_cast<int32_t>(open.size())) {
+    pick_ = Kind::Challenge;
+    pickChallenge_ = open[static_cast<size_t>(turn)];
+    pickDifficulty_ = challengeDifficulty_[pickChallenge_ - 1];
+  } else {
+    pick_ = Kind::Arena;
+  }
+}
+
 void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   auto next = [this](BaseStep step) {
     baseStep_ = step;
@@ -533,15 +679,16 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   // The arena once its button shows (from floor 20), a challenge from its
   // point; until then, and for the map itself, the stage the map offers.
   platform::SceneObject* arena = nullptr;
-  if (kind_ == Kind::Arena)
+  if (pick_ == Kind::Arena)
     for (auto& b : map.ArenaBtn)
       if (Live(b)) arena = b.get();
   game::MapPointScript* point = nullptr;
   int32_t region = 0;
-  if (kind_ == Kind::Challenge) {
-    auto it = map.pointList_R.find(stage_);
+  if (pick_ == Kind::Challenge) {
+    auto it = map.pointList_R.find(pickChallenge_);
     if (it != map.pointList_R.end()) point = it->second.get();
   }
+  const game::MapPointScript* challengePoint = point;
   // A world-map run goes on from `stage`; the arena and challenge runs play
   // the next stage of the map while they wait.
   if (!arena && !(point && point->object().activeInHierarchy())) {
@@ -554,9 +701,9 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
           region = r;
         }
   } else {
-    playing_ = arena ? 0 : stage_;
+    playing_ = arena ? 0 : pickChallenge_;
   }
-  challengeStarted_ = !arena && kind_ == Kind::Challenge && playing_ == stage_;
+  challengeStarted_ = !arena && point && point == challengePoint;
   if (arena) {
     if (map.isArena && pointTapped_) next(BaseStep::Play);
     else if (hands_.Tap(arena)) pointTapped_ = true;
@@ -569,7 +716,7 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
     return;
   }
   if (point && point->state != game::MapPointScript::State::Locked && PlayerInput::IsOnTop(point->object())) {
-    const bool chosen = challengeStarted_ ? map.isChallenge && map.pressed_Id == stage_
+    const bool chosen = challengeStarted_ ? map.isChallenge && map.pressed_Id == pickChallenge_
                                           : !map.isChallenge && !map.isArena && map.pressed_Id == playing_;
     // Chosen once the point took its tap this visit (the map also keeps the
     // last choice, with its side panel out).
@@ -817,6 +964,9 @@ void ShooterPlayer::Fight() {
   }
   // The sight onto its chest, whatever the sway and shake did to it.
   Aim(p, AimPoint(*target), false);
+  platform::SceneObject* rushTo = nullptr;
+  if (point)
+    if (auto* t = point->Get<game::TriggerPointScript>(); t && t->poinType == game::PointType::timer) rushTo = point;
   const float range = p.getCurrentGunDistance();
   // Close enough to hit with the weapon in hand.
   const bool closeCombat = p.currentWeaponNumber == -1;
@@ -831,6 +981,15 @@ void ShooterPlayer::Fight() {
     // Positive: the target lies to the left of the bonnet.
     const float steer = std::clamp(-turn * platform::Math::Rad2Deg / 45.0f, -1.0f, 1.0f);
     hands_.Stick(kStickPath, {steer, best > kKeepDistance ? 1.0f : 0.3f});
+  } else if (rushTo) {
+    // A point whose clock wins the stage is run to with the sight on the
+    // nearest enemy: a stand-up fight on the way against the whole ground
+    // is lost.
+    Walk(p, rushTo->transform().position(), kStandDistance);
+  } else if (walking && Survive() && best < kFleeDistance) {
+    // A stage won by staying alive: the crowd that runs at the player is
+    // kept at a distance, shot at over the shoulder.
+    Walk(p, FleePoint(at), 0);
   } else if ((walking || flying) && best > keep) {
     Walk(p, target->transform().position(), keep);
   } else {
@@ -865,6 +1024,37 @@ void ShooterPlayer::Fight() {
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p);
+}
+
+bool ShooterPlayer::Survive() {
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  return frame && frame->GetProgressType() == game::UserKey::StageProgressType::Timer;
+}
+
+platform::Vec3 ShooterPlayer::FleePoint(platform::Vec3 at) {
+  // Away from the enemies close by, the nearest counting most.
+  platform::Vec3 away{};
+  if (auto* center = game::EnemyCenter::GetInstance().get())
+    for (auto& o : center->GetAliveEnemyList()) {
+      if (!o || !o->activeInHierarchy()) continue;
+      platform::Vec3 d = at - o->transform().position();
+      d.y = 0;
+      const float m = d.magnitude();
+      if (m > 1e-3f && m < kFleeDistance * 1.5f) away = away + d / (m * m);
+    }
+  if (away.magnitude() < 1e-6f) return at;
+  away = away / away.magnitude();
+  // The first way out that stays on the ground's mesh (a wall or the map's
+  // edge turns it aside).
+  for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
+    const float r = turn * platform::Math::Deg2Rad;
+    const platform::Vec3 dir{away.x * std::cos(r) - away.z * std::sin(r), 0, away.x * std::sin(r) + away.z * std::cos(r)};
+    const platform::Vec3 to = at + dir * kFleeStep;
+    if (!platform::NavMesh::built()) return to;
+    const platform::NavPoint onGround = platform::NavMesh::NearestPoint(to, kOffMesh);
+    if (onGround.found && onGround.distance < kCornerReached) return to;
+  }
+  return at + away * kFleeStep;
 }
 
 bool ShooterPlayer::Duck(const game::PlayerController& p) {
@@ -1045,6 +1235,7 @@ void ShooterPlayer::EndStage(bool won) {
   auto profile = game::StaticHelper::GetUserProfile();
   current_.result = won ? "won" : "lost";
   current_.progress = run ? run->CurrentProgress : 0;
+  doneProgress_ += current_.progress;
   current_.coinsPaid = (profile ? profile->getUserCoins() : 0) - coinsBefore_;
   // The experience the profile gained; a level reached starts it over, and
   // then only the levels are counted.
@@ -1064,10 +1255,17 @@ void ShooterPlayer::EndStage(bool won) {
   } else {
     ++played_;
     (won ? won_ : lost_)++;
-    if (won && kind_ == Kind::Map) highestWon_ = std::max(highestWon_, current_.stage);
+    if (won && !challengeStarted_ && !arenaStarted_) highestWon_ = std::max(highestWon_, current_.stage);
     if (won && bossSeen_) ++bossesBeaten_;
-    if (challengeStarted_) (won ? challengesWon_ : challengesLost_)++;
-    if (kind_ == Kind::Arena && arenaStarted_) {
+    if (challengeStarted_) {
+      (won ? challengesWon_ : challengesLost_)++;
+      // The next try of this challenge one step harder after a win, easier after a loss.
+      if (current_.stage >= 1 && current_.stage <= 3) {
+        int32_t& d = challengeDifficulty_[current_.stage - 1];
+        d = std::clamp(d + (won ? 1 : -1), 1, 3);
+      }
+    }
+    if (arenaStarted_) {
       ++arenasPlayed_;
       arenaBestScore_ = std::max<int64_t>(arenaBestScore_, static_cast<int64_t>(run ? run->found_score : 0));
     }
@@ -1118,6 +1316,11 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
       {"fuelSpent", fuelSpent_},
+      {"fuelShopVisits", fuelShopVisits_},
+      {"fuelVideos", fuelVideos_},
+      {"fuelRefills", fuelRefills_},
+      {"coinVideos", coinVideos_},
+      {"gemVideos", gemVideos_},
       {"highestStage", int64_t{highestWon_}},
       {"bossesBeaten", bossesBeaten_},
       {"challengesWon", challengesWon_},
@@ -1138,12 +1341,13 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
 }
 
 int64_t ShooterPlayer::ProgressMark() const {
-  // Stages played, tutorial presses and fights, the stage's progress in
-  // tenths, kills, and the fuel a wait for it brings.
+  // Stages played, tutorial presses and fights, the progress of the stages
+  // played and of the one in play in tenths, kills, and the fuel a wait for
+  // it brings.
   game::FPSGameCanter* run = Run();
+  const double progress = doneProgress_ + (phase_ == Phase::Fight && run ? run->CurrentProgress : 0);
   return int64_t{played_} * 1000000 + tutorPresses_ * 1000 + tutorFights_ * 100000 +
-         static_cast<int64_t>(std::lround((run ? run->CurrentProgress : 0) * 10)) + Kills() * 7 +
-         (game::StaticHelper::GetUserProfile() ? game::StaticHelper::GetPlayerFuel() * 13 : 0);
+         static_cast<int64_t>(std::lround(progress * 10)) + Kills() * 7 + fuelGained_ * 13;
 }
 
 }  // namespace content

@@ -6,8 +6,13 @@
 // bombs are made until a small stock is there); it leaves the shop by its
 // exit, opens the world map by its button and starts from there the stage
 // the map offers (its point, the plane to the point's region, a
-// challenge's difficulty, play; too little fuel waits in the map for the
-// recovery). A base tutorial that shows (on a new profile's first return
+// challenge's difficulty, play). Too little fuel: the play opens the fuel
+// shop, where the player watches the fuel video once its shown cool-down
+// is over or refills for gems (and, while there, watches the coin and gem
+// videos whose cool-downs are over), and otherwise waits in the map for
+// the recovery. A world-map run also plays the challenges and the arena once
+// the map shows them open: one after every few map stages and after each
+// lost one (an errand that pays before the stage is fought again). A base tutorial that shows (on a new profile's first return
 // from a stage) is pressed through by its full-screen press, the name typed
 // into its field and confirmed. Stages come from settings `stageKind`
 // (world-map stages, a challenge or the arena), `stage` and `difficulty`:
@@ -17,7 +22,8 @@
 // its button shows on the map (from floor 20), the next map stage until
 // then. A `stage` the map does not offer yet (beyond the profile's floor) is
 // the developers' way in: it is set up directly. The map gives a stage
-// difficulty 1 (its difficulty buttons show for challenges only).
+// difficulty 1 (its difficulty buttons show for challenges only); a
+// challenge is tapped one step harder after it was won, easier after a loss.
 //
 // In a stage it acts through the HUD only (ShooterHands): the stage cover's
 // start, the stick to walk or steer, the view pad to turn the sight onto the
@@ -31,12 +37,15 @@
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
-// reloads and while the road boss's bullets fly. It stands in the mission's timer points and
+// reloads and while the road boss's bullets fly. A stage won by staying
+// alive is played walking away from the crowd; a point whose clock counts
+// is run to with the sight on the nearest enemy. It stands in the mission's timer points and
 // checkpoints, gives a stage that long offers nothing to do or no progress up
 // through the exit panel, leaves a fall through the death cover's button and
 // a win through the complete cover's next. Goal "stages=K" ends the run once
 // K stages are played. A run that makes no progress for kStallReport seconds
-// logs one warning and reports `stalledAt`.
+// logs one warning and reports `stalledAt` (the shared bot watchdog: the
+// game second of the first stall, 0 when none).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,8 +55,8 @@
 #include "platform/core/SceneObject.h"
 
 #include "ShooterHands.h"
-#include "ShooterWatchdog.h"
 #include "WorldPlayer.h"
+#include "bot/Watchdog.h"
 
 namespace game {
 class PlayerController;
@@ -132,9 +141,15 @@ class ShooterPlayer : public WorldPlayer {
   // The next corner of the way over the ground from `at` to `to` (the
   // navigation mesh, read as a player reads the streets), or `to` itself.
   platform::Vec3 WayPoint(platform::Vec3 at, platform::Vec3 to);
+  // Whether the stage is won by staying alive until its clock runs out.
+  static bool Survive();
+  // Where to step to keep away from the enemies near `at`.
+  platform::Vec3 FleePoint(platform::Vec3 at);
+  static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
+  static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
   // Whether the gunner of a car keeps his head down now.
   static bool Duck(const game::PlayerController& p);
-  // Sums what counts as progress for the watchdog.
+  // Sums what counts as progress for the watchdog; it only grows.
   int64_t ProgressMark() const;
   void StageSetUp();
   void SetUpStage();
@@ -166,7 +181,7 @@ class ShooterPlayer : public WorldPlayer {
 
   Phase phase_ = Phase::Base;
   // A base visit's steps, each one tap and a look at what it did.
-  enum class BaseStep { Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop, OpenMap, ChoosePoint, Difficulty, Play, Started };
+  enum class BaseStep { Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop, OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started };
   static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
   static constexpr double kTapLands = 0.05;  // a tap's press has landed by then
   static constexpr float kSideIn = 50.0f;    // the map's side panel's place once in
@@ -193,6 +208,32 @@ class ShooterPlayer : public WorldPlayer {
   Spend spend_;
   int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0, levelUpsClosed_ = 0;
   bool waitingFuel_ = false;
+  // The fuel shop the map's play opens on too little fuel: its fuel video
+  // (half the fuel cap, a shown cool-down) and its refill for gems.
+  static constexpr double kVideoCooldown = 300.0;  // the shown cool-down of the fuel video
+  static constexpr double kShopSlide = 0.7;        // the shop's panel slides in and out in 0.6 s
+  // The shop's step: what the last tap there was, and what it showed then.
+  // While there it also watches the coin and gem videos whose cool-downs
+  // read over.
+  enum class ShopTap { None, Video, Refill, CoinVideo, GemVideo, Page, Exit };
+  ShopTap shopTap_ = ShopTap::None;
+  int64_t shopBefore_ = 0;  // what the last tap's offer pays in, before it
+  double videoAt_ = -1e9, coinVideoAt_ = -1e9, gemVideoAt_ = -1e9;
+  int64_t fuelVideos_ = 0, fuelRefills_ = 0, fuelShopVisits_ = 0, coinVideos_ = 0, gemVideos_ = 0;
+  // The fuel shop's step of a visit; true once the player has left it.
+  bool InFuelShop(int32_t cost);
+  // What a map run starts this visit: the next stage, a challenge or the
+  // arena. Once they are open, a challenge or the arena comes after every
+  // kExtraEvery map stages and after a lost one; the challenges in turn,
+  // each at a difficulty that rises after a win and falls after a loss.
+  static constexpr int32_t kExtraEvery = 3;
+  Kind pick_ = Kind::Map;
+  int32_t pickChallenge_ = 0, pickDifficulty_ = 1;
+  int32_t mapSinceExtra_ = 0, extraTurn_ = 0;
+  bool extraDue_ = false;
+  int32_t challengeDifficulty_[3] = {1, 1, 1};
+  // Chooses pick_ for this visit.
+  void PickErrand();
   static constexpr double kBonusPressGap = 1.0;  // the popup closes in 0.6 s
   static constexpr double kBonusWait = 3.0;      // it slides in in 0.6 s
   double bonusPressedAt_ = -10, bonusSince_ = -1;
@@ -228,7 +269,11 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 pathTo_{};
   int64_t totalCoins_ = 0, totalExp_ = 0;
   ShooterHands hands_;
-  ShooterWatchdog watchdog_{"ShooterPlayer", kStallReport};
+  Watchdog watchdog_{"ShooterPlayer", static_cast<float>(kStallReport)};
+  // The fuel the profile gained (recovery, videos, refills), for the mark.
+  int64_t fuelGained_ = 0;
+  double doneProgress_ = 0;  // the progress of the stages ended
+  int32_t lastFuel_ = -1;
   bool givingUp_ = false;
   int32_t playing_ = 0;  // the stage being played (the arena 0)
   int32_t retries_ = 0;

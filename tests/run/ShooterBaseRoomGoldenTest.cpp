@@ -62,7 +62,7 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   // Three won stages from floor 1 raise it to 4.
   EXPECT_EQ(Number(world, "floor"), 4) << world;
   EXPECT_EQ(Number(world, "highestStage"), 3) << world;
-  EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
+  EXPECT_EQ(Number(world, "stalledAt"), 0) << world;  // the shared watchdog: 0, no stall
   // The story stage 1 is fought, not skipped, and no stage was given up.
   EXPECT_EQ(Number(world, "stagesUnbuilt"), 0) << world;
   EXPECT_EQ(Number(world, "stagesGivenUp"), 0) << world;

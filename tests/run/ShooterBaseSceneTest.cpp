@@ -14,6 +14,7 @@
 #include "ScriptedPlayer.h"
 #include "bot/BotHands.h"
 #include "data/UserSetting.h"
+#include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -37,6 +38,7 @@
 #include "rules/VelkFormula.h"
 #include "shooter/base/CharacterEqScript.h"
 #include "shooter/base/DisplayPanelScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
@@ -290,6 +292,57 @@ TEST_F(ShooterBaseScene, AMapPointThenPlayStartsThatStageChallengeOrArena) {
     EXPECT_EQ(Errors(), 0);
     TearDown();
   }
+}
+
+// Too little fuel: the map's play opens the fuel shop over the map, whose
+// fuel video pays half the fuel cap; its exit slides it away and the map
+// takes taps again; a second time it shows again, on the screen.
+TEST_F(ShooterBaseScene, TheFuelShopOpensFromThePlayAgainAndAgainAndItsVideoPaysFuel) {
+  ASSERT_TRUE(OpenBase());
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Tap(&Point(1)->object()));
+  const int32_t half = game::VelkFormula::GetPlayerMaxFuel() / 2;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "first visit" : "second visit");
+    game::StaticHelper::SetPlayerFuel(0);
+    ASSERT_TRUE(Tap(map->Side_PlayBtn.get()));
+    EXPECT_TRUE(Room()->isShown) << "no stage starts without fuel";
+    auto* shop = game::IAPShopScript::GetInstance().get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NEAR(shop->Scaler->anchoredPosition().y, 0.0f, 0.5f) << "the shop's panel is on the screen";
+    EXPECT_TRUE(shop->Pack_UI->object().activeInHierarchy());
+    ASSERT_TRUE(Tap(Child(&shop->Pack_UI->object(), "Pack_1"))) << "its fuel video takes the tap";
+    EXPECT_EQ(game::StaticHelper::GetPlayerFuel(), half);
+    ASSERT_TRUE(Tap(Child(&shop->Scaler->object(), "TheExit")));
+    EXPECT_TRUE(content::PlayerInput::IsOnTop(*map->Side_PlayBtn)) << "the shop left nothing over the map";
+  }
+  EXPECT_EQ(Errors(), 0);
+}
+
+// The shop's coin and gem pages each offer their video: the coin page's
+// last entry (whose gain is the video's 250) and the gem page's first.
+TEST_F(ShooterBaseScene, TheCoinAndGemVideosOfTheFuelShopPayByTaps) {
+  ASSERT_TRUE(OpenBase());
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Tap(&Point(1)->object()));
+  game::StaticHelper::SetPlayerFuel(0);
+  ASSERT_TRUE(Tap(map->Side_PlayBtn.get()));
+  auto* shop = game::IAPShopScript::GetInstance().get();
+  ASSERT_NE(shop, nullptr);
+  SceneObject* panel = &shop->Scaler->object();
+  ASSERT_TRUE(Tap(Child(panel, "CoinPageBtn")));
+  const int64_t coins = Coins();
+  ASSERT_TRUE(Tap(Child(&shop->Coin_UI->object(), "Coin_5")));
+  EXPECT_EQ(Coins(), coins + game::UserKey::Coin0_CoinGain);
+  ASSERT_TRUE(Tap(Child(panel, "GemPageBtn")));
+  const int32_t gems = Profile()->getUserDiamond();
+  ASSERT_TRUE(Tap(Child(&shop->Gem_UI->object(), "Gem_0")));
+  EXPECT_EQ(Profile()->getUserDiamond(), gems + game::IAPShopScript::kGemVideoGain);
+  // Its cool-down shows on the page.
+  EXPECT_NE(shop->Gem_FilmTimer->text(), game::GameText::LangMap(game::IAPShopScript::kNoCooldownText));
+  EXPECT_EQ(Errors(), 0);
 }
 
 // A stage beyond the floor shows locked and takes no tap; the map's base

@@ -2,6 +2,7 @@
 // started, its choices are read from the player it drives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
+#include "shooter/actors/EnemyCenter.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
@@ -221,10 +223,12 @@ TEST_F(ShooterPlayerTest, ItFiresTheGunsSkillThroughItsButtonWhenReady) {
   EXPECT_EQ(Summary("gunSkills"), spent);
 }
 
-// A fight that never gets on (the boss of stage 9 takes no harm) is given
-// up once its progress has stood still for 180 s, however busy it is.
+// A fight that never gets on (the squad of stage 18, counted in soldiers
+// down, takes no harm) is given up once its progress has stood still for
+// 180 s, however busy it is. (Stage 9's soldiers stand by points whose
+// clocks the player now runs to, so its progress moves without a kill.)
 TEST_F(ShooterPlayerTest, AFightWithoutProgressIsGivenUpAfterThreeMinutes) {
-  ASSERT_TRUE(StartStage(9));
+  ASSERT_TRUE(StartStage(18));
   game::PlayerController& p = Player();
   auto* run = game::FPSGameCanter::GetInstance().get();
   p.Invincible = true;
@@ -242,6 +246,48 @@ TEST_F(ShooterPlayerTest, AFightWithoutProgressIsGivenUpAfterThreeMinutes) {
   EXPECT_FALSE(run->IsGameStarted());
   EXPECT_EQ(Summary("stagesGivenUp"), 1);
   EXPECT_EQ(run->CurrentProgress, 0.0f);
+}
+
+// A stage won by staying alive (stage 19: a crowd of close-combat mobs runs
+// at the player for 40 s) is played on the move: the player walks away from
+// the crowd while its sight stays on the nearest, and the clock wins it.
+TEST_F(ShooterPlayerTest, OnAStageWonByStayingAliveItKeepsTheCrowdAtADistance) {
+  ASSERT_TRUE(StartStage(19));
+  game::PlayerController& p = Player();
+  p.Invincible = true;  // the walking is what is looked at, not the level-1 health
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int frames = 0, crowded = 0;
+  for (int i = 0; i < 60 * 50 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    if (i < 60 * 3) continue;  // the crowd gathers first
+    const platform::Vec3 at = (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position();
+    float nearest = 1e9f;
+    for (auto& o : game::EnemyCenter::GetInstance()->GetAliveEnemyList())
+      if (o && o->activeInHierarchy()) nearest = std::min(nearest, (o->transform().position() - at).magnitude());
+    ++frames;
+    if (nearest < 2.0f) ++crowded;
+  }
+  ASSERT_GT(frames, 0);
+  EXPECT_FALSE(run->IsGameStarted());
+  EXPECT_TRUE(run->isWin);
+  // Standing still, the mobs stand at its side nearly all the time.
+  EXPECT_LT(crowded, frames / 4) << crowded << " of " << frames << " frames with a mob within 2 m";
+}
+
+// A stage won at a point whose clock runs while the player stands in it
+// (stage 22: thirty soldiers over the ground, the point across it) is run
+// to with the sight on the nearest soldier, not fought soldier by soldier.
+TEST_F(ShooterPlayerTest, APointWhoseClockWinsTheStageIsRunToThroughTheFight) {
+  ASSERT_TRUE(StartStage(22));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int i = 0;
+  for (; i < 60 * 60 && run->IsGameStarted(); ++i) Frames(1);
+  EXPECT_TRUE(run->isWin);
+  // Its 5 s clock and the walk: well within the time a fight with every
+  // soldier on the way takes.
+  EXPECT_LT(i, 60 * 30);
 }
 
 }  // namespace

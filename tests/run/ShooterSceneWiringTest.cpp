@@ -419,6 +419,29 @@ TEST_F(ShooterSceneWiring, TheDeathCoversButtonLeavesTheLostStageAndClosesTheCov
   EXPECT_FALSE(hud->DyingCover->activeInHierarchy());
 }
 
+// A fall after the stage was won (a late shot while the black of the
+// complete cover's next comes in) does not outlive the stage: leaving it
+// takes its death cover down too, so nothing of it lies over the next
+// stage's cover.
+TEST_F(ShooterSceneWiring, AFallAfterAWonStageLeavesNoDeathCoverOverTheNextStage) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  run->AddProgress(run->CurrentTarget);
+  ASSERT_TRUE(run->isWin);
+  platform::SceneObject* next = hud->Close_NextStage.get();
+  ASSERT_NE(next, nullptr);
+  for (int i = 0; i < 600 && !(next->activeInHierarchy() && content::PlayerInput::IsOnTop(*next)); ++i) FramesAlone(1);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*next));
+  FramesAlone(10);
+  p.Die();  // under the black
+  FramesAlone(120);
+  EXPECT_FALSE(run->isStageRun) << "the stage was left";
+  EXPECT_FALSE(hud->DyingCover->activeSelf()) << "the death cover stayed for the next stage";
+}
+
 // The player's body stands whatever knocks it: its rotation is held, so the
 // sight, turned on its own node above the body, stays where it was put.
 TEST_F(ShooterSceneWiring, AKnockMovesThePlayersBodyButNeverTipsItOver) {

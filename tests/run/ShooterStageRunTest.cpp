@@ -124,7 +124,7 @@ TEST(ShooterStageRun, AfterACarStageTheNextFightsArePlayedOnFoot) {
   // this seed's generated stage 9 is won depends on how the fights before it
   // went.
   EXPECT_TRUE(std::regex_search(run.out, std::regex("\"stageResults\":\"8:(won|lost) 9:(won|lost)\""))) << run.out;
-  EXPECT_EQ(Field(run.out, "stalledAt"), "-1") << run.out;
+  EXPECT_EQ(Field(run.out, "stalledAt"), "0") << run.out;
   EXPECT_EQ(Field(run.out, "tutorFights"), "1") << run.out;
   EXPECT_EQ(Field(run.out, "errorsLogged"), "0");
   EXPECT_EQ(Field(run.out, "warningsLogged"), "0");

@@ -653,10 +653,14 @@ void BuildIAPShop(SceneObject& root) {
     shop.Coin_CoinGain[i] = Text("Coin_CoinGain_" + std::to_string(i), shop.Coin_UI->object());
   for (size_t i = 0; i < shop.Coin_GemCost.size(); ++i)
     shop.Coin_GemCost[i] = Text("Coin_GemCost_" + std::to_string(i), shop.Coin_UI->object());
+  // Coins: the five packs, then the coin video (its gain is entry 5); the
+  // gem page's first button is its video.
   for (int i = 0; i < 6; ++i) {
     const float x = -375.0f + 150.0f * static_cast<float>(i);
-    TappableButton("Coin_" + std::to_string(i), shop.Coin_UI->object(), shop, [i](game::IAPShopScript& s) { s.PressCoin(i); }, {x, 0});
-    TappableButton("Gem_" + std::to_string(i), shop.Gem_UI->object(), shop, [i](game::IAPShopScript& s) { s.PressGem(i); }, {x, 0});
+    const int coin = i < 5 ? i : -1;
+    const int gem = i == 0 ? -1 : i;
+    TappableButton("Coin_" + std::to_string(i), shop.Coin_UI->object(), shop, [coin](game::IAPShopScript& s) { s.PressCoin(coin); }, {x, 0});
+    TappableButton("Gem_" + std::to_string(i), shop.Gem_UI->object(), shop, [gem](game::IAPShopScript& s) { s.PressGem(gem); }, {x, 0});
   }
   for (int i = 0; i < 3; ++i)
     TappableButton("Pack_" + std::to_string(i), shop.Pack_UI->object(), shop, [i](game::IAPShopScript& s) { s.PressPack(i); },

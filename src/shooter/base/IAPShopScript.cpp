@@ -221,7 +221,14 @@ void IAPShopScript::Opening() {
 
 void IAPShopScript::Closing() {
   if (auto* s = Scaler.get()) platform::Tweens::MoveAnchoredY(*s, 1000.0f, 0.6f).SetEase(platform::Ease::InCubic);
-  if (auto* b = Black.get()) platform::Tweens::Tint(*b, platform::Color(0, 0, 0, 0.0f), 0.6f);
+  // The cleared backdrop is put away: left shown it would take every tap
+  // meant for the screen under it.
+  if (auto* b = Black.get()) {
+    platform::Ref<platform::Image> black(*b);
+    platform::Tweens::Tint(*b, platform::Color(0, 0, 0, 0.0f), 0.6f).OnComplete([black] {
+      if (auto* i = black.get()) i->object().SetActive(false);
+    });
+  }
 }
 
 }  // namespace game

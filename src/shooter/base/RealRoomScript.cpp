@@ -373,6 +373,9 @@ void RealRoomScript::PressAddRes(int32_t id) {
   if (auto* shop = PageOf(iAPShopScript, ResourcePaths::kIAPShopTemplate, true)) {
     shop->object().SetActive(true);
     shop->Setup(id);
+    // Its exit slid the panel off the screen: a second open slides it in
+    // again (without this the shop opened once and never showed again).
+    if (auto* scaler = shop->Scaler.get(); scaler && scaler->anchoredPosition().y != 0.0f) shop->Opening();
   }
 }
 

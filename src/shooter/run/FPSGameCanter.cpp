@@ -375,6 +375,10 @@ void FPSGameCanter::ExitGame() {
   SoundHandler::Play("PopupMessage2");
   if (auto* hud = Hud()) {
     hud->CloseExitUI();
+    // A fall after the stage was won (a late shot while the next stage's
+    // black came in) left its death cover over the next stage's cover,
+    // whose start then took no tap.
+    hud->CloseDyingCover();
     hud->CloseGame();
   }
   if (auto* coins = CoinCenter::GetInstance().get()) coins->ClearCoin();
