@@ -1232,14 +1232,20 @@ int32_t UndergroundReserve() {
   return game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n);
 }
 
-// Special points the tower keeps for the slot machine's room once the sic
-// bo room stands: it costs more than the travels bring at a time, so the
-// other rooms and floors wait for it.
-int32_t SlotReserve() {
-  constexpr int32_t kSicBo = 13, kSlot = 14;
-  auto row = game::GameDatabase::towerBuildingMap.find(kSlot);
-  if (row == game::GameDatabase::towerBuildingMap.end() || !TowerRoom(kSicBo) || TowerRoom(kSlot)) return 0;
-  return row->second->getUnlockValue();
+// The next casino room not built yet (the stock market, sic bo, then the
+// slot machine), -1 when all stand.
+int32_t NextCasinoRoom() {
+  for (int32_t room : {3, 13, 14})
+    if (!TowerRoom(room)) return room;
+  return -1;
+}
+
+// Special points the tower keeps for the next casino room: the slot
+// machine's costs more than a travel brings, so other rooms, floors and
+// (past a few levels) the fighting rooms' levels wait for it.
+int32_t CasinoReserve() {
+  auto row = game::GameDatabase::towerBuildingMap.find(NextCasinoRoom());
+  return row == game::GameDatabase::towerBuildingMap.end() ? 0 : row->second->getUnlockValue();
 }
 
 bool EmptyTowerFloor() {
@@ -1249,13 +1255,13 @@ bool EmptyTowerFloor() {
 }
 
 // What the fighting rooms' levels leave: the underground floor's points,
-// and the slot room's once every fighting room has a few levels.
+// and the next casino room's once every fighting room has a few levels.
 int32_t LevelReserve() {
   constexpr int32_t kLevelsBeforeSaving = 5;
   int32_t lowest = -1;
   for (int32_t room : CityPlayer::kFightingRooms)
     if (auto floor = TowerRoom(room); floor && (lowest < 0 || floor->getLevel() < lowest)) lowest = floor->getLevel();
-  return UndergroundReserve() + (lowest >= kLevelsBeforeSaving ? SlotReserve() : 0);
+  return UndergroundReserve() + (lowest >= kLevelsBeforeSaving ? CasinoReserve() : 0);
 }
 
 bool RoomListOpen() {
@@ -1347,7 +1353,7 @@ std::deque<BotTask::Step> CityPlayer::TowerFloorPurchase() {
       maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
   if (!floorLeft || !game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) ||
       !game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor) +
-                                             UndergroundReserve() + (EmptyTowerFloor() ? SlotReserve() : 0)))
+                                             UndergroundReserve() + (EmptyTowerFloor() ? CasinoReserve() : 0)))
     return {};
   return {PressUntil(tower_, "buy floor", [this] { return confirm_.IsOpen(); }, 3), Confirm(),
           {[this, maxFloor] {
@@ -1397,7 +1403,9 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomBuild(int32_t floor) {
         if (!r || !r->data || !r->object().activeInHierarchy()) continue;
         const int32_t id = r->data->getId();
         const int32_t cost = r->data->getUnlockValue();
-        if (!game::GameData::HasEnoughSpecialPoint(cost + UndergroundReserve() + (id == 14 ? 0 : SlotReserve())))
+        // The fighting rooms (0 to 2) and the next casino room do not wait for it.
+        if (!game::GameData::HasEnoughSpecialPoint(cost + UndergroundReserve() +
+                                                   (id == NextCasinoRoom() || id <= 2 ? 0 : CasinoReserve())))
           continue;
         const bool better = pick->id < 0 || (casino(id) && !casino(pick->id)) ||
                             (casino(id) == casino(pick->id) && cost < pick->cost);
@@ -1571,18 +1579,22 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
         return buddyWanted() && !BuddyListOpen() ? BotView::ButtonNamed(RoomInfo()->group.get(), "SelectBuddy") : nullptr;
       },
       [buddyWanted] { return !buddyWanted() || BuddyListOpen(); }, 2));
-  steps.push_back(TryTap(
-      []() -> SceneObject* {
+  auto chosen = std::make_shared<bool>(false);
+  steps.push_back(Try(
+      [this, chosen] {
         game::TowerViewBuildingInfoHandler* info = RoomInfo();
-        if (!info || !BuddyListOpen()) return nullptr;
+        if (!info || !BuddyListOpen()) return;
         for (const auto& box : info->boxes)
-          if (box && box->data && BotView::Shown(&box->object())) return &box->object();
-        return nullptr;
+          if (box && box->data && BotView::Shown(&box->object())) {
+            if (hands_.Tap(&box->object())) *chosen = true;
+            return;
+          }
       },
-      [this, floor] {
+      [this, floor, chosen] {
         if (BuddyListOpen()) return false;
         auto f = TowerFloor(floor);
-        if (f && f->getAssignId() >= 0) ++roomBuddies_;
+        if (*chosen && f && f->getAssignId() >= 0) ++roomBuddies_;
+        *chosen = false;
         return true;
       },
       2));
@@ -1611,7 +1623,7 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
                      }
                      if (*taps >= kRoomLevelsPerVisit || !RoomLevelAffordable(*f, LevelReserve())) return true;
                      SceneObject* up = BotView::ButtonNamed(RoomInfo()->group.get(), "LevelUp");
-                     if (!up) return true;
+                     if (!up || !BotHands::CanTap(up)) return true;  // hidden at the top level, or covered
                      if (!hands_.Tap(up)) return false;
                      ++*taps;
                      *state = {level, now};
@@ -2009,6 +2021,12 @@ bool CityPlayer::TravelWanted() const {
   // Only from the highest floor reached: below it the pay is smaller and the
   // boss fell before with upgrades the coins will buy again.
   if (floor < highestFloor_) return false;
+  game::InterfaceManager* hud = Hud();
+  // A boss that kept most of its hit points in every fight (twice the
+  // losses, so the cheap levels had their turn) is beyond what
+  // the coins can buy before the travel takes them and the items' levels:
+  // the travel's points (the tower's rooms) are the way on.
+  if (lossesOnFloor_ >= 2 * kTravelAfterLosses && bestBossHpLeft_ >= kHopelessBossHp && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
   // Only once the coins make it no stronger: nothing to level now, no
   // potion to drink, and either every worn item at its cap with none better
   // to wear or the boss held out for a long while.
@@ -2020,7 +2038,6 @@ bool CityPlayer::TravelWanted() const {
     capped = capped && worn && worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
   }
   if (PotionWanted() || (!capped && Now() - firstLossAt_ < kTravelAfter)) return false;
-  game::InterfaceManager* hud = Hud();
   return hud && HudUsable(ObjectOf(hud->towerButton));
 }
 
@@ -2092,7 +2109,9 @@ void CityPlayer::AfterFrame() {
             lossFloor_ = floor;
             lossesOnFloor_ = 0;
             firstLossAt_ = Now();
+            bestBossHpLeft_ = 1;
           }
+          if (battle->enemyMaxHp() > 0) bestBossHpLeft_ = std::min(bestBossHpLeft_, battle->enemyHp() / battle->enemyMaxHp());
           ++lossesOnFloor_;
           if (floor >= highestFloor_) wallFloor_ = floor;
           for (const char* goal : {"upgrades", "buddies", "team"}) planner_.Due(goal);

@@ -21,7 +21,7 @@
 // the talent slots), the tower (shop rooms collected, a floor or a room,
 // the fighting rooms' levels and a buddy in each, first while a boss holds
 // it, the stock market, sic bo and the slot where their rooms stand, with
-// points saved for the slot's room), the first underground floors (their
+// points saved for the casino rooms), the first underground floors (their
 // coins and points kept for them), the notices on the notice bar, the spin
 // wheel's free turn (from its notice), the four leaderboards, and once the
 // capture map unlocks an attack on its weakest location. A watchdog reports
@@ -89,6 +89,10 @@ class CityPlayer : public WorldPlayer {
   // worn items are below their caps.
   static constexpr int32_t kTravelAfterLosses = 4;
   static constexpr float kTravelAfter = 5400;
+  // A boss that kept at least this share of its hit points in every one of
+  // twice kTravelAfterLosses fights on the floor sends the player travelling
+  // without waiting for its items' caps.
+  static constexpr double kHopelessBossHp = 0.5;
   // The potions a player drinks before a boss it lost (attack, defence) and
   // the shop items that sell them.
   static constexpr int32_t kPotionKinds[2] = {2, 3};
@@ -217,6 +221,7 @@ class CityPlayer : public WorldPlayer {
   // Boss fights lost on `lossFloor_` since it was reached.
   int32_t lossFloor_ = -1, lossesOnFloor_ = 0;
   float firstLossAt_ = 0;
+  double bestBossHpLeft_ = 1;  // the smallest share of its hit points the boss kept
   // Floors climbed in all (a climb after travelling back counts again): the
   // watchdog's mark.
   int32_t lastFloor_ = 0;

@@ -15,6 +15,8 @@
 #include "platform/core/Engine.h"
 #include "data/UserSetting.h"
 #include "profile/GameData.h"
+#include "profile/UserBuddy.h"
+#include "profile/UserUnlockItem.h"
 
 namespace {
 
@@ -90,6 +92,39 @@ TEST_F(CityPlayerBoss, AfterALostBossItBuysPotionsInTheShopAndDrinksThemBeforeIt
   EXPECT_EQ(GameData::getConsumeItemValue(2), 0);
   EXPECT_EQ(GameData::getConsumeItemValue(3), 0);
   EXPECT_FALSE(game::ShopViewHandler::instance->isOpen());
+}
+
+// Held by the boss with special points to spend, the player taps the
+// tower's attack room open, assigns it a free buddy and buys its levels.
+TEST_F(CityPlayerBoss, HeldByABossItLevelsTheTowersFightingRoomAndGivesItABuddy) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(hud && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  // The attack room stands on the first floor; a buddy is owned and free.
+  auto floor = GameData::localTowerMap->at(0);
+  floor->setHasUnlocked(true);
+  floor->setItemId(0);
+  ASSERT_EQ(floor->getLevel(), 1);
+  ASSERT_EQ(floor->getAssignId(), -1);
+  bool buddy = false;
+  for (const auto& [id, owned] : *GameData::localBuddyMap) buddy = buddy || owned->getHasUnlocked();
+  ASSERT_TRUE(buddy);
+  GameData::AddSpecialPoint(1000);
+  GameData::displaySpecialPoint = GameData::specialPoint();
+  for (int i = 0; i < 300 && floor->getLevel() < 6; ++i) Played(60);
+  EXPECT_GE(floor->getLevel(), 6);
+  EXPECT_GE(floor->getAssignId(), 0);
+  EXPECT_EQ(Figure("towerRoomLevelUps"), floor->getLevel() - 1);
+  EXPECT_EQ(Figure("towerRoomBuddies"), 1);
+  // The levels were paid (20 points a level) and raise the fighters' attack.
+  EXPECT_LE(GameData::specialPoint(), 1000 - 20 * (1 + 2 + 3 + 4 + 5));
+  EXPECT_EQ(game::BattleManager::instance->player->_towerBonus.attack, floor->getLevel() * 80 + 40);
 }
 
 }  // namespace
