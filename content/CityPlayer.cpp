@@ -166,8 +166,9 @@ int64_t UndergroundCoins() {
   return game::Formula::getUndergroundPurchaseFloorByCoin(n);
 }
 
-// The coin price of the next car or buddy in id order the level allows
-// (the cheaper of the two), 0 when none is sold for coins.
+// The coin price of the next car in id order the level allows, 0 when none
+// is sold for coins (a car's bonus raises every fighter of the player's
+// side; the first buddies add little and are bought without saving).
 int64_t NextCoinPurchase() {
   int64_t best = 0;
   const auto consider = [&best](const auto& table, const auto& owned) {
@@ -181,11 +182,10 @@ int64_t NextCoinPurchase() {
   };
   if (game::GameData::localTutorialIndex() < CityPlayer::kBuddiesOpenAt) return 0;
   consider(game::GameDatabase::carMap, game::GameData::localCarMap);
-  consider(game::GameDatabase::buddyMap, game::GameData::localBuddyMap);
   return best;
 }
 
-// Coins the level-ups leave for a car or buddy within reach: one priced at
+// Coins the level-ups leave for a car within reach: one priced at
 // most kSaveForLevelUps times the cheapest worn item's next level (or any,
 // once every worn item is at its cap).
 int64_t Savings() {

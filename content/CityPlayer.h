@@ -14,7 +14,7 @@
 // city from the tower's ground floor for the travel's special points.
 // Between fights (car idle or driving) its planner picks errands:
 // upgrades (the next car and buddy the level allows once the coins cover
-// them, with the level-ups' coins saved for one within reach, the car with
+// them, with the level-ups' coins saved for a car within reach, the car with
 // the most seats in use, the worn item of every equipment tab the tutorials
 // opened, an owned item of a higher quality worn instead, a seat for each
 // bought buddy and their levels, the latest talents its level unlocked in
@@ -105,7 +105,7 @@ class CityPlayer : public WorldPlayer {
   // The underground floors (the two a new profile has included) the player
   // buys: they add nothing to a fight, so the points go to the tower after.
   static constexpr int32_t kUndergroundFloorsWanted = 6;
-  // The level-ups' coins are saved for the next car or buddy once it costs
+  // The level-ups' coins are saved for the next car once it costs
   // at most this many times the cheapest worn item's next level.
   static constexpr int64_t kSaveForLevelUps = 20;
 
