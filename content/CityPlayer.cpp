@@ -16,6 +16,7 @@
 #include "city/buildings/casino/StockAnimationHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerBuildingBoxData.h"
+#include "city/buildings/tower/TowerViewBuildingInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomBoxData.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
@@ -134,22 +135,77 @@ game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
   return CellOf(menu, game::GameData::getLocalEquipmentId(tab));
 }
 
-// An owned item of the tab a player would wear instead of the worn one: the
-// worn one is at its level cap and this one's cap is higher (the highest
-// quality, then the highest level); -1 when none.
+// An owned item of the tab a player would wear instead of the worn one: of
+// a higher quality (more special effects, a higher level cap) and at least
+// the worn one's level, or any of a higher quality once the worn one is at
+// its cap (the highest quality, then the highest level); -1 when none.
 int32_t BetterItem(int32_t tab) {
   auto worn = WornItem(tab);
   const auto& map = tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
-  if (!worn || !map || worn->getLevel() < game::Formula::getEquipmentMaxLevel(worn->getQuality())) return -1;
+  if (!worn || !map) return -1;
+  const bool capped = worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
   int32_t best = -1, quality = worn->getQuality(), level = -1;
-  for (const auto& [id, item] : *map)
-    if (item && (item->getQuality() > quality || (item->getQuality() == quality && best >= 0 && item->getLevel() > level))) {
+  for (const auto& [id, item] : *map) {
+    if (!item || (!capped && item->getLevel() < worn->getLevel())) continue;
+    if (item->getQuality() > quality || (item->getQuality() == quality && best >= 0 && item->getLevel() > level)) {
       best = id;
       quality = item->getQuality();
       level = item->getLevel();
     }
+  }
   return best;
 }
+
+// Coins the purchases leave for the next underground floor once the special
+// points for it are in hand (the equipment would take every coin first).
+int64_t UndergroundCoins() {
+  const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+  if (game::GameData::localTutorialIndex() < CityPlayer::kTravelShownAt || n >= CityPlayer::kUndergroundFloorsWanted)
+    return 0;
+  if (!game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) return 0;
+  return game::Formula::getUndergroundPurchaseFloorByCoin(n);
+}
+
+// The coin price of the next car in id order the level allows, 0 when none
+// is sold for coins (a car's bonus raises every fighter of the player's
+// side; the first buddies add little and are bought without saving).
+int64_t NextCoinPurchase() {
+  int64_t best = 0;
+  const auto consider = [&best](const auto& table, const auto& owned) {
+    for (const auto& [id, row] : table) {
+      auto it = owned->find(id);
+      if (!row || it == owned->end() || !it->second || it->second->getHasUnlocked()) continue;
+      if (game::GameData::level() < row->getUnlockLevel()) return;
+      if (row->getCostType() == 0 && (best == 0 || row->getCostValue() < best)) best = row->getCostValue();
+      return;
+    }
+  };
+  if (game::GameData::localTutorialIndex() < CityPlayer::kBuddiesOpenAt) return 0;
+  consider(game::GameDatabase::carMap, game::GameData::localCarMap);
+  return best;
+}
+
+// Coins the level-ups leave for a car within reach: one priced at
+// most kSaveForLevelUps times the cheapest worn item's next level (or any,
+// once every worn item is at its cap).
+int64_t Savings() {
+  const int64_t price = NextCoinPurchase();
+  if (price <= 0) return 0;
+  int64_t cheapest = -1;
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    if (game::GameData::localTutorialIndex() < CityPlayer::kTabOpenedAt[tab]) continue;
+    auto item = WornItem(tab);
+    if (!item || item->getLevel() >= game::Formula::getEquipmentMaxLevel(item->getQuality())) continue;
+    const int64_t next = game::Formula::getUpEquipmentLevelCoinCount(item->getLevel());
+    if (cheapest < 0 || next < cheapest) cheapest = next;
+  }
+  return cheapest < 0 || price <= CityPlayer::kSaveForLevelUps * cheapest ? price : 0;
+}
+
+// Coins enough for a purchase with the underground floor's coins left over.
+bool CoinsCover(int64_t price) { return game::GameData::HasEnoughCoin(price + UndergroundCoins()); }
+// Coins enough for a level-up with the savings left over as well.
+bool CoinsSpare(int64_t price) { return game::GameData::HasEnoughCoin(price + UndergroundCoins() + Savings()); }
 
 // The next buddy a player would buy: the first in id order the level allows
 // and that is not owned yet (null when none); `affordable` says whether the
@@ -159,7 +215,7 @@ int32_t NextBuddy(bool& affordable) {
     auto owned = game::GameData::localBuddyMap->find(id);
     if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
     if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
-    affordable = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+    affordable = row->getCostType() == 0 && CoinsCover(row->getCostValue());
     return id;
   }
   return -1;
@@ -171,7 +227,7 @@ int32_t NextCar(bool& affordable) {
     auto owned = game::GameData::localCarMap->find(id);
     if (!row || owned == game::GameData::localCarMap->end() || !owned->second) continue;
     if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
-    affordable = row->getCostType() == 0 && game::GameData::HasEnoughCoin(row->getCostValue());
+    affordable = row->getCostType() == 0 && CoinsCover(row->getCostValue());
     return id;
   }
   return -1;
@@ -233,7 +289,7 @@ int32_t SeatToLevel() {
     if (id < 0 || owned == game::GameData::localBuddyMap->end() || row == game::GameDatabase::buddyMap.end()) continue;
     const int32_t level = owned->second->getLevel();
     if (level < game::Formula::getBuddyMaxLevel(row->second->getQuality()) &&
-        game::GameData::HasEnoughCoin(game::Formula::getUpBuddyLevelCoinCount(level)))
+        CoinsSpare(game::Formula::getUpBuddyLevelCoinCount(level)))
       return seat;
   }
   return -1;
@@ -380,8 +436,12 @@ void CityPlayer::AddScreens() {
             return d ? BotView::ButtonNamed(d->group.get(), CityTapTargets::kDailyGet) : nullptr;
           })
       .On("close", [] {
+        // The close a tap reaches (the screen's frame carries one of its own).
         auto* d = game::DailyRewardViewHandler::instance.get();
-        return d ? BotView::ButtonNamed(d->group.get(), CityTapTargets::kDailyClose) : nullptr;
+        if (!d || !Shown(d->group)) return static_cast<SceneObject*>(nullptr);
+        for (platform::Button* b : d->group->GetAllInChildren<platform::Button>())
+          if (b->object().name() == CityTapTargets::kDailyClose && BotHands::CanTap(&b->object())) return &b->object();
+        return static_cast<SceneObject*>(nullptr);
       });
   // The boss's treasure: the middle box, then the close.
   bossReward_
@@ -550,12 +610,9 @@ void CityPlayer::AddScreens() {
             return u ? BotView::ButtonNamed(&u->object(), "AddFloor") : nullptr;
           })
       .On("close", [] {
+        // The screen's own close stands on its frame (the room panels' on theirs).
         auto* u = game::UndergroundViewHandler::instance.get();
-        SceneObject* group = u ? u->group.get() : nullptr;
-        if (!group) return static_cast<SceneObject*>(nullptr);
-        for (platform::Transform* c : group->transform().children())
-          if (c->object().name() == "Close") return &c->object();
-        return static_cast<SceneObject*>(nullptr);
+        return u ? BotView::ButtonNamed(ObjectOf(u->frame), "Close") : nullptr;
       });
 }
 
@@ -601,7 +658,7 @@ void CityPlayer::AddGoals() {
   // tower's rooms, which would take every point first.
   planner_.Add({"underground", 11, 60, [towerOpen] {
                   const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
-                  return towerOpen() && game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
+                  return n < kUndergroundFloorsWanted && towerOpen() && game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
                          game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n));
                 },
                 [this] { return UndergroundTask(); }});
@@ -651,8 +708,7 @@ void CityPlayer::BeforeFrame() {
   PressTalents(*battle);
   CallBoss(*battle, now);
   planner_.Update(now, CityIsFree());
-  // Progress is every floor climbed, a second climb after travelling included.
-  watchdog_.Mark(floorsClimbed_, now,
+  watchdog_.Mark(Progress(), now,
                  fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
                              game::GameData::currentFloor(), highestFloor_, highestCity_,
                              game::GameData::localTutorialIndex(), bossFightsLost_, travels_));
@@ -674,8 +730,13 @@ bool CityPlayer::SetUpAccount() {
 
 void CityPlayer::ClaimDailyReward() {
   if (!daily_.IsOpen()) return;
-  // The day's reward while it can be claimed, then the close.
-  if (!daily_.Press(hands_, game::GameData::localDailyRewardTime() > 0 ? "close" : "get")) return;
+  // The day's reward while it can be claimed, then the close; a reward
+  // button out of reach leaves only the close.
+  if (game::GameData::localDailyRewardTime() <= 0 && daily_.Offers("get")) {
+    daily_.Press(hands_, "get");
+    return;
+  }
+  daily_.Press(hands_, "close");
 }
 
 bool CityPlayer::PlayTutorial() {
@@ -778,10 +839,20 @@ void CityPlayer::CallBoss(const game::BattleManager& battle, float now) {
   }
 }
 
+bool CityPlayer::HeldByBoss() const { return wallFloor_ > 0 && highestFloor_ <= wallFloor_; }
+
+int64_t CityPlayer::Progress() const {
+  // Every floor climbed (a second climb after travelling included) and
+  // every purchase that makes the player's side stronger or opens more of
+  // the game: waiting at a boss while buying power is progress.
+  return floorsClimbed_ + equipmentLevelUps_ + itemsEquipped_ + buddiesBought_ + buddyLevelUps_ + carsBought_ +
+         roomsBuilt_ + roomLevelUps_ + roomBuddies_ + towerFloorsBought_ + undergroundFloorsBought_ + travels_;
+}
+
 bool CityPlayer::BossRetryDue(float now) const {
   // After a lost boss fight: again once an upgrade was bought since, or
   // after a while (the car's shops pay on meanwhile).
-  return !bossLost_ || equipmentLevelUps_ > levelUpsAtLoss_ || now - bossLostAt_ >= kBossRetryAfter;
+  return !bossLost_ || Progress() > progressAtLoss_ || now - bossLostAt_ >= kBossRetryAfter;
 }
 
 bool CityPlayer::CityIsFree() const {
@@ -829,9 +900,10 @@ void CityPlayer::LeaveScreens() {
   // Between errands nothing stays open: the last errand's or tutorial's
   // screen is closed through its own close button.
   if (planner_.busy() || Loading()) return;
+  // One screen over another: the top one's close is the one a tap reaches.
   for (const ScreenAdapter* screen :
        {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &tower_})
-    if (screen->IsOpen()) {
+    if (screen->IsOpen() && screen->Offers("close")) {
       screen->Press(hands_, "close");
       return;
     }
@@ -847,7 +919,7 @@ bool CityPlayer::WornLevelAffordable(int32_t tab) {
   if (!item) return false;
   const int32_t level = item->getLevel();
   return level < game::Formula::getEquipmentMaxLevel(item->getQuality()) &&
-         game::GameData::HasEnoughCoin(game::Formula::getUpEquipmentLevelCoinCount(level));
+         CoinsSpare(game::Formula::getUpEquipmentLevelCoinCount(level));
 }
 
 bool CityPlayer::ScrollToward(const game::MenuManager& menu, platform::SceneObject* button) {
@@ -1090,6 +1162,15 @@ BotTask CityPlayer::TowerTask() {
         return true;
       },
       15);
+  // Held by a boss, the fighting rooms' levels and buddies come before new
+  // rooms and floors; otherwise they take the points the building leaves.
+  const auto care = [this] {
+    std::deque<BotTask::Step> steps = TowerRoomCare();
+    if (!steps.empty()) planner_.running()->Then(std::move(steps));
+    return true;
+  };
+  const bool held = HeldByBoss();
+  if (held) t.Add(care);
   // An empty floor gets a room when its list offers one the special points
   // cover; else the next floor is bought when coins and special points do.
   t.Add([this] {
@@ -1103,6 +1184,7 @@ BotTask CityPlayer::TowerTask() {
     planner_.running()->Then(TowerFloorPurchase());
     return true;
   });
+  if (!held) t.Add(care);
   // The casino rooms: a stock trade, a sic bo roll, a slot spin.
   t.Add([this] {
     casinoCoinsBefore_ = game::GameData::coin();
@@ -1145,8 +1227,41 @@ int64_t TowerRooms();
 // holds a few rooms (the rooms would take every point the travels bring).
 int32_t UndergroundReserve() {
   constexpr int64_t kRoomsBeforeReserve = 4;
-  if (TowerRooms() < kRoomsBeforeReserve) return 0;
-  return game::Formula::getUndergroundPurchaseFloorBySpecialPoint(game::GameData::localCurrentUndergroundMaxFloor());
+  const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+  if (TowerRooms() < kRoomsBeforeReserve || n >= CityPlayer::kUndergroundFloorsWanted) return 0;
+  return game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n);
+}
+
+// The next casino room not built yet (the stock market, sic bo, then the
+// slot machine), -1 when all stand.
+int32_t NextCasinoRoom() {
+  for (int32_t room : {3, 13, 14})
+    if (!TowerRoom(room)) return room;
+  return -1;
+}
+
+// Special points the tower keeps for the next casino room: the slot
+// machine's costs more than a travel brings, so other rooms, floors and
+// (past a few levels) the fighting rooms' levels wait for it.
+int32_t CasinoReserve() {
+  auto row = game::GameDatabase::towerBuildingMap.find(NextCasinoRoom());
+  return row == game::GameDatabase::towerBuildingMap.end() ? 0 : row->second->getUnlockValue();
+}
+
+bool EmptyTowerFloor() {
+  for (const auto& [id, floor] : *game::GameData::localTowerMap)
+    if (floor && floor->getHasUnlocked() && floor->getItemId() == -1) return true;
+  return false;
+}
+
+// What the fighting rooms' levels leave: the underground floor's points,
+// and the next casino room's once every fighting room has a few levels.
+int32_t LevelReserve() {
+  constexpr int32_t kLevelsBeforeSaving = 5;
+  int32_t lowest = -1;
+  for (int32_t room : CityPlayer::kFightingRooms)
+    if (auto floor = TowerRoom(room); floor && (lowest < 0 || floor->getLevel() < lowest)) lowest = floor->getLevel();
+  return UndergroundReserve() + (lowest >= kLevelsBeforeSaving ? CasinoReserve() : 0);
 }
 
 bool RoomListOpen() {
@@ -1168,6 +1283,33 @@ bool CasinoOpen(int32_t room) { return BotView::Shown(CasinoPanel(room)); }
 SceneObject* CasinoButton(int32_t room, std::string_view name) {
   SceneObject* panel = CasinoPanel(room);
   return panel ? BotView::ButtonNamed(panel, name) : nullptr;
+}
+
+game::TowerViewBuildingInfoHandler* RoomInfo() {
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  return tower ? tower->buildingInfoHandler.get() : nullptr;
+}
+
+bool RoomInfoOpen() { return RoomInfo() && BotView::Shown(RoomInfo()->group); }
+bool BuddyListOpen() { return RoomInfo() && BotView::Shown(RoomInfo()->selectBuddyUI); }
+
+std::shared_ptr<game::UserUnlockItem> TowerFloor(int32_t floor) {
+  auto it = game::GameData::localTowerMap->find(floor);
+  return it == game::GameData::localTowerMap->end() ? nullptr : it->second;
+}
+
+// An owned buddy no tower room holds, or -1.
+int32_t FreeTowerBuddy() {
+  for (const auto& [id, owned] : *game::GameData::localBuddyMap)
+    if (owned && owned->getHasUnlocked() && !game::TowerViewBuildingInfoHandler::HasUsedBuddyMap(id)) return id;
+  return -1;
+}
+
+// The room's next level, when the special points cover it with `keep` left over.
+bool RoomLevelAffordable(const game::UserUnlockItem& floor, int32_t keep) {
+  auto row = game::GameDatabase::towerBuildingMap.find(floor.getItemId());
+  if (row == game::GameDatabase::towerBuildingMap.end() || floor.getLevel() >= row->second->getMaxLevel()) return false;
+  return game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerLevelUpBySpecialPoint(floor.getLevel()) + keep);
 }
 
 }  // namespace
@@ -1211,7 +1353,7 @@ std::deque<BotTask::Step> CityPlayer::TowerFloorPurchase() {
       maxFloor < static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1 && maxFloor <= 20;
   if (!floorLeft || !game::GameData::HasEnoughCoin(game::Formula::getTowerPurchaseFloorByCoin(maxFloor)) ||
       !game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor) +
-                                             UndergroundReserve()))
+                                             UndergroundReserve() + (EmptyTowerFloor() ? CasinoReserve() : 0)))
     return {};
   return {PressUntil(tower_, "buy floor", [this] { return confirm_.IsOpen(); }, 3), Confirm(),
           {[this, maxFloor] {
@@ -1261,7 +1403,10 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomBuild(int32_t floor) {
         if (!r || !r->data || !r->object().activeInHierarchy()) continue;
         const int32_t id = r->data->getId();
         const int32_t cost = r->data->getUnlockValue();
-        if (!game::GameData::HasEnoughSpecialPoint(cost + UndergroundReserve())) continue;
+        // The fighting rooms (0 to 2) and the next casino room do not wait for it.
+        if (!game::GameData::HasEnoughSpecialPoint(cost + UndergroundReserve() +
+                                                   (id == NextCasinoRoom() || id <= 2 ? 0 : CasinoReserve())))
+          continue;
         const bool better = pick->id < 0 || (casino(id) && !casino(pick->id)) ||
                             (casino(id) == casino(pick->id) && cost < pick->cost);
         if (better) *pick = {id, tab, cost};
@@ -1395,6 +1540,98 @@ std::deque<BotTask::Step> CityPlayer::TowerGame(int32_t room) {
         12));
   }
   steps.push_back(TryTap([room] { return CasinoButton(room, "Close"); }, [room] { return !CasinoOpen(room); }, 3));
+  return steps;
+}
+
+std::deque<BotTask::Step> CityPlayer::TowerRoomCare() {
+  // The lowest room first, so the three rise together.
+  std::vector<std::pair<int32_t, int32_t>> rooms;  // level, floor
+  for (int32_t room : kFightingRooms) {
+    auto floor = TowerRoom(room);
+    if (!floor) continue;
+    const bool buddy = floor->getAssignId() < 0 && FreeTowerBuddy() >= 0;
+    if (buddy || RoomLevelAffordable(*floor, LevelReserve())) rooms.emplace_back(floor->getLevel(), floor->getId());
+  }
+  std::stable_sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::deque<BotTask::Step> steps;
+  for (const auto& room : rooms)
+    for (auto& s : TowerRoomCare(room.second)) steps.push_back(std::move(s));
+  return steps;
+}
+
+std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
+  // The room's floor tapped through the tower camera opens its info panel.
+  std::deque<BotTask::Step> steps;
+  steps.push_back(Try(
+      [this, floor] {
+        if (!hands_.ready()) return;
+        if (game::TowerBuildingBoxData* box = FloorBox([floor](const auto& d) { return d.getId() == floor; }))
+          TapFloor(*box, false);
+      },
+      RoomInfoOpen, 3));
+  // A room without a buddy gets the first free one from the panel's list.
+  const auto buddyWanted = [floor] {
+    auto f = TowerFloor(floor);
+    return RoomInfoOpen() && f && f->getAssignId() < 0 && FreeTowerBuddy() >= 0;
+  };
+  steps.push_back(TryTap(
+      [buddyWanted]() -> SceneObject* {
+        return buddyWanted() && !BuddyListOpen() ? BotView::ButtonNamed(RoomInfo()->group.get(), "SelectBuddy") : nullptr;
+      },
+      [buddyWanted] { return !buddyWanted() || BuddyListOpen(); }, 2));
+  auto chosen = std::make_shared<bool>(false);
+  steps.push_back(Try(
+      [this, chosen] {
+        game::TowerViewBuildingInfoHandler* info = RoomInfo();
+        if (!info || !BuddyListOpen()) return;
+        for (const auto& box : info->boxes)
+          if (box && box->data && BotView::Shown(&box->object())) {
+            if (hands_.Tap(&box->object())) *chosen = true;
+            return;
+          }
+      },
+      [this, floor, chosen] {
+        if (BuddyListOpen()) return false;
+        auto f = TowerFloor(floor);
+        if (*chosen && f && f->getAssignId() >= 0) ++roomBuddies_;
+        *chosen = false;
+        return true;
+      },
+      2));
+  // A list left open (no buddy in it to choose) is closed.
+  steps.push_back(TryTap(
+      [] { return BuddyListOpen() ? BotView::ButtonNamed(RoomInfo()->selectBuddyUI.get(), "Close") : nullptr; },
+      [] { return !BuddyListOpen(); }, 2));
+  // Levels while the points cover them, a few a visit; each tap waits for
+  // its level to show.
+  auto state = std::make_shared<std::pair<int32_t, float>>(-1, -100.0f);  // level tapped at, when
+  auto taps = std::make_shared<int32_t>(0);
+  steps.push_back({[this, floor, state, taps] {
+                     auto f = TowerFloor(floor);
+                     if (!f || !RoomInfoOpen() || BuddyListOpen()) return true;
+                     const int32_t level = f->getLevel();
+                     const float now = Now();
+                     if (state->first >= 0) {
+                       if (level > state->first) {
+                         ++roomLevelUps_;
+                         state->first = -1;
+                       } else if (now - state->second < 2 * BotHands::kTapGap) {
+                         return false;
+                       } else {
+                         state->first = -1;  // the tap did not land: try again
+                       }
+                     }
+                     if (*taps >= kRoomLevelsPerVisit || !RoomLevelAffordable(*f, LevelReserve())) return true;
+                     SceneObject* up = BotView::ButtonNamed(RoomInfo()->group.get(), "LevelUp");
+                     if (!up || !BotHands::CanTap(up)) return true;  // hidden at the top level, or covered
+                     if (!hands_.Tap(up)) return false;
+                     ++*taps;
+                     *state = {level, now};
+                     return false;
+                   },
+                   10});
+  steps.push_back(TryTap([] { return RoomInfoOpen() ? BotView::ButtonNamed(RoomInfo()->group.get(), "Close") : nullptr; },
+                         [] { return !RoomInfoOpen(); }, 3));
   return steps;
 }
 
@@ -1784,6 +2021,12 @@ bool CityPlayer::TravelWanted() const {
   // Only from the highest floor reached: below it the pay is smaller and the
   // boss fell before with upgrades the coins will buy again.
   if (floor < highestFloor_) return false;
+  game::InterfaceManager* hud = Hud();
+  // A boss that kept most of its hit points in every fight (twice the
+  // losses, so the cheap levels had their turn) is beyond what
+  // the coins can buy before the travel takes them and the items' levels:
+  // the travel's points (the tower's rooms) are the way on.
+  if (lossesOnFloor_ >= 2 * kTravelAfterLosses && bestBossHpLeft_ >= kHopelessBossHp && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
   // Only once the coins make it no stronger: nothing to level now, no
   // potion to drink, and either every worn item at its cap with none better
   // to wear or the boss held out for a long while.
@@ -1795,7 +2038,6 @@ bool CityPlayer::TravelWanted() const {
     capped = capped && worn && worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
   }
   if (PotionWanted() || (!capped && Now() - firstLossAt_ < kTravelAfter)) return false;
-  game::InterfaceManager* hud = Hud();
   return hud && HudUsable(ObjectOf(hud->towerButton));
 }
 
@@ -1860,15 +2102,18 @@ void CityPlayer::AfterFrame() {
           ++bossFightsLost_;
           bossLost_ = true;
           bossLostAt_ = Now();
-          levelUpsAtLoss_ = equipmentLevelUps_;
+          progressAtLoss_ = Progress();
           bossReadySince_ = -1;
           const int32_t floor = game::GameData::currentFloor();
           if (floor != lossFloor_) {
             lossFloor_ = floor;
             lossesOnFloor_ = 0;
             firstLossAt_ = Now();
+            bestBossHpLeft_ = 1;
           }
+          if (battle->enemyMaxHp() > 0) bestBossHpLeft_ = std::min(bestBossHpLeft_, battle->enemyHp() / battle->enemyMaxHp());
           ++lossesOnFloor_;
+          if (floor >= highestFloor_) wallFloor_ = floor;
           for (const char* goal : {"upgrades", "buddies", "team"}) planner_.Due(goal);
         }
       }
@@ -1880,6 +2125,7 @@ void CityPlayer::AfterFrame() {
     if (lastFloor_ > 0 && floor > lastFloor_) floorsClimbed_ += floor - lastFloor_;
     lastFloor_ = floor;
     highestFloor_ = std::max(highestFloor_, floor);
+    if (highestFloor_ > wallFloor_) wallFloor_ = 0;
     highestCity_ = std::max(highestCity_, game::Formula::getCityModelIndex());
     if (goalFloor_ > 0 && highestFloor_ >= goalFloor_) watchdog_.Finish();
   }
@@ -1943,6 +2189,8 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"potionsDrunk", potionsDrunk_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
+          {"towerRoomLevelUps", roomLevelUps_},
+          {"towerRoomBuddies", roomBuddies_},
           {"stalledAt", watchdog_.stalledAt()},
           {"stalls", watchdog_.stalls()},
           {"taps", hands_.taps()},

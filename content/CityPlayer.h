@@ -14,15 +14,19 @@
 // city from the tower's ground floor for the travel's special points.
 // Between fights (car idle or driving) its planner picks errands:
 // upgrades (the next car and buddy the level allows once the coins cover
-// them, the car with the most seats in use, the worn item of every
-// equipment tab the tutorials opened, a seat for each bought buddy and their
-// levels, the latest talents its level unlocked in the talent slots), the
-// tower (shop rooms collected, a floor or a room, the stock
-// market, sic bo and the slot where their rooms stand), the underground,
-// the notices on the notice bar, the spin wheel's free turn (from its
-// notice), the four leaderboards, and once the capture
-// map unlocks an attack on its weakest location. A watchdog reports a run
-// that climbs no floor for a while (a climb again after travelling counts).
+// them, with the level-ups' coins saved for a car within reach, the car with
+// the most seats in use, the worn item of every equipment tab the tutorials
+// opened, an owned item of a higher quality worn instead, a seat for each
+// bought buddy and their levels, the latest talents its level unlocked in
+// the talent slots), the tower (shop rooms collected, a floor or a room,
+// the fighting rooms' levels and a buddy in each, first while a boss holds
+// it, the stock market, sic bo and the slot where their rooms stand, with
+// points saved for the casino rooms), the first underground floors (their
+// coins and points kept for them), the notices on the notice bar, the spin
+// wheel's free turn (from its notice), the four leaderboards, and once the
+// capture map unlocks an attack on its weakest location. A watchdog reports
+// a run that neither climbs a floor (a climb again after travelling counts)
+// nor buys any power for a while.
 // Goal: "floor=N" ends the run on
 // reaching floor N.
 #include <cstdint>
@@ -85,10 +89,25 @@ class CityPlayer : public WorldPlayer {
   // worn items are below their caps.
   static constexpr int32_t kTravelAfterLosses = 4;
   static constexpr float kTravelAfter = 5400;
+  // A boss that kept at least this share of its hit points in every one of
+  // twice kTravelAfterLosses fights on the floor sends the player travelling
+  // without waiting for its items' caps.
+  static constexpr double kHopelessBossHp = 0.5;
   // The potions a player drinks before a boss it lost (attack, defence) and
   // the shop items that sell them.
   static constexpr int32_t kPotionKinds[2] = {2, 3};
   static constexpr int32_t kPotionShopItems[2] = {0, 1};
+  // The tower's fighting rooms (attack, defence, talent damage), whose
+  // levels and assigned buddies raise every fighter of the player's side,
+  // and the level-ups of one room per tower visit at most.
+  static constexpr int32_t kFightingRooms[3] = {0, 1, 2};
+  static constexpr int32_t kRoomLevelsPerVisit = 5;
+  // The underground floors (the two a new profile has included) the player
+  // buys: they add nothing to a fight, so the points go to the tower after.
+  static constexpr int32_t kUndergroundFloorsWanted = 6;
+  // The level-ups' coins are saved for the next car once it costs
+  // at most this many times the cheapest worn item's next level.
+  static constexpr int64_t kSaveForLevelUps = 20;
 
   CityPlayer();
   void BeforeFrame() override;
@@ -144,6 +163,13 @@ class CityPlayer : public WorldPlayer {
   std::deque<BotTask::Step> TowerFloorPurchase();
   std::deque<BotTask::Step> TowerRoomBuild(int32_t floor);
   std::deque<BotTask::Step> TowerGame(int32_t room);
+  // The fighting rooms' info panels: a free buddy assigned, levels bought.
+  std::deque<BotTask::Step> TowerRoomCare();
+  std::deque<BotTask::Step> TowerRoomCare(int32_t floor);
+  // A boss holds the player on its highest floor: power comes first.
+  bool HeldByBoss() const;
+  // The watchdog's mark: floors climbed and power bought.
+  int64_t Progress() const;
   // Taps `action` on `screen` until `done` holds.
   BotTask::Step PressUntil(const ScreenAdapter& screen, std::string action, std::function<bool()> done,
                            float timeout = 5);
@@ -188,18 +214,23 @@ class CityPlayer : public WorldPlayer {
   int32_t pressedStatus_ = -1, pressedStep_ = -1;
   float pressedAt_ = 0, tutorialOffered_ = 0, tutorialEndedAt_ = 0;
   float bossReadySince_ = -1, bossCalledAt_ = -100;
-  // The last boss loss, and the level-ups bought by then.
+  // The last boss loss, and the progress mark by then.
   bool bossLost_ = false, defeatTapped_ = false;
   float bossLostAt_ = 0;
-  int64_t levelUpsAtLoss_ = 0, bossFightsLost_ = 0;
+  int64_t progressAtLoss_ = 0, bossFightsLost_ = 0;
   // Boss fights lost on `lossFloor_` since it was reached.
   int32_t lossFloor_ = -1, lossesOnFloor_ = 0;
   float firstLossAt_ = 0;
+  double bestBossHpLeft_ = 1;  // the smallest share of its hit points the boss kept
   // Floors climbed in all (a climb after travelling back counts again): the
   // watchdog's mark.
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
+  int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
+  // The highest floor whose boss beat the player and that it has not passed
+  // since (travels included), 0 when none.
+  int32_t wallFloor_ = 0;
 };
 
 }  // namespace content

@@ -1,14 +1,18 @@
 // The runner's city scene with the scripted city player: a screen left open
-// between errands (here the talent screen, opened by a tap on its HUD button,
-// as a stray press during a fight would) is closed by the player through its
-// own close button, so nothing stays over the HUD's challenge button.
+// between errands (the talent screen or the underground, opened by a tap on
+// its HUD button, as a stray press or a failed errand would leave it) is
+// closed by the player through its own close button, so nothing stays over
+// the HUD's challenge button and the city is not held.
 #include <gtest/gtest.h>
 
 #include "CityPlayer.h"
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/CityTapTargets.h"
+#include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/screens/TalentViewHandler.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Engine.h"
 #include "profile/GameData.h"
 
@@ -40,6 +44,22 @@ TEST_F(CityPlayerScreens, ATalentScreenLeftOpenIsClosedByItsOwnButton) {
   // The player finds it open with no errand of its own running.
   for (int i = 0; i < 20 && talents->isOpen(); ++i) Played(30);
   EXPECT_FALSE(talents->isOpen());
+}
+
+// The underground's close stands on its frame, not on the screen's root.
+TEST_F(CityPlayerScreens, AnUndergroundLeftOpenIsClosedByTheCloseOnItsFrame) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::UndergroundViewHandler* underground = game::UndergroundViewHandler::instance.get();
+  ASSERT_TRUE(hud && underground && underground->group && underground->frame);
+  game::GameData::setLocalTutorialIndex(18);
+  platform::Transform* open = hud->object().transform().Find(content::CityTapTargets::kUndergroundOpen);
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(open->object()));
+  for (int i = 0; i < 60 && !underground->group->activeInHierarchy(); ++i) Frames(1);
+  ASSERT_TRUE(underground->group->activeInHierarchy());
+  Frames(60);
+  for (int i = 0; i < 20 && underground->group->activeInHierarchy(); ++i) Played(30);
+  EXPECT_FALSE(underground->group->activeInHierarchy());
 }
 
 }  // namespace

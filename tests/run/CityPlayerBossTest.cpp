@@ -1,0 +1,130 @@
+// The runner's city scene with the scripted city player on a boss floor it
+// cannot win yet: it calls the boss by its HUD button, loses, takes the free
+// respawn, and before it calls again buys the attack and defence potions in
+// the diamond shop and drinks them from the equipment menu, all by taps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "CityPlayer.h"
+#include "GameSceneFixture.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/world/BattleManager.h"
+#include "platform/core/Engine.h"
+#include "data/UserSetting.h"
+#include "profile/GameData.h"
+#include "profile/UserBuddy.h"
+#include "profile/UserUnlockItem.h"
+
+namespace {
+
+using game::GameData;
+using Status = game::BattleManager::Status;
+
+class CityPlayerBoss : public testrun::GameSceneFixture {
+ protected:
+  void Played(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      player.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      player.AfterFrame();
+      const Status s = game::BattleManager::instance ? game::BattleManager::instance->status : Status::NonBattle;
+      if (s == Status::StartBossBattle && last != Status::StartBossBattle) {
+        ++bossCalls;
+        if (BuffLeft(2) > 0 && BuffLeft(3) > 0) ++callsWithBuffs;
+      }
+      last = s;
+    }
+  }
+  int64_t Figure(const std::string& name) const {
+    for (const auto& line : player.SummaryLines())
+      if (line.key == name) return std::get<int64_t>(line.value);
+    ADD_FAILURE() << "no summary line " << name;
+    return -1;
+  }
+  static int32_t BuffLeft(int32_t kind) {
+    auto it = GameData::localBonusPotionTimeMap->find(kind);
+    return it == GameData::localBonusPotionTimeMap->end() || !it->second ? 0 : it->second->getIntValue();
+  }
+
+  content::CityPlayer player;
+  Status last = Status::NonBattle;
+  int bossCalls = 0, callsWithBuffs = 0;
+};
+
+TEST_F(CityPlayerBoss, AfterALostBossItBuysPotionsInTheShopAndDrinksThemBeforeItCallsAgain) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(hud && game::BattleManager::instance && game::ShopViewHandler::instance);
+  // Past the shop's tutorial: the player sets up the new account and
+  // closes the daily reward; the city starts on its first floor.
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  // On a boss floor far beyond its strength with its shops done, with
+  // diamonds for both potions and none in the bag.
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  const int32_t prices = game::ShopViewHandler::getPurchaseItemDiamondValue(0) +
+                         game::ShopViewHandler::getPurchaseItemDiamondValue(1);
+  GameData::AddDiamond(prices);
+  GameData::displayDiamond = GameData::diamond();
+  const int32_t diamonds = GameData::diamond();
+  ASSERT_EQ(GameData::getConsumeItemValue(2), 0);
+  ASSERT_EQ(GameData::getConsumeItemValue(3), 0);
+
+  // The first call is lost (a new player's gun barely scratches the boss).
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  EXPECT_EQ(bossCalls, 1);
+  EXPECT_EQ(callsWithBuffs, 0);
+  EXPECT_EQ(Figure("potionsBought"), 0);
+
+  // Before the next call: both potions bought with the diamonds and drunk.
+  for (int i = 0; i < 300 && bossCalls < 2; ++i) Played(60);
+  EXPECT_EQ(bossCalls, 2);
+  EXPECT_EQ(callsWithBuffs, 1);
+  EXPECT_EQ(Figure("potionsBought"), 2);
+  EXPECT_EQ(Figure("potionsDrunk"), 2);
+  // Paid for (a fight may have dropped a diamond meanwhile).
+  EXPECT_LT(GameData::diamond(), diamonds);
+  EXPECT_EQ(GameData::getConsumeItemValue(2), 0);
+  EXPECT_EQ(GameData::getConsumeItemValue(3), 0);
+  EXPECT_FALSE(game::ShopViewHandler::instance->isOpen());
+}
+
+// Held by the boss with special points to spend, the player taps the
+// tower's attack room open, assigns it a free buddy and buys its levels.
+TEST_F(CityPlayerBoss, HeldByABossItLevelsTheTowersFightingRoomAndGivesItABuddy) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(hud && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  // The attack room stands on the first floor; a buddy is owned and free.
+  auto floor = GameData::localTowerMap->at(0);
+  floor->setHasUnlocked(true);
+  floor->setItemId(0);
+  ASSERT_EQ(floor->getLevel(), 1);
+  ASSERT_EQ(floor->getAssignId(), -1);
+  bool buddy = false;
+  for (const auto& [id, owned] : *GameData::localBuddyMap) buddy = buddy || owned->getHasUnlocked();
+  ASSERT_TRUE(buddy);
+  GameData::AddSpecialPoint(1000);
+  GameData::displaySpecialPoint = GameData::specialPoint();
+  for (int i = 0; i < 300 && floor->getLevel() < 6; ++i) Played(60);
+  EXPECT_GE(floor->getLevel(), 6);
+  EXPECT_GE(floor->getAssignId(), 0);
+  EXPECT_EQ(Figure("towerRoomLevelUps"), floor->getLevel() - 1);
+  EXPECT_EQ(Figure("towerRoomBuddies"), 1);
+  // The levels were paid (20 points a level) and raise the fighters' attack.
+  EXPECT_LE(GameData::specialPoint(), 1000 - 20 * (1 + 2 + 3 + 4 + 5));
+  EXPECT_EQ(game::BattleManager::instance->player->_towerBonus.attack, floor->getLevel() * 80 + 40);
+}
+
+}  // namespace
