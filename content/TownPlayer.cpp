@@ -641,12 +641,16 @@ bool TownPlayer::UseMapScreen(double now) {
   platform::SceneObject* body = &screen->Scaler->object();
   switch (screenStep_) {
     case 0:
-      // The HUD's map button, under the street's mini map.
+      // The HUD's map button, under the street's mini map: one tap, then
+      // the screen's cover closes and opens on it.
       if (open) {
         screenStep_ = 1;
         return true;
       }
-      if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) ++mapScreens_;
+      if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
+        ++mapScreens_;
+        screenStep_ = 1;
+      }
       return true;
     case 1:
       if (!open) return true;
@@ -714,6 +718,14 @@ void TownPlayer::BeforeFrame() {
     }
   }
   watchdog_.Note(ProgressMark(), now, "town phase " + std::to_string(static_cast<int>(phase_)));
+  // The map screen left open outside its own errand (it hides the street
+  // and its buttons): out through its exit.
+  if (auto* screen = game::BigMapViewScript::GetInstance().get(); phase_ != Phase::Story && phase_ != Phase::MapScreen &&
+                                                                  screen && screen->Scaler && Live(&screen->Scaler->object())) {
+    Stop();
+    if (now - lastTap_ >= kScreenStep) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
+    return;
+  }
   if (phase_ != Phase::Story && phase_ != Phase::Idle && !player->IsAlive) {
     // Fallen, in a mission or on the street: the death cover's button leads
     // back to the town.
@@ -849,6 +861,15 @@ void TownPlayer::BeforeFrame() {
       return;
     }
     case Phase::Fight: {
+      // Whatever holds it (a mission it cannot finish, a panel it cannot
+      // close), it is left after its limit.
+      if (now - since_ >= kMissionLimit) {
+        if (missionCounted_) ++missionsLeft_;
+        missionCounted_ = false;
+        Stop();
+        go(Phase::ToCentre);
+        return;
+      }
       // The starter banner's start, the result panel's exit.
       if (StoryTap(now)) {
         Stop();
@@ -866,13 +887,6 @@ void TownPlayer::BeforeFrame() {
         missionCounted_ = false;
         Stop();
         go(Phase::Mission);
-        return;
-      }
-      if (now - since_ >= kMissionLimit) {
-        ++missionsLeft_;
-        missionCounted_ = false;
-        Stop();
-        go(Phase::ToCentre);
         return;
       }
       if (playing) StoryMission();

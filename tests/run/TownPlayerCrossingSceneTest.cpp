@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameSceneFixture.h"
+#include "PlayerInput.h"
 #include "TownPlayer.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
@@ -46,21 +47,25 @@ class TownPlayerCrossing : public testrun::GameSceneFixture {
     ADD_FAILURE() << "no summary line " << key;
     return -1;
   }
+  // A profile past the story at this level, with no mission waiting in any
+  // town: the town opens directly on reload.
+  void EnterTheTownPastTheStory(int32_t level) {
+    auto profile = game::StaticHelper::GetUserProfile();
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    profile->setUserLevel(level);
+    for (auto& [key, city] : *profile->getUserCityMap())
+      if (city)
+        for (auto& [slot, row] : *city->getMissionMap())
+          if (row) row->setIntValue(-1);
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+  }
   content::TownPlayer town;
 };
 
 TEST_F(TownPlayerCrossing, ItChoosesTheNextTownOnTheMapScreenByTapsAndCrossesThroughItsGate) {
-  // A profile past the story, at the level that opens grid position 2, with
-  // no mission waiting in any town: the town opens directly on reload.
-  auto profile = game::StaticHelper::GetUserProfile();
-  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
-  profile->setUserLevel(game::BigMapCenter::getMapUnlockLvByMapPos(2));
-  for (auto& [key, city] : *profile->getUserCityMap())
-    if (city)
-      for (auto& [slot, row] : *city->getMissionMap())
-        if (row) row->setIntValue(-1);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
+  // The level that opens grid position 2.
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
   auto* center = game::BigMapCenter::GetInstance().get();
   auto* screen = game::BigMapViewScript::GetInstance().get();
   ASSERT_TRUE(center && screen && screen->Scaler);
@@ -80,6 +85,21 @@ TEST_F(TownPlayerCrossing, ItChoosesTheNextTownOnTheMapScreenByTapsAndCrossesThr
   EXPECT_EQ(Line("mapPos"), 2);
   EXPECT_EQ(Line("walksGivenUp"), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A map screen opened by a stray tap hides the street and its buttons: the
+// player closes it through its exit before anything else (at level 1 no
+// crossing of its own would open the screen and close it).
+TEST_F(TownPlayerCrossing, AMapScreenLeftOpenIsClosedByItsExit) {
+  EnterTheTownPastTheStory(1);
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(screen && screen->Scaler);
+  ASSERT_TRUE(content::PlayerInput::PressButton("TownMapBtn"));
+  Frames(90);  // the cover closes and opens again
+  ASSERT_TRUE(screen->Scaler->object().activeInHierarchy());
+  for (int i = 0; i < 20 && screen->Scaler->object().activeSelf(); ++i) Played(0.5);
+  EXPECT_FALSE(screen->Scaler->object().activeSelf());
+  EXPECT_EQ(Line("mapScreens"), 0);  // not one of its own
 }
 
 }  // namespace
