@@ -12,10 +12,13 @@
 // buildings there hold the same way, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings and
 // walks its points until it is won (leaving it after kMissionLimit seconds),
-// then walks through the centre to a gate whose town its level opens:
-// towards a map whose buildings hold coins, else one not yet visited. It acts
-// through the input system only (ShooterHands); a run that makes no progress
-// for kStallReport seconds logs one warning and reports `stalledAt`.
+// then walks through the centre, chooses the next town on the town map
+// screen (its button, the big map, that town's point and page, its exit)
+// and walks to the gate that leads there: towards a map whose buildings
+// hold coins, else one not yet visited. Its walks follow the navigation
+// mesh's way round the houses. It acts through the input system only
+// (ShooterHands); a run that makes no progress for kStallReport seconds
+// logs one warning and reports `stalledAt`.
 // Goal "crossings=K" ends the run after K crossings.
 #include <cstdint>
 #include <set>
