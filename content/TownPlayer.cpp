@@ -15,6 +15,7 @@
 #include "platform/base/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/ui/TextInput.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
@@ -37,6 +38,9 @@
 #include "shooter/run/KavoCenter.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
+#include "shooter/town/BigMapViewScript.h"
+#include "shooter/town/CityInfoPageScript.h"
+#include "shooter/worldmap/NewMapPointScript.h"
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CityObjectScript.h"
@@ -141,12 +145,45 @@ bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
     hands_.Stick(kStickPath, {0, 0});
     return true;
   }
-  // The view turns toward the place through the view pad, and the stick is
-  // pushed where the place lies from the view's heading.
-  Look(to, true);
+  // The way goes round the houses, as a player who sees the streets walks
+  // (a body walked into a wall is pushed under the ground). The view turns
+  // toward the next corner through the view pad, and the stick is pushed
+  // where it lies from the view's heading.
+  if (!p.IsCarSeated()) {
+    const platform::Vec3 corner = WayPoint(body.position(), to);
+    d = corner - body.position();
+    d.y = 0;
+    Look(corner, true);
+  } else {
+    Look(to, true);
+  }
   const float off = Heading(d);
   hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
   return false;
+}
+
+platform::Vec3 TownPlayer::WayPoint(platform::Vec3 at, platform::Vec3 to) {
+  if (!platform::NavMesh::built()) return to;
+  auto flat = [](platform::Vec3 a, platform::Vec3 b) {
+    a.y = b.y = 0;
+    return (a - b).magnitude();
+  };
+  const double now = Now();
+  if (now - pathAt_ >= kPathEvery || flat(to, pathTo_) > kPathMoved || way_.empty()) {
+    pathAt_ = now;
+    pathTo_ = to;
+    way_.clear();
+    wayNext_ = 0;
+    const platform::NavPoint from = platform::NavMesh::NearestPoint(at, kOffMesh);
+    const platform::NavPoint end = platform::NavMesh::NearestPoint(to, kOffMesh);
+    platform::NavPath path;
+    if (from.found && end.found && platform::NavMesh::FindPath(from.point, end.point, path) &&
+        path.status != platform::NavPathStatus::Invalid)
+      way_ = path.corners;
+  }
+  // Corners already reached are passed by; past the last one the place itself.
+  while (wayNext_ < way_.size() && flat(at, way_[wayNext_]) < kCornerReached) ++wayNext_;
+  return wayNext_ + 1 < way_.size() ? way_[wayNext_] : to;
 }
 
 float TownPlayer::Heading(platform::Vec3 d) const { return ShooterSight::Heading(*Player(), d); }
@@ -168,6 +205,28 @@ platform::SceneObject* BuildingStand(int32_t slot) {
   return stand && Live(&stand->object()) ? &stand->object() : nullptr;
 }
 }  // namespace
+
+namespace {
+// Whether a town the level opens holds a mission other than a boss fight.
+bool OtherMissionWaiting() {
+  auto up = game::StaticHelper::GetUserProfile();
+  const int32_t level = up->getUserLevel();
+  for (const auto& [key, city] : *up->getUserCityMap()) {
+    if (!city || city->getUnlockLevel() > level) continue;
+    for (const auto& [slot, row] : *city->getMissionMap())
+      if (row && row->getIntValue() >= 0 && row->getIntValue() <= 9999) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TownPlayer::BossPutOff(int32_t giver) const {
+  if (bossLostAtLevel_ != game::StaticHelper::GetUserProfile()->getUserLevel() || !OtherMissionWaiting()) return false;
+  auto city = CurrentTown();
+  if (!city) return false;
+  auto it = city->getMissionMap()->find(giver);
+  return it != city->getMissionMap()->end() && it->second && it->second->getIntValue() > 9999;
+}
 
 int32_t TownPlayer::NextBuilding(bool buying) const {
   auto city = CurrentTown();
@@ -233,8 +292,9 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   }
   const platform::Vec3 to = *target;
   // On foot the gun fires by itself once its sight rests on the enemy.
-  if (best > kKeepDistance) {
-    platform::Vec3 d = to - at;
+  // Closer when the sight finds nothing: the enemy stands behind a house.
+  if (best > kKeepDistance || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
+    platform::Vec3 d = (p.IsCarSeated() ? to : WayPoint(at, to)) - at;
     d.y = 0;
     const float off = Heading(d);
     hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
@@ -276,6 +336,15 @@ bool Speaking(const game::NewTutorScript* t) {
 }
 }  // namespace
 
+namespace {
+// The giver's popup on the screen: shown and slid in (one opened while the
+// street was locked may stay shown off the screen's edge, where no one sees it).
+bool GiverPopupShown() {
+  auto* opener = game::MissionOpenerScript::GetInstance().get();
+  return opener && Live(opener->Scaler) && opener->Move && std::abs(opener->Move->anchoredPosition().x) < 1;
+}
+}  // namespace
+
 bool TownPlayer::TutorTap(double now) {
   if ((lastTap_ >= 0 && now - lastTap_ < kTapStep) || Covered()) return false;
   game::NewTutorScript* t = Tutor();
@@ -304,21 +373,26 @@ bool TownPlayer::TutorTap(double now) {
 
 bool TownPlayer::StoryTap(double now) {
   if ((lastTap_ >= 0 && now - lastTap_ < kTapStep) || Covered()) return false;
-  if (auto* chooser = game::CameraPPBDetector::GetInstance().get(); chooser && Live(chooser->SSAOsetter_rect))
-    return Tap(Under(&chooser->SSAOsetter_rect->object(), "Use"), now);
+  if (auto* chooser = game::CameraPPBDetector::GetInstance().get(); chooser && Live(chooser->SSAOsetter_rect) &&
+                                                                    Tap(Under(&chooser->SSAOsetter_rect->object(), "Use"), now))
+    return true;
   if (TutorTap(now)) return true;
   game::NewTutorScript* t = Tutor();
   const int32_t step = t ? t->stageNo : 0;
   // The weapon shop's tutorial: the gun its hand shows (the first column's
   // lower entry) bought, then equipped, then out through the exit it shows.
-  if (auto* hub = game::NewShopUIScript::GetInstance().get(); hub && hub->oneShop.get()) {
+  if (auto* hub = game::NewShopUIScript::GetInstance().get(); hub && hub->oneShop.get() && Live(&hub->oneShop->object())) {
     game::OneShopScript& shop = *hub->oneShop;
-    if (step != 3540 || game::KavoCenter::Status() != 10) return false;
-    auto* grid = shop.allItemController.get();
-    game::AllItemCell* first = grid && !grid->cellList.empty() ? grid->cellList[0].get() : nullptr;
-    if (first && Live(first->Down_Buy_2nd)) return Tap(first->Down_Buy_2nd.get(), now);
-    if (first && Live(first->Down_Equip_2nd)) return Tap(first->Down_Equip_2nd.get(), now);
-    return Live(shop.TheExit) && Tap(shop.TheExit.get(), now);
+    if (game::KavoCenter::Status() == 10) {
+      if (step != 3540) return false;
+      auto* grid = shop.allItemController.get();
+      game::AllItemCell* first = grid && !grid->cellList.empty() ? grid->cellList[0].get() : nullptr;
+      if (first && Live(first->Down_Buy_2nd)) return Tap(first->Down_Buy_2nd.get(), now);
+      if (first && Live(first->Down_Equip_2nd)) return Tap(first->Down_Equip_2nd.get(), now);
+      return Live(shop.TheExit) && Tap(shop.TheExit.get(), now);
+    }
+    // Walked into after the story (a revival beside its stand): out again.
+    if (Live(shop.TheExit) && Tap(shop.TheExit.get(), now)) return true;
   }
   // A stand's offer: the weapon shop's door.
   if (auto* hud = game::BattleUIManager::GetInstance().get(); hud && Live(hud->NPCInter_UI) && game::KavoCenter::Status() == 10)
@@ -381,21 +455,31 @@ void TownPlayer::Won(const game::CityMissionScript& missions) {
     ++bossesBeaten_;
 }
 
+void TownPlayer::Lost(const game::CityMissionScript& missions) {
+  ++missionsLeft_;
+  // A map boss that beat the player waits until the next level.
+  if (missions.playingMission && game::CityMissionScript::GetMissionTypeById(missions.playingMission->getIntValue()) > 9999)
+    bossLostAtLevel_ = game::StaticHelper::GetUserProfile()->getUserLevel();
+}
+
 void TownPlayer::StoryMission() {
   auto* missions = game::CityMissionScript::GetInstance().get();
   if (!missions) return;
-  if (!missions->playingMission && missionCounted_) {
-    // Ended without a win (the player fell): taken again at the giver.
-    ++missionsLeft_;
+  // The last mission's row stays after its end: a win marks it over, a
+  // loss (the player fell) only ends its play, and it is taken again at the
+  // giver.
+  if (missionCounted_ && !missions->IsPlayingMission()) {
+    if (missions->isMissionOver)
+      Won(*missions);
+    else
+      Lost(*missions);
     missionCounted_ = false;
   }
-  if (missions->playingMission) {
-    if (missions->isMissionOver) {
-      if (missionCounted_) Won(*missions);
-      missionCounted_ = false;
-      Stop();
-      return;
-    }
+  if (missions->playingMission && missions->isMissionOver) {
+    Stop();
+    return;
+  }
+  if (missions->IsPlayingMission()) {
     if (!missionCounted_) {
       missionCounted_ = true;
       ++missionsTaken_;
@@ -428,13 +512,22 @@ void TownPlayer::StoryMission() {
       return;
     }
     Stop();
-    // Then into the nearest way point still to clear, to stand in it.
+    // Then into the nearest way point still to clear, to stand in it; route
+    // points in their order, the first whose guards still stand.
     const game::TriggerPointScript* goal = nullptr;
     float best = 0;
     if (mp)
       for (auto& t : mp->triggerPoint) {
         auto* point = t.get();
         if (!point || !point->isAlive || !Live(&point->object())) continue;
+        if (point->poinType == game::PointType::checkPoint_ClearMan) {
+          bool standing = false;
+          for (auto& g : point->GetNpc())
+            if (g.get() && g->isAlive) standing = true;
+          if (!standing) continue;
+          goal = point;
+          break;
+        }
         const float d = (At(point->object()) - at).magnitude();
         if (!goal || d < best) goal = point, best = d;
       }
@@ -459,8 +552,7 @@ void TownPlayer::StoryMission() {
     return;
   }
   // To the first giver shown; its popup opens on arrival.
-  auto* opener = game::MissionOpenerScript::GetInstance().get();
-  if (opener && Live(opener->Scaler)) {
+  if (GiverPopupShown()) {
     Stop();
     return;
   }
@@ -529,7 +621,65 @@ bool TownPlayer::PickGate() {
   }
   if (chosen < 0 || !Place(kGateNames[chosen])) return false;
   gateAt_ = Place(kGateNames[chosen])->transform().position();
+  nextPos_ = town->FindNextMapRegionId(kGateNames[chosen]);
   return true;
+}
+
+bool TownPlayer::UseMapScreen(double now) {
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  if (!screen || !screen->Scaler) {
+    platform::Log::Error("town: no map screen in \"Game\" to choose the next town on");
+    return false;
+  }
+  const bool open = Live(&screen->Scaler->object());
+  if (now - since_ >= kScreenLimit) {
+    // Left as it stands: out through its exit if it shows.
+    if (open) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
+    return false;
+  }
+  if (now - lastTap_ < kScreenStep) return true;
+  platform::SceneObject* body = &screen->Scaler->object();
+  switch (screenStep_) {
+    case 0:
+      // The HUD's map button, under the street's mini map: one tap, then
+      // the screen's cover closes and opens on it.
+      if (open) {
+        screenStep_ = 1;
+        return true;
+      }
+      if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
+        ++mapScreens_;
+        screenStep_ = 1;
+      }
+      return true;
+    case 1:
+      if (!open) return true;
+      if (Tap(Under(body, "BigMapTab"), now)) screenStep_ = 2;
+      return true;
+    case 2: {
+      // The next town's point: its info page opens over the big map.
+      auto it = screen->pointList.find(nextPos_);
+      if (it == screen->pointList.end() || !it->second) {
+        screenStep_ = 4;
+        return true;
+      }
+      if (Tap(&it->second->object(), now)) screenStep_ = 3;
+      return true;
+    }
+    case 3: {
+      auto* page = screen->cityInfoPage.get();
+      if (page && screen->isCityInfo && page->casheCity && page->casheCity->getRegionId() == nextPos_) ++townPagesRead_;
+      screenStep_ = 4;
+      return true;
+    }
+    case 4:
+      if (!open) return false;  // closed: on to the gate
+      Tap(Under(body, "MapExit"), now);
+      screenStep_ = 5;
+      return true;
+    default:
+      return open || Player()->IsLockedStreetUI;
+  }
 }
 
 void TownPlayer::BeforeFrame() {
@@ -568,6 +718,23 @@ void TownPlayer::BeforeFrame() {
     }
   }
   watchdog_.Note(ProgressMark(), now, "town phase " + std::to_string(static_cast<int>(phase_)));
+  // The map screen left open outside its own errand (it hides the street
+  // and its buttons): out through its exit.
+  if (auto* screen = game::BigMapViewScript::GetInstance().get(); phase_ != Phase::Story && phase_ != Phase::MapScreen &&
+                                                                  screen && screen->Scaler && Live(&screen->Scaler->object())) {
+    Stop();
+    if (now - lastTap_ >= kScreenStep) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
+    return;
+  }
+  if (phase_ != Phase::Story && phase_ != Phase::Idle && !player->IsAlive) {
+    // Fallen, in a mission or on the street: the death cover's button leads
+    // back to the town.
+    Stop();
+    auto* hud = game::BattleUIManager::GetInstance().get();
+    if (hud && Live(hud->DyingCover) && now - lastTap_ >= 1.0)
+      if (auto* exit = Under(hud->DyingCover.get(), "DyingCover_Scaler/DieExit")) Tap(exit, now);
+    return;
+  }
   switch (phase_) {
     case Phase::Idle:
       return;
@@ -649,7 +816,7 @@ void TownPlayer::BeforeFrame() {
     case Phase::Mission: {
       // A giver of this map: its popup opens on arrival, and its Play takes
       // the mission.
-      if (missions && missions->playingMission && !missions->isMissionOver) {
+      if (missions && missions->IsPlayingMission()) {
         go(Phase::Fight);
         return;
       }
@@ -657,8 +824,7 @@ void TownPlayer::BeforeFrame() {
         Stop();
         return;
       }
-      auto* opener = game::MissionOpenerScript::GetInstance().get();
-      if (opener && Live(opener->Scaler)) {
+      if (GiverPopupShown()) {
         Stop();
         if (now - since_ >= kWalkLimit) {
           ++walksGivenUp_;
@@ -672,7 +838,7 @@ void TownPlayer::BeforeFrame() {
       float best = 0;
       for (size_t i = 0; stands && i < stands->MissionNPC_Stand.size(); ++i) {
         auto& giver = stands->MissionNPC_Stand[i];
-        if (!Live(giver) || triedGivers_.count(static_cast<int32_t>(i))) continue;
+        if (!Live(giver) || triedGivers_.count(static_cast<int32_t>(i)) || BossPutOff(static_cast<int32_t>(i))) continue;
         const float d = (At(giver->object()) - at).magnitude();
         if (pick < 0 || d < best) pick = static_cast<int32_t>(i), best = d;
       }
@@ -695,38 +861,32 @@ void TownPlayer::BeforeFrame() {
       return;
     }
     case Phase::Fight: {
+      // Whatever holds it (a mission it cannot finish, a panel it cannot
+      // close), it is left after its limit.
+      if (now - since_ >= kMissionLimit) {
+        if (missionCounted_) ++missionsLeft_;
+        missionCounted_ = false;
+        Stop();
+        go(Phase::ToCentre);
+        return;
+      }
       // The starter banner's start, the result panel's exit.
       if (StoryTap(now)) {
         Stop();
         return;
       }
-      if (!player->IsAlive) {
-        // The death cover's button leads back to the town.
-        Stop();
-        auto* hud = game::BattleUIManager::GetInstance().get();
-        if (hud && Live(hud->DyingCover) && now - lastTap_ >= 1.0)
-          if (auto* exit = Under(hud->DyingCover.get(), "DyingCover_Scaler/DieExit")) Tap(exit, now);
-        return;
-      }
       auto* cut = game::CutSceneScript::GetInstance().get();
       const bool ending = cut && Live(cut->MissionEnder_UI);
-      const bool playing = missions && missions->playingMission && !missions->isMissionOver;
-      if (missions && missions->playingMission && missions->isMissionOver && missionCounted_) {
+      const bool playing = missions && missions->IsPlayingMission();
+      if (missions && !playing && missions->isMissionOver && missionCounted_) {
         Won(*missions);
         missionCounted_ = false;
       }
       if (!playing && !ending) {
-        if (missionCounted_) ++missionsLeft_;  // ended without a win
+        if (missionCounted_ && missions) Lost(*missions);  // ended without a win
         missionCounted_ = false;
         Stop();
         go(Phase::Mission);
-        return;
-      }
-      if (now - since_ >= kMissionLimit) {
-        ++missionsLeft_;
-        missionCounted_ = false;
-        Stop();
-        go(Phase::ToCentre);
         return;
       }
       if (playing) StoryMission();
@@ -742,10 +902,15 @@ void TownPlayer::BeforeFrame() {
           go(Phase::Settle);
           return;
         }
-        go(Phase::ToGate);
+        Stop();
+        screenStep_ = 0;
+        go(Phase::MapScreen);
       }
       return;
     }
+    case Phase::MapScreen:
+      if (!UseMapScreen(now)) go(Phase::ToGate);
+      return;
     case Phase::ToGate:
       if (player->isGoingMap) {
         Stop();
@@ -800,6 +965,8 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"crossings", int64_t{crossings_}},
       {"mapsVisited", static_cast<int64_t>(visited_.size())},
       {"walksGivenUp", walksGivenUp_},
+      {"mapScreens", mapScreens_},
+      {"townPagesRead", townPagesRead_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},

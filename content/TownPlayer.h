@@ -12,10 +12,13 @@
 // buildings there hold the same way, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings and
 // walks its points until it is won (leaving it after kMissionLimit seconds),
-// then walks through the centre to a gate whose town its level opens:
-// towards a map whose buildings hold coins, else one not yet visited. It acts
-// through the input system only (ShooterHands); a run that makes no progress
-// for kStallReport seconds logs one warning and reports `stalledAt`.
+// then walks through the centre, chooses the next town on the town map
+// screen (its button, the big map, that town's point and page, its exit)
+// and walks to the gate that leads there: towards a map whose buildings
+// hold coins, else one not yet visited. Its walks follow the navigation
+// mesh's way round the houses. It acts through the input system only
+// (ShooterHands); a run that makes no progress for kStallReport seconds
+// logs one warning and reports `stalledAt`.
 // Goal "crossings=K" ends the run after K crossings.
 #include <cstdint>
 #include <set>
@@ -48,12 +51,19 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kWalkLimit = 45;       // a walk not done by then is given up
   static constexpr float kReach = 2.0f;          // close enough to a place
   static constexpr float kKeepDistance = 10.0f;  // from a mission's enemy
+  static constexpr float kCloseIn = 3.0f;        // from one the sight does not find
   static constexpr double kStoryLimit = 240;     // the opening story not over by then is given up
   static constexpr double kTapStep = 0.35;       // between two story taps: past the story's press block
   static constexpr const char* kName = "Kavo";   // typed into the name panel
   static constexpr float kSight = 30.0f;         // a story mission's enemies fought within this
   static constexpr double kPointWait = 2;        // in a timed point whose clock does not run
   static constexpr float kStepOut = 5.0f;        // out of such a point before going in again
+  static constexpr double kPathEvery = 1.0;      // the way is looked at again this often
+  static constexpr float kPathMoved = 2.0f;      // or when the place moved this far
+  static constexpr float kOffMesh = 4.0f;        // a place this far off the mesh has no way
+  static constexpr float kCornerReached = 0.8f;  // a corner this close is passed
+  static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
+  static constexpr double kScreenLimit = 20;     // a map screen not done by then is left
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -62,7 +72,7 @@ class TownPlayer : public WorldPlayer {
   std::vector<SummaryLine> SummaryLines() const override;
 
  private:
-  enum class Phase { Story, Wait, Settle, Buy, Collect, Mission, Fight, ToCentre, ToGate, Crossing, Idle };
+  enum class Phase { Story, Wait, Settle, Buy, Collect, Mission, Fight, ToCentre, MapScreen, ToGate, Crossing, Idle };
   void Start();
   // The opening story and the town tutorials: one tap when one is due
   // (true), else a walk or a fight towards what the story waits for.
@@ -70,6 +80,11 @@ class TownPlayer : public WorldPlayer {
   void StoryMove();
   void StoryMission();
   void Won(const game::CityMissionScript& missions);
+  // A mission ended without a win (the player fell, or it was left).
+  void Lost(const game::CityMissionScript& missions);
+  // The giver holds a map boss that beat the player at this level: the
+  // player earns a level on other missions first.
+  bool BossPutOff(int32_t giver) const;
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
   void FightTargets(const std::vector<platform::Vec3>& enemies);
@@ -81,6 +96,9 @@ class TownPlayer : public WorldPlayer {
   void FightStep();
   // Turns to the point and walks on; true once within `reach`.
   bool WalkTo(platform::Vec3 to, float reach = kReach);
+  // The next corner of the navigation mesh's way from `at` to `to` (read,
+  // never changed), or `to` itself past the last corner or without a mesh.
+  platform::Vec3 WayPoint(platform::Vec3 at, platform::Vec3 to);
   // The turn from the view's heading to a direction, in radians.
   float Heading(platform::Vec3 d) const;
   // Turns the sight toward a point through the view pad.
@@ -88,6 +106,10 @@ class TownPlayer : public WorldPlayer {
   int64_t ProgressMark() const;
   void Stop();
   bool PickGate();
+  // The town map screen before a crossing: opened by the HUD's map button,
+  // its big map, the next town's point (its info page shows that town's
+  // buildings), then its exit. True while the screen is being used.
+  bool UseMapScreen(double now);
   double Now() const;
 
   Phase phase_ = Phase::Story;
@@ -109,10 +131,18 @@ class TownPlayer : public WorldPlayer {
   ShooterHands hands_;
   ShooterWatchdog watchdog_{"TownPlayer", kStallReport};
   platform::Vec3 gateAt_;
+  int32_t nextPos_ = -1;  // the grid position the chosen gate leads to
+  int screenStep_ = 0;
+  int64_t mapScreens_ = 0, townPagesRead_ = 0;
+  std::vector<platform::Vec3> way_;
+  size_t wayNext_ = 0;
+  double pathAt_ = -10;
+  platform::Vec3 pathTo_{};
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
   bool missionCounted_ = false;
+  int32_t bossLostAtLevel_ = -1;
   double idleInPointSince_ = -1, stepOutUntil_ = -1;  // the story's mission, once taken
 };
 

@@ -2,10 +2,11 @@
 // which the scripted player plays from the ship yard through the weapon-shop
 // tutorial and the first town mission; then it walks to the first map's
 // mission givers and wins their missions through the givers' popups, closing
-// the level-up popup that the second level opens over the street; level 2
-// opens no neighbouring map, so it stays. Four hours later the profile, its
-// story done, enters the town directly and takes a mission again. A fixed
-// seed ends in the same summaries and state hashes on every run.
+// the level-up popup that the second level opens over the street, and buys
+// the map's first building; level 2 opens no neighbouring map, so it stays.
+// Four hours later the profile, its story done, enters the town directly
+// and takes a mission again. A fixed seed ends in the same summaries and
+// state hashes on every run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,16 +56,19 @@ TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndH
   EXPECT_EQ(Number(world, "townOpenings"), 0) << world;
   EXPECT_EQ(Number(first, "warningsLogged"), 0) << first;
   // Then the errands: missions from the givers of the first map, taken
-  // through their popups and won; no building yet and no crossing (level 2
-  // opens no neighbour).
+  // through their popups and won, and the map's first building bought once
+  // the pay covers it; no crossing (level 2 opens no neighbour).
   EXPECT_GE(Number(world, "missionsTaken"), 2) << world;
   EXPECT_GE(Number(world, "missionsTaken"), Number(world, "missionsWon") + Number(world, "missionsLeft")) << world;
   EXPECT_EQ(Number(world, "crossings"), 0) << world;
+  EXPECT_EQ(Number(world, "mapScreens"), 0) << world;
   EXPECT_EQ(Number(world, "mapPos"), 1) << world;
-  EXPECT_EQ(Number(world, "buildingsBought"), 0) << world;
-  EXPECT_GE(Number(world, "missionsWon"), 4) << world;
+  EXPECT_EQ(Number(world, "buildingsBought"), 1) << world;
+  EXPECT_EQ(Number(world, "buildingCoinsSpent"), 100) << world;
+  EXPECT_GE(Number(world, "missionsWon"), 3) << world;
   EXPECT_EQ(Number(world, "level"), 2) << world;
-  EXPECT_EQ(Number(world, "coins"), 460) << world;  // 60 to start, four missions' pay
+  // 50 after the story's gun, three missions' pay, less the building.
+  EXPECT_EQ(Number(world, "coins"), 250) << world;
   EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
 
   // Four hours later the story is over: the town opens directly, and the

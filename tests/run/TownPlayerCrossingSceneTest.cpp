@@ -1,0 +1,105 @@
+// The runner's town scene with the scripted town player, its story done and
+// its level opening the neighbouring town: with no mission waiting it goes
+// to the map's centre, opens the town map screen by the HUD's map button,
+// taps the big map's tab and the next town's point (whose info page shows
+// that town), leaves through the screen's exit and walks into the gate,
+// which takes it across.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameSceneFixture.h"
+#include "PlayerInput.h"
+#include "TownPlayer.h"
+#include "data/UserSetting.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Settings.h"
+#include "profile/UserCity.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "shooter/town/BigMapCenter.h"
+#include "shooter/town/BigMapViewScript.h"
+#include "shooter/town/CityInfoPageScript.h"
+
+namespace {
+
+class TownPlayerCrossing : public testrun::GameSceneFixture {
+ protected:
+  void Configure() override {
+    platform::Settings::Set(platform::Settings::kWorld, "shooter");
+    platform::Settings::Set("town", "true");
+    platform::Clock::UseManual();
+  }
+  void Played(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      town.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      town.AfterFrame();
+    }
+  }
+  int64_t Line(const std::string& key) const {
+    for (const auto& l : town.SummaryLines())
+      if (l.key == key) return std::get<int64_t>(l.value);
+    ADD_FAILURE() << "no summary line " << key;
+    return -1;
+  }
+  // A profile past the story at this level, with no mission waiting in any
+  // town: the town opens directly on reload.
+  void EnterTheTownPastTheStory(int32_t level) {
+    auto profile = game::StaticHelper::GetUserProfile();
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    profile->setUserLevel(level);
+    for (auto& [key, city] : *profile->getUserCityMap())
+      if (city)
+        for (auto& [slot, row] : *city->getMissionMap())
+          if (row) row->setIntValue(-1);
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+  }
+  content::TownPlayer town;
+};
+
+TEST_F(TownPlayerCrossing, ItChoosesTheNextTownOnTheMapScreenByTapsAndCrossesThroughItsGate) {
+  // The level that opens grid position 2.
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+  auto* center = game::BigMapCenter::GetInstance().get();
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(center && screen && screen->Scaler);
+  ASSERT_EQ(center->GetCurrentMapPos(), 1);
+  platform::Log::Clear();
+
+  for (int i = 0; i < 240 && Line("crossings") < 1; ++i) Played(0.5);
+  EXPECT_EQ(Line("crossings"), 1);
+  // The screen was opened by its button and the next town's page read.
+  EXPECT_EQ(Line("mapScreens"), 1);
+  EXPECT_EQ(Line("townPagesRead"), 1);
+  ASSERT_TRUE(screen->cityInfoPage && screen->cityInfoPage->casheCity);
+  EXPECT_EQ(screen->cityInfoPage->casheCity->getRegionId(), 2);
+  // Closed again before the walk, and the player now stands in town 2.
+  EXPECT_FALSE(screen->Scaler->object().activeSelf());
+  EXPECT_EQ(center->GetCurrentMapPos(), 2);
+  EXPECT_EQ(Line("mapPos"), 2);
+  EXPECT_EQ(Line("walksGivenUp"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A map screen opened by a stray tap hides the street and its buttons: the
+// player closes it through its exit before anything else (at level 1 no
+// crossing of its own would open the screen and close it).
+TEST_F(TownPlayerCrossing, AMapScreenLeftOpenIsClosedByItsExit) {
+  EnterTheTownPastTheStory(1);
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(screen && screen->Scaler);
+  ASSERT_TRUE(content::PlayerInput::PressButton("TownMapBtn"));
+  Frames(90);  // the cover closes and opens again
+  ASSERT_TRUE(screen->Scaler->object().activeInHierarchy());
+  for (int i = 0; i < 20 && screen->Scaler->object().activeSelf(); ++i) Played(0.5);
+  EXPECT_FALSE(screen->Scaler->object().activeSelf());
+  EXPECT_EQ(Line("mapScreens"), 0);  // not one of its own
+}
+
+}  // namespace
