@@ -907,6 +907,18 @@ void CityPlayer::LeaveScreens() {
       screen->Press(hands_, "close");
       return;
     }
+  // The settings screen and its leaderboards, left by a ranking errand cut
+  // short: they lie over the popups, so a popup under them takes no tap.
+  if (game::SettingViewHandler* settings = game::SettingViewHandler::instance.get(); settings && Shown(settings->group)) {
+    game::SettingViewRankHandler* ranks = settings->rankHandler.get();
+    SceneObject* close = ranks && BotView::Shown(&ranks->object())
+                             ? BotView::ButtonNamed(ranks->group.get(), "Close")
+                             : BotView::ButtonNamed(settings->group.get(), CityTapTargets::kSettingsClose);
+    if (close) {
+      hands_.Tap(close);
+      return;
+    }
+  }
   // The capture map stops the city while it is open.
   game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
   game::BattleManager* battle = game::BattleManager::instance.get();

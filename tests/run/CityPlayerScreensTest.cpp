@@ -8,10 +8,14 @@
 #include "CityPlayer.h"
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
+#include "bot/BotView.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/CityTapTargets.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/screens/TalentViewHandler.h"
+#include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/pvp/SettingViewHandler.h"
+#include "city/pvp/SettingViewRankHandler.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Engine.h"
 #include "profile/GameData.h"
@@ -60,6 +64,36 @@ TEST_F(CityPlayerScreens, AnUndergroundLeftOpenIsClosedByTheCloseOnItsFrame) {
   Frames(60);
   for (int i = 0; i < 20 && underground->group->activeInHierarchy(); ++i) Played(30);
   EXPECT_FALSE(underground->group->activeInHierarchy());
+}
+
+// A ranking errand cut short leaves the settings screen and its leaderboards
+// over a notice's reward popup: the popup's Get takes no tap until the player
+// has closed both, then it takes the reward.
+TEST_F(CityPlayerScreens, SettingsLeftOpenOverARewardPopupAreClosedAndThePopupAnswered) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::SettingViewHandler* settings = game::SettingViewHandler::instance.get();
+  game::TreasureBoxRewardHandler* popup = game::TreasureBoxRewardHandler::instance.get();
+  ASSERT_TRUE(hud && settings && settings->group && settings->rankHandler && popup && popup->group);
+  game::GameData::setLocalTutorialIndex(18);
+  popup->StartButton();
+  platform::Transform* open = hud->object().transform().Find(content::CityTapTargets::kSettingsOpen);
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(open->object()));
+  Frames(60);
+  ASSERT_TRUE(settings->group->activeInHierarchy());
+  platform::SceneObject* boards = content::BotView::ButtonNamed(settings->group.get(), "OpenLeaderboards");
+  ASSERT_NE(boards, nullptr);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*boards));
+  Frames(60);
+  ASSERT_TRUE(settings->rankHandler->object().activeInHierarchy());
+  ASSERT_TRUE(popup->group->activeInHierarchy());
+  platform::SceneObject* get = content::BotView::ButtonNamed(popup->group.get(), "Get");
+  ASSERT_NE(get, nullptr);
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*get));
+  for (int i = 0; i < 40 && (popup->group->activeInHierarchy() || settings->group->activeInHierarchy()); ++i)
+    Played(30);
+  EXPECT_FALSE(settings->group->activeInHierarchy());
+  EXPECT_FALSE(popup->group->activeInHierarchy());
 }
 
 }  // namespace
