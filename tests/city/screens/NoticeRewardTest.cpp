@@ -241,6 +241,24 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
 }
 
+// A scene missing the popup and the daily screen is a wiring fault: logged,
+// and the reward still lands and the day still starts.
+TEST_F(Offline, WithoutItsScreensTheRewardStillLandsAndTheFaultIsLogged) {
+  Effects();
+  platform::Log::Clear();
+  TreasureBoxRewardHandler::instance = {};
+  DailyRewardViewHandler::instance = {};
+  ASSERT_FALSE(held->Started());
+  const int64_t coins = GameData::coin();
+  reward->StartButton(600);
+  EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 10);
+  EXPECT_EQ(ExpPiecesShown(), 8);
+  EXPECT_TRUE(held->Started());  // the day starts without its screen
+  EXPECT_TRUE(platform::Log::Contains("wiring: the scene holds no TreasureBoxRewardHandler"));
+  EXPECT_TRUE(platform::Log::Contains("wiring: the scene holds no DailyRewardViewHandler"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 2);
+}
+
 TEST_F(Offline, PopupCountsCoinsAndExperience) {
   reward->StartButton(600);
   Frames(kRevealFrames);
