@@ -9,6 +9,9 @@
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/VideoOfferHandler.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "platform/base/Log.h"
 #include "rules/Formula.h"
 #include "rules/UnitValue.h"
 
@@ -179,6 +182,41 @@ TEST_F(Notices, TreasureBoxAmountsByFloorAndPrefix) {
 }
 
 // ---- offline reward ----------------------------------------------------------------------
+
+// Each tapped notice opens its screen; a scene without that screen is a
+// wiring fault: logged by name, and the slot is still cleared.
+TEST_F(Notices, ATapWhoseScreenTheSceneLacksIsLoggedAndStillClearsTheSlot) {
+  TreasureBoxRewardHandler::instance = {};
+  VideoOfferHandler::instance = {};
+  SpinDrawHandler::instance = {};
+  PopupMessageHandler::instance = {};
+  const std::pair<NoticeType, const char*> cases[] = {
+      {NoticeType::VideoOffer, "VideoOfferHandler"},
+      {NoticeType::SpinWheel, "SpinDrawHandler"},
+      {NoticeType::StaffTreasure, "TreasureBoxRewardHandler"},
+      {NoticeType::Levelup, "TreasureBoxRewardHandler"},
+      {NoticeType::TravelChip, "TreasureBoxRewardHandler"},
+      {NoticeType::RatingOurApps, "PopupMessageHandler"},
+  };
+  for (const auto& [type, part] : cases) {
+    platform::Log::Clear();
+    bar->AddNoticeList(type, 2);
+    Frames(1);
+    ASSERT_EQ(Slot(0), type);
+    bar->StartButton(0);
+    EXPECT_TRUE(platform::Log::Contains(std::string("wiring: the scene holds no ") + part)) << part;
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1) << part;
+    EXPECT_EQ(Slot(0), NoticeType::None) << part;
+    EXPECT_FALSE(Shown(0)) << part;
+  }
+  // The offline notice opens nothing, so nothing is missing.
+  platform::Log::Clear();
+  bar->AddNoticeList(NoticeType::OfflineReward);
+  Frames(1);
+  bar->StartButton(0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(Slot(0), NoticeType::None);
+}
 
 class Offline : public Notices {
  protected:
