@@ -297,6 +297,22 @@ TEST_F(Offline, WithoutItsScreensTheRewardStillLandsAndTheFaultIsLogged) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 2);
 }
 
+// The popup's close hands the login on to the daily reward screen; a scene
+// without that screen is logged and the day starts from the close.
+TEST_F(Offline, APopupClosedWithoutTheDailyScreenLogsItAndStartsTheDay) {
+  Effects();
+  reward->StartButton(600);
+  Frames(kRevealFrames);
+  platform::Log::Clear();
+  DailyRewardViewHandler::instance = {};
+  const int64_t coins = GameData::coin();
+  popup->CloseButton();
+  EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 10);
+  EXPECT_TRUE(platform::Log::Contains("wiring: the scene holds no DailyRewardViewHandler"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(held->Started());
+}
+
 TEST_F(Offline, PopupCountsCoinsAndExperience) {
   reward->StartButton(600);
   Frames(kRevealFrames);
