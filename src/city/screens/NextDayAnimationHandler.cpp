@@ -62,9 +62,11 @@ void NextDayAnimationHandler::ResetWorld() {
 }
 
 void NextDayAnimationHandler::ParkCar() {
+  // The battle's own teleport: the car to a respawn point with the fighters
+  // beside it and the camera's pivot along, so the new day starts there.
   if (BattleManager* battle = BattleManager::instance.get(); battle && battle->car) {
     battle->car->SetAgentStopped(true);
-    battle->car->WarpToRandomRespawnPoint();
+    battle->TeleportToSpawningPosition();
   }
   if (SmoothCamera* camera = SmoothCamera::Required()) camera->isFollow = true;
 }

@@ -4,6 +4,7 @@
 #include "city/screens/PopupMessageHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/VideoOfferHandler.h"
+#include "data/SceneWiring.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "platform/tweens/Tweens.h"
@@ -12,6 +13,15 @@ namespace game {
 namespace {
 
 bool Free(const NoticeData& n) { return n.type == NoticeType::None; }
+
+// The screen a tapped notice opens; a scene without it is a wiring fault,
+// logged with the bar as the one that needed it (the slot is still cleared).
+template <class T>
+T* Screen(const platform::Ref<T>& instance, std::string_view part) {
+  if (T* screen = instance.get()) return screen;
+  SceneWiring::Missing(part, "NoticeManager");
+  return nullptr;
+}
 
 }  // namespace
 
@@ -88,25 +98,27 @@ void NoticeManager::StartButton(int32_t index) {
   _isSorting = true;
   switch (record.type) {
     case NoticeType::VideoOffer:
-      if (VideoOfferHandler::instance) VideoOfferHandler::instance->StartButton();
+      if (VideoOfferHandler* offer = Screen(VideoOfferHandler::instance, "VideoOfferHandler")) offer->StartButton();
       break;
     case NoticeType::SpinWheel:
-      if (SpinDrawHandler::instance) SpinDrawHandler::instance->OpenMenuButton();
+      if (SpinDrawHandler* wheel = Screen(SpinDrawHandler::instance, "SpinDrawHandler")) wheel->OpenMenuButton();
       break;
     case NoticeType::StaffTreasure:
-      if (TreasureBoxRewardHandler::instance) TreasureBoxRewardHandler::instance->StartButton();
+      if (TreasureBoxRewardHandler* popup = Screen(TreasureBoxRewardHandler::instance, "TreasureBoxRewardHandler"))
+        popup->StartButton();
       break;
     case NoticeType::Levelup:
     case NoticeType::NewTalent:
     case NoticeType::NewBuddy:
     case NoticeType::NewCar:
     case NoticeType::TravelChip:
-      if (TreasureBoxRewardHandler::instance) TreasureBoxRewardHandler::instance->NoticeButton(record);
+      if (TreasureBoxRewardHandler* popup = Screen(TreasureBoxRewardHandler::instance, "TreasureBoxRewardHandler"))
+        popup->NoticeButton(record);
       break;
     case NoticeType::RatingOurApps:
-      if (PopupMessageHandler::instance)
-        PopupMessageHandler::instance->ActionMessage(GameText::LangMap(5039), GameText::LangMap(1043),
-                                                     GameText::LangMap(1045), [] { GoToRateOurApp(); });
+      if (PopupMessageHandler* messages = PopupMessageHandler::Required())
+        messages->ActionMessage(GameText::LangMap(5039), GameText::LangMap(1043), GameText::LangMap(1045),
+                                [] { GoToRateOurApp(); });
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #include "city/screens/ScreenFlyIns.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/GameController.h"
+#include "data/SceneWiring.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "profile/GameData.h"
@@ -12,12 +13,13 @@
 namespace game {
 namespace {
 
-// The login goes on to the daily reward screen; without one, the game starts.
+// The login goes on to the daily reward screen. A scene without one is a
+// wiring fault: it is logged and the game starts, so the city still runs.
 void OpenDailyReward() {
-  if (DailyRewardViewHandler::instance)
-    DailyRewardViewHandler::instance->OpenButton();
-  else if (GameController::instance)
-    GameController::instance->GameStart();
+  if (DailyRewardViewHandler* daily = DailyRewardViewHandler::Required())
+    daily->OpenButton();
+  else if (GameController* city = GameController::Required())
+    city->GameStart();
 }
 
 }  // namespace
@@ -45,11 +47,12 @@ void OfflineRewardHandler::StartButton(int32_t sec) {
   // 0 .. 3 x level - 1 more guards; Random.IntRange excludes its top.
   const int32_t level = GameData::level();
   const int32_t killed = minutes + (level > 0 ? platform::Random::IntRange(0, 3 * level) : 0);
-  if (TreasureBoxRewardHandler::instance) {
-    TreasureBoxRewardHandler::instance->OfflineReward(_coins, _exp, killed);
+  if (TreasureBoxRewardHandler* popup =
+          SceneWiring::Need(TreasureBoxRewardHandler::instance, "TreasureBoxRewardHandler")) {
+    popup->OfflineReward(_coins, _exp, killed);
     return;
   }
-  // Without the popup the reward still lands and the day goes on.
+  // Without the popup (logged) the reward still lands and the day goes on.
   Grant();
   OpenDailyReward();
 }

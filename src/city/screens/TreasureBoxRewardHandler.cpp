@@ -6,6 +6,7 @@
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/ScreenFlyIns.h"
+#include "city/world/GameController.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Random.h"
@@ -264,7 +265,12 @@ void TreasureBoxRewardHandler::CloseButton() {
     platform::SceneObject* layer = hud ? hud->uiLayer6.get() : nullptr;
     ScreenFlyIns::Exp(RewardFrom(), exp, 8, layer);
     ScreenFlyIns::ShopCoin(true, RewardFrom(), coins, layer);
-    if (DailyRewardViewHandler::instance) DailyRewardViewHandler::instance->OpenButton();
+    // The login goes on to the daily reward screen, whose close starts the
+    // game; a scene without one (logged) starts the game here.
+    if (DailyRewardViewHandler* daily = DailyRewardViewHandler::Required())
+      daily->OpenButton();
+    else if (GameController* city = GameController::Required())
+      city->GameStart();
     return;
   }
   _currentNotice.reset();

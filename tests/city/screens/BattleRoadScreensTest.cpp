@@ -19,6 +19,8 @@
 #include "city/screens/PopupRewardHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/GameController.h"
+#include "city/world/RespawningPointManager.h"
+#include "city/world/SmoothCamera.h"
 #include "platform/core/Assets.h"
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
@@ -26,6 +28,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
+#include "platform/render/Camera.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/CountingDataType.h"
 #include "profile/FPSData.h"
@@ -301,6 +304,12 @@ TEST_F(BattleRoad, TheBossRewardRedrawsAnOpenMenuOrClosesIt) {
 
 TEST_F(BattleRoad, TheDayCardAdvancesTheFloorBeforeShowingIt) {
   auto& next = *screens.nextDay;
+  SceneObject::Create("points").Add<RespawningPointManager>();
+  auto& cameraObject = SceneObject::Create("camera");
+  cameraObject.Add<platform::Camera>();
+  auto& camera = cameraObject.Add<SmoothCamera>();
+  camera.rotatePoint = SceneObject::Create("pivot");
+  car->object().transform().SetPosition({7, 0, 3});
   GameData::SetCurrentFloor(2);
   battle->status = BattleManager::Status::Waiting;
   next.StartAnimation();
@@ -310,6 +319,9 @@ TEST_F(BattleRoad, TheDayCardAdvancesTheFloorBeforeShowingIt) {
   EXPECT_EQ(next.dayText->text(), "3");
   EXPECT_EQ(GameData::targetShopCount(), 3);
   EXPECT_EQ(car->warps, 1);
+  // The battle's teleport: the camera's pivot goes with the car.
+  EXPECT_EQ(camera.rotatePoint->transform().position(), (platform::Vec3{7, 0, 3}));
+  EXPECT_TRUE(camera.isFollow);
   Seconds(2.0f);  // the 2 s clip
   EXPECT_TRUE(next.group->activeSelf());
   Seconds(0.55f);  // then the 0.5 s fade

@@ -9,6 +9,9 @@
 #include "city/screens/OfflineRewardHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/VideoOfferHandler.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "platform/base/Log.h"
 #include "rules/Formula.h"
 #include "rules/UnitValue.h"
 
@@ -180,6 +183,41 @@ TEST_F(Notices, TreasureBoxAmountsByFloorAndPrefix) {
 
 // ---- offline reward ----------------------------------------------------------------------
 
+// Each tapped notice opens its screen; a scene without that screen is a
+// wiring fault: logged by name, and the slot is still cleared.
+TEST_F(Notices, ATapWhoseScreenTheSceneLacksIsLoggedAndStillClearsTheSlot) {
+  TreasureBoxRewardHandler::instance = {};
+  VideoOfferHandler::instance = {};
+  SpinDrawHandler::instance = {};
+  PopupMessageHandler::instance = {};
+  const std::pair<NoticeType, const char*> cases[] = {
+      {NoticeType::VideoOffer, "VideoOfferHandler"},
+      {NoticeType::SpinWheel, "SpinDrawHandler"},
+      {NoticeType::StaffTreasure, "TreasureBoxRewardHandler"},
+      {NoticeType::Levelup, "TreasureBoxRewardHandler"},
+      {NoticeType::TravelChip, "TreasureBoxRewardHandler"},
+      {NoticeType::RatingOurApps, "PopupMessageHandler"},
+  };
+  for (const auto& [type, part] : cases) {
+    platform::Log::Clear();
+    bar->AddNoticeList(type, 2);
+    Frames(1);
+    ASSERT_EQ(Slot(0), type);
+    bar->StartButton(0);
+    EXPECT_TRUE(platform::Log::Contains(std::string("wiring: the scene holds no ") + part)) << part;
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1) << part;
+    EXPECT_EQ(Slot(0), NoticeType::None) << part;
+    EXPECT_FALSE(Shown(0)) << part;
+  }
+  // The offline notice opens nothing, so nothing is missing.
+  platform::Log::Clear();
+  bar->AddNoticeList(NoticeType::OfflineReward);
+  Frames(1);
+  bar->StartButton(0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(Slot(0), NoticeType::None);
+}
+
 class Offline : public Notices {
  protected:
   void SetUp() override {
@@ -239,6 +277,40 @@ TEST_F(Offline, PopupClosedDuringItsCountStillGrantsAndOpensTheDay) {
   EXPECT_TRUE(held->Started());  // no day left: it closed at once and started the run
   popup->GetReward();
   EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 240);
+}
+
+// A scene missing the popup and the daily screen is a wiring fault: logged,
+// and the reward still lands and the day still starts.
+TEST_F(Offline, WithoutItsScreensTheRewardStillLandsAndTheFaultIsLogged) {
+  Effects();
+  platform::Log::Clear();
+  TreasureBoxRewardHandler::instance = {};
+  DailyRewardViewHandler::instance = {};
+  ASSERT_FALSE(held->Started());
+  const int64_t coins = GameData::coin();
+  reward->StartButton(600);
+  EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 10);
+  EXPECT_EQ(ExpPiecesShown(), 8);
+  EXPECT_TRUE(held->Started());  // the day starts without its screen
+  EXPECT_TRUE(platform::Log::Contains("wiring: the scene holds no TreasureBoxRewardHandler"));
+  EXPECT_TRUE(platform::Log::Contains("wiring: the scene holds no DailyRewardViewHandler"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 2);
+}
+
+// The popup's close hands the login on to the daily reward screen; a scene
+// without that screen is logged and the day starts from the close.
+TEST_F(Offline, APopupClosedWithoutTheDailyScreenLogsItAndStartsTheDay) {
+  Effects();
+  reward->StartButton(600);
+  Frames(kRevealFrames);
+  platform::Log::Clear();
+  DailyRewardViewHandler::instance = {};
+  const int64_t coins = GameData::coin();
+  popup->CloseButton();
+  EXPECT_EQ(GameData::coin() - coins, Formula::getKilledHumanTargetCoin() * 10);
+  EXPECT_TRUE(platform::Log::Contains("wiring: the scene holds no DailyRewardViewHandler"));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(held->Started());
 }
 
 TEST_F(Offline, PopupCountsCoinsAndExperience) {
