@@ -127,6 +127,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
             parentT->children_.push_back(o.transform_);
           else
             roots_.push_back(o.transform_);
+          Touch(*o.transform_);
         }
         Attach(o, std::move(copy), slot.component->traits_, slot.copy);
       }
@@ -254,6 +255,8 @@ std::vector<SceneObject*> FindAllByTag(std::string_view tag) {
   for (Transform* t : World::Get().roots()) FindAllIn(*t, [&](SceneObject& o) { return o.tag() == tag; }, out);
   return out;
 }
+
+uint64_t SceneChanges() { return World::changes(); }
 
 std::vector<SceneObject*> RootObjects() {
   std::vector<SceneObject*> out;

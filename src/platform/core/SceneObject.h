@@ -171,6 +171,12 @@ SceneObject* FindByName(std::string_view name);
 SceneObject* FindByTag(std::string_view tag);
 std::vector<SceneObject*> FindAllByTag(std::string_view tag);
 std::vector<SceneObject*> RootObjects();
+// Counts changes to the scene's shape: objects and components made or taken
+// away (or marked for it), parents and sibling order. Active and enabled
+// flags are not counted. A reader that keeps a view of the tree (the pointer
+// pick's canvas list) rebuilds it only when the count moved and reads the
+// flags live.
+uint64_t SceneChanges();
 
 namespace detail {
 void VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn);

@@ -130,6 +130,7 @@ void Transform::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : World::Get().RootList(object());
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end()) return;
+  World::Touch(*this);
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);

@@ -112,6 +112,10 @@ class Transform : public Component {
   // can move a collider to another body or change its shape's size.
   static uint64_t parentChanges() { return parentChanges_; }
   static uint64_t structureChanges() { return structureChanges_; }
+  // SceneChanges() as it was at the last change of the shape of the subtree
+  // under this transform, itself included (see SceneObject.h), so a reader
+  // can tell which parts of the scene changed.
+  uint64_t treeChanges() const { return treeStamp_; }
 
  private:
   friend class SceneObject;
@@ -158,6 +162,7 @@ class Transform : public Component {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable uint64_t treeStamp_ = 0;  // see treeChanges()
   // World pose cache; position and scale are filled on first read.
   mutable Quat worldRotation_{};
   mutable Vec3 worldPosition_{};

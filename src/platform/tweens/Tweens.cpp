@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -75,6 +76,7 @@ struct TweenData {
   bool fromSet = false;
   const TweenTarget* adapter = nullptr;     // Kind::Adapter
   std::unique_ptr<TweenCold> cold;
+  uint32_t index = 0;        // its slot, for the callbacks' handles
 };
 
 void SetEndRun(TweenData& d) {
@@ -175,6 +177,7 @@ TweenId Alloc(Kind kind, double duration) {
   d = TweenData{};
   d.cold = std::move(cold);
   d.generation = gen;
+  d.index = index;
   d.alive = true;
   d.kind = kind;
   d.duration = std::max(0.0, duration);
@@ -206,6 +209,34 @@ void Release(uint32_t index) {
   for (auto& it : items)
     if (Get(it.item)) Release(it.item.index);
 }
+
+// A callback the tween keeps for its later frames, taken out of its slot for
+// one call (a copy per frame was a heap block or two per tween) and put back
+// afterwards if the tween still lives and was given no other meanwhile. The
+// call may kill its tween or make new ones: the callback lives here till it
+// returns.
+template <class Sig>
+class Borrowed {
+ public:
+  using Member = std::function<Sig> TweenCold::*;
+  Borrowed(TweenId id, TweenData& d, Member member) : id_(id), member_(member), fn_(std::move(d.cold.get()->*member)) {}
+  ~Borrowed() {
+    TweenData* d = Get(id_);
+    if (!d) return;
+    std::function<Sig>& slot = d->cold.get()->*member_;
+    bool cleared = false;  // OnUpdate(nullptr) from the call itself
+    if constexpr (std::is_same_v<Sig, void()>) cleared = member_ == &TweenCold::onUpdate && !d->hasUpdate;
+    if (!slot && !cleared) slot = std::move(fn_);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  const std::function<Sig>& fn() const { return fn_; }
+
+ private:
+  TweenId id_;
+  Member member_;
+  std::function<Sig> fn_;
+};
 
 template <typename T>
 T* Resolve(ObjectId id) {
@@ -285,15 +316,23 @@ Vec4 Read(const TweenData& d) {
       if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
       break;
     case Kind::TintVia:
-      if (d.cold->colorSet) d.cold->colorSet(C(v));
+      if (d.cold->colorSet) {
+        Borrowed<void(Color)> set({d.index, d.generation}, d, &TweenCold::colorSet);
+        set.fn()(C(v));
+      }
       break;
     case Kind::FadeVia:
-      if (d.cold->colorSet && d.cold->colorGet) d.cold->colorSet(d.cold->colorGet().WithAlpha(v.x));
+      if (d.cold->colorSet && d.cold->colorGet) {
+        const Color now = d.cold->colorGet();
+        if (Get({d.index, d.generation}) != &d || !d.cold->colorSet) break;  // the getter ended it
+        Borrowed<void(Color)> set({d.index, d.generation}, d, &TweenCold::colorSet);
+        set.fn()(now.WithAlpha(v.x));
+      }
       break;
     case Kind::Value:
       if (d.cold->setter) {
-        auto fn = d.cold->setter;  // the setter may kill this tween
-        fn(v);
+        Borrowed<void(const Vec4&)> setter({d.index, d.generation}, d, &TweenCold::setter);
+        setter.fn()(v);
       }
       break;
     case Kind::Delay:
@@ -445,8 +484,10 @@ void AdvanceSequence(TweenId id, double run) {
     }
   }
   if (d->cold->onUpdate) {
-    auto fn = d->cold->onUpdate;
-    RunSafe(fn, "update");
+    {
+      Borrowed<void()> update(id, *d, &TweenCold::onUpdate);
+      RunSafe(update.fn(), "update");
+    }
     d = Get(id);
     if (!d) return;
   }

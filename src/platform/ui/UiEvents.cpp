@@ -1,5 +1,6 @@
 #include "platform/ui/UiEvents.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -47,13 +48,186 @@ struct Geometry {
   Vec2 size;
 };
 
-const Geometry& Resolve(const std::vector<Transform*>& path, std::vector<Geometry>& geo, size_t i) {
+// The screen's UI as the pick walks it, kept between picks and rebuilt only
+// when the scene's shape changed (SceneChanges): per object the components
+// the walk asks for, and per object holding canvases the range of its tree.
+// Active and enabled flags, sort orders and geometry are read at each pick.
+struct Node {
+  Transform* t = nullptr;
+  SceneObject* o = nullptr;
+  uint64_t stamp = 0;  // t's treeChanges() when built
+  uint32_t end = 0;    // one past the last node of this object's subtree
+  uint32_t depth = 0;  // below its tree's top
+  UiCanvas* canvas = nullptr;  // Get<UiCanvas>()
+  UiRect* rect = nullptr;      // Get<UiRect>()
+  uint32_t graphics = 0, graphicsEnd = 0;  // its UiGraphic components, in order
+};
+
+// An object with canvases on it that the scene walk meets (it stops below
+// one with a live canvas), in hierarchy order, with its canvases.
+struct Holder {
+  SceneObject* object = nullptr;
+  uint32_t canvases = 0, canvasesEnd = 0;
+  uint32_t begin = 0, end = 0;  // its tree's nodes
+};
+
+// One root object's tree: what the scene walk finds under it.
+struct Segment {
+  Transform* root = nullptr;
+  uint64_t stamp = 0;  // the root's treeChanges() when this was built
+  std::vector<Holder> holders;
+  std::vector<UiCanvas*> canvases;
+  std::vector<Node> nodes;
+  std::vector<UiGraphic*> graphics;
+
+  // The nodes of t's subtree; a subtree whose shape did not change since
+  // `old` was built (its node at `was`) is copied from there.
+  static constexpr uint32_t kNone = ~0u;
+  void AddTree(Transform& t, uint32_t depth, const Segment* old, uint32_t was) {
+    const auto at = uint32_t(nodes.size());
+    if (was != kNone) {
+      const Node& w = old->nodes[was];
+      if (w.stamp == t.treeChanges() && w.depth == depth) {
+        const int64_t shift = int64_t(at) - int64_t(was);
+        const int64_t gshift = int64_t(graphics.size()) - int64_t(w.graphics);
+        uint32_t gEnd = w.graphics;
+        for (uint32_t k = was; k < w.end; ++k) gEnd = std::max(gEnd, old->nodes[k].graphicsEnd);
+        graphics.insert(graphics.end(), old->graphics.begin() + w.graphics, old->graphics.begin() + gEnd);
+        for (uint32_t k = was; k < w.end; ++k) {
+          Node n = old->nodes[k];
+          n.end = uint32_t(int64_t(n.end) + shift);
+          n.graphics = uint32_t(int64_t(n.graphics) + gshift);
+          n.graphicsEnd = uint32_t(int64_t(n.graphicsEnd) + gshift);
+          nodes.push_back(n);
+        }
+        return;
+      }
+    }
+    SceneObject& o = t.object();
+    Node n;
+    n.t = &t;
+    n.o = &o;
+    n.stamp = t.treeChanges();
+    n.depth = depth;
+    n.canvas = o.Get<UiCanvas>();
+    n.rect = o.Get<UiRect>();
+    n.graphics = uint32_t(graphics.size());
+    for (size_t i = 0; i < o.componentCount(); ++i)
+      if (auto* g = ComponentCast<UiGraphic>(&o.ComponentAt(i))) graphics.push_back(g);
+    n.graphicsEnd = uint32_t(graphics.size());
+    nodes.push_back(n);
+    // The old children in order, met again in order while nothing moved.
+    uint32_t next = kNone, last = 0;
+    if (was != kNone && old->nodes[was].t == &t) {
+      next = was + 1;
+      last = old->nodes[was].end;
+    }
+    for (Transform* child : t.children()) {
+      uint32_t match = kNone;
+      for (uint32_t k = next; k != kNone && k < last; k = old->nodes[k].end) {
+        if (old->nodes[k].t == child) {
+          match = k;
+          next = old->nodes[k].end;
+          break;
+        }
+      }
+      AddTree(*child, depth + 1, old, match);
+    }
+    nodes[at].end = uint32_t(nodes.size());
+  }
+
+  // The canvases FindAll<UiCanvas>() gives that can be roots, in the same
+  // order: below an object with a live canvas every canvas is a nested one.
+  // Inactive objects are kept here and skipped at the pick.
+  void AddHolders(Transform& t, const Segment* old) {
+    SceneObject& o = t.object();
+    Holder h;
+    h.object = &o;
+    h.canvases = uint32_t(canvases.size());
+    for (size_t i = 0; i < o.componentCount(); ++i)
+      if (auto* c = ComponentCast<UiCanvas>(&o.ComponentAt(i))) canvases.push_back(c);
+    h.canvasesEnd = uint32_t(canvases.size());
+    if (h.canvasesEnd > h.canvases) {
+      h.begin = uint32_t(nodes.size());
+      AddTree(t, 0, old, old ? old->NodeOf(t) : kNone);
+      h.end = uint32_t(nodes.size());
+      holders.push_back(h);
+    }
+    if (o.Get<UiCanvas>()) return;
+    for (Transform* child : t.children()) AddHolders(*child, old);
+  }
+
+  // Where a holder's tree started in this segment (its first node).
+  uint32_t NodeOf(const Transform& t) const {
+    for (const Holder& h : holders)
+      if (h.end > h.begin && nodes[h.begin].t == &t) return h.begin;
+    return kNone;
+  }
+
+  // Built anew, reusing what `old` (the same root's last build, or null)
+  // holds of subtrees that kept their shape.
+  void Build(Transform& r, const Segment* old) {
+    root = &r;
+    stamp = r.treeChanges();
+    holders.clear();
+    canvases.clear();
+    nodes.clear();
+    graphics.clear();
+    AddHolders(r, old);
+  }
+};
+
+// Every root's segment in root order. A tree whose shape did not change since
+// its segment was built keeps it; a new root has a newer count than any kept.
+struct View {
+  bool built = false;
+  uint64_t changes = 0;
+  std::vector<Segment> segments, spare;
+
+  void Refresh() {
+    const uint64_t now = SceneChanges();
+    if (built && now == changes) return;
+    spare.swap(segments);
+    segments.clear();
+    size_t from = 0;  // the kept segments are met in root order
+    for (SceneObject* ro : RootObjects()) {
+      Transform* r = &ro->transform();
+      Segment seg;
+      const Segment* old = nullptr;
+      for (size_t k = from; k < spare.size(); ++k) {
+        if (spare[k].root != r) continue;
+        if (spare[k].stamp == r->treeChanges()) seg = std::move(spare[k]);
+        else old = &spare[k];
+        from = k + 1;
+        break;
+      }
+      if (seg.root != r) seg.Build(*r, old);
+      segments.push_back(std::move(seg));
+    }
+    spare.clear();
+    built = true;
+    changes = now;
+  }
+};
+
+View& TheView() {
+  static View v;
+  return v;
+}
+
+bool ActiveUp(const SceneObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (!t->object().activeSelf()) return false;
+  return true;
+}
+
+const Geometry& Resolve(const std::vector<const Node*>& path, std::vector<Geometry>& geo, size_t i) {
   Geometry& g = geo[i];
   if (g.resolved) return g;
-  SceneObject& o = path[i]->object();
-  g.rect = o.Get<UiRect>();
+  const Node& n = *path[i];
+  g.rect = n.rect;
   if (g.rect) {
-    const UiCanvas* own = o.Get<UiCanvas>();
+    const UiCanvas* own = n.canvas;
     if (i == 0 || (own && own->isRoot())) {
       g.size = g.rect->size();
       g.toCanvas = g.rect->ToCanvas();
@@ -77,47 +251,48 @@ struct Walk {
   Vec2 p;
   Best best;
   int64_t index = 0;
-  std::vector<Transform*> path;
+  std::vector<const Node*> path;
   std::vector<Geometry> geo;
+  std::vector<int32_t> sorts;
 };
 
-void Visit(Transform& t, int32_t sort, Walk& w) {
-  SceneObject& o = t.object();
-  if (!o.activeSelf()) return;
-  if (auto* c = o.Get<UiCanvas>(); c && c->enabled()) sort = c->sortOrder();
-  const int64_t index = ++w.index;
-  const size_t depth = w.path.size();
-  w.path.push_back(&t);
-  w.geo.emplace_back();
-  // The object's graphics in order (as GetAll gives them, without the list):
-  // the first that takes the pointer here decides.
-  for (size_t i = 0; i < o.componentCount(); ++i) {
-    Component& c = o.ComponentAt(i);
-    auto* g = ComponentCast<UiGraphic>(&c);
-    if (!g || c.destroying() || !g->enabled() || !g->pointerTarget) continue;
-    const Geometry& at = Resolve(w.path, w.geo, depth);
-    if (!at.rect) continue;
-    if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
-    if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
-    if (!w.best.object || sort > w.best.sort || (sort == w.best.sort && index > w.best.index)) {
-      w.best = {&o, sort, index};
+// One canvas's tree in hierarchy order, depth first, as a recursive walk
+// would go: an inactive object ends its subtree.
+void Visit(const Segment& v, const Holder& h, int32_t sort, Walk& w) {
+  w.path.clear();
+  w.geo.clear();
+  w.sorts.clear();
+  for (uint32_t i = h.begin; i < h.end;) {
+    const Node& n = v.nodes[i];
+    SceneObject& o = *n.o;
+    if (!o.activeSelf()) {
+      i = n.end;
+      continue;
     }
-    break;
+    w.path.resize(n.depth);
+    w.geo.resize(n.depth);
+    w.sorts.resize(n.depth);
+    int32_t own = n.depth == 0 ? sort : w.sorts.back();
+    if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
+    const int64_t index = ++w.index;
+    w.path.push_back(&n);
+    w.geo.emplace_back();
+    w.sorts.push_back(own);
+    // The object's graphics in order: the first that takes the pointer here decides.
+    for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k) {
+      UiGraphic* g = v.graphics[k];
+      if (g->destroying() || !g->enabled() || !g->pointerTarget) continue;
+      const Geometry& at = Resolve(w.path, w.geo, n.depth);
+      if (!at.rect) continue;
+      if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
+      if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
+      if (!w.best.object || own > w.best.sort || (own == w.best.sort && index > w.best.index)) {
+        w.best = {&o, own, index};
+      }
+      break;
+    }
+    ++i;
   }
-  for (Transform* child : t.children()) Visit(*child, sort, w);
-  w.path.pop_back();
-  w.geo.pop_back();
-}
-
-// The canvases FindAll<UiCanvas>() gives that can be roots, in the same
-// order: below an object with a live canvas every canvas is a nested one.
-void RootCanvases(Transform& t, std::vector<UiCanvas*>& out) {
-  SceneObject& o = t.object();
-  if (!o.activeSelf()) return;
-  for (size_t i = 0; i < o.componentCount(); ++i)
-    if (auto* c = ComponentCast<UiCanvas>(&o.ComponentAt(i))) out.push_back(c);
-  if (o.Get<UiCanvas>()) return;
-  for (Transform* child : t.children()) RootCanvases(*child, out);
 }
 
 template <typename H>
@@ -228,13 +403,20 @@ void UiEvents::SetWorldPicker(WorldPicker picker) {
 }
 
 SceneObject* UiEvents::PickUi(Vec2 p) {
-  std::vector<UiCanvas*> canvases;
-  for (SceneObject* root : RootObjects()) RootCanvases(root->transform(), canvases);
+  View& v = TheView();
+  v.Refresh();
   Walk w;
   w.p = p;
-  for (UiCanvas* c : canvases) {
-    if (!c->isRoot() || c->mode() != CanvasMode::ScreenSpace || !c->enabled()) continue;
-    Visit(c->transform(), c->sortOrder(), w);
+  for (const Segment& seg : v.segments) {
+    if (seg.holders.empty() || !seg.root->object().activeSelf()) continue;
+    for (const Holder& h : seg.holders) {
+      if (!ActiveUp(*h.object)) continue;
+      for (uint32_t k = h.canvases; k < h.canvasesEnd; ++k) {
+        UiCanvas* c = seg.canvases[k];
+        if (!c->isRoot() || c->mode() != CanvasMode::ScreenSpace || !c->enabled()) continue;
+        Visit(seg, h, c->sortOrder(), w);
+      }
+    }
   }
   return w.best.object;
 }

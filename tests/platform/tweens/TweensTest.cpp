@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -427,4 +428,62 @@ TEST_F(TweensTest, FullPoolGrowsWithOneWarning) {
   EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
   Frames(10, 0.1f);
   EXPECT_EQ(done, 20);
+}
+
+// A tween's setter, colour setter and update callback run from the slot's
+// own copy each frame without being copied; they may kill their tween, set
+// or clear its update callback, or make new tweens while they run, and
+// their captures stay whole till they return (a colour setter that killed its
+// tween used to destroy itself mid-call).
+TEST_F(TweensTest, CallbacksThatKillOrReshapeTheirOwnTweenRunWholeAndKeepTheirNext) {
+  // Captures large enough to live on the heap, read after the kill.
+  const std::string tag(64, 'x');
+  std::vector<std::string> log;
+  Tween value;
+  value = Tweens::Value(0.0f, 1.0f, 1.0f, [&, tag](float v) {
+    if (v > 0.3f) value.Kill();
+    log.push_back("value " + tag.substr(0, 1));
+  });
+  Tween tint;
+  Color seen{};
+  tint = Tweens::TintVia([&] { return seen; },
+                         [&, tag](Color c) {
+                           if (c.r > 0.3f) tint.Kill();
+                           seen = c;
+                           log.push_back("tint " + tag.substr(0, 1));
+                         },
+                         Color::white(), 1.0f);
+  int updates = 0, second = 0;
+  Tween moving = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {});
+  moving.OnUpdate([&, tag] {
+    ++updates;
+    if (updates == 3) moving.OnUpdate([&] { ++second; });
+    log.push_back("update " + tag.substr(0, 1));
+  });
+  int cleared = 0;
+  Tween quiet = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {});
+  quiet.OnUpdate([&] {
+    ++cleared;
+    quiet.OnUpdate(nullptr);
+  });
+  int kept = 0;
+  Tween steady = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {});
+  steady.OnUpdate([&] { ++kept; });
+
+  Frames(30);
+  EXPECT_FALSE(value.active());
+  EXPECT_FALSE(tint.active());
+  // Each ran every frame until its kill (about a third of a second in), then no more.
+  const auto count = [&](const char* what) { return std::count(log.begin(), log.end(), std::string(what) + " x"); };
+  EXPECT_GE(count("value"), 18);
+  EXPECT_LE(count("value"), 21);
+  EXPECT_EQ(count("tint"), count("value"));
+  // The replaced callback ran its last in the frame it replaced itself; the new one took over.
+  EXPECT_EQ(updates, 3);
+  // Left alone: every frame of the run.
+  EXPECT_GE(kept, 29);
+  EXPECT_EQ(second, kept - 3);
+  // Cleared from inside: it ran once and is not put back.
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }

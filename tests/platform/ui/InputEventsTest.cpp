@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 
 using namespace platform;
@@ -283,4 +286,138 @@ TEST(InputEvents, ThePickAgreesWithEachRectanglesOwnGeometry) {
   }
   for (size_t i = 0; i < items.size(); ++i) EXPECT_GT(picked[i], 0) << items[i].rect->object().name();
   EXPECT_GT(misses, 0);
+}
+
+namespace {
+// The pick as a walk over the whole scene at every call, each rectangle
+// asked for its own geometry: what the kept view of the UI must agree with.
+struct WalkBest {
+  SceneObject* object = nullptr;
+  int32_t sort = 0;
+  int64_t index = -1;
+};
+
+void WalkVisit(Transform& t, int32_t sort, Vec2 p, WalkBest& best, int64_t& counter) {
+  SceneObject& o = t.object();
+  if (!o.activeSelf()) return;
+  if (auto* c = o.Get<UiCanvas>(); c && c->enabled()) sort = c->sortOrder();
+  const int64_t index = ++counter;
+  for (UiGraphic* g : o.GetAll<UiGraphic>()) {
+    if (!g->enabled() || !g->pointerTarget) continue;
+    auto* r = o.Get<UiRect>();
+    if (!r || !r->ContainsScreenPoint(p) || !Mask::Shows(*g, p) || !UiGroup::AllowsPointer(*g)) continue;
+    if (!best.object || sort > best.sort || (sort == best.sort && index > best.index)) best = {&o, sort, index};
+    break;
+  }
+  for (Transform* child : t.children()) WalkVisit(*child, sort, p, best, counter);
+}
+
+SceneObject* WalkPick(Vec2 p) {
+  WalkBest best;
+  int64_t counter = 0;
+  for (UiCanvas* c : FindAll<UiCanvas>()) {
+    if (!c->isRoot() || c->mode() != CanvasMode::ScreenSpace || !c->enabled()) continue;
+    WalkVisit(c->transform(), c->sortOrder(), p, best, counter);
+  }
+  return best.object;
+}
+}  // namespace
+
+// The pick keeps its view of the canvases and their trees between picks and
+// rebuilds it only when the scene's shape changed. Over a few hundred random
+// changes (objects and canvases made, copied and destroyed, moved to other
+// parents or places among their siblings, hidden and shown, canvases and
+// graphics switched off, sort orders changed) it finds what a fresh walk
+// over the whole scene finds.
+TEST(InputEvents, ThePickFollowsEveryChangeOfTheSceneAsAFreshWalkWould) {
+  Engine::Reset();
+  std::mt19937 rng(20261230);
+  auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto real = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 1000) / 1000.0f; };
+  std::vector<Ref<SceneObject>> objects;
+  auto live = [&]() {
+    std::erase_if(objects, [](const Ref<SceneObject>& r) { return !r.get(); });
+    return objects.size();
+  };
+  auto any = [&]() -> SceneObject* { return live() ? objects[size_t(pick(int(objects.size())))].get() : nullptr; };
+  auto panel = [&](SceneObject* parent) {
+    auto& o = SceneObject::Create("panel", parent);
+    auto& r = o.Add<UiRect>();
+    r.SetAnchors({0, 0}, {0, 0});
+    r.SetPivot({0, 0});
+    r.SetAnchoredPosition({real(0, 1100), real(0, 600)});
+    r.SetSizeDelta({real(60, 500), real(60, 400)});
+    o.Add<Image>();
+    objects.emplace_back(&o);
+  };
+  for (int i = 0; i < 3; ++i) objects.emplace_back(&UiCanvas::Create("canvas", i).object());
+
+  std::vector<std::string> done;
+  int hits = 0, checks = 0;
+  for (int step = 0; step < 400; ++step) {
+    SceneObject* a = any();
+    SceneObject* b = any();
+    const int op = pick(12);
+    std::string what;
+    if (op <= 2 || !a) {
+      panel(a);
+      what = "panel";
+    } else if (op == 3) {
+      objects.emplace_back(&UiCanvas::Create("canvas", pick(5), pick(2) ? &a->transform() : nullptr).object());
+      what = "canvas";
+    } else if (op == 4) {
+      objects.emplace_back(&Clone(*a, pick(2) && b && !b->transform().IsChildOf(a->transform()) ? &b->transform() : nullptr));
+      what = "clone";
+    } else if (op == 5) {
+      if (pick(2)) DestroyNow(*a);
+      else Destroy(*a);
+      what = "destroy";
+    } else if (op == 6 && b && !b->transform().IsChildOf(a->transform())) {
+      a->transform().SetParent(pick(4) ? &b->transform() : nullptr, pick(2) == 0);
+      what = "reparent";
+    } else if (op == 7) {
+      a->transform().SetSiblingIndex(pick(3));
+      what = "sibling";
+    } else if (op == 8) {
+      a->SetActive(!a->activeSelf());
+      what = "active";
+    } else if (op == 9) {
+      if (auto* c = a->Get<UiCanvas>()) {
+        if (pick(2)) c->SetEnabled(!c->enabled());
+        else c->SetSortOrder(pick(5));
+      } else {
+        a->Add<UiCanvas>().SetSortOrder(pick(5));
+      }
+      what = "canvas switch";
+    } else if (op == 10) {
+      if (auto* g = a->Get<Image>()) {
+        if (pick(2)) g->SetEnabled(!g->enabled());
+        else g->pointerTarget = !g->pointerTarget;
+      } else if (auto* c = a->Get<UiCanvas>()) {
+        DestroyNow(*c);
+      }
+      what = "graphic";
+    } else {
+      if (auto* r = a->Get<UiRect>()) r->SetAnchoredPosition({real(0, 1100), real(0, 600)});
+      what = "move";
+    }
+    done.push_back(what);
+    if (pick(3) == 0) Step();  // pending destroys go through
+    for (int k = 0; k < 12; ++k) {
+      Vec2 p{real(0, 1334), real(0, 750)};
+      SceneObject* expected = WalkPick(p);
+      SceneObject* hit = UiEvents::PickUi(p);
+      ++checks;
+      if (expected) ++hits;
+      ASSERT_EQ(hit, expected) << "after step " << step << " (" << what << ") at " << p.x << ", " << p.y << ": "
+                               << (hit ? hit->name() : "nothing") << " against "
+                               << (expected ? expected->name() : "nothing");
+    }
+  }
+  // The changes made a scene worth checking: most points land on something, not all.
+  EXPECT_GT(hits, checks / 4);
+  EXPECT_LT(hits, checks);
+  for (const char* kind : {"panel", "canvas", "clone", "destroy", "reparent", "sibling", "active", "canvas switch",
+                           "graphic"})
+    EXPECT_NE(std::find(done.begin(), done.end(), kind), done.end()) << kind;
 }

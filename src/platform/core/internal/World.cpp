@@ -43,6 +43,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   } else {
     roots_.push_back(tp);
   }
+  Touch(*tp);
   return ref;
 }
 
@@ -63,6 +64,7 @@ SceneObject& World::CreateTemplateRoot(std::string name) {
 void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::Traits traits,
                    SceneObject::Copier copy) {
   Component& ref = *c;
+  if (owner.transform_) Touch(*owner.transform_);
   if (!ref.objectId()) ref.AssignId(Registry::Register(&ref));
   ref.owner_ = &owner;
   ref.traits_ = traits;
@@ -180,6 +182,7 @@ std::vector<Transform*>& World::RootList(const SceneObject& o) {
 }
 
 void World::RemoveFromParentList(Transform& t) {
+  Touch(t);
   auto& list = t.parent_ ? t.parent_->children_ : RootList(t.object());
   // Scene unloads remove from the front, Clear from the back: both are quick.
   if (!list.empty() && list.front() == &t) {
@@ -213,6 +216,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     roots_.push_back(&t);
   }
   (void)wasTemplate;
+  Touch(t);
   if (worldPositionStays) {
     t.SetPosition(wp);
     t.SetRotation(wr);
@@ -252,6 +256,7 @@ void World::DestroyTree(SceneObject& o) {
   std::vector<SceneObject*> tree;
   CollectTree(o, tree);
   for (SceneObject* s : tree) s->destroying_ = true;
+  Touch(*o.transform_);
   ObjectId rootId = o.objectId();
   if (o.activeInHierarchy()) DeactivateTree(o);
   if (Registry::Resolve(rootId) != &o) return;
@@ -284,6 +289,7 @@ void World::DestroyTree(SceneObject& o) {
       Component& c = *s->components_[i].component;
       if (c.destroying_) continue;
       c.destroying_ = true;
+      Touch(*s->transform_);
       if (c.created_) Safe(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     }
   }
@@ -314,9 +320,11 @@ void World::DestroyComponentNow(Component& c) {
   Deactivate(c);
   if (Registry::Resolve(id) != &c || c.destroying_) return;  // its hook destroyed it
   c.destroying_ = true;
+  Touch(*c.owner_->transform_);
   if (c.created_) Safe(c, "OnDestroyed", [&] { c.OnDestroyed(); });
   if (Registry::Resolve(id) != &c) return;
   Forget(c);
+  Touch(*c.owner_->transform_);
   auto& comps = c.owner_->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& s) { return s.component.get() == &c; });
   if (it != comps.end()) comps.erase(it);

@@ -52,6 +52,14 @@ class World {
   void Compact();
 
   const std::vector<Transform*>& roots() const { return roots_; }
+  // See SceneChanges() in SceneObject.h.
+  static uint64_t changes() { return changes_; }
+  // A change of the shape of t's subtree: counted, and the count kept on t
+  // and each of its ancestors.
+  static void Touch(const Transform& t) {
+    const uint64_t now = ++changes_;
+    for (const Transform* p = &t; p; p = p->parent_) p->treeStamp_ = now;
+  }
   void VisitComponents(bool includeInactive, const std::function<void(Component&)>& fn) const;
 
   // Runs one hook; an exception out of it is logged with the object's name
@@ -78,6 +86,7 @@ class World {
   void GoLive(Component& c);
   void Deactivate(Component& c);
 
+  static inline uint64_t changes_ = 0;
   std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
   std::vector<Transform*> roots_;
   std::vector<Transform*> templates_;
