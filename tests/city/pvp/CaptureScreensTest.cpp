@@ -24,12 +24,15 @@
 #include "platform/testing/HttpTestServer.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
 #include "profile/UserBattleLog.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
+#include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
@@ -242,6 +245,58 @@ TEST_F(CaptureScreens, ScoringAndTimersAfterAWinAndALoss) {
   const int32_t points = GameData::captureAttackPoint();
   result.StartAnimation(true);
   EXPECT_EQ(GameData::captureAttackPoint(), points);
+}
+
+// The result panel: both sides and the banner of a loss, the frame grown
+// to 400 and faded in, and the close button ignored until then.
+TEST_F(CaptureScreens, TheResultPanelShowsBothSidesAndClosesOnlyWhenDone) {
+  auto& resultObject = platform::SceneObject::Create("result");
+  auto& result = resultObject.Add<CapturePvpResultHandler>();
+  auto label = [&](const char* name) {
+    return platform::Ref<platform::Label>(&platform::SceneObject::Create(name, &resultObject).Add<platform::Label>());
+  };
+  auto part = [&](const char* name) {
+    return platform::Ref<platform::SceneObject>(&platform::SceneObject::Create(name, &resultObject));
+  };
+  result.group = part("group");
+  result.group->SetActive(false);
+  result.winGroup = part("win");
+  result.loseGroup = part("lose");
+  result.canvasGroup = platform::Ref<platform::UiGroup>(&platform::SceneObject::Create("contents", &resultObject).Add<platform::UiGroup>());
+  result.frame = platform::Ref<platform::UiRect>(&platform::SceneObject::Create("frame", &resultObject).Add<platform::UiRect>());
+  result.frame->SetSizeDelta({300, 50});
+  result.playerName = label("me");
+  result.playerLevel = label("my level");
+  result.enemyName = label("them");
+  result.enemyLevel = label("their level");
+  result.rewardText = label("reward");
+  auto pvp = std::make_shared<CaptureMapPvpData>();
+  pvp->id = 1;
+  pvp->playerName = "Def";
+  pvp->level = 44;
+  GameData::capturePvpLocationData = pvp;
+  const int32_t score = Formula::getCaptureAttackScoreByDP(false, 0);
+  result.StartAnimation(false);
+  EXPECT_TRUE(result.group->activeSelf());
+  EXPECT_FALSE(result.winGroup->activeSelf());
+  EXPECT_TRUE(result.loseGroup->activeSelf());
+  EXPECT_EQ(result.canvasGroup->alpha(), 0.0f);
+  EXPECT_EQ(result.playerName->text(), "Ann");
+  EXPECT_EQ(result.playerLevel->text(), "Lv. " + std::to_string(GameData::level()));
+  EXPECT_EQ(result.enemyName->text(), "Def");
+  EXPECT_EQ(result.enemyLevel->text(), "Lv. 44");
+  EXPECT_EQ(result.rewardText->text(), Formula::IntToScoreFormatString(score));
+  EXPECT_EQ(result.rewardText->text().substr(0, 2), "- ");
+  Run(0.5);
+  result.CloseButton();  // still animating
+  EXPECT_TRUE(result.group->activeSelf());
+  Run(1.0);
+  EXPECT_TRUE(result._isDone);
+  EXPECT_NEAR(result.frame->sizeDelta().y, 400.0f, 0.01f);
+  EXPECT_EQ(result.frame->sizeDelta().x, 300.0f);
+  EXPECT_EQ(result.canvasGroup->alpha(), 1.0f);
+  result.CloseButton();
+  EXPECT_FALSE(result.group->activeSelf());
 }
 
 TEST_F(CaptureScreens, EnteringABattleSnapshotsTheDefender) {
