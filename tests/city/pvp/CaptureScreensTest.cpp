@@ -31,6 +31,7 @@
 #include "profile/SaveDataManager.h"
 #include "profile/UserBattleLog.h"
 #include "profile/UserCaptureLocation.h"
+#include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
 #include "rules/Formula.h"
 #include "rules/StaticHelper.h"
@@ -154,6 +155,87 @@ TEST_F(CaptureScreens, BattleLogKeysAgesAndExpiry) {
   const double back = (platform::Clock::Now() - fake).TotalSeconds();
   EXPECT_GE(back, 300);
   EXPECT_LE(back, 1799);
+}
+
+// A listed row of each kind, the new marks and the map's marker, and a
+// defence time after an event under two seconds old.
+TEST_F(CaptureScreens, BattleLogRowsAndTheNewEntryMarker) {
+  CaptureViewBattleLogBoxData& row = *log->boxes[0];
+  auto part = [&](const char* name) {
+    return platform::Ref<platform::SceneObject>(&platform::SceneObject::Create(name, &row.object()));
+  };
+  auto label = [&](const char* name) {
+    return platform::Ref<platform::Label>(&platform::SceneObject::Create(name, &row.object()).Add<platform::Label>());
+  };
+  row.winGroup = part("win");
+  row.loseGroup = part("lose");
+  row.newGroup = part("new");
+  row.attackScoreGroup = part("score group");
+  row.scoreText = label("score");
+  row.titleText = label("title");
+  row.nameText = label("name");
+  row.levelText = label("level");
+  log->tips = platform::Ref<platform::SceneObject>(&platform::SceneObject::Create("tips"));
+  log->tips->SetActive(false);
+  // Clearing an empty log: nothing listed, the marker hidden.
+  log->ClearBattleLogButton();
+  EXPECT_FALSE(row.object().activeSelf());
+  EXPECT_FALSE(log->tips->activeSelf());
+
+  UserCaptureLocation where;
+  where.setPlayerName("Bob");
+  where.setLevel(12);
+  log->AddBattleLog(where, true, false, -3, platform::Clock::Now().AddSeconds(-10));
+  EXPECT_TRUE(log->tips->activeSelf());
+  CaptureRankData attacker;
+  attacker.name = "Cy";
+  attacker.level = 7;
+  log->AddBattleLog(attacker, false, true, 9, platform::Clock::Now().AddSeconds(-5));
+  log->OpenButton();
+  EXPECT_FALSE(log->tips->activeSelf());  // everything listed is seen
+  ASSERT_EQ(log->boxes.size(), 2u);
+  struct Case {
+    std::string name, level, title;
+    bool win, score;
+    float y;
+  };
+  const Case cases[] = {{"Cy", "Lv. 7", "t1089", true, false, -75}, {"Bob", "Lv. 12", "t1088", false, true, -92}};
+  for (size_t n = 0; n < 2; ++n) {
+    const CaptureViewBattleLogBoxData& box = *log->boxes[n];
+    const Case& c = cases[n];
+    EXPECT_EQ(box.nameText->text(), c.name) << n;
+    EXPECT_EQ(box.levelText->text(), c.level) << n;
+    EXPECT_EQ(box.titleText->text(), c.title) << n;
+    EXPECT_EQ(box.winGroup->activeSelf(), c.win) << n;
+    EXPECT_EQ(box.loseGroup->activeSelf(), !c.win) << n;
+    EXPECT_EQ(box.attackScoreGroup->activeSelf(), c.score) << n;
+    EXPECT_EQ((c.win ? box.winGroup : box.loseGroup)->transform().localPosition().y, c.y) << n;
+    EXPECT_TRUE(box.newGroup->activeSelf()) << n;
+  }
+  EXPECT_EQ(log->boxes[1]->scoreText->text(), "- 3");
+  // Listed once, the rows are no longer new.
+  log->Refresh();
+  for (size_t n = 0; n < 2; ++n) EXPECT_FALSE(log->boxes[n]->newGroup->activeSelf()) << n;
+
+  // The newest event under two seconds old: the invented time is 1 s before now.
+  GameData::localUserBattleLogMap->clear();
+  log->AddBattleLog(where, true, true, 1, platform::Clock::Now().AddSeconds(-1.5));
+  const double back = (platform::Clock::Now() - CaptureViewBattleLogHandler::getFakeDateTime()).TotalSeconds();
+  EXPECT_NEAR(back, 1.0, 1e-6);
+  // A log without its first row to copy lists nothing and says so.
+  CaptureViewBattleLogHandler& bare = platform::SceneObject::Create("bare log").Add<CaptureViewBattleLogHandler>();
+  const size_t errors = platform::Log::Count(platform::LogLevel::Error);
+  bare.Refresh();
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors + 1);
+  EXPECT_TRUE(bare.boxes.empty());
+  // A last quit 10 s ago: strictly after it and at least 1 s before now.
+  GameData::localUserBattleLogMap->clear();
+  GameData::localPlayerInfoMap->at(0)->setUserLastLoginTick(platform::Clock::Now().AddSeconds(-10).Ticks());
+  for (int i = 0; i < 20; ++i) {
+    const double gap = (platform::Clock::Now() - CaptureViewBattleLogHandler::getFakeDateTime()).TotalSeconds();
+    EXPECT_GE(gap, 1.0);
+    EXPECT_LE(gap, 9.0);
+  }
 }
 
 TEST_F(CaptureScreens, DefenceSimulationTable) {
