@@ -36,6 +36,7 @@
 #include "profile/SaveDataManager.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
+#include "profile/UserUnlockItem.h"
 #include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
@@ -314,6 +315,63 @@ TEST_F(RankPanels, TheLeaderboardsPaintTheirButtonsAndTheOwnRow) {
   EXPECT_EQ(boards->viewButtons[1]->color(), local);
   RunUntil(idle, 3.0);
   EXPECT_GT(server.Requests().size(), before);
+}
+
+// The capture leaderboard's defenders board: the own row's full team DP and
+// level, a row's defender icons by slot, and the icon selector's close.
+TEST_F(RankPanels, TheCaptureDefendersBoardShowsTeamsAndTheFullOwnValues) {
+  platform::HttpTestServer server;
+  UseTestServer(server);
+  server.On("/pelmo/capturemaprank_submit.php", {.status = 500, .body = "error"});
+  auto part = [](const char* name, platform::SceneObject& parent) {
+    return platform::Ref<platform::SceneObject>(&platform::SceneObject::Create(name, &parent));
+  };
+  std::vector<CaptureViewRankBoxData*> rows{capture->playerData.get()};
+  for (auto& box : capture->boxes) rows.push_back(box.get());
+  for (CaptureViewRankBoxData* box : rows) {
+    box->levelText = Make<platform::Label>("level", &box->object());
+    box->dpText = Make<platform::Label>("dp", &box->object());
+    box->attackerGroup = part("attacker", box->object());
+    box->defenderGroup = part("defender", box->object());
+    for (auto& icon : box->defenderIcons) icon = Make<platform::Image>("defender", &box->object());
+  }
+  capture->selectCharacterIconView = part("icons", capture->object());
+  GameData::localCaptureDefenderMap->at(0)->setLevel(50000);  // 150000 DP in each of two slots
+  GameData::localCaptureDefenderTeamMap->at(2)->setAssignId(0);
+  GameData::TestAddLevel(130 - GameData::level());
+  capture->StartButton();
+  RunUntil([&] { return !capture->IsLoading(); }, 3.0);
+  capture->PressedSubViewButton(1);
+  CaptureViewRankBoxData& own = *capture->playerData;
+  EXPECT_EQ(own.dpText->text(), "Dp: " + std::to_string(GameData::TotalCaptureTeamDp()));
+  EXPECT_GT(GameData::TotalCaptureTeamDp(), 100000);
+  EXPECT_EQ(own.levelText->text(), "Lv. 130");
+  EXPECT_FALSE(own.attackerGroup->activeSelf());
+  EXPECT_TRUE(own.defenderGroup->activeSelf());
+  const bool ownSlots[] = {true, false, true, false};
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(own.defenderIcons[k]->enabled(), ownSlots[k]) << k;
+  RunUntil([&] { return !capture->IsLoading(); }, 3.0);
+
+  capture->SetupData("9,Zed,5,44,1,2,3,3,7,-1,-1,1,1,1,1,1,0,0,0,0;end");
+  const CaptureViewRankBoxData& row = *capture->boxes[0];
+  EXPECT_TRUE(row.object().activeSelf());
+  EXPECT_EQ(row.dpText->text(), "Dp: 5");
+  EXPECT_EQ(row.levelText->text(), "Lv. 3");
+  EXPECT_TRUE(row.defenderGroup->activeSelf());
+  EXPECT_FALSE(row.attackerGroup->activeSelf());
+  const bool rowSlots[] = {true, true, false, false};
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(row.defenderIcons[k]->enabled(), rowSlots[k]) << k;
+  EXPECT_FALSE(capture->boxes[1]->object().activeSelf());
+
+  // The selector closes on its own button and with the panel.
+  capture->StartSelectCharacterIconButton();
+  EXPECT_TRUE(capture->selectCharacterIconView->activeSelf());
+  capture->CloseSelectCharacterButton();
+  EXPECT_FALSE(capture->selectCharacterIconView->activeSelf());
+  capture->StartSelectCharacterIconButton();
+  capture->CloseButton();
+  EXPECT_FALSE(capture->selectCharacterIconView->activeSelf());
+  EXPECT_FALSE(capture->IsLoading());
 }
 
 }  // namespace
