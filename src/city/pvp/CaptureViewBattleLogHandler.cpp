@@ -5,6 +5,7 @@
 #include "city/pvp/PvpSprites.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameText.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/device/Clock.h"
@@ -125,7 +126,10 @@ void CaptureViewBattleLogHandler::Refresh() {
   const std::vector<int32_t> order = Formula::SortingDictionaryByDoubleValue(keys, ages, SortingLayer::Lower);
   for (size_t n = 0; n < order.size(); ++n) {
     if (boxes.size() <= n) {
-      if (boxes.empty() || !boxes[0]) break;
+      if (boxes.empty() || !boxes[0]) {
+        platform::Log::Errorf("CaptureViewBattleLogHandler: no first row to copy; {} entries not listed", order.size());
+        break;
+      }
       platform::SceneObject& copy =
           platform::Clone(boxes[0]->object(), scrollRectOption ? &scrollRectOption->transform() : nullptr);
       copy.transform().SetLocalScale({1, 1, 1});

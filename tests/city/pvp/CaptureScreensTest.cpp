@@ -24,12 +24,16 @@
 #include "platform/testing/HttpTestServer.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
 #include "profile/UserBattleLog.h"
 #include "profile/UserCaptureLocation.h"
+#include "profile/UserPlayerInfo.h"
 #include "profile/UserProfile.h"
+#include "rules/Formula.h"
 #include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
@@ -153,6 +157,87 @@ TEST_F(CaptureScreens, BattleLogKeysAgesAndExpiry) {
   EXPECT_LE(back, 1799);
 }
 
+// A listed row of each kind, the new marks and the map's marker, and a
+// defence time after an event under two seconds old.
+TEST_F(CaptureScreens, BattleLogRowsAndTheNewEntryMarker) {
+  CaptureViewBattleLogBoxData& row = *log->boxes[0];
+  auto part = [&](const char* name) {
+    return platform::Ref<platform::SceneObject>(&platform::SceneObject::Create(name, &row.object()));
+  };
+  auto label = [&](const char* name) {
+    return platform::Ref<platform::Label>(&platform::SceneObject::Create(name, &row.object()).Add<platform::Label>());
+  };
+  row.winGroup = part("win");
+  row.loseGroup = part("lose");
+  row.newGroup = part("new");
+  row.attackScoreGroup = part("score group");
+  row.scoreText = label("score");
+  row.titleText = label("title");
+  row.nameText = label("name");
+  row.levelText = label("level");
+  log->tips = platform::Ref<platform::SceneObject>(&platform::SceneObject::Create("tips"));
+  log->tips->SetActive(false);
+  // Clearing an empty log: nothing listed, the marker hidden.
+  log->ClearBattleLogButton();
+  EXPECT_FALSE(row.object().activeSelf());
+  EXPECT_FALSE(log->tips->activeSelf());
+
+  UserCaptureLocation where;
+  where.setPlayerName("Bob");
+  where.setLevel(12);
+  log->AddBattleLog(where, true, false, -3, platform::Clock::Now().AddSeconds(-10));
+  EXPECT_TRUE(log->tips->activeSelf());
+  CaptureRankData attacker;
+  attacker.name = "Cy";
+  attacker.level = 7;
+  log->AddBattleLog(attacker, false, true, 9, platform::Clock::Now().AddSeconds(-5));
+  log->OpenButton();
+  EXPECT_FALSE(log->tips->activeSelf());  // everything listed is seen
+  ASSERT_EQ(log->boxes.size(), 2u);
+  struct Case {
+    std::string name, level, title;
+    bool win, score;
+    float y;
+  };
+  const Case cases[] = {{"Cy", "Lv. 7", "t1089", true, false, -75}, {"Bob", "Lv. 12", "t1088", false, true, -92}};
+  for (size_t n = 0; n < 2; ++n) {
+    const CaptureViewBattleLogBoxData& box = *log->boxes[n];
+    const Case& c = cases[n];
+    EXPECT_EQ(box.nameText->text(), c.name) << n;
+    EXPECT_EQ(box.levelText->text(), c.level) << n;
+    EXPECT_EQ(box.titleText->text(), c.title) << n;
+    EXPECT_EQ(box.winGroup->activeSelf(), c.win) << n;
+    EXPECT_EQ(box.loseGroup->activeSelf(), !c.win) << n;
+    EXPECT_EQ(box.attackScoreGroup->activeSelf(), c.score) << n;
+    EXPECT_EQ((c.win ? box.winGroup : box.loseGroup)->transform().localPosition().y, c.y) << n;
+    EXPECT_TRUE(box.newGroup->activeSelf()) << n;
+  }
+  EXPECT_EQ(log->boxes[1]->scoreText->text(), "- 3");
+  // Listed once, the rows are no longer new.
+  log->Refresh();
+  for (size_t n = 0; n < 2; ++n) EXPECT_FALSE(log->boxes[n]->newGroup->activeSelf()) << n;
+
+  // The newest event under two seconds old: the invented time is 1 s before now.
+  GameData::localUserBattleLogMap->clear();
+  log->AddBattleLog(where, true, true, 1, platform::Clock::Now().AddSeconds(-1.5));
+  const double back = (platform::Clock::Now() - CaptureViewBattleLogHandler::getFakeDateTime()).TotalSeconds();
+  EXPECT_NEAR(back, 1.0, 1e-6);
+  // A log without its first row to copy lists nothing and says so.
+  CaptureViewBattleLogHandler& bare = platform::SceneObject::Create("bare log").Add<CaptureViewBattleLogHandler>();
+  const size_t errors = platform::Log::Count(platform::LogLevel::Error);
+  bare.Refresh();
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors + 1);
+  EXPECT_TRUE(bare.boxes.empty());
+  // A last quit 10 s ago: strictly after it and at least 1 s before now.
+  GameData::localUserBattleLogMap->clear();
+  GameData::localPlayerInfoMap->at(0)->setUserLastLoginTick(platform::Clock::Now().AddSeconds(-10).Ticks());
+  for (int i = 0; i < 20; ++i) {
+    const double gap = (platform::Clock::Now() - CaptureViewBattleLogHandler::getFakeDateTime()).TotalSeconds();
+    EXPECT_GE(gap, 1.0);
+    EXPECT_LE(gap, 9.0);
+  }
+}
+
 TEST_F(CaptureScreens, DefenceSimulationTable) {
   const int64_t me = P::PlayerId();
   GameData::TestAddLevel(30 - GameData::level());
@@ -242,6 +327,58 @@ TEST_F(CaptureScreens, ScoringAndTimersAfterAWinAndALoss) {
   const int32_t points = GameData::captureAttackPoint();
   result.StartAnimation(true);
   EXPECT_EQ(GameData::captureAttackPoint(), points);
+}
+
+// The result panel: both sides and the banner of a loss, the frame grown
+// to 400 and faded in, and the close button ignored until then.
+TEST_F(CaptureScreens, TheResultPanelShowsBothSidesAndClosesOnlyWhenDone) {
+  auto& resultObject = platform::SceneObject::Create("result");
+  auto& result = resultObject.Add<CapturePvpResultHandler>();
+  auto label = [&](const char* name) {
+    return platform::Ref<platform::Label>(&platform::SceneObject::Create(name, &resultObject).Add<platform::Label>());
+  };
+  auto part = [&](const char* name) {
+    return platform::Ref<platform::SceneObject>(&platform::SceneObject::Create(name, &resultObject));
+  };
+  result.group = part("group");
+  result.group->SetActive(false);
+  result.winGroup = part("win");
+  result.loseGroup = part("lose");
+  result.canvasGroup = platform::Ref<platform::UiGroup>(&platform::SceneObject::Create("contents", &resultObject).Add<platform::UiGroup>());
+  result.frame = platform::Ref<platform::UiRect>(&platform::SceneObject::Create("frame", &resultObject).Add<platform::UiRect>());
+  result.frame->SetSizeDelta({300, 50});
+  result.playerName = label("me");
+  result.playerLevel = label("my level");
+  result.enemyName = label("them");
+  result.enemyLevel = label("their level");
+  result.rewardText = label("reward");
+  auto pvp = std::make_shared<CaptureMapPvpData>();
+  pvp->id = 1;
+  pvp->playerName = "Def";
+  pvp->level = 44;
+  GameData::capturePvpLocationData = pvp;
+  const int32_t score = Formula::getCaptureAttackScoreByDP(false, 0);
+  result.StartAnimation(false);
+  EXPECT_TRUE(result.group->activeSelf());
+  EXPECT_FALSE(result.winGroup->activeSelf());
+  EXPECT_TRUE(result.loseGroup->activeSelf());
+  EXPECT_EQ(result.canvasGroup->alpha(), 0.0f);
+  EXPECT_EQ(result.playerName->text(), "Ann");
+  EXPECT_EQ(result.playerLevel->text(), "Lv. " + std::to_string(GameData::level()));
+  EXPECT_EQ(result.enemyName->text(), "Def");
+  EXPECT_EQ(result.enemyLevel->text(), "Lv. 44");
+  EXPECT_EQ(result.rewardText->text(), Formula::IntToScoreFormatString(score));
+  EXPECT_EQ(result.rewardText->text().substr(0, 2), "- ");
+  Run(0.5);
+  result.CloseButton();  // still animating
+  EXPECT_TRUE(result.group->activeSelf());
+  Run(1.0);
+  EXPECT_TRUE(result._isDone);
+  EXPECT_NEAR(result.frame->sizeDelta().y, 400.0f, 0.01f);
+  EXPECT_EQ(result.frame->sizeDelta().x, 300.0f);
+  EXPECT_EQ(result.canvasGroup->alpha(), 1.0f);
+  result.CloseButton();
+  EXPECT_FALSE(result.group->activeSelf());
 }
 
 TEST_F(CaptureScreens, EnteringABattleSnapshotsTheDefender) {

@@ -12,6 +12,8 @@
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
 #include "city/pvp/LoginRanking.h"
+#include "city/pvp/PvpPanelParts.h"
+#include "city/pvp/PvpSprites.h"
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/ScoreServerProtocol.h"
@@ -20,18 +22,21 @@
 #include "platform/base/Random.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/HttpTestServer.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
 #include "profile/SaveDataManager.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserProfile.h"
+#include "profile/UserUnlockItem.h"
 #include "rules/StaticHelper.h"
 #include "tables/GameDatabase.h"
 #include "tables/shooter/VelkDatabase.h"
@@ -237,6 +242,136 @@ TEST_F(RankPanels, FailingSlowAndReorderedReplies) {
   ASSERT_EQ(capture->_captureRankData.size(), 1u);
   EXPECT_EQ(capture->boxes[0]->nameText->text(), "Zed");
   EXPECT_EQ(capture->playerData->rankText->text(), "40");
+}
+
+// The leaderboard panel's buttons, the player's own gambler value in full
+// 64 bits, an icon change on the player's rows, and a reopen that keeps
+// the view and board.
+TEST_F(RankPanels, TheLeaderboardsPaintTheirButtonsAndTheOwnRow) {
+  platform::HttpTestServer server;
+  UseTestServer(server);
+  for (const char* board : {"citylevel", "gambler"})
+    server.On(std::string("/pelmo/") + board + "_submit.php", {.status = 500, .body = "error"});
+  const platform::Color grey{0.5f, 0.5f, 0.5f}, world{1, 0, 0}, local{0, 1, 0}, bgWorld{0, 0, 1}, bgLocal{1, 1, 0};
+  boards->disableColor = grey;
+  boards->globleColor = world;
+  boards->LocalColor = local;
+  boards->bgGlobleColor = bgWorld;
+  boards->bgLocalColor = bgLocal;
+  boards->subColors = {{0.1f, 0, 0}, {0.2f, 0, 0}, {0.3f, 0, 0}, {0.4f, 0, 0}};
+  auto& root = boards->object();
+  for (int i = 0; i < 2; ++i) boards->viewButtons.push_back(Make<platform::Image>("view", &root));
+  for (int i = 0; i < 4; ++i) boards->supButtons.push_back(Make<platform::Image>("board", &root));
+  boards->frameBackground = Make<platform::Image>("frame", &root);
+  boards->playerData->valueText = Make<platform::Label>("value", &boards->playerData->object());
+  boards->playerData->IconImage = Make<platform::Image>("icon", &boards->playerData->object());
+  for (auto& box : boards->boxes) box->IconImage = Make<platform::Image>("icon", &box->object());
+  GameData::SetCountingData(CountingDataType::StockRevenue, (int64_t(1) << 31) - 1);
+  GameData::SetCountingData(CountingDataType::SlotMachineRevenue, 1);
+  auto idle = [&] { return !boards->IsLoading(); };
+
+  boards->StartButton();
+  RunUntil(idle, 3.0);
+  ASSERT_FALSE(boards->IsLoading());
+  EXPECT_EQ(boards->viewButtons[0]->color(), world);
+  EXPECT_EQ(boards->viewButtons[1]->color(), grey);
+  EXPECT_EQ(boards->frameBackground->color(), bgWorld);
+  boards->PressedSubViewButton(2);
+  EXPECT_EQ(boards->playerData->valueText->text(), "2147483648");
+  EXPECT_EQ(boards->playerData->rankText->text(), "_");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(boards->supButtons[size_t(i)]->color(), i == 2 ? boards->subColors[2] : grey) << i;
+  // While loading a press is ignored.
+  boards->PressedViewButton(1);
+  EXPECT_EQ(boards->currentView, 0);
+  RunUntil(idle, 3.0);
+  boards->PressedViewButton(1);
+  EXPECT_EQ(boards->viewButtons[0]->color(), grey);
+  EXPECT_EQ(boards->viewButtons[1]->color(), local);
+  EXPECT_EQ(boards->frameBackground->color(), bgLocal);
+  RunUntil(idle, 3.0);
+
+  // A new icon lands on the own row and the player's listed row only.
+  boards->boxes[0]->id = P::PlayerId();
+  boards->boxes[1]->id = 5;
+  auto old = std::make_shared<platform::Sprite>();
+  for (auto* image : {boards->playerData->IconImage.get(), boards->boxes[0]->IconImage.get(),
+                      boards->boxes[1]->IconImage.get()})
+    image->SetSprite(old);
+  boards->ChangeCharacterIconButton(4);
+  EXPECT_NE(boards->playerData->IconImage->sprite(), old);
+  EXPECT_EQ(boards->playerData->IconImage->sprite(), PvpSprites::CharacterIcon(4));
+  EXPECT_NE(boards->boxes[0]->IconImage->sprite(), old);
+  EXPECT_EQ(boards->boxes[1]->IconImage->sprite(), old);
+  EXPECT_EQ(PvpPanelParts::OwnIcon(), 4);
+
+  // Closed and reopened: the same view and board, submitted again.
+  boards->CloseButton();
+  const size_t before = server.Requests().size();
+  boards->StartButton();
+  EXPECT_EQ(boards->currentView, 1);
+  EXPECT_EQ(boards->currentSubView, 2);
+  EXPECT_EQ(boards->supButtons[2]->color(), boards->subColors[2]);
+  EXPECT_EQ(boards->viewButtons[1]->color(), local);
+  RunUntil(idle, 3.0);
+  EXPECT_GT(server.Requests().size(), before);
+}
+
+// The capture leaderboard's defenders board: the own row's full team DP and
+// level, a row's defender icons by slot, and the icon selector's close.
+TEST_F(RankPanels, TheCaptureDefendersBoardShowsTeamsAndTheFullOwnValues) {
+  platform::HttpTestServer server;
+  UseTestServer(server);
+  server.On("/pelmo/capturemaprank_submit.php", {.status = 500, .body = "error"});
+  auto part = [](const char* name, platform::SceneObject& parent) {
+    return platform::Ref<platform::SceneObject>(&platform::SceneObject::Create(name, &parent));
+  };
+  std::vector<CaptureViewRankBoxData*> rows{capture->playerData.get()};
+  for (auto& box : capture->boxes) rows.push_back(box.get());
+  for (CaptureViewRankBoxData* box : rows) {
+    box->levelText = Make<platform::Label>("level", &box->object());
+    box->dpText = Make<platform::Label>("dp", &box->object());
+    box->attackerGroup = part("attacker", box->object());
+    box->defenderGroup = part("defender", box->object());
+    for (auto& icon : box->defenderIcons) icon = Make<platform::Image>("defender", &box->object());
+  }
+  capture->selectCharacterIconView = part("icons", capture->object());
+  GameData::localCaptureDefenderMap->at(0)->setLevel(50000);  // 150000 DP in each of two slots
+  GameData::localCaptureDefenderTeamMap->at(2)->setAssignId(0);
+  GameData::TestAddLevel(130 - GameData::level());
+  capture->StartButton();
+  RunUntil([&] { return !capture->IsLoading(); }, 3.0);
+  capture->PressedSubViewButton(1);
+  CaptureViewRankBoxData& own = *capture->playerData;
+  EXPECT_EQ(own.dpText->text(), "Dp: " + std::to_string(GameData::TotalCaptureTeamDp()));
+  EXPECT_GT(GameData::TotalCaptureTeamDp(), 100000);
+  EXPECT_EQ(own.levelText->text(), "Lv. 130");
+  EXPECT_FALSE(own.attackerGroup->activeSelf());
+  EXPECT_TRUE(own.defenderGroup->activeSelf());
+  const bool ownSlots[] = {true, false, true, false};
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(own.defenderIcons[k]->enabled(), ownSlots[k]) << k;
+  RunUntil([&] { return !capture->IsLoading(); }, 3.0);
+
+  capture->SetupData("9,Zed,5,44,1,2,3,3,7,-1,-1,1,1,1,1,1,0,0,0,0;end");
+  const CaptureViewRankBoxData& row = *capture->boxes[0];
+  EXPECT_TRUE(row.object().activeSelf());
+  EXPECT_EQ(row.dpText->text(), "Dp: 5");
+  EXPECT_EQ(row.levelText->text(), "Lv. 3");
+  EXPECT_TRUE(row.defenderGroup->activeSelf());
+  EXPECT_FALSE(row.attackerGroup->activeSelf());
+  const bool rowSlots[] = {true, true, false, false};
+  for (size_t k = 0; k < 4; ++k) EXPECT_EQ(row.defenderIcons[k]->enabled(), rowSlots[k]) << k;
+  EXPECT_FALSE(capture->boxes[1]->object().activeSelf());
+
+  // The selector closes on its own button and with the panel.
+  capture->StartSelectCharacterIconButton();
+  EXPECT_TRUE(capture->selectCharacterIconView->activeSelf());
+  capture->CloseSelectCharacterButton();
+  EXPECT_FALSE(capture->selectCharacterIconView->activeSelf());
+  capture->StartSelectCharacterIconButton();
+  capture->CloseButton();
+  EXPECT_FALSE(capture->selectCharacterIconView->activeSelf());
+  EXPECT_FALSE(capture->IsLoading());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // as tables of cases over a new player's live state.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "CityFixture.h"
@@ -262,6 +263,16 @@ TEST_F(FormulaTest, CaptureBossAndScores) {
   GameData::localCaptureDefenderMap->at(0)->setLevel(82);
   ASSERT_EQ(GameData::TotalCaptureTeamDp(), 250);
   EXPECT_EQ(Formula::getCaptureAttackScoreByDP(false, 250), -3);  // ceil(2.5)
+  // 100 exactly costs 1, one more costs 2: boss 4 with defender 0 at 32, then
+  // defender 0 at 27 and defender 1 at 2 (81 + 16).
+  GameData::localCaptureDefenderMap->at(0)->setLevel(32);
+  ASSERT_EQ(GameData::TotalCaptureTeamDp(), 100);
+  EXPECT_EQ(Formula::getCaptureAttackScoreByDP(false, 0), -1);
+  GameData::localCaptureDefenderMap->at(0)->setLevel(27);
+  GameData::localCaptureDefenderMap->at(1)->setLevel(2);
+  std::next(GameData::localCaptureDefenderTeamMap->begin())->second->setAssignId(1);
+  ASSERT_EQ(GameData::TotalCaptureTeamDp(), 101);
+  EXPECT_EQ(Formula::getCaptureAttackScoreByDP(false, 0), -2);
   EXPECT_EQ(Formula::getCaptureRewardTime(), 21600);
   EXPECT_EQ(Formula::getCaptureAttackTime(), 3600);
 }
