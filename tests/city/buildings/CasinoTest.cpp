@@ -336,5 +336,43 @@ TEST_F(Casino, ReelsStopOneAfterAnotherThenSlowDown) {
   EXPECT_EQ(GameData::coin(), 900 + payout);
 }
 
+TEST_F(Casino, SlotReelLayoutAndTheBetHeldDuringASpin) {
+  Money(1000);
+  View().group->SetActive(true);
+  Slot().OpenButton();
+  Slot().SwitchSelectedCoinButton(2);
+  // A fresh reel: icons 80 apart from -80, the result on the third, each showing its symbol.
+  for (auto& reel : Slot().machineBoxes) {
+    EXPECT_EQ(reel->currentIndex, 2);
+    EXPECT_EQ(reel->movePoint->transform().localPosition().y, 0.0f);
+    ASSERT_EQ(reel->slotsItemIds.size(), reel->slotsIcons.size());
+    for (size_t i = 0; i < reel->slotsIcons.size(); ++i) {
+      EXPECT_EQ(reel->slotsIcons[i]->transform().localPosition().y, -80.0f + 80.0f * static_cast<float>(i));
+      EXPECT_EQ(reel->slotsIcons[i]->sprite(), Slot().slotImages[static_cast<size_t>(reel->slotsItemIds[i])]);
+    }
+  }
+  Slot().StartButton();
+  EXPECT_EQ(GameData::coin(), 500);
+  Slot().SwitchSelectedCoinButton(0);  // ignored during a spin
+  EXPECT_EQ(Slot()._selectedCoinIndex, 2);
+  Step(0.5f);
+  Slot().machineBoxes[0]->StopAnimation();
+  Slot().machineBoxes[1]->StopAnimation();
+  Step(0.3f);
+  Slot().machineBoxes[2]->StopAnimation();
+  Step(3.0f);
+  ASSERT_TRUE(Slot()._isDone);
+  // The reels keep their symbols: the result icon still shows the symbol paid on.
+  for (auto& reel : Slot().machineBoxes) {
+    auto at = static_cast<size_t>(reel->currentIndex);
+    EXPECT_EQ(reel->slotsIcons[at]->sprite(), Slot().slotImages[static_cast<size_t>(reel->currentItemId())]);
+  }
+  // The next spin takes the same bet.
+  Slot().StartButton();
+  EXPECT_EQ(GameData::coin(), 500 + SlotMachineHandler::Payout(Slot().machineBoxes[0]->currentItemId(),
+                                                               Slot().machineBoxes[1]->currentItemId(),
+                                                               Slot().machineBoxes[2]->currentItemId(), 500) - 500);
+}
+
 }  // namespace
 }  // namespace game

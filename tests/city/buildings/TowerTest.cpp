@@ -316,6 +316,38 @@ TEST_F(Tower, BuyingAShopWithExactPointsStartsItsCountdown) {
   EXPECT_EQ(GameData::specialPoint(), 50);
 }
 
+TEST_F(Tower, RoomListTextsByKindAndTheBuildEffect) {
+  // Facilities 3, 13 and 14 all stand: their tab lists nothing.
+  Room(0, 3);
+  Room(1, 13);
+  Room(2, 14);
+  BuyFloors(4);
+  View().Refresh();
+  auto& rooms = *View().createRoomHandler;
+  rooms.StartButton(3);
+  rooms.SwitchButton(1);
+  for (auto& b : rooms.boxes) EXPECT_FALSE(b->object().activeSelf());
+  rooms.SwitchButton(2);
+  EXPECT_EQ(rooms.boxes[0]->descriptionText->text(), "t90010 $ 100");
+  EXPECT_EQ(rooms.boxes[0]->valueText->text(), "50");
+  Floor(0)->setItemId(-1);
+  rooms.SwitchButton(1);
+  ASSERT_TRUE(rooms.boxes[0]->object().activeSelf());
+  EXPECT_EQ(rooms.boxes[0]->descriptionText->text(), "t90004");
+  // A bonus room leaves the floor's countdown alone; the firework shows for two seconds.
+  Floor(3)->setCount(17);
+  rooms.SwitchButton(0);
+  Money(0, 5);
+  rooms.boxes[0]->Buy();
+  EXPECT_EQ(Floor(3)->getItemId(), 0);
+  EXPECT_EQ(Floor(3)->getCount(), 17);
+  EXPECT_TRUE(View().firework->activeSelf());
+  Step(1.9f);
+  EXPECT_TRUE(View().firework->activeSelf());
+  Step(0.2f);
+  EXPECT_FALSE(View().firework->activeSelf());
+}
+
 // ---- room info and buddies -----------------------------------------------------------------------
 
 TEST_F(Tower, LevelUpToTheTop) {
