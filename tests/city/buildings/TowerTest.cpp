@@ -6,6 +6,7 @@
 #include "city/buildings/tower/DragHandler.h"
 #include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewBuildingInfoHandler.h"
+#include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "city/CharacterContent.h"
@@ -314,6 +315,44 @@ TEST_F(Tower, BuyingAShopWithExactPointsStartsItsCountdown) {
   Money(0, 50);
   yes();
   EXPECT_EQ(GameData::specialPoint(), 50);
+}
+
+TEST_F(Tower, CharacterInfoListsTheLifetimeStatisticsAndTurnsTheModel) {
+  struct Case {
+    CountingDataType type;
+    int64_t value;
+    platform::Ref<platform::Label> TowerViewCharacterInfoHandler::*text;
+    int32_t label;
+  };
+  using H = TowerViewCharacterInfoHandler;
+  const Case cases[] = {
+      {CountingDataType::MaximunDamage, 1200000, &H::maxDamageText, 2030},
+      {CountingDataType::TotalKilledEnemies, 37, &H::totalKilledEnemiesText, 2031},
+      {CountingDataType::TotalShopRobbery, 5, &H::totalShopRobberyText, 2032},
+      {CountingDataType::TotalGainTreasureBoxes, 8, &H::totalGainTreasureBoxesText, 2033},
+      {CountingDataType::TotalVisitedCities, 12, &H::totalVisitedCitiesText, 2034},
+      {CountingDataType::StockRevenue, 45000, &H::stockRevenueText, 2035},
+      {CountingDataType::SicBoGameRevenue, -300, &H::sicBoRevenueText, 2036},
+      {CountingDataType::SlotMachineRevenue, 50000, &H::slotMachineRevenueText, 2037},
+      {CountingDataType::ShopRevenus, 7000000, &H::shopRevenueText, 2038},
+  };
+  for (const Case& c : cases) GameData::AddCountingData(c.type, c.value);
+  GameData::AddCountingData(CountingDataType::HighestCityLevel, 14);
+  auto& info = *View().characterInfoHandler;
+  info.StartButton();
+  for (const Case& c : cases)
+    EXPECT_EQ((info.*c.text)->text(), "t" + std::to_string(c.label) + ": " + UnitValue(c.value).value()) << c.label;
+  EXPECT_EQ(info.highestCityText->text(), "t2028: " + std::to_string(GameData::getCountingData(CountingDataType::HighestCityLevel)));
+  EXPECT_EQ(info.currentCityText->text(), "t2029: " + std::to_string(GameData::currentFloor()));
+  // The model turns once in 8 seconds; closing stops it.
+  platform::Transform& model = info.humanBody->transform();
+  Step(2.0f);
+  EXPECT_NEAR(model.localEulerAngles().y, 90.0f, 2.0f);
+  info.CloseButton();
+  const float stopped = model.localEulerAngles().y;
+  Step(1.0f);
+  EXPECT_EQ(model.localEulerAngles().y, stopped);
+  EXPECT_FALSE(info.object().activeSelf());
 }
 
 TEST_F(Tower, RoomListTextsByKindAndTheBuildEffect) {
