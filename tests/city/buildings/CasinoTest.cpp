@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "BuildingsFixture.h"
@@ -145,6 +146,47 @@ TEST_F(Casino, ChartFillsSevenSlotsThenRingsRound) {
   Stocks().CloseButton();
   TimeManager::instance->OnRefreshSec.Raise();
   EXPECT_EQ(s._currentIndex, 1);
+}
+
+TEST_F(Casino, ChartBandsAlternateLinesJoinPointsAndTheProfitTotals) {
+  platform::SceneObject::Create(std::string(TimeManager::kObjectName)).Add<TimeManager>();
+  View().group->SetActive(true);
+  Stocks().OpenButton();
+  StockAnimationHandler& s = Stock(0);
+  ASSERT_GE(s.colors.size(), 2u);
+  ASSERT_NE(s.colors[0], s.colors[1]);
+  for (size_t k = 0; k < 7; ++k) EXPECT_EQ(s.colorFrames[k]->color(), s.colors[k % 2 == 0 ? 1 : 0]) << k;
+  // The line of a slot reaches the next point, turned towards it.
+  for (size_t k = 0; k < 6; ++k) {
+    platform::Vec3 a = s.points[k]->transform().localPosition();
+    platform::Vec3 b = s.points[k + 1]->transform().localPosition();
+    float length = std::hypot(b.x - a.x, b.y - a.y);
+    EXPECT_NEAR(s.lines[k]->size().x, length, 0.01f) << k;
+    EXPECT_NEAR(s.lines[k]->size().y, 10.0f, 0.01f) << k;
+    float turn = s.lines[k]->transform().localEulerAngles().z;
+    float want = std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
+    EXPECT_NEAR(std::remainder(turn - want, 360.0f), 0.0f, 0.1f) << k;
+  }
+  // A step scrolls the chart one point to the left over a second.
+  TimeManager::instance->OnRefreshSec.Raise();
+  Step(1.1f);
+  EXPECT_NEAR(s.allGroup->transform().localPosition().x, -60.0f, 0.01f);
+  // The screen's profit is the sum over both stocks, coloured by its sign.
+  auto hold = [](int i, int32_t paid, int32_t now) {
+    Record(i)->setHasBought(true);
+    Record(i)->setBoughtCount(30);
+    Record(i)->setBoughtValue(paid);
+    Record(i)->setCurrentValue(now);
+  };
+  hold(0, 10, 12);
+  hold(1, 40, 35);
+  Stocks().OnRefreshSec();
+  EXPECT_EQ(Stocks().profitText->text(), "-90");
+  EXPECT_EQ(Stocks().profitText->color(), platform::Color::red());
+  hold(1, 40, 40);
+  Stocks().OnRefreshSec();
+  EXPECT_EQ(Stocks().profitText->text(), "60");
+  EXPECT_EQ(Stocks().profitText->color(), platform::Color::green());
 }
 
 // ---- sic bo ------------------------------------------------------------------------------
