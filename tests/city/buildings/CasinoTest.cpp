@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "BuildingsFixture.h"
@@ -145,6 +146,47 @@ TEST_F(Casino, ChartFillsSevenSlotsThenRingsRound) {
   Stocks().CloseButton();
   TimeManager::instance->OnRefreshSec.Raise();
   EXPECT_EQ(s._currentIndex, 1);
+}
+
+TEST_F(Casino, ChartBandsAlternateLinesJoinPointsAndTheProfitTotals) {
+  platform::SceneObject::Create(std::string(TimeManager::kObjectName)).Add<TimeManager>();
+  View().group->SetActive(true);
+  Stocks().OpenButton();
+  StockAnimationHandler& s = Stock(0);
+  ASSERT_GE(s.colors.size(), 2u);
+  ASSERT_NE(s.colors[0], s.colors[1]);
+  for (size_t k = 0; k < 7; ++k) EXPECT_EQ(s.colorFrames[k]->color(), s.colors[k % 2 == 0 ? 1 : 0]) << k;
+  // The line of a slot reaches the next point, turned towards it.
+  for (size_t k = 0; k < 6; ++k) {
+    platform::Vec3 a = s.points[k]->transform().localPosition();
+    platform::Vec3 b = s.points[k + 1]->transform().localPosition();
+    float length = std::hypot(b.x - a.x, b.y - a.y);
+    EXPECT_NEAR(s.lines[k]->size().x, length, 0.01f) << k;
+    EXPECT_NEAR(s.lines[k]->size().y, 10.0f, 0.01f) << k;
+    float turn = s.lines[k]->transform().localEulerAngles().z;
+    float want = std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
+    EXPECT_NEAR(std::remainder(turn - want, 360.0f), 0.0f, 0.1f) << k;
+  }
+  // A step scrolls the chart one point to the left over a second.
+  TimeManager::instance->OnRefreshSec.Raise();
+  Step(1.1f);
+  EXPECT_NEAR(s.allGroup->transform().localPosition().x, -60.0f, 0.01f);
+  // The screen's profit is the sum over both stocks, coloured by its sign.
+  auto hold = [](int i, int32_t paid, int32_t now) {
+    Record(i)->setHasBought(true);
+    Record(i)->setBoughtCount(30);
+    Record(i)->setBoughtValue(paid);
+    Record(i)->setCurrentValue(now);
+  };
+  hold(0, 10, 12);
+  hold(1, 40, 35);
+  Stocks().OnRefreshSec();
+  EXPECT_EQ(Stocks().profitText->text(), "-90");
+  EXPECT_EQ(Stocks().profitText->color(), platform::Color::red());
+  hold(1, 40, 40);
+  Stocks().OnRefreshSec();
+  EXPECT_EQ(Stocks().profitText->text(), "60");
+  EXPECT_EQ(Stocks().profitText->color(), platform::Color::green());
 }
 
 // ---- sic bo ------------------------------------------------------------------------------
@@ -334,6 +376,44 @@ TEST_F(Casino, ReelsStopOneAfterAnotherThenSlowDown) {
                                               Slot().machineBoxes[1]->currentItemId(),
                                               Slot().machineBoxes[2]->currentItemId(), 100);
   EXPECT_EQ(GameData::coin(), 900 + payout);
+}
+
+TEST_F(Casino, SlotReelLayoutAndTheBetHeldDuringASpin) {
+  Money(1000);
+  View().group->SetActive(true);
+  Slot().OpenButton();
+  Slot().SwitchSelectedCoinButton(2);
+  // A fresh reel: icons 80 apart from -80, the result on the third, each showing its symbol.
+  for (auto& reel : Slot().machineBoxes) {
+    EXPECT_EQ(reel->currentIndex, 2);
+    EXPECT_EQ(reel->movePoint->transform().localPosition().y, 0.0f);
+    ASSERT_EQ(reel->slotsItemIds.size(), reel->slotsIcons.size());
+    for (size_t i = 0; i < reel->slotsIcons.size(); ++i) {
+      EXPECT_EQ(reel->slotsIcons[i]->transform().localPosition().y, -80.0f + 80.0f * static_cast<float>(i));
+      EXPECT_EQ(reel->slotsIcons[i]->sprite(), Slot().slotImages[static_cast<size_t>(reel->slotsItemIds[i])]);
+    }
+  }
+  Slot().StartButton();
+  EXPECT_EQ(GameData::coin(), 500);
+  Slot().SwitchSelectedCoinButton(0);  // ignored during a spin
+  EXPECT_EQ(Slot()._selectedCoinIndex, 2);
+  Step(0.5f);
+  Slot().machineBoxes[0]->StopAnimation();
+  Slot().machineBoxes[1]->StopAnimation();
+  Step(0.3f);
+  Slot().machineBoxes[2]->StopAnimation();
+  Step(3.0f);
+  ASSERT_TRUE(Slot()._isDone);
+  // The reels keep their symbols: the result icon still shows the symbol paid on.
+  for (auto& reel : Slot().machineBoxes) {
+    auto at = static_cast<size_t>(reel->currentIndex);
+    EXPECT_EQ(reel->slotsIcons[at]->sprite(), Slot().slotImages[static_cast<size_t>(reel->currentItemId())]);
+  }
+  // The next spin takes the same bet.
+  Slot().StartButton();
+  EXPECT_EQ(GameData::coin(), 500 + SlotMachineHandler::Payout(Slot().machineBoxes[0]->currentItemId(),
+                                                               Slot().machineBoxes[1]->currentItemId(),
+                                                               Slot().machineBoxes[2]->currentItemId(), 500) - 500);
 }
 
 }  // namespace

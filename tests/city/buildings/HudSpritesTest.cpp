@@ -61,6 +61,15 @@ TEST_F(HudSprites, SlotBetButtons) {
   ASSERT_GE(slot.selectCoinButtons.size(), 3u);
   EXPECT_EQ(Name(slot.selectCoinButtons[2]), "Button_yellow");
   EXPECT_EQ(Name(slot.selectCoinButtons[0]), "Button_gray");
+  // A running reel's stop button is lit; pressed, it greys.
+  Money(1000);
+  slot.OpenButton();
+  slot.StartButton();
+  ASSERT_FALSE(slot._isDone);
+  EXPECT_EQ(Name(slot.machineBoxes[0]->stopButton), "Button_yellow");
+  slot.machineBoxes[0]->StopAnimation();
+  EXPECT_EQ(Name(slot.machineBoxes[0]->stopButton), "Button_gray");
+  EXPECT_EQ(Name(slot.machineBoxes[1]->stopButton), "Button_yellow");
 }
 
 TEST_F(HudSprites, TheWheelsJackpotPictureFollowsTheWeekday) {

@@ -6,6 +6,7 @@
 #include "city/buildings/tower/DragHandler.h"
 #include "city/buildings/tower/TowerBuildingBoxData.h"
 #include "city/buildings/tower/TowerViewBuildingInfoHandler.h"
+#include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
 #include "city/CharacterContent.h"
@@ -314,6 +315,76 @@ TEST_F(Tower, BuyingAShopWithExactPointsStartsItsCountdown) {
   Money(0, 50);
   yes();
   EXPECT_EQ(GameData::specialPoint(), 50);
+}
+
+TEST_F(Tower, CharacterInfoListsTheLifetimeStatisticsAndTurnsTheModel) {
+  struct Case {
+    CountingDataType type;
+    int64_t value;
+    platform::Ref<platform::Label> TowerViewCharacterInfoHandler::*text;
+    int32_t label;
+  };
+  using H = TowerViewCharacterInfoHandler;
+  const Case cases[] = {
+      {CountingDataType::MaximunDamage, 1200000, &H::maxDamageText, 2030},
+      {CountingDataType::TotalKilledEnemies, 37, &H::totalKilledEnemiesText, 2031},
+      {CountingDataType::TotalShopRobbery, 5, &H::totalShopRobberyText, 2032},
+      {CountingDataType::TotalGainTreasureBoxes, 8, &H::totalGainTreasureBoxesText, 2033},
+      {CountingDataType::TotalVisitedCities, 12, &H::totalVisitedCitiesText, 2034},
+      {CountingDataType::StockRevenue, 45000, &H::stockRevenueText, 2035},
+      {CountingDataType::SicBoGameRevenue, -300, &H::sicBoRevenueText, 2036},
+      {CountingDataType::SlotMachineRevenue, 50000, &H::slotMachineRevenueText, 2037},
+      {CountingDataType::ShopRevenus, 7000000, &H::shopRevenueText, 2038},
+  };
+  for (const Case& c : cases) GameData::AddCountingData(c.type, c.value);
+  GameData::AddCountingData(CountingDataType::HighestCityLevel, 14);
+  auto& info = *View().characterInfoHandler;
+  info.StartButton();
+  for (const Case& c : cases)
+    EXPECT_EQ((info.*c.text)->text(), "t" + std::to_string(c.label) + ": " + UnitValue(c.value).value()) << c.label;
+  EXPECT_EQ(info.highestCityText->text(), "t2028: " + std::to_string(GameData::getCountingData(CountingDataType::HighestCityLevel)));
+  EXPECT_EQ(info.currentCityText->text(), "t2029: " + std::to_string(GameData::currentFloor()));
+  // The model turns once in 8 seconds; closing stops it.
+  platform::Transform& model = info.humanBody->transform();
+  Step(2.0f);
+  EXPECT_NEAR(model.localEulerAngles().y, 90.0f, 2.0f);
+  info.CloseButton();
+  const float stopped = model.localEulerAngles().y;
+  Step(1.0f);
+  EXPECT_EQ(model.localEulerAngles().y, stopped);
+  EXPECT_FALSE(info.object().activeSelf());
+}
+
+TEST_F(Tower, RoomListTextsByKindAndTheBuildEffect) {
+  // Facilities 3, 13 and 14 all stand: their tab lists nothing.
+  Room(0, 3);
+  Room(1, 13);
+  Room(2, 14);
+  BuyFloors(4);
+  View().Refresh();
+  auto& rooms = *View().createRoomHandler;
+  rooms.StartButton(3);
+  rooms.SwitchButton(1);
+  for (auto& b : rooms.boxes) EXPECT_FALSE(b->object().activeSelf());
+  rooms.SwitchButton(2);
+  EXPECT_EQ(rooms.boxes[0]->descriptionText->text(), "t90010 $ 100");
+  EXPECT_EQ(rooms.boxes[0]->valueText->text(), "50");
+  Floor(0)->setItemId(-1);
+  rooms.SwitchButton(1);
+  ASSERT_TRUE(rooms.boxes[0]->object().activeSelf());
+  EXPECT_EQ(rooms.boxes[0]->descriptionText->text(), "t90004");
+  // A bonus room leaves the floor's countdown alone; the firework shows for two seconds.
+  Floor(3)->setCount(17);
+  rooms.SwitchButton(0);
+  Money(0, 5);
+  rooms.boxes[0]->Buy();
+  EXPECT_EQ(Floor(3)->getItemId(), 0);
+  EXPECT_EQ(Floor(3)->getCount(), 17);
+  EXPECT_TRUE(View().firework->activeSelf());
+  Step(1.9f);
+  EXPECT_TRUE(View().firework->activeSelf());
+  Step(0.2f);
+  EXPECT_FALSE(View().firework->activeSelf());
 }
 
 // ---- room info and buddies -----------------------------------------------------------------------
