@@ -1051,8 +1051,8 @@ platform::Vec3 ShooterPlayer::FleePoint(platform::Vec3 at) {
     const platform::Vec3 dir{away.x * std::cos(r) - away.z * std::sin(r), 0, away.x * std::sin(r) + away.z * std::cos(r)};
     const platform::Vec3 to = at + dir * kFleeStep;
     if (!platform::NavMesh::built()) return to;
-    const platform::NavPoint onGround = platform::NavMesh::NearestPoint(to, kOffMesh);
-    if (onGround.found && onGround.distance < kCornerReached) return to;
+    const platform::NavPoint onGround = platform::NavMesh::NearestPoint(to, NavWay::kOffMesh);
+    if (onGround.found && onGround.distance < NavWay::kCornerReached) return to;
   }
   return at + away * kFleeStep;
 }
@@ -1093,34 +1093,11 @@ void ShooterPlayer::Walk(const game::PlayerController& p, platform::Vec3 to, flo
   }
   // On foot the way goes round what stands between, as a player who sees
   // the streets walks; flying, it goes straight.
-  if (!p.GetIsDrivingHeli()) d = WayPoint(at, to) - at;
+  if (!p.GetIsDrivingHeli()) d = way_.Next(at, to, Now()) - at;
   d.y = 0;
   // The stick is pushed where the point lies from the view's heading.
   const float off = ShooterSight::Heading(p, d);
   hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
-}
-
-platform::Vec3 ShooterPlayer::WayPoint(platform::Vec3 at, platform::Vec3 to) {
-  if (!platform::NavMesh::built()) return to;
-  auto flat = [](platform::Vec3 a, platform::Vec3 b) {
-    a.y = b.y = 0;
-    return (a - b).magnitude();
-  };
-  if (Now() - pathAt_ >= kPathEvery || flat(to, pathTo_) > kPathMoved || way_.empty()) {
-    pathAt_ = Now();
-    pathTo_ = to;
-    way_.clear();
-    wayNext_ = 0;
-    const platform::NavPoint from = platform::NavMesh::NearestPoint(at, kOffMesh);
-    const platform::NavPoint end = platform::NavMesh::NearestPoint(to, kOffMesh);
-    platform::NavPath path;
-    if (from.found && end.found && platform::NavMesh::FindPath(from.point, end.point, path) &&
-        path.status != platform::NavPathStatus::Invalid)
-      way_ = path.corners;
-  }
-  // Corners already reached are passed by; past the last one the point itself.
-  while (wayNext_ < way_.size() && flat(at, way_[wayNext_]) < kCornerReached) ++wayNext_;
-  return wayNext_ + 1 < way_.size() ? way_[wayNext_] : to;
 }
 
 int32_t ShooterPlayer::TutorStep() const {

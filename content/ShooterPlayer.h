@@ -51,6 +51,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/NavWay.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
 
@@ -138,9 +139,6 @@ class ShooterPlayer : public WorldPlayer {
   void Aim(const game::PlayerController& p, platform::Vec3 point, bool level);
   // Pushes the stick towards a point, until within `stopWithin`.
   void Walk(const game::PlayerController& p, platform::Vec3 to, float stopWithin);
-  // The next corner of the way over the ground from `at` to `to` (the
-  // navigation mesh, read as a player reads the streets), or `to` itself.
-  platform::Vec3 WayPoint(platform::Vec3 at, platform::Vec3 to);
   // Whether the stage is won by staying alive until its clock runs out.
   static bool Survive();
   // Where to step to keep away from the enemies near `at`.
@@ -259,14 +257,7 @@ class ShooterPlayer : public WorldPlayer {
   double stallProgress_ = 0;
   int32_t stallStep_ = 0;
   platform::Vec3 walkFrom_{};  // where the walk to a point last got on
-  static constexpr double kPathEvery = 1.0;     // the way is looked at again this often
-  static constexpr float kPathMoved = 2.0f;     // or when the point moved this far
-  static constexpr float kOffMesh = 4.0f;       // a point this far off the ground's mesh has no way
-  static constexpr float kCornerReached = 0.8f;  // a corner this close is passed
-  std::vector<platform::Vec3> way_;
-  size_t wayNext_ = 0;
-  double pathAt_ = -10;
-  platform::Vec3 pathTo_{};
+  NavWay way_;  // the walk round walls and houses
   int64_t totalCoins_ = 0, totalExp_ = 0;
   ShooterHands hands_;
   Watchdog watchdog_{"ShooterPlayer", static_cast<float>(kStallReport)};

@@ -150,7 +150,7 @@ bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
   // toward the next corner through the view pad, and the stick is pushed
   // where it lies from the view's heading.
   if (!p.IsCarSeated()) {
-    const platform::Vec3 corner = WayPoint(body.position(), to);
+    const platform::Vec3 corner = way_.Next(body.position(), to, Now());
     d = corner - body.position();
     d.y = 0;
     Look(corner, true);
@@ -160,30 +160,6 @@ bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
   const float off = Heading(d);
   hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
   return false;
-}
-
-platform::Vec3 TownPlayer::WayPoint(platform::Vec3 at, platform::Vec3 to) {
-  if (!platform::NavMesh::built()) return to;
-  auto flat = [](platform::Vec3 a, platform::Vec3 b) {
-    a.y = b.y = 0;
-    return (a - b).magnitude();
-  };
-  const double now = Now();
-  if (now - pathAt_ >= kPathEvery || flat(to, pathTo_) > kPathMoved || way_.empty()) {
-    pathAt_ = now;
-    pathTo_ = to;
-    way_.clear();
-    wayNext_ = 0;
-    const platform::NavPoint from = platform::NavMesh::NearestPoint(at, kOffMesh);
-    const platform::NavPoint end = platform::NavMesh::NearestPoint(to, kOffMesh);
-    platform::NavPath path;
-    if (from.found && end.found && platform::NavMesh::FindPath(from.point, end.point, path) &&
-        path.status != platform::NavPathStatus::Invalid)
-      way_ = path.corners;
-  }
-  // Corners already reached are passed by; past the last one the place itself.
-  while (wayNext_ < way_.size() && flat(at, way_[wayNext_]) < kCornerReached) ++wayNext_;
-  return wayNext_ + 1 < way_.size() ? way_[wayNext_] : to;
 }
 
 float TownPlayer::Heading(platform::Vec3 d) const { return ShooterSight::Heading(*Player(), d); }
@@ -294,7 +270,7 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   // On foot the gun fires by itself once its sight rests on the enemy.
   // Closer when the sight finds nothing: the enemy stands behind a house.
   if (best > kKeepDistance || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
-    platform::Vec3 d = (p.IsCarSeated() ? to : WayPoint(at, to)) - at;
+    platform::Vec3 d = (p.IsCarSeated() ? to : way_.Next(at, to, Now())) - at;
     d.y = 0;
     const float off = Heading(d);
     hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});

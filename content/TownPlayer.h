@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/NavWay.h"
 #include "ShooterHands.h"
 #include "ShooterWatchdog.h"
 #include "WorldPlayer.h"
@@ -58,10 +59,6 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kSight = 30.0f;         // a story mission's enemies fought within this
   static constexpr double kPointWait = 2;        // in a timed point whose clock does not run
   static constexpr float kStepOut = 5.0f;        // out of such a point before going in again
-  static constexpr double kPathEvery = 1.0;      // the way is looked at again this often
-  static constexpr float kPathMoved = 2.0f;      // or when the place moved this far
-  static constexpr float kOffMesh = 4.0f;        // a place this far off the mesh has no way
-  static constexpr float kCornerReached = 0.8f;  // a corner this close is passed
   static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
   static constexpr double kScreenLimit = 20;     // a map screen not done by then is left
 
@@ -96,9 +93,6 @@ class TownPlayer : public WorldPlayer {
   void FightStep();
   // Turns to the point and walks on; true once within `reach`.
   bool WalkTo(platform::Vec3 to, float reach = kReach);
-  // The next corner of the navigation mesh's way from `at` to `to` (read,
-  // never changed), or `to` itself past the last corner or without a mesh.
-  platform::Vec3 WayPoint(platform::Vec3 at, platform::Vec3 to);
   // The turn from the view's heading to a direction, in radians.
   float Heading(platform::Vec3 d) const;
   // Turns the sight toward a point through the view pad.
@@ -134,10 +128,7 @@ class TownPlayer : public WorldPlayer {
   int32_t nextPos_ = -1;  // the grid position the chosen gate leads to
   int screenStep_ = 0;
   int64_t mapScreens_ = 0, townPagesRead_ = 0;
-  std::vector<platform::Vec3> way_;
-  size_t wayNext_ = 0;
-  double pathAt_ = -10;
-  platform::Vec3 pathTo_{};
+  NavWay way_;  // the walk round walls and houses
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
