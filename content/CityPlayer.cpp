@@ -1359,6 +1359,16 @@ BotTask::Step CityPlayer::TryTap(ScreenAdapter::Finder button, std::function<boo
       std::move(done), patience);
 }
 
+BotTask::Step CityPlayer::TapFloorUntil(std::function<bool(const game::UserUnlockItem&)> match,
+                                        std::function<bool()> done) {
+  return Try(
+      [this, match = std::move(match)] {
+        if (!hands_.ready()) return;
+        if (game::TowerBuildingBoxData* box = FloorBox(match)) TapFloor(*box, false);
+      },
+      std::move(done), 3);
+}
+
 std::deque<BotTask::Step> CityPlayer::TowerFloorPurchase() {
   const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
   const bool floorLeft =
@@ -1383,13 +1393,7 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomBuild(int32_t floor) {
   };
   auto pick = std::make_shared<Pick>();
   std::deque<BotTask::Step> steps;
-  steps.push_back(Try(
-      [this, floor] {
-        if (!hands_.ready()) return;
-        if (game::TowerBuildingBoxData* box = FloorBox([floor](const auto& d) { return d.getId() == floor; }))
-          TapFloor(*box, false);
-      },
-      RoomListOpen, 3));
+  steps.push_back(TapFloorUntil([floor](const auto& d) { return d.getId() == floor; }, RoomListOpen));
   game::TowerViewCreateRoomHandler* list = RoomList();
   const int32_t tabs = list ? std::max<int32_t>(1, static_cast<int32_t>(list->switchButtons.size())) : 1;
   const auto onTab = [](int32_t tab) {
@@ -1462,13 +1466,8 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomBuild(int32_t floor) {
 std::deque<BotTask::Step> CityPlayer::TowerGame(int32_t room) {
   // The room's floor is tapped through the tower camera to open its panel.
   std::deque<BotTask::Step> steps;
-  steps.push_back(Try(
-      [this, room] {
-        if (!hands_.ready()) return;
-        if (game::TowerBuildingBoxData* box = FloorBox([room](const auto& d) { return d.getItemId() == room; }))
-          TapFloor(*box, false);
-      },
-      [room] { return CasinoOpen(room); }, 3));
+  steps.push_back(
+      TapFloorUntil([room](const auto& d) { return d.getItemId() == room; }, [room] { return CasinoOpen(room); }));
   game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
   if (!tower) return steps;
   if (room == 3) {
@@ -1574,13 +1573,7 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare() {
 std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
   // The room's floor tapped through the tower camera opens its info panel.
   std::deque<BotTask::Step> steps;
-  steps.push_back(Try(
-      [this, floor] {
-        if (!hands_.ready()) return;
-        if (game::TowerBuildingBoxData* box = FloorBox([floor](const auto& d) { return d.getId() == floor; }))
-          TapFloor(*box, false);
-      },
-      RoomInfoOpen, 3));
+  steps.push_back(TapFloorUntil([floor](const auto& d) { return d.getId() == floor; }, RoomInfoOpen));
   // A room without a buddy gets the first free one from the panel's list.
   const auto buddyWanted = [floor] {
     auto f = TowerFloor(floor);

@@ -45,6 +45,7 @@ namespace game {
 class BattleManager;
 class MenuManager;
 class TowerBuildingBoxData;
+class UserUnlockItem;
 }  // namespace game
 
 namespace platform {
@@ -159,6 +160,8 @@ class CityPlayer : public WorldPlayer {
   BotTask::Step TryTap(ScreenAdapter::Finder button, std::function<bool()> done, float patience = 3);
   // Taps a tower floor (or its collect button) where it shows through the tower camera.
   bool TapFloor(game::TowerBuildingBoxData& box, bool collect);
+  // Taps the unlocked floor `match` picks through the tower camera until `done` holds.
+  BotTask::Step TapFloorUntil(std::function<bool(const game::UserUnlockItem&)> match, std::function<bool()> done);
   // The tower's errands that depend on what its screens show.
   std::deque<BotTask::Step> TowerFloorPurchase();
   std::deque<BotTask::Step> TowerRoomBuild(int32_t floor);
