@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BuildingsFixture.h"
+#include "city/buildings/BuildingUi.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
@@ -296,6 +297,25 @@ TEST_F(Casino, SicBoRollAgainNeedsTheCoinsForTheSameBets) {
   EXPECT_EQ(Toast(), "t5001");
   EXPECT_TRUE(SicBo()._isDone);
   EXPECT_GE(GameData::coin(), 0);
+}
+
+// Ending the game puts the shown balance on the coin figure at once; the
+// count-up then runs from the old figure to the new one.
+TEST_F(Casino, SicBoEndGameShowsTheBalanceThenCountsUp) {
+  Money(2000);
+  SicBo().OpenButton();
+  SicBo().SwitchSelectedCoinButton(2);
+  SicBo().SelectInvestBox(1);
+  SicBo().diceValues = {6, 5, 4};  // big wins 1000
+  SicBo().Evaluation();
+  Step(0.6f);
+  SicBo().EndGameButton();
+  EXPECT_EQ(SicBo().coinText->text(), BuildingUi::Money(GameData::displayCoin));
+  Step(0.1f);
+  EXPECT_NE(SicBo().coinText->text(), BuildingUi::Money(3000));  // counting
+  Step(0.5f);
+  EXPECT_EQ(SicBo().coinText->text(), BuildingUi::Money(3000));
+  EXPECT_EQ(GameData::coin(), 3000);
 }
 
 // ---- the slot machine ----------------------------------------------------------------------
