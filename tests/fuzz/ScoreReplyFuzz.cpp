@@ -39,15 +39,10 @@ void CheckCapture(const game::CaptureRankData& r) {
   if (r.level < 1 || r.level > game::Formula::maxCharacterLevel) Fail();
   if (r.bosslevel < 1 || r.bosslevel > game::Formula::maxCaptureBossLevel) Fail();
   if (r.teamIds.size() != 4 || r.teamLevels.size() != 4 || r.equipmentIds.size() != 4) Fail();
-  bool empty = false;
   for (size_t s = 0; s < 4; ++s) {
-    // Defenders first, then the empty slots.
-    if (r.teamIds[s] == -1) {
-      empty = true;
-      if (r.teamLevels[s] != 1) Fail();
-    } else if (empty || r.teamIds[s] < 0 || r.teamIds[s] > Protocol::kMaxTeamId) {
-      Fail();
-    }
+    // Slot 0 always holds a defender; the others a defender or nothing (-1).
+    const bool known = r.teamIds[s] >= 0 && r.teamIds[s] <= Protocol::kMaxTeamId;
+    if (!known && (s == 0 || r.teamIds[s] != -1)) Fail();
     if (r.teamLevels[s] < 1 || r.teamLevels[s] > game::Formula::maxCaptureDefenderLevel) Fail();
     if (r.equipmentIds[s] < 0) Fail();
   }

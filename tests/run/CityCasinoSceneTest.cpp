@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
@@ -27,7 +28,9 @@
 #include "city/world/CityCarLink.h"
 #include "platform/base/Color.h"
 #include "platform/base/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "profile/GameData.h"
@@ -248,8 +251,16 @@ TEST_F(CityCasinoScene, ASicBoGamePlayedOnTheTablesButtonsBooksItsNetResult) {
   EXPECT_EQ(table.investments[0] + table.investments[1] + table.investments[2], 0);
   EXPECT_FALSE(table.animationGroup->activeSelf());
 
+  // Closing plays the close sound, then the clear's select sound.
+  const double closedAt = platform::Time::now;
   Press(panel, "Close");
   EXPECT_FALSE(table.object().activeSelf());
+  std::vector<std::string> heard;
+  for (const platform::SoundEvent& e : platform::SoundOutput::Events())
+    if (e.kind == platform::SoundEvent::Kind::Start && e.time >= closedAt &&
+        (e.clip == "CloseButton" || e.clip == "SelectButton"))
+      heard.push_back(e.clip);
+  EXPECT_EQ(heard, (std::vector<std::string>{"CloseButton", "SelectButton"}));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -17,7 +17,7 @@ class CaptureRankData {
   int32_t icon = 0;
   int32_t countryId = 0;
   int32_t level = 0;
-  std::vector<int32_t> teamIds;     // 4 defender types, -1 for an empty slot, the defenders first
+  std::vector<int32_t> teamIds;     // 4 defender types by slot, -1 for an empty slot (never slot 0)
   std::vector<int32_t> teamLevels;  // 4 levels, 1 to the defender level cap
   int32_t bosslevel = 1;
   std::vector<int32_t> equipmentIds;  // gun, mask, bag, skin

@@ -344,18 +344,16 @@ std::vector<CaptureRankData> ScoreServerProtocol::InitRankData(std::string_view 
     r.icon = *numbers[2];
     r.countryId = *numbers[3];
     r.level = std::clamp(*numbers[4], 1, Formula::maxCharacterLevel);
-    // Defenders first, in slot order; an id outside the defender types is
-    // an empty slot.
+    // Each slot keeps its place. Slot 0 always holds a defender (type 0 when
+    // its id is negative or unreadable); slots 1 to 3 read such an id as
+    // empty (-1). An id past the defender types is read the same way, since
+    // the battle looks the type up.
     for (int s = 0; s < 4; ++s) {
       auto teamId = ReadNumber<int32_t>(cols[size_t(7 + s)]);
-      if (!teamId || *teamId < 0 || *teamId > kMaxTeamId) continue;
-      r.teamIds.push_back(*teamId);
+      const bool known = teamId && *teamId >= 0 && *teamId <= kMaxTeamId;
+      r.teamIds.push_back(known ? *teamId : s == 0 ? 0 : -1);
       r.teamLevels.push_back(
           std::clamp(ReadNumber<int32_t>(cols[size_t(11 + s)]).value_or(1), 1, Formula::maxCaptureDefenderLevel));
-    }
-    while (r.teamIds.size() < 4) {
-      r.teamIds.push_back(-1);
-      r.teamLevels.push_back(1);
     }
     r.bosslevel = std::clamp(ReadNumber<int32_t>(cols[15]).value_or(1), 1, Formula::maxCaptureBossLevel);
     for (int e = 0; e < 4; ++e) {

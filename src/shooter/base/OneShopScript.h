@@ -43,6 +43,10 @@ class OneShopScript : public platform::Component {
   platform::Ref<platform::SceneObject> TutorHand;
   std::shared_ptr<UserWeapon> displayWeapon;
   int32_t _tutorStage = 0;
+  // Range fields for the editor's bar previews; the page's bars use fixed
+  // ranges and never read them.
+  float WEAPON_RANGE_MIN = 0;
+  float CAR_HAND_MAX = 0;
 
   void Setup();
   void Setup_Garge();

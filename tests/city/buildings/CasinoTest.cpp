@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "BuildingsFixture.h"
+#include "city/buildings/BuildingUi.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
+#include "city/buildings/casino/SlotMachineBoxAnimation.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "platform/core/Transform.h"
@@ -298,6 +301,25 @@ TEST_F(Casino, SicBoRollAgainNeedsTheCoinsForTheSameBets) {
   EXPECT_GE(GameData::coin(), 0);
 }
 
+// Ending the game puts the shown balance on the coin figure at once; the
+// count-up then runs from the old figure to the new one.
+TEST_F(Casino, SicBoEndGameShowsTheBalanceThenCountsUp) {
+  Money(2000);
+  SicBo().OpenButton();
+  SicBo().SwitchSelectedCoinButton(2);
+  SicBo().SelectInvestBox(1);
+  SicBo().diceValues = {6, 5, 4};  // big wins 1000
+  SicBo().Evaluation();
+  Step(0.6f);
+  SicBo().EndGameButton();
+  EXPECT_EQ(SicBo().coinText->text(), BuildingUi::Money(GameData::displayCoin));
+  Step(0.1f);
+  EXPECT_NE(SicBo().coinText->text(), BuildingUi::Money(3000));  // counting
+  Step(0.5f);
+  EXPECT_EQ(SicBo().coinText->text(), BuildingUi::Money(3000));
+  EXPECT_EQ(GameData::coin(), 3000);
+}
+
 // ---- the slot machine ----------------------------------------------------------------------
 
 TEST_F(Casino, SlotPayoutsBySymbols) {
@@ -414,6 +436,67 @@ TEST_F(Casino, SlotReelLayoutAndTheBetHeldDuringASpin) {
   EXPECT_EQ(GameData::coin(), 500 + SlotMachineHandler::Payout(Slot().machineBoxes[0]->currentItemId(),
                                                                Slot().machineBoxes[1]->currentItemId(),
                                                                Slot().machineBoxes[2]->currentItemId(), 500) - 500);
+}
+
+// The pay line is where the result icon stands after the reset, 80 up the
+// reel. After any number of steps the icon on it is the result icon and
+// shows the symbol paid on, and the strip stays one unbroken column.
+TEST_F(Casino, AReelPaysTheSymbolOnItsLineAfterAnyNumberOfSteps) {
+  Money(100000);
+  View().group->SetActive(true);
+  Slot().OpenButton();
+  // The symbol of the icon on reel r's pay line, -1 when none stands there.
+  auto lineSymbol = [this](size_t r) {
+    SlotMachineBoxAnimation& reel = *Slot().machineBoxes[r];
+    for (auto& icon : reel.slotsIcons) {
+      float y = icon->transform().localPosition().y + reel.movePoint->transform().localPosition().y;
+      if (std::fabs(y - 80.0f) < 0.5f) {
+        auto at = std::find(Slot().slotImages.begin(), Slot().slotImages.end(), icon->sprite());
+        return static_cast<int32_t>(at - Slot().slotImages.begin());
+      }
+    }
+    return -1;
+  };
+  SlotMachineBoxAnimation& reel = *Slot().machineBoxes[0];
+  for (int32_t steps = 0; steps <= 11; ++steps) {
+    reel.Init();
+    for (int32_t s = 1; s <= steps; ++s) {
+      // One step: the strip 80 lower, then the recycle.
+      reel._moveLocalYpos = -80.0f * static_cast<float>(s);
+      reel.movePoint->transform().SetLocalPosition({0, reel._moveLocalYpos, 0});
+      reel.NextSlot();
+    }
+    std::vector<float> heights;
+    for (auto& icon : reel.slotsIcons)
+      heights.push_back(icon->transform().localPosition().y + reel.movePoint->transform().localPosition().y);
+    std::sort(heights.begin(), heights.end());
+    for (size_t i = 1; i < heights.size(); ++i) EXPECT_EQ(heights[i] - heights[i - 1], 80.0f) << steps;
+    EXPECT_EQ(heights.front(), -80.0f) << steps;
+    float y = reel.slotsIcons[static_cast<size_t>(reel.currentIndex)]->transform().localPosition().y +
+              reel.movePoint->transform().localPosition().y;
+    EXPECT_EQ(y, 80.0f) << steps;
+    EXPECT_EQ(lineSymbol(0), reel.currentItemId()) << steps;
+  }
+
+  // Whole spins with the reels stopped after different numbers of steps pay
+  // the symbols the player sees on the line.
+  Slot().CloseButton();
+  for (float first : {0.05f, 0.3f, 0.45f, 0.6f, 0.75f}) {
+    Slot().OpenButton();
+    int64_t before = GameData::coin();
+    Slot().StartButton();
+    Step(first);
+    Slot().machineBoxes[0]->StopAnimation();
+    Step(0.15f);
+    Slot().machineBoxes[1]->StopAnimation();
+    Step(0.3f);
+    Slot().machineBoxes[2]->StopAnimation();
+    Step(3.5f);
+    ASSERT_TRUE(Slot()._isDone) << first;
+    int64_t paid = SlotMachineHandler::Payout(lineSymbol(0), lineSymbol(1), lineSymbol(2), 100);
+    EXPECT_EQ(GameData::coin(), before - 100 + paid) << first;
+    for (size_t r = 0; r < 3; ++r) EXPECT_EQ(lineSymbol(r), Slot().machineBoxes[r]->currentItemId()) << first << r;
+  }
 }
 
 }  // namespace

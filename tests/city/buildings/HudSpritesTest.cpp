@@ -9,6 +9,7 @@
 #include "city/fx/CityFxContent.h"
 #include "city/screens/ScreensContent.h"
 #include "city/world/HumanBodyNode.h"
+#include "platform/core/Transform.h"
 #include "profile/UserItemEquipment.h"
 #include "rules/UnitValue.h"
 
@@ -53,6 +54,44 @@ TEST_F(HudSprites, ChipButtonsAndChipsOfSicBo) {
   ASSERT_NE(chip.Get<platform::Image>(), nullptr);
   ASSERT_NE(chip.Get<platform::Image>()->sprite(), nullptr);
   EXPECT_EQ(chip.Get<platform::Image>()->sprite()->name, "chip_500");
+}
+
+// Each chip flies from the start point onto its box, landing a little off its
+// centre; a clear hides the chips and the next bets take them up again.
+TEST_F(HudSprites, SicBoChipsFlyOntoTheirBoxAndComeFromAPool) {
+  Money(5000);
+  auto& sicBo = *View().sicBoGameHandler;
+  sicBo.OpenButton();
+  sicBo.SwitchSelectedCoinButton(1);
+  sicBo.SelectInvestBox(2);
+  ASSERT_EQ(sicBo.chips.size(), 1u);
+  platform::SceneObject& first = *sicBo.chips[0];
+  EXPECT_TRUE(first.activeSelf());
+  EXPECT_EQ(first.transform().parent(), &sicBo.chipGroup->transform());
+  ASSERT_NE(first.Get<platform::Image>()->sprite(), nullptr);
+  EXPECT_EQ(first.Get<platform::Image>()->sprite()->name, "chip_500");
+  platform::Vec3 start = first.transform().position() - sicBo.chipStartPoint->transform().position();
+  EXPECT_NEAR(start.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(start.y, 0.0f, 1e-3f);
+  Step(0.6f);
+  platform::Vec3 off = first.transform().position() - sicBo.investButtons[2]->transform().position();
+  EXPECT_GE(off.y, -0.2f - 1e-3f);  // up by -0.2 to 0.3
+  EXPECT_LE(off.y, 0.3f + 1e-3f);
+  EXPECT_GE(-off.x, -0.2f - 1e-3f);  // left by -0.2 to 0.3
+  EXPECT_LE(-off.x, 0.3f + 1e-3f);
+
+  sicBo.SwitchSelectedCoinButton(0);
+  sicBo.SelectInvestBox(0);  // the only chip is in use: a second one is made
+  ASSERT_EQ(sicBo.chips.size(), 2u);
+  EXPECT_EQ(sicBo.chips[1]->Get<platform::Image>()->sprite()->name, "chip_100");
+  sicBo.CleanButton();
+  for (auto& c : sicBo.chips) EXPECT_FALSE(c->activeSelf());
+  sicBo.SwitchSelectedCoinButton(2);
+  sicBo.SelectInvestBox(1);
+  ASSERT_EQ(sicBo.chips.size(), 2u);  // the first hidden chip is taken up again
+  EXPECT_TRUE(sicBo.chips[0]->activeSelf());
+  EXPECT_FALSE(sicBo.chips[1]->activeSelf());
+  EXPECT_EQ(sicBo.chips[0]->Get<platform::Image>()->sprite()->name, "chip_1000");
 }
 
 TEST_F(HudSprites, SlotBetButtons) {

@@ -285,5 +285,59 @@ TEST_F(Wheel, OpeningTwiceDoesNotRestartTheLights) {
   EXPECT_EQ(Spin().lightingImages[static_cast<size_t>(lit)]->sprite(), Spin().getLightSprite(true, lit));
 }
 
+// The weekday caption, the coin jackpot's figure and the countdown's forms;
+// the running lamp: corners at 0, 10, 17 and 27, the one lit before goes out,
+// and the chase wraps at the ends of the ring.
+TEST_F(Wheel, CaptionsCountdownAndTheRunningLamp) {
+  struct Day {
+    int day;  // of January 2026: the 4th is a Sunday
+    const char* caption;
+    const char* jackpot;
+  };
+  for (Day d : {Day{4, "t1025 t2016", "100000"}, Day{5, "t1019 t2016", ""}, Day{7, "t1021 t2016", ""},
+                Day{10, "t1024 t2016", ""}}) {
+    clock->Set(platform::DateTime(2026, 1, d.day, 12, 0, 0));
+    Spin().Refresh();
+    EXPECT_EQ(Spin().todayText->text(), d.caption) << d.day;
+    EXPECT_EQ(Spin().jackpotText->text(), d.jackpot) << d.day;
+  }
+  struct Left {
+    int32_t seconds;
+    const char* shown;
+  };
+  for (Left l : {Left{3600, "[ t1018 ]   01:00:00"}, Left{61, "[ t1018 ]   01:01"}, Left{1, "[ t1018 ]   01"}}) {
+    GameData::setLocalFreeSpinWheelTime(l.seconds);
+    Spin().RefreshFreeTime();
+    EXPECT_EQ(Spin().freeTimeText->text(), l.shown) << l.seconds;
+    EXPECT_FALSE(Spin().freeText->activeSelf());
+    EXPECT_TRUE(Spin().diamondText->activeSelf());
+  }
+
+  SpinDrawHandler& w = Spin();
+  ASSERT_EQ(w.lightingImages.size(), 28u);
+  for (int32_t i : {0, 10, 17, 27}) {
+    EXPECT_EQ(w.getLightSprite(true, i), w.onLightImage) << i;
+    EXPECT_EQ(w.getLightSprite(false, i), w.offLightImage) << i;
+  }
+  for (int32_t i : {1, 9, 11, 26}) {
+    EXPECT_EQ(w.getLightSprite(true, i), w.lineOnLightImage) << i;
+    EXPECT_EQ(w.getLightSprite(false, i), w.lineOffLightImage) << i;
+  }
+  w._lightingIndex = 27;
+  EXPECT_EQ(w.getNextIndex(), 0);
+  EXPECT_EQ(w.getPreIndex(), 26);
+  w._lightingIndex = 0;
+  EXPECT_EQ(w.getPreIndex(), 27);
+  w._lightingIndex = 9;
+  w.lightingImages[9]->SetSprite(w.getLightSprite(true, 9));
+  w.OpenMenuButton();
+  Step(0.05f);  // the chase moves on by whole steps of its value
+  const int32_t lit = w._lightingIndex;
+  ASSERT_GT(lit, 9);
+  EXPECT_EQ(w.lightingImages[static_cast<size_t>(lit)]->sprite(), w.getLightSprite(true, lit));
+  for (int32_t i = 9; i < lit; ++i)
+    EXPECT_EQ(w.lightingImages[static_cast<size_t>(i)]->sprite(), w.getLightSprite(false, i)) << i;
+}
+
 }  // namespace
 }  // namespace game

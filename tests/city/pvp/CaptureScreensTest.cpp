@@ -410,6 +410,15 @@ TEST_F(CaptureScreens, EnteringABattleSnapshotsTheDefender) {
   box.StartToBattle();
   EXPECT_FALSE(GameData::capturePvpLocationData);
   EXPECT_EQ(Loc(3).getNextAttackTime(), 0);
+  // Defenders in slots 0 and 2 count as two, with the team kept as stored.
+  Loc(1).setTeamIds("3,-1,7,-1");
+  Loc(1).setTeamLevels("2,1,4,1");
+  box.data = GameData::localCaptureLocation->at(1);
+  box.StartToBattle();
+  ASSERT_TRUE(GameData::capturePvpLocationData);
+  EXPECT_EQ(GameData::capturePvpLocationData->teamIds, (std::vector<int32_t>{3, -1, 7, -1}));
+  EXPECT_EQ(GameData::capturePvpLocationData->defenderCount, 2);
+  EXPECT_EQ(GameData::targetShopCount(), 2);
 }
 
 TEST_F(CaptureScreens, OpponentsLoadFromTheEmbeddedServer) {

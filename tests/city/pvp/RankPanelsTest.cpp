@@ -352,14 +352,15 @@ TEST_F(RankPanels, TheCaptureDefendersBoardShowsTeamsAndTheFullOwnValues) {
   for (size_t k = 0; k < 4; ++k) EXPECT_EQ(own.defenderIcons[k]->enabled(), ownSlots[k]) << k;
   RunUntil([&] { return !capture->IsLoading(); }, 3.0);
 
-  capture->SetupData("9,Zed,5,44,1,2,3,3,7,-1,-1,1,1,1,1,1,0,0,0,0;end");
+  // A row's defenders show in the slots the server sent them in.
+  capture->SetupData("9,Zed,5,44,1,2,3,3,-1,7,-1,1,1,1,1,1,0,0,0,0;end");
   const CaptureViewRankBoxData& row = *capture->boxes[0];
   EXPECT_TRUE(row.object().activeSelf());
   EXPECT_EQ(row.dpText->text(), "Dp: 5");
   EXPECT_EQ(row.levelText->text(), "Lv. 3");
   EXPECT_TRUE(row.defenderGroup->activeSelf());
   EXPECT_FALSE(row.attackerGroup->activeSelf());
-  const bool rowSlots[] = {true, true, false, false};
+  const bool rowSlots[] = {true, false, true, false};
   for (size_t k = 0; k < 4; ++k) EXPECT_EQ(row.defenderIcons[k]->enabled(), rowSlots[k]) << k;
   EXPECT_FALSE(capture->boxes[1]->object().activeSelf());
 

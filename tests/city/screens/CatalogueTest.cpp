@@ -6,6 +6,7 @@
 #include "city/screens/MenuViewDetailBoxData.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Physics.h"
@@ -91,6 +92,72 @@ TEST_F(Catalogue, EquipmentModelsAreNewCopiesOnTheLayer) {
   platform::Log::Clear();
   EXPECT_EQ(InterfaceManager::getEquipmentModel(EquipmentType::Mask, 0, 500, "UI3Dmodel_BossReward"), nullptr);
   EXPECT_TRUE(Logged());
+}
+
+// Each kind and gun type finds its model under its own path, the index
+// after the folder; the rocket launcher has one model whatever the index.
+TEST_F(Catalogue, EquipmentModelPathsAndIconPrefixes) {
+  struct Model {
+    EquipmentType type;
+    int32_t gunType;
+    const char* path;
+  };
+  const Model models[] = {
+      {EquipmentType::Gun, 0, "Prefabs/Equipment/Gun/HandGun/9001"},
+      {EquipmentType::Gun, 1, "Prefabs/Equipment/Gun/MachineGun/9001"},
+      {EquipmentType::Gun, 2, "Prefabs/Equipment/Gun/Sniper/9001"},
+      {EquipmentType::Gun, 3, "Prefabs/Equipment/Gun/Shotgun/9001"},
+      {EquipmentType::Mask, 3, "Prefabs/Equipment/Mask/9001"},  // the gun type is not read
+      {EquipmentType::Bag, 0, "Prefabs/Equipment/Bag/9001"},
+      {EquipmentType::Item, 2, "Prefabs/Equipment/Item/9001"},
+  };
+  for (const Model& m : models) {
+    const std::string path = m.path;
+    platform::Assets::RegisterTemplate(path, [path](platform::SceneObject& root) {
+      platform::SceneObject::Create(path, &root.transform());
+    });
+    platform::SceneObject* copy = InterfaceManager::getEquipmentModel(m.type, m.gunType, 9001, "UI3Dmodel_BossReward");
+    ASSERT_NE(copy, nullptr) << path;
+    ASSERT_EQ(copy->transform().children().size(), 1u) << path;
+    EXPECT_EQ(copy->transform().children()[0]->object().name(), path);
+    EXPECT_EQ(copy->transform().parent(), nullptr) << path;
+  }
+  EXPECT_NE(InterfaceManager::getEquipmentModel(EquipmentType::Gun, 10, 9001, "UI3Dmodel_BossReward"), nullptr);
+  EXPECT_EQ(InterfaceManager::getEquipmentModel(static_cast<EquipmentType>(4), 0, 1, "UI3Dmodel_BossReward"), nullptr);
+  EXPECT_FALSE(Logged());
+
+  struct Icon {
+    InterfaceManager::SpritePtr sprite;
+    const char* name;
+  };
+  const Icon icons[] = {
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Gun, 0, 2), "HandGun_2"},
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Gun, 1, 2), "MachineGun_2"},
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Gun, 2, 2), "Sniper_2"},
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Gun, 3, 2), "Shotgun_2"},
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Mask, 3, 2), "Mask_2"},
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Bag, 3, 2), "Bag_2"},
+      {InterfaceManager::getEquipmentIconSprite(EquipmentType::Item, 3, 2), "Item_2"},
+      {InterfaceManager::getShopAdsItemSprite(ShopAdsItem::RespawningPotion), "Item_0"},
+      {InterfaceManager::getShopAdsItemSprite(ShopAdsItem::Diamond), "Diamond"},
+      {InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Gun, 2), "gun_2"},
+      {InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Bag, 0), "Bag"},
+      {InterfaceManager::getEquipmentEffectTypeIconSprite(EquipmentType::Gun), "Attack"},
+      {InterfaceManager::getEquipmentEffectTypeIconSprite(EquipmentType::Mask), "Defense"},
+      {InterfaceManager::getEquipmentEffectTypeIconSprite(EquipmentType::Bag), "itemDamage"},
+      {InterfaceManager::getCostTypeSprite(CostType::SpecialPoint), "SpecialPoint"},
+      {InterfaceManager::getTalentIcon(7), "talent_7"},
+      {InterfaceManager::getBuddyIconSprite(3), "buddy_3"},
+      {InterfaceManager::getDefenderIconSprite(5), "defender_5"},
+      {InterfaceManager::getCarIconSprite(2), "car_2"},
+      {InterfaceManager::getCountryFlagSprite(4), "flag_4"},
+      {InterfaceManager::getPotionBuffIcon(1), "potionBuff_1"},
+  };
+  for (const Icon& i : icons) EXPECT_EQ(Name(i.sprite), i.name);
+  EXPECT_EQ(InterfaceManager::getEquipmentTypeIconSprite(EquipmentType::Item, 0), nullptr);
+  EXPECT_EQ(InterfaceManager::getEquipmentEffectTypeIconSprite(EquipmentType::Item), nullptr);
+  EXPECT_EQ(InterfaceManager::getEquipmentIconSprite(EquipmentType::Gun, -1, 0), nullptr);
+  EXPECT_FALSE(Logged());
 }
 
 // The equipment menu's detail box draws its item on a layer of its own,

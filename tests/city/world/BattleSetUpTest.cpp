@@ -231,6 +231,20 @@ TEST_F(BattleLooks, EachRoleWearsItsModel) {
   car->status = AIStatus::MoveToBoss;
   ASSERT_TRUE(b->InitBattle());
   EXPECT_EQ(Model(0), "superDefender");
+
+  // A team whose defenders stand in slots 0 and 2, as a row of the server
+  // gives it: two defender battles, against the types in slot order.
+  data = std::make_shared<CaptureMapPvpData>();
+  data->teamIds = {3, -1, 7, -1};
+  data->teamLevels = {2, 1, 4, 1};
+  data->defenderCount = 2;
+  GameData::capturePvpLocationData = data;
+  car->status = AIStatus::Move;
+  for (int32_t left : {2, 1}) {
+    GameData::setTargetShopCount(left);
+    ASSERT_TRUE(b->InitBattle()) << left;
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Model(i), left == 2 ? "defender_3" : "defender_7") << left << i;
+  }
 }
 
 TEST_F(BattleLooks, TheBossBarShowsTheBossNameAndStrength) {

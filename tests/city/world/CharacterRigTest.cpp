@@ -352,6 +352,22 @@ TEST_F(CharacterRig, AnimatorHandlerLockSpeedAndLengths) {
   EXPECT_TRUE(a.IsPlaying("walk"));
   a.CrossFade("idle");
   EXPECT_TRUE(a.IsPlaying("idle"));
+  EXPECT_FALSE(ctrl.IsInTransition(0));  // the plain cross-fade has no transition
+  // The layered cross-fade blends over a fifth of the state; the plain one cuts.
+  a.CrossFade("walk", 0, 1.0f);
+  platform::Engine::Step(0.05f);
+  EXPECT_TRUE(ctrl.IsInTransition(0));
+  platform::Engine::Step(0.2f);
+  EXPECT_FALSE(ctrl.IsInTransition(0));
+  EXPECT_TRUE(a.IsPlaying("walk"));
+  a.CrossFade("idle", 1.0f);
+  platform::Engine::Step(0.01f);
+  EXPECT_FALSE(ctrl.IsInTransition(0));
+  EXPECT_TRUE(a.IsPlaying("idle"));
+  // Every play starts its state from the beginning.
+  platform::Engine::Step(0.3f);
+  a.Play("idle", 0, 1.0f);
+  EXPECT_NEAR(ctrl.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 1e-4f);
   EXPECT_FLOAT_EQ(a.Length("transformer"), 2.5f);
   EXPECT_FLOAT_EQ(a.Length("missing"), 0.0f);
   EXPECT_TRUE(a.HasAnimationClip("shooting"));

@@ -17,6 +17,7 @@
 #include "fx/VisualEffectManager.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -186,6 +187,83 @@ TEST_F(Talents, ThePoisonPulsesThreeTimesAtSixtyFrames) {
     if (seen.empty() || seen.back() != Lost(0)) seen.push_back(Lost(0));
   }
   EXPECT_EQ(seen, (std::vector<double>{8, 16, 24}));
+}
+
+// The shown effect of that name (null when none).
+platform::SceneObject* ShownEffect(VisualEffectManager& fx, const std::string& name) {
+  for (const auto& e : fx.talentEffectDatabase)
+    if (e && e->name() == name && e->activeSelf()) return e.get();
+  return nullptr;
+}
+
+// A projectile's bow: launched at the caster, halfway it stands at the
+// middle of the way lifted by the whole bend (0, 8, 0), and it ends on its
+// target even when the target moves during the flight.
+TEST_F(Talents, AFireballFliesABowThatEndsOnItsMovingTarget) {
+  const platform::Vec3 from = player().object().transform().position();
+  Cast(0);
+  platform::SceneObject* ball = ShownEffect(*fx, "Talent_FireBall(Small)");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->transform().position(), from);
+  Frames(30);
+  const platform::Vec3 to = enemy(0).object().transform().position();
+  const platform::Vec3 half = from + (to - from) * 0.5f + platform::Vec3{0, 8, 0};
+  EXPECT_NEAR(ball->transform().position().x, half.x, 0.3f);
+  EXPECT_NEAR(ball->transform().position().y, half.y, 0.3f);
+  EXPECT_NEAR(ball->transform().position().z, half.z, 0.3f);
+  const platform::Vec3 moved = to + platform::Vec3{0, 0, 6};
+  enemy(0).object().transform().SetPosition(moved);
+  Frames(29);
+  EXPECT_NEAR(ball->transform().position().x, moved.x, 0.5f);
+  EXPECT_NEAR(ball->transform().position().z, moved.z, 0.5f);
+  EXPECT_LT(ball->transform().position().y, moved.y + 1.0f);
+  Frames(3);
+  EXPECT_FALSE(ball->activeSelf());
+  platform::SceneObject* blast = ShownEffect(*fx, "Talent_Explode");
+  ASSERT_NE(blast, nullptr);
+  EXPECT_EQ(blast->transform().position(), moved);  // the aim target: the first of the list
+}
+
+// Where each sequence puts its first effect: above or on the first target,
+// above or on the caster, on the car, or at the aim target.
+TEST_F(Talents, EachSequencePlacesItsEffect) {
+  auto& aim = platform::SceneObject::Create("aim").Add<AimHandler>();
+  aim.target = battle->enemys[2];
+  const platform::Vec3 first = enemy(0).object().transform().position();
+  const platform::Vec3 aimed = enemy(2).object().transform().position();
+  const platform::Vec3 caster = player().object().transform().position();
+  struct Case {
+    int32_t id;
+    const char* effect;
+    platform::Vec3 at;
+    const platform::SceneObject* parent;  // attached to it, else free
+  };
+  const Case cases[] = {
+      {2, "Talent_Poison", first, nullptr},
+      {11, "Talent_SuperPoison", first, nullptr},
+      {4, "Talent_Punchx5", aimed + platform::Vec3{0, 5, 0}, nullptr},  // the aim target is its only target
+      {6, "Talent_Swordx5", first + platform::Vec3{0, 5, 0}, nullptr},
+      {7, "Talent_SmokeBoom", aimed, nullptr},
+      {10, "Talent_ShockSpark", caster + platform::Vec3{0, 2, 0}, nullptr},
+      {12, "Talent_Molotov", caster, nullptr},
+      {13, "Talent_FireBall", caster, nullptr},
+      {1, "Talent_RegenHp", caster, &player().object()},
+      {8, "Talent_TeamRegenHp", caster, &player().object()},
+      {15, "Talent_SuperTeamRegenHp", caster, &player().object()},
+      {3, "Talent_Coin", car->object().transform().position() + platform::Vec3{0, 10, 0}, &car->object()},
+  };
+  for (const Case& c : cases) {
+    Cast(c.id);
+    platform::SceneObject* e = ShownEffect(*fx, c.effect);
+    ASSERT_NE(e, nullptr) << c.id;
+    EXPECT_NEAR(e->transform().position().x, c.at.x, 1e-3f) << c.id;
+    EXPECT_NEAR(e->transform().position().y, c.at.y, 1e-3f) << c.id;
+    EXPECT_NEAR(e->transform().position().z, c.at.z, 1e-3f) << c.id;
+    if (c.parent) EXPECT_EQ(e->transform().parent(), &c.parent->transform()) << c.id;
+    else EXPECT_NE(e->transform().parent(), &player().object().transform()) << c.id;
+    Frames(400);  // the sequence has ended: its effects are hidden again
+    EXPECT_FALSE(e->activeSelf()) << c.id;
+  }
 }
 
 class TalentButtons : public Talents {

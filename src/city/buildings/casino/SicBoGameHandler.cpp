@@ -290,6 +290,8 @@ void SicBoGameHandler::EndGameButton() {
   else if (result < 0)
     SoundHandler::Play("Dying");
   ClearTable();
+  // The shown balance at once; the running count-up takes over on its next step.
+  BuildingUi::SetText(coinText, BuildingUi::Money(GameData::displayCoin));
 }
 
 }  // namespace game

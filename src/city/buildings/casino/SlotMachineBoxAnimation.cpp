@@ -36,9 +36,13 @@ void SlotMachineBoxAnimation::ShowSymbol(size_t icon, int32_t symbol) {
 void SlotMachineBoxAnimation::Init() {
   _isDone = true;
   slotsItemIds.clear();
-  nextIndex = 0;
+  // The first recycle must take the lowest icon (0) and put it just above the
+  // top one, whatever number of icons the strip holds; otherwise an icon in
+  // view jumps and the result icon leaves the line it is paid on.
+  const int32_t n = static_cast<int32_t>(slotsIcons.size());
+  nextIndex = n > 0 ? n - 1 : 0;
   currentIndex = 2;
-  _slotIconYpos = 160;
+  _slotIconYpos = -80.0f + 80.0f * static_cast<float>(n - 1);
   _moveLocalYpos = 0;
   if (movePoint) movePoint->transform().SetLocalPosition({0, 0, 0});
   for (size_t i = 0; i < slotsIcons.size(); ++i) {
