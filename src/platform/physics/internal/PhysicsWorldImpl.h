@@ -162,6 +162,7 @@ struct PhysicsWorld::Impl {
   struct Dynamics : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
   void CreateWorld();
