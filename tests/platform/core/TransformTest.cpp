@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -284,10 +285,37 @@ TEST(TransformCache, ReadsFollowEveryChangeOfTheChain) {
       {"tip detached to the top", [&] { tip->SetParent(nullptr); }},
       {"side looks at tip", [&] { side->LookAt(*tip); }},
   };
+  // A reader that read every pose when poseChanges() was `readAt` (the
+  // physics sync) skips a transform while its poseStamp() is not newer: every
+  // pose that reads differently after a change must carry a newer stamp.
+  auto bits = [](const Transform& t) {
+    Vec3 p = t.position(), s = t.lossyScale();
+    Quat q = t.rotation();
+    return std::vector<float>{p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
+  };
+  std::vector<std::vector<float>> seen;
+  for (Transform* t : all) seen.push_back(bits(*t));
+  uint64_t readAt = Transform::poseChanges();
   for (const Change& c : changes) {
     c.apply();
     for (Transform* t : all) ExpectSamePose(*t, c.what);
+    for (size_t i = 0; i < all.size(); ++i) {
+      std::vector<float> now = bits(*all[i]);
+      if (std::memcmp(now.data(), seen[i].data(), now.size() * sizeof(float)) != 0) {
+        EXPECT_GT(all[i]->poseStamp(), readAt) << all[i]->name() << " after " << c.what;
+      }
+      seen[i] = now;
+    }
+    readAt = Transform::poseChanges();
   }
+  // Only a change at or above a transform makes its stamp newer.
+  side->SetParent(nullptr);
+  (void)side->position();
+  (void)root->position();
+  readAt = Transform::poseChanges();
+  root->SetLocalPosition({9, 9, 9});
+  EXPECT_LE(side->poseStamp(), readAt);
+  EXPECT_GT(root->poseStamp(), readAt);
   // Reading only the deepest node first fills the chain above it too.
   root->SetLocalPosition({3, 3, 3});
   ExpectSamePose(*leaf, "a read from the bottom");

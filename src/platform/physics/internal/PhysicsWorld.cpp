@@ -33,13 +33,13 @@ void PhysicsWorld::Impl::Dynamics::updateAabbs() {
   dynamicBodies_.clear();
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* b = m_nonStaticRigidBodies[i];
-    if (b->isStaticOrKinematicObject()) continue;
+    if (b->isStaticOrKinematicObject() || Hollow(b)) continue;
     const int at = b->getWorldArrayIndex();
     if (at < 0 || at >= m_collisionObjects.size() || m_collisionObjects[at] != b) {
       // The world's index is off: walk the whole list as Bullet would.
       for (int k = 0; k < m_collisionObjects.size(); ++k) {
         btCollisionObject* o = m_collisionObjects[k];
-        if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject())
+        if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject() && !Hollow(o))
           updateSingleAabb(o);
       }
       return;

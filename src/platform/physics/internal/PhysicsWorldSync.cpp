@@ -297,7 +297,7 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
         br.rb->setInterpolationWorldTransform(pose);
         br.rb->activate(true);
       }
-      world->updateSingleAabb(br.rb.get());
+      if (!Hollow(br.rb.get())) world->updateSingleAabb(br.rb.get());
       br.writtenPos = p;
       br.writtenRot = q;
     }
@@ -313,9 +313,13 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
+    int layer = r.o->layer();
+    // A transform whose pose did not go stale since the last read reads the
+    // same numbers: nothing moved, nothing to write.
+    if (r.readPoses != ColliderRec::kUnread && r.t->poseStamp() <= r.readPoses && layer == r.layer) continue;
     Vec3 p = r.t->position();
     Quat q = r.t->rotation();
-    int layer = r.o->layer();
+    r.readPoses = Transform::poseChanges();
     bool moved = !Near(p, r.pos) || !Near(q, r.rot);
     r.pos = p;
     r.rot = q;
