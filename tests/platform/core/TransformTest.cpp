@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,33 @@ TEST(TransformCache, ReadsFollowEveryChangeOfTheChain) {
   root->SetLocalPosition({3, 3, 3});
   ExpectSamePose(*leaf, "a read from the bottom");
   ExpectSamePose(*mid, "a read from the bottom");
+}
+
+// A transform that neither turns nor scales maps points to the very numbers
+// the full quaternion formula gives, signed zeros and infinities included.
+TEST(TransformCache, UnturnedUnscaledMapsGiveTheFullFormulasBits) {
+  Engine::Reset();
+  auto& t = SceneObject::Create("plain").transform();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Vec3> places{{0, 0, 0}, {-0.0f, 0, -0.0f}, {3, -0.0f, 0}, {1e-30f, -2.5f, 7e20f}};
+  const std::vector<Vec3> points{{0, 0, 0},   {-0.0f, -0.0f, -0.0f}, {-0.0f, 0, 5}, {1, -0.0f, -0.0f},
+                                 {inf, 1, 0}, {-3.25f, 1e-38f, 9e37f}};
+  auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (Vec3 at : places) {
+    t.SetLocalPosition(at);
+    for (Vec3 p : points) {
+      const Vec3 out = at + Quat::identity() * Vec3::Scale({1, 1, 1}, p);
+      const Vec3 in = Quat::Inverse(Quat::identity()) * (p - at);
+      EXPECT_TRUE(same(t.TransformPoint(p), out)) << p.x << " " << p.y << " " << p.z;
+      EXPECT_TRUE(same(t.InverseTransformPoint(p), in)) << p.x << " " << p.y << " " << p.z;
+    }
+  }
+  // A negative zero in the rotation is not the identity's bits: the full formula runs.
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalRotation(Quat(-0.0f, 0, 0, 1));
+  const Vec3 p{0, -1, 0};
+  const Vec3 want = Vec3{0, 0, 0} + t.localRotation() * Vec3::Scale({1, 1, 1}, p);
+  EXPECT_TRUE(same(t.TransformPoint(p), want));
 }
 
 TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {
