@@ -81,6 +81,8 @@ struct PhysicsWorld::Impl {
     // Transform::poseChanges() when pos and rot were last read in a sync.
     static constexpr uint64_t kUnread = ~0ull;
     uint64_t readPoses = kUnread;
+    // The same when the structure sync last looked at its scale.
+    uint64_t readScale = kUnread;
   };
   struct BodyRec {
     bool used = false;

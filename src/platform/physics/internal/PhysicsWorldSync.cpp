@@ -163,7 +163,13 @@ void PhysicsWorld::Impl::SyncStructure() {
     if (relink || r.foundBody == -2) r.foundBody = FindBody(c);
     int32_t body = r.foundBody;
     bool trigger = c.isTrigger();
-    bool scaleChanged = !Near(c.transform().lossyScale(), r.builtScale);
+    // A transform whose pose did not go stale since the last look has the
+    // scale it had then, which matched the built one.
+    bool scaleChanged = false;
+    if (r.readScale == ColliderRec::kUnread || r.t->poseStamp() > r.readScale) {
+      scaleChanged = !Near(c.transform().lossyScale(), r.builtScale);
+      r.readScale = Transform::poseChanges();
+    }
     bool rebuild = r.builtVersion != c.shapeVersion_ || scaleChanged || trigger != r.builtTrigger ||
                    body != r.body || !r.shape;
     if (!rebuild) continue;
