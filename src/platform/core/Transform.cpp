@@ -1,12 +1,29 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/internal/World.h"
 
 namespace platform {
+
+namespace {
+// Most transforms neither turn nor scale. For the identity quaternion (bit
+// for bit) Quat * Vec3 multiplies by ones and signed zeros that are known:
+// these are its very sums, the ones left out (x * 1 is x), so the result is
+// the same number to the last bit, infinities and zero signs included. The
+// same holds for its inverse and for a scale or a divide by exactly 1.
+bool IsIdentity(const Quat& q) {
+  static constexpr Quat kIdentity = Quat::identity();
+  return std::memcmp(&q, &kIdentity, sizeof q) == 0;
+}
+Vec3 TurnByIdentity(Vec3 v) {
+  return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
+}
+constexpr Vec3 kUnitScale{1, 1, 1};
+}  // namespace
 
 // Walks the chain as TransformPoint does, so a cached position is the very
 // number an uncached read would give.
@@ -37,7 +54,8 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
-  Vec3 local = localPosition_ + localRotation_ * Vec3::Scale(localScale_, p);
+  const Vec3 scaled = localScale_ == kUnitScale ? p : Vec3::Scale(localScale_, p);
+  Vec3 local = localPosition_ + (IsIdentity(localRotation_) ? TurnByIdentity(scaled) : localRotation_ * scaled);
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
@@ -47,7 +65,9 @@ static Vec3 SafeDivide(Vec3 v, Vec3 s) {
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
   Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-  return SafeDivide(Quat::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+  const Vec3 v = inParent - localPosition_;
+  const Vec3 turned = IsIdentity(localRotation_) ? TurnByIdentity(v) : Quat::Inverse(localRotation_) * v;
+  return localScale_ == kUnitScale ? turned : SafeDivide(turned, localScale_);
 }
 
 Vec3 Transform::TransformVector(Vec3 v) const {

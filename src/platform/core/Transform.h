@@ -116,6 +116,10 @@ class Transform : public Component {
   // under this transform, itself included (see SceneObject.h), so a reader
   // can tell which parts of the scene changed.
   uint64_t treeChanges() const { return treeStamp_; }
+  // poseChanges() as it was when this transform's world pose last went stale
+  // (a change of its own or of an ancestor). A reader that read the pose
+  // when poseChanges() was n reads the very same pose while poseStamp() <= n.
+  uint64_t poseStamp() const { return poseStamp_; }
 
  private:
   friend class SceneObject;
@@ -138,6 +142,7 @@ class Transform : public Component {
   void Invalidate() {
     if (dirty_) return;
     dirty_ = true;
+    poseStamp_ = poseChanges_;
     for (Transform* c : children_) c->Invalidate();
   }
   // Brings this transform and its ancestors up to date. The rotation is the
@@ -163,6 +168,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable uint64_t treeStamp_ = 0;  // see treeChanges()
+  uint64_t poseStamp_ = 0;          // see poseStamp()
   // World pose cache; position and scale are filled on first read.
   mutable Quat worldRotation_{};
   mutable Vec3 worldPosition_{};

@@ -247,6 +247,8 @@ const Geometry& Resolve(const std::vector<const Node*>& path, std::vector<Geomet
   return g;
 }
 
+// The path from the canvas down to the object visited, by depth: entries
+// past the current depth are left over from earlier branches and unused.
 struct Walk {
   Vec2 p;
   Best best;
@@ -259,9 +261,6 @@ struct Walk {
 // One canvas's tree in hierarchy order, depth first, as a recursive walk
 // would go: an inactive object ends its subtree.
 void Visit(const Segment& v, const Holder& h, int32_t sort, Walk& w) {
-  w.path.clear();
-  w.geo.clear();
-  w.sorts.clear();
   for (uint32_t i = h.begin; i < h.end;) {
     const Node& n = v.nodes[i];
     SceneObject& o = *n.o;
@@ -269,15 +268,18 @@ void Visit(const Segment& v, const Holder& h, int32_t sort, Walk& w) {
       i = n.end;
       continue;
     }
-    w.path.resize(n.depth);
-    w.geo.resize(n.depth);
-    w.sorts.resize(n.depth);
-    int32_t own = n.depth == 0 ? sort : w.sorts.back();
+    const uint32_t d = n.depth;
+    if (d >= w.path.size()) {
+      w.path.resize(d + 1);
+      w.geo.resize(d + 1);
+      w.sorts.resize(d + 1);
+    }
+    int32_t own = d == 0 ? sort : w.sorts[d - 1];
     if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
     const int64_t index = ++w.index;
-    w.path.push_back(&n);
-    w.geo.emplace_back();
-    w.sorts.push_back(own);
+    w.path[d] = &n;
+    w.geo[d].resolved = false;
+    w.sorts[d] = own;
     // The object's graphics in order: the first that takes the pointer here decides.
     for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k) {
       UiGraphic* g = v.graphics[k];

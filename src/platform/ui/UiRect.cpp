@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Math.h"
 #include "platform/core/App.h"
@@ -91,8 +92,16 @@ UiRect::Affine UiRect::ToParent() const { return ToParentAt(localPosition2D()); 
 
 UiRect::Affine UiRect::ToParentAt(Vec2 p) const {
   Vec3 s = localScale();
-  float rad = localRotationZ() * Math::Deg2Rad;
-  float cs = std::cos(rad), sn = std::sin(rad);
+  // Compared bit for bit: the angle is a function of these four numbers.
+  const Quat q = transform().localRotation();
+  if (!turnKnown_ || std::memcmp(&q, &turnOf_, sizeof q) != 0) {
+    float rad = localRotationZ() * Math::Deg2Rad;
+    turnCos_ = std::cos(rad);
+    turnSin_ = std::sin(rad);
+    turnOf_ = q;
+    turnKnown_ = true;
+  }
+  const float cs = turnCos_, sn = turnSin_;
   Affine m;
   m.a = cs * s.x;
   m.b = sn * s.x;

@@ -11,6 +11,7 @@
 // applied to the canvas point on a world-space canvas.
 #include <functional>
 
+#include "platform/base/Quat.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
@@ -105,6 +106,12 @@ class UiRect : public Component {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
+  // ToParentAt's cosine and sine, kept with the local rotation they came
+  // from: UI rotations seldom change, and the Euler angles cost more than
+  // the rest of the map.
+  mutable Quat turnOf_{};
+  mutable float turnCos_ = 1, turnSin_ = 0;
+  mutable bool turnKnown_ = false;
 };
 
 }  // namespace platform

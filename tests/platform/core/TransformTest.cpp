@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -284,14 +286,68 @@ TEST(TransformCache, ReadsFollowEveryChangeOfTheChain) {
       {"tip detached to the top", [&] { tip->SetParent(nullptr); }},
       {"side looks at tip", [&] { side->LookAt(*tip); }},
   };
+  // A reader that read every pose when poseChanges() was `readAt` (the
+  // physics sync) skips a transform while its poseStamp() is not newer: every
+  // pose that reads differently after a change must carry a newer stamp.
+  auto bits = [](const Transform& t) {
+    Vec3 p = t.position(), s = t.lossyScale();
+    Quat q = t.rotation();
+    return std::vector<float>{p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z};
+  };
+  std::vector<std::vector<float>> seen;
+  for (Transform* t : all) seen.push_back(bits(*t));
+  uint64_t readAt = Transform::poseChanges();
   for (const Change& c : changes) {
     c.apply();
     for (Transform* t : all) ExpectSamePose(*t, c.what);
+    for (size_t i = 0; i < all.size(); ++i) {
+      std::vector<float> now = bits(*all[i]);
+      if (std::memcmp(now.data(), seen[i].data(), now.size() * sizeof(float)) != 0) {
+        EXPECT_GT(all[i]->poseStamp(), readAt) << all[i]->name() << " after " << c.what;
+      }
+      seen[i] = now;
+    }
+    readAt = Transform::poseChanges();
   }
+  // Only a change at or above a transform makes its stamp newer.
+  side->SetParent(nullptr);
+  (void)side->position();
+  (void)root->position();
+  readAt = Transform::poseChanges();
+  root->SetLocalPosition({9, 9, 9});
+  EXPECT_LE(side->poseStamp(), readAt);
+  EXPECT_GT(root->poseStamp(), readAt);
   // Reading only the deepest node first fills the chain above it too.
   root->SetLocalPosition({3, 3, 3});
   ExpectSamePose(*leaf, "a read from the bottom");
   ExpectSamePose(*mid, "a read from the bottom");
+}
+
+// A transform that neither turns nor scales maps points to the very numbers
+// the full quaternion formula gives, signed zeros and infinities included.
+TEST(TransformCache, UnturnedUnscaledMapsGiveTheFullFormulasBits) {
+  Engine::Reset();
+  auto& t = SceneObject::Create("plain").transform();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Vec3> places{{0, 0, 0}, {-0.0f, 0, -0.0f}, {3, -0.0f, 0}, {1e-30f, -2.5f, 7e20f}};
+  const std::vector<Vec3> points{{0, 0, 0},   {-0.0f, -0.0f, -0.0f}, {-0.0f, 0, 5}, {1, -0.0f, -0.0f},
+                                 {inf, 1, 0}, {-3.25f, 1e-38f, 9e37f}};
+  auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (Vec3 at : places) {
+    t.SetLocalPosition(at);
+    for (Vec3 p : points) {
+      const Vec3 out = at + Quat::identity() * Vec3::Scale({1, 1, 1}, p);
+      const Vec3 in = Quat::Inverse(Quat::identity()) * (p - at);
+      EXPECT_TRUE(same(t.TransformPoint(p), out)) << p.x << " " << p.y << " " << p.z;
+      EXPECT_TRUE(same(t.InverseTransformPoint(p), in)) << p.x << " " << p.y << " " << p.z;
+    }
+  }
+  // A negative zero in the rotation is not the identity's bits: the full formula runs.
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalRotation(Quat(-0.0f, 0, 0, 1));
+  const Vec3 p{0, -1, 0};
+  const Vec3 want = Vec3{0, 0, 0} + t.localRotation() * Vec3::Scale({1, 1, 1}, p);
+  EXPECT_TRUE(same(t.TransformPoint(p), want));
 }
 
 TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {

@@ -569,3 +569,38 @@ TEST_F(PhysicsTest, CollidersMovedAfterStandingStillAreMetWhereTheyAre) {
   EXPECT_EQ(zoneProbe.Count("overlapBegin ball"), 1);
   EXPECT_GT(zoneProbe.Count("overlapStay ball"), 100);
 }
+
+namespace {
+
+// A body with no solid collider of its own (an ejected shell casing) has
+// nothing to collide: it falls through everything, yet its trigger still
+// overlaps, and once it gets a solid collider it lands where it then is.
+TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) {
+  auto& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& groundProbe = ground.Add<Probe>();
+  auto& zone = Box("zone", {0, -3, 0}, {4, 2, 4}, true);
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& shell = SceneObject::Create("shell");
+  shell.transform().SetPosition({0, 2, 0});
+  auto& body = Physics::AddBody(shell, {.mass = 1});
+  auto& sensor = SceneObject::Create("sensor", &shell);
+  Physics::AddSphere(sensor, {.radius = 0.2f, .isTrigger = true});
+  Steps(60);  // 1.2 s of free fall: about 7 m
+  EXPECT_LT(shell.transform().position().y, -3.0f);
+  EXPECT_EQ(groundProbe.Count("contactBegin shell"), 0);
+  EXPECT_EQ(groundProbe.Count("overlapBegin sensor"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin sensor"), 1);
+  auto hit = Physics::RayCast({0, 5, 0}, {0, -1, 0}, 20, {.includeTriggers = false});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider->object().name(), "ground");
+
+  // Put back above the ground with a solid box: it lands and rests there.
+  shell.transform().SetPosition({3, 4, 0});
+  Physics::AddBox(shell, {.size = {0.5f, 0.5f, 0.5f}});
+  body.SetVelocity({});
+  Steps(150);
+  EXPECT_NEAR(shell.transform().position().y, 0.25f, 0.03f);
+  EXPECT_EQ(groundProbe.Count("contactBegin shell"), 1);
+}
+
+}  // namespace

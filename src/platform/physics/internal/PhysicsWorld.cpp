@@ -27,11 +27,29 @@ void PhysicsWorld::Impl::CreateWorld() {
 }
 
 void PhysicsWorld::Impl::Dynamics::updateAabbs() {
-  for (int i = 0; i < m_collisionObjects.size(); ++i) {
-    btCollisionObject* o = m_collisionObjects[i];
-    if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject())
-      updateSingleAabb(o);
+  // Only the few dynamic bodies, not every collider: they come from the
+  // non-static list and are put back in the world list's order, since the
+  // broadphase tree (and so the pair order) depends on the order of updates.
+  dynamicBodies_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* b = m_nonStaticRigidBodies[i];
+    if (b->isStaticOrKinematicObject() || Hollow(b)) continue;
+    const int at = b->getWorldArrayIndex();
+    if (at < 0 || at >= m_collisionObjects.size() || m_collisionObjects[at] != b) {
+      // The world's index is off: walk the whole list as Bullet would.
+      for (int k = 0; k < m_collisionObjects.size(); ++k) {
+        btCollisionObject* o = m_collisionObjects[k];
+        if (o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject() && !Hollow(o))
+          updateSingleAabb(o);
+      }
+      return;
+    }
+    dynamicBodies_.push_back(b);
   }
+  std::sort(dynamicBodies_.begin(), dynamicBodies_.end(), [](const btRigidBody* a, const btRigidBody* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
+  for (btRigidBody* b : dynamicBodies_) updateSingleAabb(b);
 }
 
 void PhysicsWorld::Impl::DestroyWorld() {

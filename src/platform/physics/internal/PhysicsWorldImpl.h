@@ -32,6 +32,13 @@ inline btTransform Pose(Vec3 p, Quat q) { return btTransform(ToBt(q), ToBt(p)); 
 inline Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// An object with nothing to collide (a body without solid colliders, a
+// collider whose mesh is missing): it pairs with nothing, and its bounds
+// are not kept up to date since no pair and no query can use them.
+inline bool Hollow(const btCollisionObject* o) {
+  return o->getCollisionShape() && o->getCollisionShape()->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
+}
+
 // What a Bullet object stands for (its user index 2).
 enum Kind : int { kNone = 0, kColliderObject = 1, kBodyObject = 2 };
 
@@ -71,6 +78,11 @@ struct PhysicsWorld::Impl {
     Quat rot{};
     Vec3 builtScale{1, 1, 1};
     int layer = 0;
+    // Transform::poseChanges() when pos and rot were last read in a sync.
+    static constexpr uint64_t kUnread = ~0ull;
+    uint64_t readPoses = kUnread;
+    // The same when the structure sync last looked at its scale.
+    uint64_t readScale = kUnread;
   };
   struct BodyRec {
     bool used = false;
@@ -162,6 +174,7 @@ struct PhysicsWorld::Impl {
   struct Dynamics : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
   void CreateWorld();

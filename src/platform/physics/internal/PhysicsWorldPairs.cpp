@@ -33,6 +33,7 @@ PhysicsWorld::Impl::Side PhysicsWorld::Impl::SideOf(const btCollisionObject* o) 
 
 bool PhysicsWorld::Impl::MayPair(const btCollisionObject* a, const btCollisionObject* b) const {
   if (a->getUserIndex2() == kNone || b->getUserIndex2() == kNone) return true;  // query objects
+  if (Hollow(a) || Hollow(b)) return false;
   Side sa = SideOf(a), sb = SideOf(b);
   if (sa.body >= 0 && sa.body == sb.body) return false;  // parts of one body
   if (sa.body < 0 && sb.body < 0) return false;          // nothing moves

@@ -163,7 +163,13 @@ void PhysicsWorld::Impl::SyncStructure() {
     if (relink || r.foundBody == -2) r.foundBody = FindBody(c);
     int32_t body = r.foundBody;
     bool trigger = c.isTrigger();
-    bool scaleChanged = !Near(c.transform().lossyScale(), r.builtScale);
+    // A transform whose pose did not go stale since the last look has the
+    // scale it had then, which matched the built one.
+    bool scaleChanged = false;
+    if (r.readScale == ColliderRec::kUnread || r.t->poseStamp() > r.readScale) {
+      scaleChanged = !Near(c.transform().lossyScale(), r.builtScale);
+      r.readScale = Transform::poseChanges();
+    }
     bool rebuild = r.builtVersion != c.shapeVersion_ || scaleChanged || trigger != r.builtTrigger ||
                    body != r.body || !r.shape;
     if (!rebuild) continue;
@@ -297,7 +303,7 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
         br.rb->setInterpolationWorldTransform(pose);
         br.rb->activate(true);
       }
-      world->updateSingleAabb(br.rb.get());
+      if (!Hollow(br.rb.get())) world->updateSingleAabb(br.rb.get());
       br.writtenPos = p;
       br.writtenRot = q;
     }
@@ -313,9 +319,13 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
+    int layer = r.o->layer();
+    // A transform whose pose did not go stale since the last read reads the
+    // same numbers: nothing moved, nothing to write.
+    if (r.readPoses != ColliderRec::kUnread && r.t->poseStamp() <= r.readPoses && layer == r.layer) continue;
     Vec3 p = r.t->position();
     Quat q = r.t->rotation();
-    int layer = r.o->layer();
+    r.readPoses = Transform::poseChanges();
     bool moved = !Near(p, r.pos) || !Near(q, r.rot);
     r.pos = p;
     r.rot = q;
