@@ -10,6 +10,7 @@
 #include "city/screens/InterfaceInfoData.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
+#include "fx/EnableAndDisableAnimator.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiGroup.h"
@@ -228,7 +229,9 @@ void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
 void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
   hud.playerInfo = InfoBar("playerInfo", hudRoot, {-450, 200}, game::RoleType::Player);
   hud.bossInfo = InfoBar("bossInfo", hudRoot, {450, 200}, game::RoleType::Boss);
-  // Shown by a boss fight's set-up only.
+  // Shown by a boss fight's set-up only; each showing starts from the calm state.
+  auto& calm = hud.bossInfo->object().Add<game::EnableAndDisableAnimator>();
+  calm.animationName = "PlayerInfo_idle";
   hud.bossInfo->object().SetActive(false);
   // None, hand gun, machine gun, sniper gun, shot gun.
   hud.strengthTypeColors = {{1, 1, 1, 1}, {1, 0.85f, 0.2f, 1}, {1, 0.45f, 0.1f, 1}, {0.3f, 0.7f, 1, 1}, {0.9f, 0.2f, 0.2f, 1}};

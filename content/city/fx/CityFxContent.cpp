@@ -1,6 +1,8 @@
 #include "city/fx/CityFxContent.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "city/ModelLayers.h"
@@ -11,7 +13,12 @@
 #include "city/world/BattleManager.h"
 #include "city/world/GunBodyNode.h"
 #include "data/ResourcePaths.h"
+#include "fx/AudioCon.h"
 #include "fx/BendingTravelAnimation.h"
+#include "fx/Lighting.h"
+#include "fx/MeshAnime.h"
+#include "fx/ShotSpeedSync.h"
+#include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
@@ -19,7 +26,10 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/sound/SoundSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -103,6 +113,66 @@ void RegisterModel(const std::string& path, bool gun = false) {
 
 }  // namespace
 
+// An effect's own light, fading from full at 2 a second once it first runs.
+game::Lighting& Flash(SceneObject& effect) {
+  auto& light = effect.Add<platform::Light>();
+  light.type = platform::LightType::Point;
+  light.intensity = 2.0f;
+  auto& lighting = effect.Add<game::Lighting>();
+  lighting.lighting = 2.0f;
+  return lighting;
+}
+
+// An effect's own sounds: each clip after its wait, played on the effect's
+// own source (outside the sound switch, as such effects are).
+void Sounds(SceneObject& effect, std::initializer_list<std::pair<const char*, float>> clips) {
+  effect.Add<platform::SoundSource>().playOnCreate = false;
+  auto& audio = effect.Add<game::AudioCon>();
+  for (const auto& [clip, wait] : clips) {
+    audio.seGroup.push_back(platform::Assets::Load<platform::SoundClip>(std::string(game::SoundHandler::kSoundFolder) + clip));
+    audio.timeing.push_back(wait);
+  }
+}
+
+// A particle system that shows a sheet of tiles on its own quad.
+platform::ParticleEmitter& Sheet(SceneObject& o, const std::string& texture) {
+  auto& ps = o.Add<platform::ParticleEmitter>();
+  ps.looping = true;
+  ps.startLifetime = 0.5f;
+  ps.rateOverTime = 8.0f;
+  ps.SetRandomSeed(7);
+  auto& quad = o.Add<platform::MeshRenderer>();
+  quad.SetSharedMaterial(std::make_shared<platform::Material>("Particles", texture));
+  return ps;
+}
+
+// A talent's effect. The fireball burns through a sheet of flames with
+// sparks that trail behind it, the smoke bomb's cloud rolls, the thunder's
+// light flickers; the others are bare particles.
+void BuildTalentEffect(SceneObject& root, const std::string& name) {
+  auto& particles = SceneObject::Create("Particles", &root);
+  if (name == "Talent_FireBall") {
+    Sheet(particles, name).startSpeed = 30.0f;
+    auto& flames = particles.Add<game::MeshAnime>();
+    flames.uvX = 4;
+    flames.uvY = 2;
+    auto& sparks = SceneObject::Create("Sparks", &particles);
+    Sheet(sparks, name + "_Sparks").startSpeed = 5.0f;
+    sparks.Add<game::ShotSpeedSync>();
+  } else if (name == "Talent_SmokeBoom") {
+    Sheet(particles, name);
+    particles.Add<game::MeshAnime>().offsetAnimeYFlg = true;
+  } else if (name == "Talent_Thander") {
+    auto& lighting = Flash(root);
+    lighting.flashingFlg = true;
+    lighting.lighting = 12.0f;
+    lighting.minLight = 0.3f;
+    lighting.maxLight = 2.0f;
+    lighting.flashingOff = 0.8f;
+    lighting.flashingOffPower = 3.0f;
+  }
+}
+
 game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
   auto& root = SceneObject::Create("VisualEffectManager", &parent);
   auto& fx = root.Add<game::VisualEffectManager>();
@@ -146,7 +216,12 @@ game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
   fx.bigSuccess = &Hidden("bigSuccess", root);
   fx.paperFirework = &Hidden("paperFirework", root);
   fx.bossChangeStage = &Hidden("bossChangeStage", root);
+  // The boss's change of stage strikes like lightning: a flash and its crack.
+  Flash(*fx.bossChangeStage).flashFlg = true;
+  Sounds(*fx.bossChangeStage, {{"BossChangeToSecondStage_Lighting", 0.0f}});
   fx.psWinFirework = &Hidden("psWinFirework", root);
+  // The win fireworks bang twice as they burst.
+  Sounds(*fx.psWinFirework, {{"Firework", 0.1f}, {"Firework", 0.35f}});
   fx.psWinText = Hidden("psWinText", root).Add<platform::Label>();
   fx.psLevelUp = &Hidden("psLevelUp", root);
   fx.psLevelUpText = Hidden("psLevelUpText", root).Add<platform::Label>();
@@ -290,7 +365,7 @@ void RegisterCityFxContent() {
   NameModelLayer(kBossRewardLayer);
   for (const char* name : kTalentEffects)
     platform::Assets::RegisterTemplate(std::string(ResourcePaths::kTalentEffectFolder) + name,
-                                       [](SceneObject& root) { SceneObject::Create("Particles", &root); });
+                                       [name](SceneObject& root) { BuildTalentEffect(root, name); });
   platform::Assets::RegisterTemplate(ResourcePaths::kVisualEffectManager,
                                      [](SceneObject& root) { BuildVisualEffectManager(root); });
 
