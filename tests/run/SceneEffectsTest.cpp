@@ -16,10 +16,12 @@
 #include "city/screens/ComboHandler.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/NoticeManager.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TopUIViewType.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/GameController.h"
 #include "profile/GameData.h"
 #include "fx/VisualEffectManager.h"
@@ -34,6 +36,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/sound/SoundSource.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -116,9 +119,10 @@ TEST_F(CitySceneEffects, TheHudsTipBobsTheChallengeRingPulsesAndATopButtonSinksU
   EXPECT_NEAR(shop.transform().localScale().x, 1.0f, 1e-4f);
 }
 
-// The screens: the reward popup's rays turn behind the light, a new notice
-// pings, the daily reward's item light pulses, the new account's step arrow
-// bobs, and a combo's count runs its outline through the colours.
+// The screens: the reward popup's rays turn behind the light, the daily
+// reward's item light pulses, the new account's step arrow bobs, a new
+// notice pings, the video offer's halo swells, the boss's bar comes in,
+// and a combo's count runs its outline through the colours.
 TEST_F(CitySceneEffects, TheScreensRaysPingsLightsArrowsAndComboOutlineRunWhenShown) {
   auto* popup = game::TreasureBoxRewardHandler::instance.get();
   ASSERT_NE(popup, nullptr);
@@ -153,6 +157,38 @@ TEST_F(CitySceneEffects, TheScreensRaysPingsLightsArrowsAndComboOutlineRunWhenSh
   EXPECT_LT(arrow.Get<platform::UiRect>()->anchoredPosition().y, arrowY - 3.0f);
   setup->group->SetActive(false);
 
+  auto* notices = game::NoticeManager::instance.get();
+  ASSERT_NE(notices, nullptr);
+  SceneObject& notice = notices->noticeButtons[0]->object();
+  SceneObject* ping = Child(&notice, "Ping");
+  ASSERT_NE(ping, nullptr);
+  notice.SetActive(true);
+  Frames(20);
+  EXPECT_GT(ping->transform().localScale().x, 1.02f);
+  notice.SetActive(false);
+
+  auto* offer = game::VideoOfferHandler::instance.get();
+  ASSERT_NE(offer, nullptr);
+  SceneObject* halo = Child(offer->imageEffect.get(), "Halo");
+  ASSERT_NE(halo, nullptr);
+  offer->group->SetActive(true);
+  offer->imageEffect->SetActive(true);
+  Frames(30);
+  EXPECT_GT(halo->transform().localScale().x, 1.02f);
+  offer->group->SetActive(false);
+
+  // The boss's bar comes in at each showing.
+  platform::SceneObject& bossBar = game::InterfaceManager::instance->bossInfo->object();
+  auto* animator = bossBar.Get<platform::AnimationController>();
+  ASSERT_NE(animator, nullptr);
+  for (int showing = 0; showing < 2; ++showing) {
+    bossBar.SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("BossInfo_show")) << showing;
+    animator->Play("PlayerInfo_idle");
+    bossBar.SetActive(false);
+  }
+
   auto* combo = game::ComboHandler::instance.get();
   ASSERT_NE(combo, nullptr);
   for (int i = 0; i < 3; ++i) combo->AddCombo();
@@ -179,8 +215,8 @@ TEST_F(CitySceneEffects, TheScreensRaysPingsLightsArrowsAndComboOutlineRunWhenSh
 
 // The effect objects: the thunder's light flickers then fades, the
 // fireball's flames run through their sheet with sparks slower than the
-// flames, the smoke rolls, the boss's change of stage flashes with its
-// crack, and the win fireworks bang twice.
+// flames, the smoke rolls, the molotov's fire crackles while it burns, and
+// the boss's change of stage flashes.
 TEST_F(CitySceneEffects, TheEffectObjectsLightsSheetsAndSoundsRun) {
   auto* fx = game::VisualEffectManager::instance.get();
   ASSERT_NE(fx, nullptr);
@@ -224,18 +260,23 @@ TEST_F(CitySceneEffects, TheEffectObjectsLightsSheetsAndSoundsRun) {
   Frames(6);
   EXPECT_GT(roll->mainTextureOffset().y, rolled);
 
+  SceneObject* fire = fx->CreateTalentEffect("Talent_Molotov_Hit");
+  ASSERT_NE(fire, nullptr);
+  const auto crackles = [] { return platform::SoundOutput::PlayedCount("TalentFire"); };
+  const auto before = crackles();
+  fire->SetActive(true);
+  Frames(70);  // crackles at 0, 0.5 and 1 s, then stops
+  EXPECT_EQ(crackles() - before, 3);
+  Frames(60);
+  EXPECT_EQ(crackles() - before, 3);
+
   fx->PSVisualEffect(game::UIParticleSystemType::BossChangeStage, {0, 0, 0});
   SceneObject* stage = fx->bossChangeStage.get();
   ASSERT_TRUE(stage->activeSelf());
   Frames(2);
   EXPECT_FALSE(stage->Get<platform::Light>()->enabled());
-  EXPECT_EQ(stage->Get<platform::SoundSource>()->oneShotCount(), 1);
   Frames(20);
   EXPECT_TRUE(stage->Get<platform::Light>()->enabled());
-
-  fx->WinPSEffect();
-  Frames(30);
-  EXPECT_EQ(fx->psWinFirework->Get<platform::SoundSource>()->oneShotCount(), 2);
 }
 
 // The cover's language label takes its one text from the text table.

@@ -1,8 +1,6 @@
 #include "city/fx/CityFxContent.h"
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
 #include <string>
 
 #include "city/ModelLayers.h"
@@ -123,15 +121,15 @@ game::Lighting& Flash(SceneObject& effect) {
   return lighting;
 }
 
-// An effect's own sounds: each clip after its wait, played on the effect's
-// own source (outside the sound switch, as such effects are).
-void Sounds(SceneObject& effect, std::initializer_list<std::pair<const char*, float>> clips) {
+// An effect's own sound, looped every `gap` seconds until `until`, on the
+// effect's own source (outside the sound switch, as such effects are).
+void LoopedSound(SceneObject& effect, const char* clip, float gap, float until) {
   effect.Add<platform::SoundSource>().playOnCreate = false;
   auto& audio = effect.Add<game::AudioCon>();
-  for (const auto& [clip, wait] : clips) {
-    audio.seGroup.push_back(platform::Assets::Load<platform::SoundClip>(std::string(game::SoundHandler::kSoundFolder) + clip));
-    audio.timeing.push_back(wait);
-  }
+  audio.seGroup.push_back(platform::Assets::Load<platform::SoundClip>(std::string(game::SoundHandler::kSoundFolder) + clip));
+  audio.timeing.push_back(gap);
+  audio.loopFlg = true;
+  audio.loopEndTime = until;
 }
 
 // A particle system that shows a sheet of tiles on its own quad.
@@ -148,7 +146,7 @@ platform::ParticleEmitter& Sheet(SceneObject& o, const std::string& texture) {
 
 // A talent's effect. The fireball burns through a sheet of flames with
 // sparks that trail behind it, the smoke bomb's cloud rolls, the thunder's
-// light flickers; the others are bare particles.
+// light flickers, the molotov's fire crackles; the others are bare particles.
 void BuildTalentEffect(SceneObject& root, const std::string& name) {
   auto& particles = SceneObject::Create("Particles", &root);
   if (name == "Talent_FireBall") {
@@ -162,6 +160,9 @@ void BuildTalentEffect(SceneObject& root, const std::string& name) {
   } else if (name == "Talent_SmokeBoom") {
     Sheet(particles, name);
     particles.Add<game::MeshAnime>().offsetAnimeYFlg = true;
+  } else if (name == "Talent_Molotov_Hit") {
+    // The blast's bang is the talent's; the fire it leaves crackles while it burns.
+    LoopedSound(root, "TalentFire", 0.5f, 1.4f);
   } else if (name == "Talent_Thander") {
     auto& lighting = Flash(root);
     lighting.flashingFlg = true;
@@ -216,12 +217,9 @@ game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
   fx.bigSuccess = &Hidden("bigSuccess", root);
   fx.paperFirework = &Hidden("paperFirework", root);
   fx.bossChangeStage = &Hidden("bossChangeStage", root);
-  // The boss's change of stage strikes like lightning: a flash and its crack.
+  // The boss's change of stage strikes like lightning (its sounds are the fighter's).
   Flash(*fx.bossChangeStage).flashFlg = true;
-  Sounds(*fx.bossChangeStage, {{"BossChangeToSecondStage_Lighting", 0.0f}});
   fx.psWinFirework = &Hidden("psWinFirework", root);
-  // The win fireworks bang twice as they burst.
-  Sounds(*fx.psWinFirework, {{"Firework", 0.1f}, {"Firework", 0.35f}});
   fx.psWinText = Hidden("psWinText", root).Add<platform::Label>();
   fx.psLevelUp = &Hidden("psLevelUp", root);
   fx.psLevelUpText = Hidden("psLevelUpText", root).Add<platform::Label>();
