@@ -109,8 +109,6 @@ void RegisterModel(const std::string& path, bool gun = false) {
   });
 }
 
-}  // namespace
-
 // An effect's own light, fading from full at 2 a second once it first runs.
 game::Lighting& Flash(SceneObject& effect) {
   auto& light = effect.Add<platform::Light>();
@@ -173,6 +171,8 @@ void BuildTalentEffect(SceneObject& root, const std::string& name) {
     lighting.flashingOffPower = 3.0f;
   }
 }
+
+}  // namespace
 
 game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
   auto& root = SceneObject::Create("VisualEffectManager", &parent);
