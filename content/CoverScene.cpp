@@ -9,6 +9,7 @@
 #include "app/GameStartUpManager.h"
 #include "fx/SpriteChooser.h"
 #include "fx/UIClickEffect.h"
+#include "fx/texts/GameTextLoader.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
@@ -63,7 +64,11 @@ void BuildCoverScene() {
 
   // Language choice.
   SceneObject& languageGroup = UiObject("LanguageGroup", root, {480, -300}, {300, 100});
-  platform::Label& languageText = UiLabel("LanguageText", languageGroup, {0, 30}, {300, 40}, "Language");
+  platform::Label& languageText = UiLabel("LanguageText", languageGroup, {0, 30}, {300, 40}, "");
+  // The language label's one text, in the language shown.
+  auto& languageLabel = languageText.object().Add<game::GameTextLoader>();
+  languageLabel.languageIndex = game::CoverViewHandler::kLanguageTextId;
+  languageLabel.isStart = true;
   SceneObject& menuObject = UiObject("LanguageMenu", languageGroup, {0, -20}, {260, 48});
   menuObject.Add<platform::Image>();
   auto& menu = menuObject.Add<platform::Dropdown>();

@@ -146,6 +146,8 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Fight: Fight(); break;
     case Phase::Result: {
+      // A level gained in the stage opens its popup over the stage's HUD.
+      if (CloseLevelUp()) break;
       if (Now() - phaseSince_ < kResultSeconds) break;
       auto* hud = Hud();
       // Left already (a fall ends through the death cover's button, a stage
@@ -298,14 +300,15 @@ bool ShooterPlayer::CloseLoginBonus() {
 }
 
 bool ShooterPlayer::CloseLevelUp() {
-  // A level reached in a stage shows what it unlocks over the base room,
-  // until its close is tapped.
+  // A level reached in a stage shows what it unlocks over the stage and then
+  // the base room, until its close is tapped.
   auto* popup = game::LvUpUnlockScript::GetInstance().get();
   platform::SceneObject* whole = popup ? popup->Whole.get() : nullptr;
   if (!whole || !whole->activeInHierarchy()) return false;
   platform::SceneObject* close = popup->Scaler ? Child(&popup->Scaler->object(), "Close") : nullptr;
-  // It slides in first; its close is tapped once it is there.
-  if (close && PlayerInput::IsOnTop(*close) && std::abs(popup->Scaler->anchoredPosition().y) < 1.0f && hands_.Tap(close))
+  // It slides in and lists what opens first; its close is tapped once it takes one.
+  if (close && popup->canExit && PlayerInput::IsOnTop(*close) && std::abs(popup->Scaler->anchoredPosition().y) < 1.0f &&
+      hands_.Tap(close))
     ++levelUpsClosed_;
   return true;
 }

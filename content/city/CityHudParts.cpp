@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UiBuild.h"
@@ -10,6 +11,7 @@
 #include "city/screens/InterfaceInfoData.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
+#include "fx/EnableAndDisableAnimator.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiGroup.h"
@@ -56,13 +58,17 @@ void AddPoliceWarning(platform::SceneObject& hudRoot) {
 
 namespace {
 
-// The player's bar warns while the hp is low: "PlayerInfo" over its idle state.
-std::shared_ptr<const platform::AnimationControllerDef> InfoBarAnimator() {
+constexpr std::string_view kBossBarShowState = "BossInfo_show";
+
+// The player's bar warns while the hp is low: "PlayerInfo" over its idle
+// state; the boss's bar comes in by "BossInfo_show" whenever it shows.
+std::shared_ptr<const platform::AnimationControllerDef> InfoBarAnimator(game::RoleType role) {
   auto def = std::make_shared<platform::AnimationControllerDef>();
   def->name = "PlayerInfo";
   platform::AnimLayerDef layer;
   layer.states.push_back({.name = "PlayerInfo_idle", .length = 1.0f, .loop = true});
   layer.states.push_back({.name = "PlayerInfo", .length = 0.6f, .loop = true});
+  if (role == game::RoleType::Boss) layer.states.push_back({.name = std::string(kBossBarShowState), .length = 0.4f, .loop = false});
   def->layers.push_back(std::move(layer));
   return def;
 }
@@ -81,7 +87,7 @@ game::InterfaceInfoData& InfoBar(const char* name, platform::SceneObject& hudRoo
   if (role == game::RoleType::Boss) bar.strengthTypeText = UiLabel("strengthTypeText", o, {-120, -15}, {120, 30}, "");
   else bar.hpTotalValue = UiLabel("hpTotalValue", o, {-60, -15}, {180, 30}, "");
   auto& animator = o.Add<platform::AnimationController>();
-  animator.SetController(InfoBarAnimator());
+  animator.SetController(InfoBarAnimator(role));
   bar.animator = animator;
   return bar;
 }
@@ -228,7 +234,8 @@ void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
 void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
   hud.playerInfo = InfoBar("playerInfo", hudRoot, {-450, 200}, game::RoleType::Player);
   hud.bossInfo = InfoBar("bossInfo", hudRoot, {450, 200}, game::RoleType::Boss);
-  // Shown by a boss fight's set-up only.
+  // Shown by a boss fight's set-up only, coming in each time.
+  hud.bossInfo->object().Add<game::EnableAndDisableAnimator>().animationName = std::string(kBossBarShowState);
   hud.bossInfo->object().SetActive(false);
   // None, hand gun, machine gun, sniper gun, shot gun.
   hud.strengthTypeColors = {{1, 1, 1, 1}, {1, 0.85f, 0.2f, 1}, {1, 0.45f, 0.1f, 1}, {0.3f, 0.7f, 1, 1}, {0.9f, 0.2f, 0.2f, 1}};

@@ -47,12 +47,16 @@
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
 #include "data/ResourcePaths.h"
+#include "fx/ButtonEffect.h"
+#include "fx/NewUIClickEffect.h"
+#include "fx/SelfPumpingImage.h"
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/device/Md5Hex.h"
 #include "platform/nav/MapGeometry.h"
 #include "platform/nav/NavAgent.h"
@@ -190,6 +194,8 @@ void BuildHud(SceneObject& root) {
     auto& o = UiObject(name, root, {x, 360}, {100, 60});
     o.Add<platform::Image>();
     o.Add<platform::Button>().onClick.Subscribe(o, open);
+    // Pressed, the button sinks under the finger.
+    o.Add<game::NewUIClickEffect>();
     return o.Add<platform::UiGroup>();
   };
   hud.shopButton = topButton("shopButton", -200, [] {
@@ -236,6 +242,14 @@ void BuildHud(SceneObject& root) {
   challenge.Add<platform::Button>().onClick.Subscribe(challenge, [] {
     if (auto* battle = game::BattleManager::instance.get()) battle->BossBattleButton();
   });
+  // A ring pulses behind the challenge while it shows.
+  auto& ring = UiObject("challengeRing", challenge, {0, 0}, {120, 60});
+  ring.transform().SetAsFirstSibling();
+  auto& ringEffect = challenge.Add<game::ButtonEffect>();
+  ringEffect.effectImage = ring.Add<platform::Image>();
+  ringEffect.effectImage->pointerTarget = false;
+  ringEffect.effectCanvasGroup = ring.Add<platform::UiGroup>();
+  ringEffect.effectCanvasGroup->blocksPointer = false;
   challenge.SetActive(false);
   hud.challengeButton = challenge;
   hud.policeStarsGroup = UiObject("policeStarsGroup", root, {0, 120}, {300, 40});
@@ -392,6 +406,8 @@ void PutTipsOnButton(SceneObject& button, std::initializer_list<std::pair<SceneO
       rect->SetAnchoredPosition(corner);
       rect->SetSize({20, 20});
     }
+    // A raised tip bobs on its button.
+    if (!tip->Get<game::SelfPumpingImage>()) tip->Add<game::SelfPumpingImage>().Move_Y = 6.0f;
   }
   if (auto* press = button.Get<platform::Button>()) {
     press->onClick.Subscribe(button, [levelUpTip] {

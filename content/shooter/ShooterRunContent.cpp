@@ -23,6 +23,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/UiCanvas.h"
+#include "fx/UIButtonEffect.h"
+#include "fx/UIButtonII.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehiclePosScript.h"
@@ -396,6 +398,9 @@ void BuildHud(SceneObject& root) {
   // the HUD is placed (a copy keeps no bound events).
   hud.FireBtn = UiObject("FireBtn", root, {500, -250}, {120, 120});
   hud.FireBtn->Add<platform::Image>();
+  // Held, the fire button sinks; let go, it pops back. It sends no message.
+  hud.FireBtn->Add<game::UIButtonII>().isOnRelease = true;
+  hud.FireBtn->Add<game::UIButtonEffect>();
   hud.ScopeButton = PlayerControl("ScopeButton", root, {500, -100}, {80, 80}, [](game::PlayerController& p) { p.PressScope(); });
   hud.JumpBtn = PlayerControl("JumpBtn", root, {620, -230}, {80, 80}, [](game::PlayerController& p) { p.Jump(); });
   // Tapping the rounds count reloads.

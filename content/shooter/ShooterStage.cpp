@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "app/AdsManager.h"
+#include "fx/Rotate.h"
+#include "fx/SelfFlashingCust.h"
 #include "platform/base/Log.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Md5Hex.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "shooter/BaseRoomOpening.h"
@@ -88,6 +92,12 @@ void PlaceCoinTemplate(game::CoinCenter& center) {
   auto& coin = SceneObject::Create("Coin_pf", &center.object());
   auto& script = coin.Add<game::TheCoinScript>();
   platform::Physics::AddBox(coin, {.size = {1, 1, 1}, .isTrigger = true});
+  // The coin's face spins and glints; its touch box stays as it lies.
+  auto& face = SceneObject::Create("Face", &coin);
+  face.Add<game::Rotate>();
+  auto& glint = face.Add<platform::SpriteRenderer>();
+  glint.SetSharedMaterial(std::make_shared<platform::Material>("Sprites/Flash", "Coin"));
+  face.Add<game::SelfFlashingCust>();
   auto& glitter = SceneObject::Create("coin_part", &coin).Add<platform::ParticleEmitter>();
   glitter.playOnCreate = false;
   glitter.looping = false;

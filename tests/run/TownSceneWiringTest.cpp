@@ -38,6 +38,7 @@
 #include "shooter/town/CityInfoPageScript.h"
 #include "shooter/town/CutSceneScript.h"
 #include "shooter/town/LvUpUnlockScript.h"
+#include "shooter/run/BattleUIManager.h"
 #include "rules/VelkFormula.h"
 #include "profile/UserShop.h"
 #include "shooter/town/MapGuideLine.h"
@@ -234,9 +235,9 @@ TEST_F(TownSceneWiring, TheShopInteriorsArePlacedSwitchedOffAndTakeTheCameraInsi
 
 namespace {
 
-// A level-up opens its popup; its close takes a tap once it has slid in, and
-// the street is reachable again after it.
-TEST_F(TownSceneWiring, ALevelUpsPopupClosesOnATapOfItsClose) {
+// A level-up opens its popup over the stage HUD; its close takes a tap at its
+// centre once the popup has slid in, and the street is reachable again after it.
+TEST_F(TownSceneWiring, ALevelUpsPopupLiesOverTheStageHudAndClosesOnATapOfItsClose) {
   auto* popup = game::LvUpUnlockScript::GetInstance().get();
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->Whole && popup->Scaler);
@@ -245,10 +246,30 @@ TEST_F(TownSceneWiring, ALevelUpsPopupClosesOnATapOfItsClose) {
   ASSERT_EQ(game::StaticHelper::GetUserProfile()->getUserLevel(), level + 1);
   Frames(60);  // the slide in
   ASSERT_TRUE(popup->Whole->activeInHierarchy());
+  // The whole panel lies over the stage HUD: no point of it picks the HUD
+  // (the town's tutorial question may still lie over both).
+  auto* stageHud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(stageHud, nullptr);
+  const platform::Rect panel = popup->Scaler->screenRect();
+  int onPopup = 0;
+  for (float fx = 0.05f; fx < 1; fx += 0.1f)
+    for (float fy = 0.05f; fy < 1; fy += 0.1f) {
+      platform::SceneObject* hit = platform::UiEvents::PickUi({panel.x + fx * panel.width, panel.y + fy * panel.height});
+      bool inHud = false, inPopup = false;
+      for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        inHud = inHud || &t->object() == &stageHud->object();
+        inPopup = inPopup || &t->object() == popup->Whole.get();
+      }
+      EXPECT_FALSE(inHud) << "at " << fx << ", " << fy << ": " << hit->name();
+      onPopup += inPopup;
+    }
+  EXPECT_GT(onPopup, 20);
   platform::Transform* closeAt = popup->Scaler->object().transform().Find("Close");
   ASSERT_NE(closeAt, nullptr);
   platform::SceneObject* close = &closeAt->object();
   ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  const platform::Rect closeRect = close->Get<platform::UiRect>()->screenRect();
+  EXPECT_EQ(platform::UiEvents::PickUi({closeRect.x + closeRect.width / 2, closeRect.y + closeRect.height / 2}), close);
   ASSERT_TRUE(content::PlayerInput::PressButton(*close));
   Frames(60);  // the slide out
   EXPECT_FALSE(popup->Whole->activeSelf());

@@ -11,7 +11,12 @@
 #include "city/world/BattleManager.h"
 #include "city/world/GunBodyNode.h"
 #include "data/ResourcePaths.h"
+#include "fx/AudioCon.h"
 #include "fx/BendingTravelAnimation.h"
+#include "fx/Lighting.h"
+#include "fx/MeshAnime.h"
+#include "fx/ShotSpeedSync.h"
+#include "fx/SoundHandler.h"
 #include "fx/VisualEffectManager.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
@@ -19,7 +24,10 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/sound/SoundSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -101,6 +109,69 @@ void RegisterModel(const std::string& path, bool gun = false) {
   });
 }
 
+// An effect's own light, fading from full at 2 a second once it first runs.
+game::Lighting& Flash(SceneObject& effect) {
+  auto& light = effect.Add<platform::Light>();
+  light.type = platform::LightType::Point;
+  light.intensity = 2.0f;
+  auto& lighting = effect.Add<game::Lighting>();
+  lighting.lighting = 2.0f;
+  return lighting;
+}
+
+// An effect's own sound, looped every `gap` seconds until `until`, on the
+// effect's own source (outside the sound switch, as such effects are).
+void LoopedSound(SceneObject& effect, const char* clip, float gap, float until) {
+  effect.Add<platform::SoundSource>().playOnCreate = false;
+  auto& audio = effect.Add<game::AudioCon>();
+  audio.seGroup.push_back(platform::Assets::Load<platform::SoundClip>(std::string(game::SoundHandler::kSoundFolder) + clip));
+  audio.timeing.push_back(gap);
+  audio.loopFlg = true;
+  audio.loopEndTime = until;
+}
+
+// A particle system that shows a sheet of tiles on its own quad.
+platform::ParticleEmitter& Sheet(SceneObject& o, const std::string& texture) {
+  auto& ps = o.Add<platform::ParticleEmitter>();
+  ps.looping = true;
+  ps.startLifetime = 0.5f;
+  ps.rateOverTime = 8.0f;
+  ps.SetRandomSeed(7);
+  auto& quad = o.Add<platform::MeshRenderer>();
+  quad.SetSharedMaterial(std::make_shared<platform::Material>("Particles", texture));
+  return ps;
+}
+
+// A talent's effect. The fireball burns through a sheet of flames with
+// sparks that trail behind it, the smoke bomb's cloud rolls, the thunder's
+// light flickers, the molotov's fire crackles; the others are bare particles.
+void BuildTalentEffect(SceneObject& root, const std::string& name) {
+  auto& particles = SceneObject::Create("Particles", &root);
+  if (name == "Talent_FireBall") {
+    Sheet(particles, name).startSpeed = 30.0f;
+    auto& flames = particles.Add<game::MeshAnime>();
+    flames.uvX = 4;
+    flames.uvY = 2;
+    auto& sparks = SceneObject::Create("Sparks", &particles);
+    Sheet(sparks, name + "_Sparks").startSpeed = 5.0f;
+    sparks.Add<game::ShotSpeedSync>();
+  } else if (name == "Talent_SmokeBoom") {
+    Sheet(particles, name);
+    particles.Add<game::MeshAnime>().offsetAnimeYFlg = true;
+  } else if (name == "Talent_Molotov_Hit") {
+    // The blast's bang is the talent's; the fire it leaves crackles while it burns.
+    LoopedSound(root, "TalentFire", 0.5f, 1.4f);
+  } else if (name == "Talent_Thander") {
+    auto& lighting = Flash(root);
+    lighting.flashingFlg = true;
+    lighting.lighting = 12.0f;
+    lighting.minLight = 0.3f;
+    lighting.maxLight = 2.0f;
+    lighting.flashingOff = 0.8f;
+    lighting.flashingOffPower = 3.0f;
+  }
+}
+
 }  // namespace
 
 game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
@@ -146,6 +217,8 @@ game::VisualEffectManager& BuildVisualEffectManager(SceneObject& parent) {
   fx.bigSuccess = &Hidden("bigSuccess", root);
   fx.paperFirework = &Hidden("paperFirework", root);
   fx.bossChangeStage = &Hidden("bossChangeStage", root);
+  // The boss's change of stage strikes like lightning (its sounds are the fighter's).
+  Flash(*fx.bossChangeStage).flashFlg = true;
   fx.psWinFirework = &Hidden("psWinFirework", root);
   fx.psWinText = Hidden("psWinText", root).Add<platform::Label>();
   fx.psLevelUp = &Hidden("psLevelUp", root);
@@ -290,7 +363,7 @@ void RegisterCityFxContent() {
   NameModelLayer(kBossRewardLayer);
   for (const char* name : kTalentEffects)
     platform::Assets::RegisterTemplate(std::string(ResourcePaths::kTalentEffectFolder) + name,
-                                       [](SceneObject& root) { SceneObject::Create("Particles", &root); });
+                                       [name](SceneObject& root) { BuildTalentEffect(root, name); });
   platform::Assets::RegisterTemplate(ResourcePaths::kVisualEffectManager,
                                      [](SceneObject& root) { BuildVisualEffectManager(root); });
 

@@ -27,6 +27,14 @@
 #include "city/world/AnimatorHandler.h"
 #include "city/screens/VideoOfferHandler.h"
 #include "city/world/HumanBodyNode.h"
+#include "fx/AutoDisable.h"
+#include "fx/SelfFadingScaleImage.h"
+#include "fx/SelfFlashingItemLight.h"
+#include "fx/SelfRepeatMoveUI.h"
+#include "fx/SelfRotatingImage.h"
+#include "fx/SelfScalingImage.h"
+#include "fx/ShinningOutline.h"
+#include "platform/ui/TextOutline.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
@@ -67,6 +75,13 @@ game::AnimatorHandler& Clips(SceneObject& host, std::initializer_list<Clip> clip
   return host.Add<game::AnimatorHandler>();
 }
 
+// A picture that only shows, under the parent: taps pass through it.
+SceneObject& Shine(std::string name, SceneObject& parent, platform::Vec2 size) {
+  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, size);
+  o.Add<platform::Image>().pointerTarget = false;
+  return o;
+}
+
 }  // namespace
 
 game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
@@ -81,6 +96,8 @@ game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
     bar.effectFrames[static_cast<size_t>(i)] = Ref<SceneObject>(UiObject("Frame", slot, {0, 0}, {100, 100}));
     SceneObject& button = ButtonOf("Button", slot, bar, [i](auto& b) { b.StartButton(i); });
     bar.noticeButtons[static_cast<size_t>(i)] = Ref<platform::Image>(button.Add<platform::Image>());
+    // A new notice pings until it is tapped.
+    Shine("Ping", button, {100, 100}).Add<game::SelfFadingScaleImage>();
     button.SetActive(false);
   }
   return bar;
@@ -98,6 +115,8 @@ game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
   popup.itemIcon = Picture("Icon", group);
   popup.itemValueText = Text("Amount", group);
   popup.effectImage = Ref<SceneObject>(UiObject("Light", group, {0, 0}, {300, 300}));
+  // The light's rays turn behind the reward (the popup tweens the light itself).
+  Shine("Rays", *popup.effectImage, {300, 300}).Add<game::SelfRotatingImage>().interval = 4.0f;
   // Outside the group: closing the popup leaves the flying icons to land and pay.
   popup.rewardPoint = Ref<SceneObject>(UiObject("RewardPoint", root, {0, 0}, {1, 1}));
   popup.unlockImage = Ref<SceneObject>(UiObject("UnlockImage", group, {0, 0}, {200, 200}));
@@ -150,6 +169,7 @@ game::VideoOfferHandler& BuildVideoOffer(SceneObject& parent) {
   offer.closeButton = Ref<SceneObject>(ButtonOf("Close", group, offer, [](auto& o) { o.CloseButton(); }));
   offer.tutorialEnableGroup = Ref<SceneObject>(UiObject("TutorialGroup", group, {0, 0}, {400, 100}));
   offer.imageEffect = Ref<SceneObject>(UiObject("Glow", group, {0, 0}, {300, 300}));
+  Shine("Halo", *offer.imageEffect, {300, 300}).Add<game::SelfScalingImage>();
   return offer;
 }
 
@@ -160,9 +180,21 @@ game::ComboHandler& BuildCombo(SceneObject& parent) {
   combo.group = Ref<SceneObject>(group);
   combo.canvasGroup = Ref<platform::UiGroup>(group.Add<platform::UiGroup>());
   combo.comboFrame = Picture("Frame", group);
-  for (size_t i = 0; i < combo.texts.size(); ++i) combo.texts[i] = Text("Style" + std::to_string(i), group);
+  for (size_t i = 0; i < combo.texts.size(); ++i) {
+    combo.texts[i] = Text("Style" + std::to_string(i), group);
+    // The kill count's outline runs through hot colours while it shows.
+    SceneObject& text = combo.texts[i]->object();
+    auto& shine = text.Add<game::ShinningOutline>();
+    shine.outline = Ref<platform::TextOutline>(text.Add<platform::TextOutline>());
+    shine.Color = {platform::Color::yellow(), platform::Color{1, 0.5f, 0, 1}, platform::Color::red(),
+                   platform::Color::yellow()};
+    shine.period = 0.15f;
+    shine.IsAwake = true;
+  }
   combo.comboKillText = combo.texts[0];
   SceneObject& burst = UiObject("SmallSuccess", group, {0, 0}, {1, 1});
+  // A burst: gone a second after each showing.
+  burst.Add<game::AutoDisable>();
   burst.SetActive(false);
   combo.psSmallSuccess = Ref<SceneObject>(burst);
   return combo;
@@ -306,6 +338,10 @@ void BuildDailyRewardParts(game::DailyRewardViewHandler& daily) {
     box.uiItemGroup = Ref<SceneObject>(item);
     box.itemIcon = Picture("itemIcon", item);
     box.itemStarsIcon = Picture("itemStarsIcon", item);
+    // An item day's light pulses behind its icon.
+    SceneObject& light = Shine("itemLight", item, {120, 120});
+    light.transform().SetSiblingIndex(0);
+    light.Add<game::SelfFlashingItemLight>();
     SceneObject& got = Hidden("gotGroup", o);
     box.gotGroup = Ref<SceneObject>(got);
     box.tickIcon = Ref<SceneObject>(UiObject("tickIcon", got, {0, 0}, {60, 60}));
@@ -340,6 +376,10 @@ void BuildSetupNewAccountParts(game::SetupNewAccountHandler& setup) {
     auto title = Ref<platform::Label>(UiLabel("stepTitle" + std::to_string(i), g, at, {180, 50}, ""));
     setup.stepSupTitleText.push_back(title);
     SceneObject& arrow = UiObject("tapArrow", title->object(), {0, -40}, {30, 30});
+    // The current step's arrow bobs under its title.
+    auto& bob = arrow.Add<game::SelfRepeatMoveUI>();
+    bob.max_Y = -10.0f;
+    bob.interval = 0.4f;
     arrow.SetActive(false);
     setup.tapArrows.emplace_back(arrow);
   }

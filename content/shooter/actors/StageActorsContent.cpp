@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/ResourcePaths.h"
+#include "fx/RotateObject.h"
+#include "fx/SelfREpeatMoveUI_3D.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
@@ -32,6 +34,13 @@ game::TriggerPointScript& MakeTriggerPoint(platform::SceneObject& parent, int in
   tp.spwanBox = platform::Physics::AddBox(spawn, {.size = {spawnSize, 1, spawnSize}, .isTrigger = true});
   spawn.Get<platform::BoxCollider>()->SetEnabled(false);
   tp.MissionTips = platform::SceneObject::Create("MissionTips", &o);
+  // The tip's mark floats above the point, bobbing and slowly turning.
+  auto& mark = platform::SceneObject::Create("Mark", tp.MissionTips.get());
+  mark.transform().SetLocalPosition({0, 3, 0});
+  auto& bob = mark.Add<game::SelfREpeatMoveUI_3D>();
+  bob.max_Y = 0.5f;
+  bob.interval = 0.8f;
+  mark.Add<game::RotateObject>();
   auto& wall = platform::SceneObject::Create("WallSquare", &o);
   wall.SetActive(false);
   tp.WallSquare = wall;

@@ -8,6 +8,7 @@
 
 #include "UiBuild.h"
 #include "Worlds.h"
+#include "fx/DropdownLayer.h"
 #include "fx/SpriteChooser.h"
 #include "fx/SpriteSwitcher.h"
 #include "platform/core/Assets.h"
@@ -52,17 +53,23 @@ platform::Ref<SceneObject> Existing(SceneObject& ground, const std::string& name
   return {};
 }
 
+// The town's popups lie over the stage HUD (0) and the shop pages (10),
+// under the cut scenes and the tutorial that may speak over them.
+constexpr int32_t kPopupOrder = 12;
+
+// A popup's canvas, built hidden: its layer is set when it is first shown.
 SceneObject& Canvas(const std::string& name, SceneObject& root) {
   auto& c = SceneObject::Create(name, &root.transform());
+  c.SetActive(false);
   c.Add<platform::UiRect>().SetSize({1334, 750});
   c.Add<platform::UiCanvas>();
+  c.Add<game::DropdownLayer>().sortingOrder = kPopupOrder;
   return c;
 }
 
 void BuildOpener(SceneObject& root) {
-  auto& canvas = Canvas("MissionOpenerCanvas", root);
   // The fields are filled before the popup is made, as a scene copy has them.
-  canvas.SetActive(false);
+  auto& canvas = Canvas("MissionOpenerCanvas", root);
   auto& opener = canvas.Add<game::MissionOpenerScript>();
   auto& scaler = UiObject("Scaler", canvas, {0, 0}, {1334, 750});
   opener.Scaler = scaler.Get<platform::UiRect>();
@@ -88,7 +95,6 @@ void BuildOpener(SceneObject& root) {
 
 void BuildLevelUp(SceneObject& root) {
   auto& canvas = Canvas("LvUpUnlockCanvas", root);
-  canvas.SetActive(false);
   auto& popup = canvas.Add<game::LvUpUnlockScript>();
   auto& whole = UiObject("Whole", canvas, {0, 0}, {1334, 750});
   popup.Whole = whole;
@@ -109,8 +115,8 @@ void BuildLevelUp(SceneObject& root) {
   cell.RectT_List = {pictures.Get<platform::UiRect>(), health.Get<platform::UiRect>()};
   cell.Text_List.push_back(Text("Text", cellObj));
   popup.ItemCell = cell;
-  // Below the cells, with a picture, clear of the stage HUD's view pad: the
-  // popup's cover takes every other tap, and a player closes it by this one.
+  // Below the cells, with a picture: the popup's cover takes every other
+  // tap, and a player closes it by this one.
   TappableButton("Close", scaler, popup, [](game::LvUpUnlockScript& p) { p.PressExit(); }, {-200, -240});
   canvas.SetActive(true);
 }
