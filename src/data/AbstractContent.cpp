@@ -14,9 +14,9 @@ void AbstractContent::readCompressed(ByteReader& reader) { compressed_ = reader.
 void AbstractContent::serialize(ByteWriter& writer) const { writeCompressed(writer); }
 
 void AbstractContent::serializeHeader(ByteWriter& writer) const {
-  writer.WriteInt64(topicId_);
-  writer.WriteInt64(eventId_);
-  writer.WriteInt32(commandId_);
+  writer.WriteInt64(getTopicId());
+  writer.WriteInt64(getEventId());
+  writer.WriteInt32(getCommandId());
 }
 
 void AbstractContent::deserialize(ByteReader& reader) { readCompressed(reader); }
@@ -26,16 +26,21 @@ void AbstractContent::deserialize(BinaryReader2& reader) { readCompressed(reader
 void AbstractContent::copyFrom(const IContent* source) {
   if (source == nullptr) return;
   copyConnection(*source);
-  passwordForEncryption_ = source->getPassword();
-  envelopeTouched_ = true;
+  std::optional<std::string> password = source->getPassword();
+  if (password || envelope_) envelope().passwordForEncryption = std::move(password);
 }
 
 void AbstractContent::copyConnection(const IContent& source) {
-  uuid_ = source.getUUID();
-  topicId_ = source.getTopicId();
-  eventId_ = source.getEventId();
-  commandId_ = source.getCommandId();
-  envelopeTouched_ = true;
+  ContentUuid id = source.getUUID();
+  int64_t topic = source.getTopicId(), event = source.getEventId();
+  int32_t command = source.getCommandId();
+  // Defaults onto defaults: nothing to keep.
+  if (!envelope_ && id == ContentUuid{} && topic == 0 && event == 0 && command == 0) return;
+  Envelope& e = envelope();
+  e.uuid = id;
+  e.topicId = topic;
+  e.eventId = event;
+  e.commandId = command;
 }
 
 void AbstractContent::putString(std::string_view text, ByteWriter& writer) {

@@ -16,7 +16,6 @@ constexpr size_t kBlock = 64 * 1024;
 // than handed back to the heap, which would trim and then regrow (page
 // faults) on every load.
 constexpr size_t kMaxSpares = 16;
-thread_local RecordArena* current = nullptr;
 std::atomic<int64_t> liveArenas{0};
 
 struct Spares {
@@ -57,16 +56,14 @@ void GiveBack(void* block, size_t size) {
 
 }  // namespace
 
-RecordArena::Scope::Scope() : arena_(new RecordArena()), outer_(current) {
-  current = arena_;
+RecordArena::Scope::Scope() : arena_(new RecordArena()), outer_(current_) {
+  current_ = arena_;
 }
 
 RecordArena::Scope::~Scope() {
-  current = outer_;
+  current_ = outer_;
   arena_->CloseScope();
 }
-
-RecordArena* RecordArena::Current() { return current; }
 
 RecordArena::RecordArena() { liveArenas.fetch_add(1, std::memory_order_relaxed); }
 

@@ -33,7 +33,7 @@ class RecordArena {
   };
 
   // The arena of this thread's open scope, or null.
-  static RecordArena* Current();
+  static RecordArena* Current() { return current_; }
 
   void* Allocate(size_t bytes, size_t align);
   // One object made in this arena is gone.
@@ -47,6 +47,8 @@ class RecordArena {
   ~RecordArena();
   void AddBlock(size_t atLeast);
   void CloseScope();
+
+  static inline thread_local RecordArena* current_ = nullptr;
 
   struct alignas(std::max_align_t) Block {
     Block* next;
@@ -85,45 +87,32 @@ class RecordArenaAllocator {
   RecordArena* arena_;
 };
 
-// The allocator behind the record maps' own storage (entries and buckets):
-// while a scope is open on the allocating thread the storage comes from its
-// arena, else from the heap. Each block says where it came from, so any
-// instance frees any block and a map may grow, shrink or move anywhere.
-template <class T>
-class RecordMapAllocator {
+// The storage of the record maps' own arrays: while a scope is open on the
+// allocating thread it comes from that scope's arena, else from the heap.
+// Each block says where it came from, so any thread frees any block and a
+// map may grow, shrink or move anywhere.
+class RecordStorage {
  public:
-  using value_type = T;
-  using is_always_equal = std::true_type;
-  RecordMapAllocator() = default;
-  template <class U>
-  RecordMapAllocator(const RecordMapAllocator<U>&) {}
-
-  T* allocate(size_t n) {
+  template <class T>
+  static T* Make(size_t n) {
+    static_assert(alignof(T) <= kHead);
     size_t bytes = n * sizeof(T) + kHead;
     RecordArena* arena = RecordArena::Current();
-    void* raw = arena != nullptr ? arena->Allocate(bytes, kHead) : HeapAllocate(bytes);
+    void* raw = arena != nullptr ? arena->Allocate(bytes, kHead) : ::operator new(bytes);
     *static_cast<RecordArena**>(raw) = arena;
     return reinterpret_cast<T*>(static_cast<std::byte*>(raw) + kHead);
   }
-  void deallocate(T* p, size_t) {
-    void* raw = reinterpret_cast<std::byte*>(p) - kHead;
+  static void Free(void* p) noexcept {
+    void* raw = static_cast<std::byte*>(p) - kHead;
     if (RecordArena* arena = *static_cast<RecordArena**>(raw)) {
       arena->Release();
     } else {
-      HeapFree(raw);
+      ::operator delete(raw);
     }
   }
 
-  template <class U>
-  bool operator==(const RecordMapAllocator<U>&) const {
-    return true;
-  }
-
  private:
-  static_assert(alignof(T) <= alignof(std::max_align_t));
   static constexpr size_t kHead = alignof(std::max_align_t);
-  static void* HeapAllocate(size_t bytes) { return ::operator new(bytes); }
-  static void HeapFree(void* raw) { ::operator delete(raw); }
 };
 
 // A new default record: in this thread's open arena, else on the heap.

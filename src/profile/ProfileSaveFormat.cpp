@@ -5,6 +5,9 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "profile/UserProfile.h"
 #include "data/RecordArena.h"
@@ -187,55 +190,127 @@ class GraphWriter {
   ObjectIds ids_;
 };
 
+// Reads through a local cursor. A record's plain fields and the counts and
+// lengths of its texts and maps are checked against the remaining bytes once,
+// at the record's start; after each text or map the rest of the record is
+// checked again, so no field is read past the end.
 class GraphReader {
  public:
-  explicit GraphReader(std::span<const uint8_t> bytes) : r_(bytes) {}
+  explicit GraphReader(std::span<const uint8_t> bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   template <class R>
   void Record(R& r) {
-    uint8_t head = r_.ReadByte();
+    Need(1 + RestBytes<R, 0>());
+    uint8_t head = *p_++;
     if (head & ~(kHeadCompressed | kHeadEnvelope)) throw SaveFormatError("save data: bad record head");
     r.setCompressed(head & kHeadCompressed);
-    if (head & kHeadEnvelope) Envelope(r);
-    std::apply([&](auto... field) { (Field(r.*field), ...); }, R::Fields());
+    if (head & kHeadEnvelope) {
+      Envelope(r);
+      Need(RestBytes<R, 0>());
+    }
+    Fields(r, std::make_index_sequence<std::tuple_size_v<decltype(R::Fields())>>());
   }
 
-  ByteReader& in() { return r_; }
+  template <class V>
+  V Take() {
+    Need(sizeof(V));
+    return Unchecked<V>();
+  }
+  void Bytes(void* out, size_t n) {
+    Need(n);
+    std::memcpy(out, p_, n);
+    p_ += n;
+  }
+  size_t Remaining() const { return static_cast<size_t>(end_ - p_); }
 
  private:
+  void Need(size_t n) const {
+    if (Remaining() < n) [[unlikely]] ThrowEnd();
+  }
+  [[noreturn]] static void ThrowEnd() { throw EndOfDataError("unable to read beyond the end of the data"); }
+
+  template <class V>
+  V Unchecked() {
+    V v;
+    std::memcpy(&v, p_, sizeof v);
+    p_ += sizeof v;
+    return v;
+  }
+
+  // Bytes a field takes at least: plain values whole, texts and maps their count.
+  template <class V>
+  static constexpr size_t MinBytes() {
+    if constexpr (std::is_same_v<V, bool>) {
+      return 1;
+    } else if constexpr (std::is_arithmetic_v<V>) {
+      return sizeof(V);
+    } else {
+      return 4;
+    }
+  }
+  // The least bytes of the fields from the one at `From` on.
+  template <class R, size_t From>
+  static constexpr size_t RestBytes() {
+    return std::apply(
+        [](auto... field) {
+          size_t i = 0, sum = 0;
+          ((sum += i++ >= From ? MinBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>() : 0), ...);
+          return sum;
+        },
+        R::Fields());
+  }
+
+  template <class R, size_t... I>
+  void Fields(R& r, std::index_sequence<I...>) {
+    constexpr auto fields = R::Fields();
+    (Field<RestBytes<R, I + 1>()>(r.*std::get<I>(fields)), ...);
+  }
+
   void Envelope(AbstractContent& r) {
     ContentUuid id{};
-    std::vector<uint8_t> raw = r_.ReadBytes(id.size());
-    if (raw.size() != id.size()) throw EndOfDataError("save data: cut envelope");
-    std::copy(raw.begin(), raw.end(), id.begin());
+    if (Remaining() < id.size()) throw EndOfDataError("save data: cut envelope");
+    Bytes(id.data(), id.size());
     r.setUUID(id);
-    r.setTopic(r_.ReadInt64());
-    r.setEventId(r_.ReadInt64());
-    r.setCommandId(r_.ReadInt32());
-    if (r_.ReadBool()) {
-      r.setPassword(Text());
+    r.setTopic(Take<int64_t>());
+    r.setEventId(Take<int64_t>());
+    r.setCommandId(Take<int32_t>());
+    if (Take<uint8_t>() != 0) {
+      Need(4);
+      r.setPassword(Text(0));
     } else {
       r.setPassword(std::nullopt);
     }
   }
 
-  std::string Text() {
-    int32_t length = r_.ReadInt32();
-    if (length < 0 || static_cast<size_t>(length) > r_.Remaining()) {
+  // A text's bytes, its length already in range; `rest` bytes must follow it.
+  std::string_view TextBytes(size_t rest) {
+    int32_t length = Unchecked<int32_t>();
+    if (length < 0 || static_cast<size_t>(length) > Remaining() - rest) {
       throw SaveFormatError("save data: text length out of range");
     }
-    std::span<const uint8_t> bytes = r_.ReadSpan(static_cast<size_t>(length));
-    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string_view raw(reinterpret_cast<const char*>(p_), static_cast<size_t>(length));
+    p_ += length;
+    return raw;
+  }
+  std::string Text(size_t rest) {
+    std::string_view raw = TextBytes(rest);
     return Utf8Text::IsValid(raw) ? std::string(raw) : Utf8Text::Sanitize(raw);
   }
 
-  void Field(std::string& v) {
-    int32_t length = r_.ReadInt32();
-    if (length < 0 || static_cast<size_t>(length) > r_.Remaining()) {
-      throw SaveFormatError("save data: text length out of range");
+  // Plain fields: their bytes are already checked.
+  template <size_t Rest, class V>
+    requires std::is_arithmetic_v<V>
+  void Field(V& v) {
+    if constexpr (std::is_same_v<V, bool>) {
+      v = *p_++ != 0;
+    } else {
+      v = Unchecked<V>();
     }
-    std::span<const uint8_t> bytes = r_.ReadSpan(static_cast<size_t>(length));
-    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+
+  template <size_t Rest>
+  void Field(std::string& v) {
+    std::string_view raw = TextBytes(Rest);
     if (Utf8Text::IsValid(raw)) {
       v.assign(raw);  // into the field's own buffer: no allocation for short texts
     } else {
@@ -243,21 +318,16 @@ class GraphReader {
     }
   }
 
-  template <class V>
-  void Field(V& v) {
-    codec::Read(v, r_);
-  }
-
-  template <class R>
+  template <size_t Rest, class R>
   void Field(std::shared_ptr<IntMap<R>>& map) {
-    int32_t count = r_.ReadInt32();
-    if (count < 0 || static_cast<size_t>(count) > r_.Remaining() / kMinEntryBytes) {
+    int32_t count = Unchecked<int32_t>();
+    if (count < 0 || static_cast<size_t>(count) > (Remaining() - Rest) / kMinEntryBytes) {
       throw SaveFormatError("save data: map count out of range");
     }
     map->clear();
     map->reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-      int32_t key = r_.ReadInt32();
+      int32_t key = Take<int32_t>();
       std::shared_ptr<R> record;
       if constexpr (kById<R>) {
         record = Shared();
@@ -267,10 +337,11 @@ class GraphReader {
       }
       if (!map->emplace(key, std::move(record)).second) throw SaveFormatError("save data: a key twice in one map");
     }
+    Need(Rest);
   }
 
   std::shared_ptr<UserWeapon> Shared() {
-    int32_t id = r_.ReadInt32();
+    int32_t id = Take<int32_t>();
     if (id >= 0 && static_cast<size_t>(id) < ids_.size()) return ids_[static_cast<size_t>(id)];
     if (id < 0 || static_cast<size_t>(id) != ids_.size()) throw SaveFormatError("save data: bad object id");
     auto record = NewRecord<UserWeapon>();
@@ -279,7 +350,8 @@ class GraphReader {
     return record;
   }
 
-  ByteReader r_;
+  const uint8_t* p_;
+  const uint8_t* end_;
   std::vector<std::shared_ptr<UserWeapon>> ids_;
 };
 
@@ -316,16 +388,16 @@ std::shared_ptr<UserProfile> ProfileSaveFormat::Read(std::span<const uint8_t> by
   // Every record and map of the profile in one arena.
   RecordArena::Scope arena;
   GraphReader g(bytes);
-  ByteReader& r = g.in();
-  std::vector<uint8_t> magic = r.ReadBytes(sizeof kMagic);
-  if (magic.size() != sizeof kMagic || !std::equal(magic.begin(), magic.end(), kMagic)) {
+  if (bytes.size() < sizeof kMagic || !std::equal(kMagic, kMagic + sizeof kMagic, bytes.begin())) {
     throw SaveFormatError("save data: not a profile save");
   }
-  if (static_cast<uint32_t>(r.ReadInt32()) != kVersion) throw SaveFormatError("save data: unknown format version");
-  if (r.ReadByte() != kRootProfile) return nullptr;
+  uint8_t magic[sizeof kMagic];
+  g.Bytes(magic, sizeof magic);
+  if (g.Take<uint32_t>() != kVersion) throw SaveFormatError("save data: unknown format version");
+  if (g.Take<uint8_t>() != kRootProfile) return nullptr;
   auto profile = NewRecord<UserProfile>();
   g.Record(*profile);
-  if (r.Remaining() != 0) throw SaveFormatError("save data: bytes after the profile");
+  if (g.Remaining() != 0) throw SaveFormatError("save data: bytes after the profile");
   return profile;
 }
 

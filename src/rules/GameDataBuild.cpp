@@ -343,12 +343,59 @@ bool RoomMapReusable(const std::shared_ptr<IntMap<UserUnlockItem>>& rooms) {
   return true;
 }
 
+// A stored floor that the build takes over: its rooms as the copying build
+// would leave them (in place where the room map may serve as it is).
+void TakeOverFloor(int32_t id, UserUnderground& floor) {
+  const auto& storedRooms = floor.getUserRoomMap();
+  if (RoomMapReusable(storedRooms)) {
+    for (auto& [r, room] : *storedRooms) {
+      UserUnlockItem values;
+      InitRoom(values, id, r);
+      CopyRoom(values, *room);
+      TakeFields(*room, values);
+    }
+    return;
+  }
+  auto rooms = NewIntMap<UserUnlockItem>();
+  rooms->reserve(kRoomsPerFloor);
+  for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
+    auto room = NewRecord<UserUnlockItem>();
+    InitRoom(*room, id, r);
+    auto at = storedRooms->find(r);
+    if (at != storedRooms->end() && at->second) CopyRoom(*room, *at->second);
+    rooms->emplace(r, std::move(room));
+  }
+  floor.setUserRoomMap(rooms);
+}
+
+// True when the stored floors are every floor, each under its own id, in
+// order, with no removal whose place a new floor would take: the map the
+// build makes would hold the same floors in the same order.
+bool EveryFloorInOrder(const IntMap<UserUnderground>& stored) {
+  if (stored.size() != static_cast<size_t>(kUndergroundFloors) || stored.HasFreePlaces()) return false;
+  int32_t id = 0;
+  for (const auto& [key, floor] : stored) {
+    if (key != id++ || !floor) return false;
+  }
+  return true;
+}
+
 void BuildUnderground(UserProfile& up) {
+  // The live map is made anew below; the old one is let go first, so that a
+  // profile built before is again the only holder of its map.
+  GameData::localUndergroundMap.reset();
+  const auto& storedMap = up.getUserUndergroundMap();
+  bool movable = UndergroundMovable(storedMap);
+  if (movable && EveryFloorInOrder(*storedMap)) {
+    // A played profile's usual case: the stored map itself becomes the live one.
+    for (const auto& [id, floor] : *storedMap) TakeOverFloor(id, *floor);
+    GameData::localUndergroundMap = storedMap;
+    return;
+  }
   auto map = NewIntMap<UserUnderground>();
   GameData::localUndergroundMap = map;
   map->reserve(kUndergroundFloors);
-  const auto& storedMap = up.getUserUndergroundMap();
-  if (!UndergroundMovable(storedMap)) {
+  if (!movable) {
     BuildUndergroundByCopy(*map, *storedMap);
     up.setUserUndergroundMap(map);
     return;
@@ -361,28 +408,8 @@ void BuildUnderground(UserProfile& up) {
       map->emplace(id, NewFloor(id));
       continue;
     }
-    UserUnderground& floor = **from;
-    const auto& storedRooms = floor.getUserRoomMap();
-    if (RoomMapReusable(storedRooms)) {
-      for (auto& [r, room] : *storedRooms) {
-        UserUnlockItem values;
-        InitRoom(values, id, r);
-        CopyRoom(values, *room);
-        TakeFields(*room, values);
-      }
-    } else {
-      auto rooms = NewIntMap<UserUnlockItem>();
-      rooms->reserve(kRoomsPerFloor);
-      for (int32_t r = 0; r < kRoomsPerFloor; ++r) {
-        auto room = NewRecord<UserUnlockItem>();
-        InitRoom(*room, id, r);
-        auto at = storedRooms->find(r);
-        if (at != storedRooms->end() && at->second) CopyRoom(*room, *at->second);
-        rooms->emplace(r, std::move(room));
-      }
-      floor.setUserRoomMap(rooms);
-    }
     // id and open state are as the copying build leaves them; the floor has no other field.
+    TakeOverFloor(id, **from);
     map->emplace(id, *from);
   }
   for (const auto& [key, floor] : stored) {

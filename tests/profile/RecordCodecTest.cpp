@@ -1,5 +1,7 @@
 // The record codec's byte form, reading rules, deep copy and text form.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
 
 #include <string>
 #include <vector>
@@ -403,6 +405,76 @@ TEST(IntMapLookup, StrictLookupNamesTheMapAndKey) {
     EXPECT_NE(std::string(e.what()).find("userSettingMap"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("7"), std::string::npos);
   }
+}
+
+// Seeded random adds, sets and removals against a plain model of the place
+// rules (entries ordered by place; a removal frees its place, an add takes
+// the last freed one, else the next): the same walk and the same lookups
+// after every step, from empty maps to ones past the size where lookups go
+// through the index, and back.
+TEST(IntMapLookup, MatchesAModelOfThePlaceRulesThroughGrowthAndRemovals) {
+  std::mt19937 random(34);
+  IntMap<UserSetting> map;
+  std::vector<std::pair<int32_t, int32_t>> model;  // (place, key), by place
+  std::vector<int32_t> freed;
+  auto value = [](int32_t key) {
+    auto row = std::make_shared<UserSetting>();
+    row->setId(key);
+    return row;
+  };
+  for (int step = 0; step < 6000; ++step) {
+    int32_t key = static_cast<int32_t>(random() % 48) - 8;
+    // Grow towards 40 entries for a while, then shrink, twice over.
+    bool growing = (step / 1500) % 2 == 0;
+    auto at = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.second == key; });
+    if (random() % 100 < (growing ? 70u : 30u)) {
+      bool added = false;
+      switch (random() % 3) {
+        case 0: added = map.emplace(key, value(key)).second; break;
+        case 1: added = map.insert_or_assign(key, value(key)).second; break;
+        default: {
+          bool had = map.contains(key);
+          map[key] = value(key);
+          added = !had;
+        }
+      }
+      ASSERT_EQ(added, at == model.end()) << step;
+      if (added) {
+        int32_t place = static_cast<int32_t>(model.size());
+        if (!freed.empty()) {
+          place = freed.back();
+          freed.pop_back();
+        }
+        model.emplace_back(place, key);
+        std::sort(model.begin(), model.end());
+      }
+    } else {
+      ASSERT_EQ(map.erase(key), at == model.end() ? 0u : 1u) << step;
+      if (at != model.end()) {
+        freed.push_back(at->first);
+        model.erase(at);
+      }
+    }
+    ASSERT_EQ(map.size(), model.size()) << step;
+    size_t i = 0;
+    for (const auto& [k, row] : map) {
+      ASSERT_EQ(k, model[i++].second) << step;
+      ASSERT_EQ(row->getId(), k) << step;
+    }
+    for (int32_t probe = -8; probe < 40; ++probe) {
+      bool held = std::any_of(model.begin(), model.end(), [&](const auto& e) { return e.second == probe; });
+      ASSERT_EQ(map.contains(probe), held) << step << " key " << probe;
+      if (held) {
+        ASSERT_EQ(map.find(probe)->second->getId(), probe) << step;
+      }
+    }
+  }
+  // An entry added from the map's own value while the map grows keeps it.
+  IntMap<UserSetting> own;
+  for (int32_t k = 0; k < 4; ++k) own.emplace(k, value(k));
+  for (int32_t k = 4; k < 64; ++k) own.emplace(k, own.begin()->second);
+  EXPECT_EQ(own.at(63)->getId(), 0);
+  EXPECT_EQ(own.at(63), own.at(0));
 }
 
 }  // namespace

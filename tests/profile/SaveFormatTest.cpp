@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "profile/PopulatedProfile.h"  // tests/profile
 #include "profile/ProfileSaveFormat.h"
@@ -115,6 +117,58 @@ TEST(SaveFormat, ManySharedRecordsStayShared) {
     ASSERT_EQ(back->getUserEquiped()->at(1000 - id), back->getUserWeaponMap()->at(id)) << id;
     ASSERT_EQ(back->getUserWeaponMap()->at(id)->getId(), id);
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+Bytes ReadSample(const std::string& path) {
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/" + path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+uint64_t Fnv(const Bytes& bytes) {
+  uint64_t h = 14695981039346656037ull;
+  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+// Saves that earlier builds wrote, kept as files: each loads to the same
+// profile (its codec form's hash) and saves back to the very same bytes.
+TEST(SaveFormat, SavesOfEarlierBuildsLoadTheSame) {
+  struct Case {
+    const char* path;
+    uint64_t codecHash;
+  };
+  const Case cases[] = {
+      {"tests/profile/data/played-profile.save", 0x4b4e4bf60afdbbfeull},
+      {"tests/fuzz/corpus/SaveLoad/new-game-profile", 0xe63d2347a3346293ull},
+  };
+  for (const Case& c : cases) {
+    Bytes saved = ReadSample(c.path);
+    ASSERT_GT(saved.size(), 1000u) << c.path;
+    auto back = ProfileSaveFormat::Read(saved);
+    ASSERT_NE(back, nullptr) << c.path;
+    EXPECT_EQ(ProfileSaveFormat::Write(*back), saved) << c.path;
+    EXPECT_EQ(Fnv(Codec(*back)), c.codecHash) << c.path;
+  }
+  // The played one: the populated profile (seed 3) after two guns were
+  // sold (2, then 5) and one bought, so the new gun walks where 5 was.
+  auto played = ProfileSaveFormat::Read(ReadSample("tests/profile/data/played-profile.save"));
+  ASSERT_NE(played, nullptr);
+  const auto& guns = *played->getUserGunMap();
+  ASSERT_EQ(guns.size(), 29u);
+  std::vector<int32_t> firstKeys;
+  for (auto it = guns.begin(); it != guns.begin() + 6; ++it) firstKeys.push_back(it->first);
+  EXPECT_EQ(firstKeys, (std::vector<int32_t>{1, 3, 4, 500, 6, 7}));
+  EXPECT_EQ(played->getUserGunMap()->at(7)->getSpecialEffectMap()->size(), 3u);
+  EXPECT_EQ(played->getUserSettingMap()->at(101)->getStringValue(), "caf\xC3\xA9");
+  EXPECT_EQ(played->getUserBattleLogMap()->at(1003)->getPassword(), "kept");
+  EXPECT_EQ(played->getUserEquiped()->at(2), played->getUserWeaponMap()->at(104));
+  EXPECT_EQ(played->getUserUndergroundMap()->at(99)->getUserRoomMap()->size(), 3u);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ struct TweenData {
   double endRun = 0;         // run time of the last play's end (infinity: endless)
   Vec4 from, to;
   Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
+  double slackInv = 0;       // Time::kDueSlack * invDuration
+  Ease curve = Ease::Linear; // the curve easeFn computes
   ObjectId owner;            // its object (or the bound object)
   double duration = 0;
   int32_t plays = 1;
@@ -182,6 +184,7 @@ TweenId Alloc(Kind kind, double duration) {
   d.kind = kind;
   d.duration = std::max(0.0, duration);
   d.invDuration = d.duration > 0 ? 1.0 / d.duration : 0.0;
+  d.slackInv = Time::kDueSlack * d.invDuration;
   SetEndRun(d);
   d.createdFrame = Time::frame;
   s.order.push_back(index);
@@ -364,7 +367,10 @@ void PickStep(TweenData& d) {
   }
 }
 
-void PickEase(TweenData& d) { d.easeFn = Easing::Function(d.ease == Ease::Default ? S().defaultEase : d.ease); }
+void PickEase(TweenData& d) {
+  d.curve = d.ease == Ease::Default ? S().defaultEase : d.ease;
+  d.easeFn = Easing::Function(d.curve);
+}
 
 void Begin(TweenData& d) {
   d.started = true;
@@ -388,13 +394,22 @@ double TotalLength(const TweenData& d) {
 }
 
 // The eased fraction of the present play at `run` seconds after the start,
-// for a started tween of positive duration that is not at its end.
+// for a started tween of positive duration that is not at its end. The
+// commonest curves are worked out here, by the very formulas of Easing (the
+// same numbers), rather than through a call that keeps the loop's values
+// from staying in registers.
 [[gnu::always_inline]] inline float EasedFraction(const TweenData& d, double run) {
   double x = run * d.invDuration;
-  double k = std::floor(x + Time::kDueSlack * d.invDuration);
+  double k = std::floor(x + d.slackInv);
   float t = float(std::clamp(x - k, 0.0, 1.0));
   if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
-  return d.easeFn(t);
+  switch (d.curve) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+    case Ease::InCubic: return t * t * t;
+    default: return d.easeFn(t);
+  }
 }
 
 // The value at `run` seconds after the start; `last` is the end of the final play.

@@ -487,3 +487,28 @@ TEST_F(TweensTest, CallbacksThatKillOrReshapeTheirOwnTweenRunWholeAndKeepTheirNe
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
+
+// A transform move runs the frame's fast step, a value tween the full one:
+// frame by frame, for every curve, both give the very same numbers.
+TEST_F(TweensTest, TheFastStepGivesTheFullStepsNumbersOnEveryCurve) {
+  for (int e = int(Ease::Linear); e <= int(Ease::Punch); ++e) {
+    Engine::Reset();
+    const Ease ease = Ease(e);
+    const Vec3 from{-3.5f, 2.25f, 100.0f}, to{17.0f, -0.125f, 40.5f};
+    auto& mover = SceneObject::Create("mover");
+    mover.transform().SetLocalPosition(from);
+    Vec3 value{};
+    Tweens::MoveLocal(mover.transform(), to, 0.7f).SetEase(ease).SetLoops(Tween::kEndless, LoopType::PingPong);
+    Tweens::Value(from, to, 0.7f, [&](Vec3 v) { value = v; })
+        .SetEase(ease)
+        .SetLoops(Tween::kEndless, LoopType::PingPong);
+    const float steps[] = {1.0f / 60, 1.0f / 30, 0.013f, 0.2f, 1.0f / 60};
+    for (int frame = 0; frame < 200; ++frame) {
+      Engine::Step(steps[frame % 5]);
+      if (frame == 0) continue;  // both start this frame
+      Vec3 p = mover.transform().localPosition();
+      ASSERT_TRUE(p.x == value.x && p.y == value.y && p.z == value.z)
+          << Easing::Name(ease) << " frame " << frame << ": " << p.x << " " << value.x;
+    }
+  }
+}
