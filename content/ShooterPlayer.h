@@ -47,6 +47,7 @@
 // logs one warning and reports `stalledAt` (the shared bot watchdog: the
 // game second of the first stall, 0 when none).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,7 @@
 
 namespace game {
 class PlayerController;
+class UserWeapon;
 class WorldMapScript;
 }
 
@@ -179,7 +181,14 @@ class ShooterPlayer : public WorldPlayer {
 
   Phase phase_ = Phase::Base;
   // A base visit's steps, each one tap and a look at what it did.
-  enum class BaseStep { Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop, OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started };
+  enum class BaseStep {
+    Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop,
+    // A shop's own level: its level button, its upgrade, the popup's upgrade.
+    NextShopLevel, ShopLevelOpen, ShopLevelPopup, ShopLevelDone,
+    // The equipment page: a better gun owned and not worn goes into the weaker gun's slot.
+    Equip, EquipPick, EquipSlot, EquipLeave,
+    OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started
+  };
   static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
   static constexpr double kTapLands = 0.05;  // a tap's press has landed by then
   static constexpr float kSideIn = 50.0f;    // the map's side panel's place once in
@@ -196,7 +205,42 @@ class ShooterPlayer : public WorldPlayer {
     platform::Ref<platform::SceneObject> cell;  // the list entry's press
     int32_t id = 0;
     bool produce = false;  // made for stock rather than upgraded
+    bool purchase = false;  // bought outright: a locked gun or car, a coffee
+    bool wear = false;      // a car owned and not driven: its entry's tap takes it
+    int32_t levelBefore = 0;
   };
+  // A gun's damage per second as the shop's panel shows it (the damage at its
+  // level, or at level 1 for one not bought yet, over its shot interval).
+  static double Dps(const game::UserWeapon& w, bool atFirstLevel);
+  // The worn gun slot (1 or 2) whose gun does least, and its gun (null when empty).
+  static int32_t WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun);
+  // Whether an unworn gun is of a better kind than the weaker worn one:
+  // bought to replace it, and levelled with the worn ones until it does.
+  static bool Promising(const game::UserWeapon& w);
+  // An owned gun, not worn, that does more now than the weaker worn one; 0 for none.
+  static int32_t BetterGunToWear();
+  // An owned bomb in stock for an item slot (3 to 5) that is empty or holds
+  // an item used up, while no bomb in stock is worn; false for none.
+  static bool BombToWear(int32_t& id, int32_t& slot);
+  // Throws a bomb through its item button at a crowd round the target.
+  void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
+  static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
+  static constexpr float kBombReach = 35.0f;    // a throw lands within about this
+  static constexpr float kBombNear = 6.0f;      // never this close to the thrower
+  static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
+  static constexpr double kBombGap = 2.0;       // between two throws
+  double bombAt_ = -1e9;
+  int64_t bombsThrown_ = 0, bombsWorn_ = 0;
+  // The base tutorial buys and wears the second gun itself (its status 140
+  // once through); the player's own purchases, equipping and shop levels wait for it.
+  static constexpr double kTutorGunsDone = 140;
+  static bool TutorGunsDone();
+  static constexpr int32_t kHealthCoffee = 2;  // the coffee whose hour raises the most health
+  static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
+  size_t levelCursor_ = 0;
+  int32_t levelShop_ = 0;
+  int32_t wearId_ = 0, wearSlot_ = 0;
+  bool wearBomb_ = false;
   Buy buy_;
   struct Spend {
     int64_t* counter = nullptr;
@@ -205,6 +249,9 @@ class ShooterPlayer : public WorldPlayer {
   };
   Spend spend_;
   int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0, levelUpsClosed_ = 0;
+  int64_t gunsBought_ = 0, gunsWorn_ = 0, coffees_ = 0, shopLevelsQueued_ = 0, carsBought_ = 0, carsTaken_ = 0;
+  // The profile's own record of an item: a weapon or a car; null when it owns none.
+  static std::shared_ptr<game::UserWeapon> Owned(int32_t id);
   bool waitingFuel_ = false;
   // The fuel shop the map's play opens on too little fuel: its fuel video
   // (half the fuel cap, a shown cool-down) and its refill for gems.
