@@ -379,11 +379,11 @@ int32_t ShooterPlayer::BetterGunToWear() {
   return best;
 }
 
-std::shared_ptr<game::UserWeapon> ShooterPlayer::Owned(int32_t id) {
+std::shared_ptr<game::UserWeapon> ShooterPlayer::Owned(int32_t id, bool car) {
   auto profile = game::StaticHelper::GetUserProfile();
-  for (const auto* map : {profile->getUserWeaponMap().get(), profile->getUserVehicleMap().get()})
-    if (auto it = map->find(id); it != map->end()) return it->second;
-  return nullptr;
+  const auto& map = car ? *profile->getUserVehicleMap() : *profile->getUserWeaponMap();
+  auto it = map.find(id);
+  return it == map.end() ? nullptr : it->second;
 }
 
 bool ShooterPlayer::TutorGunsDone() {
@@ -500,7 +500,7 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
     }
   }
   if (buy_.cell)
-    if (auto owned = Owned(buy_.id)) buy_.levelBefore = owned->getLevel();
+    if (auto owned = Owned(buy_.id, shop == game::UserKey::Shop::Car)) buy_.levelBefore = owned->getLevel();
   return buy_.cell != nullptr;
 }
 
@@ -521,6 +521,7 @@ void ShooterPlayer::VisitBase() {
     phase_ = Phase::Idle;
     return;
   }
+  listHands_.Update();
   if (CloseLoginBonus() || CloseLevelUp()) return;
   SettleSpend();
   if (Now() - phaseSince_ < kBaseStep) return;
@@ -579,14 +580,13 @@ void ShooterPlayer::VisitBase() {
       break;
     case BaseStep::ShowItem: {
       auto* panel = room->displayPanelScript.get();
-      if (panel && panel->userWeapon && panel->userWeapon->getId() == buy_.id) {
+      auto car = buy_.wear ? Owned(buy_.id, true) : nullptr;
+      if (car && Worn(*car)) {
         // A car's entry tapped is the car driven from now on.
-        if (buy_.wear) {
-          if (Worn(*panel->userWeapon)) ++carsTaken_;
-          next(BaseStep::LeaveShop);
-        } else {
-          next(BaseStep::Buy);
-        }
+        ++carsTaken_;
+        next(BaseStep::LeaveShop);
+      } else if (!buy_.wear && panel && panel->userWeapon && panel->userWeapon->getId() == buy_.id) {
+        next(BaseStep::Buy);
       } else if (waited()) {
         next(BaseStep::LeaveShop);
       } else {
@@ -605,10 +605,15 @@ void ShooterPlayer::VisitBase() {
     case BaseStep::Bought:
       if (buy_.purchase) {
         // A gun bought has its first level; a coffee drunk runs its boost.
-        auto owned = Owned(buy_.id);
+        auto owned = Owned(buy_.id, shop_ == game::UserKey::Shop::Car);
         if (shop_ == game::UserKey::Shop::Coffee ? game::StaticHelper::CheckHealthBonus()
                                                  : owned && owned->getLevel() > buy_.levelBefore)
           ++(shop_ == game::UserKey::Shop::Coffee ? coffees_ : shop_ == game::UserKey::Shop::Car ? carsBought_ : gunsBought_);
+        // A car bought is taken at once, by its entry's tap.
+        if (shop_ == game::UserKey::Shop::Car && ChooseBuy(shop_) && buy_.wear) {
+          next(BaseStep::ShowItem);
+          break;
+        }
       } else if (profile->getUserShopMap()->at(shop_)->getProduceQueue()->size() > jobsBefore_) {
         if (!buy_.produce) ++(shop_ == game::UserKey::Shop::Car ? carUpgradesQueued_ : upgradesQueued_);
         else ++(shop_ == game::UserKey::Shop::Medicine ? medkitsQueued_ : bombsQueued_);
@@ -683,15 +688,17 @@ void ShooterPlayer::VisitBase() {
     case BaseStep::Equip: {
       // A better gun owned and not worn, or a bomb in stock while none is
       // worn: the equipment page by its button.
+      listSwipes_ = 0;
       wearId_ = TutorGunsDone() ? BetterGunToWear() : 0;
       wearBomb_ = false;
       if (wearId_ != 0) wearSlot_ = WeakerGunSlot(nullptr);
       else if (TutorGunsDone()) wearBomb_ = BombToWear(wearId_, wearSlot_);
+      const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
       if (wearId_ == 0) {
-        next(BaseStep::OpenMap);
+        next(pageOpen ? BaseStep::EquipLeave : BaseStep::OpenMap);
         break;
       }
-      if (room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy()) next(BaseStep::EquipPick);
+      if (pageOpen) next(BaseStep::EquipPick);
       else if (!hands_.Tap(Child(room->OverLookUI.get(), "EquipBtn")) && waited()) next(BaseStep::OpenMap);
       break;
     }
@@ -704,12 +711,24 @@ void ShooterPlayer::VisitBase() {
         break;
       }
       platform::SceneObject* press = nullptr;
-      if (auto* list = room->itemListController.get())
+      auto* list = room->itemListController.get();
+      if (list)
         for (auto& ref : list->cellList)
           if (game::ItemListCell* cell = ref.get(); cell && cell->userWeapon && cell->userWeapon->getId() == wearId_ &&
                                                     cell->object().activeInHierarchy())
             press = Child(&cell->object(), "Press");
-      if ((!press || !PlayerInput::IsOnTop(*press) || !hands_.Tap(press)) && waited()) next(BaseStep::EquipLeave);
+      if (listHands_.swiping()) break;
+      if (press && PlayerInput::IsOnTop(*press)) {
+        if (!hands_.Tap(press) && waited()) next(BaseStep::EquipLeave);
+      } else if (list && list->myScroller && listSwipes_ < kListSwipes) {
+        // The list is ordered by id: later entries lie below the view.
+        if (listHands_.Swipe(&list->myScroller->object(), {0, kListSwipe})) {
+          ++listSwipes_;
+          stepSince_ = Now();
+        }
+      } else if (waited()) {
+        next(BaseStep::EquipLeave);
+      }
       break;
     }
     case BaseStep::EquipSlot: {
@@ -718,7 +737,7 @@ void ShooterPlayer::VisitBase() {
       auto it = worn.find(wearSlot_);
       if (it != worn.end() && it->second && it->second->getId() == wearId_) {
         ++(wearBomb_ ? bombsWorn_ : gunsWorn_);
-        next(BaseStep::EquipLeave);
+        next(BaseStep::Equip);  // the next thing to wear, on the same page
       } else if ((!eq || !hands_.Tap(Child(&eq->object(), "Box" + std::to_string(wearSlot_) + "/Press"))) && waited()) {
         next(BaseStep::EquipLeave);
       }
@@ -1291,7 +1310,7 @@ void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::S
   bool big = false;
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& o : center->GetAliveEnemyList())
-      if (o && o->activeInHierarchy() && (o->transform().position() - target.transform().position()).magnitude() < kBombRadius * 0.6f)
+      if (o && o->activeInHierarchy() && (o->transform().position() - target.transform().position()).magnitude() < kBombRadius * 0.8f)
         ++crowd;
     for (auto& o : center->GetAliveBossList()) big = big || o.get() == &target;
     for (auto& o : center->GetAliveCarList()) big = big || o.get() == &target;

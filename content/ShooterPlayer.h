@@ -1,10 +1,19 @@
 #pragma once
 // The shooter world's scripted player. Before each stage it visits the base
 // room (which the scene opens) and acts there by taps only: in each open shop
-// (guns, the car, medkits, bombs) it shows in the detail panel the best item
-// the coins cover, worn items first, and queues its upgrade (medkits and
-// bombs are made until a small stock is there); it leaves the shop by its
-// exit, opens the world map by its button and starts from there the stage
+// (guns, the car, medkits, bombs, coffee) it shows in the detail panel what
+// it buys and presses the panel's button: once the base tutorial has given
+// the second gun, a locked gun of a better kind than the weaker worn one or
+// a car with more shield than the one driven (a car owned is taken by its
+// entry's tap), the health coffee for gems while none runs (a fuel refill's
+// gems kept); else the cheapest upgrade of the worn items (and of guns
+// bought to replace one), then of the rest (medkits and bombs are made
+// until a small stock is there). It leaves the shop by its exit, raises the
+// shops' own levels (below its level) by their level buttons and popups,
+// and on the equipment page wears a bought gun that does more than the
+// weaker worn one in that gun's slot and a bomb in stock in a free item slot
+// (the list swiped on to its entry). It opens the world map by its button
+// and starts from there the stage
 // the map offers (its point, the plane to the point's region, a
 // challenge's difficulty, play). Too little fuel: the play opens the fuel
 // shop, where the player watches the fuel video once its shown cool-down
@@ -32,7 +41,8 @@
 // gunner's seat, a sniper's post; on foot the gun fires by itself once its
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
-// the car, the car's shield) runs low, the enter button of a car or
+// the car, the car's shield) runs low and for a bomb when its sight rests on
+// an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
 // helicopter the stage offers (an empty helicopter is walked under first).
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
@@ -52,6 +62,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bot/BotHands.h"
 #include "bot/NavWay.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
@@ -241,6 +252,11 @@ class ShooterPlayer : public WorldPlayer {
   int32_t levelShop_ = 0;
   int32_t wearId_ = 0, wearSlot_ = 0;
   bool wearBomb_ = false;
+  // The equipment page's list is swiped on to an entry below its view.
+  BotHands listHands_;
+  int32_t listSwipes_ = 0;
+  static constexpr int32_t kListSwipes = 12;
+  static constexpr float kListSwipe = 300;
   Buy buy_;
   struct Spend {
     int64_t* counter = nullptr;
@@ -250,8 +266,8 @@ class ShooterPlayer : public WorldPlayer {
   Spend spend_;
   int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0, levelUpsClosed_ = 0;
   int64_t gunsBought_ = 0, gunsWorn_ = 0, coffees_ = 0, shopLevelsQueued_ = 0, carsBought_ = 0, carsTaken_ = 0;
-  // The profile's own record of an item: a weapon or a car; null when it owns none.
-  static std::shared_ptr<game::UserWeapon> Owned(int32_t id);
+  // The profile's own record of a weapon or (car) a car; null when there is none.
+  static std::shared_ptr<game::UserWeapon> Owned(int32_t id, bool car);
   bool waitingFuel_ = false;
   // The fuel shop the map's play opens on too little fuel: its fuel video
   // (half the fuel cap, a shown cool-down) and its refill for gems.

@@ -564,3 +564,56 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffee
   EXPECT_EQ(Errors(), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
+
+// A bomb in stock while none is worn goes into a free item slot through the
+// equipment page, its entry swiped up into the list's view first; a car
+// that holds more shield than the one driven is bought and then taken by its
+// entry's tap.
+TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsBoughtAndTaken) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(6);
+  Profile()->setUserCurrentFloor(6);  // the car shop opens from floor 5
+  Profile()->setUserCoins(5000);
+  // Every medicine owned, so that the bombs' entries lie below the view.
+  for (auto& [id, w] : *Profile()->getUserWeaponMap())
+    if (w->getType() == game::UserKey::ItemType::Medicine && w->getLevel() < 1) w->setLevel(1);
+  auto& bombs = Profile()->getUserWeaponMap()->at(2001);
+  bombs->setLevel(1);
+  bombs->setAmount(3);
+  auto& worn = *Profile()->getUserEquiped();
+  for (int32_t slot : {3, 4, 5}) worn.erase(slot);
+  const auto& startCar = game::StaticHelper::GetUserCar();
+  ASSERT_TRUE(startCar);
+  const int32_t firstCar = startCar->getId();
+  const float firstShield = game::VelkFormula::GetCarCurrentShield(*startCar);
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto figure = [&driver](const std::string& key) -> int64_t {
+    for (const auto& line : driver.world()->SummaryLines())
+      if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
+    return -1;
+  };
+  for (int frame = 0; frame < 60 * 120 && figure("mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  }
+  ASSERT_EQ(figure("mapStarts"), 1) << "the stage never started";
+  int32_t bombSlot = 0;
+  for (int32_t slot : {3, 4, 5})
+    if (worn.count(slot) && worn.at(slot) && worn.at(slot)->getId() == 2001) bombSlot = slot;
+  std::string figures;
+  for (const auto& line : driver.world()->SummaryLines())
+    if (const auto* n = std::get_if<int64_t>(&line.value)) figures += " " + line.key + "=" + std::to_string(*n);
+  EXPECT_NE(bombSlot, 0) << "the grenades were not worn:" << figures;
+  EXPECT_EQ(figure("bombsWorn"), 1);
+  const auto& car = game::StaticHelper::GetUserCar();
+  ASSERT_TRUE(car);
+  EXPECT_NE(car->getId(), firstCar);
+  EXPECT_GT(game::VelkFormula::GetCarCurrentShield(*car), firstShield);
+  EXPECT_EQ(figure("carsBought"), 1);
+  EXPECT_EQ(figure("carsTaken"), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
