@@ -461,18 +461,19 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
         continue;
       }
       if (shop == game::UserKey::Shop::Car && pass == 0) {
-        // A car that holds more shield than the one driven: an owned one is
-        // taken by its entry's tap, a locked one bought.
+        // A car of a better kind (more shield at its first level) than the
+        // one driven: an owned one is taken by its entry's tap, a locked one
+        // bought; the levels then go to the one car driven.
         const auto& driven = game::StaticHelper::GetUserCar();
-        const float shield = driven ? game::VelkFormula::GetCarCurrentShield(*driven) : 0;
-        if (Worn(w)) continue;
-        if (w.getLevel() >= 1 && game::VelkFormula::GetCarCurrentShield(w) > shield) {
+        const double kind = driven ? driven->getDamageBase() : 0;
+        if (Worn(w) || w.getDamageBase() <= kind) continue;
+        if (w.getLevel() >= 1) {
           buy_ = {.cell = press, .id = w.getId(), .wear = true};
           break;
         }
         const float price = game::VelkFormula::GetWeaponUnlockCost(w);
         const bool paid = w.getCurrenyType() == game::UserKey::CurrencyType::Gem ? price <= gems : price <= coins;
-        if (w.getLevel() < 1 && paid && w.getDamageBase() > shield) {
+        if (paid) {
           buy_ = {.cell = press, .id = w.getId(), .purchase = true};
           break;
         }

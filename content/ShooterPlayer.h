@@ -4,7 +4,7 @@
 // (guns, the car, medkits, bombs, coffee) it shows in the detail panel what
 // it buys and presses the panel's button: once the base tutorial has given
 // the second gun, a locked gun of a better kind than the weaker worn one or
-// a car with more shield than the one driven (a car owned is taken by its
+// a car of a better kind (more shield at level 1) than the one driven (a car owned is taken by its
 // entry's tap), the health coffee for gems while none runs (a fuel refill's
 // gems kept); else the cheapest upgrade of the worn items (and of guns
 // bought to replace one), then of the rest (medkits and bombs are made

@@ -566,9 +566,10 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffee
 }
 
 // A bomb in stock while none is worn goes into a free item slot through the
-// equipment page, its entry swiped up into the list's view first; a car
-// that holds more shield than the one driven is bought and then taken by its
-// entry's tap.
+// equipment page, its entry swiped up into the list's view first; a car of
+// a better kind (more shield at its first level) than the one driven is
+// bought and then taken by its entry's tap, even while the levels of the
+// one driven give that more shield for now (the levels then go to one car).
 TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsBoughtAndTaken) {
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
@@ -585,8 +586,9 @@ TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsB
   for (int32_t slot : {3, 4, 5}) worn.erase(slot);
   const auto& startCar = game::StaticHelper::GetUserCar();
   ASSERT_TRUE(startCar);
+  startCar->setLevel(5);
   const int32_t firstCar = startCar->getId();
-  const float firstShield = game::VelkFormula::GetCarCurrentShield(*startCar);
+  const double firstKind = startCar->getDamageBase();
 
   content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
   const auto figure = [&driver](const std::string& key) -> int64_t {
@@ -611,7 +613,7 @@ TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsB
   const auto& car = game::StaticHelper::GetUserCar();
   ASSERT_TRUE(car);
   EXPECT_NE(car->getId(), firstCar);
-  EXPECT_GT(game::VelkFormula::GetCarCurrentShield(*car), firstShield);
+  EXPECT_GT(car->getDamageBase(), firstKind);
   EXPECT_EQ(figure("carsBought"), 1);
   EXPECT_EQ(figure("carsTaken"), 1);
   EXPECT_EQ(Errors(), 0);
