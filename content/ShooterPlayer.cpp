@@ -38,11 +38,13 @@
 #include "rules/VelkFormula.h"
 #include "platform/ui/TextInput.h"
 #include "fx/texts/GameText.h"
+#include "shooter/base/CharacterEqScript.h"
 #include "shooter/base/DisplayPanelScript.h"
 #include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/ShopJobQueue.h"
+#include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
@@ -316,9 +318,11 @@ bool ShooterPlayer::CloseLevelUp() {
 namespace {
 
 // The shops visited between stages, in the order their spending matters:
-// the guns, the car that takes the highway's hits, then medkits and bombs.
+// the guns, the car that takes the highway's hits, then medkits and bombs,
+// and the coffee bought for gems.
 constexpr int32_t kShopOrder[] = {game::UserKey::Shop::Weapon, game::UserKey::Shop::Car,
-                                  game::UserKey::Shop::Medicine, game::UserKey::Shop::Bomb};
+                                  game::UserKey::Shop::Medicine, game::UserKey::Shop::Bomb,
+                                  game::UserKey::Shop::Coffee};
 
 bool Worn(const game::UserWeapon& w) {
   if (w.getType() == game::UserKey::ItemType::Car) {
@@ -331,6 +335,88 @@ bool Worn(const game::UserWeapon& w) {
 }
 
 }  // namespace
+
+double ShooterPlayer::Dps(const game::UserWeapon& w, bool atFirstLevel) {
+  const double damage = atFirstLevel || w.getLevel() < 1 ? w.getDamageBase() : game::VelkFormula::GetWeaponDmage(w);
+  return damage / std::max(w.getShotInterval(), 0.01);
+}
+
+int32_t ShooterPlayer::WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun) {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  int32_t weaker = 0;
+  double least = 0;
+  for (int32_t slot : {1, 2}) {
+    auto it = worn.find(slot);
+    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+    // An empty slot takes any gun.
+    const double dps = w ? Dps(*w, false) : -1;
+    if (weaker == 0 || dps < least) {
+      weaker = slot;
+      least = dps;
+      if (gun) *gun = w;
+    }
+  }
+  return weaker;
+}
+
+bool ShooterPlayer::Promising(const game::UserWeapon& w) {
+  if (w.getType() != game::UserKey::ItemType::Gun || Worn(w)) return false;
+  std::shared_ptr<game::UserWeapon> weaker;
+  WeakerGunSlot(&weaker);
+  return !weaker || Dps(w, true) > Dps(*weaker, true);
+}
+
+int32_t ShooterPlayer::BetterGunToWear() {
+  std::shared_ptr<game::UserWeapon> weaker;
+  WeakerGunSlot(&weaker);
+  const double floorDps = weaker ? Dps(*weaker, false) : -1;
+  int32_t best = 0;
+  double bestDps = floorDps;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap()) {
+    if (!w || w->getType() != game::UserKey::ItemType::Gun || w->getLevel() < 1 || Worn(*w)) continue;
+    if (const double dps = Dps(*w, false); dps > bestDps) {
+      best = id;
+      bestDps = dps;
+    }
+  }
+  return best;
+}
+
+std::shared_ptr<game::UserWeapon> ShooterPlayer::Owned(int32_t id, bool car) {
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& map = car ? *profile->getUserVehicleMap() : *profile->getUserWeaponMap();
+  auto it = map.find(id);
+  return it == map.end() ? nullptr : it->second;
+}
+
+bool ShooterPlayer::TutorGunsDone() {
+  return game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->getDoubleValue() >= kTutorGunsDone;
+}
+
+bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& worn = *profile->getUserEquiped();
+  slot = 0;
+  for (int32_t s = 3; s <= 5; ++s) {
+    auto it = worn.find(s);
+    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+    if (w && w->getType() == game::UserKey::ItemType::Bomb && w->getAmount() > 0) return false;
+    // An empty slot first, else one whose item is used up.
+    if (!w && (slot == 0 || worn.count(slot))) slot = s;
+    else if (w && w->getAmount() < 1 && slot == 0) slot = s;
+  }
+  if (slot == 0) return false;
+  // The grenade before the smoke and flash bombs.
+  id = 0;
+  int32_t bestIndex = 0;
+  for (const auto& [key, w] : *profile->getUserWeaponMap())
+    if (w && w->getType() == game::UserKey::ItemType::Bomb && w->getLevel() >= 1 && w->getAmount() > 0 &&
+        w->getIndex() <= 2 && (id == 0 || w->getIndex() < bestIndex)) {
+      id = key;
+      bestIndex = w->getIndex();
+    }
+  return id != 0;
+}
 
 bool ShooterPlayer::ShopOpen(int32_t shop) const {
   // What the room's own test lets in: the car shop from floor 5, a lit shop.
@@ -346,30 +432,79 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
   auto profile = game::StaticHelper::GetUserProfile();
   const auto& shops = *profile->getUserShopMap();
   auto record = shops.find(shop);
-  // A full queue takes no more work.
-  if (record == shops.end() || record->second->getProduceQueue()->size() >= game::ShopJobQueue::kSlots) return false;
+  if (record == shops.end()) return false;
+  // A full queue takes no more work; what is bought outright needs none.
+  const bool queueFull = record->second->getProduceQueue()->size() >= game::ShopJobQueue::kSlots;
   const float coins = static_cast<float>(profile->getUserCoins());
+  // Gems are spent on what they buy only while a fuel refill stays in hand.
+  const float gems = static_cast<float>(profile->getUserDiamond() - game::IAPShopScript::kFuelGemCost);
   const bool stocked = shop == game::UserKey::Shop::Medicine || shop == game::UserKey::Shop::Bomb;
-  // The entries the list shows and a tap reaches: worn ones first, then the
-  // rest, each the first whose price the coins cover.
+  // The entries the list shows and a tap reaches: first what is bought
+  // outright (a locked gun of a better kind than the weaker worn one once the
+  // level opens it, the health coffee while none runs), then worn ones (and
+  // guns bought to replace a worn one), then the rest, each the first whose
+  // price the coins cover.
   buy_ = {};
-  for (int pass = 0; pass < 2 && !buy_.cell; ++pass) {
+  float cheapest = 0;
+  for (int pass = 0; pass < 3 && !buy_.cell; ++pass) {
     for (auto& ref : list->cellList) {
       game::ItemListCell* cell = ref.get();
       if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy()) continue;
       const game::UserWeapon& w = *cell->userWeapon;
-      if (w.getLevel() < 1 || Worn(w) != (pass == 0)) continue;
       if (profile->getUserLevel() < game::VelkFormula::GetWeaponUnlockLv(w)) continue;
       platform::SceneObject* press = Child(&cell->object(), "Press");
       if (!press || !PlayerInput::IsOnTop(*press)) continue;
+      if (pass == 0 && !TutorGunsDone()) continue;
+      if (shop == game::UserKey::Shop::Coffee) {
+        if (pass == 0 && w.getIndex() == kHealthCoffee && !game::StaticHelper::CheckHealthBonus() &&
+            game::VelkFormula::GetWeaponProduceCost(w) <= gems) {
+          buy_ = {.cell = press, .id = w.getId(), .purchase = true};
+          break;
+        }
+        continue;
+      }
+      if (shop == game::UserKey::Shop::Car && pass == 0) {
+        // A car of a better kind (more shield at its first level) than the
+        // one driven: an owned one is taken by its entry's tap, a locked one
+        // bought; the levels then go to the one car driven.
+        const auto& driven = game::StaticHelper::GetUserCar();
+        const double kind = driven ? driven->getDamageBase() : 0;
+        if (Worn(w) || w.getDamageBase() <= kind) continue;
+        if (w.getLevel() >= 1) {
+          buy_ = {.cell = press, .id = w.getId(), .wear = true};
+          break;
+        }
+        const float price = game::VelkFormula::GetWeaponUnlockCost(w);
+        const bool paid = w.getCurrenyType() == game::UserKey::CurrencyType::Gem ? price <= gems : price <= coins;
+        if (paid) {
+          buy_ = {.cell = press, .id = w.getId(), .purchase = true};
+          break;
+        }
+        continue;
+      }
+      if (w.getLevel() < 1) {
+        const float price = game::VelkFormula::GetWeaponUnlockCost(w);
+        const bool paid = w.getCurrenyType() == game::UserKey::CurrencyType::Gem ? price <= gems : price <= coins;
+        if (pass == 0 && shop == game::UserKey::Shop::Weapon && paid && Promising(w)) {
+          buy_ = {.cell = press, .id = w.getId(), .purchase = true};
+          break;
+        }
+        continue;
+      }
+      if (pass == 0 || queueFull || (Worn(w) || Promising(w)) != (pass == 1)) continue;
       const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
       const bool canMake = stocked && w.getAmount() < kStock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
       if (!canUpgrade && !canMake) continue;
+      // The cheapest of the pass: the worn guns' levels rise together.
+      const float price = canMake ? game::VelkFormula::GetWeaponProduceCost(w) : game::VelkFormula::GetWeaponUpgradeCost(w);
+      if (buy_.cell && price >= cheapest) continue;
+      cheapest = price;
       buy_ = {.cell = press, .id = w.getId(), .produce = canMake};
-      break;
     }
   }
+  if (buy_.cell)
+    if (auto owned = Owned(buy_.id, shop == game::UserKey::Shop::Car)) buy_.levelBefore = owned->getLevel();
   return buy_.cell != nullptr;
 }
 
@@ -377,6 +512,7 @@ platform::SceneObject* ShooterPlayer::BuyButton() const {
   auto* room = game::RealRoomScript::GetInstance().get();
   auto* panel = room ? room->displayPanelScript.get() : nullptr;
   if (!panel) return nullptr;
+  if (buy_.purchase) return Child(panel->purchase_UI.get(), "PurchaseBtn");
   if (platform::SceneObject* both = panel->upgradeAndProduce_UI.get(); both && both->activeInHierarchy())
     return Child(both, buy_.produce ? "upgradeAndProduce_Produce_UI/ProduceBtn" : "upgradeAndProduce_Upgrade_UI/UpgradeBtn");
   return Child(panel->upgrade_UI.get(), "UpgradeBtn");
@@ -389,6 +525,7 @@ void ShooterPlayer::VisitBase() {
     phase_ = Phase::Idle;
     return;
   }
+  listHands_.Update();
   if (CloseLoginBonus() || CloseLevelUp()) return;
   SettleSpend();
   if (Now() - phaseSince_ < kBaseStep) return;
@@ -427,7 +564,8 @@ void ShooterPlayer::VisitBase() {
     case BaseStep::NextShop: {
       while (shopCursor_ < std::size(kShopOrder) && !ShopOpen(kShopOrder[shopCursor_])) ++shopCursor_;
       if (shopCursor_ >= std::size(kShopOrder)) {
-        next(BaseStep::OpenMap);
+        levelCursor_ = 0;
+        next(TutorGunsDone() ? BaseStep::NextShopLevel : BaseStep::OpenMap);
         break;
       }
       shop_ = kShopOrder[shopCursor_];
@@ -446,7 +584,12 @@ void ShooterPlayer::VisitBase() {
       break;
     case BaseStep::ShowItem: {
       auto* panel = room->displayPanelScript.get();
-      if (panel && panel->userWeapon && panel->userWeapon->getId() == buy_.id) {
+      auto car = buy_.wear ? Owned(buy_.id, true) : nullptr;
+      if (car && Worn(*car)) {
+        // A car's entry tapped is the car driven from now on.
+        ++carsTaken_;
+        next(BaseStep::LeaveShop);
+      } else if (!buy_.wear && panel && panel->userWeapon && panel->userWeapon->getId() == buy_.id) {
         next(BaseStep::Buy);
       } else if (waited()) {
         next(BaseStep::LeaveShop);
@@ -464,7 +607,18 @@ void ShooterPlayer::VisitBase() {
       break;
     }
     case BaseStep::Bought:
-      if (profile->getUserShopMap()->at(shop_)->getProduceQueue()->size() > jobsBefore_) {
+      if (buy_.purchase) {
+        // A gun bought has its first level; a coffee drunk runs its boost.
+        auto owned = Owned(buy_.id, shop_ == game::UserKey::Shop::Car);
+        if (shop_ == game::UserKey::Shop::Coffee ? game::StaticHelper::CheckHealthBonus()
+                                                 : owned && owned->getLevel() > buy_.levelBefore)
+          ++(shop_ == game::UserKey::Shop::Coffee ? coffees_ : shop_ == game::UserKey::Shop::Car ? carsBought_ : gunsBought_);
+        // A car bought is taken at once, by its entry's tap.
+        if (shop_ == game::UserKey::Shop::Car && ChooseBuy(shop_) && buy_.wear) {
+          next(BaseStep::ShowItem);
+          break;
+        }
+      } else if (profile->getUserShopMap()->at(shop_)->getProduceQueue()->size() > jobsBefore_) {
         if (!buy_.produce) ++(shop_ == game::UserKey::Shop::Car ? carUpgradesQueued_ : upgradesQueued_);
         else ++(shop_ == game::UserKey::Shop::Medicine ? medkitsQueued_ : bombsQueued_);
       }
@@ -479,6 +633,125 @@ void ShooterPlayer::VisitBase() {
                                Over(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) +
                                "); the base goes on");
         ++shopCursor_;
+        next(BaseStep::OpenMap);
+      }
+      break;
+    case BaseStep::NextShopLevel: {
+      // A shop's own level is raised while it stays below the player's
+      // level (an upgrading shop holds its waiting jobs for a minute a level).
+      while (levelCursor_ < kShopLevelShops) {
+        const int32_t id = kShopOrder[levelCursor_];
+        const auto& shops = *profile->getUserShopMap();
+        auto it = shops.find(id);
+        if (ShopOpen(id) && it != shops.end() && !game::ShopJobQueue::IsUpgrading(*it->second) && it->second->getLevel() < profile->getUserLevel() &&
+            game::VelkFormula::GetShopUpgradeCost(*it->second) <= static_cast<float>(profile->getUserCoins()))
+          break;
+        ++levelCursor_;
+      }
+      if (levelCursor_ >= kShopLevelShops || !TutorGunsDone()) {
+        next(BaseStep::Equip);
+        break;
+      }
+      levelShop_ = kShopOrder[levelCursor_];
+      if (hands_.Tap(Child(room->ShopUI[static_cast<size_t>(levelShop_)].get(), "ShopUI_LvBtn"))) next(BaseStep::ShopLevelOpen);
+      else if (waited()) ++levelCursor_;
+      break;
+    }
+    case BaseStep::ShopLevelOpen:
+      // The level button shows the shop's own buttons; the upgrade opens its popup.
+      if (room->shopUpgradeScript) next(BaseStep::ShopLevelPopup);
+      else if (!hands_.Tap(room->ShopUI_NormalBtn[static_cast<size_t>(levelShop_)].get()) && waited()) {
+        ++levelCursor_;
+        next(BaseStep::NextShopLevel);
+      }
+      break;
+    case BaseStep::ShopLevelPopup:
+      if (!room->shopUpgradeScript) {
+        if (game::ShopJobQueue::IsUpgrading(*profile->getUserShopMap()->at(levelShop_))) ++shopLevelsQueued_;
+        next(BaseStep::ShopLevelDone);
+      } else if (!hands_.Tap(Child(&room->shopUpgradeScript->object(), "Panel/UpgradeButton")) && waited()) {
+        hands_.Tap(Child(&room->shopUpgradeScript->object(), "Panel/TheExit"));
+        next(BaseStep::ShopLevelDone);
+      }
+      break;
+    case BaseStep::ShopLevelDone:
+      // The upgrade enters the shop: the player leaves it by its exit.
+      if (room->ZoomedInId >= 0 && room->ZoomedInId < game::RealRoomScript::kShops) {
+        if (!hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) && waited()) {
+          ++levelCursor_;
+          next(BaseStep::Equip);
+        }
+      } else if (!room->shopUpgradeScript) {
+        ++levelCursor_;
+        next(BaseStep::NextShopLevel);
+      } else if (waited()) {
+        ++levelCursor_;
+        next(BaseStep::Equip);
+      }
+      break;
+    case BaseStep::Equip: {
+      // A better gun owned and not worn, or a bomb in stock while none is
+      // worn: the equipment page by its button.
+      listSwipes_ = 0;
+      wearId_ = TutorGunsDone() ? BetterGunToWear() : 0;
+      wearBomb_ = false;
+      if (wearId_ != 0) wearSlot_ = WeakerGunSlot(nullptr);
+      else if (TutorGunsDone()) wearBomb_ = BombToWear(wearId_, wearSlot_);
+      const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
+      if (wearId_ == 0) {
+        next(pageOpen ? BaseStep::EquipLeave : BaseStep::OpenMap);
+        break;
+      }
+      if (pageOpen) next(BaseStep::EquipPick);
+      else if (!hands_.Tap(Child(room->OverLookUI.get(), "EquipBtn")) && waited()) next(BaseStep::OpenMap);
+      break;
+    }
+    case BaseStep::EquipPick: {
+      // The gun's entry in the page's list arms the gun slots.
+      auto* eq = room->characterEqScript.get();
+      if (eq && (wearBomb_ ? eq->isSelectItemMode : eq->isSelectWeaponMode) && eq->pickedWeapon &&
+          eq->pickedWeapon->getId() == wearId_) {
+        next(BaseStep::EquipSlot);
+        break;
+      }
+      platform::SceneObject* press = nullptr;
+      auto* list = room->itemListController.get();
+      if (list)
+        for (auto& ref : list->cellList)
+          if (game::ItemListCell* cell = ref.get(); cell && cell->userWeapon && cell->userWeapon->getId() == wearId_ &&
+                                                    cell->object().activeInHierarchy())
+            press = Child(&cell->object(), "Press");
+      if (listHands_.swiping()) break;
+      if (press && PlayerInput::IsOnTop(*press)) {
+        if (!hands_.Tap(press) && waited()) next(BaseStep::EquipLeave);
+      } else if (list && list->myScroller && listSwipes_ < kListSwipes) {
+        // The list is ordered by id: later entries lie below the view.
+        if (listHands_.Swipe(&list->myScroller->object(), {0, kListSwipe})) {
+          ++listSwipes_;
+          stepSince_ = Now();
+        }
+      } else if (waited()) {
+        next(BaseStep::EquipLeave);
+      }
+      break;
+    }
+    case BaseStep::EquipSlot: {
+      auto* eq = room->characterEqScript.get();
+      const auto& worn = *profile->getUserEquiped();
+      auto it = worn.find(wearSlot_);
+      if (it != worn.end() && it->second && it->second->getId() == wearId_) {
+        ++(wearBomb_ ? bombsWorn_ : gunsWorn_);
+        next(BaseStep::Equip);  // the next thing to wear, on the same page
+      } else if ((!eq || !hands_.Tap(Child(&eq->object(), "Box" + std::to_string(wearSlot_) + "/Press"))) && waited()) {
+        next(BaseStep::EquipLeave);
+      }
+      break;
+    }
+    case BaseStep::EquipLeave:
+      if (!room->ShopEquipUI || !room->ShopEquipUI->activeInHierarchy()) next(BaseStep::OpenMap);
+      else if (!hands_.Tap(Child(room->ShopEquipUI.get(), "Exit")) && waited()) {
+        platform::Log::Warning("ShooterPlayer: the equipment page's exit cannot be tapped (" +
+                               Over(Child(room->ShopEquipUI.get(), "Exit")) + "); the base goes on");
         next(BaseStep::OpenMap);
       }
       break;
@@ -967,6 +1240,7 @@ void ShooterPlayer::Fight() {
   }
   // The sight onto its chest, whatever the sway and shake did to it.
   Aim(p, AimPoint(*target), false);
+  if (walking) ThrowBomb(p, *target, best);
   platform::SceneObject* rushTo = nullptr;
   if (point)
     if (auto* t = point->Get<game::TriggerPointScript>(); t && t->poinType == game::PointType::timer) rushTo = point;
@@ -1027,6 +1301,35 @@ void ShooterPlayer::Fight() {
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p);
+}
+
+void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
+  auto* hud = Hud();
+  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach) return;
+  // Only with the sight on the target: the bomb flies where the sight looks.
+  if (p.aimTarget.get() != &target && !(p.aimTarget.get() && p.aimTarget->transform().IsChildOf(target.transform())))
+    return;
+  // A crowd round the target (a boss or an enemy vehicle is worth one alone).
+  int32_t crowd = 0;
+  bool big = false;
+  if (auto* center = game::EnemyCenter::GetInstance().get()) {
+    for (auto& o : center->GetAliveEnemyList())
+      if (o && o->activeInHierarchy() && (o->transform().position() - target.transform().position()).magnitude() < kBombRadius * 0.8f)
+        ++crowd;
+    for (auto& o : center->GetAliveBossList()) big = big || o.get() == &target;
+    for (auto& o : center->GetAliveCarList()) big = big || o.get() == &target;
+  }
+  if (crowd < kBombCrowd && !big) return;
+  for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
+    auto& item = p.supItem[slot];
+    if (item && item->getType() == game::UserKey::ItemType::Bomb && item->getIndex() <= 2 && item->getAmount() > 0) {
+      if (hands_.Tap(hud->SupItem_UI[slot].get())) {
+        ++bombsThrown_;
+        bombAt_ = Now();
+      }
+      return;
+    }
+  }
 }
 
 bool ShooterPlayer::Survive() {
@@ -1287,6 +1590,14 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"medkitsQueued", medkitsQueued_},
       {"bombsQueued", bombsQueued_},
       {"carUpgradesQueued", carUpgradesQueued_},
+      {"gunsBought", gunsBought_},
+      {"gunsWorn", gunsWorn_},
+      {"carsBought", carsBought_},
+      {"carsTaken", carsTaken_},
+      {"bombsWorn", bombsWorn_},
+      {"bombsThrown", bombsThrown_},
+      {"coffees", coffees_},
+      {"shopLevelsQueued", shopLevelsQueued_},
       {"levelUpsClosed", levelUpsClosed_},
       {"baseCoinsSpent", baseCoinsSpent_},
       {"tutorPresses", tutorPresses_},

@@ -1,10 +1,19 @@
 #pragma once
 // The shooter world's scripted player. Before each stage it visits the base
 // room (which the scene opens) and acts there by taps only: in each open shop
-// (guns, the car, medkits, bombs) it shows in the detail panel the best item
-// the coins cover, worn items first, and queues its upgrade (medkits and
-// bombs are made until a small stock is there); it leaves the shop by its
-// exit, opens the world map by its button and starts from there the stage
+// (guns, the car, medkits, bombs, coffee) it shows in the detail panel what
+// it buys and presses the panel's button: once the base tutorial has given
+// the second gun, a locked gun of a better kind than the weaker worn one or
+// a car of a better kind (more shield at level 1) than the one driven (a car owned is taken by its
+// entry's tap), the health coffee for gems while none runs (a fuel refill's
+// gems kept); else the cheapest upgrade of the worn items (and of guns
+// bought to replace one), then of the rest (medkits and bombs are made
+// until a small stock is there). It leaves the shop by its exit, raises the
+// shops' own levels (below its level) by their level buttons and popups,
+// and on the equipment page wears a bought gun that does more than the
+// weaker worn one in that gun's slot and a bomb in stock in a free item slot
+// (the list swiped on to its entry). It opens the world map by its button
+// and starts from there the stage
 // the map offers (its point, the plane to the point's region, a
 // challenge's difficulty, play). Too little fuel: the play opens the fuel
 // shop, where the player watches the fuel video once its shown cool-down
@@ -32,7 +41,8 @@
 // gunner's seat, a sniper's post; on foot the gun fires by itself once its
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
-// the car, the car's shield) runs low, the enter button of a car or
+// the car, the car's shield) runs low and for a bomb when its sight rests on
+// an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
 // helicopter the stage offers (an empty helicopter is walked under first).
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
@@ -47,10 +57,12 @@
 // logs one warning and reports `stalledAt` (the shared bot watchdog: the
 // game second of the first stall, 0 when none).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bot/BotHands.h"
 #include "bot/NavWay.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
@@ -61,6 +73,7 @@
 
 namespace game {
 class PlayerController;
+class UserWeapon;
 class WorldMapScript;
 }
 
@@ -179,7 +192,14 @@ class ShooterPlayer : public WorldPlayer {
 
   Phase phase_ = Phase::Base;
   // A base visit's steps, each one tap and a look at what it did.
-  enum class BaseStep { Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop, OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started };
+  enum class BaseStep {
+    Arrive, NextShop, InShop, ShowItem, Buy, Bought, LeaveShop,
+    // A shop's own level: its level button, its upgrade, the popup's upgrade.
+    NextShopLevel, ShopLevelOpen, ShopLevelPopup, ShopLevelDone,
+    // The equipment page: a better gun owned and not worn goes into the weaker gun's slot.
+    Equip, EquipPick, EquipSlot, EquipLeave,
+    OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started
+  };
   static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
   static constexpr double kTapLands = 0.05;  // a tap's press has landed by then
   static constexpr float kSideIn = 50.0f;    // the map's side panel's place once in
@@ -196,7 +216,47 @@ class ShooterPlayer : public WorldPlayer {
     platform::Ref<platform::SceneObject> cell;  // the list entry's press
     int32_t id = 0;
     bool produce = false;  // made for stock rather than upgraded
+    bool purchase = false;  // bought outright: a locked gun or car, a coffee
+    bool wear = false;      // a car owned and not driven: its entry's tap takes it
+    int32_t levelBefore = 0;
   };
+  // A gun's damage per second as the shop's panel shows it (the damage at its
+  // level, or at level 1 for one not bought yet, over its shot interval).
+  static double Dps(const game::UserWeapon& w, bool atFirstLevel);
+  // The worn gun slot (1 or 2) whose gun does least, and its gun (null when empty).
+  static int32_t WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun);
+  // Whether an unworn gun is of a better kind than the weaker worn one:
+  // bought to replace it, and levelled with the worn ones until it does.
+  static bool Promising(const game::UserWeapon& w);
+  // An owned gun, not worn, that does more now than the weaker worn one; 0 for none.
+  static int32_t BetterGunToWear();
+  // An owned bomb in stock for an item slot (3 to 5) that is empty or holds
+  // an item used up, while no bomb in stock is worn; false for none.
+  static bool BombToWear(int32_t& id, int32_t& slot);
+  // Throws a bomb through its item button at a crowd round the target.
+  void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
+  static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
+  static constexpr float kBombReach = 35.0f;    // a throw lands within about this
+  static constexpr float kBombNear = 6.0f;      // never this close to the thrower
+  static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
+  static constexpr double kBombGap = 2.0;       // between two throws
+  double bombAt_ = -1e9;
+  int64_t bombsThrown_ = 0, bombsWorn_ = 0;
+  // The base tutorial buys and wears the second gun itself (its status 140
+  // once through); the player's own purchases, equipping and shop levels wait for it.
+  static constexpr double kTutorGunsDone = 140;
+  static bool TutorGunsDone();
+  static constexpr int32_t kHealthCoffee = 2;  // the coffee whose hour raises the most health
+  static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
+  size_t levelCursor_ = 0;
+  int32_t levelShop_ = 0;
+  int32_t wearId_ = 0, wearSlot_ = 0;
+  bool wearBomb_ = false;
+  // The equipment page's list is swiped on to an entry below its view.
+  BotHands listHands_;
+  int32_t listSwipes_ = 0;
+  static constexpr int32_t kListSwipes = 12;
+  static constexpr float kListSwipe = 300;
   Buy buy_;
   struct Spend {
     int64_t* counter = nullptr;
@@ -205,6 +265,9 @@ class ShooterPlayer : public WorldPlayer {
   };
   Spend spend_;
   int64_t carUpgradesQueued_ = 0, bombsQueued_ = 0, levelUpsClosed_ = 0;
+  int64_t gunsBought_ = 0, gunsWorn_ = 0, coffees_ = 0, shopLevelsQueued_ = 0, carsBought_ = 0, carsTaken_ = 0;
+  // The profile's own record of a weapon or (car) a car; null when there is none.
+  static std::shared_ptr<game::UserWeapon> Owned(int32_t id, bool car);
   bool waitingFuel_ = false;
   // The fuel shop the map's play opens on too little fuel: its fuel video
   // (half the fuel cap, a shown cool-down) and its refill for gems.

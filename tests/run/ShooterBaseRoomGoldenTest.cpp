@@ -35,16 +35,19 @@ TEST(ShooterBaseRoomGolden, ThreeStagesFromTheWorldMapEndInTheSameSummaryAndHash
   EXPECT_EQ(Number(world, "stagesWon"), 3) << world;
   EXPECT_NE(first.find("\"stageResults\":\"1:won 2:won 3:won\""), std::string::npos) << world;
   EXPECT_EQ(Number(world, "baseVisits"), 3) << world;
-  // Every lit shop is entered: on the first visit the gun, medicine and bomb
-  // shops (the tutorial dims the last two on the first return), then the gun
-  // shop alone.
-  EXPECT_EQ(Number(world, "shopsOpened"), 5) << world;
+  // Every lit shop is entered: on the first visit the gun, medicine, bomb
+  // and coffee shops (the tutorial dims the last three on the first return),
+  // then the gun shop alone.
+  EXPECT_EQ(Number(world, "shopsOpened"), 6) << world;
   EXPECT_EQ(Number(world, "mapStarts"), 3) << world;
   EXPECT_EQ(Number(world, "directStarts"), 0) << world;
   EXPECT_GT(Number(world, "fuelSpent"), 0) << world;
-  // Each visit queued an upgrade of the worn gun for coins; the medicine
-  // shop has no medkit owned before a later tutorial phase gives one.
-  EXPECT_EQ(Number(world, "upgradesQueued"), 3) << world;
+  // The first two visits queued an upgrade of the worn gun for coins; once
+  // the tutorial has given the second gun, the third bought a gun of a better
+  // kind instead. The medicine shop has no medkit owned before a later
+  // tutorial phase gives one.
+  EXPECT_EQ(Number(world, "upgradesQueued"), 2) << world;
+  EXPECT_EQ(Number(world, "gunsBought"), 1) << world;
   EXPECT_EQ(Number(world, "medkitsQueued"), 0) << world;
   EXPECT_GT(Number(world, "baseCoinsSpent"), 0) << world;
   // The tutorial ran its opening with its fight and its middle phase.

@@ -4,6 +4,7 @@
 // input system, and what each tap did is looked at after its animations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
+#include "ShooterPlayer.h"
 #include "bot/BotHands.h"
 #include "data/UserSetting.h"
 #include "fx/texts/GameText.h"
@@ -42,7 +44,9 @@
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
+#include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/town/LvUpUnlockScript.h"
@@ -487,4 +491,131 @@ TEST_F(ShooterBaseScene, ASlotsEntryBelowTheListsViewIsScrolledToAndTakesATap) {
   EXPECT_TRUE(reachable(entryOf(first)));
   EXPECT_FLOAT_EQ(list->myScroller->scrollPosition(), 0.0f);
   EXPECT_EQ(Errors(), 0);
+}
+
+// Between stages the scripted player spends as prices allow, by taps: a
+// locked gun of a better kind than its weaker worn one, once the level opens
+// it, is bought in the weapon shop and worn in that gun's slot through the
+// equipment page; the health coffee is drunk for gems (a fuel refill's gems
+// kept); the shops' own levels are raised; then it goes on to the map's
+// stage.
+TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffeeAndRaisesShopLevels) {
+  ASSERT_TRUE(OpenBase());
+  const auto dps = [](const game::UserWeapon& w) {
+    const double damage = w.getLevel() < 1 ? w.getDamageBase() : game::VelkFormula::GetWeaponDmage(w);
+    return damage / w.getShotInterval();
+  };
+  auto worn = *Profile()->getUserEquiped();
+  // A new profile wears one gun; its second slot is empty.
+  const auto gunIn = [&worn](int32_t slot) { return worn.count(slot) ? worn.at(slot) : nullptr; };
+  const std::shared_ptr<game::UserWeapon> before[2] = {gunIn(1), gunIn(2)};
+  ASSERT_TRUE(before[0]);
+  // Past the base tutorial's second gun, which the tutorial buys itself.
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(12);
+  Profile()->setUserCoins(20000);
+  Profile()->setUserDiamond(40);
+  // The coffee shop's light, as the tutorial's coffee pack leaves it.
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
+  ASSERT_FALSE(game::StaticHelper::CheckHealthBonus());
+  std::vector<int32_t> locked;
+  for (auto& [id, w] : *Profile()->getUserWeaponMap())
+    if (w->getType() == game::UserKey::ItemType::Gun && w->getLevel() < 1) locked.push_back(id);
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto figure = [&driver](const std::string& key) -> int64_t {
+    for (const auto& line : driver.world()->SummaryLines())
+      if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
+    return -1;
+  };
+  // Until the map's play has started the stage.
+  for (int frame = 0; frame < 60 * 120 && figure("mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  }
+  ASSERT_EQ(figure("mapStarts"), 1) << "the stage never started";
+  worn = *Profile()->getUserEquiped();
+  // One of the two worn guns is a gun bought now, and it does more than the gun it replaced.
+  int32_t replaced = -1;
+  for (int32_t slot : {1, 2})
+    if (gunIn(slot) && (!before[slot - 1] || gunIn(slot)->getId() != before[slot - 1]->getId())) replaced = slot;
+  std::string figures;
+  for (const auto& line : driver.world()->SummaryLines())
+    if (const auto* n = std::get_if<int64_t>(&line.value)) figures += " " + line.key + "=" + std::to_string(*n);
+  ASSERT_NE(replaced, -1) << "no bought gun was worn:" << figures;
+  const game::UserWeapon& bought = *worn.at(replaced);
+  EXPECT_NE(std::find(locked.begin(), locked.end(), bought.getId()), locked.end()) << "the gun worn was not bought";
+  EXPECT_GE(bought.getLevel(), 1);
+  if (before[replaced - 1]) {
+    EXPECT_GT(dps(bought), dps(*before[replaced - 1]));
+  }
+  const std::shared_ptr<game::UserWeapon>& kept = before[2 - replaced];
+  if (kept) {
+    EXPECT_EQ(gunIn(3 - replaced)->getId(), kept->getId()) << "the stronger gun stays worn";
+  }
+  EXPECT_TRUE(game::StaticHelper::CheckHealthBonus()) << "no coffee was drunk";
+  EXPECT_GE(Profile()->getUserDiamond(), game::IAPShopScript::kFuelGemCost);
+  EXPECT_LT(Profile()->getUserDiamond(), 40);
+  int32_t raised = 0;
+  for (auto& [id, shop] : *Profile()->getUserShopMap())
+    if (game::ShopJobQueue::IsUpgrading(*shop) || shop->getLevel() > 1) ++raised;
+  EXPECT_GE(raised, 2) << "the shops' own levels were not raised";
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// A bomb in stock while none is worn goes into a free item slot through the
+// equipment page, its entry swiped up into the list's view first; a car of
+// a better kind (more shield at its first level) than the one driven is
+// bought and then taken by its entry's tap, even while the levels of the
+// one driven give that more shield for now (the levels then go to one car).
+TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsBoughtAndTaken) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(6);
+  Profile()->setUserCurrentFloor(6);  // the car shop opens from floor 5
+  Profile()->setUserCoins(5000);
+  // Every medicine owned, so that the bombs' entries lie below the view.
+  for (auto& [id, w] : *Profile()->getUserWeaponMap())
+    if (w->getType() == game::UserKey::ItemType::Medicine && w->getLevel() < 1) w->setLevel(1);
+  auto& bombs = Profile()->getUserWeaponMap()->at(2001);
+  bombs->setLevel(1);
+  bombs->setAmount(3);
+  auto& worn = *Profile()->getUserEquiped();
+  for (int32_t slot : {3, 4, 5}) worn.erase(slot);
+  const auto& startCar = game::StaticHelper::GetUserCar();
+  ASSERT_TRUE(startCar);
+  startCar->setLevel(5);
+  const int32_t firstCar = startCar->getId();
+  const double firstKind = startCar->getDamageBase();
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto figure = [&driver](const std::string& key) -> int64_t {
+    for (const auto& line : driver.world()->SummaryLines())
+      if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
+    return -1;
+  };
+  for (int frame = 0; frame < 60 * 120 && figure("mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  }
+  ASSERT_EQ(figure("mapStarts"), 1) << "the stage never started";
+  int32_t bombSlot = 0;
+  for (int32_t slot : {3, 4, 5})
+    if (worn.count(slot) && worn.at(slot) && worn.at(slot)->getId() == 2001) bombSlot = slot;
+  std::string figures;
+  for (const auto& line : driver.world()->SummaryLines())
+    if (const auto* n = std::get_if<int64_t>(&line.value)) figures += " " + line.key + "=" + std::to_string(*n);
+  EXPECT_NE(bombSlot, 0) << "the grenades were not worn:" << figures;
+  EXPECT_EQ(figure("bombsWorn"), 1);
+  const auto& car = game::StaticHelper::GetUserCar();
+  ASSERT_TRUE(car);
+  EXPECT_NE(car->getId(), firstCar);
+  EXPECT_GT(car->getDamageBase(), firstKind);
+  EXPECT_EQ(figure("carsBought"), 1);
+  EXPECT_EQ(figure("carsTaken"), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }

@@ -291,3 +291,43 @@ TEST_F(ShooterPlayerTest, APointWhoseClockWinsTheStageIsRunToThroughTheFight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grenades of the profile's, worn in the second item slot.
+std::shared_ptr<game::UserWeapon> Grenades(int32_t amount) {
+  auto& bombs = (*game::StaticHelper::GetUserProfile()->getUserWeaponMap())[2001];
+  bombs->setLevel(1);
+  bombs->setAmount(amount);
+  game::StaticHelper::GetUserProfile()->getUserEquiped()->insert_or_assign(4, bombs);
+  return bombs;
+}
+
+}  // namespace
+
+// A bomb is thrown through its item button into a crowd: stage 18's squad
+// stands in a group, and with the sight on one of them the grenade goes; a
+// lone soldier is not worth one.
+TEST_F(ShooterPlayerTest, ItThrowsABombThroughItsButtonAtACrowd) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto bombs = Grenades(3);
+  p.supItem[1] = bombs;
+  if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SetItemBtn();
+  int32_t crowdAtThrow = 0;
+  for (int i = 0; i < 60 * 60 && Summary("bombsThrown") == 0; ++i) {
+    Frames(1);
+    if (Summary("bombsThrown") > 0) {
+      // How many stood round the target as it went.
+      const auto* target = p.aimTarget.get();
+      if (auto* center = game::EnemyCenter::GetInstance().get(); target && center)
+        for (auto& o : center->GetAliveEnemyList())
+          if (o && (o->transform().position() - target->transform().position()).magnitude() < 15.0f) ++crowdAtThrow;
+    }
+  }
+  ASSERT_EQ(Summary("bombsThrown"), 1);
+  Frames(2);
+  EXPECT_EQ(bombs->getAmount(), 2) << "the button's press used no grenade";
+  EXPECT_GE(crowdAtThrow, 3);
+}
