@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "WorldPlayer.h"
@@ -152,6 +153,10 @@ class CityPlayer : public WorldPlayer {
   // A potion the player would drink (or buy and drink) before its next boss call.
   bool PotionWanted() const;
   bool TravelWanted() const;
+  // Reads the gun kind the boss of a fight resists off its bar.
+  void LearnBossStrength(const game::BattleManager& battle);
+  // The gun kind the coming boss resists, -1 when none or not seen yet.
+  int32_t AvoidedGun() const;
   // Taps what `button` finds (looked up at each try) until `done` holds.
   BotTask::Step TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout = 5);
   // Runs `act` each try until `done` holds, giving up (the task goes on)
@@ -160,6 +165,8 @@ class CityPlayer : public WorldPlayer {
   BotTask::Step TryTap(ScreenAdapter::Finder button, std::function<bool()> done, float patience = 3);
   // Taps a tower floor (or its collect button) where it shows through the tower camera.
   bool TapFloor(game::TowerBuildingBoxData& box, bool collect);
+  // Drags the tower until `box`'s floor shows through its camera; false when it shows.
+  bool DragToFloor(game::TowerBuildingBoxData& box);
   // Taps the unlocked floor `match` picks through the tower camera until `done` holds.
   BotTask::Step TapFloorUntil(std::function<bool(const game::UserUnlockItem&)> match, std::function<bool()> done);
   // The tower's errands that depend on what its screens show.
@@ -234,6 +241,8 @@ class CityPlayer : public WorldPlayer {
   // The highest floor whose boss beat the player and that it has not passed
   // since (travels included), 0 when none.
   int32_t wallFloor_ = 0;
+  // Per table floor of a boss fought: the gun kind it resists (-1 none).
+  std::map<int32_t, int32_t> bossResists_;
 };
 
 }  // namespace content
