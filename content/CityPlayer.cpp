@@ -60,6 +60,7 @@
 #include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
+#include "fx/BaseBoxData.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -628,6 +629,12 @@ void CityPlayer::AddScreens() {
     auto* s = game::ShopViewHandler::instance.get();
     return s ? ObjectOf(s->closeButton) : nullptr;
   });
+  // The video offers (coins, diamonds or a potion for watching a video).
+  for (int32_t offer = 0; offer < 2; ++offer)
+    shop_.On("offer " + std::to_string(offer), [offer] {
+      auto* s = game::ShopViewHandler::instance.get();
+      return s ? BotView::ButtonNamed(s->group.get(), "Offer" + std::to_string(offer)) : nullptr;
+    });
   for (int32_t slot = 0; slot < game::TalentViewHandler::kSlots; ++slot)
     talents_.On("slot " + std::to_string(slot), [slot] {
       auto* t = game::TalentViewHandler::instance.get();
@@ -721,6 +728,12 @@ void CityPlayer::AddGoals() {
                   ++noticesTaken_;
                   return t;
                 }});
+  // Held by a boss (no shop pays while it waits), the shop's video offers
+  // are watched as they come round.
+  planner_.Add({"videos", 13, kErrandEvery, [this] {
+                  return game::GameData::localTutorialIndex() >= kShopOpenAt && HeldByBoss() && VideoOffer() >= 0;
+                },
+                [this] { return VideoTask(); }});
   // Before calling a boss it lost: potions, bought in the shop when none is left.
   planner_.Add({"potions", 40, 5, [this] { return PotionWanted(); }, [this] { return PotionTask(); }});
   planner_.Add({"talents", 26, kErrandEvery, [] {
@@ -752,6 +765,10 @@ void CityPlayer::BeforeFrame() {
   PressTalents(*battle);
   CallBoss(*battle, now);
   planner_.Update(now, CityIsFree());
+  if (const int64_t progress = Progress(); progress != lastProgress_) {
+    lastProgress_ = progress;
+    lastProgressAt_ = now;
+  }
   watchdog_.Mark(Progress(), now,
                  fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
                              game::GameData::currentFloor(), highestFloor_, highestCity_,
@@ -2012,6 +2029,45 @@ bool CityPlayer::PotionWanted() const {
 // The potions for the boss it lost: each one not running is bought in the
 // shop when none is left (its item tapped, the price confirmed), then drunk
 // on the equipment menu's item tab.
+int32_t CityPlayer::VideoOffer() {
+  // The offer boxes dim and take no taps once watched, until the shop's timer renews them.
+  game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+  if (!shop) return -1;
+  for (size_t i = 0; i < shop->adsItems.size(); ++i) {
+    game::BaseBoxData* box = shop->adsItems[i].get();
+    if (box && box->canavsGroup && box->canavsGroup->interactable) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+BotTask CityPlayer::VideoTask() {
+  BotTask t("videos");
+  t.Add(PressUntil(hud_, "shop", [this] { return shop_.IsOpen() && shop_.Offers("close"); }));
+  for (int32_t offer = 0; offer < 2; ++offer) {
+    auto before = std::make_shared<int64_t>(-1);
+    t.Add(Try(
+        [this, offer, before] {
+          game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+          game::BaseBoxData* box = shop ? shop->adsItems[static_cast<size_t>(offer)].get() : nullptr;
+          if (!box || !box->canavsGroup || !box->canavsGroup->interactable) return;
+          if (shop_.Press(hands_, "offer " + std::to_string(offer))) *before = 1;
+        },
+        [this, offer, before] {
+          game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+          game::BaseBoxData* box = shop ? shop->adsItems[static_cast<size_t>(offer)].get() : nullptr;
+          const bool watched = !box || !box->canavsGroup || !box->canavsGroup->interactable;
+          if (watched && *before > 0) {
+            ++videosWatched_;
+            *before = -1;
+          }
+          return watched;
+        },
+        5));
+  }
+  t.Add(PressUntil(shop_, "close", [this] { return !shop_.IsOpen(); }));
+  return t;
+}
+
 BotTask CityPlayer::PotionTask() {
   BotTask t("potions");
   std::vector<size_t> buy;
@@ -2114,6 +2170,9 @@ bool CityPlayer::TravelWanted() const {
   // the coins can buy before the travel takes them and the items' levels:
   // the travel's points (the tower's rooms) are the way on.
   if (lossesOnFloor_ >= 2 * kTravelAfterLosses && bestBossHpLeft_ >= kHopelessBossHp && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
+  // Nothing bought for a long while (no coins come in while the boss
+  // waits): waiting longer only loses the fights again.
+  if (Now() - lastProgressAt_ >= kIdleBeforeTravel && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
   // Only once the coins make it no stronger: nothing to level now, no
   // potion to drink, and either every worn item at its cap with none better
   // to wear or the boss held out for a long while.
@@ -2308,6 +2367,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"travelPoints", travelPoints_},
           {"potionsBought", potionsBought_},
           {"potionsDrunk", potionsDrunk_},
+          {"videosWatched", videosWatched_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
           {"towerRoomLevelUps", roomLevelUps_},

@@ -16,6 +16,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Label.h"
 #include "data/UserSetting.h"
+#include "fx/BaseBoxData.h"
+#include "platform/ui/UiGroup.h"
 #include "profile/GameData.h"
 #include "profile/UserItemEquipment.h"
 #include "rules/EquipmentGeneratorManager.h"
@@ -163,6 +165,32 @@ TEST_F(CityPlayerBoss, ABossThatResistsTheWornGunsKindGetsAGunOfAnotherKind) {
   EXPECT_FALSE(sniper->getIsNewItem());
   EXPECT_EQ(Figure("itemsEquipped"), 1);
   EXPECT_EQ(game::BattleManager::instance->player->equipmentData().weaponIndex, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Held by a boss with nothing coming in, the player watches the shop's
+// video offers: each pays once (its box dims until the shop renews it).
+TEST_F(CityPlayerBoss, HeldByABossItWatchesTheShopsVideoOffers) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+  ASSERT_TRUE(hud && shop && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  shop->Refresh();
+  int32_t offers = 0;
+  for (const auto& box : shop->adsItems) offers += box && box->canavsGroup && box->canavsGroup->interactable ? 1 : 0;
+  ASSERT_GE(offers, 1);
+  for (int i = 0; i < 120 && Figure("videosWatched") < offers; ++i) Played(60);
+  EXPECT_GE(Figure("videosWatched"), offers);
+  EXPECT_FALSE(shop->isOpen());
 }
 
 }  // namespace
