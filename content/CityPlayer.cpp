@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <fmt/format.h>
 #include <memory>
@@ -37,9 +38,11 @@
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
+#include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
 #include "city/screens/MenuManager.h"
+#include "city/screens/MenuViewDetailBoxData.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/PopupMessageBoxData.h"
 #include "city/screens/PopupMessageHandler.h"
@@ -57,11 +60,15 @@
 #include "city/screens/TutorialManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
+#include "fx/BaseBoxData.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiGroup.h"
@@ -139,14 +146,31 @@ game::EquipmentBoxData* WornCell(const game::MenuManager& menu, int32_t tab) {
 // a higher quality (more special effects, a higher level cap) and at least
 // the worn one's level, or any of a higher quality once the worn one is at
 // its cap (the highest quality, then the highest level); -1 when none.
-int32_t BetterItem(int32_t tab) {
+// A gun of the kind `avoid` (one the coming boss resists, as its bar
+// showed: it takes a hundredth of such a gun's hits) is never chosen, and a
+// worn one gives way to the other kinds' gun of the highest quality (then
+// level), which the level-ups then raise.
+int32_t BetterItem(int32_t tab, int32_t avoid) {
   auto worn = WornItem(tab);
   const auto& map = tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
   if (!worn || !map) return -1;
+  if (tab != 0) avoid = -1;
+  if (avoid >= 0 && worn->getGunType() == avoid) {
+    int32_t best = -1, quality = -1, level = -1;
+    for (const auto& [id, item] : *map)
+      if (item && item->getGunType() != avoid &&
+          (item->getQuality() > quality || (item->getQuality() == quality && item->getLevel() > level))) {
+        best = id;
+        quality = item->getQuality();
+        level = item->getLevel();
+      }
+    return best;
+  }
   const bool capped = worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
   int32_t best = -1, quality = worn->getQuality(), level = -1;
   for (const auto& [id, item] : *map) {
-    if (!item || (!capped && item->getLevel() < worn->getLevel())) continue;
+    if (!item || (avoid >= 0 && item->getGunType() == avoid)) continue;
+    if (!capped && item->getLevel() < worn->getLevel()) continue;
     if (item->getQuality() > quality || (item->getQuality() == quality && best >= 0 && item->getLevel() > level)) {
       best = id;
       quality = item->getQuality();
@@ -164,6 +188,25 @@ int64_t UndergroundCoins() {
     return 0;
   if (!game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) return 0;
   return game::Formula::getUndergroundPurchaseFloorByCoin(n);
+}
+
+int32_t NextCasinoRoom();
+int32_t CasinoReserve();
+int32_t UndergroundReserve();
+bool EmptyTowerFloor();
+
+// Coins the purchases leave for the next tower floor once the special
+// points cover it and the casino room still missing on it (every floor
+// holds a room): the level-ups would take every coin first.
+int64_t TowerFloorCoins() {
+  const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
+  if (game::GameData::localTutorialIndex() < CityPlayer::kTravelShownAt || NextCasinoRoom() < 0 || EmptyTowerFloor() ||
+      maxFloor > 20 || maxFloor >= static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1)
+    return 0;
+  if (!game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor) +
+                                             CasinoReserve() + UndergroundReserve()))
+    return 0;
+  return game::Formula::getTowerPurchaseFloorByCoin(maxFloor);
 }
 
 // The coin price of the next car in id order the level allows, 0 when none
@@ -203,9 +246,11 @@ int64_t Savings() {
 }
 
 // Coins enough for a purchase with the underground floor's coins left over.
-bool CoinsCover(int64_t price) { return game::GameData::HasEnoughCoin(price + UndergroundCoins()); }
+bool CoinsCover(int64_t price) { return game::GameData::HasEnoughCoin(price + UndergroundCoins() + TowerFloorCoins()); }
 // Coins enough for a level-up with the savings left over as well.
-bool CoinsSpare(int64_t price) { return game::GameData::HasEnoughCoin(price + UndergroundCoins() + Savings()); }
+bool CoinsSpare(int64_t price) {
+  return game::GameData::HasEnoughCoin(price + UndergroundCoins() + TowerFloorCoins() + Savings());
+}
 
 // The next buddy a player would buy: the first in id order the level allows
 // and that is not owned yet (null when none); `affordable` says whether the
@@ -584,6 +629,12 @@ void CityPlayer::AddScreens() {
     auto* s = game::ShopViewHandler::instance.get();
     return s ? ObjectOf(s->closeButton) : nullptr;
   });
+  // The video offers (coins, diamonds or a potion for watching a video).
+  for (int32_t offer = 0; offer < 2; ++offer)
+    shop_.On("offer " + std::to_string(offer), [offer] {
+      auto* s = game::ShopViewHandler::instance.get();
+      return s ? BotView::ButtonNamed(s->group.get(), "Offer" + std::to_string(offer)) : nullptr;
+    });
   for (int32_t slot = 0; slot < game::TalentViewHandler::kSlots; ++slot)
     talents_.On("slot " + std::to_string(slot), [slot] {
       auto* t = game::TalentViewHandler::instance.get();
@@ -622,11 +673,11 @@ void CityPlayer::AddGoals() {
     return hud && HudUsable(ObjectOf(hud->towerButton));
   };
   // Spending comes first: the upgrades, then buddies and their seats.
-  planner_.Add({"upgrades", 30, kErrandEvery, [] {
+  planner_.Add({"upgrades", 30, kErrandEvery, [this] {
                   if (game::GameData::localTutorialIndex() < kTabOpenedAt[0]) return false;
                   for (int32_t tab = 0; tab < 3; ++tab)
                     if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] &&
-                        (WornLevelAffordable(tab) || BetterItem(tab) >= 0))
+                        (WornLevelAffordable(tab) || BetterItem(tab, AvoidedGun()) >= 0))
                       return true;
                   return false;
                 },
@@ -677,6 +728,12 @@ void CityPlayer::AddGoals() {
                   ++noticesTaken_;
                   return t;
                 }});
+  // Held by a boss (no shop pays while it waits), the shop's video offers
+  // are watched as they come round.
+  planner_.Add({"videos", 13, kErrandEvery, [this] {
+                  return game::GameData::localTutorialIndex() >= kShopOpenAt && HeldByBoss() && VideoOffer() >= 0;
+                },
+                [this] { return VideoTask(); }});
   // Before calling a boss it lost: potions, bought in the shop when none is left.
   planner_.Add({"potions", 40, 5, [this] { return PotionWanted(); }, [this] { return PotionTask(); }});
   planner_.Add({"talents", 26, kErrandEvery, [] {
@@ -708,6 +765,10 @@ void CityPlayer::BeforeFrame() {
   PressTalents(*battle);
   CallBoss(*battle, now);
   planner_.Update(now, CityIsFree());
+  if (const int64_t progress = Progress(); progress != lastProgress_) {
+    lastProgress_ = progress;
+    lastProgressAt_ = now;
+  }
   watchdog_.Mark(Progress(), now,
                  fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
                              game::GameData::currentFloor(), highestFloor_, highestCity_,
@@ -997,18 +1058,32 @@ BotTask CityPlayer::UpgradeTask() {
     });
     t.Add(s.run, s.timeout);
     // A worn item at its cap gives way to a better one, tapped on its cell.
+    // A new item's cell offers only its view: the detail it opens is looked
+    // at and closed, and the cell then offers the equip.
+    const auto detailOpen = [] {
+      game::MenuManager* m = game::MenuManager::instance.get();
+      return m && m->detailBox && BotView::Shown(&m->detailBox->object());
+    };
     t.Add(Try(
-        [this, tab] {
+        [this, tab, detailOpen] {
           game::MenuManager* menu = game::MenuManager::instance.get();
-          const int32_t id = BetterItem(tab);
-          game::EquipmentBoxData* cell = menu && id >= 0 ? CellOf(*menu, id) : nullptr;
-          if (!cell || hands_.swiping()) return;
-          if (hands_.Tap(cell->equipButton.get()))
-            ++itemsEquipped_;
-          else if (!BotHands::CanTap(cell->equipButton.get()))
-            ScrollToward(*menu, cell->equipButton.get());
+          if (!menu || hands_.swiping()) return;
+          if (detailOpen()) {
+            hands_.Tap(menu->detailBox->closeButton.get());
+            return;
+          }
+          const int32_t id = BetterItem(tab, AvoidedGun());
+          game::EquipmentBoxData* cell = id >= 0 ? CellOf(*menu, id) : nullptr;
+          if (!cell) return;
+          SceneObject* equip = cell->equipButton.get();
+          SceneObject* button = !BotView::Shown(equip) && Shown(cell->viewButton2) ? cell->viewButton2.get() : equip;
+          if (hands_.Tap(button)) {
+            if (button == equip) ++itemsEquipped_;
+          } else if (!BotHands::CanTap(button)) {
+            ScrollToward(*menu, button);
+          }
         },
-        [tab] { return BetterItem(tab) < 0; }, 2));
+        [this, tab, detailOpen] { return BetterItem(tab, AvoidedGun()) < 0 && !detailOpen(); }, 8));
     auto l = LevelWorn(tab);
     t.Add(l.run, l.timeout);
   }
@@ -1363,10 +1438,34 @@ BotTask::Step CityPlayer::TapFloorUntil(std::function<bool(const game::UserUnloc
                                         std::function<bool()> done) {
   return Try(
       [this, match = std::move(match)] {
-        if (!hands_.ready()) return;
-        if (game::TowerBuildingBoxData* box = FloorBox(match)) TapFloor(*box, false);
+        if (!hands_.ready() || hands_.swiping()) return;
+        game::TowerBuildingBoxData* box = FloorBox(match);
+        if (box && !DragToFloor(*box)) TapFloor(*box, false);
       },
-      std::move(done), 3);
+      std::move(done), 10);
+}
+
+bool CityPlayer::DragToFloor(game::TowerBuildingBoxData& box) {
+  // A floor out of the tower camera's view (the view stays where the last
+  // floor was built) is brought in by dragging the tower: the view moves
+  // while the finger is held away from where it went down.
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  platform::Camera* camera = tower ? tower->towerCamera.get() : nullptr;
+  SceneObject* button = box.selectButton.get();
+  if (!camera || !button || !tower->CanDrag()) return false;
+  const float h = camera->pixelHeight();
+  const platform::Vec3 at = button->transform().position();
+  const float y = camera->WorldToScreenPoint(at).y;
+  if (y >= h * 0.2f && y <= h * 0.8f) return false;
+  // A finger pushed a quarter of the screen up (for a floor below) or down
+  // moves the view half a unit a physics step; it is held there about as
+  // long as the floor's distance takes, then lifted (the view coasts on a
+  // few units).
+  const float perUnit = std::abs(camera->WorldToScreenPoint(at + platform::Vec3{0, 1, 0}).y - y);
+  const float units = perUnit > 0 ? std::abs(h * 0.5f - y) / perUnit : 0;
+  constexpr float kUnitsPerStep = 0.5f, kCoast = 5, kLongest = 4;
+  const float hold = std::clamp((units - kCoast) / kUnitsPerStep * platform::Time::fixedStep, 0.0f, kLongest);
+  return hands_.SwipeFrom({camera->pixelWidth() * 0.5f, h * 0.5f}, {0, y < h * 0.5f ? h * 0.25f : -h * 0.25f}, hold);
 }
 
 std::deque<BotTask::Step> CityPlayer::TowerFloorPurchase() {
@@ -1930,6 +2029,45 @@ bool CityPlayer::PotionWanted() const {
 // The potions for the boss it lost: each one not running is bought in the
 // shop when none is left (its item tapped, the price confirmed), then drunk
 // on the equipment menu's item tab.
+int32_t CityPlayer::VideoOffer() {
+  // The offer boxes dim and take no taps once watched, until the shop's timer renews them.
+  game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+  if (!shop) return -1;
+  for (size_t i = 0; i < shop->adsItems.size(); ++i) {
+    game::BaseBoxData* box = shop->adsItems[i].get();
+    if (box && box->canavsGroup && box->canavsGroup->interactable) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+BotTask CityPlayer::VideoTask() {
+  BotTask t("videos");
+  t.Add(PressUntil(hud_, "shop", [this] { return shop_.IsOpen() && shop_.Offers("close"); }));
+  for (int32_t offer = 0; offer < 2; ++offer) {
+    auto before = std::make_shared<int64_t>(-1);
+    t.Add(Try(
+        [this, offer, before] {
+          game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+          game::BaseBoxData* box = shop ? shop->adsItems[static_cast<size_t>(offer)].get() : nullptr;
+          if (!box || !box->canavsGroup || !box->canavsGroup->interactable) return;
+          if (shop_.Press(hands_, "offer " + std::to_string(offer))) *before = 1;
+        },
+        [this, offer, before] {
+          game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+          game::BaseBoxData* box = shop ? shop->adsItems[static_cast<size_t>(offer)].get() : nullptr;
+          const bool watched = !box || !box->canavsGroup || !box->canavsGroup->interactable;
+          if (watched && *before > 0) {
+            ++videosWatched_;
+            *before = -1;
+          }
+          return watched;
+        },
+        5));
+  }
+  t.Add(PressUntil(shop_, "close", [this] { return !shop_.IsOpen(); }));
+  return t;
+}
+
 BotTask CityPlayer::PotionTask() {
   BotTask t("potions");
   std::vector<size_t> buy;
@@ -2032,13 +2170,16 @@ bool CityPlayer::TravelWanted() const {
   // the coins can buy before the travel takes them and the items' levels:
   // the travel's points (the tower's rooms) are the way on.
   if (lossesOnFloor_ >= 2 * kTravelAfterLosses && bestBossHpLeft_ >= kHopelessBossHp && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
+  // Nothing bought for a long while (no coins come in while the boss
+  // waits): waiting longer only loses the fights again.
+  if (Now() - lastProgressAt_ >= kIdleBeforeTravel && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
   // Only once the coins make it no stronger: nothing to level now, no
   // potion to drink, and either every worn item at its cap with none better
   // to wear or the boss held out for a long while.
   bool capped = true;
   for (int32_t tab = 0; tab < 3; ++tab) {
     if (game::GameData::localTutorialIndex() < kTabOpenedAt[tab]) continue;
-    if (WornLevelAffordable(tab) || BetterItem(tab) >= 0) return false;
+    if (WornLevelAffordable(tab) || BetterItem(tab, AvoidedGun()) >= 0) return false;
     auto worn = WornItem(tab);
     capped = capped && worn && worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
   }
@@ -2125,6 +2266,7 @@ void CityPlayer::AfterFrame() {
     }
     lastStatus_ = now;
   }
+  LearnBossStrength(*battle);
   if (accountDone_) {
     const int32_t floor = game::GameData::currentFloor();
     if (lastFloor_ > 0 && floor > lastFloor_) floorsClimbed_ += floor - lastFloor_;
@@ -2134,6 +2276,27 @@ void CityPlayer::AfterFrame() {
     highestCity_ = std::max(highestCity_, game::Formula::getCityModelIndex());
     if (goalFloor_ > 0 && highestFloor_ >= goalFloor_) watchdog_.Finish();
   }
+}
+
+void CityPlayer::LearnBossStrength(const game::BattleManager& battle) {
+  // The boss bar names the gun kind the boss resists ("strong against ...").
+  if (battle.status != Status::StartBossBattle || battle.gameMode != game::GameModeStatus::Normal_SinglePlayer) return;
+  game::InterfaceManager* hud = Hud();
+  game::InterfaceInfoData* info = hud ? hud->bossInfo.get() : nullptr;
+  platform::Label* text = info ? info->strengthTypeText.get() : nullptr;
+  if (!text || !BotView::Shown(&info->object())) return;
+  int32_t gun = -1;
+  for (int32_t strength = 1; strength <= 4; ++strength)
+    if (!text->text().empty() && text->text() == game::InterfaceManager::getBossStrengthText(strength)) gun = strength - 1;
+  const int32_t floor = game::Formula::getDatabaseCurrentFloor();
+  bossResists_[floor] = gun;
+}
+
+int32_t CityPlayer::AvoidedGun() const {
+  // The gun kind the boss of the floor ahead resists, once a fight showed it.
+  const int32_t f = game::GameData::currentFloor();
+  auto it = bossResists_.find(game::Formula::getDatabaseCurrentFloor((f + 2) / 3 * 3));
+  return it == bossResists_.end() ? -1 : it->second;
 }
 
 bool CityPlayer::done() const { return goalFloor_ > 0 && accountDone_ && game::GameData::currentFloor() >= goalFloor_; }
@@ -2167,11 +2330,23 @@ int64_t TowerRooms() {
 }  // namespace
 
 std::string CityPlayer::ProgressLine() const {
+  // What the player fights with and what it holds unspent.
+  std::string fighter, rooms;
+  for (int32_t room : kFightingRooms) {
+    auto floor = TowerRoom(room);
+    rooms += fmt::format("{}{}", rooms.empty() ? "" : "/", floor ? floor->getLevel() : 0);
+  }
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  if (const game::HumanController* p = battle ? battle->player.get() : nullptr)
+    fighter = fmt::format(" attack {:.0f} defence {:.0f} hp {:.0f} gun kind {}", p->currentAttack(), p->currentDefense(),
+                          p->maxHp(), p->equipmentData().weaponIndex);
   return fmt::format(
-      "city {} floor {} (now {}) level {} tutorial {} travels {} tower rooms {} underground {} casino {} capture {}",
+      "city {} floor {} (now {}) level {} tutorial {} travels {} tower rooms {} underground {} casino {} capture {}{} "
+      "coins {} diamonds {} points {} fighting rooms {}",
       highestCity_, highestFloor_, game::GameData::currentFloor(), game::GameData::level(),
       game::GameData::localTutorialIndex(), travels_, TowerRooms(), game::GameData::localCurrentUndergroundMaxFloor() - 1,
-      stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_, captureWon_ + captureLost_);
+      stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_, captureWon_ + captureLost_, fighter, game::GameData::coin(),
+      game::GameData::diamond(), game::GameData::specialPoint(), rooms);
 }
 
 std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
@@ -2192,6 +2367,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"travelPoints", travelPoints_},
           {"potionsBought", potionsBought_},
           {"potionsDrunk", potionsDrunk_},
+          {"videosWatched", videosWatched_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
           {"towerRoomLevelUps", roomLevelUps_},

@@ -9,19 +9,24 @@
 // respawn; in a capture battle it gives up). After a lost boss fight it goes
 // back to errands and calls again once it bought an upgrade or after a
 // while, drinking the attack and defence potions first (bought with
-// diamonds in the shop when none is left); a boss lost again and again on
-// its highest floor, with nothing left to buy, sends it back to the first
-// city from the tower's ground floor for the travel's special points.
+// diamonds in the shop when none is left), and against a boss whose bar
+// says it resists the worn gun's kind it wears a gun of another kind; a
+// boss lost again and again on its highest floor, with nothing left to buy
+// (or nothing bought for a long while), sends it back to the first city
+// from the tower's ground floor for the travel's special points.
 // Between fights (car idle or driving) its planner picks errands:
 // upgrades (the next car and buddy the level allows once the coins cover
 // them, with the level-ups' coins saved for a car within reach, the car with
 // the most seats in use, the worn item of every equipment tab the tutorials
-// opened, an owned item of a higher quality worn instead, a seat for each
+// opened, an owned item of a higher quality worn instead (a new one looked
+// at first, as its cell offers only its view), a seat for each
 // bought buddy and their levels, the latest talents its level unlocked in
 // the talent slots), the tower (shop rooms collected, a floor or a room,
 // the fighting rooms' levels and a buddy in each, first while a boss holds
 // it, the stock market, sic bo and the slot where their rooms stand, with
-// points saved for the casino rooms), the first underground floors (their
+// points saved for the casino rooms and coins for the floor a missing one
+// needs; a floor out of the tower camera's view is dragged into it), the
+// first underground floors (their
 // coins and points kept for them), the notices on the notice bar, the spin
 // wheel's free turn (from its notice), the four leaderboards, and once the
 // capture map unlocks an attack on its weakest location. A watchdog reports
@@ -32,6 +37,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "WorldPlayer.h"
@@ -94,6 +100,10 @@ class CityPlayer : public WorldPlayer {
   // twice kTravelAfterLosses fights on the floor sends the player travelling
   // without waiting for its items' caps.
   static constexpr double kHopelessBossHp = 0.5;
+  // Game seconds without progress (nothing bought, no floor climbed) after
+  // which a player held by a boss on its highest floor travels, however
+  // the fights went: within the watchdog's time.
+  static constexpr float kIdleBeforeTravel = 600;
   // The potions a player drinks before a boss it lost (attack, defence) and
   // the shop items that sell them.
   static constexpr int32_t kPotionKinds[2] = {2, 3};
@@ -147,11 +157,18 @@ class CityPlayer : public WorldPlayer {
   BotTask RankingTask();
   BotTask CaptureTask();
   BotTask PotionTask();
+  BotTask VideoTask();
+  // The shop's first video offer a tap takes, -1 when none.
+  static int32_t VideoOffer();
   BotTask TalentTask();
   BotTask TravelTask();
   // A potion the player would drink (or buy and drink) before its next boss call.
   bool PotionWanted() const;
   bool TravelWanted() const;
+  // Reads the gun kind the boss of a fight resists off its bar.
+  void LearnBossStrength(const game::BattleManager& battle);
+  // The gun kind the coming boss resists, -1 when none or not seen yet.
+  int32_t AvoidedGun() const;
   // Taps what `button` finds (looked up at each try) until `done` holds.
   BotTask::Step TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout = 5);
   // Runs `act` each try until `done` holds, giving up (the task goes on)
@@ -160,6 +177,8 @@ class CityPlayer : public WorldPlayer {
   BotTask::Step TryTap(ScreenAdapter::Finder button, std::function<bool()> done, float patience = 3);
   // Taps a tower floor (or its collect button) where it shows through the tower camera.
   bool TapFloor(game::TowerBuildingBoxData& box, bool collect);
+  // Drags the tower until `box`'s floor shows through its camera; false when it shows.
+  bool DragToFloor(game::TowerBuildingBoxData& box);
   // Taps the unlocked floor `match` picks through the tower camera until `done` holds.
   BotTask::Step TapFloorUntil(std::function<bool(const game::UserUnlockItem&)> match, std::function<bool()> done);
   // The tower's errands that depend on what its screens show.
@@ -229,11 +248,17 @@ class CityPlayer : public WorldPlayer {
   // watchdog's mark.
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
+  int64_t videosWatched_ = 0;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
   // The highest floor whose boss beat the player and that it has not passed
   // since (travels included), 0 when none.
   int32_t wallFloor_ = 0;
+  // The progress mark and when it last moved.
+  int64_t lastProgress_ = 0;
+  float lastProgressAt_ = 0;
+  // Per table floor of a boss fought: the gun kind it resists (-1 none).
+  std::map<int32_t, int32_t> bossResists_;
 };
 
 }  // namespace content

@@ -21,9 +21,14 @@ void BotHands::Update() {
   }
   if (!swipeDown_) return;
   if (swipeLeft_.x == 0 && swipeLeft_.y == 0) {
-    platform::Input::ReleaseTouch(kHoldFinger);
     swipeDown_ = false;
     lastTap_ = Now();
+    // A swipe that ends in a hold keeps the finger where it got to.
+    if (swipeHold_ > 0)
+      holdUntil_ = Now() + swipeHold_;
+    else
+      platform::Input::ReleaseTouch(kHoldFinger);
+    swipeHold_ = 0;
     return;
   }
   const platform::Vec2 step{std::clamp(swipeLeft_.x, -kSwipeStep, kSwipeStep),
@@ -69,7 +74,13 @@ bool BotHands::Swipe(platform::SceneObject* view, platform::Vec2 pixels) {
   auto* rect = view->Get<platform::UiRect>();
   if (!rect) return false;
   const platform::Rect r = rect->screenRect();
-  swipeAt_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  return SwipeFrom({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, pixels);
+}
+
+bool BotHands::SwipeFrom(platform::Vec2 at, platform::Vec2 pixels, float hold) {
+  if (!ready()) return false;
+  swipeHold_ = hold;
+  swipeAt_ = at;
   swipeLeft_ = pixels;
   swipeDown_ = true;
   platform::Input::PressTouch(kHoldFinger, swipeAt_);

@@ -51,6 +51,10 @@ class BotHands {
   // kSwipeStep pixels a frame, then lifts it, as a finger scrolls a list.
   // False when the view is not shown or another gesture is under way.
   bool Swipe(platform::SceneObject* view, platform::Vec2 pixels);
+  // The same from a screen point, for a view without a UI rectangle (a
+  // world seen through a camera), the finger held still at the end for
+  // `hold` game seconds before it lifts.
+  bool SwipeFrom(platform::Vec2 at, platform::Vec2 pixels, float hold = 0);
   bool swiping() const { return swipeLeft_.x != 0 || swipeLeft_.y != 0 || swipeDown_; }
   static constexpr float kSwipeStep = 40;
 
@@ -76,6 +80,7 @@ class BotHands {
   float holdUntil_ = -1;
   bool swipeDown_ = false;
   platform::Vec2 swipeAt_{}, swipeLeft_{};
+  float swipeHold_ = 0;
   int64_t taps_ = 0;
 };
 

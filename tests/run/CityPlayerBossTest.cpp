@@ -9,12 +9,18 @@
 
 #include "CityPlayer.h"
 #include "GameSceneFixture.h"
+#include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/world/BattleManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Label.h"
 #include "data/UserSetting.h"
+#include "fx/BaseBoxData.h"
+#include "platform/ui/UiGroup.h"
 #include "profile/GameData.h"
+#include "profile/UserItemEquipment.h"
+#include "rules/EquipmentGeneratorManager.h"
 #include "profile/UserBuddy.h"
 #include "profile/UserUnlockItem.h"
 
@@ -125,6 +131,66 @@ TEST_F(CityPlayerBoss, HeldByABossItLevelsTheTowersFightingRoomAndGivesItABuddy)
   // The levels were paid (20 points a level) and raise the fighters' attack.
   EXPECT_LE(GameData::specialPoint(), 1000 - 20 * (1 + 2 + 3 + 4 + 5));
   EXPECT_EQ(game::BattleManager::instance->player->_towerBonus.attack, floor->getLevel() * 80 + 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The floor-45 boss resists the hand gun (its bar says so): every hit of
+// one does a hundredth. After the lost fight the player wears an owned gun
+// of another kind, a new one it first looks at in the equipment menu.
+TEST_F(CityPlayerBoss, ABossThatResistsTheWornGunsKindGetsAGunOfAnotherKind) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(hud && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  auto worn = GameData::localGunMap->at(GameData::getLocalEquipmentId(0));
+  ASSERT_EQ(worn->getGunType(), 0);
+  // A sniper of the worn gun's quality below its level: nothing a player
+  // would change to against a boss that resists nothing.
+  auto sniper = game::EquipmentGeneratorManager::RandomCustomEquipment(worn->getQuality(), 2, game::EquipmentType::Gun);
+  sniper->setLevel(1);
+  ASSERT_TRUE(sniper->getIsNewItem());
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  EXPECT_EQ(GameData::getLocalEquipmentId(0), worn->getId());
+  EXPECT_EQ(hud->bossInfo->strengthTypeText->text(), game::InterfaceManager::getBossStrengthText(1));
+  // Looked at (no longer new), then worn, all by taps in the menu.
+  for (int i = 0; i < 120 && GameData::getLocalEquipmentId(0) != sniper->getId(); ++i) Played(60);
+  EXPECT_EQ(GameData::getLocalEquipmentId(0), sniper->getId());
+  EXPECT_FALSE(sniper->getIsNewItem());
+  EXPECT_EQ(Figure("itemsEquipped"), 1);
+  EXPECT_EQ(game::BattleManager::instance->player->equipmentData().weaponIndex, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Held by a boss with nothing coming in, the player watches the shop's
+// video offers: each pays once (its box dims until the shop renews it).
+TEST_F(CityPlayerBoss, HeldByABossItWatchesTheShopsVideoOffers) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::ShopViewHandler* shop = game::ShopViewHandler::instance.get();
+  ASSERT_TRUE(hud && shop && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  shop->Refresh();
+  int32_t offers = 0;
+  for (const auto& box : shop->adsItems) offers += box && box->canavsGroup && box->canavsGroup->interactable ? 1 : 0;
+  ASSERT_GE(offers, 1);
+  for (int i = 0; i < 120 && Figure("videosWatched") < offers; ++i) Played(60);
+  EXPECT_GE(Figure("videosWatched"), offers);
+  EXPECT_FALSE(shop->isOpen());
 }
 
 }  // namespace

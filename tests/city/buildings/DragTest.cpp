@@ -62,6 +62,40 @@ TEST_F(Drag, HoldingBelowTheTouchPointRaisesTheViewUpToTheTop) {
   EXPECT_FALSE(View().createRoomHandler->object().activeSelf());
 }
 
+TEST_F(Drag, ALiftedFingerCoastsOnInItsOwnDirection) {
+  // Up the tower first, then a finger dragged up the screen brings the view
+  // down; after the lift the view keeps going down as it slows.
+  Handler().transform().SetPosition({0, 1100, Handler().transform().position().z});
+  platform::Input::PressTouch(2, {100, kMid});
+  Frame();
+  platform::Input::MoveTouch(2, {100, kMid + 0.25f * 750});
+  Frame();
+  EXPECT_NEAR(Y(), 1099.5f, 1e-3);
+  platform::Input::ReleaseTouch(2);
+  for (int i = 0; i < 3 && platform::Input::touchCount() > 0; ++i) Frame();
+  ASSERT_EQ(platform::Input::touchCount(), 0);
+  float y = Y();
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    EXPECT_LT(Y(), y) << "step " << i;
+    y = Y();
+  }
+  EXPECT_FALSE(Handler().isDrag);
+}
+
+TEST_F(Drag, ATouchTapLeavesTheViewWhereItWas) {
+  // A tap's finger goes down and up on one spot: nothing to coast on (the
+  // mouse's position, far from the tap, is no pointer of a touch).
+  platform::Input::SetMousePosition({0, 0});
+  const float y = Y();
+  for (int tap = 0; tap < 3; ++tap) {
+    platform::Input::PressTouch(2, {100, kMid + 200});
+    platform::Input::ReleaseTouch(2);
+    for (int i = 0; i < 60; ++i) Frame();
+  }
+  EXPECT_FLOAT_EQ(Y(), y);
+}
+
 TEST_F(Drag, AShortTapPassesTheGuard) {
   platform::Input::PressMouse(0, {100, kMid});
   for (int i = 0; i < 5; ++i) Frame();

@@ -36,6 +36,9 @@ void DragHandler::OnPhysicsStep() {
   if (down) {
     isHold += platform::Time::fixedStep;
     cameraDragging = CanDrag();
+    // A lifted touch leaves no position behind (the mouse's stays where it
+    // was), so the coast reads the last one kept here.
+    lastPointer_ = PointerPosition();
   }
   if (!cameraDragging) return;
   if (wentDown) {
@@ -47,7 +50,7 @@ void DragHandler::OnPhysicsStep() {
   }
   // The movement follows the distance from the touch-down point; after
   // release the last pointer position still counts, so the view coasts.
-  platform::Vec3 delta = PointerPosition() - _dragOrigin;
+  platform::Vec3 delta = lastPointer_ - _dragOrigin;
   platform::Camera* cam = platform::Camera::main();
   pos = cam ? cam->ScreenToViewportPoint(delta) : platform::Vec3{};
   move = {0, -pos.y * movementSpeed, 0};

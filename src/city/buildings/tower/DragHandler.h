@@ -32,6 +32,7 @@ class DragHandler : public platform::Component {
 
  private:
   bool wasDown_ = false;
+  platform::Vec3 lastPointer_;
 };
 
 }  // namespace game
