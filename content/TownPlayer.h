@@ -9,8 +9,11 @@
 // story up after kStoryLimit seconds. Then, with what the profile holds, on
 // each map it walks into the stands of the buildings it can afford and buys
 // them through the building popup's button, collects the coins its own
-// buildings there hold the same way, walks to each mission giver shown, takes
-// its mission through the giver's popup, fights what the mission brings and
+// buildings there hold the same way, raises the worn gun at the weapon shop
+// (its stand, its door, its upgrade button, its exit) with what the coins
+// hold beyond a building's price, walks to each mission giver shown, takes
+// its mission through the giver's popup, fights what the mission brings (in
+// a car mission from the gunner's seat, by the view pad alone) and
 // walks its points until it is won (leaving it after kMissionLimit seconds),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
