@@ -1,5 +1,6 @@
 #include "TownPlayer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserShop.h"
+#include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
 #include "shooter/actors/EnemyCenter.h"
@@ -129,11 +131,20 @@ bool TownPlayer::SetGoal(std::string_view goal, std::string& why) {
 
 void TownPlayer::Start() { started_ = true; }
 
+void TownPlayer::Steer(platform::Vec2 direction) {
+  // A gunner does not steer: a thumb on the stick there would only come and
+  // go before the view pad's finger, which the pad then loses.
+  if (Player()->CheckIsCarFighter())
+    hands_.ReleaseStick();
+  else
+    hands_.Stick(kStickPath, direction);
+}
+
 void TownPlayer::Stop() {
   // The thumb stays on the stick, at its centre; the pad's finger lifts.
   hands_.ReleaseHold();
   hands_.ReleasePad();
-  hands_.Stick(kStickPath, {0, 0});
+  Steer({0, 0});
 }
 
 bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
@@ -142,7 +153,7 @@ bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
   platform::Vec3 d = to - body.position();
   d.y = 0;
   if (d.magnitude() <= reach) {
-    hands_.Stick(kStickPath, {0, 0});
+    Steer({0, 0});
     return true;
   }
   // The way goes round the houses, as a player who sees the streets walks
@@ -158,7 +169,7 @@ bool TownPlayer::WalkTo(platform::Vec3 to, float reach) {
     Look(to, true);
   }
   const float off = Heading(d);
-  hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
+  Steer({std::sin(off), std::cos(off)});
   return false;
 }
 
@@ -243,6 +254,82 @@ bool TownPlayer::VisitBuilding(int32_t slot, double now) {
   return true;
 }
 
+namespace {
+// The gun in the first gun slot, or null.
+std::shared_ptr<game::UserWeapon> WornGun() {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  auto it = worn.find(1);
+  return it == worn.end() ? nullptr : it->second;
+}
+}  // namespace
+
+namespace {
+// The coins pay the gun's next level and still the dearest building this
+// town offers: buildings first, they pay and bring the next map boss.
+bool GunLevelPaid(const game::UserWeapon& gun) {
+  float keep = 0;
+  if (auto city = CurrentTown())
+    for (const auto& [slot, shop] : *city->getBuildingMap())
+      if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
+  return static_cast<float>(Coins()) >= keep + game::VelkFormula::GetWeaponUpgradeCost(gun);
+}
+}  // namespace
+
+bool TownPlayer::WantsGunLevel() const {
+  auto gun = WornGun();
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  return gun && stands && Live(stands->Weapon_Stand) && GunLevelPaid(*gun);
+}
+
+bool TownPlayer::VisitWeaponShop(double now) {
+  auto* hub = game::NewShopUIScript::GetInstance().get();
+  game::OneShopScript* shop = hub ? hub->oneShop.get() : nullptr;
+  const bool open = shop && Live(&shop->object());
+  auto gun = WornGun();
+  if (open) {
+    Stop();
+    if (!shopEntered_) {
+      shopEntered_ = true;
+      ++shopVisits_;
+      since_ = now;
+      levelAtEntry_ = gun ? gun->getLevel() : 0;
+      coinsAtEntry_ = Coins();
+    }
+    if (now - lastTap_ < kScreenStep) return true;
+    // The shop shows the worn gun first; its upgrade button raises it a level.
+    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kScreenLimit &&
+        GunLevelPaid(*gun) &&
+        gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
+      Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
+      return true;
+    }
+    if (Tap(shop->TheExit.get(), now)) shopLeft_ = true;
+    return true;
+  }
+  if (shopEntered_) {
+    // Out again once the street is back: what the visit bought.
+    if (Player()->IsLockedStreetUI) return true;
+    if (gun) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
+    gunCoinsSpent_ += coinsAtEntry_ - Coins();
+    shopEntered_ = false;
+    return false;
+  }
+  if (now - since_ >= kWalkLimit) {
+    ++walksGivenUp_;
+    return false;
+  }
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (hud && Live(hud->NPCInter_UI)) {
+    Stop();
+    if (now - lastTap_ >= kScreenStep) Tap(Under(hud->NPCInter_UI.get(), "NPCInter_Btn"), now);
+    return true;
+  }
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  if (!stands || !Live(stands->Weapon_Stand)) return false;
+  WalkTo(At(stands->Weapon_Stand->object()), kStandReach);
+  return true;
+}
+
 void TownPlayer::FightStep() {
   std::vector<platform::Vec3> enemies;
   if (auto* run = game::FPSGameCanter::GetInstance().get())
@@ -273,9 +360,9 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
     platform::Vec3 d = (p.IsCarSeated() ? to : way_.Next(at, to, Now())) - at;
     d.y = 0;
     const float off = Heading(d);
-    hands_.Stick(kStickPath, {std::sin(off), std::cos(off)});
+    Steer({std::sin(off), std::cos(off)});
   } else {
-    hands_.Stick(kStickPath, {0, 0});
+    Steer({0, 0});
   }
   Look(to + platform::Vec3{0, 1.0f, 0}, false);
   auto* hud = game::BattleUIManager::GetInstance().get();
@@ -487,9 +574,11 @@ void TownPlayer::StoryMission() {
       FightTargets(enemies);
       return;
     }
-    Stop();
     // Then into the nearest way point still to clear, to stand in it; route
-    // points in their order, the first whose guards still stand.
+    // points in their order, the first whose guards still stand. The view
+    // pad's finger stays down for the walk's turns: lifted and put down
+    // again each frame it would tap whatever button lies under it.
+    hands_.ReleaseHold();
     const game::TriggerPointScript* goal = nullptr;
     float best = 0;
     if (mp)
@@ -507,7 +596,10 @@ void TownPlayer::StoryMission() {
         const float d = (At(point->object()) - at).magnitude();
         if (!goal || d < best) goal = point, best = d;
       }
-    if (!goal) return;
+    if (!goal) {
+      Stop();
+      return;
+    }
     // To its middle: its box counts a player inside it, not one beside it.
     // A box entered during a fight may not count the stay: out and in again.
     const double now = Now();
@@ -766,7 +858,8 @@ void TownPlayer::BeforeFrame() {
             go(Phase::Collect);
           } else {
             triedGivers_.clear();
-            go(Phase::Mission);
+            shopEntered_ = shopLeft_ = false;
+            go(WantsGunLevel() ? Phase::Upgrade : Phase::Mission);
           }
           return;
         }
@@ -789,6 +882,9 @@ void TownPlayer::BeforeFrame() {
       since_ = now;
       return;
     }
+    case Phase::Upgrade:
+      if (!VisitWeaponShop(now)) go(Phase::Mission);
+      return;
     case Phase::Mission: {
       // A giver of this map: its popup opens on arrival, and its Play takes
       // the mission.
@@ -933,6 +1029,9 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"missionsLeft", missionsLeft_},
       {"bossesFought", bossesFought_},
       {"bossesBeaten", bossesBeaten_},
+      {"weaponShopVisits", shopVisits_},
+      {"gunLevelsBought", gunLevelsBought_},
+      {"gunCoinsSpent", gunCoinsSpent_},
       {"buildingsBought", bought_},
       {"buildingsOwned", owned},
       {"buildingCoinsSpent", coinsSpent_},
@@ -954,9 +1053,9 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
 }
 
 int64_t TownPlayer::ProgressMark() const {
-  // Story presses, crossings, missions taken and won, buildings bought,
+  // Story presses, gun levels, crossings, missions taken and won, buildings bought,
   // coins collected, and the tutorial's status.
-  return storyPresses_ + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
+  return storyPresses_ + gunLevelsBought_ * 50 + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
          incomeCollected_ * 3 + collections_ * 7 + (game::StaticHelper::GetUserProfile() ? game::KavoCenter::Status() * 11 : 0);
 }
 

@@ -9,8 +9,11 @@
 // story up after kStoryLimit seconds. Then, with what the profile holds, on
 // each map it walks into the stands of the buildings it can afford and buys
 // them through the building popup's button, collects the coins its own
-// buildings there hold the same way, walks to each mission giver shown, takes
-// its mission through the giver's popup, fights what the mission brings and
+// buildings there hold the same way, raises the worn gun at the weapon shop
+// (its stand, its door, its upgrade button, its exit) with what the coins
+// hold beyond a building's price, walks to each mission giver shown, takes
+// its mission through the giver's popup, fights what the mission brings (in
+// a car mission from the gunner's seat, by the view pad alone) and
 // walks its points until it is won (leaving it after kMissionLimit seconds),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
@@ -29,6 +32,7 @@
 #include "ShooterHands.h"
 #include "ShooterWatchdog.h"
 #include "WorldPlayer.h"
+#include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
 
 namespace platform {
@@ -61,6 +65,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kStepOut = 5.0f;        // out of such a point before going in again
   static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
   static constexpr double kScreenLimit = 20;     // a map screen not done by then is left
+  static constexpr int kGunLevelsPerVisit = 5;   // upgrades bought in one visit of the weapon shop
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -69,7 +74,7 @@ class TownPlayer : public WorldPlayer {
   std::vector<SummaryLine> SummaryLines() const override;
 
  private:
-  enum class Phase { Story, Wait, Settle, Buy, Collect, Mission, Fight, ToCentre, MapScreen, ToGate, Crossing, Idle };
+  enum class Phase { Story, Wait, Settle, Buy, Collect, Upgrade, Mission, Fight, ToCentre, MapScreen, ToGate, Crossing, Idle };
   void Start();
   // The opening story and the town tutorials: one tap when one is due
   // (true), else a walk or a fight towards what the story waits for.
@@ -90,6 +95,14 @@ class TownPlayer : public WorldPlayer {
   // tried on this visit of the map; -1 when none.
   int32_t NextBuilding(bool buying) const;
   bool VisitBuilding(int32_t slot, double now);
+  // The worn gun's next level is paid by what the coins hold beyond the
+  // price of a building this town offers, and the weapon shop's stand is on
+  // this map.
+  bool WantsGunLevel() const;
+  // In through the weapon shop's stand, its upgrade for the worn gun (which
+  // the shop shows first) while the coins allow, out through its exit. True
+  // while the visit goes on.
+  bool VisitWeaponShop(double now);
   void FightStep();
   // Turns to the point and walks on; true once within `reach`.
   bool WalkTo(platform::Vec3 to, float reach = kReach);
@@ -99,6 +112,8 @@ class TownPlayer : public WorldPlayer {
   void Look(platform::Vec3 point, bool level);
   int64_t ProgressMark() const;
   void Stop();
+  // The stick pushed that way (its centre: standing), never in a gunner's seat.
+  void Steer(platform::Vec2 direction);
   bool PickGate();
   // The town map screen before a crossing: opened by the HUD's map button,
   // its big map, the next town's point (its info page shows that town's
@@ -131,6 +146,10 @@ class TownPlayer : public WorldPlayer {
   NavWay way_;  // the walk round walls and houses
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;
+  int64_t shopVisits_ = 0, gunLevelsBought_ = 0, gunCoinsSpent_ = 0;
+  bool shopEntered_ = false, shopLeft_ = false;
+  int32_t levelAtEntry_ = 0;
+  int64_t coinsAtEntry_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
   bool missionCounted_ = false;
   int32_t bossLostAtLevel_ = -1;

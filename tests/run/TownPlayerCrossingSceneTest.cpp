@@ -47,8 +47,9 @@ class TownPlayerCrossing : public testrun::GameSceneFixture {
     ADD_FAILURE() << "no summary line " << key;
     return -1;
   }
-  // A profile past the story at this level, with no mission waiting in any
-  // town: the town opens directly on reload.
+  // A profile past the story at this level, with no mission waiting in a
+  // town the level opens: the town opens directly on reload. One waits in
+  // the last town, or the director would issue the first two again.
   void EnterTheTownPastTheStory(int32_t level) {
     auto profile = game::StaticHelper::GetUserProfile();
     game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
@@ -57,6 +58,7 @@ class TownPlayerCrossing : public testrun::GameSceneFixture {
       if (city)
         for (auto& [slot, row] : *city->getMissionMap())
           if (row) row->setIntValue(-1);
+    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
     platform::Scenes::LoadNow(content::kGameScene);
     Frames(60);
   }

@@ -2,8 +2,9 @@
 // which the scripted player plays from the ship yard through the weapon-shop
 // tutorial and the first town mission; then it walks to the first map's
 // mission givers and wins their missions through the givers' popups, closing
-// the level-up popup that the second level opens over the street, and buys
-// the map's first building; level 2 opens no neighbouring map, so it stays.
+// the level-up popup that the second level opens over the street, buys the
+// map's first building and, with what is left, two levels of its gun in two
+// visits of the weapon shop; level 2 opens no neighbouring map, so it stays.
 // Four hours later the profile, its story done, enters the town directly
 // and takes a mission again. A fixed seed ends in the same summaries and
 // state hashes on every run.
@@ -67,8 +68,14 @@ TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndH
   EXPECT_EQ(Number(world, "buildingCoinsSpent"), 100) << world;
   EXPECT_GE(Number(world, "missionsWon"), 3) << world;
   EXPECT_EQ(Number(world, "level"), 2) << world;
-  // 50 after the story's gun, three missions' pay, less the building.
-  EXPECT_EQ(Number(world, "coins"), 250) << world;
+  // What the building leaves pays a level of the worn gun at the weapon
+  // shop's upgrade button (50), and a later mission's pay the next (100).
+  EXPECT_EQ(Number(world, "weaponShopVisits"), 2) << world;
+  EXPECT_EQ(Number(world, "gunLevelsBought"), 2) << world;
+  EXPECT_EQ(Number(world, "gunCoinsSpent"), 150) << world;
+  // 50 after the story's gun, three missions' pay, less the building and
+  // the gun's levels.
+  EXPECT_EQ(Number(world, "coins"), 100) << world;
   EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
 
   // Four hours later the story is over: the town opens directly, and the

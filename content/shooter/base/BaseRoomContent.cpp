@@ -293,7 +293,9 @@ void BuildOneShop(SceneObject& root) {
   bar("Info_Ammo", 20, shop.Info_Ammo_Txt, shop.Info_Ammo_Bar);
   shop.Info_Upgrade = UiObject("Info_Upgrade", root, {400, -150}, {200, 60});
   shop.Info_UpgradePrice = UiLabel("Info_UpgradePrice", *shop.Info_Upgrade, {0, 0}, {200, 40}, "");
-  ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); });
+  // Pictured, so that a tap lands on it.
+  ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); })
+      .Add<platform::Image>();
   shop.Info_ItemDes_Txt = UiLabel("Info_ItemDes_Txt", UiObject("DesRow", root, {400, -50}, {300, 60}), {0, 0}, {300, 60}, "");
   shop.Gun_parent = UiObject("Gun_parent", root, {400, -100}, {200, 100});
   auto& exit = TappableButton("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); }, {540, 300});

@@ -1,0 +1,96 @@
+// The runner's town scene with the scripted town player and one car mission
+// waiting at the first town's giver: the player takes it, rides as the
+// gunner to the points, turns its sight on each point's guards through the
+// view pad and clears them. Its view pad's finger stays down through the
+// ride (lifted and put down again each frame it tapped the gun switch
+// under it, leaving the gunner with the knife), and it keeps no thumb on
+// the stick in the gunner's seat.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameSceneFixture.h"
+#include "TownPlayer.h"
+#include "data/UserSetting.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scenes.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Settings.h"
+#include "profile/UserCity.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "rules/StaticHelper.h"
+#include "shooter/run/PlayerController.h"
+#include "shooter/town/CityMissionScript.h"
+
+namespace {
+
+class TownPlayerCarMission : public testrun::GameSceneFixture {
+ protected:
+  void Configure() override {
+    platform::Settings::Set(platform::Settings::kWorld, "shooter");
+    platform::Settings::Set("town", "true");
+    platform::Clock::UseManual();
+  }
+  void Played(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      town.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      town.AfterFrame();
+      auto* p = game::PlayerController::GetInstance().get();
+      if (p && p->CheckIsCarFighter()) {
+        seated = true;
+        if (p->gun_type == game::PlayerController::kCQBType) knifeInTheCar = true;
+      }
+    }
+  }
+  int64_t Line(const std::string& key) const {
+    for (const auto& l : town.SummaryLines())
+      if (l.key == key) return std::get<int64_t>(l.value);
+    ADD_FAILURE() << "no summary line " << key;
+    return -1;
+  }
+
+  // A mission of this type in the first town's slot 0, played until won.
+  void RideAndWin(int32_t type) {
+    auto profile = game::StaticHelper::GetUserProfile();
+    // Past the story, with the gun the weapon shop's tutorial hands over.
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    profile->setUserLevel(3);
+    (*profile->getUserEquiped())[1] = profile->getUserWeaponMap()->at(1);
+    int32_t id = -1;
+    for (int32_t i = 6; i < 60 && id < 0; ++i)
+      if (game::CityMissionScript::GetMissionTypeById(i) == type && game::CityMissionScript::GetMissionCityPosById(i) == 1)
+        id = i;
+    ASSERT_GT(id, 0);
+    for (auto& [key, city] : *profile->getUserCityMap())
+      if (city)
+        for (auto& [slot, row] : *city->getMissionMap())
+          if (row) row->setIntValue(-1);
+    auto& slot = *profile->getUserCityMap()->at(1)->getMissionMap()->at(0);
+    slot.setIntValue(id);
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+    platform::Log::Clear();
+
+    for (int i = 0; i < 120 && Line("missionsWon") < 1; ++i) Played(1);
+    EXPECT_EQ(Line("missionsWon"), 1);
+    EXPECT_EQ(Line("missionsLeft"), 0);
+    EXPECT_TRUE(seated);
+    EXPECT_FALSE(knifeInTheCar);
+    // The ride's slot was cleared by the win.
+    EXPECT_NE(slot.getIntValue(), id);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  }
+
+  content::TownPlayer town;
+  bool seated = false, knifeInTheCar = false;
+};
+
+// Shops by car (type 1) and boxes by car (type 3).
+TEST_F(TownPlayerCarMission, TheGunnerClearsTheShopsGuardsAndWinsTheRide) { RideAndWin(1); }
+TEST_F(TownPlayerCarMission, TheGunnerClearsTheBoxesGuardsAndWinsTheRide) { RideAndWin(3); }
+
+}  // namespace
