@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "GameSceneFixture.h"
 #include "TownPlayer.h"
+#include "TownSceneFixture.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -27,30 +27,14 @@
 
 namespace {
 
-class TownPlayerCarMission : public testrun::GameSceneFixture {
+class TownPlayerCarMission : public testrun::TownSceneFixture {
  protected:
-  void Configure() override {
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Settings::Set("town", "true");
-    platform::Clock::UseManual();
-  }
-  void Played(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      town.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      town.AfterFrame();
-      auto* p = game::PlayerController::GetInstance().get();
-      if (p && p->CheckIsCarFighter()) {
-        seated = true;
-        if (p->gun_type == game::PlayerController::kCQBType) knifeInTheCar = true;
-      }
+  void Watch() override {
+    auto* p = game::PlayerController::GetInstance().get();
+    if (p && p->CheckIsCarFighter()) {
+      seated = true;
+      if (p->gun_type == game::PlayerController::kCQBType) knifeInTheCar = true;
     }
-  }
-  int64_t Line(const std::string& key) const {
-    for (const auto& l : town.SummaryLines())
-      if (l.key == key) return std::get<int64_t>(l.value);
-    ADD_FAILURE() << "no summary line " << key;
-    return -1;
   }
 
   // A mission of this type in the first town's slot 0, played until won.
@@ -85,7 +69,6 @@ class TownPlayerCarMission : public testrun::GameSceneFixture {
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   }
 
-  content::TownPlayer town;
   bool seated = false, knifeInTheCar = false;
 };
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "GameSceneFixture.h"
 #include "PlayerInput.h"
 #include "TownPlayer.h"
+#include "TownSceneFixture.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -27,26 +27,8 @@
 
 namespace {
 
-class TownPlayerCrossing : public testrun::GameSceneFixture {
+class TownPlayerCrossing : public testrun::TownSceneFixture {
  protected:
-  void Configure() override {
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Settings::Set("town", "true");
-    platform::Clock::UseManual();
-  }
-  void Played(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      town.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      town.AfterFrame();
-    }
-  }
-  int64_t Line(const std::string& key) const {
-    for (const auto& l : town.SummaryLines())
-      if (l.key == key) return std::get<int64_t>(l.value);
-    ADD_FAILURE() << "no summary line " << key;
-    return -1;
-  }
   // A profile past the story at this level, with no mission waiting in a
   // town the level opens: the town opens directly on reload. One waits in
   // the last town, or the director would issue the first two again.
@@ -62,7 +44,6 @@ class TownPlayerCrossing : public testrun::GameSceneFixture {
     platform::Scenes::LoadNow(content::kGameScene);
     Frames(60);
   }
-  content::TownPlayer town;
 };
 
 TEST_F(TownPlayerCrossing, ItChoosesTheNextTownOnTheMapScreenByTapsAndCrossesThroughItsGate) {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "GameSceneFixture.h"
 #include "TownPlayer.h"
+#include "TownSceneFixture.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -29,28 +29,7 @@
 
 namespace {
 
-class TownPlayerWeaponShop : public testrun::GameSceneFixture {
- protected:
-  void Configure() override {
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Settings::Set("town", "true");
-    platform::Clock::UseManual();
-  }
-  void Played(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      town.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      town.AfterFrame();
-    }
-  }
-  int64_t Line(const std::string& key) const {
-    for (const auto& l : town.SummaryLines())
-      if (l.key == key) return std::get<int64_t>(l.value);
-    ADD_FAILURE() << "no summary line " << key;
-    return -1;
-  }
-  content::TownPlayer town;
-};
+class TownPlayerWeaponShop : public testrun::TownSceneFixture {};
 
 TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoinsAllow) {
   auto profile = game::StaticHelper::GetUserProfile();
