@@ -24,6 +24,19 @@ constexpr size_t kMinEntryBytes = 5;
 template <class R>
 constexpr bool kById = std::is_same_v<R, UserWeapon>;
 
+// Bytes a field takes in a record's run at least: plain values whole, texts
+// and maps their count (what follows the count is checked when it is read).
+template <class V>
+constexpr size_t FieldBytes() {
+  if constexpr (std::is_same_v<V, bool>) {
+    return 1;
+  } else if constexpr (std::is_arithmetic_v<V>) {
+    return sizeof(V);
+  } else {
+    return 4;
+  }
+}
+
 class GraphWriter {
  public:
   GraphWriter(std::vector<uint8_t>&& storage, size_t reserve) : w_(std::move(storage), reserve) {}
@@ -70,23 +83,11 @@ class GraphWriter {
     if (password) AbstractContent::putString(*password, w_);
   }
 
-  // Bytes a field takes in the local run: plain values whole, texts and maps
-  // their count.
-  template <class V>
-  static constexpr size_t RunBytes() {
-    if constexpr (std::is_same_v<V, bool>) {
-      return 1;
-    } else if constexpr (std::is_arithmetic_v<V>) {
-      return sizeof(V);
-    } else {
-      return 4;
-    }
-  }
   template <class R>
   static constexpr size_t FixedBytes() {
     return std::apply(
         [](auto... field) {
-          return (size_t{0} + ... + RunBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>());
+          return (size_t{0} + ... + FieldBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>());
         },
         R::Fields());
   }
@@ -236,25 +237,13 @@ class GraphReader {
     p_ += sizeof v;
     return v;
   }
-
-  // Bytes a field takes at least: plain values whole, texts and maps their count.
-  template <class V>
-  static constexpr size_t MinBytes() {
-    if constexpr (std::is_same_v<V, bool>) {
-      return 1;
-    } else if constexpr (std::is_arithmetic_v<V>) {
-      return sizeof(V);
-    } else {
-      return 4;
-    }
-  }
   // The least bytes of the fields from the one at `From` on.
   template <class R, size_t From>
   static constexpr size_t RestBytes() {
     return std::apply(
         [](auto... field) {
           size_t i = 0, sum = 0;
-          ((sum += i++ >= From ? MinBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>() : 0), ...);
+          ((sum += i++ >= From ? FieldBytes<std::remove_cvref_t<decltype(std::declval<R>().*field)>>() : 0), ...);
           return sum;
         },
         R::Fields());
