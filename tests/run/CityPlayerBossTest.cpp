@@ -50,6 +50,14 @@ class CityPlayerBoss : public testrun::GameSceneFixture {
     ADD_FAILURE() << "no summary line " << name;
     return -1;
   }
+  // On the floor-45 boss with the floor's shops done (far beyond a new
+  // player), played until the player has lost a fight there (two hours at most).
+  void LoseAtTheFloor45Boss(game::InterfaceManager* hud) {
+    GameData::SetCurrentFloor(45);
+    GameData::setTargetShopCount(0);
+    hud->RefreshTargetShopInterface();
+    for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  }
   static int32_t BuffLeft(int32_t kind) {
     auto it = GameData::localBonusPotionTimeMap->find(kind);
     return it == GameData::localBonusPotionTimeMap->end() || !it->second ? 0 : it->second->getIntValue();
@@ -107,10 +115,7 @@ TEST_F(CityPlayerBoss, HeldByABossItLevelsTheTowersFightingRoomAndGivesItABuddy)
   ASSERT_TRUE(hud && game::BattleManager::instance);
   GameData::setLocalTutorialIndex(18);
   Played(600);
-  GameData::SetCurrentFloor(45);
-  GameData::setTargetShopCount(0);
-  hud->RefreshTargetShopInterface();
-  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  LoseAtTheFloor45Boss(hud);
   ASSERT_GE(Figure("bossFightsLost"), 1);
   // The attack room stands on the first floor; a buddy is owned and free.
   auto floor = GameData::localTowerMap->at(0);
@@ -152,10 +157,7 @@ TEST_F(CityPlayerBoss, ABossThatResistsTheWornGunsKindGetsAGunOfAnotherKind) {
   auto sniper = game::EquipmentGeneratorManager::RandomCustomEquipment(worn->getQuality(), 2, game::EquipmentType::Gun);
   sniper->setLevel(1);
   ASSERT_TRUE(sniper->getIsNewItem());
-  GameData::SetCurrentFloor(45);
-  GameData::setTargetShopCount(0);
-  hud->RefreshTargetShopInterface();
-  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  LoseAtTheFloor45Boss(hud);
   ASSERT_GE(Figure("bossFightsLost"), 1);
   EXPECT_EQ(GameData::getLocalEquipmentId(0), worn->getId());
   EXPECT_EQ(hud->bossInfo->strengthTypeText->text(), game::InterfaceManager::getBossStrengthText(1));
@@ -179,10 +181,7 @@ TEST_F(CityPlayerBoss, HeldByABossItWatchesTheShopsVideoOffers) {
   ASSERT_TRUE(hud && shop && game::BattleManager::instance);
   GameData::setLocalTutorialIndex(18);
   Played(600);
-  GameData::SetCurrentFloor(45);
-  GameData::setTargetShopCount(0);
-  hud->RefreshTargetShopInterface();
-  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  LoseAtTheFloor45Boss(hud);
   ASSERT_GE(Figure("bossFightsLost"), 1);
   shop->Refresh();
   int32_t offers = 0;

@@ -57,6 +57,23 @@ namespace {
 
 using platform::SceneObject;
 
+// A world player's whole-number summary figure (-1 when it has none).
+int64_t Figure(content::ScriptedPlayer& driver, const std::string& key) {
+  for (const auto& line : driver.world()->SummaryLines())
+    if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
+  return -1;
+}
+
+// The scripted player's frames until the map's play has started a stage
+// (two game minutes at most).
+void PlayUntilAStageStarts(content::ScriptedPlayer& driver) {
+  for (int frame = 0; frame < 60 * 120 && Figure(driver, "mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  }
+}
+
 class ShooterBaseScene : public ::testing::Test {
  protected:
   void TearDown() override { platform::SaveWriters::JoinAll(); }
@@ -523,17 +540,8 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffee
     if (w->getType() == game::UserKey::ItemType::Gun && w->getLevel() < 1) locked.push_back(id);
 
   content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
-  const auto figure = [&driver](const std::string& key) -> int64_t {
-    for (const auto& line : driver.world()->SummaryLines())
-      if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
-    return -1;
-  };
-  // Until the map's play has started the stage.
-  for (int frame = 0; frame < 60 * 120 && figure("mapStarts") < 1; ++frame) {
-    driver.BeforeFrame();
-    platform::Engine::Step(1.0f / 60);
-    driver.AfterFrame();
-  }
+  const auto figure = [&driver](const std::string& key) { return Figure(driver, key); };
+  PlayUntilAStageStarts(driver);
   ASSERT_EQ(figure("mapStarts"), 1) << "the stage never started";
   worn = *Profile()->getUserEquiped();
   // One of the two worn guns is a gun bought now, and it does more than the gun it replaced.
@@ -591,16 +599,8 @@ TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsB
   const double firstKind = startCar->getDamageBase();
 
   content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
-  const auto figure = [&driver](const std::string& key) -> int64_t {
-    for (const auto& line : driver.world()->SummaryLines())
-      if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
-    return -1;
-  };
-  for (int frame = 0; frame < 60 * 120 && figure("mapStarts") < 1; ++frame) {
-    driver.BeforeFrame();
-    platform::Engine::Step(1.0f / 60);
-    driver.AfterFrame();
-  }
+  const auto figure = [&driver](const std::string& key) { return Figure(driver, key); };
+  PlayUntilAStageStarts(driver);
   ASSERT_EQ(figure("mapStarts"), 1) << "the stage never started";
   int32_t bombSlot = 0;
   for (int32_t slot : {3, 4, 5})
