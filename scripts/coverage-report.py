@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads gcovr's JSON report and prints line and function coverage per folder
-of src/ (totals per layer, then per folder inside it), then the functions of
+of src/ (totals per layer, then per folder inside it, then all of src/ and
+the game's layers together), then the functions of
 the game's layers (everything under src/ but the engine layer) that never ran,
 by file."""
 import json
@@ -57,6 +58,10 @@ def main(path):
     total_f = [sum(v[0] for k, v in funcs.items() if k.count("/") == 1),
                sum(v[1] for k, v in funcs.items() if k.count("/") == 1)]
     print(f"{'all of src/':40} {pct(*total_l):>9} {total_l[1]:>7} {pct(*total_f):>10} {total_f[1]:>6}")
+    game = [k for k in lines if k.count("/") == 1 and k != "src/platform"]
+    game_l = [sum(lines[k][0] for k in game), sum(lines[k][1] for k in game)]
+    game_f = [sum(funcs[k][0] for k in game), sum(funcs[k][1] for k in game)]
+    print(f"{'game layers (all but src/platform)':40} {pct(*game_l):>9} {game_l[1]:>7} {pct(*game_f):>10} {game_f[1]:>6}")
     count = sum(len(v) for v in never.values())
     print(f"\nfunctions of the game's layers that never ran: {count}")
     for name in sorted(never):
