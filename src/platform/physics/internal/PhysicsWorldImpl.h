@@ -174,6 +174,7 @@ struct PhysicsWorld::Impl {
   struct Dynamics : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void createPredictiveContacts(btScalar timeStep) override;
     std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
@@ -238,8 +239,20 @@ struct PhysicsWorld::Impl {
 
   static Contact ViewFrom(const Pair& p, bool fromA);
 
+  // Whether the pair a notice is about is still the same pair (a notice may
+  // end it); with no world, always.
+  struct PairCheck {
+    const Impl* impl = nullptr;
+    uint64_t key = 0, generation = 0;
+    bool operator()() const {
+      if (!impl) return true;
+      auto it = impl->pairs.find(key);
+      return it != impl->pairs.end() && it->second.generation == generation;
+    }
+  };
+
   // One side's components hear about the other collider.
-  static void Notify(EventKind kind, const Pair& p, bool toA, const std::function<bool()>& stillValid);
+  static void Notify(EventKind kind, const Pair& p, bool toA, const PairCheck& stillValid);
 
   void Deliver(std::vector<Event>& events);
 
