@@ -94,6 +94,10 @@ class World {
   // (through Component::listIndex_) and squeezed out by Compact.
   enum List { kUpdate, kAfter, kPhysics, kAll, kListCount };
   std::vector<Component*> lists_[kListCount];
+  // Beside each list, whether its entry is there and live, so the walks pass
+  // over the pooled and the removed without reading the components.
+  std::vector<uint8_t> liveEntries_[kListCount];
+  void SetLive(Component& c, bool live);
   // Components that went live and still wait for OnStart.
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> pendingDestroy_;

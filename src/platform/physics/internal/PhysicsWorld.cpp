@@ -75,6 +75,7 @@ void PhysicsWorld::Impl::DestroyWorld() {
   freeColliders.clear();
   freeBodies.clear();
   pairs.clear();
+  ++pairRemovals;
   bodyObjects.clear();
   bodiesChanged = true;
   world.reset();

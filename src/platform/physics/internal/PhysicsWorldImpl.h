@@ -137,6 +137,9 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> freeBodies;
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
+  // Bumped by every removal of pairs, so a notice's check of its pair is a
+  // look-up only after one.
+  uint64_t pairRemovals = 0;
   bool structureDirty = true;
   // What can change the structure without an Add or Remove: parent and scale
   // changes (Transform::structureChanges) and shape or body settings
@@ -244,10 +247,14 @@ struct PhysicsWorld::Impl {
   struct PairCheck {
     const Impl* impl = nullptr;
     uint64_t key = 0, generation = 0;
+    mutable uint64_t removalsSeen = ~0ull;  // pairRemovals when last found live
     bool operator()() const {
       if (!impl) return true;
+      if (impl->pairRemovals == removalsSeen) return true;
       auto it = impl->pairs.find(key);
-      return it != impl->pairs.end() && it->second.generation == generation;
+      if (it == impl->pairs.end() || it->second.generation != generation) return false;
+      removalsSeen = impl->pairRemovals;
+      return true;
     }
   };
 

@@ -110,6 +110,7 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       old.points.clear();
       if (old.beginDelivered) ends.push_back({EventKind::End, it->first, old.generation, std::move(old)});
       it = pairs.erase(it);
+      ++pairRemovals;
     } else {
       ++it;
     }
@@ -217,6 +218,7 @@ void PhysicsWorld::Impl::EndPairsOf(uint32_t serial) {
         ended.back().points.clear();
       }
       it = pairs.erase(it);
+      ++pairRemovals;
     } else {
       ++it;
     }
