@@ -169,6 +169,7 @@ void World::SetActive(SceneObject& o, bool active) {
   if (o.activeSelf_ == active) return;
   bool was = o.activeInHierarchy();
   o.activeSelf_ = active;
+  ++activeFlagChanges_;
   bool now = o.activeInHierarchy();
   if (!was && now) ActivateTree(o);
   if (was && !now) DeactivateTree(o);
