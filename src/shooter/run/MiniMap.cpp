@@ -56,10 +56,19 @@ void MiniMap::Discover() {
     known_.clear();
     for (const platform::ObjectId& id : iconHolderId) known_.insert(IdKey(id));
   }
+  // Each object's tag is read once; the entries then take their matches in
+  // scene order, entry after entry, as a walk per entry would (making icons
+  // changes no tag).
+  matches_.resize(GameObjects.size());
+  for (auto& m : matches_) m.clear();
+  for (platform::SceneObject* o : scene_) {
+    const std::string& tag = o->tag();
+    for (size_t i = 0; i < GameObjects.size(); ++i)
+      if (tag == GameObjects[i].Tag) matches_[i].push_back(o);
+  }
   for (size_t i = 0; i < GameObjects.size(); ++i) {
     const Data& d = GameObjects[i];
-    for (platform::SceneObject* o : scene_) {
-      if (o->tag() != d.Tag) continue;
+    for (platform::SceneObject* o : matches_[i]) {
       const platform::ObjectId id = o->objectId();
       if (!known_.insert(IdKey(id)).second) continue;
       auto* holder = iconsGameobjectsHolder.get();

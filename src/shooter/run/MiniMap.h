@@ -82,6 +82,7 @@ class MiniMap : public platform::Component {
   uint64_t sceneShape_ = ~0ull, sceneFlags_ = ~0ull;
   std::unordered_set<uint64_t> known_;
   size_t knownCount_ = 0;
+  std::vector<std::vector<platform::SceneObject*>> matches_;  // per entry, this frame
 };
 
 }  // namespace game
