@@ -16,7 +16,7 @@
 namespace game::game_data {
 
 inline UserProfile& Profile() {
-  auto profile = ProfileStore::GetUserProfile();
+  UserProfile* profile = ProfileStore::CurrentUserProfile();
   if (!profile) throw std::runtime_error("GameData: no current profile");
   return *profile;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <typeinfo>
 
 #include "data/Debug.h"
 #include "platform/base/Log.h"
@@ -71,7 +72,19 @@ std::shared_ptr<IContent> ProfileStore::GetValue(std::string_view key) {
 }
 
 std::shared_ptr<UserProfile> ProfileStore::GetUserProfile() {
-  return std::dynamic_pointer_cast<UserProfile>(GetValue(kProfileKey));
+  auto it = staticDataDictionary.find(kProfileKey);
+  if (it == staticDataDictionary.end() || !it->second) return nullptr;
+  // Stored as a profile itself in every run: the exact type needs no search of the bases.
+  if (typeid(*it->second) == typeid(UserProfile)) return std::static_pointer_cast<UserProfile>(it->second);
+  return std::dynamic_pointer_cast<UserProfile>(it->second);
+}
+
+UserProfile* ProfileStore::CurrentUserProfile() {
+  auto it = staticDataDictionary.find(kProfileKey);
+  if (it == staticDataDictionary.end() || !it->second) return nullptr;
+  IContent* stored = it->second.get();
+  if (typeid(*stored) == typeid(UserProfile)) return static_cast<UserProfile*>(stored);
+  return dynamic_cast<UserProfile*>(stored);
 }
 
 void ProfileStore::UpdateUserProfile(std::shared_ptr<UserProfile> profile) { PutValue(std::move(profile), kProfileKey); }

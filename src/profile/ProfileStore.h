@@ -41,6 +41,9 @@ struct ProfileStore {
   static std::shared_ptr<IContent> GetValue(std::string_view key);
   // Nothing before a profile was loaded or created.
   static std::shared_ptr<UserProfile> GetUserProfile();
+  // The same profile without taking a share of it, for reads every frame:
+  // valid until the next change of the dictionary.
+  static UserProfile* CurrentUserProfile();
   static void UpdateUserProfile(std::shared_ptr<UserProfile> profile);
   // A profile with the record's defaults, made current. Not saved: a
   // defaults-only profile must never become the saved one, so its first save

@@ -1,8 +1,8 @@
 #include "profile/SpecialValue.h"
 
-#include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "data/Debug.h"
 #include "platform/base/Random.h"
@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 std::string CurrentKey() {
-  auto profile = ProfileStore::GetUserProfile();
+  UserProfile* profile = ProfileStore::CurrentUserProfile();
   if (!profile) throw std::runtime_error("SpecialValue: no current profile");
   return profile->getUserValueKey();
 }
@@ -45,30 +45,31 @@ std::string_view AlphabetOf(std::string_view key, size_t position) {
   return SpecialValue::kSubstitutionTable[static_cast<size_t>(KeyDigit(key, entry))];
 }
 
-std::string Digits(std::string_view text) {
-  auto profile = ProfileStore::GetUserProfile();
+// The decimal digits of an encoded text, read as a number of T's width: the
+// same as writing the digits out and reading them back with from_chars
+// (nothing for no digits or a number too wide), without the text.
+template <class T>
+T Parse(std::string_view text) {
+  UserProfile* profile = ProfileStore::CurrentUserProfile();
   if (!profile) throw std::runtime_error("SpecialValue: no current profile");
   const std::string& key = profile->getUserValueKey();
-  std::string digits;
-  digits.reserve(text.size());
+  using U = std::make_unsigned_t<T>;
+  constexpr U kMax = static_cast<U>(std::numeric_limits<T>::max());
+  U value = 0;
+  bool fits = true;
   size_t position = 0;
   for (char c : text) {
     if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;  // inside one UTF-8 character
-    digits.push_back(static_cast<char>('0' + SpecialValue::getSpecialValue(AlphabetOf(key, position), c)));
+    const auto d = static_cast<U>(SpecialValue::getSpecialValue(AlphabetOf(key, position), c));
     ++position;
+    if (!fits) continue;
+    if (value > (kMax - d) / 10) fits = false;
+    else value = value * 10 + d;
   }
-  return digits;
-}
-
-template <class T>
-T Parse(std::string_view text) {
-  std::string digits = Digits(text);
-  T value = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+  if (position == 0 || !fits) {
     return Debug::BadData<T>("SpecialValue: a stored value is not a number of its width; read as 0", 0);
   }
-  return value;
+  return static_cast<T>(value);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ int32_t SpecialValue::getSpecialValue(std::string_view alphabet, char character)
 }
 
 std::string SpecialValue::getStringValue(std::string_view digits) {
-  auto profile = ProfileStore::GetUserProfile();
+  UserProfile* profile = ProfileStore::CurrentUserProfile();
   if (!profile) throw std::runtime_error("SpecialValue: no current profile");
   const std::string& key = profile->getUserValueKey();
   std::string out;

@@ -71,6 +71,14 @@ TEST_F(Scrambler, UnknownCharactersReadAsZeroAndNonNumbersAsZero) {
   EXPECT_EQ(SpecialValue::getIntValue(""), 0);
   EXPECT_EQ(SpecialValue::getIntValue(SpecialValue::LongValueToString(99999999999)), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 2);
+  // One past each width's limit reads as 0; leading zeros are no widening.
+  EXPECT_EQ(SpecialValue::getIntValue(SpecialValue::getStringValue("2147483648")), 0);
+  EXPECT_EQ(SpecialValue::getLongValue(SpecialValue::getStringValue("9223372036854775808")), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 4);
+  EXPECT_EQ(SpecialValue::getIntValue(SpecialValue::getStringValue("0000000000002147483647")), 2147483647);
+  EXPECT_EQ(SpecialValue::getLongValue(SpecialValue::getStringValue("00009223372036854775807")),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 4);
 }
 
 TEST_F(Scrambler, AShortOrDamagedKeyStillRoundTrips) {

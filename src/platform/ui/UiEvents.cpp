@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/internal/World.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/UiCanvas.h"
@@ -69,6 +70,11 @@ struct Holder {
   SceneObject* object = nullptr;
   uint32_t canvases = 0, canvasesEnd = 0;
   uint32_t begin = 0, end = 0;  // its tree's nodes
+  // The nodes a walk visits (each active with every ancestor in the tree),
+  // as found at the last pick; kept while no shape and no active flag
+  // changed, so picks between two changes skip the pooled subtrees at once.
+  std::vector<uint32_t> visited;
+  uint64_t visitedShape = ~0ull, visitedFlags = ~0ull;
 };
 
 // One root object's tree: what the scene walk finds under it.
@@ -260,14 +266,24 @@ struct Walk {
 
 // One canvas's tree in hierarchy order, depth first, as a recursive walk
 // would go: an inactive object ends its subtree.
-void Visit(const Segment& v, const Holder& h, int32_t sort, Walk& w) {
-  for (uint32_t i = h.begin; i < h.end;) {
+void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
+  const uint64_t shape = SceneChanges(), flags = World::activeFlagChanges();
+  if (h.visitedShape != shape || h.visitedFlags != flags) {
+    h.visited.clear();
+    for (uint32_t i = h.begin; i < h.end;) {
+      const Node& n = v.nodes[i];
+      if (!n.o->activeSelf()) {
+        i = n.end;
+        continue;
+      }
+      h.visited.push_back(i++);
+    }
+    h.visitedShape = shape;
+    h.visitedFlags = flags;
+  }
+  for (const uint32_t i : h.visited) {
     const Node& n = v.nodes[i];
     SceneObject& o = *n.o;
-    if (!o.activeSelf()) {
-      i = n.end;
-      continue;
-    }
     const uint32_t d = n.depth;
     if (d >= w.path.size()) {
       w.path.resize(d + 1);
@@ -293,7 +309,6 @@ void Visit(const Segment& v, const Holder& h, int32_t sort, Walk& w) {
       }
       break;
     }
-    ++i;
   }
 }
 
@@ -407,11 +422,15 @@ void UiEvents::SetWorldPicker(WorldPicker picker) {
 SceneObject* UiEvents::PickUi(Vec2 p) {
   View& v = TheView();
   v.Refresh();
-  Walk w;
+  // One walk's buffers for every pick (a pick runs no hooks, so none nests):
+  // entries below a depth are set on the way down before they are read.
+  static Walk w;
   w.p = p;
-  for (const Segment& seg : v.segments) {
+  w.best = {};
+  w.index = 0;
+  for (Segment& seg : v.segments) {
     if (seg.holders.empty() || !seg.root->object().activeSelf()) continue;
-    for (const Holder& h : seg.holders) {
+    for (Holder& h : seg.holders) {
       if (!ActiveUp(*h.object)) continue;
       for (uint32_t k = h.canvases; k < h.canvasesEnd; ++k) {
         UiCanvas* c = seg.canvases[k];

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
 #include <vector>
 
+#include "platform/core/ActiveFlags.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiRect.h"
@@ -36,26 +36,41 @@ void Walk(platform::Transform& t, std::vector<platform::SceneObject*>& out) {
   for (platform::Transform* c : t.children()) Walk(*c, out);
 }
 
-struct IdHash {
-  size_t operator()(const platform::ObjectId& id) const {
-    return std::hash<uint64_t>()((static_cast<uint64_t>(id.generation) << 32) | id.index);
-  }
-};
+uint64_t IdKey(const platform::ObjectId& id) { return (static_cast<uint64_t>(id.generation) << 32) | id.index; }
 
 }  // namespace
 
 void MiniMap::Discover() {
-  // One walk of the scene a frame, in place of one per entry; each entry
-  // still takes its objects in scene order, entries in their order.
-  std::vector<platform::SceneObject*> all;
-  for (platform::SceneObject* root : platform::RootObjects()) Walk(root->transform(), all);
-  std::unordered_set<platform::ObjectId, IdHash> known(iconHolderId.begin(), iconHolderId.end());
+  // One walk of the scene for all entries; each entry still takes its
+  // objects in scene order, entries in their order. The walk gives the same
+  // objects while no shape and no active flag changed (a destroyed object
+  // changes the shape before it goes), so it is kept until then.
+  const uint64_t shape = platform::SceneChanges(), flags = platform::ActiveFlags::changes();
+  if (shape != sceneShape_ || flags != sceneFlags_) {
+    scene_.clear();
+    for (platform::SceneObject* root : platform::RootObjects()) Walk(root->transform(), scene_);
+    sceneShape_ = shape;
+    sceneFlags_ = flags;
+  }
+  if (knownCount_ != iconHolderId.size() || (knownCount_ > 0 && !known_.count(IdKey(iconHolderId.back())))) {
+    known_.clear();
+    for (const platform::ObjectId& id : iconHolderId) known_.insert(IdKey(id));
+  }
+  // Each object's tag is read once; the entries then take their matches in
+  // scene order, entry after entry, as a walk per entry would (making icons
+  // changes no tag).
+  matches_.resize(GameObjects.size());
+  for (auto& m : matches_) m.clear();
+  for (platform::SceneObject* o : scene_) {
+    const std::string& tag = o->tag();
+    for (size_t i = 0; i < GameObjects.size(); ++i)
+      if (tag == GameObjects[i].Tag) matches_[i].push_back(o);
+  }
   for (size_t i = 0; i < GameObjects.size(); ++i) {
     const Data& d = GameObjects[i];
-    for (platform::SceneObject* o : all) {
-      if (o->tag() != d.Tag) continue;
+    for (platform::SceneObject* o : matches_[i]) {
       const platform::ObjectId id = o->objectId();
-      if (!known.insert(id).second) continue;
+      if (!known_.insert(IdKey(id)).second) continue;
       auto* holder = iconsGameobjectsHolder.get();
       auto& icon = platform::SceneObject::Create("icon", holder ? &holder->transform() : nullptr);
       icon.Add<platform::SpriteRenderer>().SetSprite(d.IconSprite);
@@ -67,6 +82,7 @@ void MiniMap::Discover() {
       icons.emplace_back(icon);
       iconHolder.emplace_back(*o);
       iconHolderId.push_back(id);
+      knownCount_ = iconHolderId.size();
       iconSize.push_back(static_cast<int32_t>(i));
       if (i == 1) _playerDot = *o;
     }

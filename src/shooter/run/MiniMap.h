@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/Color.h"
@@ -74,6 +75,14 @@ class MiniMap : public platform::Component {
   void Discover();
   void PlaceIcon(size_t k);
   static float Heading(const platform::SceneObject& o);
+
+  // What the scene walk found, kept while the scene's shape and the active
+  // flags stay as they were; and iconHolderId as a set, kept beside it.
+  std::vector<platform::SceneObject*> scene_;
+  uint64_t sceneShape_ = ~0ull, sceneFlags_ = ~0ull;
+  std::unordered_set<uint64_t> known_;
+  size_t knownCount_ = 0;
+  std::vector<std::vector<platform::SceneObject*>> matches_;  // per entry, this frame
 };
 
 }  // namespace game

@@ -208,6 +208,50 @@ TEST(Lifecycle, AfterUpdateOnlyComponentRuns) {
   EXPECT_EQ(a.calls, 2);
 }
 
+// Runs a given action once, from its first update.
+class OnceInUpdate : public Component {
+ public:
+  std::function<void()> action;
+  void OnUpdate() override {
+    if (!action) return;
+    auto run = std::move(action);
+    action = nullptr;
+    run();
+  }
+};
+
+// The frame walks pass over inactive (pooled) components: a toggle made by
+// an earlier update counts for the entries still ahead, and each entry keeps
+// its state when a removal closes the gaps of the lists.
+TEST(Lifecycle, FrameWalksFollowToggles) {
+  Engine::Reset();
+  auto& first = SceneObject::Create("first").Add<OnceInUpdate>();
+  std::vector<SceneObject*> pool;
+  for (int i = 0; i < 4; ++i) {
+    auto& o = SceneObject::Create("p" + std::to_string(i));
+    o.Add<Probe>().recordFrames = true;
+    pool.push_back(&o);
+  }
+  Engine::Step(kStep);
+  pool[0]->SetActive(false);
+  TakeJournal();
+  first.action = [&] {
+    pool[1]->SetActive(false);
+    pool[0]->SetActive(true);
+  };
+  Engine::Step(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"p1:OnDeactivate", "p0:OnActivate", "p0:OnUpdate", "p2:OnUpdate", "p3:OnUpdate",
+                                  "p0:OnAfterUpdate", "p2:OnAfterUpdate", "p3:OnAfterUpdate"}));
+  Destroy(*pool[2]);
+  Engine::Step(kStep);
+  TakeJournal();
+  pool[0]->SetActive(false);
+  pool[1]->SetActive(true);
+  Engine::Step(kStep);
+  EXPECT_EQ(TakeJournal(), (Lines{"p0:OnDeactivate", "p1:OnActivate", "p1:OnUpdate", "p3:OnUpdate", "p1:OnAfterUpdate",
+                                  "p3:OnAfterUpdate"}));
+}
+
 // Records one frame's phases in order.
 class FrameProbe : public Component {
  public:

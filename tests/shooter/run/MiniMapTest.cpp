@@ -84,6 +84,37 @@ TEST_F(MiniMapTest, HiddenObjectsHideTheirIconsAndDestroyedOnesLoseThem) {
   EXPECT_TRUE(map->icons[0].get()->activeSelf());
 }
 
+// Objects are found the frame after they turn up: shown with a hidden
+// parent (no shape change), retagged, or made; each once.
+TEST_F(MiniMapTest, ObjectsShownRetaggedOrMadeLaterGetOneIconEach) {
+  auto& group = platform::SceneObject::Create("Group");
+  group.SetActive(false);
+  auto& hidden = platform::SceneObject::Create("Enemy", &group);
+  hidden.SetTag("Enemy");
+  auto& plain = Tagged("Untagged", {1, 0, 1});
+  Step();
+  Step();
+  EXPECT_TRUE(map->icons.empty());
+  group.SetActive(true);
+  Step();
+  ASSERT_EQ(map->iconHolder.size(), 1u);
+  EXPECT_EQ(map->iconHolder[0].get(), &hidden);
+  plain.SetTag("Goal");
+  Step();
+  ASSERT_EQ(map->iconHolder.size(), 2u);
+  EXPECT_EQ(map->iconHolder[1].get(), &plain);
+  EXPECT_EQ(map->_playerDot.get(), &plain);
+  auto& late = Tagged("Enemy", {2, 0, 2});
+  Step();
+  Step();
+  ASSERT_EQ(map->iconHolder.size(), 3u);
+  EXPECT_EQ(map->iconHolder[2].get(), &late);
+  // A new start forgets the icons and finds every tagged object again.
+  map->OnStart();
+  Step();
+  EXPECT_EQ(map->iconHolder.size(), 3u);
+}
+
 TEST_F(MiniMapTest, TheMapTurnsWithTheFollowedObjectOrStaysFixed) {
   followed->transform().SetEulerAngles({0, 30, 0});
   Step();

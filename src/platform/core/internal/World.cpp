@@ -74,6 +74,7 @@ void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::
     if (!in[k]) continue;
     ref.listIndex_[k] = static_cast<uint32_t>(lists_[k].size());
     lists_[k].push_back(&ref);
+    liveEntries_[k].push_back(ref.live_ ? 1 : 0);
   }
   if (owner.transform_ && !owner.destroying_ && owner.activeInHierarchy()) CreateAndActivate(ref);
 }
@@ -94,14 +95,22 @@ void World::CreateAndActivate(Component& c) {
   }
 }
 
+void World::SetLive(Component& c, bool live) {
+  c.live_ = live;
+  for (int k = 0; k < kListCount; ++k) {
+    const uint32_t i = c.listIndex_[k];
+    if (i < lists_[k].size() && lists_[k][i] == &c) liveEntries_[k][i] = live ? 1 : 0;
+  }
+}
+
 void World::GoLive(Component& c) {
-  c.live_ = true;
+  SetLive(c, true);
   if (!c.started_ && (c.traits_.update || c.traits_.afterUpdate)) startQueue_.push_back(c.objectId());
 }
 
 void World::Deactivate(Component& c) {
   if (!c.live_) return;
-  c.live_ = false;
+  SetLive(c, false);
   Safe(c, "OnDeactivate", [&] { c.OnDeactivate(); });
 }
 
@@ -160,6 +169,7 @@ void World::SetActive(SceneObject& o, bool active) {
   if (o.activeSelf_ == active) return;
   bool was = o.activeInHierarchy();
   o.activeSelf_ = active;
+  ++activeFlagChanges_;
   bool now = o.activeInHierarchy();
   if (!was && now) ActivateTree(o);
   if (was && !now) DeactivateTree(o);
@@ -246,6 +256,7 @@ void World::Forget(Component& c) {
     uint32_t i = c.listIndex_[k];
     if (i < lists_[k].size() && lists_[k][i] == &c) {
       lists_[k][i] = nullptr;
+      liveEntries_[k][i] = 0;
       firstHole_[k] = std::min(firstHole_[k], i);
     }
   }
@@ -380,6 +391,7 @@ void World::RunStartAndUpdate() {
   // they came live), then every started one updates. Those that come live
   // during this phase start next frame.
   auto& list = lists_[kUpdate];
+  const auto& live = liveEntries_[kUpdate];
   size_t n = list.size();
   if (!startQueue_.empty()) {
     std::vector<ObjectId> queue;
@@ -393,38 +405,44 @@ void World::RunStartAndUpdate() {
     }
   }
   for (size_t i = 0; i < n; ++i) {
-    // Components lie anywhere in memory: ask for one a few entries ahead.
-    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
+    // Components lie anywhere in memory: ask for a live one a few entries ahead.
+    if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
+    if (!live[i]) continue;
     Component* c = list[i];
-    if (c && c->live_ && c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
+    if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
   }
 }
 
 void World::RunAfterUpdate() {
   auto& list = lists_[kAfter];
+  const auto& live = liveEntries_[kAfter];
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
+    if (!live[i]) continue;
     Component* c = list[i];
-    if (c && c->live_ && c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
+    if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
   }
 }
 
 void World::RunPhysicsStep() {
   auto& list = lists_[kPhysics];
+  const auto& live = liveEntries_[kPhysics];
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) continue;
     Component* c = list[i];
-    if (c && c->live_) Safe(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
+    Safe(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
   }
 }
 
 void World::Broadcast(const std::function<void(Component&)>& fn) {
   auto& list = lists_[kAll];
+  const auto& live = liveEntries_[kAll];
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) continue;
     Component* c = list[i];
-    if (c && c->live_) Safe(*c, "notice", [&] { fn(*c); });
+    Safe(*c, "notice", [&] { fn(*c); });
   }
 }
 
@@ -434,14 +452,17 @@ void World::Compact() {
   for (int k = 0; k < kListCount; ++k) {
     if (firstHole_[k] == kNoHole) continue;
     auto& list = lists_[k];
+    auto& live = liveEntries_[k];
     size_t out = std::min<size_t>(firstHole_[k], list.size());
     for (size_t i = out; i < list.size(); ++i) {
       Component* c = list[i];
       if (!c) continue;
       c->listIndex_[k] = static_cast<uint32_t>(out);
+      live[out] = live[i];
       list[out++] = c;
     }
     list.resize(out);
+    live.resize(out);
     firstHole_[k] = kNoHole;
   }
 }

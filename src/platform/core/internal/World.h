@@ -54,6 +54,8 @@ class World {
   const std::vector<Transform*>& roots() const { return roots_; }
   // See SceneChanges() in SceneObject.h.
   static uint64_t changes() { return changes_; }
+  // Counts changes of any object's own active flag (what changes() leaves out).
+  static uint64_t activeFlagChanges() { return activeFlagChanges_; }
   // A change of the shape of t's subtree: counted, and the count kept on t
   // and each of its ancestors.
   static void Touch(const Transform& t) {
@@ -87,6 +89,7 @@ class World {
   void Deactivate(Component& c);
 
   static inline uint64_t changes_ = 0;
+  static inline uint64_t activeFlagChanges_ = 0;
   std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
   std::vector<Transform*> roots_;
   std::vector<Transform*> templates_;
@@ -94,6 +97,10 @@ class World {
   // (through Component::listIndex_) and squeezed out by Compact.
   enum List { kUpdate, kAfter, kPhysics, kAll, kListCount };
   std::vector<Component*> lists_[kListCount];
+  // Beside each list, whether its entry is there and live, so the walks pass
+  // over the pooled and the removed without reading the components.
+  std::vector<uint8_t> liveEntries_[kListCount];
+  void SetLive(Component& c, bool live);
   // Components that went live and still wait for OnStart.
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> pendingDestroy_;

@@ -52,6 +52,19 @@ void PhysicsWorld::Impl::Dynamics::updateAabbs() {
   for (btRigidBody* b : dynamicBodies_) updateSingleAabb(b);
 }
 
+void PhysicsWorld::Impl::Dynamics::createPredictiveContacts(btScalar timeStep) {
+  // Predictive contacts come only from bodies with a swept-motion threshold;
+  // with none, Bullet's pass would predict every body's motion for nothing
+  // and leave no more than the hit fractions reset.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+      btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+      return;
+    }
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+}
+
 void PhysicsWorld::Impl::DestroyWorld() {
   for (auto& b : bodies)
     if (b.rb && b.inWorld) world->removeRigidBody(b.rb.get());
@@ -62,6 +75,7 @@ void PhysicsWorld::Impl::DestroyWorld() {
   freeColliders.clear();
   freeBodies.clear();
   pairs.clear();
+  ++pairRemovals;
   bodyObjects.clear();
   bodiesChanged = true;
   world.reset();

@@ -137,6 +137,9 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> freeBodies;
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
+  // Bumped by every removal of pairs, so a notice's check of its pair is a
+  // look-up only after one.
+  uint64_t pairRemovals = 0;
   bool structureDirty = true;
   // What can change the structure without an Add or Remove: parent and scale
   // changes (Transform::structureChanges) and shape or body settings
@@ -174,6 +177,7 @@ struct PhysicsWorld::Impl {
   struct Dynamics : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void createPredictiveContacts(btScalar timeStep) override;
     std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
@@ -238,8 +242,24 @@ struct PhysicsWorld::Impl {
 
   static Contact ViewFrom(const Pair& p, bool fromA);
 
+  // Whether the pair a notice is about is still the same pair (a notice may
+  // end it); with no world, always.
+  struct PairCheck {
+    const Impl* impl = nullptr;
+    uint64_t key = 0, generation = 0;
+    mutable uint64_t removalsSeen = ~0ull;  // pairRemovals when last found live
+    bool operator()() const {
+      if (!impl) return true;
+      if (impl->pairRemovals == removalsSeen) return true;
+      auto it = impl->pairs.find(key);
+      if (it == impl->pairs.end() || it->second.generation != generation) return false;
+      removalsSeen = impl->pairRemovals;
+      return true;
+    }
+  };
+
   // One side's components hear about the other collider.
-  static void Notify(EventKind kind, const Pair& p, bool toA, const std::function<bool()>& stillValid);
+  static void Notify(EventKind kind, const Pair& p, bool toA, const PairCheck& stillValid);
 
   void Deliver(std::vector<Event>& events);
 

@@ -110,21 +110,23 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       old.points.clear();
       if (old.beginDelivered) ends.push_back({EventKind::End, it->first, old.generation, std::move(old)});
       it = pairs.erase(it);
+      ++pairRemovals;
     } else {
       ++it;
     }
   }
   for (auto& [key, p] : current) {
     auto it = pairs.find(key);
+    // The step's own copy goes to the event: this step's map is dropped next.
     if (it == pairs.end()) {
       p.generation = ++pairGeneration;
-      Pair& stored = pairs[key] = p;
-      begins.push_back({EventKind::Begin, key, stored.generation, stored});
+      pairs[key] = p;
+      begins.push_back({EventKind::Begin, key, p.generation, std::move(p)});
     } else {
       p.generation = it->second.generation;
       p.beginDelivered = it->second.beginDelivered;
       it->second = p;
-      stays.push_back({EventKind::Stay, key, p.generation, p});
+      stays.push_back({EventKind::Stay, key, p.generation, std::move(p)});
     }
   }
   std::vector<Event> all;
@@ -159,12 +161,13 @@ Contact PhysicsWorld::Impl::ViewFrom(const Pair& p, bool fromA) {
 }
 
 // One side's components hear about the other collider.
-void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const std::function<bool()>& stillValid) {
+void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const PairCheck& stillValid) {
   Collider* self = (toA ? p.a : p.b).get();
   Collider* other = (toA ? p.b : p.a).get();
   if (!self || !other) return;
   std::vector<Ref<Component>> receivers;
   Receivers(*self, (toA ? p.bodyA : p.bodyB).get(), receivers);
+  if (receivers.empty()) return;
   Ref<Collider> otherRef = toA ? p.b : p.a;
   std::optional<Contact> contact;
   if (!p.trigger) contact = ViewFrom(p, toA);
@@ -191,19 +194,14 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const s
 void PhysicsWorld::Impl::Deliver(std::vector<Event>& events) {
   for (Event& e : events) {
     if (e.kind == EventKind::End) {
-      auto always = [] { return true; };
-      Notify(e.kind, e.data, true, always);
-      Notify(e.kind, e.data, false, always);
+      Notify(e.kind, e.data, true, PairCheck{});
+      Notify(e.kind, e.data, false, PairCheck{});
       continue;
     }
-    uint64_t key = e.key, gen = e.generation;
     // A notice may end the pair (a side disabled or destroyed): stop then.
-    auto live = [this, key, gen] {
-      auto it = pairs.find(key);
-      return it != pairs.end() && it->second.generation == gen;
-    };
+    const PairCheck live{this, e.key, e.generation};
     if (!live()) continue;
-    if (e.kind == EventKind::Begin) pairs[key].beginDelivered = true;
+    if (e.kind == EventKind::Begin) pairs[e.key].beginDelivered = true;
     Notify(e.kind, e.data, true, live);
     if (!live()) continue;
     Notify(e.kind, e.data, false, live);
@@ -220,14 +218,14 @@ void PhysicsWorld::Impl::EndPairsOf(uint32_t serial) {
         ended.back().points.clear();
       }
       it = pairs.erase(it);
+      ++pairRemovals;
     } else {
       ++it;
     }
   }
-  auto always = [] { return true; };
   for (auto& p : ended) {
-    Notify(EventKind::End, p, true, always);
-    Notify(EventKind::End, p, false, always);
+    Notify(EventKind::End, p, true, PairCheck{});
+    Notify(EventKind::End, p, false, PairCheck{});
   }
 }
 
