@@ -134,10 +134,24 @@ void TownPlayer::Start() { started_ = true; }
 void TownPlayer::Steer(platform::Vec2 direction) {
   // A gunner does not steer: a thumb on the stick there would only come and
   // go before the view pad's finger, which the pad then loses.
-  if (Player()->CheckIsCarFighter())
+  if (Player()->CheckIsCarFighter()) {
     hands_.ReleaseStick();
-  else
-    hands_.Stick(kStickPath, direction);
+    return;
+  }
+  // A thumb put down while a panel lay over the stick (the result panel as
+  // it closes) moves nothing however it is pushed: lifted, and put down again.
+  auto* stick = game::JoyStickScript::GetInstance().get();
+  if (stick && direction.magnitude() > 0.5f && stick->inputVector.magnitude() < 1e-3f) {
+    if (deadStickSince_ < 0) deadStickSince_ = Now();
+    if (Now() - deadStickSince_ >= kDeadStick) {
+      hands_.ReleaseStick();
+      deadStickSince_ = -1;
+      return;
+    }
+  } else {
+    deadStickSince_ = -1;
+  }
+  hands_.Stick(kStickPath, direction);
 }
 
 void TownPlayer::Stop() {
@@ -264,21 +278,123 @@ std::shared_ptr<game::UserWeapon> WornGun() {
 }  // namespace
 
 namespace {
-// The coins pay the gun's next level and still the dearest building this
-// town offers: buildings first, they pay and bring the next map boss.
-bool GunLevelPaid(const game::UserWeapon& gun) {
+// The coins kept for the dearest building this town offers: buildings
+// first, they pay and bring the next map boss.
+float BuildingKeep() {
   float keep = 0;
   if (auto city = CurrentTown())
     for (const auto& [slot, shop] : *city->getBuildingMap())
       if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
-  return static_cast<float>(Coins()) >= keep + game::VelkFormula::GetWeaponUpgradeCost(gun);
+  return keep;
+}
+
+// The coins pay the gun's next level and still that building.
+bool GunLevelPaid(const game::UserWeapon& gun) {
+  return static_cast<float>(Coins()) >= BuildingKeep() + game::VelkFormula::GetWeaponUpgradeCost(gun);
+}
+
+// What a gun does in a fight, roughly, at a level: its damage over a
+// magazine and its reload, per second (half a shotgun's ten pellets hit).
+double GunPower(const game::UserWeapon& g, int32_t level) {
+  const double shot = g.getDamageBase() + std::max(0, level - 1) * g.getDamageFactor();
+  const double pellets = g.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0;
+  const int32_t magazine = std::max(1, g.getMaxBullet());
+  const double time = magazine * g.getShotInterval() + game::PlayerController::ReloadTime(g.getGunType() + 1, false);
+  return time > 0 ? pellets * shot * magazine / time : 0;
+}
+
+// A gun beats another when, raised to the higher of their two levels, it
+// does kBetterGun times as much: a player sees what a gun can become, and
+// the same rule never swaps back.
+bool Beats(const game::UserWeapon& a, const game::UserWeapon& b) {
+  const int32_t level = std::max({1, a.getLevel(), b.getLevel()});
+  return GunPower(a, level) > GunPower(b, level) * TownPlayer::kBetterGun;
+}
+
+bool ShopGun(const game::UserWeapon& w) {
+  return w.getType() == game::UserKey::ItemType::Gun && w.getUnlockLevel() <= 999;
+}
+
+int64_t OwnedGuns() {
+  int64_t n = 0;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap())
+    if (w && ShopGun(*w) && w->getLevel() >= 1) ++n;
+  return n;
+}
+
+// The owned gun that beats the worn one most, or the worn one.
+std::shared_ptr<game::UserWeapon> StrongestOwned(const std::shared_ptr<game::UserWeapon>& worn) {
+  std::shared_ptr<game::UserWeapon> best = worn;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap())
+    if (w && ShopGun(*w) && w->getLevel() >= 1 && w != best && Beats(*w, *best)) best = w;
+  return best;
+}
+
+// A gun for sale that beats the worn one, for coins the level has opened,
+// paid beyond the dearest building; the strongest such, or null.
+std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn) {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    if (static_cast<float>(Coins()) < BuildingKeep() + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
+    if (Beats(*w, *worn) && (!best || Beats(*w, *best))) best = w;
+  }
+  return best;
 }
 }  // namespace
 
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
-  return gun && stands && Live(stands->Weapon_Stand) && GunLevelPaid(*gun);
+  return gun && stands && Live(stands->Weapon_Stand) &&
+         (GunLevelPaid(*gun) || StrongestOwned(gun) != gun || GunToBuy(gun));
+}
+
+bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
+                            double now) {
+  auto* grid = shop.allItemController.get();
+  if (!grid || !gun) return false;
+  int32_t column = -1, shownFrom = -1;
+  for (size_t i = 0; i < grid->theList.size(); ++i)
+    if (grid->theList[i] == gun) column = static_cast<int32_t>(i / 2);
+  if (column < 0) return false;
+  for (auto& ref : grid->cellList) {
+    game::AllItemCell* cell = ref.get();
+    if (!cell || !Live(&cell->object())) continue;
+    if (shownFrom < 0 || cell->dataIndex < shownFrom) shownFrom = cell->dataIndex;
+    const bool first = cell->weapon1 == gun, second = cell->weapon2 == gun;
+    if (!first && !second) continue;
+    platform::SceneObject* button =
+        press == Press::Buy     ? (first ? cell->Down_Buy_1st : cell->Down_Buy_2nd).get()
+        : press == Press::Equip ? (first ? cell->Down_Equip_1st : cell->Down_Equip_2nd).get()
+                                : (first ? cell->Down_Equiped_1st : cell->Down_Equiped_2nd).get();
+    if (Live(button) && PlayerInput::IsOnTop(*button)) return Tap(button, now);
+  }
+  // Not on the screen: the list swiped toward its column (later columns
+  // come in from the right).
+  if (listSwipes_ >= kListSwipes || !grid->myScroller) return false;
+  const float dx = shownFrom >= 0 && column < shownFrom ? kListSwipe : -kListSwipe;
+  if (listHands_.Swipe(&grid->myScroller->object(), {dx, 0})) ++listSwipes_;
+  return true;
+}
+
+bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
+  auto worn = WornGun();
+  if (!worn) return false;
+  const auto& slots = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  auto second = slots.count(2) ? slots.at(2) : nullptr;
+  if (auto best = StrongestOwned(worn); best != worn) {
+    // Slot 1's badge takes its gun out and moves slot 2's in: the
+    // stronger gun goes into slot 2 first, through a free slot 2.
+    if (best == second) return PressEntry(shop, worn, Press::Unequip, now);
+    if (second) return PressEntry(shop, second, Press::Unequip, now);
+    return PressEntry(shop, best, Press::Equip, now);
+  }
+  if (auto buy = GunToBuy(worn)) return PressEntry(shop, buy, Press::Buy, now);
+  return false;
 }
 
 bool TownPlayer::VisitWeaponShop(double now) {
@@ -293,11 +409,15 @@ bool TownPlayer::VisitWeaponShop(double now) {
       ++shopVisits_;
       since_ = now;
       levelAtEntry_ = gun ? gun->getLevel() : 0;
+      wornAtEntry_ = gun ? gun->getId() : 0;
+      ownedAtEntry_ = OwnedGuns();
       coinsAtEntry_ = Coins();
+      listSwipes_ = 0;
     }
-    if (now - lastTap_ < kScreenStep) return true;
+    if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
+    if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
     // The shop shows the worn gun first; its upgrade button raises it a level.
-    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kScreenLimit &&
+    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kShopLimit &&
         GunLevelPaid(*gun) &&
         gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
       Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
@@ -309,7 +429,11 @@ bool TownPlayer::VisitWeaponShop(double now) {
   if (shopEntered_) {
     // Out again once the street is back: what the visit bought.
     if (Player()->IsLockedStreetUI) return true;
-    if (gun) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
+    // Levels count for the gun worn all visit; a gun put on or bought
+    // counts as such.
+    if (gun && gun->getId() == wornAtEntry_) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
+    if (gun && gun->getId() != wornAtEntry_) ++gunsWorn_;
+    gunsBought_ += OwnedGuns() - ownedAtEntry_;
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
     return false;
@@ -759,6 +883,7 @@ void TownPlayer::BeforeFrame() {
     return;
   }
   const double now = Now();
+  listHands_.Update();
   auto go = [&](Phase next) {
     phase_ = next;
     since_ = now;
@@ -1032,6 +1157,8 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"weaponShopVisits", shopVisits_},
       {"gunLevelsBought", gunLevelsBought_},
       {"gunCoinsSpent", gunCoinsSpent_},
+      {"gunsBought", gunsBought_},
+      {"gunsWorn", gunsWorn_},
       {"buildingsBought", bought_},
       {"buildingsOwned", owned},
       {"buildingCoinsSpent", coinsSpent_},
@@ -1055,7 +1182,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
 int64_t TownPlayer::ProgressMark() const {
   // Story presses, gun levels, crossings, missions taken and won, buildings bought,
   // coins collected, and the tutorial's status.
-  return storyPresses_ + gunLevelsBought_ * 50 + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
+  return storyPresses_ + gunLevelsBought_ * 50 + (gunsBought_ + gunsWorn_) * 500 + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
          incomeCollected_ * 3 + collections_ * 7 + (game::StaticHelper::GetUserProfile() ? game::KavoCenter::Status() * 11 : 0);
 }
 
