@@ -303,12 +303,11 @@ double GunPower(const game::UserWeapon& g, int32_t level) {
   return time > 0 ? pellets * shot * magazine / time : 0;
 }
 
-// A gun beats another when, raised to the higher of their two levels, it
-// does kBetterGun times as much: a player sees what a gun can become, and
-// the same rule never swaps back.
+// A gun beats another when, each at its own level (a gun for sale at its
+// first), it does kBetterGun times as much: what the shop's figures show a
+// player now, and a rule that never swaps back.
 bool Beats(const game::UserWeapon& a, const game::UserWeapon& b) {
-  const int32_t level = std::max({1, a.getLevel(), b.getLevel()});
-  return GunPower(a, level) > GunPower(b, level) * TownPlayer::kBetterGun;
+  return GunPower(a, std::max(1, a.getLevel())) > GunPower(b, std::max(1, b.getLevel())) * TownPlayer::kBetterGun;
 }
 
 bool ShopGun(const game::UserWeapon& w) {
@@ -478,9 +477,24 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
     return;
   }
   const platform::Vec3 to = *target;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  // A first gun whose magazine and reserve are spent (the HUD reads "0/0")
+  // keeps starting empty reloads while its sight rests on an enemy, and the
+  // switch waits for a reload: the view turns away, then the switch button
+  // brings the second gun (never the melee weapon that follows it).
+  if (!p.IsCarSeated() && p.currentWeaponNumber == 0 && p.theWeapon2 && p.bullet < 1 && hud && hud->Bullet &&
+      hud->Bullet->text() == "0/0") {
+    Steer({0, 0});
+    hands_.ReleaseHold();
+    Look(at - (to - at), true);
+    if (!p.CheckReloading() && !p.aimTarget.get() && hud->SwitchGunBtn) Tap(&hud->SwitchGunBtn->object(), Now());
+    return;
+  }
   // On foot the gun fires by itself once its sight rests on the enemy.
   // Closer when the sight finds nothing: the enemy stands behind a house.
-  if (best > kKeepDistance || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
+  // The melee weapon reaches only a step away.
+  const float reach = p.gun_type == game::PlayerController::kCQBType ? kMelee : kKeepDistance;
+  if (best > reach || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
     platform::Vec3 d = (p.IsCarSeated() ? to : way_.Next(at, to, Now())) - at;
     d.y = 0;
     const float off = Heading(d);
@@ -489,7 +503,6 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
     Steer({0, 0});
   }
   Look(to + platform::Vec3{0, 1.0f, 0}, false);
-  auto* hud = game::BattleUIManager::GetInstance().get();
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
   // Seated in a car the gun fires only while the fire button is held, and
@@ -669,8 +682,13 @@ void TownPlayer::StoryMission() {
   if (missions->IsPlayingMission()) {
     if (!missionCounted_) {
       missionCounted_ = true;
-      ++missionsTaken_;
-      if (game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999) ++bossesFought_;
+      if (leftInPlay_ != missions->playingMission->getIntValue()) {
+        ++missionsTaken_;
+        if (game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999) ++bossesFought_;
+      } else {
+        --missionsLeft_;  // the same mission, still in play
+      }
+      leftInPlay_ = -1;
     }
     game::PlayerController& p = *Player();
     const platform::Vec3 at = Body(p).position();
@@ -698,6 +716,16 @@ void TownPlayer::StoryMission() {
       FightTargets(enemies);
       return;
     }
+    // A street fight's last enemies may stand farther: sought out wherever
+    // they are once no way point is left to walk.
+    std::vector<platform::Vec3> farther;
+    auto addFar = [&](game::NPCScript* n) {
+      if (n && n->isAlive && n->isEnemy && Live(&n->object())) farther.push_back(At(n->object()));
+    };
+    if (auto* run = game::FPSGameCanter::GetInstance().get())
+      for (auto& r : run->NPC) addFar(r.get());
+    if (auto* center = game::EnemyCenter::GetInstance().get())
+      for (auto& r : center->enemy_list) addFar(r.get());
     // Then into the nearest way point still to clear, to stand in it; route
     // points in their order, the first whose guards still stand. The view
     // pad's finger stays down for the walk's turns: lifted and put down
@@ -721,7 +749,10 @@ void TownPlayer::StoryMission() {
         if (!goal || d < best) goal = point, best = d;
       }
     if (!goal) {
-      Stop();
+      if (!farther.empty())
+        FightTargets(farther);
+      else
+        Stop();
       return;
     }
     // To its middle: its box counts a player inside it, not one beside it.
@@ -1017,6 +1048,7 @@ void TownPlayer::BeforeFrame() {
         go(Phase::Fight);
         return;
       }
+      leftInPlay_ = -1;
       if (StoryTap(now)) {
         Stop();
         return;
@@ -1064,7 +1096,15 @@ void TownPlayer::BeforeFrame() {
         if (missionCounted_) ++missionsLeft_;
         missionCounted_ = false;
         Stop();
-        go(Phase::ToCentre);
+        // A mission still in play is not walked away from: off its map it
+        // could never end, and no other could be taken. It is taken up again
+        // (not counted as taken twice).
+        if (missions && missions->IsPlayingMission() && missions->playingMission) {
+          leftInPlay_ = missions->playingMission->getIntValue();
+          go(Phase::Mission);
+        } else {
+          go(Phase::ToCentre);
+        }
         return;
       }
       // The starter banner's start, the result panel's exit.

@@ -62,6 +62,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kReach = 2.0f;          // close enough to a place
   static constexpr float kKeepDistance = 10.0f;  // from a mission's enemy
   static constexpr float kCloseIn = 3.0f;        // from one the sight does not find
+  static constexpr float kMelee = 1.5f;          // from an enemy, the melee weapon in hand
   static constexpr double kStoryLimit = 240;     // the opening story not over by then is given up
   static constexpr double kTapStep = 0.35;       // between two story taps: past the story's press block
   static constexpr const char* kName = "Kavo";   // typed into the name panel
@@ -175,6 +176,7 @@ class TownPlayer : public WorldPlayer {
   int64_t coinsAtEntry_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
   bool missionCounted_ = false;
+  int32_t leftInPlay_ = -1;  // a mission left at its limit while still in play
   int32_t bossLostAtLevel_ = -1;
   double idleInPointSince_ = -1, stepOutUntil_ = -1;
   double deadStickSince_ = -1;  // the story's mission, once taken
