@@ -134,10 +134,24 @@ void TownPlayer::Start() { started_ = true; }
 void TownPlayer::Steer(platform::Vec2 direction) {
   // A gunner does not steer: a thumb on the stick there would only come and
   // go before the view pad's finger, which the pad then loses.
-  if (Player()->CheckIsCarFighter())
+  if (Player()->CheckIsCarFighter()) {
     hands_.ReleaseStick();
-  else
-    hands_.Stick(kStickPath, direction);
+    return;
+  }
+  // A thumb put down while a panel lay over the stick (the result panel as
+  // it closes) moves nothing however it is pushed: lifted, and put down again.
+  auto* stick = game::JoyStickScript::GetInstance().get();
+  if (stick && direction.magnitude() > 0.5f && stick->inputVector.magnitude() < 1e-3f) {
+    if (deadStickSince_ < 0) deadStickSince_ = Now();
+    if (Now() - deadStickSince_ >= kDeadStick) {
+      hands_.ReleaseStick();
+      deadStickSince_ = -1;
+      return;
+    }
+  } else {
+    deadStickSince_ = -1;
+  }
+  hands_.Stick(kStickPath, direction);
 }
 
 void TownPlayer::Stop() {
@@ -264,21 +278,122 @@ std::shared_ptr<game::UserWeapon> WornGun() {
 }  // namespace
 
 namespace {
-// The coins pay the gun's next level and still the dearest building this
-// town offers: buildings first, they pay and bring the next map boss.
-bool GunLevelPaid(const game::UserWeapon& gun) {
+// The coins kept for the dearest building this town offers: buildings
+// first, they pay and bring the next map boss.
+float BuildingKeep() {
   float keep = 0;
   if (auto city = CurrentTown())
     for (const auto& [slot, shop] : *city->getBuildingMap())
       if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
-  return static_cast<float>(Coins()) >= keep + game::VelkFormula::GetWeaponUpgradeCost(gun);
+  return keep;
+}
+
+// The coins pay the gun's next level and still that building.
+bool GunLevelPaid(const game::UserWeapon& gun) {
+  return static_cast<float>(Coins()) >= BuildingKeep() + game::VelkFormula::GetWeaponUpgradeCost(gun);
+}
+
+// What a gun does in a fight, roughly, at a level: its damage over a
+// magazine and its reload, per second (half a shotgun's ten pellets hit).
+double GunPower(const game::UserWeapon& g, int32_t level) {
+  const double shot = g.getDamageBase() + std::max(0, level - 1) * g.getDamageFactor();
+  const double pellets = g.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0;
+  const int32_t magazine = std::max(1, g.getMaxBullet());
+  const double time = magazine * g.getShotInterval() + game::PlayerController::ReloadTime(g.getGunType() + 1, false);
+  return time > 0 ? pellets * shot * magazine / time : 0;
+}
+
+// A gun beats another when, each at its own level (a gun for sale at its
+// first), it does kBetterGun times as much: what the shop's figures show a
+// player now, and a rule that never swaps back.
+bool Beats(const game::UserWeapon& a, const game::UserWeapon& b) {
+  return GunPower(a, std::max(1, a.getLevel())) > GunPower(b, std::max(1, b.getLevel())) * TownPlayer::kBetterGun;
+}
+
+bool ShopGun(const game::UserWeapon& w) {
+  return w.getType() == game::UserKey::ItemType::Gun && w.getUnlockLevel() <= 999;
+}
+
+int64_t OwnedGuns() {
+  int64_t n = 0;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap())
+    if (w && ShopGun(*w) && w->getLevel() >= 1) ++n;
+  return n;
+}
+
+// The owned gun that beats the worn one most, or the worn one.
+std::shared_ptr<game::UserWeapon> StrongestOwned(const std::shared_ptr<game::UserWeapon>& worn) {
+  std::shared_ptr<game::UserWeapon> best = worn;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap())
+    if (w && ShopGun(*w) && w->getLevel() >= 1 && w != best && Beats(*w, *best)) best = w;
+  return best;
+}
+
+// A gun for sale that beats the worn one, for coins the level has opened,
+// paid beyond the dearest building; the strongest such, or null.
+std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn) {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    if (static_cast<float>(Coins()) < BuildingKeep() + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
+    if (Beats(*w, *worn) && (!best || Beats(*w, *best))) best = w;
+  }
+  return best;
 }
 }  // namespace
 
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
-  return gun && stands && Live(stands->Weapon_Stand) && GunLevelPaid(*gun);
+  return gun && stands && Live(stands->Weapon_Stand) &&
+         (GunLevelPaid(*gun) || StrongestOwned(gun) != gun || GunToBuy(gun));
+}
+
+bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
+                            double now) {
+  auto* grid = shop.allItemController.get();
+  if (!grid || !gun) return false;
+  int32_t column = -1, shownFrom = -1;
+  for (size_t i = 0; i < grid->theList.size(); ++i)
+    if (grid->theList[i] == gun) column = static_cast<int32_t>(i / 2);
+  if (column < 0) return false;
+  for (auto& ref : grid->cellList) {
+    game::AllItemCell* cell = ref.get();
+    if (!cell || !Live(&cell->object())) continue;
+    if (shownFrom < 0 || cell->dataIndex < shownFrom) shownFrom = cell->dataIndex;
+    const bool first = cell->weapon1 == gun, second = cell->weapon2 == gun;
+    if (!first && !second) continue;
+    platform::SceneObject* button =
+        press == Press::Buy     ? (first ? cell->Down_Buy_1st : cell->Down_Buy_2nd).get()
+        : press == Press::Equip ? (first ? cell->Down_Equip_1st : cell->Down_Equip_2nd).get()
+                                : (first ? cell->Down_Equiped_1st : cell->Down_Equiped_2nd).get();
+    if (Live(button) && PlayerInput::IsOnTop(*button)) return Tap(button, now);
+  }
+  // Not on the screen: the list swiped toward its column (later columns
+  // come in from the right).
+  if (listSwipes_ >= kListSwipes || !grid->myScroller) return false;
+  const float dx = shownFrom >= 0 && column < shownFrom ? kListSwipe : -kListSwipe;
+  if (listHands_.Swipe(&grid->myScroller->object(), {dx, 0})) ++listSwipes_;
+  return true;
+}
+
+bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
+  auto worn = WornGun();
+  if (!worn) return false;
+  const auto& slots = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  auto second = slots.count(2) ? slots.at(2) : nullptr;
+  if (auto best = StrongestOwned(worn); best != worn) {
+    // Slot 1's badge takes its gun out and moves slot 2's in: the
+    // stronger gun goes into slot 2 first, through a free slot 2.
+    if (best == second) return PressEntry(shop, worn, Press::Unequip, now);
+    if (second) return PressEntry(shop, second, Press::Unequip, now);
+    return PressEntry(shop, best, Press::Equip, now);
+  }
+  if (auto buy = GunToBuy(worn)) return PressEntry(shop, buy, Press::Buy, now);
+  return false;
 }
 
 bool TownPlayer::VisitWeaponShop(double now) {
@@ -293,11 +408,15 @@ bool TownPlayer::VisitWeaponShop(double now) {
       ++shopVisits_;
       since_ = now;
       levelAtEntry_ = gun ? gun->getLevel() : 0;
+      wornAtEntry_ = gun ? gun->getId() : 0;
+      ownedAtEntry_ = OwnedGuns();
       coinsAtEntry_ = Coins();
+      listSwipes_ = 0;
     }
-    if (now - lastTap_ < kScreenStep) return true;
+    if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
+    if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
     // The shop shows the worn gun first; its upgrade button raises it a level.
-    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kScreenLimit &&
+    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kShopLimit &&
         GunLevelPaid(*gun) &&
         gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
       Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
@@ -309,7 +428,11 @@ bool TownPlayer::VisitWeaponShop(double now) {
   if (shopEntered_) {
     // Out again once the street is back: what the visit bought.
     if (Player()->IsLockedStreetUI) return true;
-    if (gun) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
+    // Levels count for the gun worn all visit; a gun put on or bought
+    // counts as such.
+    if (gun && gun->getId() == wornAtEntry_) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
+    if (gun && gun->getId() != wornAtEntry_) ++gunsWorn_;
+    gunsBought_ += OwnedGuns() - ownedAtEntry_;
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
     return false;
@@ -354,9 +477,24 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
     return;
   }
   const platform::Vec3 to = *target;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  // A first gun whose magazine and reserve are spent (the HUD reads "0/0")
+  // keeps starting empty reloads while its sight rests on an enemy, and the
+  // switch waits for a reload: the view turns away, then the switch button
+  // brings the second gun (never the melee weapon that follows it).
+  if (!p.IsCarSeated() && p.currentWeaponNumber == 0 && p.theWeapon2 && p.bullet < 1 && hud && hud->Bullet &&
+      hud->Bullet->text() == "0/0") {
+    Steer({0, 0});
+    hands_.ReleaseHold();
+    Look(at - (to - at), true);
+    if (!p.CheckReloading() && !p.aimTarget.get() && hud->SwitchGunBtn) Tap(&hud->SwitchGunBtn->object(), Now());
+    return;
+  }
   // On foot the gun fires by itself once its sight rests on the enemy.
   // Closer when the sight finds nothing: the enemy stands behind a house.
-  if (best > kKeepDistance || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
+  // The melee weapon reaches only a step away.
+  const float reach = p.gun_type == game::PlayerController::kCQBType ? kMelee : kKeepDistance;
+  if (best > reach || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
     platform::Vec3 d = (p.IsCarSeated() ? to : way_.Next(at, to, Now())) - at;
     d.y = 0;
     const float off = Heading(d);
@@ -365,7 +503,6 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
     Steer({0, 0});
   }
   Look(to + platform::Vec3{0, 1.0f, 0}, false);
-  auto* hud = game::BattleUIManager::GetInstance().get();
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
   // Seated in a car the gun fires only while the fire button is held, and
@@ -545,8 +682,13 @@ void TownPlayer::StoryMission() {
   if (missions->IsPlayingMission()) {
     if (!missionCounted_) {
       missionCounted_ = true;
-      ++missionsTaken_;
-      if (game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999) ++bossesFought_;
+      if (leftInPlay_ != missions->playingMission->getIntValue()) {
+        ++missionsTaken_;
+        if (game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999) ++bossesFought_;
+      } else {
+        --missionsLeft_;  // the same mission, still in play
+      }
+      leftInPlay_ = -1;
     }
     game::PlayerController& p = *Player();
     const platform::Vec3 at = Body(p).position();
@@ -574,6 +716,16 @@ void TownPlayer::StoryMission() {
       FightTargets(enemies);
       return;
     }
+    // A street fight's last enemies may stand farther: sought out wherever
+    // they are once no way point is left to walk.
+    std::vector<platform::Vec3> farther;
+    auto addFar = [&](game::NPCScript* n) {
+      if (n && n->isAlive && n->isEnemy && Live(&n->object())) farther.push_back(At(n->object()));
+    };
+    if (auto* run = game::FPSGameCanter::GetInstance().get())
+      for (auto& r : run->NPC) addFar(r.get());
+    if (auto* center = game::EnemyCenter::GetInstance().get())
+      for (auto& r : center->enemy_list) addFar(r.get());
     // Then into the nearest way point still to clear, to stand in it; route
     // points in their order, the first whose guards still stand. The view
     // pad's finger stays down for the walk's turns: lifted and put down
@@ -597,7 +749,10 @@ void TownPlayer::StoryMission() {
         if (!goal || d < best) goal = point, best = d;
       }
     if (!goal) {
-      Stop();
+      if (!farther.empty())
+        FightTargets(farther);
+      else
+        Stop();
       return;
     }
     // To its middle: its box counts a player inside it, not one beside it.
@@ -759,6 +914,7 @@ void TownPlayer::BeforeFrame() {
     return;
   }
   const double now = Now();
+  listHands_.Update();
   auto go = [&](Phase next) {
     phase_ = next;
     since_ = now;
@@ -892,6 +1048,7 @@ void TownPlayer::BeforeFrame() {
         go(Phase::Fight);
         return;
       }
+      leftInPlay_ = -1;
       if (StoryTap(now)) {
         Stop();
         return;
@@ -939,7 +1096,15 @@ void TownPlayer::BeforeFrame() {
         if (missionCounted_) ++missionsLeft_;
         missionCounted_ = false;
         Stop();
-        go(Phase::ToCentre);
+        // A mission still in play is not walked away from: off its map it
+        // could never end, and no other could be taken. It is taken up again
+        // (not counted as taken twice).
+        if (missions && missions->IsPlayingMission() && missions->playingMission) {
+          leftInPlay_ = missions->playingMission->getIntValue();
+          go(Phase::Mission);
+        } else {
+          go(Phase::ToCentre);
+        }
         return;
       }
       // The starter banner's start, the result panel's exit.
@@ -1032,6 +1197,8 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"weaponShopVisits", shopVisits_},
       {"gunLevelsBought", gunLevelsBought_},
       {"gunCoinsSpent", gunCoinsSpent_},
+      {"gunsBought", gunsBought_},
+      {"gunsWorn", gunsWorn_},
       {"buildingsBought", bought_},
       {"buildingsOwned", owned},
       {"buildingCoinsSpent", coinsSpent_},
@@ -1055,7 +1222,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
 int64_t TownPlayer::ProgressMark() const {
   // Story presses, gun levels, crossings, missions taken and won, buildings bought,
   // coins collected, and the tutorial's status.
-  return storyPresses_ + gunLevelsBought_ * 50 + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
+  return storyPresses_ + gunLevelsBought_ * 50 + (gunsBought_ + gunsWorn_) * 500 + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
          incomeCollected_ * 3 + collections_ * 7 + (game::StaticHelper::GetUserProfile() ? game::KavoCenter::Status() * 11 : 0);
 }
 

@@ -9,9 +9,10 @@
 // story up after kStoryLimit seconds. Then, with what the profile holds, on
 // each map it walks into the stands of the buildings it can afford and buys
 // them through the building popup's button, collects the coins its own
-// buildings there hold the same way, raises the worn gun at the weapon shop
-// (its stand, its door, its upgrade button, its exit) with what the coins
-// hold beyond a building's price, walks to each mission giver shown, takes
+// buildings there hold the same way, at the weapon shop (its stand, its
+// door, its exit) wears its strongest gun, buys a stronger one for sale and
+// raises the worn gun by the upgrade button with what the coins hold beyond
+// a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
 // a car mission from the gunner's seat, by the view pad alone) and
 // walks its points until it is won (leaving it after kMissionLimit seconds),
@@ -24,10 +25,12 @@
 // logs one warning and reports `stalledAt`.
 // Goal "crossings=K" ends the run after K crossings.
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bot/BotHands.h"
 #include "bot/NavWay.h"
 #include "ShooterHands.h"
 #include "ShooterWatchdog.h"
@@ -40,6 +43,8 @@ class SceneObject;
 }
 namespace game {
 class CityMissionScript;
+class OneShopScript;
+class UserWeapon;
 }
 
 namespace content {
@@ -57,6 +62,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kReach = 2.0f;          // close enough to a place
   static constexpr float kKeepDistance = 10.0f;  // from a mission's enemy
   static constexpr float kCloseIn = 3.0f;        // from one the sight does not find
+  static constexpr float kMelee = 1.5f;          // from an enemy, the melee weapon in hand
   static constexpr double kStoryLimit = 240;     // the opening story not over by then is given up
   static constexpr double kTapStep = 0.35;       // between two story taps: past the story's press block
   static constexpr const char* kName = "Kavo";   // typed into the name panel
@@ -66,6 +72,11 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
   static constexpr double kScreenLimit = 20;     // a map screen not done by then is left
   static constexpr int kGunLevelsPerVisit = 5;   // upgrades bought in one visit of the weapon shop
+  static constexpr double kDeadStick = 0.5;      // pushed this long with no move: the thumb missed the stick
+  static constexpr double kShopLimit = 40;       // a weapon shop visit not done by then is left
+  static constexpr float kBetterGun = 1.1f;      // a gun this much stronger is bought or worn
+  static constexpr int kListSwipes = 8;          // swipes along the shop's list looking for an entry
+  static constexpr float kListSwipe = 300;       // pixels of one such swipe
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -95,14 +106,22 @@ class TownPlayer : public WorldPlayer {
   // tried on this visit of the map; -1 when none.
   int32_t NextBuilding(bool buying) const;
   bool VisitBuilding(int32_t slot, double now);
-  // The worn gun's next level is paid by what the coins hold beyond the
-  // price of a building this town offers, and the weapon shop's stand is on
-  // this map.
+  // The weapon shop's stand is on this map, and a stronger owned gun is to
+  // be worn, or the coins hold, beyond the price of a building this town
+  // offers, a stronger gun for sale or the worn gun's next level.
   bool WantsGunLevel() const;
-  // In through the weapon shop's stand, its upgrade for the worn gun (which
-  // the shop shows first) while the coins allow, out through its exit. True
-  // while the visit goes on.
+  // In through the weapon shop's stand, the guns (ShopGunStep), its upgrade
+  // for the worn gun (which the shop shows first) while the coins allow, out
+  // through its exit. True while the visit goes on.
   bool VisitWeaponShop(double now);
+  // The guns first in a visit: the strongest owned gun worn in slot 1 (its
+  // badge and equip buttons), else a stronger gun for sale bought. True
+  // while it taps or swipes for one.
+  bool ShopGunStep(game::OneShopScript& shop, double now);
+  // Taps the entry's button of that kind in the shop's list, swiping the
+  // list until the entry shows; false once the swipes are spent.
+  enum class Press { Buy, Equip, Unequip };
+  bool PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press, double now);
   void FightStep();
   // Turns to the point and walks on; true once within `reach`.
   bool WalkTo(platform::Vec3 to, float reach = kReach);
@@ -147,13 +166,20 @@ class TownPlayer : public WorldPlayer {
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;
   int64_t shopVisits_ = 0, gunLevelsBought_ = 0, gunCoinsSpent_ = 0;
+  int64_t gunsBought_ = 0, gunsWorn_ = 0;
+  int32_t wornAtEntry_ = 0;  // the id of slot 1's gun when the visit began
+  int64_t ownedAtEntry_ = 0;
+  int listSwipes_ = 0;
+  BotHands listHands_;  // the shop list's swipes
   bool shopEntered_ = false, shopLeft_ = false;
   int32_t levelAtEntry_ = 0;
   int64_t coinsAtEntry_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
   bool missionCounted_ = false;
+  int32_t leftInPlay_ = -1;  // a mission left at its limit while still in play
   int32_t bossLostAtLevel_ = -1;
-  double idleInPointSince_ = -1, stepOutUntil_ = -1;  // the story's mission, once taken
+  double idleInPointSince_ = -1, stepOutUntil_ = -1;
+  double deadStickSince_ = -1;  // the story's mission, once taken
 };
 
 }  // namespace content

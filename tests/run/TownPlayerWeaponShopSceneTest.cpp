@@ -2,11 +2,14 @@
 // coins beyond what the town's buildings cost: it walks into the weapon
 // shop's stand, taps its door, raises the worn gun (which the shop shows
 // first) by the shop's upgrade button as the coins allow, and leaves by the
-// shop's exit.
+// shop's exit, also when its thumb first went down on a panel that lay over
+// the stick. A stronger gun for sale is bought at its entry's buy button
+// and worn through the equip button and the worn guns' badges.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "PlayerInput.h"
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
 #include "data/UserSetting.h"
@@ -16,6 +19,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -29,22 +34,34 @@
 
 namespace {
 
-class TownPlayerWeaponShop : public testrun::TownSceneFixture {};
+class TownPlayerWeaponShop : public testrun::TownSceneFixture {
+ protected:
+  // Story done, every building of the first town owned (nothing to buy
+  // there first) and one mission far away in town 10.
+  std::shared_ptr<game::UserProfile> Profile(int32_t level) {
+    auto profile = game::StaticHelper::GetUserProfile();
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    profile->setUserLevel(level);
+    for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
+      if (shop) shop->setLevel(1);
+    for (auto& [key, city] : *profile->getUserCityMap())
+      if (city)
+        for (auto& [slot, row] : *city->getMissionMap())
+          if (row) row->setIntValue(-1);
+    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
+    return profile;
+  }
+  static bool ShopOpen() {
+    auto* hub = game::NewShopUIScript::GetInstance().get();
+    auto* shop = hub ? hub->oneShop.get() : nullptr;
+    return shop && shop->object().activeInHierarchy();
+  }
+};
 
 TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoinsAllow) {
-  auto profile = game::StaticHelper::GetUserProfile();
-  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
-  profile->setUserLevel(1);
+  auto profile = Profile(1);
   auto gun = profile->getUserWeaponMap()->at(1);
   (*profile->getUserEquiped())[1] = gun;
-  // Every building of the first town owned: nothing to buy there first.
-  for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
-    if (shop) shop->setLevel(1);
-  for (auto& [key, city] : *profile->getUserCityMap())
-    if (city)
-      for (auto& [slot, row] : *city->getMissionMap())
-        if (row) row->setIntValue(-1);
-  profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
   const int32_t level = gun->getLevel();
   // Two levels' worth, and less than a third.
   float two = game::VelkFormula::GetWeaponUpgradeCost(*gun);
@@ -59,13 +76,8 @@ TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoins
 
   for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
   ASSERT_EQ(Line("weaponShopVisits"), 1);
-  auto open = [] {
-    auto* hub = game::NewShopUIScript::GetInstance().get();
-    auto* shop = hub ? hub->oneShop.get() : nullptr;
-    return shop && shop->object().activeInHierarchy();
-  };
-  for (int i = 0; i < 60 && open(); ++i) Played(0.5);
-  EXPECT_FALSE(open());
+  for (int i = 0; i < 60 && ShopOpen(); ++i) Played(0.5);
+  EXPECT_FALSE(ShopOpen());
   EXPECT_FALSE(game::PlayerController::GetInstance()->IsLockedStreetUI);
   EXPECT_EQ(gun->getLevel(), level + 2);
   EXPECT_EQ(Line("gunLevelsBought"), 2);
@@ -73,6 +85,78 @@ TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoins
   EXPECT_LT(static_cast<float>(profile->getUserCoins()), game::VelkFormula::GetWeaponUpgradeCost(*gun));
   // The worn gun is still the one in hand.
   EXPECT_EQ((*profile->getUserEquiped())[1], gun);
+  EXPECT_EQ(Line("gunsBought"), 0);
+  EXPECT_EQ(Line("gunsWorn"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerWeaponShop, AStrongerGunForSaleIsBoughtAndWornInTheFirstSlot) {
+  // At level 8 the shop sells sub-machine gun 103 for 900 coins; the worn
+  // hand gun and the second slot's sub-machine gun 101 are at level 1.
+  auto profile = Profile(8);
+  auto& weapons = *profile->getUserWeaponMap();
+  auto hand = weapons.at(1), second = weapons.at(101), bought = weapons.at(103);
+  hand->setLevel(1);
+  second->setLevel(1);
+  ASSERT_EQ(bought->getLevel(), 0);
+  (*profile->getUserEquiped())[1] = hand;
+  (*profile->getUserEquiped())[2] = second;
+  const float price = game::VelkFormula::GetWeaponUnlockCost(*bought);
+  // The gun and less than its next level.
+  bought->setLevel(1);
+  const float next = game::VelkFormula::GetWeaponUpgradeCost(*bought);
+  bought->setLevel(0);
+  profile->setUserCoins(static_cast<int64_t>(price + next) - 1);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+
+  for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
+  ASSERT_EQ(Line("weaponShopVisits"), 1);
+  for (int i = 0; i < 120 && ShopOpen(); ++i) Played(0.5);
+  EXPECT_FALSE(ShopOpen());
+  Played(2);
+  EXPECT_EQ(bought->getLevel(), 1);
+  EXPECT_EQ(profile->getUserCoins(), static_cast<int64_t>(next) - 1);
+  // Slot 2's gun out, the new one in through it, then slot 1's badge moved
+  // it into the first slot.
+  const auto& worn = *profile->getUserEquiped();
+  ASSERT_TRUE(worn.count(1));
+  EXPECT_EQ(worn.at(1), bought);
+  EXPECT_FALSE(worn.count(2));
+  EXPECT_EQ(Line("gunsBought"), 1);
+  EXPECT_EQ(Line("gunsWorn"), 1);
+  EXPECT_EQ(Line("gunLevelsBought"), 0);
+  EXPECT_EQ(Line("gunCoinsSpent"), static_cast<int64_t>(price));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TownPlayerWeaponShop, AThumbThatWentDownOnAPanelOverTheStickIsPutDownAgain) {
+  auto profile = Profile(1);
+  auto gun = profile->getUserWeaponMap()->at(1);
+  (*profile->getUserEquiped())[1] = gun;
+  profile->setUserCoins(static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*gun)));
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+  // Until the town's opening lets the street go, then a picture over the
+  // whole HUD, the stick's too, for the first seconds of the walk.
+  for (int i = 0; i < 600 && game::PlayerController::GetInstance()->IsLockedStreetUI; ++i) Played(0.1);
+  platform::SceneObject* stick = content::PlayerInput::FindByPath(content::TownPlayer::kStickPath);
+  ASSERT_NE(stick, nullptr);
+  auto& cover = platform::SceneObject::Create("Cover", &stick->transform().parent()->object());
+  cover.Add<platform::UiRect>().SetStretch();
+  cover.Add<platform::Image>();
+  cover.transform().SetAsLastSibling();
+  ASSERT_FALSE(content::PlayerInput::IsOnTop(*stick));
+  Played(5);
+  cover.SetActive(false);
+  for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
+  EXPECT_EQ(Line("weaponShopVisits"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -310,8 +310,6 @@ void BuildOneShop(SceneObject& root) {
   auto box = [&tpl](const char* n) { return platform::Ref<SceneObject>(UiObject(n, tpl, {0, 0}, {180, 180})); };
   cell.UpperBox = box("UpperBox");
   cell.LowerBox = box("LowerBox");
-  cell.Down_Equiped_1st = box("Badge1");
-  cell.Down_Equiped_2nd = box("Badge2");
   // Each entry's buy and equip buttons share its place: one shows at a time.
   auto press = [&tpl, &cell](const char* n, platform::Vec2 at, void (game::AllItemCell::*fn)()) {
     auto& o = ButtonOf(n, tpl, cell, [fn](game::AllItemCell& c) { (c.*fn)(); });
@@ -320,6 +318,9 @@ void BuildOneShop(SceneObject& root) {
     o.Add<platform::Image>();
     return platform::Ref<SceneObject>(o);
   };
+  // A worn gun's badge takes it out of its slot when pressed.
+  cell.Down_Equiped_1st = press("Badge1", {0, -100}, &game::AllItemCell::PressUnEquip_1st);
+  cell.Down_Equiped_2nd = press("Badge2", {0, -160}, &game::AllItemCell::PressUnEquip_2nd);
   cell.Down_Buy_1st = press("Buy1", {0, -100}, &game::AllItemCell::PressBuy_1st);
   cell.Down_Buy_2nd = press("Buy2", {0, -160}, &game::AllItemCell::PressBuy_2nd);
   cell.Down_Equip_1st = press("Equip1", {0, -100}, &game::AllItemCell::PressEquip_1st);

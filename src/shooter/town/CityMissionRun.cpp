@@ -165,11 +165,15 @@ void CityMissionScript::CompleteMission() {
   else
     ClearMission();
   ClearLastMission();
+  // The first-run check for a town without missions comes again after each
+  // clear: the director lives as long as the scene, and a clear that issues
+  // nothing (a floor of 3 mod 4) could leave the town empty for good.
   if (BossUnlock) {
     auto unlock = std::move(BossUnlock);
     BossUnlock = nullptr;
     unlock();
     CheckBossMission();
+    CheckZeroMission();
     Objects([](CityObjectScript& o) {
       o.CheckUp();
       o.CheckMission();
@@ -177,6 +181,7 @@ void CityMissionScript::CompleteMission() {
     if (auto* hud = Hud()) hud->CloseBossHp();
   } else {
     IssueAfterClear();
+    CheckZeroMission();
     Objects([](CityObjectScript& o) { o.CheckMission(); });
   }
   if (auto* hud = Hud()) hud->SetProgress("");

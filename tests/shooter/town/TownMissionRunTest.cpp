@@ -80,6 +80,32 @@ TEST_F(TownRun, ASecondCompletionClearsPaysAndRaisesNothing) {
   for (int32_t s = 0; s < 4; ++s) EXPECT_EQ(Slot(1, s).getIntValue(), slots[static_cast<size_t>(s)]) << s;
 }
 
+TEST_F(TownRun, AClearThatLeavesNoMissionAnywhereIssuesTheFirstTwoAgain) {
+  // A clear raises the floor first; floor 11 (3 mod 4) issues none.
+  struct Case {
+    int32_t floor;
+    bool otherWaiting;
+    int32_t issued;
+  };
+  for (const Case c : {Case{10, false, 2}, Case{10, true, 0}, Case{5, false, 1}}) {
+    SCOPED_TRACE(::testing::Message() << "floor " << c.floor << (c.otherWaiting ? ", another waiting" : ""));
+    for (int32_t city = 1; city <= 10; ++city) {
+      for (int32_t s = 0; s < 4; ++s) Slot(city, s).setIntValue(-1);
+      City(city).getWaitMissionMap()->clear();
+    }
+    if (c.otherWaiting) Slot(2, 3).setIntValue(9);
+    profile->setUserCurrentFloor(c.floor);
+    MakeAndStart(IdOf(0));
+    const int32_t nextId = StaticHelper::GetAddMissionId();
+    director->AddProgress(K::ClearWayPoint, director->maxProgress);
+    ASSERT_FALSE(director->IsPlayingMission());
+    EXPECT_EQ(profile->getUserCurrentFloor(), c.floor + 1);
+    EXPECT_EQ(StaticHelper::GetAddMissionId(), nextId + c.issued);
+    EXPECT_EQ(StaticHelper::GetTotalMissionAmount(), c.issued + (c.otherWaiting ? 1 : 0));
+    Seconds(10);
+  }
+}
+
 TEST_F(TownRun, ReportsOutsideAMissionChangeNothing) {
   const int32_t floor = profile->getUserCurrentFloor();
   const int64_t coins = Coins();
