@@ -15,6 +15,7 @@
 #include "city/screens/MenuViewGuninfoHandler.h"
 #include "city/world/HumanBodyNode.h"
 #include "data/ResourcePaths.h"
+#include "fx/UIClickEffect.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
@@ -98,6 +99,8 @@ game::EquipmentBoxData& Cell(SceneObject& list, int index) {
   cell.viewButton = Ref<SceneObject>(TappableButton("View", o, cell, [](auto& c) { c.ViewButton(); }, {-250, 0}));
   cell.levelUpButton =
       Ref<SceneObject>(TappableButton("LevelUp", o, cell, [](auto& c) { c.LevelUpButton(); }, {250, 0}));
+  // The level-up sinks under a finger and pops on its tap (a paid level pops it too).
+  cell.levelUpButton->Add<game::UIClickEffect>();
   cell.equipButton = Ref<SceneObject>(TappableButton("Equip", o, cell, [](auto& c) { c.EquipButton(); }, {100, 0}));
   SceneObject& view2 = TappableButton(
       "View2", o, cell,
