@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Vec2.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -12,6 +13,26 @@
 #include "platform/ui/UiRect.h"
 
 namespace content {
+
+// A city screen's panel: as wide as the stand-in screens are drawn, as high
+// as the city canvas is laid out for (a screen 1137 pixels high), so what
+// sits at a panel's edges stays on the screen.
+inline constexpr platform::Vec2 kScreenPanel{720, 1137};
+
+// A screen's root: a rectangle stretched over the parent it is placed under,
+// as a UI template's root is, so the screen's rectangles hang from the
+// canvas (placed from its centre, scaled with it). A root that has a
+// rectangle keeps it.
+inline platform::SceneObject& StretchedRoot(platform::SceneObject& root) {
+  if (!root.Get<platform::UiRect>()) root.Add<platform::UiRect>().SetStretch();
+  return root;
+}
+
+// Registers a screen template whose root is stretched before `build` fills it.
+template <typename Build>
+void RegisterScreenTemplate(const std::string& path, Build build) {
+  platform::Assets::RegisterTemplate(path, [build](platform::SceneObject& root) { build(StretchedRoot(root)); });
+}
 
 inline platform::SceneObject& UiObject(std::string name, platform::SceneObject& parent, platform::Vec2 position,
                                        platform::Vec2 size) {

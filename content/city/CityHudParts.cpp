@@ -175,7 +175,7 @@ void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& h
   hud.expBar->SetFillAmount(0);
   hud.expText->object().transform().SetParent(&exp.transform(), false);
 
-  auto& battle = UiObject(std::string(kBattleHead), hudRoot, {0, 0}, {720, 1280});
+  auto& battle = UiObject(std::string(kBattleHead), hudRoot, {0, 0}, kScreenPanel);
   hud.uiBattle = battle;
   for (int32_t i = 0; i < 12; ++i) {
     auto& bullet = UiObject("gunBullet_" + std::to_string(i), battle, {200.0f + 12.0f * static_cast<float>(i), -420},
@@ -189,7 +189,7 @@ void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& h
     buff.object().SetActive(false);
     hud.potionBuffBoxes.emplace_back(buff);
   }
-  auto& tower = UiObject("uiTower", hudRoot, {0, 0}, {720, 1280});
+  auto& tower = UiObject("uiTower", hudRoot, {0, 0}, kScreenPanel);
   tower.SetActive(false);
   hud.uiTower = tower;
 
@@ -218,10 +218,10 @@ void MoveBattleButtonsIntoTheBattleHead(platform::SceneObject& hudRoot, game::In
 }
 
 void AddHudLayers(platform::SceneObject& hudRoot, game::InterfaceManager& hud) {
-  hud.uiLayer5 = UiObject("uiLayer5", hudRoot, {0, 0}, {720, 1280});
-  hud.uiLayer6 = UiObject("uiLayer6", hudRoot, {0, 0}, {720, 1280});
+  hud.uiLayer5 = UiObject("uiLayer5", hudRoot, {0, 0}, kScreenPanel);
+  hud.uiLayer6 = UiObject("uiLayer6", hudRoot, {0, 0}, kScreenPanel);
   // The cracked screen only shows; taps pass through it.
-  auto& glass = UiObject("brokenGlass", hudRoot, {0, 0}, {720, 1280});
+  auto& glass = UiObject("brokenGlass", hudRoot, {0, 0}, kScreenPanel);
   glass.Add<platform::Image>().pointerTarget = false;
   auto& group = glass.Add<platform::UiGroup>();
   group.blocksPointer = false;

@@ -26,8 +26,9 @@ void CityTapTargets::Add(SceneObject& canvas) {
     platform::Log::Errorf("city canvas: no new-account screen to place its confirm button on");
   }
   if (auto* daily = canvas.GetInChildren<game::DailyRewardViewHandler>(true); daily && daily->group) {
-    TappableButton(kDailyGet, *daily->group, *daily, [](auto& d) { d.GetReward(); }, {-100, -150});
-    TappableButton(kDailyClose, *daily->group, *daily, [](auto& d) { d.CloseButton(); }, {100, -150});
+    // Below the ladder's view, clear of its boxes.
+    TappableButton(kDailyGet, *daily->group, *daily, [](auto& d) { d.GetReward(); }, {-100, -400});
+    TappableButton(kDailyClose, *daily->group, *daily, [](auto& d) { d.CloseButton(); }, {100, -400});
   } else {
     platform::Log::Errorf("city canvas: no daily reward screen to place its buttons on");
   }
@@ -59,7 +60,7 @@ void CityTapTargets::Add(SceneObject& canvas) {
       TappableButton(kUndergroundOpen, hud->object(), *under, [](auto& u) { u.OpenMenuButton(); }, {-190, 290});
     else
       platform::Log::Errorf("city canvas: no underground screen for the HUD's underground button");
-    TappableButton(kSettingsClose, *settings->group, *settings, show(false), {300, -600});
+    TappableButton(kSettingsClose, *settings->group, *settings, show(false), {300, -520});
   } else {
     platform::Log::Errorf("city canvas: no settings screen or HUD for the settings button");
   }

@@ -16,6 +16,7 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/LoginRanking.h"
 #include "city/pvp/PvpContent.h"
+#include "city/screens/CanvasData.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TeammateViewHandler.h"
@@ -140,7 +141,7 @@ void BuildHud(SceneObject& root) {
   auto& hud = root.Add<game::InterfaceManager>();
   // The player's values (level, purse, experience) in one panel, which the
   // first tutorials keep hidden until they reveal it.
-  auto& values = UiObject(std::string(kPlayerValueGroup), root, {0, 0}, {720, 1280});
+  auto& values = UiObject(std::string(kPlayerValueGroup), root, {0, 0}, kScreenPanel);
   hud.levelText = UiLabel("levelText", values, {-300, 300}, {80, 40}, "1");
   hud.coinText = UiLabel("coinText", values, {-100, 300}, {160, 40}, "0");
   hud.diamondText = UiLabel("diamondText", values, {100, 300}, {160, 40}, "0");
@@ -149,7 +150,7 @@ void BuildHud(SceneObject& root) {
   hud.floorCountryName = UiLabel("floorCountryName", root, {0, 250}, {300, 40}, "");
   // The floor panel shows and hides the auto-call switch itself; its holder
   // stays hidden until the tutorial that reveals the switch.
-  auto& autoCallSwitch = UiObject(std::string(kAutoCallBossSwitch), root, {0, 0}, {720, 1280});
+  auto& autoCallSwitch = UiObject(std::string(kAutoCallBossSwitch), root, {0, 0}, kScreenPanel);
   hud.autoCallBossGroup = UiObject("autoCallBossGroup", autoCallSwitch, {300, -250}, {120, 60});
   hud.weaponTypeIcon = UiObject("weaponTypeIcon", root, {-300, -250}, {80, 80}).Add<platform::Image>();
   AddTalentButtons(root, hud);
@@ -260,7 +261,7 @@ void BuildHud(SceneObject& root) {
   // HUD): shown while one is open, a tap beside them closes them.
   auto& catcher = TappableButton(
       "emptyScreenButton", root, hud, [](game::InterfaceManager& h) { h.CloseTopUIInterface(); }, {0, 0});
-  catcher.Get<platform::UiRect>()->SetSize({720, 1280});
+  catcher.Get<platform::UiRect>()->SetSize(kScreenPanel);
   catcher.SetActive(false);
   hud.emptyScreenButton = catcher;
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
@@ -284,11 +285,11 @@ std::shared_ptr<const platform::AnimationControllerDef> LoadingCharacter() {
 }
 
 void PlaceLoadingOverlays(SceneObject& canvasObject) {
-  auto& node = Node(canvasObject, "LoadingView", {0, 0, 0});
+  auto& node = StretchedRoot(Node(canvasObject, "LoadingView", {0, 0, 0}));
   auto& loading = node.Add<game::LoadingViewHandler>();
   auto overlay = [&node](const char* name, platform::Ref<SceneObject>& group, platform::Ref<platform::Label>& text,
                          platform::Ref<platform::AnimationController>& character) {
-    auto& o = UiObject(name, node, {0, 0}, {720, 1280});
+    auto& o = UiObject(name, node, {0, 0}, kScreenPanel);
     o.Add<platform::Image>().SetColor({0, 0, 0, 0.8f});
     text = UiLabel("text", o, {0, -100}, {400, 40}, "");
     auto& figure = UiObject("character", o, {0, 50}, {160, 160});
@@ -308,7 +309,7 @@ void PlaceLoadingOverlays(SceneObject& canvasObject) {
 }  // namespace
 
 void BuildPopupMessages(SceneObject& parent) {
-  auto& root = UiObject("PopupMessage", parent, {0, 0}, {720, 1280});
+  auto& root = UiObject("PopupMessage", parent, {0, 0}, kScreenPanel);
   auto& popup = root.Add<game::PopupMessageHandler>();
   auto& mini = UiObject("miniGroup", root, {0, 200}, {600, 100});
   popup.miniGroup = mini;
@@ -357,7 +358,7 @@ void BuildCaptureMap(SceneObject& root) {
 
 void RegisterCityWorldTemplates() {
   RegisterCharacterTemplates();
-  platform::Assets::RegisterTemplate(kCityHudTemplate, BuildHud);
+  RegisterScreenTemplate(kCityHudTemplate, BuildHud);
   platform::Assets::RegisterTemplate(std::string(game::GameController::kCityFolder) +
                                          std::string(game::GameController::kCaptureMap),
                                      BuildCaptureMap);
@@ -378,7 +379,7 @@ void PlaceScreenTouchArea(SceneObject& canvasObject, game::CameraTPS& tps) {
     return;
   }
   // Under the battle head: it goes with it when the tower's head shows.
-  auto& area = UiObject("CameraTPS", *hud->uiBattle, {0, 0}, {720, 1280});
+  auto& area = UiObject("CameraTPS", *hud->uiBattle, {0, 0}, kScreenPanel);
   area.transform().SetSiblingIndex(0);
   auto& trigger = area.Add<platform::EventTrigger>();
   const platform::Ref<game::CameraTPS> ref(tps);
@@ -444,6 +445,8 @@ void PlaceCityWorld(SceneObject& root) {
   // The screens of the main road.
   auto& canvas = platform::UiCanvas::Create("CityCanvas");
   SceneObject& canvasObject = canvas.object();
+  // The screens are laid out for a screen 1137 pixels high and scale with its height.
+  canvasObject.Add<game::CanvasData>();
   if (auto hud = platform::Assets::LoadTemplate(kCityHudTemplate)) platform::Clone(*hud, &canvasObject.transform());
   // The popups and the top screens the scripted player visits: the reward
   // popup, the offline reward, the kill combo, the tower with its casino,
@@ -468,12 +471,12 @@ void PlaceCityWorld(SceneObject& root) {
   }
   Node(canvasObject, "LoginRanking", {0, 0, 0}).Add<LoginRanking>();
   BuildPopupMessages(canvasObject);
-  auto& setupObject = Node(canvasObject, "SetupNewAccount", {0, 0, 0});
+  auto& setupObject = StretchedRoot(Node(canvasObject, "SetupNewAccount", {0, 0, 0}));
   auto& setup = setupObject.Add<game::SetupNewAccountHandler>();
   setup.group = UiObject("group", setupObject, {0, 0}, {600, 400});
   setup.group->SetActive(false);
   setup.nameInputField = UiObject("nameInput", *setup.group, {0, 100}, {300, 50}).Add<platform::TextInput>();
-  auto& dailyObject = Node(canvasObject, "DailyReward", {0, 0, 0});
+  auto& dailyObject = StretchedRoot(Node(canvasObject, "DailyReward", {0, 0, 0}));
   auto& daily = dailyObject.Add<game::DailyRewardViewHandler>();
   daily.group = UiObject("group", dailyObject, {0, 0}, {600, 400});
   daily.group->SetActive(false);

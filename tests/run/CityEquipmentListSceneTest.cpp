@@ -1,7 +1,7 @@
 // The runner's city scene, nothing replaced: the equipment menu's list holds
 // more items than its window. The copied cells stand one below the other,
 // a cell below the window takes no tap, and a finger's drag of the list
-// brings it up so its level-up takes a tap.
+// brings it up so its level-up takes a tap and pops under it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MenuManager.h"
+#include "fx/UIClickEffect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UiRect.h"
@@ -93,6 +94,11 @@ TEST_F(CityEquipmentListScene, ACellBelowTheWindowIsDraggedIntoViewAndItsLevelUp
   ASSERT_TRUE(hands.Tap(levelUp));
   ASSERT_TRUE(FramesUntil([&] { return worn->data->getLevel() > level; }, 60));
   EXPECT_EQ(menu->currentView, 0) << "the drag tapped no tab";
+  // The tapped level-up popped and eases back to its size.
+  ASSERT_NE(levelUp->Get<game::UIClickEffect>(), nullptr);
+  EXPECT_GT(levelUp->transform().localScale().x, 1.05f);
+  Frames(20);
+  EXPECT_NEAR(levelUp->transform().localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace

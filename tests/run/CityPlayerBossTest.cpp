@@ -189,6 +189,9 @@ TEST_F(CityPlayerBoss, HeldByABossItWatchesTheShopsVideoOffers) {
   ASSERT_GE(offers, 1);
   for (int i = 0; i < 120 && Figure("videosWatched") < offers; ++i) Played(60);
   EXPECT_GE(Figure("videosWatched"), offers);
+  // Then it closes the shop: within ten seconds (the score exchanges on the
+  // way answer on the machine's time, so the frame varies with the load).
+  for (int i = 0; i < 10 && shop->isOpen(); ++i) Played(60);
   EXPECT_FALSE(shop->isOpen());
 }
 

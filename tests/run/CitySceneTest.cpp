@@ -162,7 +162,9 @@ TEST_F(CityScene, ThePoliceBoxTakesATapAndTheFightersCarryHpBars) {
   ASSERT_NE(city, nullptr);
   ASSERT_NE(battle, nullptr);
   ASSERT_NE(camera, nullptr);
-  // The new account confirmed: its screen away, the city loaded.
+  // The new account confirmed: its screen away, the city loaded past the
+  // tutorials (a running tutorial's layer takes every touch).
+  game::GameData::setLocalTutorialIndex(19);
   if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
     setup->group->SetActive(false);
   city->InitGame();

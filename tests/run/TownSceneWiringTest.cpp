@@ -21,11 +21,15 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RecycledList.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
+#include "shooter/base/EstateCell.h"
+#include "shooter/base/EstateController.h"
 #include "shooter/base/IAPShopScript.h"
 #include "shooter/base/NewShopScript.h"
 #include "shooter/base/ProfilePageScript.h"
@@ -158,6 +162,22 @@ TEST_F(TownSceneWiring, TheSkyTheDirectorsAndTheMapScreensPagesArePlacedAndOpenT
     ASSERT_TRUE(content::PlayerInput::PressButton(*tab));
     Frames(60);
     EXPECT_TRUE(c.page()->activeInHierarchy());
+    if (c.page() == &screen->profilePage->object()) {
+      // The profile's estates: a cell per building kind in view, with its count.
+      ASSERT_TRUE(screen->profilePage->controller && screen->profilePage->controller->myScroller);
+      const platform::RecycledList& estates = *screen->profilePage->controller->myScroller;
+      ASSERT_EQ(estates.numberOfCells(), 5);
+      ASSERT_EQ(estates.activeCells().size(), 5u);
+      for (const auto& cell : estates.activeCells()) {
+        auto* estate = cell.object->Get<game::EstateCell>();
+        ASSERT_NE(estate, nullptr);
+        EXPECT_TRUE(cell.object->activeInHierarchy());
+        EXPECT_EQ(estate->dataIndex, cell.dataIndex);
+        EXPECT_NE(estate->Word->text().find("\nx"), std::string::npos) << estate->Word->text();
+        const platform::Rect r = cell.object->Get<platform::UiRect>()->screenRect();
+        EXPECT_TRUE(platform::Mask::Shows(*estate, {r.x + r.width / 2, r.y + r.height / 2})) << cell.dataIndex;
+      }
+    }
     // Each page's own close button hides it.
     platform::SceneObject* close = content::PlayerInput::FindByPath(c.close);
     ASSERT_NE(close, nullptr);

@@ -259,7 +259,7 @@ void BuildStockScreen(game::TowerViewHandler& tower, SceneObject& ui) {
   h.coinText = Text("Coin", frame);
   h.profitText = Text("Profit", frame);
   for (int32_t i = 0; i < 2; ++i) h.stockAnimations[static_cast<size_t>(i)] = Ref<game::StockAnimationHandler>(BuildStock(frame, i));
-  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), {300, 560});
+  At(ButtonOf("Close", frame, h, [](auto& x) { x.CloseButton(); }), {300, 520});
   tower.stockViewHandler = Ref<game::StockViewHandler>(h);
   o.SetActive(false);
 }
@@ -353,10 +353,12 @@ void BuildSlotMachine(game::TowerViewHandler& tower, SceneObject& ui) {
 }  // namespace
 
 game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
-  SceneObject& root = SceneObject::Create("TowerView", &parent);
+  // The screen over the canvas; the building below stands in the tower
+  // camera's world and is tapped through its colliders.
+  SceneObject& root = StretchedRoot(SceneObject::Create("TowerView", &parent));
   auto& tower = root.Add<game::TowerViewHandler>();
   NameModelLayer(game::TowerViewHandler::kModelLayer);
-  SceneObject& view = SceneObject::Create("Group", &root);
+  SceneObject& view = StretchedRoot(SceneObject::Create("Group", &root));
   tower.group = Ref<SceneObject>(view);
 
   SceneObject& cameraObject = SceneObject::Create("TowerCamera", &view);
@@ -395,29 +397,29 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   tower.dayMaterial = std::make_shared<platform::Material>("Standard", "TowerDay");
   tower.nightMaterial = std::make_shared<platform::Material>("Standard", "TowerNight");
 
-  SceneObject& ui = UiObject("TowerUI", view, {0, 0}, {720, 1280});
+  SceneObject& ui = UiObject("TowerUI", view, {0, 0}, kScreenPanel);
   SceneObject& uiCamera = SceneObject::Create("UICamera", &ui);
   tower.uiCamera = Ref<platform::Camera>(uiCamera.Add<platform::Camera>());
   for (int32_t i = 0; i < 8; ++i) {
-    auto& text = UiLabel("Bonus_" + std::to_string(i), ui, {-300.0f + 80.0f * i, 600}, {80, 40}, "0 %");
+    auto& text = UiLabel("Bonus_" + std::to_string(i), ui, {-380.0f + 80.0f * i, 480}, {80, 40}, "0 %");
     tower.towerBonusTexts[static_cast<size_t>(i)] = Ref<platform::Label>(text);
     text.pointerTarget = true;  // a tap on a bonus shows its description
     Bind(text.object(), [towerRef, i] {
       if (towerRef) towerRef->PopupBonusDiscriptionButton(i);
     });
   }
-  At(ButtonOf("BuyFloor", ui, tower, [](auto& t) { t.PurchaseFloorButton(); }), {-200, -580});
-  At(ButtonOf("Close", ui, tower, [](auto& t) { t.CloseButton(); }), {300, 530});
+  At(ButtonOf("BuyFloor", ui, tower, [](auto& t) { t.PurchaseFloorButton(); }), {-200, -520});
+  At(ButtonOf("Close", ui, tower, [](auto& t) { t.CloseButton(); }), {300, 520});
   At(ButtonOf("CharacterInfo", ui, tower,
               [](auto& t) {
                 if (t.characterInfoHandler) t.characterInfoHandler->StartButton();
               }),
-     {200, -580});
+     {200, -520});
   At(ButtonOf("PurchaseChip", ui, tower,
               [](auto& t) {
                 if (t.purchaseChipHandler) t.purchaseChipHandler->StartButton();
               }),
-     {0, -580});
+     {0, -520});
   // The panels below lie over the tower's buttons and floors while open.
   BuildCreateRoom(tower, ui);
   BuildInfo(tower, ui);
@@ -425,7 +427,7 @@ game::TowerViewHandler& BuildTowerScreen(SceneObject& parent) {
   BuildTravel(tower, ui);
   // The stock screen opens from the underground too, while the tower view
   // is hidden, so it stands beside the view rather than in it.
-  BuildStockScreen(tower, UiObject("Overlay", root, {0, 0}, {720, 1280}));
+  BuildStockScreen(tower, UiObject("Overlay", root, {0, 0}, kScreenPanel));
   BuildSicBo(tower, ui);
   BuildSlotMachine(tower, ui);
   view.SetActive(false);

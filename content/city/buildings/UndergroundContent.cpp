@@ -48,9 +48,9 @@ game::UndergroundViewCreateRoomBoxData& RoomBox(std::string name, SceneObject& p
 }  // namespace
 
 game::UndergroundViewHandler& BuildUndergroundScreen(SceneObject& parent, game::TowerViewHandler* tower) {
-  SceneObject& root = UiObject("UndergroundView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("UndergroundView", parent, {0, 0}, kScreenPanel);
   auto& view = root.Add<game::UndergroundViewHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   view.group = Ref<SceneObject>(group);
   view.frame = Ref<platform::UiRect>(*UiObject("Frame", group, {0, 0}, {720, game::UndergroundViewHandler::kFrameHeight})
                                           .Get<platform::UiRect>());
@@ -135,9 +135,9 @@ game::UndergroundViewHandler& BuildUndergroundScreen(SceneObject& parent, game::
 }
 
 game::SpinDrawHandler& BuildSpinWheel(SceneObject& parent) {
-  SceneObject& root = UiObject("SpinWheel", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("SpinWheel", parent, {0, 0}, kScreenPanel);
   auto& wheel = root.Add<game::SpinDrawHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   wheel.group = Ref<SceneObject>(group);
   SceneObject& frame = UiObject("Frame", group, {0, 0}, {700, 1000});
   frame.Add<platform::Image>();
@@ -160,7 +160,7 @@ game::SpinDrawHandler& BuildSpinWheel(SceneObject& parent) {
   // The part a tutorial hides while it runs; never the screen itself, or
   // closing any tutorial would open the wheel.
   wheel.tutorialEnableGroup = Ref<SceneObject>(UiObject("TutorialGroup", group, {0, 0}, {400, 100}));
-  SceneObject& help = UiObject("Help", group, {0, 0}, {720, 1280});
+  SceneObject& help = UiObject("Help", group, {0, 0}, kScreenPanel);
   wheel.uiHelp = Ref<SceneObject>(help);
   wheel.uiHelpGroup = Ref<SceneObject>(UiObject("Content", help, {0, 0}, {600, 800}));
   help.Add<platform::Image>();  // the help page lies over the wheel
@@ -201,11 +201,11 @@ void RegisterBuildingsContent() {
           path, std::make_shared<platform::Sprite>(platform::Sprite{std::move(name), {200, 100}, nullptr}));
     }
   }
-  platform::Assets::RegisterTemplate(std::string(kTowerViewTemplate),
-                                     [](SceneObject& root) { BuildTowerScreen(root); });
-  platform::Assets::RegisterTemplate(std::string(kUndergroundViewTemplate),
-                                     [](SceneObject& root) { BuildUndergroundScreen(root); });
-  platform::Assets::RegisterTemplate(std::string(kSpinWheelTemplate), [](SceneObject& root) { BuildSpinWheel(root); });
+  RegisterScreenTemplate(std::string(kTowerViewTemplate),
+                         [](SceneObject& root) { BuildTowerScreen(root); });
+  RegisterScreenTemplate(std::string(kUndergroundViewTemplate),
+                         [](SceneObject& root) { BuildUndergroundScreen(root); });
+  RegisterScreenTemplate(std::string(kSpinWheelTemplate), [](SceneObject& root) { BuildSpinWheel(root); });
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "city/fx/CityFxContent.h"
 
+#include "UiBuild.h"
+
 #include <memory>
 #include <string>
 
@@ -57,6 +59,9 @@ SceneObject& Hidden(const char* name, SceneObject& parent) {
   o.SetActive(false);
   return o;
 }
+
+// A hidden part of a screen, over its whole parent.
+SceneObject& HiddenPanel(const char* name, SceneObject& parent) { return StretchedRoot(Hidden(name, parent)); }
 
 game::BaseBoxData& Cell(const char* name, SceneObject& parent) {
   auto& o = Hidden(name, parent);
@@ -255,17 +260,16 @@ platform::Button& Press(const char* name, SceneObject& parent, platform::Vec2 po
 CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
   CityBattleScreens out;
   // The screens lie over the whole canvas: their rectangles place from its centre.
-  if (!parent.Get<platform::UiRect>()) parent.Add<platform::UiRect>().SetStretch();
+  StretchedRoot(parent);
   {
-    auto& root = SceneObject::Create("DeadAnimation", &parent);
-    auto& h = root.Add<game::DeadAnimationHandler>();
-    auto& g = Hidden("group", root);
     // Over the whole screen, so the offer's buttons sit at its centre.
-    for (SceneObject* o : {&root, &g}) o->Add<platform::UiRect>().SetStretch();
+    auto& root = StretchedRoot(SceneObject::Create("DeadAnimation", &parent));
+    auto& h = root.Add<game::DeadAnimationHandler>();
+    auto& g = HiddenPanel("group", root);
     h.group = &g;
     h.canvasGroup = g.Add<platform::UiGroup>();
     h.block = Bar("block", g);
-    auto& dead = Hidden("deadGroup", g);
+    auto& dead = HiddenPanel("deadGroup", g);
     h.deadGroup = &dead;
     h.frame = Bar("frame", dead);
     h.titleText = Caption("titleText", dead);
@@ -288,9 +292,9 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
     out.dead = &h;
   }
   {
-    auto& root = SceneObject::Create("PopupReward", &parent);
+    auto& root = StretchedRoot(SceneObject::Create("PopupReward", &parent));
     auto& h = root.Add<game::PopupRewardHandler>();
-    auto& g = Hidden("group", root);
+    auto& g = HiddenPanel("group", root);
     h.group = &g;
     h.canvasGroup = g.Add<platform::UiGroup>();
     h.frame = Bar("frame", g);
@@ -317,9 +321,9 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
     out.bossReward = &h;
   }
   {
-    auto& root = SceneObject::Create("NextDayAnimation", &parent);
+    auto& root = StretchedRoot(SceneObject::Create("NextDayAnimation", &parent));
     auto& h = root.Add<game::NextDayAnimationHandler>();
-    auto& g = Hidden("group", root);
+    auto& g = HiddenPanel("group", root);
     h.group = &g;
     h.canvasGroup = g.Add<platform::UiGroup>();
     h.dayText = Caption("dayText", g);
@@ -341,9 +345,9 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
     out.nextDay = &h;
   }
   {
-    auto& root = SceneObject::Create("CityNameAnimation", &parent);
+    auto& root = StretchedRoot(SceneObject::Create("CityNameAnimation", &parent));
     auto& h = root.Add<game::CityNameAnimationHandler>();
-    auto& g = Hidden("group", root);
+    auto& g = HiddenPanel("group", root);
     h.group = &g;
     h.canvasGroup = g.Add<platform::UiGroup>();
     auto& name = SceneObject::Create("name", &g);
@@ -357,8 +361,8 @@ CityBattleScreens BuildCityBattleScreens(SceneObject& parent) {
 }
 
 void RegisterCityFxContent() {
-  platform::Assets::RegisterTemplate(ResourcePaths::kCityBattleScreens,
-                                     [](SceneObject& root) { BuildCityBattleScreens(root); });
+  RegisterScreenTemplate(ResourcePaths::kCityBattleScreens,
+                         [](SceneObject& root) { BuildCityBattleScreens(root); });
   // The layer the boss reward draws its boxes and item on.
   NameModelLayer(kBossRewardLayer);
   for (const char* name : kTalentEffects)

@@ -33,7 +33,7 @@ SceneObject& At(SceneObject& button, platform::Vec2 position) {
 // A panel's root over the whole screen, catching the taps meant for what
 // lies below it while it is open.
 SceneObject& Cover(SceneObject& root) {
-  root.Get<platform::UiRect>()->SetSize({720, 1280});
+  root.Get<platform::UiRect>()->SetSize(kScreenPanel);
   root.Add<platform::Image>();
   return root;
 }
@@ -41,7 +41,7 @@ SceneObject& Cover(SceneObject& root) {
 platform::Vec2 Cell(int32_t i, float top, float step = 150) {
   return {-270.0f + 180.0f * static_cast<float>(i % 4), top - step * static_cast<float>(i / 4)};
 }
-constexpr platform::Vec2 kCloseAt{300, 560};
+constexpr platform::Vec2 kCloseAt{300, 520};
 
 Ref<SceneObject> Group(std::string name, SceneObject& parent, bool shown = true) {
   SceneObject& o = Box(std::move(name), parent);
@@ -106,7 +106,7 @@ game::CaptureViewRankHandler& BuildCaptureRank(SceneObject& parent) {
   panel.disableColor = platform::Color(0.5f, 0.5f, 0.5f, 1);
   panel.yourFrameColor = platform::Color(1, 1, 0.4f, 1);
   At(ButtonOf("Close", group, panel, [](auto& p) { p.CloseButton(); }), kCloseAt);
-  At(ButtonOf("ChooseIcon", group, panel, [](auto& p) { p.StartSelectCharacterIconButton(); }), {-270, -560});
+  At(ButtonOf("ChooseIcon", group, panel, [](auto& p) { p.StartSelectCharacterIconButton(); }), {-270, -520});
   IconSelector(panel, root);
   At(ButtonOf("CloseIcon", *panel.selectCharacterIconGroup, panel, [](auto& p) { p.CloseSelectCharacterButton(); }),
      {300, 450});
@@ -140,7 +140,7 @@ game::CaptureViewBattleLogHandler& BuildBattleLog(SceneObject& parent, SceneObje
   log.defenderNameColor = platform::Color(0.3f, 0.6f, 1, 1);
   log.tips = Group("LogTips", tipsParent, false);
   At(ButtonOf("Close", group, log, [](auto& l) { l.CloseButton(); }), kCloseAt);
-  At(ButtonOf("Clear", group, log, [](auto& l) { l.ClearBattleLogButton(); }), {-270, 560});
+  At(ButtonOf("Clear", group, log, [](auto& l) { l.ClearBattleLogButton(); }), {-270, 520});
   root.SetActive(false);
   return log;
 }
@@ -244,9 +244,9 @@ game::CaptureViewTeamHandler& BuildTeam(SceneObject& parent) {
 }  // namespace
 
 game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
-  SceneObject& root = UiObject("CaptureView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("CaptureView", parent, {0, 0}, kScreenPanel);
   auto& map = root.Add<game::CaptureViewHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   map.group = Ref<SceneObject>(group);
   group.Add<platform::Image>();  // the open map lies over the HUD
   map.coinText = Text("Coin", group);
@@ -274,7 +274,7 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
     box.actionButtonDiamond = Ref<SceneObject>(At(ButtonOf("Diamond", o, box, [](auto& b) { b.ActionButton(); }), {0, -110}));
     map.boxes.emplace_back(box);
   }
-  SceneObject& panels = UiObject("Panels", root, {0, 0}, {720, 1280});
+  SceneObject& panels = UiObject("Panels", root, {0, 0}, kScreenPanel);
   map.battleLogHandler = Ref<game::CaptureViewBattleLogHandler>(BuildBattleLog(panels, group));
   map.defenderHandler = Ref<game::CaptureViewDefenderHandler>(BuildRoster(panels));
   map.teamHandler = Ref<game::CaptureViewTeamHandler>(BuildTeam(panels));
@@ -309,9 +309,9 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
 }
 
 game::CapturePvpResultHandler& BuildCapturePvpResult(SceneObject& parent) {
-  SceneObject& root = UiObject("CapturePvpResult", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("CapturePvpResult", parent, {0, 0}, kScreenPanel);
   auto& result = root.Add<game::CapturePvpResultHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   result.group = Ref<SceneObject>(group);
   SceneObject& frame = UiObject("Frame", group, {0, 0}, {600, 0});
   result.frame = Ref<platform::UiRect>(*frame.Get<platform::UiRect>());
@@ -332,9 +332,9 @@ game::CapturePvpResultHandler& BuildCapturePvpResult(SceneObject& parent) {
 }
 
 game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
-  SceneObject& root = UiObject("SettingView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("SettingView", parent, {0, 0}, kScreenPanel);
   auto& settings = root.Add<game::SettingViewHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   settings.group = Ref<SceneObject>(group);
   SceneObject& panelRoot = Cover(Box("Leaderboards", group));
   auto& panel = panelRoot.Add<game::SettingViewRankHandler>();
@@ -363,7 +363,7 @@ game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
   for (int32_t v = 0; v < 2; ++v) {
     SceneObject& b = ButtonOf("View_" + std::to_string(v), content, panel, [v](auto& p) { p.PressedViewButton(v); });
     panel.viewButtons.emplace_back(b.Add<platform::Image>());
-    At(b, {-180.0f + 360.0f * static_cast<float>(v), 560});
+    At(b, {-180.0f + 360.0f * static_cast<float>(v), 520});
   }
   for (int32_t s = 0; s < 4; ++s) {
     SceneObject& b = ButtonOf("Board_" + std::to_string(s), content, panel, [s](auto& p) { p.PressedSubViewButton(s); });
@@ -372,8 +372,8 @@ game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
   }
   panel.disableColor = platform::Color(0.5f, 0.5f, 0.5f, 1);
   panel.yourFrameColor = platform::Color(1, 1, 0.4f, 1);
-  At(ButtonOf("Close", content, panel, [](auto& p) { p.CloseButton(); }), {300, 600});
-  At(ButtonOf("ChooseIcon", content, panel, [](auto& p) { p.StartSelectCharacterIconButton(); }), {-270, -560});
+  At(ButtonOf("Close", content, panel, [](auto& p) { p.CloseButton(); }), {300, 520});
+  At(ButtonOf("ChooseIcon", content, panel, [](auto& p) { p.StartSelectCharacterIconButton(); }), {-270, -520});
   IconSelector(panel, panelRoot);
   At(ButtonOf("OpenLeaderboards", group, panel, [](auto& p) { p.StartButton(); }), {0, 0});
   settings.rankHandler = Ref<game::SettingViewRankHandler>(panel);
@@ -383,10 +383,10 @@ game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
 }
 
 void RegisterPvpContent() {
-  platform::Assets::RegisterTemplate(std::string(kCaptureViewTemplate), [](SceneObject& root) { BuildCaptureScreen(root); });
-  platform::Assets::RegisterTemplate(std::string(kCapturePvpResultTemplate),
-                                     [](SceneObject& root) { BuildCapturePvpResult(root); });
-  platform::Assets::RegisterTemplate(std::string(kSettingViewTemplate), [](SceneObject& root) { BuildSettingView(root); });
+  RegisterScreenTemplate(std::string(kCaptureViewTemplate), [](SceneObject& root) { BuildCaptureScreen(root); });
+  RegisterScreenTemplate(std::string(kCapturePvpResultTemplate),
+                         [](SceneObject& root) { BuildCapturePvpResult(root); });
+  RegisterScreenTemplate(std::string(kSettingViewTemplate), [](SceneObject& root) { BuildSettingView(root); });
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "city/screens/MenuViewGuninfoHandler.h"
 #include "city/world/HumanBodyNode.h"
 #include "data/ResourcePaths.h"
+#include "fx/UIClickEffect.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
@@ -31,7 +32,7 @@ using platform::Ref;
 using platform::SceneObject;
 
 SceneObject& Closed(std::string name, SceneObject& parent) {
-  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {720, 1280});
+  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, kScreenPanel);
   o.SetActive(false);
   return o;
 }
@@ -98,6 +99,8 @@ game::EquipmentBoxData& Cell(SceneObject& list, int index) {
   cell.viewButton = Ref<SceneObject>(TappableButton("View", o, cell, [](auto& c) { c.ViewButton(); }, {-250, 0}));
   cell.levelUpButton =
       Ref<SceneObject>(TappableButton("LevelUp", o, cell, [](auto& c) { c.LevelUpButton(); }, {250, 0}));
+  // The level-up sinks under a finger and pops on its tap (a paid level pops it too).
+  cell.levelUpButton->Add<game::UIClickEffect>();
   cell.equipButton = Ref<SceneObject>(TappableButton("Equip", o, cell, [](auto& c) { c.EquipButton(); }, {100, 0}));
   SceneObject& view2 = TappableButton(
       "View2", o, cell,
@@ -183,7 +186,7 @@ void GunInfo(SceneObject& group) {
 
 game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
   NameModelLayer(game::MenuViewDetailBoxData::kModelLayer);
-  SceneObject& root = UiObject("EquipmentMenu", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("EquipmentMenu", parent, {0, 0}, kScreenPanel);
   auto& menu = root.Add<game::MenuManager>();
   SceneObject& group = Closed("Group", root);
   menu.group = Ref<SceneObject>(group);
@@ -191,7 +194,7 @@ game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
   for (int32_t i = 0; i < 4; ++i) {
     // The tabs in a row above the list.
     SceneObject& tab = ButtonOf("Tab" + std::to_string(i), group, menu, [i](auto& m) { m.SwitchViewButton(i); });
-    tab.Get<platform::UiRect>()->SetAnchoredPosition({-270.0f + 180.0f * static_cast<float>(i), 500});
+    tab.Get<platform::UiRect>()->SetAnchoredPosition({-270.0f + 180.0f * static_cast<float>(i), 440});
     menu.viewButtons[static_cast<size_t>(i)] = Ref<platform::Image>(tab.Add<platform::Image>());
     menu.viewButtonGroups[static_cast<size_t>(i)] = Ref<platform::UiGroup>(tab.Add<platform::UiGroup>());
     if (i < 3) menu.viewLevelUpTips[static_cast<size_t>(i)] = Part("LevelUpTip", tab, false);
@@ -217,7 +220,7 @@ game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
   menu.detailBox = Ref<game::MenuViewDetailBoxData>(DetailBox(group));
   GunInfo(group);
   menu.closeButton =
-      Ref<SceneObject>(TappableButton("Close", group, menu, [](auto& m) { m.CloseMenuButton(); }, {300, 580}));
+      Ref<SceneObject>(TappableButton("Close", group, menu, [](auto& m) { m.CloseMenuButton(); }, {300, 520}));
   // The HUD button's tips.
   menu.levelUpTip = Part("HudLevelUpTip", root, false);
   menu.newTip = Part("HudNewTip", root, false);
@@ -225,7 +228,7 @@ game::MenuManager& BuildEquipmentMenu(SceneObject& parent) {
 }
 
 game::BuddyViewHandler& BuildBuddyView(SceneObject& parent) {
-  SceneObject& root = UiObject("BuddyView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("BuddyView", parent, {0, 0}, kScreenPanel);
   auto& screen = root.Add<game::BuddyViewHandler>();
   SceneObject& group = Closed("Group", root);
   screen.group = Ref<SceneObject>(group);
@@ -267,7 +270,7 @@ game::BuddyViewHandler& BuildBuddyView(SceneObject& parent) {
 }
 
 game::CarViewHandler& BuildCarView(SceneObject& parent) {
-  SceneObject& root = UiObject("CarView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("CarView", parent, {0, 0}, kScreenPanel);
   auto& screen = root.Add<game::CarViewHandler>();
   SceneObject& group = Closed("Group", root);
   screen.group = Ref<SceneObject>(group);
@@ -333,9 +336,9 @@ void RegisterCityScreenSprites() {
 void RegisterCatalogueScreensContent() {
   using platform::Assets;
   RegisterCityScreenSprites();
-  Assets::RegisterTemplate(std::string(kEquipmentMenuTemplate), [](SceneObject& r) { BuildEquipmentMenu(r); });
-  Assets::RegisterTemplate(std::string(kBuddyViewTemplate), [](SceneObject& r) { BuildBuddyView(r); });
-  Assets::RegisterTemplate(std::string(kCarViewTemplate), [](SceneObject& r) { BuildCarView(r); });
+  RegisterScreenTemplate(std::string(kEquipmentMenuTemplate), [](SceneObject& r) { BuildEquipmentMenu(r); });
+  RegisterScreenTemplate(std::string(kBuddyViewTemplate), [](SceneObject& r) { BuildBuddyView(r); });
+  RegisterScreenTemplate(std::string(kCarViewTemplate), [](SceneObject& r) { BuildCarView(r); });
 }
 
 }  // namespace content

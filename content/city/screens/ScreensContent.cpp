@@ -37,6 +37,7 @@
 #include "platform/ui/TextOutline.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiGroup.h"
 #include "tables/GameDatabase.h"
@@ -48,7 +49,7 @@ using platform::Ref;
 using platform::SceneObject;
 
 SceneObject& Hidden(std::string name, SceneObject& parent) {
-  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, {720, 1280});
+  SceneObject& o = UiObject(std::move(name), parent, {0, 0}, kScreenPanel);
   o.SetActive(false);
   return o;
 }
@@ -104,7 +105,7 @@ game::NoticeManager& BuildNoticeBar(SceneObject& parent) {
 }
 
 game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
-  SceneObject& root = UiObject("RewardPopup", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("RewardPopup", parent, {0, 0}, kScreenPanel);
   auto& popup = root.Add<game::TreasureBoxRewardHandler>();
   SceneObject& group = Hidden("Group", root);
   popup.group = Ref<SceneObject>(group);
@@ -136,7 +137,7 @@ game::TreasureBoxRewardHandler& BuildRewardPopup(SceneObject& parent) {
 }
 
 game::OfflineRewardHandler& BuildOfflineReward(SceneObject& parent) {
-  SceneObject& root = UiObject("OfflineReward", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("OfflineReward", parent, {0, 0}, kScreenPanel);
   auto& reward = root.Add<game::OfflineRewardHandler>();
   SceneObject& group = Hidden("Group", root);
   reward.group = Ref<SceneObject>(group);
@@ -155,7 +156,7 @@ game::OfflineRewardHandler& BuildOfflineReward(SceneObject& parent) {
 }
 
 game::VideoOfferHandler& BuildVideoOffer(SceneObject& parent) {
-  SceneObject& root = UiObject("VideoOffer", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("VideoOffer", parent, {0, 0}, kScreenPanel);
   auto& offer = root.Add<game::VideoOfferHandler>();
   SceneObject& group = Hidden("Group", root);
   offer.group = Ref<SceneObject>(group);
@@ -201,7 +202,7 @@ game::ComboHandler& BuildCombo(SceneObject& parent) {
 }
 
 game::PoliceRewardHandler& BuildPoliceReward(SceneObject& parent) {
-  SceneObject& root = UiObject("PoliceReward", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("PoliceReward", parent, {0, 0}, kScreenPanel);
   auto& popup = root.Add<game::PoliceRewardHandler>();
   SceneObject& group = Hidden("Group", root);
   popup.group = Ref<SceneObject>(group);
@@ -219,7 +220,7 @@ game::PoliceRewardHandler& BuildPoliceReward(SceneObject& parent) {
 }
 
 game::ShopViewHandler& BuildShopView(SceneObject& parent) {
-  SceneObject& root = UiObject("ShopView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("ShopView", parent, {0, 0}, kScreenPanel);
   auto& shop = root.Add<game::ShopViewHandler>();
   SceneObject& group = Hidden("Group", root);
   shop.group = Ref<SceneObject>(group);
@@ -241,7 +242,7 @@ game::ShopViewHandler& BuildShopView(SceneObject& parent) {
 }
 
 game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
-  SceneObject& root = UiObject("TeammateView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("TeammateView", parent, {0, 0}, kScreenPanel);
   auto& screen = root.Add<game::TeammateViewHandler>();
   NameModelLayer(game::TeammateViewDetailData::kModelLayer);
   SceneObject& group = Hidden("Group", root);
@@ -315,6 +316,8 @@ void BuildDailyRewardParts(game::DailyRewardViewHandler& daily) {
   daily.normalDayColor = platform::Color::white();
   daily.specialDayColor = platform::Color::yellow();
   SceneObject& view = UiObject("scrollRect", frame, {0, -40}, {600, 640});
+  // The ladder is clipped to its view: the rows scrolled out take no taps.
+  view.Add<platform::Mask>();
   auto& scroll = view.Add<platform::ScrollView>();
   scroll.horizontal = false;
   // Four boxes a row, 160 high.
@@ -399,7 +402,7 @@ void BuildSetupNewAccountParts(game::SetupNewAccountHandler& setup) {
 }
 
 game::MapViewHandler& BuildMapView(SceneObject& parent) {
-  SceneObject& root = UiObject("MapView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("MapView", parent, {0, 0}, kScreenPanel);
   auto& map = root.Add<game::MapViewHandler>();
   SceneObject& group = Hidden("Group", root);
   map.group = Ref<SceneObject>(group);
@@ -426,7 +429,7 @@ game::MapViewHandler& BuildMapView(SceneObject& parent) {
 }
 
 game::BossStageAnimationHandler& BuildBossStageBanner(SceneObject& parent) {
-  SceneObject& root = UiObject("BossStageBanner", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("BossStageBanner", parent, {0, 0}, kScreenPanel);
   auto& banner = root.Add<game::BossStageAnimationHandler>();
   SceneObject& group = Hidden("Group", root);
   banner.group = Ref<SceneObject>(group);
@@ -443,16 +446,16 @@ game::BossStageAnimationHandler& BuildBossStageBanner(SceneObject& parent) {
 void RegisterCityScreensContent() {
   using platform::Assets;
   RegisterCatalogueScreensContent();
-  Assets::RegisterTemplate(std::string(kNoticeBarTemplate), [](SceneObject& r) { BuildNoticeBar(r); });
-  Assets::RegisterTemplate(std::string(kRewardPopupTemplate), [](SceneObject& r) { BuildRewardPopup(r); });
-  Assets::RegisterTemplate(std::string(kOfflineRewardTemplate), [](SceneObject& r) { BuildOfflineReward(r); });
-  Assets::RegisterTemplate(std::string(kVideoOfferTemplate), [](SceneObject& r) { BuildVideoOffer(r); });
-  Assets::RegisterTemplate(std::string(kComboTemplate), [](SceneObject& r) { BuildCombo(r); });
-  Assets::RegisterTemplate(std::string(kPoliceRewardTemplate), [](SceneObject& r) { BuildPoliceReward(r); });
-  Assets::RegisterTemplate(std::string(kShopViewTemplate), [](SceneObject& r) { BuildShopView(r); });
-  Assets::RegisterTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
-  Assets::RegisterTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
-  Assets::RegisterTemplate(std::string(kBossStageBannerTemplate), [](SceneObject& r) { BuildBossStageBanner(r); });
+  RegisterScreenTemplate(std::string(kNoticeBarTemplate), [](SceneObject& r) { BuildNoticeBar(r); });
+  RegisterScreenTemplate(std::string(kRewardPopupTemplate), [](SceneObject& r) { BuildRewardPopup(r); });
+  RegisterScreenTemplate(std::string(kOfflineRewardTemplate), [](SceneObject& r) { BuildOfflineReward(r); });
+  RegisterScreenTemplate(std::string(kVideoOfferTemplate), [](SceneObject& r) { BuildVideoOffer(r); });
+  RegisterScreenTemplate(std::string(kComboTemplate), [](SceneObject& r) { BuildCombo(r); });
+  RegisterScreenTemplate(std::string(kPoliceRewardTemplate), [](SceneObject& r) { BuildPoliceReward(r); });
+  RegisterScreenTemplate(std::string(kShopViewTemplate), [](SceneObject& r) { BuildShopView(r); });
+  RegisterScreenTemplate(std::string(kTeammateViewTemplate), [](SceneObject& r) { BuildTeammateView(r); });
+  RegisterScreenTemplate(std::string(kMapViewTemplate), [](SceneObject& r) { BuildMapView(r); });
+  RegisterScreenTemplate(std::string(kBossStageBannerTemplate), [](SceneObject& r) { BuildBossStageBanner(r); });
   RegisterTalentViewContent();
   RegisterTutorialContent();
 }

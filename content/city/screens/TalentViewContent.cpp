@@ -21,9 +21,9 @@ constexpr int32_t kListBoxes = 16;
 }  // namespace
 
 game::TalentViewHandler& BuildTalentView(SceneObject& parent) {
-  SceneObject& root = UiObject("TalentView", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("TalentView", parent, {0, 0}, kScreenPanel);
   auto& screen = root.Add<game::TalentViewHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   group.SetActive(false);
   screen.group = Ref<SceneObject>(group);
   screen.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
@@ -78,13 +78,13 @@ game::TalentViewHandler& BuildTalentView(SceneObject& parent) {
   screen.description = Text("Description", detail);
   screen.talentIcon = Picture("TypeIcon", detail);
   // In the top corner, clear of the talent list, which grows over the middle.
-  SceneObject& close = TappableButton("Close", group, screen, [](auto& s) { s.CloseMenuButton(); }, {300, 580});
+  SceneObject& close = TappableButton("Close", group, screen, [](auto& s) { s.CloseMenuButton(); }, {300, 520});
   screen.closeButton = Ref<platform::Button>(*close.Get<platform::Button>());
   return screen;
 }
 
 void RegisterTalentViewContent() {
-  platform::Assets::RegisterTemplate(std::string(kTalentViewTemplate), [](SceneObject& r) { BuildTalentView(r); });
+  RegisterScreenTemplate(std::string(kTalentViewTemplate), [](SceneObject& r) { BuildTalentView(r); });
 }
 
 }  // namespace content

@@ -42,11 +42,11 @@ game::AnimatorHandler& Animator(SceneObject& o, const char* name, std::initializ
 }  // namespace
 
 game::TutorialManager& BuildTutorial(SceneObject& parent) {
-  SceneObject& root = UiObject("Tutorial", parent, {0, 0}, {720, 1280});
+  SceneObject& root = UiObject("Tutorial", parent, {0, 0}, kScreenPanel);
   auto& tutorial = root.Add<game::TutorialManager>();
   // The layer dims the screen and takes every touch while a tutorial runs,
   // so only its next buttons move the game on.
-  SceneObject& group = UiObject("Group", root, {0, 0}, {720, 1280});
+  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
   group.Add<platform::Image>().SetColor({0, 0, 0, 0.5f});
   group.SetActive(false);
   tutorial.group = Ref<SceneObject>(group);
@@ -135,7 +135,7 @@ void FillTutorialMasks(game::TutorialManager& tutorial, SceneObject& hudRoot) {
 }
 
 void RegisterTutorialContent() {
-  platform::Assets::RegisterTemplate(std::string(kTutorialTemplate), [](SceneObject& r) { BuildTutorial(r); });
+  RegisterScreenTemplate(std::string(kTutorialTemplate), [](SceneObject& r) { BuildTutorial(r); });
 }
 
 }  // namespace content

@@ -19,6 +19,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RecycledList.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/ScrollView.h"
 #include "profile/UserCity.h"
@@ -38,6 +40,8 @@
 #include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityInfoPageScript.h"
 #include "shooter/base/BaseRoomContent.h"
+#include "shooter/base/EstateCell.h"
+#include "shooter/base/EstateController.h"
 #include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillIconInfo.h"
@@ -307,6 +311,28 @@ void BuildProfilePage(SceneObject& page, game::ProfilePageScript& p) {
   p.Income = line("Income");
   p.Coins = line("Coins");
   p.Gems = line("Gems");
+  // The estates: a cell per building kind with how many the player owns, in
+  // a horizontal list of copies of the hidden cell below.
+  auto& estates = UiObject("Estates", panel, {0, -260}, {800, 70});
+  estates.Add<platform::Mask>();
+  auto& scroller = estates.Add<platform::RecycledList>();
+  scroller.direction = platform::ListDirection::Horizontal;
+  scroller.SetSpacing(10);
+  auto& controller = estates.Add<game::EstateController>();
+  controller.myScroller = scroller;
+  auto& tpl = UiObject("EstateCell", panel, {0, -260}, {150, 70});
+  auto& cell = tpl.Add<game::EstateCell>();
+  auto& icon = UiObject("Icon", tpl, {-45, 0}, {60, 60});
+  auto& kinds = icon.Add<game::SpriteChooser>();
+  kinds.theImage = icon.Add<platform::Image>();
+  kinds.item.clear();
+  for (const char* kind : {"Estate_Casino", "Estate_Hotel", "Estate_Weed", "Estate_Salon", "Estate_Landscape"})
+    kinds.item.push_back(std::make_shared<platform::Sprite>(platform::Sprite{kind, {60, 60}, nullptr}));
+  cell.Icon = kinds;
+  cell.Word = UiLabel("Word", tpl, {30, 0}, {90, 70}, "", 18);
+  tpl.SetActive(false);
+  controller.Cell = cell;
+  p.controller = controller;
 }
 
 // The skill tree: the page tabs, a grid of skill balls copied from a hidden
