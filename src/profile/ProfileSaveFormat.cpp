@@ -300,7 +300,9 @@ class GraphReader {
   template <size_t Rest>
   void Field(std::string& v) {
     std::string_view raw = TextBytes(Rest);
-    if (Utf8Text::IsValid(raw)) {
+    if (raw.empty()) {
+      v.clear();  // most texts of a save: no library call
+    } else if (Utf8Text::IsValid(raw)) {
       v.assign(raw);  // into the field's own buffer: no allocation for short texts
     } else {
       v = Utf8Text::Sanitize(raw);
@@ -313,7 +315,7 @@ class GraphReader {
     if (count < 0 || static_cast<size_t>(count) > (Remaining() - Rest) / kMinEntryBytes) {
       throw SaveFormatError("save data: map count out of range");
     }
-    map->clear();
+    if (!map->empty() || map->HasFreePlaces()) map->clear();  // a record's own new map is empty
     map->reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
       int32_t key = Take<int32_t>();
@@ -324,7 +326,7 @@ class GraphReader {
         record = NewRecord<R>();
         Record(*record);
       }
-      if (!map->emplace(key, std::move(record)).second) throw SaveFormatError("save data: a key twice in one map");
+      if (!map->AddLast(key, std::move(record))) throw SaveFormatError("save data: a key twice in one map");
     }
     Need(Rest);
   }

@@ -23,7 +23,8 @@ constexpr std::string_view kProfileKey = GameKey::GameSettingKey::StaticHelper_U
 // unreadable save counts as no profile).
 std::shared_ptr<UserProfile> LoadFrom(const std::string& address) {
   try {
-    if (!platform::SaveStore::Exists(address)) return nullptr;
+    // No existence check first: a missing file is a failed read, one file
+    // system call fewer on every start.
     platform::BytesResult read = platform::SaveStore::Read(address);
     if (!read) return nullptr;
     return ProfileStore::ByteArrayToUserProfile(read.bytes);
