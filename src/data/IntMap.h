@@ -378,9 +378,10 @@ class DuplicateKeyError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-// A new empty map: in this thread's open record arena (a load), else on the heap.
+// A new empty map: in this thread's open record arena (a load), else on the
+// heap. Inline, as NewRecord.
 template <class T>
-std::shared_ptr<IntMap<T>> NewIntMap() {
+[[gnu::always_inline]] inline std::shared_ptr<IntMap<T>> NewIntMap() {
   if (RecordArena* arena = RecordArena::Current()) {
     return std::allocate_shared<IntMap<T>>(RecordArenaAllocator<IntMap<T>>(arena));
   }

@@ -126,8 +126,10 @@ class RecordStorage {
 };
 
 // A new default record: in this thread's open arena, else on the heap.
+// Inline: a call hands the pointer back through memory in two halves, and
+// the caller's move reads it as one, which stalls on every record of a load.
 template <class R>
-std::shared_ptr<R> NewRecord() {
+[[gnu::always_inline]] inline std::shared_ptr<R> NewRecord() {
   if (RecordArena* arena = RecordArena::Current()) return std::allocate_shared<R>(RecordArenaAllocator<R>(arena));
   return std::make_shared<R>();
 }

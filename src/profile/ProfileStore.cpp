@@ -122,7 +122,8 @@ void ProfileStore::SaveUserProfile_Locally() {
 
 bool ProfileStore::LoadUserProfile_Locally() {
   const std::string password = platform::Settings::saveGameKey();
-  const std::string folder = SaveFilePath();
+  // SaveFilePath's folder; a read does not make it (the first save does).
+  const std::string folder = platform::App::persistentDataPathAsSet() + "/";
   const std::string main = SaveAddress(folder, kMainSaveFile, password);
   lastLoadSource = LoadSource::None;
   if (auto profile = LoadFrom(main)) {

@@ -68,7 +68,7 @@ bool OnlyTheProfileHolds(const std::shared_ptr<IntMap<T>>& stored, const std::sh
 // A stored row that the live map may take over as it is: held by its map
 // alone, and with nothing a fresh row would not have.
 template <class T>
-bool Movable(const std::shared_ptr<T>& row) {
+[[gnu::always_inline]] inline bool Movable(const std::shared_ptr<T>& row) {
   return row.use_count() == 1 && !row->getCompressed() && !row->hasEnvelope();
 }
 
