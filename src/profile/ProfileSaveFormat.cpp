@@ -197,7 +197,9 @@ class GraphWriter {
 // checked again, so no field is read past the end.
 class GraphReader {
  public:
-  explicit GraphReader(std::span<const uint8_t> bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  explicit GraphReader(std::span<const uint8_t> bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {
+    ids_.reserve(64);  // a played profile's owned weapons and vehicles, without regrowth
+  }
 
   template <class R>
   void Record(R& r) {
@@ -331,7 +333,8 @@ class GraphReader {
     Need(Rest);
   }
 
-  std::shared_ptr<UserWeapon> Shared() {
+  // Inline for the reason NewRecord is.
+  [[gnu::always_inline]] std::shared_ptr<UserWeapon> Shared() {
     int32_t id = Take<int32_t>();
     if (id >= 0 && static_cast<size_t>(id) < ids_.size()) return ids_[static_cast<size_t>(id)];
     if (id < 0 || static_cast<size_t>(id) != ids_.size()) throw SaveFormatError("save data: bad object id");
