@@ -102,10 +102,12 @@ void FileAnalytics::CustomEvent(std::string_view name, const AnalyticsData& data
       fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
       if (fd_ < 0) break;
     }
-    ok = ::write(fd_, line.data(), line.size()) == ssize_t(line.size());
+    ssize_t written = ::write(fd_, line.data(), line.size());
+    ok = written == ssize_t(line.size());
     if (!ok) {
-      ::close(fd_);  // a broken file: opened anew for the second try
+      ::close(fd_);  // a broken file: opened anew for the next try
       fd_ = -1;
+      if (written > 0) break;  // part of the line is out: not written twice
     }
   }
   if (!ok && !warned_) {
