@@ -27,6 +27,7 @@
 #include "platform/testing/TempFolder.h"
 #include "profile/FPSData.h"
 #include "profile/GameData.h"
+#include "profile/StageAnalyticsManager.h"
 #include "profile/UserProfile.h"
 #include "rules/EquipmentGeneratorManager.h"
 #include "rules/StaticHelper.h"
@@ -321,5 +322,12 @@ void BM_SavedProfileLiveStateOnly(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SavedProfileLiveStateOnly)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
+
+// The analytics event that every live-state build sends.
+void BM_BasicDataEvent(benchmark::State& state) {
+  SavedWorld world;
+  for (auto _ : state) StageAnalyticsManager::UserBasicDataEvent();
+}
+BENCHMARK(BM_BasicDataEvent)->MinTime(bench::MinTime(0.2))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

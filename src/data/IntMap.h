@@ -101,7 +101,7 @@ class IntMap {
   using const_iterator = Iter<true>;
 
   IntMap() = default;
-  IntMap(const IntMap& other) : places_(other.places_), freed_(other.freed_) {
+  IntMap(const IntMap& other) : holes_(other.holes_ ? std::make_unique<Holes>(*other.holes_) : nullptr) {
     reserve(other.size_);
     for (const value_type& e : other) PushBack(e.first, e.second);
   }
@@ -185,13 +185,15 @@ class IntMap {
   }
   iterator erase(const_iterator pos) {
     size_t index = static_cast<size_t>(pos.p_ - data_);
-    if (freed_.empty()) {
+    if (!HasFreePlaces()) {
       // Every place up to size() is taken: the places are the positions.
-      places_.resize(size_);
-      for (size_t i = 0; i < places_.size(); ++i) places_[i] = static_cast<int32_t>(i);
+      if (!holes_) holes_ = std::make_unique<Holes>();
+      holes_->places.resize(size_);
+      for (size_t i = 0; i < holes_->places.size(); ++i) holes_->places[i] = static_cast<int32_t>(i);
     }
-    freed_.push_back(places_[index]);
-    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(index));
+    std::vector<int32_t>& places = holes_->places;
+    holes_->freed.push_back(places[index]);
+    places.erase(places.begin() + static_cast<std::ptrdiff_t>(index));
     std::move(data_ + index + 1, data_ + size_, data_ + index);
     data_[--size_].~value_type();
     if (slots_ != nullptr) Reindex(size_);
@@ -207,8 +209,7 @@ class IntMap {
     std::destroy(data_, data_ + size_);
     size_ = 0;
     if (slots_ != nullptr) std::memset(slots_, 0, (slotMask_ + 1) * sizeof(uint32_t));
-    places_.clear();
-    freed_.clear();
+    holes_.reset();
   }
   void swap(IntMap& other) noexcept {
     std::swap(data_, other.data_);
@@ -216,12 +217,27 @@ class IntMap {
     std::swap(capacity_, other.capacity_);
     std::swap(slots_, other.slots_);
     std::swap(slotMask_, other.slotMask_);
-    places_.swap(other.places_);
-    freed_.swap(other.freed_);
+    holes_.swap(other.holes_);
   }
 
   // True while a removal left a place that the next added key takes.
-  bool HasFreePlaces() const { return !freed_.empty(); }
+  bool HasFreePlaces() const { return holes_ != nullptr && !holes_->freed.empty(); }
+
+  // Adds a key that is not yet there as the last entry, as emplace would;
+  // false (and nothing added) when the key is there. For a reader filling a
+  // map it reserved room for: that room (entries and index) is used without
+  // the checks emplace makes, which a load makes thousands of.
+  bool AddLast(int32_t key, std::shared_ptr<T>&& value) {
+    if (size_ == capacity_ || HasFreePlaces() || (slots_ == nullptr && size_ >= kLinear) ||
+        (slots_ != nullptr && slotCount(size_ + 1) > slotMask_ + 1)) [[unlikely]] {
+      return Add(key, std::move(value)).second;
+    }
+    if (Find(key) != size_) return false;
+    ::new (static_cast<void*>(data_ + size_)) value_type(key, std::move(value));
+    if (slots_ != nullptr) Slot(key, size_);
+    ++size_;
+    return true;
+  }
 
  private:
   // Up to this many entries a lookup reads the keys in turn.
@@ -249,13 +265,15 @@ class IntMap {
   std::pair<iterator, bool> Add(int32_t key, V&& value) {
     size_t i = Find(key);
     if (i != size_) return {iterator(data_ + i), false};
-    if (freed_.empty()) return {PushBack(key, std::forward<V>(value)), true};
-    int32_t place = freed_.back();
-    freed_.pop_back();
-    auto at = std::lower_bound(places_.begin(), places_.end(), place);
-    size_t index = static_cast<size_t>(at - places_.begin());
-    places_.insert(at, place);
-    if (freed_.empty()) places_.clear();  // no holes left: places are positions again
+    if (!HasFreePlaces()) return {PushBack(key, std::forward<V>(value)), true};
+    std::vector<int32_t>& places = holes_->places;
+    std::vector<int32_t>& freed = holes_->freed;
+    int32_t place = freed.back();
+    freed.pop_back();
+    auto at = std::lower_bound(places.begin(), places.end(), place);
+    size_t index = static_cast<size_t>(at - places.begin());
+    places.insert(at, place);
+    if (freed.empty()) holes_.reset();  // no holes left: places are positions again
     return {InsertAt(index, key, std::forward<V>(value)), true};
   }
 
@@ -334,10 +352,7 @@ class IntMap {
     capacity_ = std::exchange(other.capacity_, 0);
     slots_ = std::exchange(other.slots_, nullptr);
     slotMask_ = std::exchange(other.slotMask_, 0);
-    places_ = std::move(other.places_);
-    freed_ = std::move(other.freed_);
-    other.places_.clear();
-    other.freed_.clear();
+    holes_ = std::move(other.holes_);
   }
 
   using Storage = RecordStorage;
@@ -348,9 +363,13 @@ class IntMap {
   uint32_t* slots_ = nullptr;  // position + 1 of each entry; 0 is a free slot
   uint32_t slotMask_ = 0;
   // While places are free: the place of each entry, in walk order, and the
-  // freed places, last freed at the back. Both empty otherwise.
-  std::vector<int32_t> places_;
-  std::vector<int32_t> freed_;
+  // freed places, last freed at the back. None otherwise (most maps never
+  // lose an entry, and a load makes hundreds of maps).
+  struct Holes {
+    std::vector<int32_t> places;
+    std::vector<int32_t> freed;
+  };
+  std::unique_ptr<Holes> holes_;
 };
 
 // A key that occurs twice where a map is filled from data or copied.
@@ -359,9 +378,10 @@ class DuplicateKeyError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-// A new empty map: in this thread's open record arena (a load), else on the heap.
+// A new empty map: in this thread's open record arena (a load), else on the
+// heap. Inline, as NewRecord.
 template <class T>
-std::shared_ptr<IntMap<T>> NewIntMap() {
+[[gnu::always_inline]] inline std::shared_ptr<IntMap<T>> NewIntMap() {
   if (RecordArena* arena = RecordArena::Current()) {
     return std::allocate_shared<IntMap<T>>(RecordArenaAllocator<IntMap<T>>(arena));
   }

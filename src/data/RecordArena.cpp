@@ -89,19 +89,12 @@ void RecordArena::AddBlock(size_t atLeast) {
   end_ = static_cast<std::byte*>(raw) + size;
 }
 
-void* RecordArena::Allocate(size_t bytes, size_t align) {
-  auto aligned = [&] {
-    auto at = reinterpret_cast<uintptr_t>(cursor_);
-    return reinterpret_cast<std::byte*>((at + align - 1) & ~(uintptr_t{align} - 1));
-  };
-  std::byte* p = cursor_ == nullptr ? nullptr : aligned();
-  if (p == nullptr || p + bytes > end_) {
-    AddBlock(bytes + align);
-    p = aligned();
-  }
-  cursor_ = p + bytes;
+void* RecordArena::AllocateInNewBlock(size_t bytes, size_t align) {
+  AddBlock(bytes + align);
+  auto at = (reinterpret_cast<uintptr_t>(cursor_) + align - 1) & ~(uintptr_t{align} - 1);
+  cursor_ = reinterpret_cast<std::byte*>(at + bytes);
   ++handedOut_;
-  return p;
+  return reinterpret_cast<std::byte*>(at);
 }
 
 void RecordArena::Release() {

@@ -35,7 +35,16 @@ class RecordArena {
   // The arena of this thread's open scope, or null.
   static RecordArena* Current() { return current_; }
 
-  void* Allocate(size_t bytes, size_t align);
+  // Inline: a load takes a couple of thousand of these.
+  void* Allocate(size_t bytes, size_t align) {
+    auto at = (reinterpret_cast<uintptr_t>(cursor_) + align - 1) & ~(uintptr_t{align} - 1);
+    if (cursor_ == nullptr || at + bytes > reinterpret_cast<uintptr_t>(end_)) [[unlikely]] {
+      return AllocateInNewBlock(bytes, align);
+    }
+    cursor_ = reinterpret_cast<std::byte*>(at + bytes);
+    ++handedOut_;
+    return reinterpret_cast<std::byte*>(at);
+  }
   // One object made in this arena is gone.
   void Release();
 
@@ -46,6 +55,7 @@ class RecordArena {
   RecordArena();
   ~RecordArena();
   void AddBlock(size_t atLeast);
+  void* AllocateInNewBlock(size_t bytes, size_t align);
   void CloseScope();
 
   static inline thread_local RecordArena* current_ = nullptr;
@@ -116,8 +126,10 @@ class RecordStorage {
 };
 
 // A new default record: in this thread's open arena, else on the heap.
+// Inline: a call hands the pointer back through memory in two halves, and
+// the caller's move reads it as one, which stalls on every record of a load.
 template <class R>
-std::shared_ptr<R> NewRecord() {
+[[gnu::always_inline]] inline std::shared_ptr<R> NewRecord() {
   if (RecordArena* arena = RecordArena::Current()) return std::allocate_shared<R>(RecordArenaAllocator<R>(arena));
   return std::make_shared<R>();
 }

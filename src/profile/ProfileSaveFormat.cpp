@@ -197,7 +197,9 @@ class GraphWriter {
 // checked again, so no field is read past the end.
 class GraphReader {
  public:
-  explicit GraphReader(std::span<const uint8_t> bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  explicit GraphReader(std::span<const uint8_t> bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {
+    ids_.reserve(64);  // a played profile's owned weapons and vehicles, without regrowth
+  }
 
   template <class R>
   void Record(R& r) {
@@ -300,7 +302,9 @@ class GraphReader {
   template <size_t Rest>
   void Field(std::string& v) {
     std::string_view raw = TextBytes(Rest);
-    if (Utf8Text::IsValid(raw)) {
+    if (raw.empty()) {
+      v.clear();  // most texts of a save: no library call
+    } else if (Utf8Text::IsValid(raw)) {
       v.assign(raw);  // into the field's own buffer: no allocation for short texts
     } else {
       v = Utf8Text::Sanitize(raw);
@@ -313,7 +317,7 @@ class GraphReader {
     if (count < 0 || static_cast<size_t>(count) > (Remaining() - Rest) / kMinEntryBytes) {
       throw SaveFormatError("save data: map count out of range");
     }
-    map->clear();
+    if (!map->empty() || map->HasFreePlaces()) map->clear();  // a record's own new map is empty
     map->reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
       int32_t key = Take<int32_t>();
@@ -324,12 +328,13 @@ class GraphReader {
         record = NewRecord<R>();
         Record(*record);
       }
-      if (!map->emplace(key, std::move(record)).second) throw SaveFormatError("save data: a key twice in one map");
+      if (!map->AddLast(key, std::move(record))) throw SaveFormatError("save data: a key twice in one map");
     }
     Need(Rest);
   }
 
-  std::shared_ptr<UserWeapon> Shared() {
+  // Inline for the reason NewRecord is.
+  [[gnu::always_inline]] std::shared_ptr<UserWeapon> Shared() {
     int32_t id = Take<int32_t>();
     if (id >= 0 && static_cast<size_t>(id) < ids_.size()) return ids_[static_cast<size_t>(id)];
     if (id < 0 || static_cast<size_t>(id) != ids_.size()) throw SaveFormatError("save data: bad object id");

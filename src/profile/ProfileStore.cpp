@@ -24,7 +24,8 @@ constexpr std::string_view kProfileKey = GameKey::GameSettingKey::StaticHelper_U
 // unreadable save counts as no profile).
 std::shared_ptr<UserProfile> LoadFrom(const std::string& address) {
   try {
-    if (!platform::SaveStore::Exists(address)) return nullptr;
+    // No existence check first: a missing file is a failed read, one file
+    // system call fewer on every start.
     platform::BytesResult read = platform::SaveStore::Read(address);
     if (!read) return nullptr;
     return ProfileStore::ByteArrayToUserProfile(read.bytes);
@@ -134,7 +135,8 @@ void ProfileStore::SaveUserProfile_Locally() {
 
 bool ProfileStore::LoadUserProfile_Locally() {
   const std::string password = platform::Settings::saveGameKey();
-  const std::string folder = SaveFilePath();
+  // SaveFilePath's folder; a read does not make it (the first save does).
+  const std::string folder = platform::App::persistentDataPathAsSet() + "/";
   const std::string main = SaveAddress(folder, kMainSaveFile, password);
   lastLoadSource = LoadSource::None;
   if (auto profile = LoadFrom(main)) {

@@ -68,7 +68,7 @@ bool OnlyTheProfileHolds(const std::shared_ptr<IntMap<T>>& stored, const std::sh
 // A stored row that the live map may take over as it is: held by its map
 // alone, and with nothing a fresh row would not have.
 template <class T>
-bool Movable(const std::shared_ptr<T>& row) {
+[[gnu::always_inline]] inline bool Movable(const std::shared_ptr<T>& row) {
   return row.use_count() == 1 && !row->getCompressed() && !row->hasEnvelope();
 }
 
@@ -78,6 +78,13 @@ std::shared_ptr<IntMap<UserItemEquipment>> CopyEquipment(const std::shared_ptr<I
                                                          const std::shared_ptr<IntMap<UserItemEquipment>>& live) {
   const IntMap<UserItemEquipment>& stored = *storedMap;
   bool mayMove = OnlyTheProfileHolds(storedMap, live);
+  // Every row moving over under its own id, in the stored order: the map
+  // made below would be the stored one.
+  if (mayMove && !stored.HasFreePlaces() && std::all_of(stored.begin(), stored.end(), [](const auto& entry) {
+        return entry.second && entry.second->getId() == entry.first && Movable(entry.second);
+      })) {
+    return storedMap;
+  }
   auto map = NewIntMap<UserItemEquipment>();
   map->reserve(stored.size());
   for (const auto& [key, row] : stored) {
@@ -113,15 +120,54 @@ void TakeFields(T& to, T& from) {
       T::Fields());
 }
 
+// True when the stored map already is the map the build would make: its
+// keys are the ids `eachId` gives, in that order, each row under its own id
+// and free to move, no removal whose place a new row would take, and
+// nothing but the profile holds the map.
+template <class T, class EachId>
+bool StoredMapServes(const std::shared_ptr<IntMap<T>>& storedMap, EachId eachId) {
+  const IntMap<T>& stored = *storedMap;
+  if (storedMap.use_count() != 1 || stored.HasFreePlaces()) return false;
+  size_t at = 0;
+  bool same = true;
+  eachId([&](int32_t id) {
+    if (!same) return;
+    if (at == stored.size()) {
+      same = false;
+      return;
+    }
+    const auto& [key, row] = *stored.nth(at++);
+    same = key == id && row && row->getId() == id && Movable(row);
+  });
+  return same && at == stored.size();
+}
+
 // Makes the live map: for each id that `eachId` gives, in that order, the
 // row `init` makes, with the stored row of that id laid over it by `copy`.
 // Where that stored row can move over (Movable, and its map is the
 // profile's alone) the live map takes it, after giving it those values;
-// else a new row. The result is the one the copying build gives, the same
-// stored rows are dropped with the same log lines, in the same order.
+// else a new row. Where every row moves over in the stored order, the
+// stored map itself becomes the live one. The result is the one the copying
+// build gives, the same stored rows are dropped with the same log lines, in
+// the same order. `live` is let go first, so that a profile built before is
+// again the only holder of its map.
 template <class T, class EachId, class Init, class Copy>
-void Build(IntMap<T>& live, const std::shared_ptr<IntMap<T>>& storedMap, EachId eachId, Init init, Copy copy,
-           std::string_view mapName) {
+void Build(std::shared_ptr<IntMap<T>>& live, const std::shared_ptr<IntMap<T>>& storedMap, size_t reserve,
+           EachId eachId, Init init, Copy copy, std::string_view mapName) {
+  live.reset();
+  auto takeOver = [&](T& row, int32_t id) {
+    T values;
+    init(values, id);
+    copy(values, row);
+    TakeFields(row, values);
+  };
+  if (StoredMapServes(storedMap, eachId)) {
+    for (const auto& [id, row] : *storedMap) takeOver(*row, id);
+    live = storedMap;
+    return;
+  }
+  live = NewIntMap<T>();
+  live->reserve(reserve);
   const IntMap<T>& stored = *storedMap;
   // Rows under keys other than their ids, or twice the same id, go the
   // copying way, which settles them in the stored order.
@@ -131,9 +177,9 @@ void Build(IntMap<T>& live, const std::shared_ptr<IntMap<T>>& storedMap, EachId 
     eachId([&](int32_t id) {
       auto row = NewRecord<T>();
       init(*row, id);
-      live.emplace(id, std::move(row));
+      live->emplace(id, std::move(row));
     });
-    Overlay(live, stored, mapName, copy);
+    Overlay(*live, stored, mapName, copy);
     return;
   }
   bool mayMove = storedMap.use_count() == 1;
@@ -141,20 +187,17 @@ void Build(IntMap<T>& live, const std::shared_ptr<IntMap<T>>& storedMap, EachId 
     auto it = stored.find(id);
     const std::shared_ptr<T>* from = it != stored.end() && it->second ? &it->second : nullptr;
     if (from != nullptr && mayMove && Movable(*from)) {
-      T values;
-      init(values, id);
-      copy(values, **from);
-      TakeFields(**from, values);
-      live.emplace(id, *from);
+      takeOver(**from, id);
+      live->emplace(id, *from);
       return;
     }
     auto row = NewRecord<T>();
     init(*row, id);
     if (from != nullptr) copy(*row, **from);
-    live.emplace(id, std::move(row));
+    live->emplace(id, std::move(row));
   });
   for (const auto& [key, row] : stored) {
-    if (row && !live.contains(row->getId())) {
+    if (row && !live->contains(row->getId())) {
       Debug::LogError(std::string(mapName) + ": a stored row with id " + std::to_string(row->getId()) +
                       " has no place in this release and is dropped");
     }
@@ -175,12 +218,9 @@ inline auto Range(int32_t count) {
 }
 
 void BuildValues(UserProfile& up) {
-  auto map = NewIntMap<UserValue>();
-  GameData::localValueMap = map;
-  map->reserve(14);
   static constexpr int64_t kInitial[14] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 10, 0};
   Build(
-      *map, up.getUserValue(), Range(14),
+      GameData::localValueMap, up.getUserValue(), 14, Range(14),
       [](UserValue& row, int32_t id) {
         row.setId(id);
         row.setStringValue(id == static_cast<int32_t>(ValueType::Coin)
@@ -188,15 +228,12 @@ void BuildValues(UserProfile& up) {
                                : SpecialValue::IntValueToString(static_cast<int32_t>(kInitial[id])));
       },
       [](UserValue& to, const UserValue& from) { to.setStringValue(from.getStringValue()); }, "userValue");
-  up.setUserValue(map);
+  up.setUserValue(GameData::localValueMap);
 }
 
 void BuildBuddies(UserProfile& up) {
-  auto map = NewIntMap<UserBuddy>();
-  GameData::localBuddyMap = map;
-  map->reserve(GameDatabase::buddyMap.size());
   Build(
-      *map, up.getUserBuddyMap(), TableIds(GameDatabase::buddyMap),
+      GameData::localBuddyMap, up.getUserBuddyMap(), GameDatabase::buddyMap.size(), TableIds(GameDatabase::buddyMap),
       [](UserBuddy& b, int32_t id) {
         b.setId(id);
         b.setLevel(1);
@@ -213,7 +250,7 @@ void BuildBuddies(UserProfile& up) {
         to.setIsNew(from.getIsNew());
       },
       "userBuddyMap");
-  up.setUserBuddyMap(map);
+  up.setUserBuddyMap(GameData::localBuddyMap);
 }
 
 void InitSetting(UserSetting& row, int32_t id, int32_t intValue) {
@@ -222,21 +259,15 @@ void InitSetting(UserSetting& row, int32_t id, int32_t intValue) {
 }
 
 void BuildTeammates(UserProfile& up) {
-  auto map = NewIntMap<UserSetting>();
-  GameData::localCurrentTeammateMap = map;
-  map->reserve(4);
   Build(
-      *map, up.getUserCurrentTeammateMap(), Range(4), [](UserSetting& row, int32_t id) { InitSetting(row, id, -1); },
-      CopySettingInt, "userCurrentTeammateMap");
-  up.setUserCurrentTeammateMap(map);
+      GameData::localCurrentTeammateMap, up.getUserCurrentTeammateMap(), 4, Range(4),
+      [](UserSetting& row, int32_t id) { InitSetting(row, id, -1); }, CopySettingInt, "userCurrentTeammateMap");
+  up.setUserCurrentTeammateMap(GameData::localCurrentTeammateMap);
 }
 
 void BuildCars(UserProfile& up) {
-  auto map = NewIntMap<UserUnlockItem>();
-  GameData::localCarMap = map;
-  map->reserve(GameDatabase::carMap.size());
   Build(
-      *map, up.getUserCarMap(), TableIds(GameDatabase::carMap),
+      GameData::localCarMap, up.getUserCarMap(), GameDatabase::carMap.size(), TableIds(GameDatabase::carMap),
       [](UserUnlockItem& car, int32_t id) {
         car.setId(id);
         car.setLevel(1);
@@ -252,17 +283,14 @@ void BuildCars(UserProfile& up) {
         to.setIsNew(from.getIsNew());
       },
       "userCarMap");
-  up.setUserCarMap(map);
+  up.setUserCarMap(GameData::localCarMap);
 }
 
 void BuildTalentSlots(UserProfile& up) {
-  auto map = NewIntMap<UserSetting>();
-  GameData::localCurrentTalentIndexMap = map;
-  map->reserve(3);
   Build(
-      *map, up.getUserCurrentTalentIndexMap(), Range(3), [](UserSetting& row, int32_t id) { InitSetting(row, id, id); },
-      CopySettingInt, "userCurrentTalentIndexMap");
-  up.setUserCurrentTalentIndexMap(map);
+      GameData::localCurrentTalentIndexMap, up.getUserCurrentTalentIndexMap(), 3, Range(3),
+      [](UserSetting& row, int32_t id) { InitSetting(row, id, id); }, CopySettingInt, "userCurrentTalentIndexMap");
+  up.setUserCurrentTalentIndexMap(GameData::localCurrentTalentIndexMap);
 }
 
 constexpr int32_t kUndergroundFloors = 100;
@@ -348,11 +376,14 @@ bool RoomMapReusable(const std::shared_ptr<IntMap<UserUnlockItem>>& rooms) {
 void TakeOverFloor(int32_t id, UserUnderground& floor) {
   const auto& storedRooms = floor.getUserRoomMap();
   if (RoomMapReusable(storedRooms)) {
+    // InitRoom, then CopyRoom, onto a fresh row leaves the stored room's item,
+    // count, level and open state, its id (the key; checked) and a fresh
+    // row's other fields.
+    static const UserUnlockItem kFresh;
     for (auto& [r, room] : *storedRooms) {
-      UserUnlockItem values;
-      InitRoom(values, id, r);
-      CopyRoom(values, *room);
-      TakeFields(*room, values);
+      room->setId(r);
+      room->setAssignId(kFresh.getAssignId());
+      room->setIsNew(kFresh.getIsNew());
     }
     return;
   }
@@ -422,13 +453,10 @@ void BuildUnderground(UserProfile& up) {
 }
 
 void BuildPotionTimes(UserProfile& up) {
-  auto map = NewIntMap<UserSetting>();
-  GameData::localBonusPotionTimeMap = map;
-  map->reserve(GameDatabase::itemDatabase.size());
   Build(
-      *map, up.getUserBonusPotionTime(), TableIds(GameDatabase::itemDatabase),
+      GameData::localBonusPotionTimeMap, up.getUserBonusPotionTime(), GameDatabase::itemDatabase.size(), TableIds(GameDatabase::itemDatabase),
       [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); }, CopySettingInt, "userBonusPotionTime");
-  up.setUserBonusPotionTime(map);
+  up.setUserBonusPotionTime(GameData::localBonusPotionTimeMap);
 }
 
 void BuildShopOffers(UserProfile& up) {
@@ -477,11 +505,8 @@ void BuildStocks(UserProfile& up) {
 }
 
 void BuildTower(UserProfile& up) {
-  auto map = NewIntMap<UserUnlockItem>();
-  GameData::localTowerMap = map;
-  map->reserve(20);
   Build(
-      *map, up.getUserTowerMap(), Range(20),
+      GameData::localTowerMap, up.getUserTowerMap(), 20, Range(20),
       [](UserUnlockItem& floor, int32_t id) {
         floor.setId(id);
         floor.setItemId(-1);
@@ -498,17 +523,14 @@ void BuildTower(UserProfile& up) {
         to.setAssignId(from.getAssignId());
       },
       "userTowerMap");
-  up.setUserTowerMap(map);
+  up.setUserTowerMap(GameData::localTowerMap);
 }
 
 void BuildCounting(UserProfile& up) {
-  auto map = NewIntMap<UserSetting>();
-  GameData::localCountingMap = map;
-  map->reserve(10);
   Build(
-      *map, up.getUserCountingMap(), Range(10), [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); },
+      GameData::localCountingMap, up.getUserCountingMap(), 10, Range(10), [](UserSetting& row, int32_t id) { InitSetting(row, id, 0); },
       [](UserSetting& to, const UserSetting& from) { to.setLongValue(from.getLongValue()); }, "userCountingMap");
-  up.setUserCountingMap(map);
+  up.setUserCountingMap(GameData::localCountingMap);
 }
 
 void BuildPlayerInfo(UserProfile& up) {
@@ -604,17 +626,14 @@ void BuildCaptureLocations(UserProfile& up) {
 }
 
 void BuildTalents(UserProfile& up) {
-  auto map = NewIntMap<UserUnlockItem>();
-  GameData::localTalentMap = map;
-  map->reserve(GameDatabase::talentMap.size());
   Build(
-      *map, up.getUserTalentMap(), Range(static_cast<int32_t>(GameDatabase::talentMap.size())),
+      GameData::localTalentMap, up.getUserTalentMap(), GameDatabase::talentMap.size(), Range(static_cast<int32_t>(GameDatabase::talentMap.size())),
       [](UserUnlockItem& talent, int32_t id) {
         talent.setId(id);
         talent.setIsNew(id > 2);
       },
       [](UserUnlockItem& to, const UserUnlockItem& from) { to.setIsNew(from.getIsNew()); }, "userTalentMap");
-  up.setUserTalentMap(map);
+  up.setUserTalentMap(GameData::localTalentMap);
 }
 
 const char* KindName(EquipmentType type) {

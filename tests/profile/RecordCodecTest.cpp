@@ -407,7 +407,8 @@ TEST(IntMapLookup, StrictLookupNamesTheMapAndKey) {
   }
 }
 
-// Seeded random adds, sets and removals against a plain model of the place
+// Seeded random adds (emplace, insert_or_assign, operator[], AddLast into
+// reserved room or not), sets and removals against a plain model of the place
 // rules (entries ordered by place; a removal frees its place, an add takes
 // the last freed one, else the next): the same walk and the same lookups
 // after every step, from empty maps to ones past the size where lookups go
@@ -429,9 +430,12 @@ TEST(IntMapLookup, MatchesAModelOfThePlaceRulesThroughGrowthAndRemovals) {
     auto at = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.second == key; });
     if (random() % 100 < (growing ? 70u : 30u)) {
       bool added = false;
-      switch (random() % 3) {
+      // Room made ahead, as a reader does before AddLast.
+      if (random() % 8 == 0) map.reserve(map.size() + random() % 12);
+      switch (random() % 4) {
         case 0: added = map.emplace(key, value(key)).second; break;
         case 1: added = map.insert_or_assign(key, value(key)).second; break;
+        case 2: added = map.AddLast(key, value(key)); break;
         default: {
           bool had = map.contains(key);
           map[key] = value(key);

@@ -21,6 +21,8 @@ const std::string& App::persistentDataPath() {
   return DataPath();
 }
 
+const std::string& App::persistentDataPathAsSet() { return DataPath(); }
+
 void App::SetPersistentDataPath(const std::string& path) { DataPath() = path; }
 
 void App::OpenUrl(const std::string& url) {

@@ -33,6 +33,8 @@ struct App {
   }
   // The persistent data folder; created on first use.
   static const std::string& persistentDataPath();
+  // The same path, without making the folder (for a check that it changed).
+  static const std::string& persistentDataPathAsSet();
   static void SetPersistentDataPath(const std::string& path);
   // Logs the address; nothing is opened headless.
   static void OpenUrl(const std::string& url);

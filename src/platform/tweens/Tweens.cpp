@@ -48,8 +48,9 @@ struct TweenCold {
   std::vector<SeqItem> items;               // sequences
 };
 
-// The per-frame record, packed: the fast step reads its first 100 bytes.
-struct TweenData {
+// The per-frame record, packed: the fast step reads the first 112 bytes, two
+// cache lines of an aligned record.
+struct alignas(64) TweenData {
   uint32_t generation = 1;
   bool alive = false;
   bool started = false;
@@ -64,15 +65,15 @@ struct TweenData {
   Ease ease = Ease::Default;
   LoopType loopType = LoopType::Restart;
   uint8_t fast = 0;          // the frame's fast step: see PickStep
-  int64_t createdFrame = 0;
+  Ease curve = Ease::Linear; // the curve easeFn computes
   ObjectId target;           // the component written to
   double elapsed = 0, delay = 0, invDuration = 0;
   double endRun = 0;         // run time of the last play's end (infinity: endless)
-  Vec4 from, to;
-  Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
   double slackInv = 0;       // Time::kDueSlack * invDuration
-  Ease curve = Ease::Linear; // the curve easeFn computes
+  Vec4 from, to;
   ObjectId owner;            // its object (or the bound object)
+  int64_t createdFrame = 0;
+  Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
   double duration = 0;
   int32_t plays = 1;
   bool fromSet = false;
@@ -198,6 +199,7 @@ void Release(uint32_t index) {
   TweenData& d = s.slots[index];
   if (!d.alive) return;
   d.alive = false;
+  d.fast = 0;
   d.generation++;
   if (d.generation == 0) d.generation = 1;
   d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;
@@ -350,11 +352,14 @@ bool WritesCallUserCode(Kind k) {
 bool WritesCallUserCode(Kind k);
 
 // How the frame steps a tween that runs on and ends in a later frame: 0 the
-// full Advance (callbacks, delays, sequences, user setters), 1 Sample and
-// Write, 2..4 a whole-vector transform move inline (local, world, scale).
+// full Advance (callbacks, delays, sequences, user setters) or no step at
+// all (ended, paused, driven by its sequence), 1 Sample and Write, 2..4 a
+// whole-vector transform move inline (local, world, scale). Made again
+// whenever one of the things it depends on changes, so the frame's loop
+// checks this one byte.
 void PickStep(TweenData& d) {
-  if (!d.started || d.hasUpdate || WritesCallUserCode(d.kind) || d.kind == Kind::Delay ||
-      d.kind == Kind::Sequence || !d.target) {
+  if (!d.alive || d.paused || d.inSequence || !d.started || d.hasUpdate || WritesCallUserCode(d.kind) ||
+      d.kind == Kind::Delay || d.kind == Kind::Sequence || !d.target) {
     d.fast = 0;
   } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::LocalPosition) {
     d.fast = 2;
@@ -400,9 +405,23 @@ double TotalLength(const TweenData& d) {
 // from staying in registers.
 [[gnu::always_inline]] inline float EasedFraction(const TweenData& d, double run) {
   double x = run * d.invDuration;
-  double k = std::floor(x + d.slackInv);
-  float t = float(std::clamp(x - k, 0.0, 1.0));
-  if (d.loopType == LoopType::PingPong && (int64_t(k) & 1)) t = 1.0f - t;
+  double y = x + d.slackInv;
+  // floor(y), through a conversion where that is exact (a running tween's
+  // plays so far: positive and far below 2^52), and the plays as a whole number.
+  int64_t plays;
+  double k;
+  if (y > 0 && y < 4503599627370496.0) [[likely]] {
+    plays = int64_t(y);
+    k = double(plays);
+  } else {
+    k = std::floor(y);
+    plays = d.loopType == LoopType::PingPong ? int64_t(k) : 0;  // read for ping-pong only, as before
+  }
+  // std::clamp's comparisons, in the form that compiles to min and max.
+  double f = x - k;
+  f = f < 0.0 ? 0.0 : f;
+  float t = float(1.0 < f ? 1.0 : f);
+  if (d.loopType == LoopType::PingPong && (plays & 1)) t = 1.0f - t;
   switch (d.curve) {
     case Ease::Linear: return t;
     case Ease::InQuad: return t * t;
@@ -569,7 +588,10 @@ void PauseWhere(Pred pred, bool paused) {
   State& s = S();
   for (uint32_t i : s.order) {
     TweenData& d = s.slots[i];
-    if (d.alive && pred(d)) d.paused = paused;
+    if (d.alive && pred(d)) {
+      d.paused = paused;
+      PickStep(d);
+    }
   }
 }
 
@@ -693,6 +715,7 @@ TweenSequence& AddItem(TweenSequence& seq, TweenId seqId, double at, Tween item,
   double start = append ? s->duration : std::max(0.0, at);
   if (c) {
     c->inSequence = true;
+    PickStep(*c);
     double end = start + TotalLength(*c);
     s->cold->items.push_back({item.id(), start, false, nullptr});
     s->duration = std::max(s->duration, end);
@@ -920,11 +943,11 @@ void Tweens::Update() {
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = order[i];
     TweenData& d = blocks[index >> kBits][index & kMask];
-    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
-    double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Fast path for the common step: a running engine-target tween with no
-    // callback to run and no end in this frame.
+    // callback to run and no end in this frame (fast is set for live,
+    // started, unpaused tweens only, so none made in this frame).
     if (d.fast) [[likely]] {
+      double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
       Object* target = registry.Resolve(d.target);
@@ -947,6 +970,8 @@ void Tweens::Update() {
         continue;
       }
     }
+    if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
+    double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     Advance({index, d.generation}, elapsed);
     order = s.order.data();
     blocks = s.slots.blocks();
@@ -961,6 +986,7 @@ void Tweens::Clear() {
   s.slots.ForEach([](TweenData& d) {
     if (d.alive) {
       d.alive = false;
+      d.fast = 0;
       d.generation++;
     }
     d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;

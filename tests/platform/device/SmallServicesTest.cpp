@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -175,6 +176,34 @@ TEST(Analytics, EventsAppendAsJsonLinesInTheDataFolder) {
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[1].name, "CityBuildingDataEvent");
   EXPECT_EQ(events[1].data[0].first, "CityB:3 - 12");
+}
+
+// The file stays open between events; a data folder set to another path
+// gets the next events in a file of its own.
+TEST(Analytics, EventsFollowTheDataFolderToANewPath) {
+  TempFolder first, second;
+  App::SetPersistentDataPath(first.path());
+  Clock::UseManual(DateTime(2026, 1, 2, 3, 4, 5));
+  auto analytics = std::make_shared<FileAnalytics>();
+  Analytics::Use(analytics);
+  auto lines = [](const std::string& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  };
+  Analytics::CustomEvent("One", {{"n", int32_t(1)}});
+  Analytics::CustomEvent("Two", {{"n", int32_t(2)}});
+  App::SetPersistentDataPath(second.path());
+  Analytics::CustomEvent("Three", {{"n", int32_t(3)}});
+  EXPECT_EQ(lines(first.File("analytics.jsonl")).size(), 2u);
+  auto moved = lines(second.File("analytics.jsonl"));
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0], R"({"time":"2026-01-02T03:04:05","event":"Three","data":{"n":3}})");
+  App::SetPersistentDataPath(first.path());
+  Analytics::CustomEvent("Four", {{"n", int32_t(4)}});
+  EXPECT_EQ(lines(first.File("analytics.jsonl")).back(),
+            R"({"time":"2026-01-02T03:04:05","event":"Four","data":{"n":4}})");
 }
 
 TEST(Achievements, KeepsFlags) {

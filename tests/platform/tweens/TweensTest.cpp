@@ -498,15 +498,27 @@ TEST_F(TweensTest, TheFastStepGivesTheFullStepsNumbersOnEveryCurve) {
     auto& mover = SceneObject::Create("mover");
     mover.transform().SetLocalPosition(from);
     Vec3 value{};
-    Tweens::MoveLocal(mover.transform(), to, 0.7f).SetEase(ease).SetLoops(Tween::kEndless, LoopType::PingPong);
+    Tweens::MoveLocal(mover.transform(), to, 0.7f)
+        .SetEase(ease)
+        .SetLoops(Tween::kEndless, LoopType::PingPong)
+        .SetId(7);
     Tweens::Value(from, to, 0.7f, [&](Vec3 v) { value = v; })
         .SetEase(ease)
-        .SetLoops(Tween::kEndless, LoopType::PingPong);
+        .SetLoops(Tween::kEndless, LoopType::PingPong)
+        .SetId(7);
     const float steps[] = {1.0f / 60, 1.0f / 30, 0.013f, 0.2f, 1.0f / 60};
+    Vec3 held{};
     for (int frame = 0; frame < 200; ++frame) {
+      // A pause in the middle holds both; after it both go on alike.
+      if (frame == 90) Tweens::Pause(7);
+      if (frame == 100) Tweens::Resume(7);
       Engine::Step(steps[frame % 5]);
       if (frame == 0) continue;  // both start this frame
       Vec3 p = mover.transform().localPosition();
+      if (frame == 89) held = p;
+      if (frame >= 90 && frame < 100) {
+        ASSERT_TRUE(p.x == held.x && p.y == held.y && p.z == held.z) << Easing::Name(ease) << " paused";
+      }
       ASSERT_TRUE(p.x == value.x && p.y == value.y && p.z == value.z)
           << Easing::Name(ease) << " frame " << frame << ": " << p.x << " " << value.x;
     }

@@ -739,12 +739,19 @@ TEST_F(GameDataBuild, MovedAndCopiedRowsGiveTheSameLiveState) {
     }
     const UserUnderground* storedFloor = At(*profile->getUserUndergroundMap(), 7, "underground").get();
     const UserUnlockItem* storedTalent = profile->getUserTalentMap()->begin()->second.get();
+    // Maps whose every row moves over in order serve as the live maps themselves.
+    const void* storedTalents = profile->getUserTalentMap().get();
+    const void* storedGuns = profile->getUserGunMap().get();
+    const void* storedCounting = profile->getUserCountingMap().get();
     StaticHelper::UpdateUserProfile(profile);
     platform::Random::Seed(99);
     platform::Log::Clear();
     GameData::LoadSave();
     EXPECT_TRUE(LoggedError("userCountingMap: a stored row with id 500"));
     EXPECT_EQ(GameData::localTalentMap->begin()->second.get() == storedTalent, !holdEveryRow);
+    EXPECT_EQ(GameData::localTalentMap.get() == storedTalents, !holdEveryRow);
+    EXPECT_EQ(GameData::localGunMap.get() == storedGuns, !holdEveryRow);
+    EXPECT_NE(GameData::localCountingMap.get(), storedCounting);  // a dropped row: a map anew
     EXPECT_EQ(GameData::localTalentMap->begin()->second->getLevel(), 1);
     EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getIntValue(), 0);
     EXPECT_EQ(At(*GameData::localCountingMap, 2, "counting")->getLongValue(), 123456);
