@@ -1027,12 +1027,20 @@ void CityPlayer::LeaveScreens() {
     if (SceneObject* close = BotView::ButtonNamed(map->group.get(), "Close")) hands_.Tap(close);
 }
 
-bool CityPlayer::WornLevelAffordable(int32_t tab) {
+bool CityPlayer::WornLevelAffordable(int32_t tab) const {
   auto item = WornItem(tab);
   if (!item) return false;
   const int32_t level = item->getLevel();
-  return level < game::Formula::getEquipmentMaxLevel(item->getQuality()) &&
-         CoinsSpare(game::Formula::getUpEquipmentLevelCoinCount(level));
+  if (level >= game::Formula::getEquipmentMaxLevel(item->getQuality())) return false;
+  const int64_t price = game::Formula::getUpEquipmentLevelCoinCount(level);
+  // Held by a boss below its highest floor (the items back at level 1 after
+  // a travel), the savings for floors and cars wait: the levels come first.
+  return HeldBelowTop() ? game::GameData::HasEnoughCoin(price) : CoinsSpare(price);
+}
+
+bool CityPlayer::HeldBelowTop() const {
+  const int32_t floor = game::GameData::currentFloor();
+  return bossLost_ && lossFloor_ == floor && floor < highestFloor_;
 }
 
 bool CityPlayer::ScrollToward(const game::MenuManager& menu, platform::SceneObject* button) {
@@ -2338,12 +2346,15 @@ BotTask CityPlayer::TravelTask() {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     return tower && tower->travelHandler && Shown(tower->travelHandler->group);
   };
+  // The ground floor, dragged back into view first once the tower has
+  // grown past the camera's view.
   t.Add(Try(
       [this] {
         game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-        if (tower && tower->groundTower && hands_.ready()) TapFloor(*tower->groundTower, true);
+        if (!tower || !tower->groundTower || !hands_.ready() || hands_.swiping()) return;
+        if (!DragToFloor(*tower->groundTower)) TapFloor(*tower->groundTower, true);
       },
-      panelOpen, 3));
+      panelOpen, 10));
   t.Add(TapUntil(
       [panelOpen] {
         game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();

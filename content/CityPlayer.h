@@ -207,7 +207,9 @@ class CityPlayer : public WorldPlayer {
   // Drags the equipment list towards a cell's button it clips; false when
   // the button is within the list's window or no drag could start.
   bool ScrollToward(const game::MenuManager& menu, platform::SceneObject* button);
-  static bool WornLevelAffordable(int32_t tab);
+  bool WornLevelAffordable(int32_t tab) const;
+  // A boss holds the player on a floor below its highest (after a travel).
+  bool HeldBelowTop() const;
 
   BotHands hands_;
   GoalPlanner planner_;
