@@ -2301,6 +2301,7 @@ BotTask CityPlayer::TalentTask() {
 
 bool CityPlayer::TravelWanted() const {
   if (!accountDone_ || game::GameData::localTutorialIndex() < kTravelShownAt || !bossLost_) return false;
+  if (travelFailedAt_ >= 0 && Now() - travelFailedAt_ < kTravelRetryAfter) return false;
   const int32_t floor = game::GameData::currentFloor();
   if (floor != lossFloor_ || lossesOnFloor_ < kTravelAfterLosses || floor < game::Formula::travelLevel) return false;
   // Only from the highest floor reached: below it the pay is smaller and the
@@ -2346,15 +2347,14 @@ BotTask CityPlayer::TravelTask() {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     return tower && tower->travelHandler && Shown(tower->travelHandler->group);
   };
-  // The ground floor, dragged back into view first once the tower has
-  // grown past the camera's view.
+  // The ground floor's button takes the tap wherever the view stands (a
+  // drag to bring it to the middle of the view cannot go below the ground).
   t.Add(Try(
       [this] {
         game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-        if (!tower || !tower->groundTower || !hands_.ready() || hands_.swiping()) return;
-        if (!DragToFloor(*tower->groundTower)) TapFloor(*tower->groundTower, true);
+        if (tower && tower->groundTower && hands_.ready()) TapFloor(*tower->groundTower, true);
       },
-      panelOpen, 10));
+      panelOpen, 3));
   t.Add(TapUntil(
       [panelOpen] {
         game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
@@ -2370,8 +2370,14 @@ BotTask CityPlayer::TravelTask() {
         return true;
       },
       15));
-  // The tower closes itself on the way; anything left open is closed.
-  t.Add(PressUntil(tower_, "close", [this] { return !tower_.IsOpen(); }));
+  // The tower closes itself on the way; anything left open is closed. A
+  // travel that did not happen waits a while, so the other errands and the
+  // boss get their turns.
+  t.Add(PressUntil(tower_, "close", [this, from] {
+    if (tower_.IsOpen()) return false;
+    if (game::GameData::currentFloor() >= from) travelFailedAt_ = Now();
+    return true;
+  }));
   return t;
 }
 
@@ -2496,6 +2502,11 @@ std::string CityPlayer::ProgressLine() const {
   }
   if (bossLost_ && lossFloor_ == game::GameData::currentFloor())
     held = fmt::format(" boss {} kept {:.0f}%", lossFloor_, bestBossHpLeft_ * 100);
+  // What the city and the player are at: the battle's and the car's state, the errand.
+  game::CarController* car = game::CarController::instance.get();
+  held += fmt::format(" battle {} car {} errand {}", battle ? static_cast<int32_t>(battle->status) : -1,
+                      car ? static_cast<int32_t>(car->status) : -1,
+                      planner_.running() ? planner_.running()->name() : std::string("-"));
   return fmt::format(
       "city {} floor {} (now {}) level {} tutorial {} travels {} tower rooms {} underground {} casino {} capture {}{} "
       "coins {} diamonds {} points {} fighting rooms {} buddies {}{}",

@@ -107,6 +107,8 @@ class CityPlayer : public WorldPlayer {
   // which a player held by a boss on its highest floor travels, however
   // the fights went: within the watchdog's time.
   static constexpr float kIdleBeforeTravel = 600;
+  // Game seconds before a travel that did not happen is tried again.
+  static constexpr float kTravelRetryAfter = 300;
   // The potions a player drinks before a boss it lost (attack, defence) and
   // the shop items that sell them.
   static constexpr int32_t kPotionKinds[2] = {2, 3};
@@ -256,6 +258,7 @@ class CityPlayer : public WorldPlayer {
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
   int64_t videosWatched_ = 0;
+  float travelFailedAt_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
   // The highest floor whose boss beat the player and that it has not passed

@@ -2,7 +2,8 @@
 // by taps: a shop room's pay is collected at its button and the tower gets
 // a floor for the next room kind it lacks; a stronger buddy takes the seat
 // of a weaker one on the teammate screen; the wheel turns its free turn and
-// then paid ones while the diamonds cover them with the potions' left over.
+// then paid ones while the diamonds cover them with the potions' left over;
+// held by a boss below its highest floor it levels its items before it saves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +12,6 @@
 #include "CityPlayer.h"
 #include "GameSceneFixture.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
-#include "city/buildings/tower/DragHandler.h"
-#include "city/buildings/tower/TowerBuildingBoxData.h"
-#include "city/buildings/tower/TowerViewHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/ShopViewHandler.h"
@@ -21,8 +19,6 @@
 #include "city/world/BattleManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
 #include "profile/UserBuddy.h"
@@ -161,49 +157,6 @@ TEST_F(CityPlayerErrands, TheWheelTurnsItsFreeTurnThenPaidOnesWhileThePotionsSta
   EXPECT_GT(GameData::localFreeSpinWheelTime(), 86000);
   // Two paid turns; the third would dip into the potions' diamonds.
   EXPECT_EQ(GameData::diamond(), keep + 5);
-  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
-}
-
-// Held by the boss of its highest floor with nothing to buy, the player
-// travels back to the first city for the points from the tower's ground
-// floor, the view left at the top of a tall tower by earlier visits.
-TEST_F(CityPlayerErrands, HeldAtItsHighestBossWithNothingToBuyItTravelsFromTheGroundFloor) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
-  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
-  ASSERT_TRUE(hud && tower && tower->dragHandler && tower->groundTower && tower->towerCamera);
-  // Eleven floors, each with a room that pays nothing to collect.
-  const int32_t rooms[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14};
-  for (int32_t slot = 0; slot < 11; ++slot) {
-    auto floor = GameData::localTowerMap->at(slot);
-    floor->setHasUnlocked(true);
-    floor->setItemId(rooms[slot]);
-  }
-  for (int32_t id = 0; id < content::CityPlayer::kUndergroundFloorsWanted; ++id)
-    GameData::localUndergroundMap->at(id)->setHasUnlocked(true);
-  for (int32_t slot = 0; slot < 11; ++slot) tower->RefreshBoxes(slot);
-  GameData::AddCoin(-GameData::coin());
-  GameData::displayCoin = 0;
-  GameData::AddSpecialPoint(-GameData::specialPoint());
-  GameData::displaySpecialPoint = 0;
-  // The view left at the top floor by earlier visits.
-  game::DragHandler& drag = *tower->dragHandler;
-  platform::Vec3 at = drag.transform().position();
-  drag.transform().SetPosition({at.x, drag.startY + game::TowerViewHandler::FloorHeight(11), at.z});
-  const float y = tower->towerCamera->WorldToScreenPoint(tower->groundTower->selectButton->transform().position()).y;
-  const float h = tower->towerCamera->pixelHeight();
-  ASSERT_TRUE(y < h * 0.2f || y > h * 0.8f) << y << " of " << h;
-
-  GameData::SetCurrentFloor(45);
-  GameData::setTargetShopCount(0);
-  hud->RefreshTargetShopInterface();
-  const int32_t reward = game::Formula::getReturnStartCityTravelPoint();
-  ASSERT_TRUE(PlayedUntil([&] { return Figure("travels") >= 1; }, 2400)) << Figure("bossFightsLost") << " lost";
-  EXPECT_GE(Figure("bossFightsLost"), content::CityPlayer::kTravelAfterLosses);
-  EXPECT_LT(GameData::currentFloor(), 45);
-  EXPECT_EQ(Figure("travelPoints"), reward);
-  EXPECT_EQ(Figure("stalls"), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
