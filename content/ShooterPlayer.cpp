@@ -553,11 +553,8 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
         continue;
       }
       if (pass == 0 || queueFull || (Worn(w) || Promising(w)) != (pass == 1)) continue;
-      // Medkits and bombs are only made: a level adds a point or three to
-      // what they do, and an upgrade's long job holds up the next piece.
-      const bool canUpgrade = !stocked && w.getLevel() < game::UserKey::UserWeaponMaxLv &&
-                              game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
-      // Items are made to keep a stock.
+      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // Items are made to keep a stock; their level rises once it is there.
       const bool canMake = stocked && w.getAmount() < kStock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
       if (!canUpgrade && !canMake) continue;
       // The cheapest of the pass: the worn guns' levels rise together.
@@ -1340,7 +1337,13 @@ void ShooterPlayer::Fight() {
   const float range = p.getCurrentGunDistance();
   // Close enough to hit with the weapon in hand.
   const bool closeCombat = p.currentWeaponNumber == -1;
-  const float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
+  float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
+  // A soldier whose gun reaches less far than the player's is shot at from
+  // just beyond his reach: he and those behind him stay out of the fight
+  // until he comes on.
+  if (const auto* n = target->Get<game::NPCScript>(); n && walking && !closeCombat && range > 0 &&
+                                                      n->attack_Range + kOutOfReach <= range * kFarShot)
+    keep = std::max(keep, n->attack_Range + kOutOfReach);
   // On foot or flying, it closes in; at the wheel it steers at the target; a
   // gunner's seat leaves the driving to the car.
   const bool flying = p.GetIsDrivingHeli();

@@ -9,7 +9,7 @@
 // coffee and then the health coffee for gems while none runs (a fuel
 // refill's gems kept; the list swiped on to the coffee's entry); else the
 // cheapest upgrade of the worn items (and of guns bought to replace one),
-// then of the rest (medkits and bombs are only made, until a small stock is
+// then of the rest (medkits and bombs are made until a small stock is
 // there). It leaves the shop by its exit, raises the
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
@@ -49,7 +49,9 @@
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
-// reloads and while the road boss's bullets fly. A stage lost with what the
+// reloads and while the road boss's bullets fly. On foot it closes in on a
+// soldier whose gun reaches less far than its own only to just beyond his
+// reach, so a squad comes on a man or two at a time. A stage lost with what the
 // arrow points at (a car or a man to protect) is fought at its side, on
 // whoever comes closest to it. A stage won by staying
 // alive is played walking away from the crowd; a point whose clock counts
@@ -93,6 +95,8 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
   static constexpr float kEngageDistance = 25.0f;  // on the way to a point, fights what comes this close
   static constexpr float kCloseCombatDistance = 3.0f;  // the close-combat weapon's walk-up
+  static constexpr float kOutOfReach = 1.0f;  // beyond a soldier's reach by this much
+  static constexpr float kFarShot = 0.9f;     // of the gun's range: the farthest it stands to shoot
   static constexpr float kStandDistance = 1.0f;    // stops this close to a point's centre
   static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
   static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only

@@ -23,6 +23,7 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/NPCScript.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
@@ -365,4 +366,31 @@ TEST_F(ShooterPlayerTest, OnAnEscortItFightsBesideTheCarItProtects) {
   ASSERT_GT(frames, 60 * 5) << "the car fell within seconds";
   EXPECT_GT(beside, frames * 9 / 10) << beside << " of " << frames << " frames beside the car";
   EXPECT_GT(Summary("kills"), 0);
+}
+
+// Stage 18's squad stands over the ground, each soldier shooting no farther
+// than his reach (25 m) while the player's gun reaches 30 m: the player
+// shoots from just beyond the nearest one's reach, so the squad comes on a
+// man or two at a time, not all at once.
+TEST_F(ShooterPlayerTest, ASquadIsShotAtFromBeyondItsSoldiersReach) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int frames = 0, crowded = 0;
+  for (int i = 0; i < 60 * 30 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    const platform::Vec3 at = (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position();
+    int inReach = 0;
+    for (auto& o : game::EnemyCenter::GetInstance()->GetAliveEnemyList())
+      if (auto* n = o ? o->Get<game::NPCScript>() : nullptr;
+          n && o->activeInHierarchy() && (o->transform().position() - at).magnitude() <= n->attack_Range)
+        ++inReach;
+    ++frames;
+    if (inReach >= 3) ++crowded;
+  }
+  ASSERT_GT(frames, 60 * 10);
+  EXPECT_GT(Summary("kills"), 0);
+  // Walked up to 12 m, three or more are in reach a fifth of the time.
+  EXPECT_LT(crowded, frames / 6) << crowded << " of " << frames << " frames with three or more soldiers in reach";
 }
