@@ -641,9 +641,10 @@ void ShooterPlayer::VisitBase() {
         if (listHands_.swiping()) break;
         if (shop_ == game::UserKey::Shop::Coffee && listSwipes_ < kListSwipes && WantedCoffee() >= 0 &&
             CoffeeBelowView(*room->itemListController)) {
-          if (listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,
-                               {0, kListSwipe}))
-            ++listSwipes_;
+          // A swipe the list does not take counts too: the shop is not waited in for ever.
+          ++listSwipes_;
+          listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,
+                           {0, kListSwipe});
           stepSince_ = Now();
           break;
         }
