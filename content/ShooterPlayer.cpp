@@ -191,6 +191,7 @@ void ShooterPlayer::BeforeFrame() {
             const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
             // A lost stage is fought again after an errand that pays.
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
+            hardStage_ = current_.result == "won" ? 0 : current_.stage;
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
               ++stage_;
               retries_ = 0;
@@ -418,6 +419,66 @@ bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   return id != 0;
 }
 
+int32_t ShooterPlayer::WantedCoffee() const {
+  if (kind_ != Kind::Map || hardStage_ != stage_) return -1;
+  if (!game::StaticHelper::CheckDamageBonus()) return kDamageCoffee;
+  if (!game::StaticHelper::CheckHealthBonus()) return kHealthCoffee;
+  return -1;
+}
+
+bool ShooterPlayer::CoffeeBelowView(const game::ItemListController& list) const {
+  for (const auto& ref : list.cellList) {
+    const game::ItemListCell* cell = ref.get();
+    if (!cell || !cell->userWeapon || cell->userWeapon->getIndex() != WantedCoffee() || !cell->object().activeInHierarchy())
+      continue;
+    platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
+    return press && !PlayerInput::IsOnTop(*press);
+  }
+  return false;
+}
+
+bool ShooterPlayer::CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee) {
+  if (!coffee) return false;
+  return coffee->getIndex() == kDamageCoffee ? game::StaticHelper::CheckDamageBonus()
+                                             : game::StaticHelper::CheckHealthBonus();
+}
+
+bool ShooterPlayer::Heals(const game::UserWeapon& w) {
+  return w.getType() == game::UserKey::ItemType::Medicine && w.getIndex() != kShieldMedkit;
+}
+
+bool ShooterPlayer::MedkitToWear(int32_t& id, int32_t& slot) {
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& worn = *profile->getUserEquiped();
+  // A slot that is empty, else one whose item is used up, else the shield
+  // kit's (it does nothing on foot; a health kit mends the car too).
+  slot = 0;
+  int32_t rank = 0;
+  for (int32_t s = 3; s <= 5; ++s) {
+    auto it = worn.find(s);
+    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+    if (w && Heals(*w) && w->getAmount() > 0) return false;
+    const int32_t r = !w ? 3 : w->getAmount() < 1 ? 2 : w->getType() == game::UserKey::ItemType::Medicine ? 1 : 0;
+    if (r > rank) {
+      rank = r;
+      slot = s;
+    }
+  }
+  if (slot == 0) return false;
+  // The kit in stock that mends most, as its shop shows it.
+  id = 0;
+  double most = 0;
+  for (const auto& [key, w] : *profile->getUserWeaponMap()) {
+    if (!w || !Heals(*w) || w->getLevel() < 1 || w->getAmount() < 1) continue;
+    const double mends = w->getDamageBase() + w->getDamageFactor() * (w->getLevel() - 1);
+    if (id == 0 || mends > most) {
+      id = key;
+      most = mends;
+    }
+  }
+  return id != 0;
+}
+
 bool ShooterPlayer::ShopOpen(int32_t shop) const {
   // What the room's own test lets in: the car shop from floor 5, a lit shop.
   if (shop == game::UserKey::Shop::Car && game::StaticHelper::GetUserProfile()->getUserCurrentFloor() < 5) return false;
@@ -456,8 +517,8 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       if (!press || !PlayerInput::IsOnTop(*press)) continue;
       if (pass == 0 && !TutorGunsDone()) continue;
       if (shop == game::UserKey::Shop::Coffee) {
-        if (pass == 0 && w.getIndex() == kHealthCoffee && !game::StaticHelper::CheckHealthBonus() &&
-            game::VelkFormula::GetWeaponProduceCost(w) <= gems) {
+        // Before a stage that was lost: the damage hour first, then the health hour.
+        if (pass == 0 && w.getIndex() == WantedCoffee() && game::VelkFormula::GetWeaponProduceCost(w) <= gems) {
           buy_ = {.cell = press, .id = w.getId(), .purchase = true};
           break;
         }
@@ -569,12 +630,24 @@ void ShooterPlayer::VisitBase() {
         break;
       }
       shop_ = kShopOrder[shopCursor_];
+      listSwipes_ = 0;
       if (hands_.Tap(room->ShopUI_Btn[static_cast<size_t>(shop_)].get())) next(BaseStep::InShop);
       else if (waited()) ++shopCursor_;  // its label cannot be tapped: the next shop
       break;
     }
     case BaseStep::InShop:
       if (room->ZoomedInId == shop_ && room->itemListController && room->displayPanelScript) {
+        // The coffee wanted may lie below the list's view: the list is swiped on to it.
+        if (listHands_.swiping()) break;
+        if (shop_ == game::UserKey::Shop::Coffee && listSwipes_ < kListSwipes && WantedCoffee() >= 0 &&
+            CoffeeBelowView(*room->itemListController)) {
+          // A swipe the list does not take counts too: the shop is not waited in for ever.
+          ++listSwipes_;
+          listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,
+                           {0, kListSwipe});
+          stepSince_ = Now();
+          break;
+        }
         ++shopsOpened_;
         next(ChooseBuy(shop_) ? BaseStep::ShowItem : BaseStep::LeaveShop);
       } else if (waited()) {
@@ -610,7 +683,7 @@ void ShooterPlayer::VisitBase() {
       if (buy_.purchase) {
         // A gun bought has its first level; a coffee drunk runs its boost.
         auto owned = Owned(buy_.id, shop_ == game::UserKey::Shop::Car);
-        if (shop_ == game::UserKey::Shop::Coffee ? game::StaticHelper::CheckHealthBonus()
+        if (shop_ == game::UserKey::Shop::Coffee ? CoffeeRuns(Owned(buy_.id, false))
                                                  : owned && owned->getLevel() > buy_.levelBefore)
           ++(shop_ == game::UserKey::Shop::Coffee ? coffees_ : shop_ == game::UserKey::Shop::Car ? carsBought_ : gunsBought_);
         // A car bought is taken at once, by its entry's tap.
@@ -694,9 +767,10 @@ void ShooterPlayer::VisitBase() {
       // worn: the equipment page by its button.
       listSwipes_ = 0;
       wearId_ = TutorGunsDone() ? BetterGunToWear() : 0;
-      wearBomb_ = false;
+      wear_ = Wear::Gun;
       if (wearId_ != 0) wearSlot_ = WeakerGunSlot(nullptr);
-      else if (TutorGunsDone()) wearBomb_ = BombToWear(wearId_, wearSlot_);
+      else if (TutorGunsDone() && MedkitToWear(wearId_, wearSlot_)) wear_ = Wear::Medkit;
+      else if (TutorGunsDone() && BombToWear(wearId_, wearSlot_)) wear_ = Wear::Bomb;
       const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
       if (wearId_ == 0) {
         next(pageOpen ? BaseStep::EquipLeave : BaseStep::OpenMap);
@@ -709,7 +783,7 @@ void ShooterPlayer::VisitBase() {
     case BaseStep::EquipPick: {
       // The gun's entry in the page's list arms the gun slots.
       auto* eq = room->characterEqScript.get();
-      if (eq && (wearBomb_ ? eq->isSelectItemMode : eq->isSelectWeaponMode) && eq->pickedWeapon &&
+      if (eq && (wear_ != Wear::Gun ? eq->isSelectItemMode : eq->isSelectWeaponMode) && eq->pickedWeapon &&
           eq->pickedWeapon->getId() == wearId_) {
         next(BaseStep::EquipSlot);
         break;
@@ -740,7 +814,7 @@ void ShooterPlayer::VisitBase() {
       const auto& worn = *profile->getUserEquiped();
       auto it = worn.find(wearSlot_);
       if (it != worn.end() && it->second && it->second->getId() == wearId_) {
-        ++(wearBomb_ ? bombsWorn_ : gunsWorn_);
+        ++(wear_ == Wear::Bomb ? bombsWorn_ : wear_ == Wear::Medkit ? medkitsWorn_ : gunsWorn_);
         next(BaseStep::Equip);  // the next thing to wear, on the same page
       } else if ((!eq || !hands_.Tap(Child(&eq->object(), "Box" + std::to_string(wearSlot_) + "/Press"))) && waited()) {
         next(BaseStep::EquipLeave);
@@ -876,11 +950,12 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
     bool wanted;
     double* at;  // when its video was last asked for
   };
-  const bool refill = fuel < cost && profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+  // The free video before the gems (they buy a coffee before a hard stage).
+  const bool video = fuel < cost && ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown;
+  const bool refill = !video && fuel < cost && profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
   const Offer offers[] = {
+      {ShopTap::Video, shop->Pack_UI, "PackPageBtn", "Pack_1", video, &videoAt_},
       {ShopTap::Refill, shop->Pack_UI, "PackPageBtn", "Pack_0", refill, nullptr},
-      {ShopTap::Video, shop->Pack_UI, "PackPageBtn", "Pack_1",
-       !refill && fuel < cost && ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown, &videoAt_},
       {ShopTap::CoinVideo, shop->Coin_UI, "CoinPageBtn", "Coin_5",
        ready(shop->Coin_FilmTimer) && Now() - coinVideoAt_ >= kVideoCooldown, &coinVideoAt_},
       {ShopTap::GemVideo, shop->Gem_UI, "GemPageBtn", "Gem_0",
@@ -1110,7 +1185,9 @@ void ShooterPlayer::Fight() {
   if (hud && guard < kLowHealth * guardMax) {
     for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
       auto& item = p.supItem[slot];
-      if (item && item->getType() == game::UserKey::ItemType::Medicine && item->getAmount() > 0) {
+      // On foot the shield kit mends nothing.
+      if (item && item->getType() == game::UserKey::ItemType::Medicine && item->getAmount() > 0 &&
+          (shielded || Heals(*item))) {
         if (hands_.Tap(hud->SupItem_UI[slot].get())) ++medkitsUsed_;
         break;
       }
@@ -1131,14 +1208,20 @@ void ShooterPlayer::Fight() {
   // The nearest live enemy: soldiers anywhere on the stage, enemy vehicles
   // and bosses; without one in reach, the guide arrow's point to stand in.
   const platform::Vec3 at = Body(p).position();
+  // A stage lost with what the arrow points at (a car or a man to protect)
+  // is fought beside it, against whoever comes closest to it.
+  platform::SceneObject* guarded = Guarded(p);
+  const platform::Vec3 guardAt = guarded ? guarded->transform().position() : at;
   platform::SceneObject* target = nullptr;
-  float best = 0;
+  float best = 0, nearest = 0;
   auto consider = [&](platform::SceneObject* o) {
     if (!o || !o->activeInHierarchy()) return;
     const float d = (o->transform().position() - at).magnitude();
-    if ((!target || d < best) && InSight(p, *o)) {
+    const float near = guarded ? (o->transform().position() - guardAt).magnitude() : d;
+    if ((!target || near < nearest) && InSight(p, *o)) {
       target = o;
       best = d;
+      nearest = near;
     }
   };
   auto* frame = game::StageDramaScript::GetInstance().get();
@@ -1193,7 +1276,15 @@ void ShooterPlayer::Fight() {
     GiveUpWhenIdle(kIdleGiveUpLong);
     return;
   }
-  if (point && (!target || best > kEngageDistance)) {
+  if (guarded && walking && (!target || (guardAt - at).magnitude() > kEngageDistance)) {
+    // Nothing comes at it, or it is far: back to its side.
+    hands_.ReleaseHold();
+    if (!target) Aim(p, guardAt, true);
+    Walk(p, guardAt, kGuardDistance);
+    if (!target) GiveUpWhenIdle(kIdleGiveUpLong);
+    if (!target) return;
+  }
+  if (point && !guarded && (!target || best > kEngageDistance)) {
     // Walk into the point and stand there; the sight stays level. A walk
     // that gets nowhere (a wall in the way) and brings no progress is
     // given up after the long wait.
@@ -1247,7 +1338,13 @@ void ShooterPlayer::Fight() {
   const float range = p.getCurrentGunDistance();
   // Close enough to hit with the weapon in hand.
   const bool closeCombat = p.currentWeaponNumber == -1;
-  const float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
+  float keep = closeCombat ? kCloseCombatDistance : range > 0 ? std::min(kKeepDistance, range * 0.8f) : kKeepDistance;
+  // A soldier whose gun reaches less far than the player's is shot at from
+  // just beyond his reach: he and those behind him stay out of the fight
+  // until he comes on.
+  if (const auto* n = target->Get<game::NPCScript>(); n && walking && !closeCombat && range > 0 &&
+                                                      n->attack_Range + kOutOfReach <= range * kFarShot)
+    keep = std::max(keep, n->attack_Range + kOutOfReach);
   // On foot or flying, it closes in; at the wheel it steers at the target; a
   // gunner's seat leaves the driving to the car.
   const bool flying = p.GetIsDrivingHeli();
@@ -1258,6 +1355,9 @@ void ShooterPlayer::Fight() {
     // Positive: the target lies to the left of the bonnet.
     const float steer = std::clamp(-turn * platform::Math::Rad2Deg / 45.0f, -1.0f, 1.0f);
     hands_.Stick(kStickPath, {steer, best > kKeepDistance ? 1.0f : 0.3f});
+  } else if (guarded && walking) {
+    // Beside what it protects, whatever the crowd does.
+    Walk(p, guardAt, kGuardDistance);
   } else if (rushTo) {
     // A point whose clock wins the stage is run to with the sight on the
     // nearest enemy: a stand-up fight on the way against the whole ground
@@ -1330,6 +1430,14 @@ void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::S
       return;
     }
   }
+}
+
+platform::SceneObject* ShooterPlayer::Guarded(const game::PlayerController& p) {
+  platform::SceneObject* o = p.ArrowTarget.get();
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  if (const auto* v = o->Get<game::VehicleScript>(); v && v->isProtectTarget && v->GetIsAlive()) return o;
+  if (const auto* n = o->Get<game::NPCScript>(); n && n->isProtectTarget && n->GetIsAlive()) return o;
+  return nullptr;
 }
 
 bool ShooterPlayer::Survive() {
@@ -1595,6 +1703,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"carsBought", carsBought_},
       {"carsTaken", carsTaken_},
       {"bombsWorn", bombsWorn_},
+      {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
       {"coffees", coffees_},
       {"shopLevelsQueued", shopLevelsQueued_},

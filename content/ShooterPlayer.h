@@ -5,19 +5,21 @@
 // it buys and presses the panel's button: once the base tutorial has given
 // the second gun, a locked gun of a better kind than the weaker worn one or
 // a car of a better kind (more shield at level 1) than the one driven (a car owned is taken by its
-// entry's tap), the health coffee for gems while none runs (a fuel refill's
-// gems kept); else the cheapest upgrade of the worn items (and of guns
-// bought to replace one), then of the rest (medkits and bombs are made
-// until a small stock is there). It leaves the shop by its exit, raises the
+// entry's tap), before a map stage it lost is fought again the damage
+// coffee and then the health coffee for gems while none runs (a fuel
+// refill's gems kept; the list swiped on to the coffee's entry); else the
+// cheapest upgrade of the worn items (and of guns bought to replace one),
+// then of the rest (medkits and bombs are made until a small stock is
+// there). It leaves the shop by its exit, raises the
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
-// weaker worn one in that gun's slot and a bomb in stock in a free item slot
-// (the list swiped on to its entry). It opens the world map by its button
+// weaker worn one in that gun's slot, a health kit in stock and a bomb in
+// stock in free item slots (the list swiped on to its entry). It opens the world map by its button
 // and starts from there the stage
 // the map offers (its point, the plane to the point's region, a
 // challenge's difficulty, play). Too little fuel: the play opens the fuel
 // shop, where the player watches the fuel video once its shown cool-down
-// is over or refills for gems (and, while there, watches the coin and gem
+// is over, else refills for gems (and, while there, watches the coin and gem
 // videos whose cool-downs are over), and otherwise waits in the map for
 // the recovery. A world-map run also plays the challenges and the arena once
 // the map shows them open: one after every few map stages and after each
@@ -41,13 +43,17 @@
 // gunner's seat, a sniper's post; on foot the gun fires by itself once its
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
-// the car, the car's shield) runs low and for a bomb when its sight rests on
+// the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
 // an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
 // helicopter the stage offers (an empty helicopter is walked under first).
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
-// reloads and while the road boss's bullets fly. A stage won by staying
+// reloads and while the road boss's bullets fly. On foot it closes in on a
+// soldier whose gun reaches less far than its own only to just beyond his
+// reach, so a squad comes on a man or two at a time. A stage lost with what the
+// arrow points at (a car or a man to protect) is fought at its side, on
+// whoever comes closest to it. A stage won by staying
 // alive is played walking away from the crowd; a point whose clock counts
 // is run to with the sight on the nearest enemy. It stands in the mission's timer points and
 // checkpoints, gives a stage that long offers nothing to do or no progress up
@@ -73,6 +79,7 @@
 
 namespace game {
 class PlayerController;
+class ItemListController;
 class UserWeapon;
 class WorldMapScript;
 }
@@ -88,7 +95,11 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kKeepDistance = 12.0f;  // walks until this close to its target
   static constexpr float kEngageDistance = 25.0f;  // on the way to a point, fights what comes this close
   static constexpr float kCloseCombatDistance = 3.0f;  // the close-combat weapon's walk-up
+  static constexpr float kOutOfReach = 1.0f;  // beyond a soldier's reach by this much
+  static constexpr float kFarShot = 0.9f;     // of the gun's range: the farthest it stands to shoot
   static constexpr float kStandDistance = 1.0f;    // stops this close to a point's centre
+  static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
+  static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only
   static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
@@ -152,6 +163,9 @@ class ShooterPlayer : public WorldPlayer {
   void Aim(const game::PlayerController& p, platform::Vec3 point, bool level);
   // Pushes the stick towards a point, until within `stopWithin`.
   void Walk(const game::PlayerController& p, platform::Vec3 to, float stopWithin);
+  // What the arrow points at when the stage is lost with it (a protected car
+  // or man, alive), else null.
+  static platform::SceneObject* Guarded(const game::PlayerController& p);
   // Whether the stage is won by staying alive until its clock runs out.
   static bool Survive();
   // Where to step to keep away from the enemies near `at`.
@@ -247,11 +261,28 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kTutorGunsDone = 140;
   static bool TutorGunsDone();
   static constexpr int32_t kHealthCoffee = 2;  // the coffee whose hour raises the most health
+  static constexpr int32_t kDamageCoffee = 4;  // the coffee whose hour raises the guns' damage
+  // The map stage whose last try was lost (0 after a win): a coffee is drunk before it.
+  int32_t hardStage_ = 0;
+  // The coffee to buy now (its index), -1 for none: before the retry of a
+  // lost map stage, the damage hour, then the health hour, each while it
+  // does not run.
+  int32_t WantedCoffee() const;
+  static bool CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee);
+  // Whether the wanted coffee's entry is in the list but out of its view.
+  bool CoffeeBelowView(const game::ItemListController& list) const;
   static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
   size_t levelCursor_ = 0;
   int32_t levelShop_ = 0;
   int32_t wearId_ = 0, wearSlot_ = 0;
-  bool wearBomb_ = false;
+  enum class Wear { Gun, Bomb, Medkit };
+  Wear wear_ = Wear::Gun;
+  int64_t medkitsWorn_ = 0;
+  // Whether a medicine restores health (and, seated, the car's shield).
+  static bool Heals(const game::UserWeapon& w);
+  // A health kit in stock for an item slot (3 to 5) that is empty, holds an
+  // item used up or the shield kit, while no health kit in stock is worn.
+  static bool MedkitToWear(int32_t& id, int32_t& slot);
   // The equipment page's list is swiped on to an entry below its view.
   BotHands listHands_;
   int32_t listSwipes_ = 0;

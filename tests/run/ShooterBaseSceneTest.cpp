@@ -49,6 +49,7 @@
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/PlayerController.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
@@ -516,7 +517,7 @@ TEST_F(ShooterBaseScene, ASlotsEntryBelowTheListsViewIsScrolledToAndTakesATap) {
 // equipment page; the health coffee is drunk for gems (a fuel refill's gems
 // kept); the shops' own levels are raised; then it goes on to the map's
 // stage.
-TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffeeAndRaisesShopLevels) {
+TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItAndRaisesShopLevels) {
   ASSERT_TRUE(OpenBase());
   const auto dps = [](const game::UserWeapon& w) {
     const double damage = w.getLevel() < 1 ? w.getDamageBase() : game::VelkFormula::GetWeaponDmage(w);
@@ -562,9 +563,9 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffee
   if (kept) {
     EXPECT_EQ(gunIn(3 - replaced)->getId(), kept->getId()) << "the stronger gun stays worn";
   }
-  EXPECT_TRUE(game::StaticHelper::CheckHealthBonus()) << "no coffee was drunk";
-  EXPECT_GE(Profile()->getUserDiamond(), game::IAPShopScript::kFuelGemCost);
-  EXPECT_LT(Profile()->getUserDiamond(), 40);
+  // No stage was lost yet: no coffee.
+  EXPECT_FALSE(game::StaticHelper::CheckDamageBonus() || game::StaticHelper::CheckHealthBonus());
+  EXPECT_EQ(figure("coffees"), 0);
   int32_t raised = 0;
   for (auto& [id, shop] : *Profile()->getUserShopMap())
     if (game::ShopJobQueue::IsUpgrading(*shop) || shop->getLevel() > 1) ++raised;
@@ -573,12 +574,67 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItDrinksCoffee
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
-// A bomb in stock while none is worn goes into a free item slot through the
-// equipment page, its entry swiped up into the list's view first; a car of
+// A lost stage is a hard one: before it is fought again the player drinks
+// the damage coffee for gems, keeping a fuel refill's gems, and before the
+// next try the health coffee too; with too few gems beside the refill's it
+// drinks none.
+TEST_F(ShooterBaseScene, BeforeALostStageIsFoughtAgainThePlayerDrinksCoffeeAsTheGemsAllow) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  Profile()->setUserDiamond(2 * game::IAPShopScript::kFuelGemCost + 2);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto figure = [&driver](const std::string& key) { return Figure(driver, key); };
+  // Plays until the map has started `starts` stages; each one started is lost at once.
+  const auto playAndLose = [&](int64_t starts) {
+    // Lit as the tutorial's coffee pack leaves it (its first return dims it).
+    game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
+    PlayUntilAStageStarts(driver);
+    for (int frame = 0; frame < 60 * 120 && figure("mapStarts") < starts; ++frame) {
+      driver.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      driver.AfterFrame();
+    }
+    ASSERT_EQ(figure("mapStarts"), starts);
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    const auto frame = [&driver] {
+      driver.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      driver.AfterFrame();
+    };
+    // The stage cover's start, then a fall.
+    for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
+    ASSERT_TRUE(run->IsGameStarted()) << "the stage never started";
+    game::PlayerController::GetInstance()->Die();
+    for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
+    ASSERT_FALSE(run->IsGameStarted()) << "the stage did not end";
+  };
+  playAndLose(1);
+  EXPECT_EQ(figure("coffees"), 0) << "a coffee before any stage was lost";
+  EXPECT_FALSE(game::StaticHelper::CheckDamageBonus());
+  playAndLose(2);
+  EXPECT_TRUE(game::StaticHelper::CheckDamageBonus()) << "no damage coffee before the lost stage";
+  EXPECT_FALSE(game::StaticHelper::CheckHealthBonus());
+  EXPECT_EQ(Profile()->getUserDiamond(), game::IAPShopScript::kFuelGemCost + 2);
+  playAndLose(3);
+  // The gems left are the refill's: the health coffee waits.
+  EXPECT_FALSE(game::StaticHelper::CheckHealthBonus());
+  EXPECT_EQ(Profile()->getUserDiamond(), game::IAPShopScript::kFuelGemCost + 2);
+  Profile()->setUserDiamond(Profile()->getUserDiamond() + game::IAPShopScript::kFuelGemCost);
+  playAndLose(4);
+  EXPECT_TRUE(game::StaticHelper::CheckHealthBonus()) << "no health coffee once the gems allowed it";
+  EXPECT_EQ(figure("coffees"), 2);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// A health kit and a bomb in stock while none is worn go into free item
+// slots through the equipment page beside the shield kit (which mends
+// nothing on foot), the bomb's entry swiped up into the list's view first; a car of
 // a better kind (more shield at its first level) than the one driven is
 // bought and then taken by its entry's tap, even while the levels of the
 // one driven give that more shield for now (the levels then go to one car).
-TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsBoughtAndTaken) {
+TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndABetterCarIsBoughtAndTaken) {
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
   Profile()->setUserLevel(6);
@@ -591,7 +647,13 @@ TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsB
   bombs->setLevel(1);
   bombs->setAmount(3);
   auto& worn = *Profile()->getUserEquiped();
-  for (int32_t slot : {3, 4, 5}) worn.erase(slot);
+  for (int32_t slot : {3, 4}) worn.erase(slot);
+  // The shield kit in the last item slot, as a new profile has it.
+  auto& shieldKit = Profile()->getUserWeaponMap()->at(1006);
+  shieldKit->setAmount(2);
+  worn.insert_or_assign(5, shieldKit);
+  auto& firstAid = Profile()->getUserWeaponMap()->at(1001);
+  firstAid->setAmount(3);
   const auto& startCar = game::StaticHelper::GetUserCar();
   ASSERT_TRUE(startCar);
   startCar->setLevel(5);
@@ -610,6 +672,13 @@ TEST_F(ShooterBaseScene, ABombInStockIsWornFromBelowTheListsViewAndABetterCarIsB
     if (const auto* n = std::get_if<int64_t>(&line.value)) figures += " " + line.key + "=" + std::to_string(*n);
   EXPECT_NE(bombSlot, 0) << "the grenades were not worn:" << figures;
   EXPECT_EQ(figure("bombsWorn"), 1);
+  int32_t kits = 0;
+  for (int32_t slot : {3, 4, 5})
+    if (worn.count(slot) && worn.at(slot) && worn.at(slot)->getType() == game::UserKey::ItemType::Medicine &&
+        worn.at(slot)->getIndex() != content::ShooterPlayer::kShieldMedkit && worn.at(slot)->getAmount() > 0)
+      ++kits;
+  EXPECT_EQ(kits, 1) << "no health kit was worn:" << figures;
+  EXPECT_EQ(figure("medkitsWorn"), 1);
   const auto& car = game::StaticHelper::GetUserCar();
   ASSERT_TRUE(car);
   EXPECT_NE(car->getId(), firstCar);

@@ -23,6 +23,8 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/NPCScript.h"
+#include "shooter/actors/VehicleScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
@@ -330,4 +332,65 @@ TEST_F(ShooterPlayerTest, ItThrowsABombThroughItsButtonAtACrowd) {
   Frames(2);
   EXPECT_EQ(bombs->getAmount(), 2) << "the button's press used no grenade";
   EXPECT_GE(crowdAtThrow, 3);
+}
+
+namespace {
+
+// The car the arrow points at while the stage is lost with it.
+game::VehicleScript* Protected() {
+  auto* arrow = game::PlayerController::GetInstance()->ArrowTarget.get();
+  auto* v = arrow ? arrow->Get<game::VehicleScript>() : nullptr;
+  return v && v->isProtectTarget && v->GetIsAlive() ? v : nullptr;
+}
+
+}  // namespace
+
+// Stage 28 is lost with the car the arrow points at (its hit points are the
+// player's car shield) while mobs run at it from every side: the player
+// fights beside it, where those that shoot at it come closest, and does not
+// keep the crowd at a distance as on a stage that is only lived through.
+TEST_F(ShooterPlayerTest, OnAnEscortItFightsBesideTheCarItProtects) {
+  ASSERT_TRUE(StartStage(28));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_NE(Protected(), nullptr) << "the arrow shows no car to protect";
+  int frames = 0, beside = 0;
+  for (int i = 0; i < 60 * 30 && run->IsGameStarted() && Protected(); ++i) {
+    Frames(1);
+    if (i < 60 * 3 || !Protected()) continue;  // the walk to its side first
+    const platform::Vec3 at = (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position();
+    ++frames;
+    if ((Protected()->transform().position() - at).magnitude() <= content::ShooterPlayer::kGuardDistance + 1.0f) ++beside;
+  }
+  ASSERT_GT(frames, 60 * 5) << "the car fell within seconds";
+  EXPECT_GT(beside, frames * 9 / 10) << beside << " of " << frames << " frames beside the car";
+  EXPECT_GT(Summary("kills"), 0);
+}
+
+// Stage 18's squad stands over the ground, each soldier shooting no farther
+// than his reach (25 m) while the player's gun reaches 30 m: the player
+// shoots from just beyond the nearest one's reach, so the squad comes on a
+// man or two at a time, not all at once.
+TEST_F(ShooterPlayerTest, ASquadIsShotAtFromBeyondItsSoldiersReach) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int frames = 0, crowded = 0;
+  for (int i = 0; i < 60 * 30 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    const platform::Vec3 at = (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position();
+    int inReach = 0;
+    for (auto& o : game::EnemyCenter::GetInstance()->GetAliveEnemyList())
+      if (auto* n = o ? o->Get<game::NPCScript>() : nullptr;
+          n && o->activeInHierarchy() && (o->transform().position() - at).magnitude() <= n->attack_Range)
+        ++inReach;
+    ++frames;
+    if (inReach >= 3) ++crowded;
+  }
+  ASSERT_GT(frames, 60 * 10);
+  EXPECT_GT(Summary("kills"), 0);
+  // Walked up to 12 m, three or more are in reach a fifth of the time.
+  EXPECT_LT(crowded, frames / 6) << crowded << " of " << frames << " frames with three or more soldiers in reach";
 }
