@@ -192,15 +192,17 @@ int64_t UndergroundCoins() {
 
 int32_t NextCasinoRoom();
 int32_t CasinoReserve();
+int32_t MissingRoom();
 int32_t UndergroundReserve();
 bool EmptyTowerFloor();
 
 // Coins the purchases leave for the next tower floor once the special
-// points cover it and the casino room still missing on it (every floor
-// holds a room): the level-ups would take every coin first.
+// points cover it and the casino room still missing on it, while a room
+// kind is missing (every floor holds one room): the level-ups would take
+// every coin first.
 int64_t TowerFloorCoins() {
   const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
-  if (game::GameData::localTutorialIndex() < CityPlayer::kTravelShownAt || NextCasinoRoom() < 0 || EmptyTowerFloor() ||
+  if (game::GameData::localTutorialIndex() < CityPlayer::kTravelShownAt || MissingRoom() < 0 || EmptyTowerFloor() ||
       maxFloor > 20 || maxFloor >= static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1)
     return 0;
   if (!game::GameData::HasEnoughSpecialPoint(game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor) +
@@ -308,21 +310,51 @@ int32_t NoticeToTake() {
   return -1;
 }
 
-// An owned buddy sitting on no seat, or -1.
-int32_t UnseatedBuddy() {
+// A buddy's attack in a fight at its level (the table's base plus a point a
+// level), a hundredth of it when its gun is of the kind `avoid` (one the
+// coming boss resists).
+double BuddyAttack(int32_t id, int32_t avoid) {
+  auto owned = game::GameData::localBuddyMap->find(id);
+  auto row = game::GameDatabase::buddyMap.find(id);
+  if (owned == game::GameData::localBuddyMap->end() || !owned->second || row == game::GameDatabase::buddyMap.end() ||
+      !row->second)
+    return -1;
+  const double attack = row->second->getBaseAttack() + owned->second->getLevel() - 1;
+  return row->second->getGunType() == avoid ? attack * 0.01 : attack;
+}
+
+// A seat a player would give another buddy: the usable seat with the
+// weakest buddy (an empty one first) when an owned buddy sitting nowhere
+// fights better; `buddy` is that buddy. -1 when no change helps.
+int32_t SeatToChange(int32_t avoid, int32_t& buddy) {
+  buddy = -1;
+  double best = -1;
   for (const auto& [id, owned] : *game::GameData::localBuddyMap) {
     if (!owned || !owned->getHasUnlocked()) continue;
     bool seated = false;
     for (int32_t s = 0; s < game::TeammateViewHandler::kSeats; ++s) seated = seated || game::TeammateViewHandler::Seated(s) == id;
-    if (!seated) return id;
+    if (seated) continue;
+    if (const double a = BuddyAttack(id, avoid); a > best) {
+      best = a;
+      buddy = id;
+    }
   }
-  return -1;
-}
-
-int32_t FreeSeat() {
-  for (int32_t seat = 0; seat < game::TeammateViewHandler::SeatSize(); ++seat)
-    if (game::TeammateViewHandler::Seated(seat) < 0) return seat;
-  return -1;
+  if (buddy < 0) return -1;
+  int32_t seat = -1;
+  double weakest = 0;
+  for (int32_t s = 0; s < game::TeammateViewHandler::SeatSize(); ++s) {
+    const int32_t id = game::TeammateViewHandler::Seated(s);
+    const double a = id < 0 ? -1 : BuddyAttack(id, avoid);
+    if (seat < 0 || a < weakest) {
+      seat = s;
+      weakest = a;
+    }
+  }
+  if (seat < 0 || weakest >= best) {
+    buddy = -1;
+    return -1;
+  }
+  return seat;
 }
 
 // A seated buddy whose next level the coins cover: its seat, or -1.
@@ -582,6 +614,12 @@ void CityPlayer::AddScreens() {
       return t ? ObjectOf(t->supButtons[static_cast<size_t>(seat)]) : nullptr;
     });
   team_
+      .On("remove",
+          [] {
+            auto* t = game::TeammateViewHandler::instance.get();
+            auto* d = t ? t->detailInfo.get() : nullptr;
+            return d && BotView::Shown(&d->object()) ? BotView::ButtonNamed(&d->object(), "Remove") : nullptr;
+          })
       .On("level up",
           [] {
             auto* t = game::TeammateViewHandler::instance.get();
@@ -694,9 +732,10 @@ void CityPlayer::AddGoals() {
                   return game::GameData::localTutorialIndex() >= kBuddiesOpenAt && NextBuddy(affordable) >= 0 && affordable;
                 },
                 [this] { return BuddyTask(); }});
-  planner_.Add({"team", 24, kErrandEvery, [] {
+  planner_.Add({"team", 24, kErrandEvery, [this] {
                   if (game::GameData::localTutorialIndex() < kBuddiesOpenAt) return false;
-                  return (UnseatedBuddy() >= 0 && FreeSeat() >= 0) || SeatToLevel() >= 0;
+                  int32_t buddy = -1;
+                  return SeatToChange(AvoidedGun(), buddy) >= 0 || SeatToLevel() >= 0;
                 },
                 [this] { return TeamTask(); }});
   planner_.Add({"capture", 20, kCaptureEvery,
@@ -731,7 +770,8 @@ void CityPlayer::AddGoals() {
   // Held by a boss (no shop pays while it waits), the shop's video offers
   // are watched as they come round.
   planner_.Add({"videos", 13, kErrandEvery, [this] {
-                  return game::GameData::localTutorialIndex() >= kShopOpenAt && HeldByBoss() && VideoOffer() >= 0;
+                  const bool held = HeldByBoss() || (bossLost_ && lossFloor_ == game::GameData::currentFloor());
+                  return game::GameData::localTutorialIndex() >= kShopOpenAt && held && VideoOffer() >= 0;
                 },
                 [this] { return VideoTask(); }});
   // Before calling a boss it lost: potions, bought in the shop when none is left.
@@ -987,12 +1027,20 @@ void CityPlayer::LeaveScreens() {
     if (SceneObject* close = BotView::ButtonNamed(map->group.get(), "Close")) hands_.Tap(close);
 }
 
-bool CityPlayer::WornLevelAffordable(int32_t tab) {
+bool CityPlayer::WornLevelAffordable(int32_t tab) const {
   auto item = WornItem(tab);
   if (!item) return false;
   const int32_t level = item->getLevel();
-  return level < game::Formula::getEquipmentMaxLevel(item->getQuality()) &&
-         CoinsSpare(game::Formula::getUpEquipmentLevelCoinCount(level));
+  if (level >= game::Formula::getEquipmentMaxLevel(item->getQuality())) return false;
+  const int64_t price = game::Formula::getUpEquipmentLevelCoinCount(level);
+  // Held by a boss below its highest floor (the items back at level 1 after
+  // a travel), the savings for floors and cars wait: the levels come first.
+  return HeldBelowTop() ? game::GameData::HasEnoughCoin(price) : CoinsSpare(price);
+}
+
+bool CityPlayer::HeldBelowTop() const {
+  const int32_t floor = game::GameData::currentFloor();
+  return bossLost_ && lossFloor_ == floor && floor < highestFloor_;
 }
 
 bool CityPlayer::ScrollToward(const game::MenuManager& menu, platform::SceneObject* button) {
@@ -1164,19 +1212,51 @@ BotTask CityPlayer::TeamTask() {
   BotTask t("team");
   auto open = PressUntil(hud_, "team", [this] { return team_.IsOpen(); });
   t.Add(open.run, open.timeout);
-  const int32_t seat = FreeSeat();
-  if (seat >= 0 && UnseatedBuddy() >= 0) {
-    auto pick = PressUntil(team_, "seat " + std::to_string(seat), [this, seat] {
+  // The strongest buddy sitting nowhere takes the seat of a weaker one (or
+  // an empty seat): the seat viewed, its buddy removed (the selector then
+  // opens), the buddy picked from the selector's list.
+  int32_t buddy = -1;
+  const int32_t seat = SeatToChange(AvoidedGun(), buddy);
+  if (seat >= 0) {
+    auto view = PressUntil(team_, "seat " + std::to_string(seat), [seat] {
       game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
-      return team && team->currentView == seat && selector_.IsOpen();
+      return team && team->currentView == seat;
     });
-    t.Add(pick.run, pick.timeout);
-    auto sit = PressUntil(selector_, "buddy", [this, seat] {
-      const bool seated = game::TeammateViewHandler::Seated(seat) >= 0;
-      if (seated) ++buddiesSeated_;
-      return seated;
+    t.Add(view.run, view.timeout);
+    auto freed = PressUntil(team_, "remove", [this, seat] {
+      return game::TeammateViewHandler::Seated(seat) < 0 && selector_.IsOpen();
     });
+    t.Add(freed.run, freed.timeout);
+    // The list's boxes lie one over another under its close button: the
+    // buddy's box is tapped where it shows, else (out of reach) the box that
+    // shows, so the seat is not left empty.
+    auto since = std::make_shared<float>(-1.0f);
+    auto sit = Try(
+        [this, buddy, since] {
+          game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
+          game::TeammateViewSelectBuddyHandler* list = team ? team->selectBuddyHandler.get() : nullptr;
+          if (!list || !selector_.IsOpen()) return;
+          if (*since < 0) *since = Now();
+          constexpr float kFallbackAfter = 2;
+          platform::Vec2 at;
+          SceneObject* shown = nullptr;
+          for (const auto& box : list->boxes) {
+            SceneObject* o = ObjectOf(box);
+            if (!o || !box->data || !BotHands::ShownPoint(o, at)) continue;
+            if (box->data->getId() == buddy) {
+              shown = o;
+              break;
+            }
+            if (!shown && Now() - *since >= kFallbackAfter) shown = o;
+          }
+          hands_.TapShown(shown);
+        },
+        [seat] { return game::TeammateViewHandler::Seated(seat) >= 0; }, 6);
     t.Add(sit.run, sit.timeout);
+    t.Add([this, seat] {
+      if (game::TeammateViewHandler::Seated(seat) >= 0) ++buddiesSeated_;
+      return true;
+    });
   }
   // The seat with a level the coins cover, looked up at each try; the
   // levels are counted as they show.
@@ -1209,6 +1289,23 @@ BotTask CityPlayer::TeamTask() {
   return t;
 }
 
+namespace {
+
+// A tower room kind that pays coins at its collect button.
+bool TowerShop(int32_t room) {
+  auto row = game::GameDatabase::towerBuildingMap.find(room);
+  return row != game::GameDatabase::towerBuildingMap.end() && row->second && row->second->getBuildingType() == 2;
+}
+
+// A shop room whose countdown ran out: its pay waits at its collect button.
+bool ShopDue() {
+  for (const auto& [id, floor] : *game::GameData::localTowerMap)
+    if (floor && floor->getHasUnlocked() && TowerShop(floor->getItemId()) && floor->getCount() < 1) return true;
+  return false;
+}
+
+}  // namespace
+
 // The tower: the shop rooms collected, a room on an empty floor when
 // special points allow (a casino room not built yet, else the cheapest),
 // else the next floor when coins and special points do; then a stock
@@ -1226,29 +1323,35 @@ BotTask CityPlayer::TowerTask() {
         return true;
       },
       10);
-  // The shop rooms whose collect button shows, one tap each where it shows
-  // through the tower camera; a collection counts once its revenue is booked.
-  auto tried = std::make_shared<std::vector<const void*>>();
+  // The shop rooms whose collect button shows (from the tower's first tick
+  // on), the floor dragged into view and the button tapped, twice at most;
+  // a collection counts once its revenue is booked.
+  auto tries = std::make_shared<std::map<const void*, int32_t>>();
   auto revenue = std::make_shared<int64_t>(-1);
+  auto since = std::make_shared<float>(-1.0f);
   t.Add(
-      [this, tried, revenue] {
+      [this, tries, revenue, since] {
         game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
         if (!tower) return false;
         const int64_t booked = game::GameData::getCountingData(game::CountingDataType::ShopRevenus);
         if (*revenue >= 0 && booked != *revenue) ++shopsCollected_;
         *revenue = booked;
-        if (!hands_.ready()) return false;
+        if (*since < 0) *since = Now();
+        if (!hands_.ready() || hands_.swiping()) return false;
         for (const auto& box : tower->boxes) {
-          if (!box || !box->data || box->data->getItemId() < 0 || box->data->getCount() >= 1 || !Shown(box->actionButton))
-            continue;
-          if (std::find(tried->begin(), tried->end(), box.get()) != tried->end()) continue;
-          tried->push_back(box.get());
+          if (!box || !box->data || box->data->getItemId() < 0 || box->data->getCount() >= 1) continue;
+          if (!TowerShop(box->data->getItemId()) || !Shown(box->actionButton)) continue;
+          int32_t& n = (*tries)[box.get()];
+          if (n >= 2) continue;
+          if (DragToFloor(*box)) return false;
+          ++n;
           TapFloor(*box, true);
           return false;
         }
-        return true;
+        // The collect buttons show at the tower's first tick after it opened.
+        return Now() - *since >= 1.5f || !ShopDue();
       },
-      15);
+      20);
   // Held by a boss, the fighting rooms' levels and buddies come before new
   // rooms and floors; otherwise they take the points the building leaves.
   const auto care = [this] {
@@ -1341,13 +1444,40 @@ bool EmptyTowerFloor() {
   return false;
 }
 
+// The room kind the tower still lacks that comes next: the next casino
+// room, else the cheapest kind not built yet; -1 when every kind stands.
+int32_t MissingRoom() {
+  if (const int32_t casino = NextCasinoRoom(); casino >= 0) return casino;
+  int32_t best = -1, cost = 0;
+  for (const auto& [id, row] : game::GameDatabase::towerBuildingMap)
+    if (row && !TowerRoom(id) && (best < 0 || row->getUnlockValue() < cost)) {
+      best = id;
+      cost = row->getUnlockValue();
+    }
+  return best;
+}
+
+// Special points for the missing room kind and, with no empty floor, the
+// floor it needs (while the tower has floors left to buy).
+int32_t RoomKindReserve() {
+  const int32_t room = MissingRoom();
+  auto row = game::GameDatabase::towerBuildingMap.find(room);
+  if (row == game::GameDatabase::towerBuildingMap.end()) return 0;
+  if (EmptyTowerFloor()) return row->second->getUnlockValue();
+  const int32_t maxFloor = game::GameData::localCurrentTowerMaxFloor();
+  if (maxFloor > 20 || maxFloor >= static_cast<int32_t>(game::GameDatabase::towerBuildingMap.size()) + 1) return 0;
+  return row->second->getUnlockValue() + game::Formula::getTowerPurchaseFloorBySpecialPoint(maxFloor);
+}
+
 // What the fighting rooms' levels leave: the underground floor's points,
-// and the next casino room's once every fighting room has a few levels.
+// the next casino room's once every fighting room has a few levels, and
+// the next missing room kind's (with its floor) once they have more.
 int32_t LevelReserve() {
-  constexpr int32_t kLevelsBeforeSaving = 5;
+  constexpr int32_t kLevelsBeforeSaving = 5, kLevelsBeforeRooms = 8;
   int32_t lowest = -1;
   for (int32_t room : CityPlayer::kFightingRooms)
     if (auto floor = TowerRoom(room); floor && (lowest < 0 || floor->getLevel() < lowest)) lowest = floor->getLevel();
+  if (lowest >= kLevelsBeforeRooms) return UndergroundReserve() + RoomKindReserve();
   return UndergroundReserve() + (lowest >= kLevelsBeforeSaving ? CasinoReserve() : 0);
 }
 
@@ -1769,25 +1899,37 @@ BotTask CityPlayer::WheelTask() {
         return static_cast<SceneObject*>(nullptr);
       },
       [this] { return wheel_.IsOpen(); }));
+  // The free turn, then paid turns while the diamonds cover one with both
+  // potions' prices left over (a few a visit: the wheel opens only from its
+  // daily notice).
   auto spun = std::make_shared<bool>(false);
+  auto paid = std::make_shared<int32_t>(0);
   t.Add(
-      [this, spun] {
+      [this, spun, paid] {
         game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
         if (!w) return true;
-        // The turn uses the free spin up at once; the wheel then turns until done.
+        // A spin takes its price or the free turn at once; the wheel then turns until done.
         if (!w->_wheelIsDone) {
           *spun = true;
           return false;
         }
         if (*spun) {
+          *spun = false;
           ++wheelSpins_;
-          return true;
+          if (!w->_currentIsFreeSpin) {
+            ++*paid;
+            ++paidWheelSpins_;
+          }
         }
-        if (!w->_isFree) return true;
+        const int32_t keep = game::ShopViewHandler::getPurchaseItemDiamondValue(kPotionShopItems[0]) +
+                             game::ShopViewHandler::getPurchaseItemDiamondValue(kPotionShopItems[1]);
+        if (!w->_isFree && (*paid >= kPaidSpinsPerVisit ||
+                            !game::GameData::HasEnoughDiamond(game::Formula::getSpinWheelByDiamond() + keep)))
+          return true;
         wheel_.Press(hands_, "spin");
         return false;
       },
-      15);
+      60);
   t.Add(PressUntil(wheel_, "close", [this] { return !wheel_.IsOpen(); }));
   return t;
 }
@@ -2159,6 +2301,7 @@ BotTask CityPlayer::TalentTask() {
 
 bool CityPlayer::TravelWanted() const {
   if (!accountDone_ || game::GameData::localTutorialIndex() < kTravelShownAt || !bossLost_) return false;
+  if (travelFailedAt_ >= 0 && Now() - travelFailedAt_ < kTravelRetryAfter) return false;
   const int32_t floor = game::GameData::currentFloor();
   if (floor != lossFloor_ || lossesOnFloor_ < kTravelAfterLosses || floor < game::Formula::travelLevel) return false;
   // Only from the highest floor reached: below it the pay is smaller and the
@@ -2204,6 +2347,8 @@ BotTask CityPlayer::TravelTask() {
     game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
     return tower && tower->travelHandler && Shown(tower->travelHandler->group);
   };
+  // The ground floor's button takes the tap wherever the view stands (a
+  // drag to bring it to the middle of the view cannot go below the ground).
   t.Add(Try(
       [this] {
         game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
@@ -2225,8 +2370,14 @@ BotTask CityPlayer::TravelTask() {
         return true;
       },
       15));
-  // The tower closes itself on the way; anything left open is closed.
-  t.Add(PressUntil(tower_, "close", [this] { return !tower_.IsOpen(); }));
+  // The tower closes itself on the way; anything left open is closed. A
+  // travel that did not happen waits a while, so the other errands and the
+  // boss get their turns.
+  t.Add(PressUntil(tower_, "close", [this, from] {
+    if (tower_.IsOpen()) return false;
+    if (game::GameData::currentFloor() >= from) travelFailedAt_ = Now();
+    return true;
+  }));
   return t;
 }
 
@@ -2340,13 +2491,29 @@ std::string CityPlayer::ProgressLine() const {
   if (const game::HumanController* p = battle ? battle->player.get() : nullptr)
     fighter = fmt::format(" attack {:.0f} defence {:.0f} hp {:.0f} gun kind {}", p->currentAttack(), p->currentDefense(),
                           p->maxHp(), p->equipmentData().weaponIndex);
+  // The seats' buddies (id:level) and, held by a boss, the least share of
+  // its hit points it kept in a fight on that floor.
+  std::string seats, held;
+  for (int32_t s = 0; s < game::TeammateViewHandler::SeatSize(); ++s) {
+    const int32_t id = game::TeammateViewHandler::Seated(s);
+    auto owned = game::GameData::localBuddyMap->find(id);
+    const int32_t level = owned == game::GameData::localBuddyMap->end() || !owned->second ? 0 : owned->second->getLevel();
+    seats += id < 0 ? fmt::format("{}-", seats.empty() ? "" : "/") : fmt::format("{}{}:{}", seats.empty() ? "" : "/", id, level);
+  }
+  if (bossLost_ && lossFloor_ == game::GameData::currentFloor())
+    held = fmt::format(" boss {} kept {:.0f}%", lossFloor_, bestBossHpLeft_ * 100);
+  // What the city and the player are at: the battle's and the car's state, the errand.
+  game::CarController* car = game::CarController::instance.get();
+  held += fmt::format(" battle {} car {} errand {}", battle ? static_cast<int32_t>(battle->status) : -1,
+                      car ? static_cast<int32_t>(car->status) : -1,
+                      planner_.running() ? planner_.running()->name() : std::string("-"));
   return fmt::format(
       "city {} floor {} (now {}) level {} tutorial {} travels {} tower rooms {} underground {} casino {} capture {}{} "
-      "coins {} diamonds {} points {} fighting rooms {}",
+      "coins {} diamonds {} points {} fighting rooms {} buddies {}{}",
       highestCity_, highestFloor_, game::GameData::currentFloor(), game::GameData::level(),
       game::GameData::localTutorialIndex(), travels_, TowerRooms(), game::GameData::localCurrentUndergroundMaxFloor() - 1,
       stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_, captureWon_ + captureLost_, fighter, game::GameData::coin(),
-      game::GameData::diamond(), game::GameData::specialPoint(), rooms);
+      game::GameData::diamond(), game::GameData::specialPoint(), rooms, seats.empty() ? "-" : seats, held);
 }
 
 std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
@@ -2394,6 +2561,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"sicBoRolls", sicBoRolls_},
           {"slotSpins", slotSpins_},
           {"wheelSpins", wheelSpins_},
+          {"paidWheelSpins", paidWheelSpins_},
           {"noticesTaken", noticesTaken_},
           {"casinoBalance", casinoBalance_},
           {"captureBattles", captureWon_ + captureLost_},

@@ -19,16 +19,19 @@
 // them, with the level-ups' coins saved for a car within reach, the car with
 // the most seats in use, the worn item of every equipment tab the tutorials
 // opened, an owned item of a higher quality worn instead (a new one looked
-// at first, as its cell offers only its view), a seat for each
-// bought buddy and their levels, the latest talents its level unlocked in
-// the talent slots), the tower (shop rooms collected, a floor or a room,
-// the fighting rooms' levels and a buddy in each, first while a boss holds
-// it, the stock market, sic bo and the slot where their rooms stand, with
-// points saved for the casino rooms and coins for the floor a missing one
-// needs; a floor out of the tower camera's view is dragged into it), the
-// first underground floors (their
+// at first, as its cell offers only its view), the strongest owned buddies
+// in the car's seats (a weaker one removed for a stronger one sitting
+// nowhere) and their levels, the latest talents its level unlocked in
+// the talent slots), the tower (shop rooms collected at their buttons, a
+// floor or a room, the fighting rooms' levels and a buddy in each, first
+// while a boss holds it, the stock market, sic bo and the slot where their
+// rooms stand, with points saved for the casino rooms, then for every
+// other room kind, and coins for the floor a missing kind needs; a floor
+// out of the tower camera's view is dragged into it), the first
+// underground floors (their
 // coins and points kept for them), the notices on the notice bar, the spin
-// wheel's free turn (from its notice), the four leaderboards, and once the
+// wheel's free turn (from its notice) and paid turns the diamonds cover
+// with the potions' left over, the four leaderboards, and once the
 // capture map unlocks an attack on its weakest location. A watchdog reports
 // a run that neither climbs a floor (a climb again after travelling counts)
 // nor buys any power for a while.
@@ -104,6 +107,8 @@ class CityPlayer : public WorldPlayer {
   // which a player held by a boss on its highest floor travels, however
   // the fights went: within the watchdog's time.
   static constexpr float kIdleBeforeTravel = 600;
+  // Game seconds before a travel that did not happen is tried again.
+  static constexpr float kTravelRetryAfter = 300;
   // The potions a player drinks before a boss it lost (attack, defence) and
   // the shop items that sell them.
   static constexpr int32_t kPotionKinds[2] = {2, 3};
@@ -119,6 +124,8 @@ class CityPlayer : public WorldPlayer {
   // The level-ups' coins are saved for the next car once it costs
   // at most this many times the cheapest worn item's next level.
   static constexpr int64_t kSaveForLevelUps = 20;
+  // Paid turns of the wheel per visit at most (after its free turn).
+  static constexpr int32_t kPaidSpinsPerVisit = 3;
 
   CityPlayer();
   void BeforeFrame() override;
@@ -202,7 +209,9 @@ class CityPlayer : public WorldPlayer {
   // Drags the equipment list towards a cell's button it clips; false when
   // the button is within the list's window or no drag could start.
   bool ScrollToward(const game::MenuManager& menu, platform::SceneObject* button);
-  static bool WornLevelAffordable(int32_t tab);
+  bool WornLevelAffordable(int32_t tab) const;
+  // A boss holds the player on a floor below its highest (after a travel).
+  bool HeldBelowTop() const;
 
   BotHands hands_;
   GoalPlanner planner_;
@@ -219,7 +228,7 @@ class CityPlayer : public WorldPlayer {
 
   // The errands' figures.
   int64_t towerVisits_ = 0, shopsCollected_ = 0, towerFloorsBought_ = 0, roomsBuilt_ = 0, undergroundFloorsBought_ = 0;
-  int64_t stockTrades_ = 0, sicBoRolls_ = 0, slotSpins_ = 0, wheelSpins_ = 0;
+  int64_t stockTrades_ = 0, sicBoRolls_ = 0, slotSpins_ = 0, wheelSpins_ = 0, paidWheelSpins_ = 0;
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
@@ -249,6 +258,7 @@ class CityPlayer : public WorldPlayer {
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
   int64_t videosWatched_ = 0;
+  float travelFailedAt_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
   // The highest floor whose boss beat the player and that it has not passed

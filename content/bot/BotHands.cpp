@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "PlayerInput.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
 
@@ -44,6 +48,45 @@ bool BotHands::CanTap(platform::SceneObject* button) { return button && PlayerIn
 
 bool BotHands::Tap(platform::SceneObject* button) {
   if (!ready() || !CanTap(button) || !PlayerInput::PressButton(*button)) return false;
+  lastTap_ = Now();
+  ++taps_;
+  return true;
+}
+
+bool BotHands::ShownPoint(platform::SceneObject* button, platform::Vec2& at) {
+  if (!button || !button->activeInHierarchy()) return false;
+  auto* own = button->Get<platform::Button>();
+  auto* rect = button->Get<platform::UiRect>();
+  if (!own || !rect || !own->IsInteractable()) return false;
+  const platform::Rect r = rect->screenRect();
+  // The tap goes to the nearest button at or above what the point picks.
+  const auto reaches = [own](platform::Vec2 p) {
+    platform::SceneObject* hit = platform::UiEvents::PickUi(p);
+    for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      if (auto* b = t->object().Get<platform::Button>(); b && b->isActiveAndEnabled()) return b == own;
+    return false;
+  };
+  constexpr int kGrid = 9;
+  const platform::Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  if (reaches(centre)) {
+    at = centre;
+    return true;
+  }
+  for (int row = 0; row < kGrid; ++row)
+    for (int col = 0; col < kGrid; ++col) {
+      const platform::Vec2 p{r.x + r.width * (col + 0.5f) / kGrid, r.y + r.height * (row + 0.5f) / kGrid};
+      if (reaches(p)) {
+        at = p;
+        return true;
+      }
+    }
+  return false;
+}
+
+bool BotHands::TapShown(platform::SceneObject* button) {
+  platform::Vec2 at;
+  if (!ready() || !ShownPoint(button, at)) return false;
+  PlayerInput::TapScreenPoint(at);
   lastTap_ = Now();
   ++taps_;
   return true;

@@ -40,6 +40,13 @@ class BotHands {
   // Taps the centre of `button`; false (nothing sent) when it cannot be
   // tapped or the last tap is still landing.
   bool Tap(platform::SceneObject* button);
+  // Taps `button` at a point of it that shows: its centre, else the first
+  // point of a 9 x 9 grid over its rectangle where nothing lies over it (a finger
+  // on the part of a button another one leaves uncovered). False when no
+  // point of it can be reached or the last tap is still landing.
+  bool TapShown(platform::SceneObject* button);
+  // The screen point TapShown would tap, false when none.
+  static bool ShownPoint(platform::SceneObject* button, platform::Vec2& at);
   // The same for the button at an object path (PlayerInput::FindByPath).
   bool TapPath(std::string_view path);
   // Taps where a world point shows through `camera` (the main one when null).

@@ -43,6 +43,7 @@ class GoalPlanner {
   bool busy() const { return task_.has_value(); }
   // The running task (null when idle): a step adds its follow-ups through it.
   BotTask* running() { return task_ ? &*task_ : nullptr; }
+  const BotTask* running() const { return task_ ? &*task_ : nullptr; }
   // The running goal's name, empty when idle.
   std::string current() const { return task_ ? task_->name() : std::string(); }
   Record record(const std::string& name) const;
