@@ -37,6 +37,7 @@
 #include "platform/ui/TextOutline.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiGroup.h"
@@ -276,28 +277,55 @@ game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   detail.baseBar = Ref<platform::UiRect>(UiObject("BaseBar", detailRoot, {0, 0}, {0, 12}).Get<platform::UiRect>());
   detail.extraBar = Ref<platform::UiRect>(UiObject("ExtraBar", detailRoot, {0, 0}, {0, 12}).Get<platform::UiRect>());
   screen.detailInfo = Ref<game::TeammateViewDetailData>(detail);
-  SceneObject& selectorRoot = UiObject("Selector", group, {0, 0}, {600, 600});
+  // The selector is a panel over the screen: its title and close button
+  // above a grid of the buddies to pick, five a row, every box in its own
+  // cell so each takes a tap at its centre. The grid scrolls in a clipped
+  // view should the boxes outgrow it; twenty fit without scrolling.
+  SceneObject& selectorRoot = UiObject("Selector", group, {0, 0}, {680, 800});
   auto& selector = selectorRoot.Add<game::TeammateViewSelectBuddyHandler>();
-  SceneObject& list = UiObject("List", selectorRoot, {0, 0}, {600, 600});
-  selector.group = Ref<SceneObject>(list);
-  selector.selectBuddyText = Text("SelectBuddy", selectorRoot);
-  selector.noAnyBuddyText = Text("NoBuddy", selectorRoot);
+  SceneObject& panel = UiObject("Panel", selectorRoot, {0, 0}, {680, 800});
+  selector.group = Ref<SceneObject>(panel);
+  selector.selectBuddyText = Ref<platform::Label>(UiLabel("SelectBuddy", panel, {0, 360}, {400, 40}, ""));
+  selector.noAnyBuddyText = Ref<platform::Label>(UiLabel("NoBuddy", panel, {0, 360}, {400, 40}, ""));
+  TappableButton("CloseSelector", panel, selector, [](auto& s) { s.CloseButton(); }, {270, 360});
+  constexpr platform::Vec2 kBoxCell{120, 140};
+  constexpr float kBoxGap = 12;
+  SceneObject& view = UiObject("View", panel, {0, -30}, {660, 620});
+  view.Add<platform::Mask>();
+  auto& scroll = view.Add<platform::ScrollView>();
+  scroll.horizontal = false;
+  SceneObject& list = UiObject("List", view, {0, 0}, {660, 620});
+  auto& listRect = *list.Get<platform::UiRect>();
+  listRect.SetPivot({0.5f, 1});
+  listRect.SetAnchorMin({0.5f, 1});
+  listRect.SetAnchorMax({0.5f, 1});
+  auto& grid = list.Add<platform::GridLayout>();
+  grid.SetCellSize(kBoxCell);
+  grid.SetSpacing({kBoxGap, kBoxGap});
+  grid.SetColumnCount(5);
+  grid.SetPadding({.left = 6, .right = 6, .top = kBoxGap, .bottom = kBoxGap});
+  grid.SetFitContent(true);
+  scroll.content = Ref<platform::UiRect>(listRect);
   for (int i = 0; i < 20; ++i) {
-    SceneObject& holder = UiObject("BoxHolder" + std::to_string(i), list, {0, 0}, {120, 140});
-    SceneObject& o = UiObject("Box", holder, {0, 0}, {120, 140});
+    SceneObject& holder = UiObject("BoxHolder" + std::to_string(i), list, {0, 0}, kBoxCell);
+    SceneObject& o = UiObject("Box", holder, {0, 0}, kBoxCell);
     auto& box = o.Add<game::TeammateViewBoxData>();
     Ref<game::TeammateViewBoxData> ref(box);
     o.Add<platform::Button>().onClick.Subscribe(o, [ref] {
       if (ref) ref->SelectButton();
     });
-    box.level = Text("Level", o);
+    // The box's frame: a tap anywhere on the box picks its buddy.
+    o.Add<platform::Image>();
     box.teammateIcon = Picture("Icon", o);
+    box.teammateIcon->object().Get<platform::UiRect>()->SetAnchoredPosition({0, 10});
     box.starIcon = Picture("Stars", o);
+    box.starIcon->object().Get<platform::UiRect>()->SetAnchoredPosition({0, -50});
+    box.starIcon->object().Get<platform::UiRect>()->SetSize({80, 24});
+    box.level = Ref<platform::Label>(UiLabel("Level", o, {0, 52}, {110, 30}, "", 20));
     selector.boxes.emplace_back(box);
     holder.SetActive(false);
     o.SetActive(false);
   }
-  ButtonOf("CloseSelector", selectorRoot, selector, [](auto& s) { s.CloseButton(); });
   selectorRoot.SetActive(false);
   screen.selectBuddyHandler = Ref<game::TeammateViewSelectBuddyHandler>(selector);
   ButtonOf("AddBuddy", *screen.noneInfo, selector, [](auto& s) { s.StartButton(); });

@@ -119,7 +119,7 @@ TEST_F(ScreensContent, TeammateAndMapScreensWork) {
   auto& first = *team.selectBuddyHandler->boxes[0];
   ASSERT_TRUE(first.object().activeSelf());
   const int32_t picked = first.data->getId();
-  Click(team.object(), "Group/Selector/List/BoxHolder0/Box");
+  Click(team.object(), "Group/Selector/Panel/View/List/BoxHolder0/Box");
   EXPECT_EQ(TeammateViewHandler::Seated(0), picked);
   auto& map = content::BuildMapView(hud);
   Floor(4);
