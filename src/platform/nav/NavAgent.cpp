@@ -285,7 +285,16 @@ void NavAgent::Advance(float dt) {
       next_ = 0;
       currentSpeed_ = 0;
     } else if (Vec3::Distance(location_.point, p) > kStuckSlack) {
-      Plan(destination_);  // pushed off the path: plan again from here
+      // Held on the spot (a mesh corner the surface walk does not pass) while
+      // the step's end is on the mesh: step there, or the same path would be
+      // planned again every frame and the agent would never move on.
+      NavLocation on;
+      if (Vec3::Distance(location_.point, start) < kStuckSlack)
+        on = NavQuery::Nearest(p, {kStuckSlack, def_.height, kStuckSlack}, def_.areaMask);
+      if (on && Vec3::Distance(on.point, p) <= kStuckSlack)
+        location_ = on;
+      else
+        Plan(destination_);  // pushed off the path: plan again from here
     } else if (def_.stoppingDistance > 0 && remainingDistance() <= def_.stoppingDistance) {
       currentSpeed_ = 0;
     }

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/nav/MapGeometry.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMesh.h"
@@ -409,6 +410,32 @@ TEST_F(NavTest, SameSceneGivesTheSamePositionsEveryFrame) {
     ASSERT_EQ(first[i].z, second[i].z) << i;
   }
   EXPECT_NE(first.front(), first.back());
+}
+
+// A city ground with its two crossing roads, four houses and a low wall: a
+// car coming down the road past the houses held fast at a road corner it had
+// just rounded, planning the same path every frame and never moving on.
+TEST_F(NavTest, CarRoundingARoadCornerDrivesOnToItsTarget) {
+  auto* t = &SceneObject::Create("City").transform();
+  MapGeometry::Ground(t, {.name = "ground", .size = {140, 1, 140}});
+  MapGeometry::Road(t, {-65, 0.02f, 0}, {65, 0.02f, 0}, 8, {.name = "road_x", .size = {1, 0.2f, 1}, .area = 3});
+  MapGeometry::Road(t, {0, 0.02f, -65}, {0, 0.02f, 65}, 8, {.name = "road_z", .size = {1, 0.2f, 1}, .area = 3});
+  const Vec3 houses[] = {{-24, 0, -28}, {27, 0, -31}, {-18, 0, 22}, {21, 0, 25}};
+  const float heights[] = {6, 8, 10, 12};
+  for (int q = 0; q < 4; ++q)
+    MapGeometry::Obstacle(t, {.name = "house", .position = houses[q], .size = {10, heights[q], 10}});
+  MapGeometry::Obstacle(t, {.name = "wall", .position = {8, 0, 12}, .size = {6, 1.2f, 1}});
+  ASSERT_TRUE(NavMesh::Build());
+
+  NavAgent& car = Agent("car", {9.254207f, 0.0276f, 49.46901f}, {.speed = 12, .acceleration = 30, .angularSpeed = 360});
+  ASSERT_TRUE(car.SetDestination({-24, 0, 0}));
+  int frames = 0;
+  while (car.hasPath() && frames < 60 * 30) {
+    Engine::Step(kFrame);
+    ++frames;
+  }
+  EXPECT_FALSE(car.hasPath()) << "held at " << car.transform().position().x << ", " << car.transform().position().z;
+  EXPECT_LT(Vec3::Distance(car.transform().position(), {-24, 0, 0}), 0.2f);
 }
 
 }  // namespace
