@@ -442,6 +442,36 @@ TEST_F(ShooterSceneWiring, AFallAfterAWonStageLeavesNoDeathCoverOverTheNextStage
   EXPECT_FALSE(hud->DyingCover->activeSelf()) << "the death cover stayed for the next stage";
 }
 
+// A fall once the won stage was left (a shot still on its way as the run
+// closed) opens the death cover over the base room: the next run's set-up
+// takes it down, so nothing of it lies over that run (a stage's start, or
+// here the base tutorial's fight, which has no cover of its own).
+TEST_F(ShooterSceneWiring, AFallAfterTheStageWasLeftLeavesNoDeathCoverOverTheNextRun) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  run->AddProgress(run->CurrentTarget);
+  ASSERT_TRUE(run->isWin);
+  // The scripted player presses the complete cover's next; the run is left under the black.
+  int frame = 0;
+  for (; frame < 60 * 30 && run->isStageRun; ++frame) Frames(1);
+  ASSERT_FALSE(run->isStageRun) << "the won stage was never left";
+  p.Die();
+  FramesAlone(1);
+  ASSERT_TRUE(hud->DyingCover->activeSelf());
+  // The player plays on through the base into the next run.
+  bool started = false;
+  for (frame = 0; frame < 60 * 300 && !started; ++frame) {
+    Frames(1);
+    started = run->IsGameStarted();
+  }
+  EXPECT_TRUE(started) << "the next run never started" << Errors();
+  EXPECT_FALSE(hud->DyingCover->activeSelf()) << "the death cover lay over the next run";
+  EXPECT_TRUE(p.IsAlive);
+}
+
 // The player's body stands whatever knocks it: its rotation is held, so the
 // sight, turned on its own node above the body, stays where it was put.
 TEST_F(ShooterSceneWiring, AKnockMovesThePlayersBodyButNeverTipsItOver) {

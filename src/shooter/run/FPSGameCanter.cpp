@@ -64,6 +64,13 @@ void FreePlayerControls() {
   if (auto* p = PlayerController::GetInstance().get()) p->SetLockScreen(false);
 }
 
+// A fall after the last run was left (a shot still on its way as the run
+// closed) opens the death cover over the base, and nothing else closes it:
+// every set-up takes it down, or its button lies over the new stage's start.
+void CloseLeftDeathCover() {
+  if (auto* hud = Hud()) hud->CloseDyingCover();
+}
+
 }  // namespace
 
 void FPSGameCanter::OnCreate() {
@@ -100,6 +107,7 @@ void FPSGameCanter::OnUpdate() {
 
 void FPSGameCanter::Setup(int32_t _stage, int32_t /*difficulty*/, bool _isChallenge) {
   FreePlayerControls();
+  CloseLeftDeathCover();
   isArena = false;
   isTutorStage = _stage == kTutorStage;
   isChallenge = _isChallenge;
@@ -116,6 +124,7 @@ void FPSGameCanter::Setup(int32_t _stage, int32_t /*difficulty*/, bool _isChalle
 
 void FPSGameCanter::Setup(int32_t maxHp, int32_t _stage, int32_t /*weapon1*/, int32_t /*weapon2*/) {
   FreePlayerControls();
+  CloseLeftDeathCover();
   if (auto* player = PlayerController::GetInstance().get()) player->SetHP(maxHp);
   stage = _stage;
   ClearTimeLimit();
@@ -170,6 +179,7 @@ void FPSGameCanter::SetupChallenge() {
 
 void FPSGameCanter::Setup_Arena(int32_t /*difficulty*/) {
   FreePlayerControls();
+  CloseLeftDeathCover();
   isChallenge = false;
   isArena = true;
   isTutorStage = false;
