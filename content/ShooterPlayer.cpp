@@ -142,7 +142,7 @@ void ShooterPlayer::BeforeFrame() {
         phaseSince_ = Now();
       } else if (Now() - phaseSince_ >= kCoverSeconds) {
         auto* hud = Hud();
-        if (platform::Transform* start = hud && Live(hud->StageCover) ? hud->StageCover->transform().Find("StageCover_Scaler/StartBtn") : nullptr)
+        if (platform::Transform* start = hud && Live(hud->Stage_UI) ? hud->Stage_UI->transform().Find("Stage_Scaler/StartBtn") : nullptr)
           hands_.Tap(&start->object());
       }
       break;
@@ -161,13 +161,13 @@ void ShooterPlayer::BeforeFrame() {
         if (Live(hud->Close_NextStage)) {
           left = hands_.Tap(hud->Close_NextStage.get());
         } else if (Now() - phaseSince_ >= kNextWait) {
-          if (Live(hud->ExitUI))
-            left = hands_.Tap(hud->ExitUI->transform().Find("ExitConfirm") ? &hud->ExitUI->transform().Find("ExitConfirm")->object() : nullptr);
+          if (Live(hud->Exit_UI))
+            left = hands_.Tap(hud->Exit_UI->transform().Find("ExitConfirm") ? &hud->Exit_UI->transform().Find("ExitConfirm")->object() : nullptr);
           else
             hands_.Tap(hud->ExitBtn.get());
         }
-      } else if (!left && Live(hud->DyingCover)) {
-        if (platform::Transform* exit = hud->DyingCover->transform().Find("DyingCover_Scaler/DieExit"))
+      } else if (!left && Live(hud->Die_UI)) {
+        if (platform::Transform* exit = hud->Die_UI->transform().Find("Die_Scaler/DieExit"))
           left = hands_.Tap(&exit->object());
       } else if (!left) {
         left = true;  // nothing to press: the exit went by
@@ -1138,8 +1138,8 @@ void ShooterPlayer::Fight() {
   // A stage being given up: the exit panel, then its confirm.
   if (givingUp_) {
     hands_.ReleaseAll();
-    if (hud && Live(hud->ExitUI))
-      hands_.Tap(hud->ExitUI->transform().Find("ExitConfirm") ? &hud->ExitUI->transform().Find("ExitConfirm")->object() : nullptr);
+    if (hud && Live(hud->Exit_UI))
+      hands_.Tap(hud->Exit_UI->transform().Find("ExitConfirm") ? &hud->Exit_UI->transform().Find("ExitConfirm")->object() : nullptr);
     else if (hud)
       hands_.Tap(hud->ExitBtn.get());
     return;
@@ -1160,8 +1160,8 @@ void ShooterPlayer::Fight() {
   if (!p.IsAlive) {
     // The death cover's button, once the cover shows: no revive, the stage is lost.
     hands_.ReleaseAll();
-    if (hud && Live(hud->DyingCover) && Now() - phaseSince_ > kResultSeconds)
-      if (platform::Transform* exit = hud->DyingCover->transform().Find("DyingCover_Scaler/DieExit"))
+    if (hud && Live(hud->Die_UI) && Now() - phaseSince_ > kResultSeconds)
+      if (platform::Transform* exit = hud->Die_UI->transform().Find("Die_Scaler/DieExit"))
         hands_.Tap(&exit->object());
     return;
   }

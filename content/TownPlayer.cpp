@@ -955,8 +955,8 @@ void TownPlayer::BeforeFrame() {
     // back to the town.
     Stop();
     auto* hud = game::BattleUIManager::GetInstance().get();
-    if (hud && Live(hud->DyingCover) && now - lastTap_ >= 1.0)
-      if (auto* exit = Under(hud->DyingCover.get(), "DyingCover_Scaler/DieExit")) Tap(exit, now);
+    if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
+      if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit")) Tap(exit, now);
     return;
   }
   switch (phase_) {

@@ -260,8 +260,8 @@ SceneObject& HudButton(std::string name, SceneObject& parent, game::BattleUIMana
 // The covers' words (each rises from the middle to the top of its cover),
 // the fly text at the top, and the revive offer with its three controls.
 void PlaceCoverWordsAndRevive(SceneObject& root, game::BattleUIManager& hud) {
-  hud.Complete_Word = UiLabel("Complete_Word", *hud.CompleteCover, {0, 0}, {600, 100}, "", 48).object().Get<platform::UiRect>();
-  hud.Die_Word = UiLabel("Die_Word", *hud.DyingCover, {0, 0}, {600, 100}, "", 48).object().Get<platform::UiRect>();
+  hud.Complete_Word = UiLabel("Complete_Word", *hud.Close_UI, {0, 0}, {600, 100}, "", 48).object().Get<platform::UiRect>();
+  hud.Die_Word = UiLabel("Die_Word", *hud.Die_UI, {0, 0}, {600, 100}, "", 48).object().Get<platform::UiRect>();
   auto& top = UiLabel("OnTopText", root, {0, 40}, {800, 50}, "", 30);
   top.object().SetActive(false);
   hud.OnTopText = top;
@@ -326,18 +326,18 @@ void BuildHud(SceneObject& root) {
   hud.Bar_bar = UiImage("Bar_bar", info, {0, -10}, {380, 16});
   info.SetActive(false);
 
-  SceneObject& stage = Cover("StageCover", root, hud.StageCover, hud.StageCover_BG, hud.StageCover_Scaler);
-  hud.StageCover_StageText = UiLabel("StageText", stage, {0, 120}, {800, 120}, "");
-  hud.StageCover_GoalText = UiLabel("GoalText", stage, {0, -40}, {800, 80}, "");
+  SceneObject& stage = Cover("Stage_UI", root, hud.Stage_UI, hud.Stage_bg, hud.Stage_Scaler);
+  hud.Stage_word = UiLabel("StageText", stage, {0, 120}, {800, 120}, "");
+  hud.WinCond_text = UiLabel("GoalText", stage, {0, -40}, {800, 80}, "");
   // The cover's start begins the built stage.
   RunControl("StartBtn", stage, {0, -160}, {240, 80}, [](game::FPSGameCanter& r) { r.StartGame(); });
-  SceneObject& done = Cover("CompleteCover", root, hud.CompleteCover, hud.CompleteCover_BG, hud.CompleteCover_Scaler);
+  SceneObject& done = Cover("Close_UI", root, hud.Close_UI, hud.Close_bg, hud.Close_Scaler);
   for (int i = 0; i < 5; ++i) {
     auto& c = UiLabel("Counter" + std::to_string(i), done, {0, 120.0f - 60.0f * static_cast<float>(i)}, {300, 50}, "0");
-    hud.CompleteCounter[static_cast<size_t>(i)] = c.object().Add<game::TextCounter>();
+    hud.Close_Score_total[static_cast<size_t>(i)] = c.object().Add<game::TextCounter>();
   }
   hud.Close_NextStage = RunControl("Close_NextStage", done, {0, -250}, {240, 80}, [](game::FPSGameCanter& r) { r.NextStage(); });
-  SceneObject& dying = Cover("DyingCover", root, hud.DyingCover, hud.DyingCover_BG, hud.DyingCover_Scaler);
+  SceneObject& dying = Cover("Die_UI", root, hud.Die_UI, hud.Die_bg, hud.Die_Scaler);
   // The death cover's button leads on: a town mission's death is the mission
   // director's; a stage the player fell in ends as lost and is left.
   RunControl("DieExit", dying, {0, -200}, {240, 80}, [](game::FPSGameCanter& r) {
@@ -352,22 +352,22 @@ void BuildHud(SceneObject& root) {
     r.ExitGame();
   });
   // The exit panel: leave the stage, or go on playing.
-  hud.ExitUI = UiObject("ExitUI", root, {0, 0}, {600, 400});
-  hud.ExitUI->Add<platform::Image>();
-  RunControl("ExitConfirm", *hud.ExitUI, {-140, -120}, {200, 80}, [](game::FPSGameCanter& r) { r.ExitGame(); });
+  hud.Exit_UI = UiObject("Exit_UI", root, {0, 0}, {600, 400});
+  hud.Exit_UI->Add<platform::Image>();
+  RunControl("ExitConfirm", *hud.Exit_UI, {-140, -120}, {200, 80}, [](game::FPSGameCanter& r) { r.ExitGame(); });
   platform::Ref<game::BattleUIManager> panelHud(hud);
-  auto& stay = UiObject("ExitCancel", *hud.ExitUI, {140, -120}, {200, 80});
+  auto& stay = UiObject("ExitCancel", *hud.Exit_UI, {140, -120}, {200, 80});
   stay.Add<platform::Image>();
   stay.Add<platform::Button>().onClick.Subscribe(stay, [panelHud] {
     if (panelHud) panelHud->CloseExitUI();
   });
-  hud.ExitUI->SetActive(false);
+  hud.Exit_UI->SetActive(false);
 
-  auto& boss = UiObject("BossHp", root, {0, 300}, {600, 40});
-  hud.BossHp = boss;
-  hud.BossHp_Bar = boss.Add<platform::Image>();
-  hud.BossHp_Name = UiLabel("BossName", boss, {0, 30}, {400, 30}, "");
-  hud.BossHp_Timer = UiObject("BossTimer", boss, {-320, 0}, {40, 40});
+  auto& boss = UiObject("Boss_UI", root, {0, 300}, {600, 40});
+  hud.Boss_UI = boss;
+  hud.Boss_Hp = boss.Add<platform::Image>();
+  hud.Boss_Name = UiLabel("BossName", boss, {0, 30}, {400, 30}, "");
+  hud.TimerIcon = UiObject("BossTimer", boss, {-320, 0}, {40, 40});
   boss.SetActive(false);
 
   auto& aim = UiObject("Aimmer", root, {0, 0}, {120, 120});
@@ -377,10 +377,10 @@ void BuildHud(SceneObject& root) {
   hud.NewHpBar = UiImage("NewHpBar", root, {-450, 330}, {300, 24});
   hud.NewHpBarNum = UiLabel("NewHpBarNum", root, {-450, 300}, {200, 30}, "HP:0");
   // The screen-edge warnings only tint: taps go through them.
-  hud.HealthCaution = UiImage("HealthCaution", root, {0, 0}, {1334, 750});
-  hud.HealthCaution->pointerTarget = false;
-  hud.ShieldCaution = UiImage("ShieldCaution", root, {0, 0}, {1334, 750});
-  hud.ShieldCaution->pointerTarget = false;
+  hud.Health_caution = UiImage("Health_caution", root, {0, 0}, {1334, 750});
+  hud.Health_caution->pointerTarget = false;
+  hud.Shield_caution = UiImage("Shield_caution", root, {0, 0}, {1334, 750});
+  hud.Shield_caution->pointerTarget = false;
   hud.ManHead = UiObject("ManHead", root, {-620, 330}, {50, 50});
   hud.CarHead = UiObject("CarHead", root, {-620, 330}, {50, 50});
   hud.CarHead->SetActive(false);
@@ -388,11 +388,11 @@ void BuildHud(SceneObject& root) {
   // A crescent only tints: taps go through it.
   UiImage("inner", moon, {0, 0}, {300, 300}).pointerTarget = false;
   moon.SetActive(false);
-  hud.Moon_pf = moon;
-  hud.Moon_parent = root;
-  hud.ReloadRing = UiImage("ReloadRing", root, {0, 0}, {80, 80});
-  hud.ReloadRing->pointerTarget = false;
-  hud.ReloadRing->object().SetActive(false);
+  hud.Damage_Moon_pf = moon;
+  hud.Damage_Moon_parent = root;
+  hud.Reload_Circle = UiImage("Reload_Circle", root, {0, 0}, {80, 80});
+  hud.Reload_Circle->pointerTarget = false;
+  hud.Reload_Circle->object().SetActive(false);
   hud.JoyStick = UiObject("JoyStick", root, {-500, -250}, {200, 200});
   // The fire button is held: its press and release events are bound where
   // the HUD is placed (a copy keeps no bound events).

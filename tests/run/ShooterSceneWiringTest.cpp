@@ -371,20 +371,20 @@ TEST_F(ShooterSceneWiring, TheStageHudsControlsTakeTapsAndHoldsThroughTheInputSy
   // Exit: the panel opens; its cancel goes on, its confirm leaves the stage.
   game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
   ASSERT_TRUE(hud->ExitBtn);
-  ASSERT_TRUE(hud->ExitUI);
+  ASSERT_TRUE(hud->Exit_UI);
   ASSERT_TRUE(tap(hud->ExitBtn.get()));
-  ASSERT_TRUE(hud->ExitUI->activeInHierarchy());
-  platform::Transform* cancel = hud->ExitUI->transform().Find("ExitCancel");
-  platform::Transform* confirm = hud->ExitUI->transform().Find("ExitConfirm");
+  ASSERT_TRUE(hud->Exit_UI->activeInHierarchy());
+  platform::Transform* cancel = hud->Exit_UI->transform().Find("ExitCancel");
+  platform::Transform* confirm = hud->Exit_UI->transform().Find("ExitConfirm");
   ASSERT_NE(cancel, nullptr);
   ASSERT_NE(confirm, nullptr);
   ASSERT_TRUE(tap(&cancel->object()));
-  EXPECT_FALSE(hud->ExitUI->activeInHierarchy());
+  EXPECT_FALSE(hud->Exit_UI->activeInHierarchy());
   EXPECT_TRUE(run->IsGameStarted());
   ASSERT_TRUE(tap(hud->ExitBtn.get()));
   ASSERT_TRUE(tap(&confirm->object()));
   EXPECT_FALSE(run->IsGameStarted());
-  EXPECT_FALSE(hud->ExitUI->activeInHierarchy());
+  EXPECT_FALSE(hud->Exit_UI->activeInHierarchy());
   FramesAlone(120);  // the HUD's fade to black and the way back
   auto* room = game::RealRoomScript::GetInstance().get();
   ASSERT_NE(room, nullptr);
@@ -405,9 +405,9 @@ TEST_F(ShooterSceneWiring, TheDeathCoversButtonLeavesTheLostStageAndClosesTheCov
   ASSERT_NE(hud, nullptr);
   p.Die();
   FramesAlone(90);  // the fall's camera turn
-  ASSERT_TRUE(hud->DyingCover->activeInHierarchy());
+  ASSERT_TRUE(hud->Die_UI->activeInHierarchy());
   EXPECT_TRUE(run->IsGameStarted()) << "a fall alone does not end the stage";
-  platform::Transform* exit = hud->DyingCover->transform().Find("DyingCover_Scaler/DieExit");
+  platform::Transform* exit = hud->Die_UI->transform().Find("Die_Scaler/DieExit");
   ASSERT_NE(exit, nullptr);
   // Once the cover has come in.
   for (int i = 0; i < 600 && !content::PlayerInput::IsOnTop(exit->object()); ++i) FramesAlone(1);
@@ -416,7 +416,7 @@ TEST_F(ShooterSceneWiring, TheDeathCoversButtonLeavesTheLostStageAndClosesTheCov
   FramesAlone(90);
   EXPECT_FALSE(run->IsGameStarted());
   EXPECT_FALSE(run->isWin);
-  EXPECT_FALSE(hud->DyingCover->activeInHierarchy());
+  EXPECT_FALSE(hud->Die_UI->activeInHierarchy());
 }
 
 // A fall after the stage was won (a late shot while the black of the
@@ -439,7 +439,7 @@ TEST_F(ShooterSceneWiring, AFallAfterAWonStageLeavesNoDeathCoverOverTheNextStage
   p.Die();  // under the black
   FramesAlone(120);
   EXPECT_FALSE(run->isStageRun) << "the stage was left";
-  EXPECT_FALSE(hud->DyingCover->activeSelf()) << "the death cover stayed for the next stage";
+  EXPECT_FALSE(hud->Die_UI->activeSelf()) << "the death cover stayed for the next stage";
 }
 
 // A fall once the won stage was left (a shot still on its way as the run

@@ -45,7 +45,7 @@ void BattleUIManager::OnCreate() {
     if (instance.get() == this) SetCurrentCoin();
   });
   for (const platform::Ref<platform::SceneObject>* hidden :
-       {&BarInfoBox, &StageCover, &CompleteCover, &ExitUI, &BossHp, &DyingCover, &Moon_pf, &FlyCoin_pf, &GunSkillBtn,
+       {&BarInfoBox, &Stage_UI, &Close_UI, &Exit_UI, &Boss_UI, &Die_UI, &Damage_Moon_pf, &FlyCoin_pf, &GunSkillBtn,
         &EnterCarBtn, &CarHead, &CarHpPack})
     Show(*hidden, false);
   for (auto& group : Damaged_Player)
@@ -55,7 +55,7 @@ void BattleUIManager::OnCreate() {
   HideHeli_Rocket();
   if (auto* top = OnTopText.get()) top->object().SetActive(false);
   if (auto* black = Black.get()) black->object().SetActive(false);
-  if (auto* ring = ReloadRing.get()) ring->object().SetActive(false);
+  if (auto* ring = Reload_Circle.get()) ring->object().SetActive(false);
   Show(ManHead, true);
   Show(WalkHpPack, true);
   for (const platform::Ref<platform::SceneObject>* parked : {&Caution_pf, &HpBar_pf})
@@ -202,7 +202,7 @@ void BattleUIManager::ClearRedRing() {
 
 void BattleUIManager::setReloadBar(float v) {
   flashReload();
-  if (auto* ring = ReloadRing.get()) ring->SetFillAmount(v);
+  if (auto* ring = Reload_Circle.get()) ring->SetFillAmount(v);
 }
 
 void BattleUIManager::flashReload() {
@@ -450,20 +450,20 @@ void BattleUIManager::ShootCoin() {
 
 void BattleUIManager::OpenStageCover(const std::string& title, const std::string& goal, int32_t, int32_t,
                                      int32_t) {
-  Show(StageCover, true);
-  if (auto* bg = StageCover_BG.get()) bg->SetAlpha(1.0f);
-  ScaleTo(StageCover_Scaler.get(), 1.0f);
-  Write(StageCover_StageText, title);
-  Write(StageCover_GoalText, goal);
+  Show(Stage_UI, true);
+  if (auto* bg = Stage_bg.get()) bg->SetAlpha(1.0f);
+  ScaleTo(Stage_Scaler.get(), 1.0f);
+  Write(Stage_word, title);
+  Write(WinCond_text, goal);
 }
 
 void BattleUIManager::CloseStageCover() {
-  platform::Ref<platform::SceneObject> cover = StageCover;
-  if (auto* bg = StageCover_BG.get())
+  platform::Ref<platform::SceneObject> cover = Stage_UI;
+  if (auto* bg = Stage_bg.get())
     platform::Tweens::Fade(*bg, 0.0f, 0.6f).OnComplete([cover] { Show(cover, false); });
   else
     Show(cover, false);
-  if (auto* s = StageCover_Scaler.get()) platform::Tweens::Scale(s->transform(), 0.0f, 0.6f);
+  if (auto* s = Stage_Scaler.get()) platform::Tweens::Scale(s->transform(), 0.0f, 0.6f);
 }
 
 void BattleUIManager::OpenCover(platform::SceneObject* cover, platform::UiGroup* bg, platform::SceneObject* scaler) {
@@ -498,17 +498,17 @@ void BattleUIManager::RaiseWordThenBackdrop(const platform::Ref<platform::UiRect
 }
 
 void BattleUIManager::OpenCompleteCover(const std::array<float, 5>& r) {
-  OpenCover(CompleteCover.get(), CompleteCover_BG.get(), CompleteCover_Scaler.get());
+  OpenCover(Close_UI.get(), Close_bg.get(), Close_Scaler.get());
   Show(Close_NextStage, false);
   platform::Ref<BattleUIManager> self(*this);
-  RaiseWordThenBackdrop(Complete_Word, 225.0f, CompleteCover_BG, [self, r] {
+  RaiseWordThenBackdrop(Complete_Word, 225.0f, Close_bg, [self, r] {
     BattleUIManager* h = self.get();
     if (!h) return;
-    ScaleTo(h->CompleteCover_Scaler.get(), 1.0f);
+    ScaleTo(h->Close_Scaler.get(), 1.0f);
     const int order[4][2] = {{1, 1}, {2, 3}, {3, 2}, {4, 4}};
     for (auto [counter, value] : order)
-      if (auto* c = h->CompleteCounter[counter].get()) c->CountTo(r[value], 0.0f, 0.8f);
-    if (auto* last = h->CompleteCounter[4].get()) {
+      if (auto* c = h->Close_Score_total[counter].get()) c->CountTo(r[value], 0.0f, 0.8f);
+    if (auto* last = h->Close_Score_total[4].get()) {
       platform::Ref<platform::SceneObject> next = h->Close_NextStage;
       last->SetCallBack([next] { Show(next, true); });
     } else {
@@ -517,55 +517,55 @@ void BattleUIManager::OpenCompleteCover(const std::array<float, 5>& r) {
   });
 }
 
-void BattleUIManager::CloseCompleteCover() { Show(CompleteCover, false); }
+void BattleUIManager::CloseCompleteCover() { Show(Close_UI, false); }
 
 void BattleUIManager::OpenDyingCover() {
-  OpenCover(DyingCover.get(), DyingCover_BG.get(), DyingCover_Scaler.get());
-  platform::Ref<platform::SceneObject> scaler = DyingCover_Scaler;
-  RaiseWordThenBackdrop(Die_Word, 161.0f, DyingCover_BG, [scaler] { ScaleTo(scaler.get(), 1.0f); });
+  OpenCover(Die_UI.get(), Die_bg.get(), Die_Scaler.get());
+  platform::Ref<platform::SceneObject> scaler = Die_Scaler;
+  RaiseWordThenBackdrop(Die_Word, 161.0f, Die_bg, [scaler] { ScaleTo(scaler.get(), 1.0f); });
 }
 
 void BattleUIManager::OpenDyingCover(float, float) { OpenDyingCover(); }
 
-void BattleUIManager::CloseDyingCover() { Show(DyingCover, false); }
+void BattleUIManager::CloseDyingCover() { Show(Die_UI, false); }
 
-void BattleUIManager::OpenExitUI() { Show(ExitUI, true); }
+void BattleUIManager::OpenExitUI() { Show(Exit_UI, true); }
 
-void BattleUIManager::CloseExitUI() { Show(ExitUI, false); }
+void BattleUIManager::CloseExitUI() { Show(Exit_UI, false); }
 
 // ---- boss and countdown bar --------------------------------------------------------------
 
 void BattleUIManager::OpenBossHp(const std::string& name) {
-  Write(BossHp_Name, name);
-  Show(BossHp, true);
-  if (auto* bar = BossHp_Bar.get()) bar->SetFillAmount(1.0f);
-  Show(BossHp_Timer, false);
+  Write(Boss_Name, name);
+  Show(Boss_UI, true);
+  if (auto* bar = Boss_Hp.get()) bar->SetFillAmount(1.0f);
+  Show(TimerIcon, false);
 }
 
 void BattleUIManager::OpenTimer(const std::string& name) {
   OpenBossHp(name);
-  Show(BossHp_Timer, true);
+  Show(TimerIcon, true);
 }
 
 void BattleUIManager::SetBossHp(float ratio) {
-  if (auto* bar = BossHp_Bar.get()) bar->SetFillAmount(ratio);
+  if (auto* bar = Boss_Hp.get()) bar->SetFillAmount(ratio);
 }
 
 void BattleUIManager::CloseBossHp() {
-  Show(BossHp, false);
-  Show(BossHp_Timer, false);
+  Show(Boss_UI, false);
+  Show(TimerIcon, false);
 }
 
 // ---- player state --------------------------------------------------------------------
 
 void BattleUIManager::SetHealth(float hp, float maxHp) {
   SetDisplayHP_New(hp, maxHp);
-  if (auto* edge = ShieldCaution.get()) edge->SetAlpha(0.0f);
+  if (auto* edge = Shield_caution.get()) edge->SetAlpha(0.0f);
 }
 
 void BattleUIManager::SetShield(float shield, float maxShield) {
   SetDisplaySH_New(shield, maxShield);
-  if (auto* edge = HealthCaution.get()) edge->SetAlpha(0.0f);
+  if (auto* edge = Health_caution.get()) edge->SetAlpha(0.0f);
 }
 
 void BattleUIManager::SetDisplayHP_New(float hp, float maxHp) {
@@ -595,15 +595,15 @@ float BattleUIManager::CautionAlpha(float p) {
 }
 
 void BattleUIManager::SetHealthCaution(float ratio) {
-  if (auto* edge = HealthCaution.get()) edge->SetAlpha(CautionAlpha(ratio));
+  if (auto* edge = Health_caution.get()) edge->SetAlpha(CautionAlpha(ratio));
 }
 
 void BattleUIManager::SetShieldCaution(float ratio) {
-  if (auto* edge = ShieldCaution.get()) edge->SetAlpha(CautionAlpha(ratio));
+  if (auto* edge = Shield_caution.get()) edge->SetAlpha(CautionAlpha(ratio));
 }
 
 void BattleUIManager::OpenReloading(float seconds) {
-  platform::Image* ring = ReloadRing.get();
+  platform::Image* ring = Reload_Circle.get();
   if (!ring) return;
   ring->object().SetActive(true);
   ring->SetFillAmount(0.0f);
@@ -644,10 +644,10 @@ void BattleUIManager::ShowPlayer() { Show(Aimmer, true); }
 float BattleUIManager::CrescentAngle(float angle) { return angle >= 180.0f ? 540.0f - angle : 180.0f - angle; }
 
 void BattleUIManager::BeingDamged_Circle(float angle) {
-  platform::SceneObject* pf = Moon_pf.get();
+  platform::SceneObject* pf = Damage_Moon_pf.get();
   if (!pf) return;
   pf->SetActive(true);
-  platform::SceneObject* parent = Moon_parent.get();
+  platform::SceneObject* parent = Damage_Moon_parent.get();
   platform::SceneObject& moon = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
   pf->SetActive(false);
   moon.transform().SetLocalScale({1, 1, 1});

@@ -54,30 +54,30 @@ class BattleUIManager : public platform::Component {
   platform::Ref<platform::Label> BarPercent;
   platform::Ref<platform::Image> Bar_bar;
   // Stage cover.
-  platform::Ref<platform::SceneObject> StageCover;
-  platform::Ref<platform::UiGroup> StageCover_BG;
-  platform::Ref<platform::SceneObject> StageCover_Scaler;
-  platform::Ref<platform::Label> StageCover_StageText;
-  platform::Ref<platform::Label> StageCover_GoalText;
+  platform::Ref<platform::SceneObject> Stage_UI;
+  platform::Ref<platform::UiGroup> Stage_bg;
+  platform::Ref<platform::SceneObject> Stage_Scaler;
+  platform::Ref<platform::Label> Stage_word;
+  platform::Ref<platform::Label> WinCond_text;
   // Complete cover: counters 0 to 4 and the next control.
-  platform::Ref<platform::SceneObject> CompleteCover;
-  platform::Ref<platform::UiGroup> CompleteCover_BG;
-  platform::Ref<platform::SceneObject> CompleteCover_Scaler;
-  std::array<platform::Ref<TextCounter>, 5> CompleteCounter;
+  platform::Ref<platform::SceneObject> Close_UI;
+  platform::Ref<platform::UiGroup> Close_bg;
+  platform::Ref<platform::SceneObject> Close_Scaler;
+  std::array<platform::Ref<TextCounter>, 5> Close_Score_total;
   platform::Ref<platform::SceneObject> Close_NextStage;
   // The completion word: shown in the middle, it rises to the top of the cover.
   platform::Ref<platform::UiRect> Complete_Word;
   // Death cover and the exit panel.
-  platform::Ref<platform::SceneObject> DyingCover;
-  platform::Ref<platform::UiGroup> DyingCover_BG;
-  platform::Ref<platform::SceneObject> DyingCover_Scaler;
+  platform::Ref<platform::SceneObject> Die_UI;
+  platform::Ref<platform::UiGroup> Die_bg;
+  platform::Ref<platform::SceneObject> Die_Scaler;
   platform::Ref<platform::UiRect> Die_Word;
-  platform::Ref<platform::SceneObject> ExitUI;
+  platform::Ref<platform::SceneObject> Exit_UI;
   // Boss and countdown bar.
-  platform::Ref<platform::SceneObject> BossHp;
-  platform::Ref<platform::Image> BossHp_Bar;
-  platform::Ref<platform::Label> BossHp_Name;
-  platform::Ref<platform::SceneObject> BossHp_Timer;
+  platform::Ref<platform::SceneObject> Boss_UI;
+  platform::Ref<platform::Image> Boss_Hp;
+  platform::Ref<platform::Label> Boss_Name;
+  platform::Ref<platform::SceneObject> TimerIcon;
 
   // Aimer group and its spread bars (0 up, 1 down, 2 right, 3 left).
   platform::Ref<platform::SceneObject> Aimmer;
@@ -85,16 +85,16 @@ class BattleUIManager : public platform::Component {
   // The player's HP or shield bar, its number and the red edges.
   platform::Ref<platform::Image> NewHpBar;
   platform::Ref<platform::Label> NewHpBarNum;
-  platform::Ref<platform::Image> HealthCaution;
-  platform::Ref<platform::Image> ShieldCaution;
+  platform::Ref<platform::Image> Health_caution;
+  platform::Ref<platform::Image> Shield_caution;
   platform::Ref<platform::SceneObject> ManHead;
   platform::Ref<platform::SceneObject> CarHead;
   // Damage-direction crescents.
-  platform::Ref<platform::SceneObject> Moon_pf;
-  platform::Ref<platform::SceneObject> Moon_parent;
+  platform::Ref<platform::SceneObject> Damage_Moon_pf;
+  platform::Ref<platform::SceneObject> Damage_Moon_parent;
   std::vector<platform::Ref<platform::SceneObject>> moon_list;
   // Reload ring.
-  platform::Ref<platform::Image> ReloadRing;
+  platform::Ref<platform::Image> Reload_Circle;
   // Controls switched by the player's modes.
   platform::Ref<platform::SceneObject> JoyStick;
   platform::Ref<platform::SceneObject> FireBtn;

@@ -32,7 +32,7 @@ class BossBase : public ActorTest {
     b.Setup();
     return b;
   }
-  float Bar() const { return hud->BossHp_Bar->fillAmount(); }
+  float Bar() const { return hud->Boss_Hp->fillAmount(); }
 };
 
 TEST_F(BossBase, OneHitTransformsThenDiesAndReportsOnce) {
@@ -65,13 +65,13 @@ TEST_F(BossBase, TransformsAtExactlyTheShareAndOnlyOnce) {
 }
 
 TEST_F(BossBase, HiddenBarIsNeverTouched) {
-  hud->BossHp_Bar->SetFillAmount(0.3f);
+  hud->Boss_Hp->SetFillAmount(0.3f);
   JournalBoss& shown = Boss(200);
   shown.Damaged(50);
   EXPECT_FLOAT_EQ(Bar(), 0.75f);
   JournalBoss& hidden = Boss(100);
   hidden.isShowTopHP = false;
-  hud->BossHp_Bar->SetFillAmount(0.3f);
+  hud->Boss_Hp->SetFillAmount(0.3f);
   hidden.Damaged(150);
   EXPECT_FALSE(hidden.GetIsAlive());
   EXPECT_FLOAT_EQ(Bar(), 0.3f);

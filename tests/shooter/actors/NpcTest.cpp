@@ -438,10 +438,10 @@ TEST_F(NpcTest, WhoseDeathReportsWhat) {
   escort.SetProtectTarget(true);
   escort.SetHp(10);
   escort.BeingHit(4);
-  EXPECT_FLOAT_EQ(hud->BossHp_Bar->fillAmount(), 0.6f);
+  EXPECT_FLOAT_EQ(hud->Boss_Hp->fillAmount(), 0.6f);
   escort.BeingHit(6);
   EXPECT_FALSE(run->IsGameStarted());  // the escort's death loses the stage
-  EXPECT_TRUE(hud->DyingCover->activeSelf());
+  EXPECT_TRUE(hud->Die_UI->activeSelf());
 }
 
 TEST_F(NpcTest, HurtOnlyLateInTheShotAndTheBarShowsTheRatio) {

@@ -187,7 +187,7 @@ TEST_F(PoliceCarTest, ItDiesOnceAndItsCrewFall) {
   Frames(1);
   for (auto& cop : police->ThePolice) EXPECT_TRUE(cop->GetIsAlive());
   police->BeingHit(150);
-  EXPECT_FLOAT_EQ(hud->BossHp_Bar->fillAmount(), 0.25f);
+  EXPECT_FLOAT_EQ(hud->Boss_Hp->fillAmount(), 0.25f);
   police->BeingHit(60);
   EXPECT_FALSE(police->GetIsAlive());
   EXPECT_TRUE(police->navMeshAgent()->isStopped());
@@ -477,7 +477,7 @@ TEST_F(RoadBossTest, TheBossVariantHasNoTrafficOrPoliceAndOpensWithTheBulletBurs
   EXPECT_TRUE(road->PoliceCar.empty());
   StartStage(K::Boss);
   EXPECT_TRUE(boss()->isStarted);
-  EXPECT_EQ(hud->BossHp_Name->text(), "Road King");
+  EXPECT_EQ(hud->Boss_Name->text(), "Road King");
   EXPECT_TRUE(boss()->HitCollider[0]->object().activeSelf());
   Seconds(2.95f);
   EXPECT_EQ(boss()->bulletList.size(), 0u);

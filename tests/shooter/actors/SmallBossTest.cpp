@@ -183,8 +183,8 @@ TEST_F(SmallBossTest, StartOpensTheBossBarWithItsName) {
   b.StartAI();
   EXPECT_TRUE(b.isStarted);
   EXPECT_EQ(b.AICon, AIStatue::Moving);
-  EXPECT_TRUE(hud->BossHp->activeSelf());
-  EXPECT_EQ(hud->BossHp_Name->text(), "Boss 4");  // 22: (2) + 3 x 2 - 4
+  EXPECT_TRUE(hud->Boss_UI->activeSelf());
+  EXPECT_EQ(hud->Boss_Name->text(), "Boss 4");  // 22: (2) + 3 x 2 - 4
   b.Stop();
   EXPECT_FALSE(b.isStarted);
   EXPECT_TRUE(b.agent->isStopped());

@@ -118,11 +118,11 @@ TEST_F(VehicleTest, FriendlyAndProtectedVehiclesReportNoKill) {
   EXPECT_NE(escort.object().name().find("_friendly"), std::string::npos);
   escort.SetProtectTarget(true);
   escort.BeingHit(10);
-  EXPECT_FLOAT_EQ(hud->BossHp_Bar->fillAmount(), 0.8f);
+  EXPECT_FLOAT_EQ(hud->Boss_Hp->fillAmount(), 0.8f);
   escort.BeingHit(40);
   EXPECT_EQ(run->CurrentProgress, 0.0f);
   EXPECT_FALSE(run->IsGameStarted());  // the stage is lost
-  EXPECT_TRUE(hud->DyingCover->activeSelf());
+  EXPECT_TRUE(hud->Die_UI->activeSelf());
   EXPECT_NE(escort.HpBar.get(), nullptr);  // kept until the vehicle goes
   platform::Ref<SceneObject> bar(escort.HpBar->object());
   platform::Destroy(escort.object());

@@ -23,8 +23,8 @@ TEST_F(BossTest, OutOfRangeABossWalksAndRenewsItsGoalOnlyNearItWhileFourFollowsE
   b.Action_CD_Max = 1000;
   b.action_CD = 1000;  // no summons here
   b.StartAI();
-  EXPECT_EQ(hud->BossHp_Name->text(), GameLanguageManager::languageMap[12000019]);
-  EXPECT_TRUE(hud->BossHp->activeSelf());
+  EXPECT_EQ(hud->Boss_Name->text(), GameLanguageManager::languageMap[12000019]);
+  EXPECT_TRUE(hud->Boss_UI->activeSelf());
   EXPECT_TRUE(b.HitCollider[0]->object().activeSelf());
   Step(2);
   EXPECT_NEAR(b.agent->destination().x, 40, 0.6f);
@@ -211,9 +211,9 @@ TEST_F(BossTest, TheMageDiesAt2000WhileItsCompanionsTakeDamageWithoutABar) {
   EXPECT_EQ(clown.whichBoss, FourBoss::Clown);
   EXPECT_FALSE(clown.isShowTopHP);
   EXPECT_FLOAT_EQ(clown.MaxHP, 99999);
-  hud->BossHp_Bar->SetFillAmount(1);
+  hud->Boss_Hp->SetFillAmount(1);
   clown.Damaged(5000);
-  EXPECT_FLOAT_EQ(hud->BossHp_Bar->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(hud->Boss_Hp->fillAmount(), 1);
   EXPECT_TRUE(clown.GetIsAlive());
   mage.Damaged(1999);
   EXPECT_TRUE(mage.GetIsAlive());

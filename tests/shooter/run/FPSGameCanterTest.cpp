@@ -34,9 +34,9 @@ TEST_F(Run, StageCoversShowTitleAndGoalByScenarioKind) {
     scenario->scenarioStage = c.scenarioStage;
     scenario->repeatType = c.repeatType;
     run->Setup(c.stage, 1, false);
-    EXPECT_TRUE(hud->StageCover->activeSelf());
-    EXPECT_EQ(hud->StageCover_StageText->text(), c.title);
-    EXPECT_EQ(hud->StageCover_GoalText->text(), c.goal);
+    EXPECT_TRUE(hud->Stage_UI->activeSelf());
+    EXPECT_EQ(hud->Stage_word->text(), c.title);
+    EXPECT_EQ(hud->WinCond_text->text(), c.goal);
     EXPECT_EQ(scenario->inputStage, c.stage);
     EXPECT_EQ(scenario->speeches.back(), 5);  // the target line from AddProgress(0)
     EXPECT_FALSE(run->IsGameStarted());
@@ -49,9 +49,9 @@ TEST_F(Run, AStoryStageWithoutTextsShowsItsNumberAndLogsAnError) {
   scenario->scenarioStage = 55;
   scenario->repeatType = -1;
   ASSERT_NO_THROW(run->Setup(163, 1, false));
-  EXPECT_TRUE(hud->StageCover->activeSelf());
-  EXPECT_EQ(hud->StageCover_StageText->text(), "163");
-  EXPECT_EQ(hud->StageCover_GoalText->text(), "");
+  EXPECT_TRUE(hud->Stage_UI->activeSelf());
+  EXPECT_EQ(hud->Stage_word->text(), "163");
+  EXPECT_EQ(hud->WinCond_text->text(), "");
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
   EXPECT_EQ(scenario->inputStage, 163);
 }
@@ -59,23 +59,23 @@ TEST_F(Run, AStoryStageWithoutTextsShowsItsNumberAndLogsAnError) {
 TEST_F(Run, ChallengeArenaAndTutorialStageCovers) {
   scenario->challengeId = 4;
   run->Setup(9, 1, true);
-  EXPECT_EQ(hud->StageCover_StageText->text(), "Challenge");
-  EXPECT_EQ(hud->StageCover_GoalText->text(), "Hold the line");
+  EXPECT_EQ(hud->Stage_word->text(), "Challenge");
+  EXPECT_EQ(hud->WinCond_text->text(), "Hold the line");
 
   hud->Progress->SetText("something");
   size_t speeches = scenario->speeches.size();
   run->Setup_Arena(2);
-  EXPECT_EQ(hud->StageCover_StageText->text(), "Arena");
-  EXPECT_EQ(hud->StageCover_GoalText->text(), "Survive");
+  EXPECT_EQ(hud->Stage_word->text(), "Arena");
+  EXPECT_EQ(hud->WinCond_text->text(), "Survive");
   EXPECT_EQ(hud->Progress->text(), "");
   EXPECT_EQ(scenario->speeches.size(), speeches);  // the arena shows no target
   EXPECT_EQ(run->stage, 1);
   EXPECT_TRUE(run->isArena);
 
-  hud->StageCover->SetActive(false);
+  hud->Stage_UI->SetActive(false);
   run->Setup(FPSGameCanter::kTutorStage, 1, false);
   EXPECT_TRUE(run->isTutorStage);
-  EXPECT_FALSE(hud->StageCover->activeSelf());
+  EXPECT_FALSE(hud->Stage_UI->activeSelf());
   EXPECT_EQ(scenario->speeches.back(), 5);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Run, ATargetOfZeroCompletesDuringSetup) {
   EXPECT_TRUE(run->isWin);
   EXPECT_FALSE(run->IsGameStarted());
   EXPECT_GT(profile->getUserCoins(), coinsBefore);
-  EXPECT_TRUE(hud->CompleteCover->activeSelf());
+  EXPECT_TRUE(hud->Close_UI->activeSelf());
 }
 
 TEST_F(Run, StartRunsActorsAndReportsReachTheTarget) {
@@ -98,7 +98,7 @@ TEST_F(Run, StartRunsActorsAndReportsReachTheTarget) {
   EXPECT_EQ(scenario->starts, 1);
   EXPECT_TRUE(run->GetNPC(npc)->isStartGame);
   Seconds(0.7f);
-  EXPECT_FALSE(hud->StageCover->activeSelf());
+  EXPECT_FALSE(hud->Stage_UI->activeSelf());
 
   run->ReportActorProgress(K::Car);  // not the stage's kind: score only
   EXPECT_EQ(run->CurrentProgress, 0);
@@ -135,18 +135,18 @@ TEST_F(Run, TimerStagesGainOneProgressPerStartedSecond) {
 TEST_F(Run, CountdownRunsOnlyWhileStartedAndBelongsToItsRun) {
   run->Setup(4, 1, false);
   run->SetTimeLimit(2, "Time");
-  EXPECT_TRUE(hud->BossHp->activeSelf());
-  EXPECT_EQ(hud->BossHp_Name->text(), "Time");
+  EXPECT_TRUE(hud->Boss_UI->activeSelf());
+  EXPECT_EQ(hud->Boss_Name->text(), "Time");
   Seconds(3);
   EXPECT_FALSE(run->IsGameStarted());
   EXPECT_EQ(run->TimeLeft, 2);
   run->StartGame();
   Seconds(1);
-  EXPECT_NEAR(hud->BossHp_Bar->fillAmount(), 0.5f, 0.02f);
+  EXPECT_NEAR(hud->Boss_Hp->fillAmount(), 0.5f, 0.02f);
   Seconds(1.1f);
   EXPECT_FALSE(run->IsGameStarted());
   EXPECT_FALSE(run->isWin);
-  EXPECT_TRUE(hud->DyingCover->activeSelf());
+  EXPECT_TRUE(hud->Die_UI->activeSelf());
 
   // A stage won with time left, then a run without a limit: no countdown.
   run->Setup(4, 1, false);
@@ -157,12 +157,12 @@ TEST_F(Run, CountdownRunsOnlyWhileStartedAndBelongsToItsRun) {
   EXPECT_FALSE(run->isTimeLimit);
   run->ExitGame();
   Frames(2);
-  hud->DyingCover->SetActive(false);
+  hud->Die_UI->SetActive(false);
   run->Setup(7, 1, false);
   run->StartGame();
   Seconds(3);
   EXPECT_TRUE(run->IsGameStarted());
-  EXPECT_FALSE(hud->DyingCover->activeSelf());
+  EXPECT_FALSE(hud->Die_UI->activeSelf());
 }
 
 // ---- reward --------------------------------------------------------------------------
@@ -255,13 +255,13 @@ TEST_F(Run, CompleteCoverCountsTheRewardAndOffersNext) {
   run->StartGame();
   run->AddScore(3);
   run->AddProgress(5);
-  EXPECT_TRUE(hud->CompleteCover->activeSelf());
+  EXPECT_TRUE(hud->Close_UI->activeSelf());
   EXPECT_FALSE(hud->Close_NextStage->activeSelf());
   Seconds(4.5f);
   float stageCoins = StaticHelper::GetStageCoin(4, 1);
-  EXPECT_EQ(hud->CompleteCounter[2]->targetText->text(), std::to_string(static_cast<int>(stageCoins)));
-  EXPECT_EQ(hud->CompleteCounter[3]->targetText->text(), "3");
-  EXPECT_EQ(hud->CompleteCounter[4]->targetText->text(), std::to_string(static_cast<int>(stageCoins + 3)));
+  EXPECT_EQ(hud->Close_Score_total[2]->targetText->text(), std::to_string(static_cast<int>(stageCoins)));
+  EXPECT_EQ(hud->Close_Score_total[3]->targetText->text(), "3");
+  EXPECT_EQ(hud->Close_Score_total[4]->targetText->text(), std::to_string(static_cast<int>(stageCoins + 3)));
   EXPECT_TRUE(hud->Close_NextStage->activeSelf());
 }
 
@@ -274,10 +274,10 @@ TEST_F(Run, CoverWordsRiseBeforeTheBackdropFadesIn) {
     w.object().SetActive(false);
     return w;
   };
-  hud->CompleteCover_BG = hud->CompleteCover->Add<platform::UiGroup>();
-  hud->DyingCover_BG = hud->DyingCover->Add<platform::UiGroup>();
-  hud->Complete_Word = word(*hud->CompleteCover);
-  hud->Die_Word = word(*hud->DyingCover);
+  hud->Close_bg = hud->Close_UI->Add<platform::UiGroup>();
+  hud->Die_bg = hud->Die_UI->Add<platform::UiGroup>();
+  hud->Complete_Word = word(*hud->Close_UI);
+  hud->Die_Word = word(*hud->Die_UI);
   struct Case {
     const char* name;
     platform::Ref<platform::UiRect> word;
@@ -286,9 +286,9 @@ TEST_F(Run, CoverWordsRiseBeforeTheBackdropFadesIn) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"complete", hud->Complete_Word, hud->CompleteCover_BG, 225.0f,
+      {"complete", hud->Complete_Word, hud->Close_bg, 225.0f,
        [&] { hud->OpenCompleteCover({0, 0, 3, 10, 13}); }},
-      {"dying", hud->Die_Word, hud->DyingCover_BG, 161.0f, [&] { hud->OpenDyingCover(); }},
+      {"dying", hud->Die_Word, hud->Die_bg, 161.0f, [&] { hud->OpenDyingCover(); }},
   };
   for (const Case& c : cases) {
     c.word->SetAnchoredPosition({0, 80});
@@ -334,7 +334,7 @@ TEST_F(Run, NextStageLeavesForTheBaseRoomUnderBlack) {
   EXPECT_EQ(room->tutorChecks, 1);
   EXPECT_FALSE(player->CameraObject.get() && player->CameraObject->activeSelf());
   EXPECT_FALSE(run->isWin);
-  EXPECT_FALSE(hud->CompleteCover->activeSelf());
+  EXPECT_FALSE(hud->Close_UI->activeSelf());
   EXPECT_EQ(scenario->clears, 1);
   Seconds(1.1f);
   EXPECT_FALSE(black->object().activeSelf());

@@ -50,8 +50,8 @@ class Player : public testing::RunTest {
     hud->Bullet = platform::SceneObject::Create("Bullet", &hudObj).Add<platform::Label>();
     hud->NewHpBar = platform::SceneObject::Create("HpBar", &hudObj).Add<platform::Image>();
     hud->NewHpBarNum = platform::SceneObject::Create("HpNum", &hudObj).Add<platform::Label>();
-    hud->HealthCaution = platform::SceneObject::Create("HpEdge", &hudObj).Add<platform::Image>();
-    hud->ShieldCaution = platform::SceneObject::Create("ShEdge", &hudObj).Add<platform::Image>();
+    hud->Health_caution = platform::SceneObject::Create("HpEdge", &hudObj).Add<platform::Image>();
+    hud->Shield_caution = platform::SceneObject::Create("ShEdge", &hudObj).Add<platform::Image>();
     for (int i = 0; i < 4; ++i) hud->Aimer[i] = platform::SceneObject::Create("Aim", &hudObj).Add<platform::Image>();
     eye = &platform::SceneObject::Create("Eye", &player->object());
     player->TheCam = *eye;
@@ -349,7 +349,7 @@ TEST_F(Player, HitsTakeHealthAndTheAutomaticMedkitHealsAtThirtyPercent) {
   EXPECT_EQ(med->getAmount(), 1);
   EXPECT_EQ(hud->NewHpBarNum->text(), "HP:0");
   EXPECT_TRUE(player->IsLockedStreetUI);
-  EXPECT_TRUE(hud->DyingCover->activeSelf());
+  EXPECT_TRUE(hud->Die_UI->activeSelf());
   EXPECT_EQ(platform::Time::scale, 2.0f);
   Seconds(1.1f);
   EXPECT_EQ(platform::Time::scale, 1.0f);
@@ -781,8 +781,8 @@ TEST_F(Player, HudBarsAndCrescentAngles) {
   auto& pf = platform::SceneObject::Create("Moon", &hud->object());
   platform::SceneObject::Create("inner", &pf).Add<platform::Image>();
   pf.SetActive(false);
-  hud->Moon_pf = pf;
-  hud->Moon_parent = hud->object();
+  hud->Damage_Moon_pf = pf;
+  hud->Damage_Moon_parent = hud->object();
   hud->BeingDamged_Circle(90);
   ASSERT_EQ(hud->moon_list.size(), 1u);
   EXPECT_NEAR(hud->moon_list[0]->transform().localEulerAngles().z, 90, 0.01);
@@ -791,8 +791,8 @@ TEST_F(Player, HudBarsAndCrescentAngles) {
 
   hud->SetHealth(30, 100);
   EXPECT_EQ(hud->NewHpBarNum->text(), "HP:30");
-  EXPECT_NEAR(hud->HealthCaution->color().a, (0.4f - 0.2f) * 0.6f / 0.4f, 1e-5);
-  EXPECT_EQ(hud->ShieldCaution->color().a, 0.0f);
+  EXPECT_NEAR(hud->Health_caution->color().a, (0.4f - 0.2f) * 0.6f / 0.4f, 1e-5);
+  EXPECT_EQ(hud->Shield_caution->color().a, 0.0f);
   EXPECT_EQ(BattleUIManager::CautionAlpha(0.6f), 0.0f);
   EXPECT_EQ(BattleUIManager::CautionAlpha(0.05f), 0.6f);
   hud->SetShield(12.7f, 50);

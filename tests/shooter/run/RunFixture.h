@@ -153,30 +153,30 @@ class RunTest : public ::testing::Test {
     auto& bag = label("CoinBag");
     bag.SetText("0");
     hud->CoinBag = bag.object().Add<TextCounter>();
-    auto& cover = platform::SceneObject::Create("StageCover", &o);
+    auto& cover = platform::SceneObject::Create("Stage_UI", &o);
     cover.SetActive(false);
-    hud->StageCover = cover;
-    hud->StageCover_BG = cover.Add<platform::UiGroup>();
-    hud->StageCover_StageText = platform::SceneObject::Create("Title", &cover).Add<platform::Label>();
-    hud->StageCover_GoalText = platform::SceneObject::Create("Goal", &cover).Add<platform::Label>();
-    auto& complete = platform::SceneObject::Create("CompleteCover", &o);
+    hud->Stage_UI = cover;
+    hud->Stage_bg = cover.Add<platform::UiGroup>();
+    hud->Stage_word = platform::SceneObject::Create("Title", &cover).Add<platform::Label>();
+    hud->WinCond_text = platform::SceneObject::Create("Goal", &cover).Add<platform::Label>();
+    auto& complete = platform::SceneObject::Create("Close_UI", &o);
     complete.SetActive(false);
-    hud->CompleteCover = complete;
+    hud->Close_UI = complete;
     for (int i = 0; i < 5; ++i) {
       auto& c = platform::SceneObject::Create("Counter" + std::to_string(i), &complete);
       c.Add<platform::Label>().SetText("0");
-      hud->CompleteCounter[i] = c.Add<TextCounter>();
+      hud->Close_Score_total[i] = c.Add<TextCounter>();
     }
     auto& next = platform::SceneObject::Create("Next", &complete);
     hud->Close_NextStage = next;
-    auto& dying = platform::SceneObject::Create("DyingCover", &o);
+    auto& dying = platform::SceneObject::Create("Die_UI", &o);
     dying.SetActive(false);
-    hud->DyingCover = dying;
-    auto& boss = platform::SceneObject::Create("BossHp", &o);
+    hud->Die_UI = dying;
+    auto& boss = platform::SceneObject::Create("Boss_UI", &o);
     boss.SetActive(false);
-    hud->BossHp = boss;
-    hud->BossHp_Bar = boss.Add<platform::Image>();
-    hud->BossHp_Name = platform::SceneObject::Create("BossName", &boss).Add<platform::Label>();
+    hud->Boss_UI = boss;
+    hud->Boss_Hp = boss.Add<platform::Image>();
+    hud->Boss_Name = platform::SceneObject::Create("BossName", &boss).Add<platform::Label>();
   }
 
   static void Frames(int n, float dt = 1.0f / 60.0f) {

@@ -36,8 +36,8 @@ TEST_F(RunContent, TheHudAndPlayerCopiesAreWired) {
   Frames(1);
 
   run->Setup(4, 1, false);
-  EXPECT_TRUE(theHud->StageCover->activeSelf());
-  EXPECT_EQ(theHud->StageCover_StageText->text(), "Stage 4\nThe docks");
+  EXPECT_TRUE(theHud->Stage_UI->activeSelf());
+  EXPECT_EQ(theHud->Stage_word->text(), "Stage 4\nThe docks");
   thePlayer->SetHP(120);
   EXPECT_EQ(theHud->NewHpBarNum->text(), "HP:" + std::to_string(static_cast<int>(thePlayer->MaxHealth)));
   theHud->BeingDamged_Circle(270);
@@ -59,10 +59,10 @@ BattleUIManager* HudFromTemplate(BattleUIManager& old) {
 TEST_F(RunContent, TheHudResetsItselfAtCreation) {
   BattleUIManager* theHud = HudFromTemplate(*hud);
   ASSERT_NE(theHud, nullptr);
-  for (auto* o : {theHud->BarInfoBox.get(), theHud->StageCover.get(), theHud->CompleteCover.get(), theHud->ExitUI.get(),
-                  theHud->BossHp.get(), theHud->DyingCover.get(), theHud->FlyCoin_pf.get(), theHud->GunSkillBtn.get(),
+  for (auto* o : {theHud->BarInfoBox.get(), theHud->Stage_UI.get(), theHud->Close_UI.get(), theHud->Exit_UI.get(),
+                  theHud->Boss_UI.get(), theHud->Die_UI.get(), theHud->FlyCoin_pf.get(), theHud->GunSkillBtn.get(),
                   theHud->EnterCarBtn.get(), theHud->CarHead.get(), &theHud->Black->object(),
-                  &theHud->ReloadRing->object()})
+                  &theHud->Reload_Circle->object()})
     EXPECT_FALSE(o->activeSelf()) << o->name();
   EXPECT_TRUE(theHud->ManHead->activeSelf());
   // A HUD made on an active object switches itself off until SwitchOn.
@@ -96,8 +96,8 @@ TEST_F(RunContent, TheStandsOfferTakesATapAndTheEdgeWarningsLetTapsThrough) {
   // Whatever a tap meets, it is never a warning.
   for (platform::Vec2 at : {platform::Vec2{10, 10}, platform::Vec2{667, 375}, platform::Vec2{1300, 700}}) {
     platform::SceneObject* hit = platform::UiEvents::PickUi(at);
-    EXPECT_NE(hit, &theHud->HealthCaution->object());
-    EXPECT_NE(hit, &theHud->ShieldCaution->object());
+    EXPECT_NE(hit, &theHud->Health_caution->object());
+    EXPECT_NE(hit, &theHud->Shield_caution->object());
   }
 }
 

@@ -134,7 +134,7 @@ TEST_F(StoryRecipes, TheSniperWatchHoldsItsSequenceAndItsTarget) {
   EXPECT_EQ(frame->moive.get(), mp->moive.get());
   EXPECT_TRUE(run->isTimeLimit);
   EXPECT_EQ(run->TimeMax, 120.0f);
-  EXPECT_EQ(hud->BossHp_Name->text(), "Caption 12000013");
+  EXPECT_EQ(hud->Boss_Name->text(), "Caption 12000013");
   EXPECT_EQ(PlayerAt(), PointAt(2));
   EXPECT_NEAR(Facing(player->MoveBody->transform(), DummyAt(1, 0)), 1.0f, 1e-4f);
   platform::SceneObject* perch = Point(1)->DummyItem[0].get();
@@ -184,7 +184,7 @@ TEST_F(StoryRecipes, BossStagesPlaceAndFaceTheirBosses) {
 
 TEST_F(StoryRecipes, TheEscortStandsWithItsChasersAndShowsOnTheBar) {
   EXPECT_EQ(Build(23), 1);
-  EXPECT_EQ(hud->BossHp_Name->text(), "Caption 12000015");
+  EXPECT_EQ(hud->Boss_Name->text(), "Caption 12000015");
   EXPECT_EQ(Point(0)->poinType, PointType::timer);
   EXPECT_EQ(Point(0)->timmingText, "Caption 12000009");
   ASSERT_EQ(run->NPC.size(), 2u);

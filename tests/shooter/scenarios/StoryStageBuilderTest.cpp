@@ -189,8 +189,8 @@ TEST_F(StoryTest, TheEscortChaseSpawnsAfterTheProtectedVehicleAndShowsTheBar) {
   EXPECT_EQ(spawner->stageNpc.get(), &tpl->object());
   EXPECT_EQ(spawner->spwanInterval, 0.5f);
   EXPECT_EQ(spawner->spwanLimit, 100);
-  EXPECT_TRUE(hud->BossHp->activeSelf());
-  EXPECT_EQ(hud->BossHp_Name->text(), "Caption 12000017");
+  EXPECT_TRUE(hud->Boss_UI->activeSelf());
+  EXPECT_EQ(hud->Boss_Name->text(), "Caption 12000017");
 }
 
 TEST_F(StoryTest, ThePlayerIsPlacedTurnedAndGuided) {

@@ -258,7 +258,7 @@ TEST_F(Builders, TheContactAndTheRescueHaveProtectedAllies) {
   ASSERT_EQ(allies.size(), 1u);
   auto* rescue = Points()->triggerPoint[0].get();
   EXPECT_EQ(allies[0]->transform().position(), rescue->GetDummyItem(0)->transform().position());
-  EXPECT_TRUE(hud->BossHp.get()->activeSelf());
+  EXPECT_TRUE(hud->Boss_UI.get()->activeSelf());
   // Five attackers at the dummy places, then the range's street enemies.
   ASSERT_GE(RegistryEnemies(), 6);
   for (int32_t i = 1; i <= 5; ++i)
