@@ -460,7 +460,7 @@ TEST_F(ShooterSceneWiring, AFallAfterTheStageWasLeftLeavesNoDeathCoverOverTheNex
   ASSERT_FALSE(run->isStageRun) << "the won stage was never left";
   p.Die();
   FramesAlone(1);
-  ASSERT_TRUE(hud->DyingCover->activeSelf());
+  ASSERT_TRUE(hud->Die_UI->activeSelf());
   // The player plays on through the base into the next run.
   bool started = false;
   for (frame = 0; frame < 60 * 300 && !started; ++frame) {
@@ -468,7 +468,7 @@ TEST_F(ShooterSceneWiring, AFallAfterTheStageWasLeftLeavesNoDeathCoverOverTheNex
     started = run->IsGameStarted();
   }
   EXPECT_TRUE(started) << "the next run never started" << Errors();
-  EXPECT_FALSE(hud->DyingCover->activeSelf()) << "the death cover lay over the next run";
+  EXPECT_FALSE(hud->Die_UI->activeSelf()) << "the death cover lay over the next run";
   EXPECT_TRUE(p.IsAlive);
 }
 
