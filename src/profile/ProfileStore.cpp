@@ -76,7 +76,8 @@ std::shared_ptr<UserProfile> ProfileStore::GetUserProfile() {
   auto it = staticDataDictionary.find(kProfileKey);
   if (it == staticDataDictionary.end() || !it->second) return nullptr;
   // Stored as a profile itself in every run: the exact type needs no search of the bases.
-  if (typeid(*it->second) == typeid(UserProfile)) return std::static_pointer_cast<UserProfile>(it->second);
+  const IContent& stored = *it->second;
+  if (typeid(stored) == typeid(UserProfile)) return std::static_pointer_cast<UserProfile>(it->second);
   return std::dynamic_pointer_cast<UserProfile>(it->second);
 }
 
