@@ -129,11 +129,11 @@ platform::Image& UiImage(std::string name, SceneObject& parent, platform::Vec2 a
   return UiObject(std::move(name), parent, at, size).Add<platform::Image>();
 }
 
-SceneObject& Cover(const char* name, SceneObject& parent, platform::Ref<SceneObject>& cover,
+SceneObject& Cover(const char* name, const char* scalerName, SceneObject& parent, platform::Ref<SceneObject>& cover,
                    platform::Ref<platform::UiGroup>& bg, platform::Ref<SceneObject>& scaler) {
   SceneObject& o = UiObject(name, parent, {0, 0}, {1334, 750});
   bg = o.Add<platform::UiGroup>();
-  SceneObject& s = UiObject(std::string(name) + "_Scaler", o, {0, 0}, {1334, 750});
+  SceneObject& s = UiObject(scalerName, o, {0, 0}, {1334, 750});
   cover = o;
   scaler = s;
   o.SetActive(false);
@@ -326,18 +326,18 @@ void BuildHud(SceneObject& root) {
   hud.Bar_bar = UiImage("Bar_bar", info, {0, -10}, {380, 16});
   info.SetActive(false);
 
-  SceneObject& stage = Cover("Stage_UI", root, hud.Stage_UI, hud.Stage_bg, hud.Stage_Scaler);
+  SceneObject& stage = Cover("Stage_UI", "Stage_Scaler", root, hud.Stage_UI, hud.Stage_bg, hud.Stage_Scaler);
   hud.Stage_word = UiLabel("StageText", stage, {0, 120}, {800, 120}, "");
   hud.WinCond_text = UiLabel("GoalText", stage, {0, -40}, {800, 80}, "");
   // The cover's start begins the built stage.
   RunControl("StartBtn", stage, {0, -160}, {240, 80}, [](game::FPSGameCanter& r) { r.StartGame(); });
-  SceneObject& done = Cover("Close_UI", root, hud.Close_UI, hud.Close_bg, hud.Close_Scaler);
+  SceneObject& done = Cover("Close_UI", "Close_Scaler", root, hud.Close_UI, hud.Close_bg, hud.Close_Scaler);
   for (int i = 0; i < 5; ++i) {
     auto& c = UiLabel("Counter" + std::to_string(i), done, {0, 120.0f - 60.0f * static_cast<float>(i)}, {300, 50}, "0");
     hud.Close_Score_total[static_cast<size_t>(i)] = c.object().Add<game::TextCounter>();
   }
   hud.Close_NextStage = RunControl("Close_NextStage", done, {0, -250}, {240, 80}, [](game::FPSGameCanter& r) { r.NextStage(); });
-  SceneObject& dying = Cover("Die_UI", root, hud.Die_UI, hud.Die_bg, hud.Die_Scaler);
+  SceneObject& dying = Cover("Die_UI", "Die_Scaler", root, hud.Die_UI, hud.Die_bg, hud.Die_Scaler);
   // The death cover's button leads on: a town mission's death is the mission
   // director's; a stage the player fell in ends as lost and is left.
   RunControl("DieExit", dying, {0, -200}, {240, 80}, [](game::FPSGameCanter& r) {
