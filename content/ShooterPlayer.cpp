@@ -48,6 +48,7 @@
 #include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
@@ -302,6 +303,35 @@ bool ShooterPlayer::CloseLoginBonus() {
   }
   if (hands_.Tap(exit)) bonusPressedAt_ = Now();
   return true;
+}
+
+bool ShooterPlayer::CloseAllyReward() {
+  // A video watched on the way back pays the ally's reward in a popup over
+  // the room; it is read for a moment and closed by its exit.
+  auto* ally = game::TobrinSupportScript::GetInstance().get();
+  if (!ally || !ally->object().activeInHierarchy()) {
+    allySince_ = -1;
+    return false;
+  }
+  // Closing: its backdrop fades out before the room takes taps again.
+  if (!ally->isOpen) {
+    if (allySince_ >= 0) ++allyRewardsClosed_;
+    allySince_ = -1;
+    return Now() - allyClosedAt_ < kBonusPressGap;
+  }
+  if (allySince_ < 0) allySince_ = Now();
+  if (Now() - allySince_ < kAllyLook) return true;
+  platform::SceneObject* exit = ally->Scaler ? Child(&ally->Scaler->object(), "TobrinExit") : nullptr;
+  if (exit && PlayerInput::IsOnTop(*exit)) {
+    if (Now() - allyClosedAt_ >= kBonusPressGap && hands_.Tap(exit)) allyClosedAt_ = Now();
+    return true;
+  }
+  if (Now() - allySince_ < kAllyLook + kBonusWait) return true;
+  if (!allyGivenUp_)
+    platform::Log::Warning("ShooterPlayer: the ally's reward popup's exit cannot be tapped (" + Over(exit) +
+                           "); the base goes on");
+  allyGivenUp_ = true;
+  return false;
 }
 
 bool ShooterPlayer::CloseLevelUp() {
@@ -728,7 +758,7 @@ void ShooterPlayer::VisitBase() {
     return;
   }
   listHands_.Update();
-  if (CloseLoginBonus() || CloseLevelUp()) return;
+  if (CloseLoginBonus() || CloseLevelUp() || CloseAllyReward()) return;
   SettleSpend();
   if (Now() - phaseSince_ < kBaseStep) return;
   phaseSince_ = Now();
@@ -1930,6 +1960,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"jobsSkipped", jobsSkipped_},
       {"shopLevelsSkipped", shopLevelsSkipped_},
       {"skipGemsSpent", skipGemsSpent_},
+      {"allyRewardsClosed", allyRewardsClosed_},
       {"optionVisits", optionVisits_},
       {"optionToggles", optionToggles_},
       {"languageSwitches", languageSwitches_},

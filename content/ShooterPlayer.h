@@ -206,6 +206,13 @@ class ShooterPlayer : public WorldPlayer {
   // Taps the login bonus popup's exit once it shows; true while the popup
   // stands over the base room.
   bool CloseLoginBonus();
+  // Taps the ally's reward popup's exit after a look at it; true while it
+  // stands over the base room.
+  bool CloseAllyReward();
+  static constexpr double kAllyLook = 1.0;  // looking at the ally's reward before its exit
+  double allySince_ = -1, allyClosedAt_ = -10;
+  bool allyGivenUp_ = false;
+  int64_t allyRewardsClosed_ = 0;
   // Taps the level-up popup's close once it has slid in; true while it shows.
   bool CloseLevelUp();
   // The profile's kill counter (soldiers and civilians).

@@ -49,6 +49,7 @@
 #include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
@@ -802,3 +803,35 @@ TEST_F(ShooterBaseScene, SpareGemsSkipARunningJobAndAShopsUpgradeAtTheShownPrice
   }
 }
 
+
+// A video watched on the way back from a stage pays the ally's reward in a
+// popup over the room: while it shows the room's buttons take no tap; the
+// player reads it and closes it by its exit, then goes on to the map's stage.
+TEST_F(ShooterBaseScene, TheAllysRewardPopupCoversTheRoomUntilThePlayerClosesItByItsExit) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  game::RealRoomScript& room = *Room();
+  ASSERT_TRUE(room.TobrinSS);
+  game::TobrinSupportScript& ally = *room.TobrinSS;
+  ASSERT_TRUE(ally.Scaler && ally.Black && ally.Speech && ally.Reward_item) << "the popup has no reward box";
+  EXPECT_FALSE(ally.object().activeInHierarchy()) << "shown before any video";
+  // What the stage run's video callback does.
+  ally.OpenInstant();
+  Frames(10);
+  ASSERT_TRUE(ally.object().activeInHierarchy());
+  SceneObject* exit = Child(&ally.Scaler->object(), "TobrinExit");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*exit));
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*Child(room.OverLookUI.get(), "WorldBtn"))) << "the room took taps under it";
+  EXPECT_NE(ally.lastCode, 0);
+  EXPECT_FALSE(ally.Reward_item->text().empty()) << "the reward is not told";
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_EQ(Figure(driver, "allyRewardsClosed"), 1);
+  EXPECT_FALSE(ally.isOpen);
+  EXPECT_FALSE(ally.object().activeInHierarchy()) << "the popup was not hidden";
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
