@@ -791,7 +791,9 @@ void ShooterPlayer::VisitBase() {
         break;
       }
       shopCursor_ = 0;
-      optionsPending_ = OptionsDue();
+      optionsPending_ = lookPending_ = OptionsDue();
+      lookSlot_ = 1;
+      lookTapped_ = false;
       finishChecked_ = false;
       next(BaseStep::NextShop);
       break;
@@ -1060,7 +1062,49 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::OpenMap);
       }
       break;
+    case BaseStep::EquipLook: {
+      // Each worn slot's box shows its item in the detail panel.
+      const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
+      if (!pageOpen) {
+        if (!hands_.Tap(Child(room->OverLookUI.get(), "EquipBtn")) && waited()) {
+          lookPending_ = false;
+          next(BaseStep::OpenMap);
+        }
+        break;
+      }
+      const auto& worn = *profile->getUserEquiped();
+      while (lookSlot_ <= 5 && (!worn.count(lookSlot_) || !worn.at(lookSlot_))) ++lookSlot_;
+      if (lookSlot_ > 5) {
+        lookPending_ = false;
+        next(BaseStep::EquipLeave);
+        break;
+      }
+      auto* panel = room->displayPanelScript.get();
+      const int32_t id = worn.at(lookSlot_)->getId();
+      if (lookTapped_ && panel && panel->userWeapon && panel->userWeapon->getId() == id) {
+        ++slotsLooked_;
+        ++lookSlot_;
+        lookTapped_ = false;
+        stepSince_ = Now();
+      } else if (lookTapped_ && waited()) {
+        platform::Log::Warning("ShooterPlayer: the equipment page's slot " + std::to_string(lookSlot_) +
+                               " did not show its item; the base goes on");
+        ++lookSlot_;
+        lookTapped_ = false;
+        stepSince_ = Now();
+      } else if (!lookTapped_) {
+        auto* eq = room->characterEqScript.get();
+        lookTapped_ = hands_.Tap(Child(&eq->object(), "Box" + std::to_string(lookSlot_) + "/Press"));
+        if (lookTapped_) stepSince_ = Now();
+        else if (waited()) ++lookSlot_;
+      }
+      break;
+    }
     case BaseStep::OpenMap:
+      if (!mapOpen && lookPending_) {
+        next(BaseStep::EquipLook);
+        break;
+      }
       if (!mapOpen && optionsPending_) {
         // The options, found as they are and left so.
         optionsPending_ = false;
@@ -1961,6 +2005,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"shopLevelsSkipped", shopLevelsSkipped_},
       {"skipGemsSpent", skipGemsSpent_},
       {"allyRewardsClosed", allyRewardsClosed_},
+      {"slotsLooked", slotsLooked_},
       {"optionVisits", optionVisits_},
       {"optionToggles", optionToggles_},
       {"languageSwitches", languageSwitches_},

@@ -18,7 +18,8 @@
 // a fuel refill's and the two coffees' go on skips at the prices the screens
 // show: a shop's running job by the detail panel's skip, a shop's own
 // upgrade by its finish button and the confirm popup. Once the tutorial is
-// through and every kOptionsEvery visits it looks at the options page (sound
+// through and every kOptionsEvery visits it looks at what each worn slot of
+// the equipment page holds (its box's tap) and at the options page (sound
 // and music off and on, another language and its own back) and leaves it as
 // found. It opens the world map by its button
 // and starts from there the stage
@@ -231,6 +232,8 @@ class ShooterPlayer : public WorldPlayer {
     // A shop's own upgrade finished for gems: its level button, its finish
     // button, the confirm popup's confirm.
     ShopSkipOpen, ShopSkipPopup, ShopSkipDone,
+    // The equipment page looked at now and then: each worn slot's box.
+    EquipLook,
     // The options page, looked at now and then and left as it was found.
     Options,
     OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started
@@ -264,7 +267,9 @@ class ShooterPlayer : public WorldPlayer {
   // its shown price is spare; true when one was tapped.
   bool SkipRunningJob();
   int32_t skipShop_ = 0, shopLevelBefore_ = 0;
-  bool finishChecked_ = false, optionsPending_ = false;
+  bool finishChecked_ = false, optionsPending_ = false, lookPending_ = false, lookTapped_ = false;
+  int32_t lookSlot_ = 1;
+  int64_t slotsLooked_ = 0;
   size_t jobRowBefore_ = 0;
   int64_t gemsBefore_ = 0;
   int64_t jobsSkipped_ = 0, shopLevelsSkipped_ = 0, skipGemsSpent_ = 0;

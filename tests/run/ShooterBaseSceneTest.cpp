@@ -693,11 +693,12 @@ TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndAB
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
-// Once the base tutorial is through, the player looks at the options page
-// from the room's button: it turns sound and music off and on again, opens
+// Once the base tutorial is through, the player looks at what each worn
+// slot of the equipment page holds (its box's tap shows the item in the
+// detail panel) and at the options page from the room's button: it turns sound and music off and on again, opens
 // the language panel, takes another language and its own back, closes the
 // panel and leaves by the page's exit; everything is as it was found.
-TEST_F(ShooterBaseScene, ThePlayerLooksAtTheOptionsAndLeavesThemAsFound) {
+TEST_F(ShooterBaseScene, ThePlayerLooksAtItsWornSlotsAndTheOptionsAndLeavesThemAsFound) {
   struct Case {
     const char* what;
     int32_t sound;
@@ -734,6 +735,11 @@ TEST_F(ShooterBaseScene, ThePlayerLooksAtTheOptionsAndLeavesThemAsFound) {
     EXPECT_EQ(Figure(driver, "optionVisits"), 1);
     EXPECT_EQ(Figure(driver, "optionToggles"), 2);
     EXPECT_EQ(Figure(driver, "languageSwitches"), 1);
+    // Before the options it looked at what each worn slot holds.
+    EXPECT_EQ(Figure(driver, "slotsLooked"), static_cast<int64_t>(std::count_if(
+        Profile()->getUserEquiped()->begin(), Profile()->getUserEquiped()->end(),
+        [](const auto& slot) { return slot.first >= 1 && slot.first <= 5 && slot.second; })));
+    EXPECT_FALSE(Room()->ShopEquipUI->activeInHierarchy()) << "the equipment page was not left";
     ASSERT_EQ(languages.size(), 3u);
     EXPECT_NE(languages[1], c.language);
     EXPECT_EQ(languages[2], c.language);
