@@ -44,12 +44,15 @@
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/ShopJobQueue.h"
+#include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
+#include "shooter/worldmap/OptionScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
 namespace content {
@@ -300,6 +303,35 @@ bool ShooterPlayer::CloseLoginBonus() {
   }
   if (hands_.Tap(exit)) bonusPressedAt_ = Now();
   return true;
+}
+
+bool ShooterPlayer::CloseAllyReward() {
+  // A video watched on the way back pays the ally's reward in a popup over
+  // the room; it is read for a moment and closed by its exit.
+  auto* ally = game::TobrinSupportScript::GetInstance().get();
+  if (!ally || !ally->object().activeInHierarchy()) {
+    allySince_ = -1;
+    return false;
+  }
+  // Closing: its backdrop fades out before the room takes taps again.
+  if (!ally->isOpen) {
+    if (allySince_ >= 0) ++allyRewardsClosed_;
+    allySince_ = -1;
+    return Now() - allyClosedAt_ < kBonusPressGap;
+  }
+  if (allySince_ < 0) allySince_ = Now();
+  if (Now() - allySince_ < kAllyLook) return true;
+  platform::SceneObject* exit = ally->Scaler ? Child(&ally->Scaler->object(), "TobrinExit") : nullptr;
+  if (exit && PlayerInput::IsOnTop(*exit)) {
+    if (Now() - allyClosedAt_ >= kBonusPressGap && hands_.Tap(exit)) allyClosedAt_ = Now();
+    return true;
+  }
+  if (Now() - allySince_ < kAllyLook + kBonusWait) return true;
+  if (!allyGivenUp_)
+    platform::Log::Warning("ShooterPlayer: the ally's reward popup's exit cannot be tapped (" + Over(exit) +
+                           "); the base goes on");
+  allyGivenUp_ = true;
+  return false;
 }
 
 bool ShooterPlayer::CloseLevelUp() {
@@ -579,6 +611,145 @@ platform::SceneObject* ShooterPlayer::BuyButton() const {
   return Child(panel->upgrade_UI.get(), "UpgradeBtn");
 }
 
+int64_t ShooterPlayer::SpareGems() {
+  auto profile = game::StaticHelper::GetUserProfile();
+  int64_t keep = game::IAPShopScript::kFuelGemCost;
+  for (const auto& [id, w] : *profile->getUserWeaponMap())
+    if (w && w->getType() == game::UserKey::ItemType::Coffee &&
+        (w->getIndex() == kDamageCoffee || w->getIndex() == kHealthCoffee))
+      keep += static_cast<int64_t>(std::ceil(game::VelkFormula::GetWeaponProduceCost(*w)));
+  return profile->getUserDiamond() - keep;
+}
+
+int64_t ShooterPlayer::Shown(const platform::Ref<platform::Label>& label) {
+  if (!label || !label->object().activeInHierarchy()) return -1;
+  int32_t n = 0;
+  return ParseWhole(label->text(), n) && n >= 0 ? n : -1;
+}
+
+bool ShooterPlayer::SkipRunningJob() {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  auto* panel = room ? room->displayPanelScript.get() : nullptr;
+  if (!panel || !TutorGunsDone() || !Live(panel->progress_Skip)) return false;
+  // The price the button shows, paid only from the gems to spare.
+  const int64_t price = Shown(panel->progress_SkipCost);
+  if (price < 1 || price > SpareGems()) return false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  gemsBefore_ = profile->getUserDiamond();
+  jobRowBefore_ = profile->getUserShopMap()->at(shop_)->getProduceQueue()->size();
+  return hands_.Tap(panel->progress_Skip.get());
+}
+
+int32_t ShooterPlayer::ShopToFinish() const {
+  if (!TutorGunsDone()) return -1;
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& shops = *profile->getUserShopMap();
+  for (size_t i = 0; i < kShopLevelShops; ++i) {
+    const int32_t id = kShopOrder[i];
+    auto it = shops.find(id);
+    // What its label's time left tells: a minute's wait costs a gem.
+    if (ShopOpen(id) && it != shops.end() && game::ShopJobQueue::IsUpgrading(*it->second) &&
+        game::VelkFormula::GetShopGemToSkip(*it->second) <= static_cast<float>(SpareGems()))
+      return id;
+  }
+  return -1;
+}
+
+bool ShooterPlayer::OptionsDue() const {
+  return TutorGunsDone() && (visitsSinceOptions_ < 0 || visitsSinceOptions_ >= kOptionsEvery);
+}
+
+bool ShooterPlayer::InOptions() {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  game::OptionScript* page = room ? room->optionScript.get() : nullptr;
+  platform::SceneObject* root = page ? &page->object() : nullptr;
+  const auto slidIn = [](const platform::Ref<platform::UiRect>& r) {
+    return r && r->object().activeInHierarchy() && std::abs(r->anchoredPosition().y) < 1.0f;
+  };
+  const auto sound = [] { return game::StaticHelper::GetUserSetting(game::UserKey::SoundOption_Id)->getIntValue(); };
+  const auto music = [] { return game::StaticHelper::GetUserSetting(game::UserKey::MusicOption_Id)->getDoubleValue(); };
+  const auto language = [] { return game::StaticHelper::GetUserSetting(game::UserKey::LanguageStatus)->getDoubleValue(); };
+  // The language buttons in the panel's order: 0 English, 1 and 2 the Chinese ones.
+  const auto languageButton = [root](double id) {
+    return Child(root, id == 1 ? "LanguagePanel/ChiTradBtn" : id == 2 ? "LanguagePanel/ChiSimpBtn" : "LanguagePanel/EnglishBtn");
+  };
+  platform::SceneObject* target = nullptr;
+  bool done = false;
+  const char* what = "";
+  switch (optionTap_) {
+    case OptionTap::Open:
+      what = "button";
+      target = Child(room ? room->OverLookUI.get() : nullptr, "OptionBtn");
+      done = page && slidIn(page->Scaler);
+      break;
+    case OptionTap::Sound:
+    case OptionTap::SoundBack:
+      what = "sound button";
+      target = Child(root, "Panel/SoundBtn");
+      done = (sound() != soundBefore_) == (optionTap_ == OptionTap::Sound);
+      break;
+    case OptionTap::Music:
+    case OptionTap::MusicBack:
+      what = "music button";
+      target = Child(root, "Panel/MusicBtn");
+      done = (music() != musicBefore_) == (optionTap_ == OptionTap::Music);
+      break;
+    case OptionTap::Languages:
+      what = "language button";
+      target = Child(root, "Panel/LanguageBtn");
+      done = page && slidIn(page->ScalerIII);
+      break;
+    case OptionTap::OtherLanguage:
+      what = "other language's button";
+      target = languageButton(languageBefore_ == 1 ? 0 : 1);
+      done = language() != languageBefore_;
+      break;
+    case OptionTap::OwnLanguage:
+      what = "own language's button";
+      target = languageButton(languageBefore_);
+      done = language() == languageBefore_;
+      break;
+    case OptionTap::CloseLanguages:
+      what = "language panel's close";
+      target = Child(root, "LanguagePanel/LanguageExit");
+      done = !page || !page->ScalerIII || !page->ScalerIII->object().activeInHierarchy() ||
+             page->ScalerIII->anchoredPosition().y >= 999.0f;
+      break;
+    case OptionTap::Exit:
+      what = "exit";
+      target = Child(root, "Panel/TheExit");
+      done = !page;
+      break;
+    case OptionTap::Done: return true;
+  }
+  if (done) {
+    if (optionTap_ == OptionTap::Open) ++optionVisits_;
+    if (optionTap_ == OptionTap::Sound || optionTap_ == OptionTap::Music) ++optionToggles_;
+    if (optionTap_ == OptionTap::OtherLanguage) ++languageSwitches_;
+    optionTap_ = static_cast<OptionTap>(static_cast<int>(optionTap_) + 1);
+    optionSent_ = false;
+    optionSince_ = Now();
+    return optionTap_ == OptionTap::Done;
+  }
+  if (!optionSent_) {
+    if (hands_.Tap(target)) {
+      optionSent_ = true;
+      optionSince_ = Now();
+      return false;
+    }
+  }
+  // A tap that cannot be sent or does nothing: the page is left by its exit.
+  if (Now() - optionSince_ > kPageWait) {
+    platform::Log::Warning(std::string("ShooterPlayer: the options page's ") + what +
+                           (optionSent_ ? " did nothing" : " cannot be tapped (" + Over(target) + ")") +
+                           "; the base goes on");
+    optionTap_ = page && optionTap_ != OptionTap::Exit ? OptionTap::Exit : OptionTap::Done;
+    optionSent_ = false;
+    optionSince_ = Now();
+  }
+  return optionTap_ == OptionTap::Done;
+}
+
 void ShooterPlayer::VisitBase() {
   auto* room = game::RealRoomScript::GetInstance().get();
   if (!room) {
@@ -587,7 +758,7 @@ void ShooterPlayer::VisitBase() {
     return;
   }
   listHands_.Update();
-  if (CloseLoginBonus() || CloseLevelUp()) return;
+  if (CloseLoginBonus() || CloseLevelUp() || CloseAllyReward()) return;
   SettleSpend();
   if (Now() - phaseSince_ < kBaseStep) return;
   phaseSince_ = Now();
@@ -620,6 +791,10 @@ void ShooterPlayer::VisitBase() {
         break;
       }
       shopCursor_ = 0;
+      optionsPending_ = lookPending_ = OptionsDue();
+      lookSlot_ = 1;
+      lookTapped_ = false;
+      finishChecked_ = false;
       next(BaseStep::NextShop);
       break;
     case BaseStep::NextShop: {
@@ -649,10 +824,25 @@ void ShooterPlayer::VisitBase() {
           break;
         }
         ++shopsOpened_;
-        next(ChooseBuy(shop_) ? BaseStep::ShowItem : BaseStep::LeaveShop);
+        // The running job first, when its skip costs gems to spare.
+        if (SkipRunningJob()) next(BaseStep::SkipJob);
+        else next(ChooseBuy(shop_) ? BaseStep::ShowItem : BaseStep::LeaveShop);
       } else if (waited()) {
         ++shopCursor_;
         next(BaseStep::NextShop);
+      }
+      break;
+    case BaseStep::SkipJob:
+      // The skip finished the job: the gems went and the queue moved on.
+      if (profile->getUserDiamond() < gemsBefore_ ||
+          profile->getUserShopMap()->at(shop_)->getProduceQueue()->size() < jobRowBefore_ || waited()) {
+        if (profile->getUserDiamond() < gemsBefore_) {
+          ++jobsSkipped_;
+          skipGemsSpent_ += gemsBefore_ - profile->getUserDiamond();
+        } else {
+          platform::Log::Warning("ShooterPlayer: the detail panel's skip took no gems; the shop goes on");
+        }
+        next(ChooseBuy(shop_) ? BaseStep::ShowItem : BaseStep::LeaveShop);
       }
       break;
     case BaseStep::ShowItem: {
@@ -710,6 +900,17 @@ void ShooterPlayer::VisitBase() {
       }
       break;
     case BaseStep::NextShopLevel: {
+      // A shop's upgrade that holds its work is finished first, for gems to spare.
+      if (!finishChecked_) {
+        finishChecked_ = true;
+        skipShop_ = ShopToFinish();
+        if (skipShop_ >= 0) {
+          shopLevelBefore_ = profile->getUserShopMap()->at(skipShop_)->getLevel();
+          gemsBefore_ = profile->getUserDiamond();
+          next(BaseStep::ShopSkipOpen);
+          break;
+        }
+      }
       // A shop's own level is raised while it stays below the player's
       // level (an upgrading shop holds its waiting jobs for a minute a level).
       while (levelCursor_ < kShopLevelShops) {
@@ -762,6 +963,38 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::Equip);
       }
       break;
+    case BaseStep::ShopSkipOpen: {
+      // The level button shows the shop's own buttons; an upgrading shop's
+      // finish opens the confirm popup.
+      const size_t id = static_cast<size_t>(skipShop_);
+      platform::SceneObject* group = room->ShopUI_BtnGroup[id].get();
+      if (game::ShopConfirmScript::GetInstance()) next(BaseStep::ShopSkipPopup);
+      else if (waited()) next(BaseStep::NextShopLevel);
+      else if (group && group->activeInHierarchy()) hands_.Tap(room->ShopUI_BuildBtn[id].get());
+      else hands_.Tap(Child(room->ShopUI[id].get(), "ShopUI_LvBtn"));
+      break;
+    }
+    case BaseStep::ShopSkipPopup: {
+      auto* popup = game::ShopConfirmScript::GetInstance().get();
+      if (!popup) {
+        next(BaseStep::ShopSkipDone);
+        break;
+      }
+      // Its price as it shows, paid only from the gems to spare.
+      const int64_t price = Shown(popup->NeedGem);
+      if (price >= 0 && price <= SpareGems() && !waited()) hands_.Tap(popup->ConfirmBtn.get());
+      else hands_.Tap(Child(&popup->object(), "TheExit"));
+      break;
+    }
+    case BaseStep::ShopSkipDone: {
+      const auto& shop = *profile->getUserShopMap()->at(skipShop_);
+      if (shop.getLevel() > shopLevelBefore_ && !game::ShopJobQueue::IsUpgrading(shop)) {
+        ++shopLevelsSkipped_;
+        skipGemsSpent_ += gemsBefore_ - profile->getUserDiamond();
+      }
+      next(BaseStep::NextShopLevel);
+      break;
+    }
     case BaseStep::Equip: {
       // A better gun owned and not worn, or a bomb in stock while none is
       // worn: the equipment page by its button.
@@ -829,7 +1062,61 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::OpenMap);
       }
       break;
+    case BaseStep::EquipLook: {
+      // Each worn slot's box shows its item in the detail panel.
+      const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
+      if (!pageOpen) {
+        if (!hands_.Tap(Child(room->OverLookUI.get(), "EquipBtn")) && waited()) {
+          lookPending_ = false;
+          next(BaseStep::OpenMap);
+        }
+        break;
+      }
+      const auto& worn = *profile->getUserEquiped();
+      while (lookSlot_ <= 5 && (!worn.count(lookSlot_) || !worn.at(lookSlot_))) ++lookSlot_;
+      if (lookSlot_ > 5) {
+        lookPending_ = false;
+        next(BaseStep::EquipLeave);
+        break;
+      }
+      auto* panel = room->displayPanelScript.get();
+      const int32_t id = worn.at(lookSlot_)->getId();
+      if (lookTapped_ && panel && panel->userWeapon && panel->userWeapon->getId() == id) {
+        ++slotsLooked_;
+        ++lookSlot_;
+        lookTapped_ = false;
+        stepSince_ = Now();
+      } else if (lookTapped_ && waited()) {
+        platform::Log::Warning("ShooterPlayer: the equipment page's slot " + std::to_string(lookSlot_) +
+                               " did not show its item; the base goes on");
+        ++lookSlot_;
+        lookTapped_ = false;
+        stepSince_ = Now();
+      } else if (!lookTapped_) {
+        auto* eq = room->characterEqScript.get();
+        lookTapped_ = hands_.Tap(Child(&eq->object(), "Box" + std::to_string(lookSlot_) + "/Press"));
+        if (lookTapped_) stepSince_ = Now();
+        else if (waited()) ++lookSlot_;
+      }
+      break;
+    }
     case BaseStep::OpenMap:
+      if (!mapOpen && lookPending_) {
+        next(BaseStep::EquipLook);
+        break;
+      }
+      if (!mapOpen && optionsPending_) {
+        // The options, found as they are and left so.
+        optionsPending_ = false;
+        optionTap_ = OptionTap::Open;
+        optionSent_ = false;
+        optionSince_ = Now();
+        soundBefore_ = game::StaticHelper::GetUserSetting(game::UserKey::SoundOption_Id)->getIntValue();
+        musicBefore_ = game::StaticHelper::GetUserSetting(game::UserKey::MusicOption_Id)->getDoubleValue();
+        languageBefore_ = game::StaticHelper::GetUserSetting(game::UserKey::LanguageStatus)->getDoubleValue();
+        next(BaseStep::Options);
+        break;
+      }
       if (mapOpen) {
         pointTapped_ = false;
         PickErrand();
@@ -838,6 +1125,12 @@ void ShooterPlayer::VisitBase() {
         platform::Log::Warning("ShooterPlayer: the world map's button cannot be tapped (" +
                                Over(Child(room->OverLookUI.get(), "WorldBtn")) + "); the base goes on");
         next(BaseStep::Arrive);
+      }
+      break;
+    case BaseStep::Options:
+      if (InOptions()) {
+        visitsSinceOptions_ = 0;
+        next(BaseStep::OpenMap);
       }
       break;
     case BaseStep::ChoosePoint:
@@ -893,6 +1186,7 @@ void ShooterPlayer::VisitBase() {
         fuelSpent_ += fuelBefore_ - game::StaticHelper::GetPlayerFuel();
         ++mapStarts_;
         ++baseVisits_;
+        if (visitsSinceOptions_ >= 0) ++visitsSinceOptions_;
         arenaStarted_ = map->isArena;
         StageSetUp();
       } else if (waited()) {
@@ -1707,6 +2001,14 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsThrown", bombsThrown_},
       {"coffees", coffees_},
       {"shopLevelsQueued", shopLevelsQueued_},
+      {"jobsSkipped", jobsSkipped_},
+      {"shopLevelsSkipped", shopLevelsSkipped_},
+      {"skipGemsSpent", skipGemsSpent_},
+      {"allyRewardsClosed", allyRewardsClosed_},
+      {"slotsLooked", slotsLooked_},
+      {"optionVisits", optionVisits_},
+      {"optionToggles", optionToggles_},
+      {"languageSwitches", languageSwitches_},
       {"levelUpsClosed", levelUpsClosed_},
       {"baseCoinsSpent", baseCoinsSpent_},
       {"tutorPresses", tutorPresses_},

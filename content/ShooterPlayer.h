@@ -14,7 +14,14 @@
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
-// stock in free item slots (the list swiped on to its entry). It opens the world map by its button
+// stock in free item slots (the list swiped on to its entry). Gems beyond
+// a fuel refill's and the two coffees' go on skips at the prices the screens
+// show: a shop's running job by the detail panel's skip, a shop's own
+// upgrade by its finish button and the confirm popup. Once the tutorial is
+// through and every kOptionsEvery visits it looks at what each worn slot of
+// the equipment page holds (its box's tap) and at the options page (sound
+// and music off and on, another language and its own back) and leaves it as
+// found. It opens the world map by its button
 // and starts from there the stage
 // the map offers (its point, the plane to the point's region, a
 // challenge's difficulty, play). Too little fuel: the play opens the fuel
@@ -72,6 +79,7 @@
 #include "bot/NavWay.h"
 #include "platform/base/Vec3.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
 
 #include "ShooterHands.h"
 #include "WorldPlayer.h"
@@ -199,6 +207,13 @@ class ShooterPlayer : public WorldPlayer {
   // Taps the login bonus popup's exit once it shows; true while the popup
   // stands over the base room.
   bool CloseLoginBonus();
+  // Taps the ally's reward popup's exit after a look at it; true while it
+  // stands over the base room.
+  bool CloseAllyReward();
+  static constexpr double kAllyLook = 1.0;  // looking at the ally's reward before its exit
+  double allySince_ = -1, allyClosedAt_ = -10;
+  bool allyGivenUp_ = false;
+  int64_t allyRewardsClosed_ = 0;
   // Taps the level-up popup's close once it has slid in; true while it shows.
   bool CloseLevelUp();
   // The profile's kill counter (soldiers and civilians).
@@ -212,6 +227,15 @@ class ShooterPlayer : public WorldPlayer {
     NextShopLevel, ShopLevelOpen, ShopLevelPopup, ShopLevelDone,
     // The equipment page: a better gun owned and not worn goes into the weaker gun's slot.
     Equip, EquipPick, EquipSlot, EquipLeave,
+    // A running job skipped for gems from the detail panel's progress area.
+    SkipJob,
+    // A shop's own upgrade finished for gems: its level button, its finish
+    // button, the confirm popup's confirm.
+    ShopSkipOpen, ShopSkipPopup, ShopSkipDone,
+    // The equipment page looked at now and then: each worn slot's box.
+    EquipLook,
+    // The options page, looked at now and then and left as it was found.
+    Options,
     OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started
   };
   static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
@@ -234,6 +258,38 @@ class ShooterPlayer : public WorldPlayer {
     bool wear = false;      // a car owned and not driven: its entry's tap takes it
     int32_t levelBefore = 0;
   };
+  // The gems beyond what a fuel refill and the coffees before a lost stage
+  // ask for: what skips may spend.
+  static int64_t SpareGems();
+  // A number a label shows (a price), -1 when it shows none.
+  static int64_t Shown(const platform::Ref<platform::Label>& label);
+  // The skip of the open shop's running job, when the panel offers it and
+  // its shown price is spare; true when one was tapped.
+  bool SkipRunningJob();
+  int32_t skipShop_ = 0, shopLevelBefore_ = 0;
+  bool finishChecked_ = false, optionsPending_ = false, lookPending_ = false, lookTapped_ = false;
+  int32_t lookSlot_ = 1;
+  int64_t slotsLooked_ = 0;
+  size_t jobRowBefore_ = 0;
+  int64_t gemsBefore_ = 0;
+  int64_t jobsSkipped_ = 0, shopLevelsSkipped_ = 0, skipGemsSpent_ = 0;
+  // A shop whose own upgrade runs and whose finish costs spare gems; -1 for none.
+  int32_t ShopToFinish() const;
+  // The options page's taps in order: each one looked at before the next.
+  enum class OptionTap {
+    Open, Sound, SoundBack, Music, MusicBack, Languages, OtherLanguage, OwnLanguage, CloseLanguages, Exit, Done
+  };
+  static constexpr int32_t kOptionsEvery = 20;  // base visits between two looks at the options
+  OptionTap optionTap_ = OptionTap::Open;
+  bool optionSent_ = false;
+  double optionSince_ = 0;
+  int32_t soundBefore_ = 0;
+  double musicBefore_ = 0, languageBefore_ = 0;
+  int64_t optionVisits_ = 0, optionToggles_ = 0, languageSwitches_ = 0;
+  int64_t visitsSinceOptions_ = -1;  // -1: never looked at yet
+  bool OptionsDue() const;
+  // The options page's step of a visit; true once the page is left.
+  bool InOptions();
   // A gun's damage per second as the shop's panel shows it (the damage at its
   // level, or at level 1 for one not bought yet, over its shot interval).
   static double Dps(const game::UserWeapon& w, bool atFirstLevel);

@@ -16,6 +16,7 @@
 #include "ShooterPlayer.h"
 #include "bot/BotHands.h"
 #include "data/UserSetting.h"
+#include "fx/texts/GameLanguageManager.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -44,14 +45,17 @@
 #include "shooter/base/ItemListCell.h"
 #include "shooter/base/ItemListController.h"
 #include "shooter/base/RealRoomScript.h"
+#include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/base/TheBaseScript.h"
+#include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
+#include "shooter/worldmap/OptionScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
 namespace {
@@ -685,6 +689,155 @@ TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndAB
   EXPECT_GT(car->getDamageBase(), firstKind);
   EXPECT_EQ(figure("carsBought"), 1);
   EXPECT_EQ(figure("carsTaken"), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// Once the base tutorial is through, the player looks at what each worn
+// slot of the equipment page holds (its box's tap shows the item in the
+// detail panel) and at the options page from the room's button: it turns sound and music off and on again, opens
+// the language panel, takes another language and its own back, closes the
+// panel and leaves by the page's exit; everything is as it was found.
+TEST_F(ShooterBaseScene, ThePlayerLooksAtItsWornSlotsAndTheOptionsAndLeavesThemAsFound) {
+  struct Case {
+    const char* what;
+    int32_t sound;
+    double music;
+    double language;
+  };
+  for (const Case& c : {Case{"English, all on", 1, 1, 0}, Case{"traditional Chinese, sound off", 0, 1, 1},
+                        Case{"simplified Chinese, music off", 1, 0, 2}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    auto& sound = *game::StaticHelper::GetUserSetting(game::UserKey::SoundOption_Id);
+    auto& music = *game::StaticHelper::GetUserSetting(game::UserKey::MusicOption_Id);
+    auto& language = *game::StaticHelper::GetUserSetting(game::UserKey::LanguageStatus);
+    sound.setIntValue(c.sound);
+    music.setDoubleValue(c.music);
+    language.setDoubleValue(c.language);
+    game::GameLanguageManager::InitText();
+    const std::string title = game::GameText::LangMap(10000063);
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    // Every language the page showed while the player was on it.
+    std::vector<double> languages;
+    bool pageSeen = false;
+    for (int frame = 0; frame < 60 * 120 && Figure(driver, "mapStarts") < 1; ++frame) {
+      driver.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      driver.AfterFrame();
+      if (Room()->optionScript) pageSeen = true;
+      if (languages.empty() || languages.back() != language.getDoubleValue()) languages.push_back(language.getDoubleValue());
+    }
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_TRUE(pageSeen);
+    EXPECT_FALSE(Room()->optionScript) << "the page was not left";
+    EXPECT_EQ(Figure(driver, "optionVisits"), 1);
+    EXPECT_EQ(Figure(driver, "optionToggles"), 2);
+    EXPECT_EQ(Figure(driver, "languageSwitches"), 1);
+    // Before the options it looked at what each worn slot holds.
+    EXPECT_EQ(Figure(driver, "slotsLooked"), static_cast<int64_t>(std::count_if(
+        Profile()->getUserEquiped()->begin(), Profile()->getUserEquiped()->end(),
+        [](const auto& slot) { return slot.first >= 1 && slot.first <= 5 && slot.second; })));
+    EXPECT_FALSE(Room()->ShopEquipUI->activeInHierarchy()) << "the equipment page was not left";
+    ASSERT_EQ(languages.size(), 3u);
+    EXPECT_NE(languages[1], c.language);
+    EXPECT_EQ(languages[2], c.language);
+    EXPECT_EQ(sound.getIntValue(), c.sound);
+    EXPECT_EQ(music.getDoubleValue(), c.music);
+    // The texts are the starting language's again.
+    EXPECT_EQ(game::GameText::LangMap(10000063), title);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
+// Gems beyond what a fuel refill and the coffees before a lost stage need
+// are spent on skips, at the prices the screens show: the running job of a
+// shop through the detail panel's skip (its item's level rises at once) and
+// a shop's own upgrade through the shop's finish button and the confirm
+// popup; with no gems to spare nothing is skipped and the gems stay.
+TEST_F(ShooterBaseScene, SpareGemsSkipARunningJobAndAShopsUpgradeAtTheShownPrices) {
+  for (bool spare : {true, false}) {
+    SCOPED_TRACE(spare ? "gems to spare" : "no gems to spare");
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    Profile()->setUserLevel(3);
+    Profile()->setUserCoins(5000);
+    game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Medicine);
+    // What the spare gems must leave in hand: the refill's and the two coffees'.
+    int64_t keep = game::IAPShopScript::kFuelGemCost;
+    for (auto& [id, w] : *Profile()->getUserWeaponMap())
+      if (w->getType() == game::UserKey::ItemType::Coffee && (w->getIndex() == 2 || w->getIndex() == 4))
+        keep += static_cast<int64_t>(std::ceil(game::VelkFormula::GetWeaponProduceCost(*w)));
+    const int64_t gems = spare ? keep + 40 : keep;
+    Profile()->setUserDiamond(static_cast<int32_t>(gems));
+    // A worn gun's upgrade runs in the weapon shop; the medicine shop's own upgrade runs.
+    auto& shops = *Profile()->getUserShopMap();
+    game::UserShop& weapons = *shops.at(game::UserKey::Shop::Weapon);
+    game::UserShop& medicine = *shops.at(game::UserKey::Shop::Medicine);
+    const auto gun = Profile()->getUserEquiped()->at(1);
+    const int32_t gunLevel = gun->getLevel();
+    ASSERT_TRUE(game::ShopJobQueue::QueueUpgrade(weapons, *gun));
+    const int32_t jobPrice = game::ShopJobQueue::SkipCost(weapons);
+    ASSERT_TRUE(game::ShopJobQueue::StartShopUpgrade(medicine));
+    const int32_t medicineLevel = medicine.getLevel();
+    const auto shopPrice = static_cast<int64_t>(game::VelkFormula::GetShopGemToSkip(medicine));
+    ASSERT_GE(jobPrice, 1);
+    ASSERT_LE(jobPrice + shopPrice, 40);
+
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_EQ(Figure(driver, "jobsSkipped"), spare ? 1 : 0);
+    EXPECT_EQ(Figure(driver, "shopLevelsSkipped"), spare ? 1 : 0);
+    EXPECT_EQ(Profile()->getUserWeaponMap()->at(gun->getId())->getLevel(), spare ? gunLevel + 1 : gunLevel)
+        << "the skipped job's level";
+    EXPECT_EQ(medicine.getLevel(), spare ? medicineLevel + 1 : medicineLevel);
+    if (spare) {
+      EXPECT_EQ(Figure(driver, "skipGemsSpent"), jobPrice + shopPrice);
+      EXPECT_EQ(Profile()->getUserDiamond(), gems - jobPrice - shopPrice);
+    } else {
+      EXPECT_TRUE(game::ShopJobQueue::IsUpgrading(medicine));
+      EXPECT_EQ(Profile()->getUserDiamond(), gems);
+    }
+    EXPECT_FALSE(game::ShopConfirmScript::GetInstance()) << "the confirm popup was left open";
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
+
+// A video watched on the way back from a stage pays the ally's reward in a
+// popup over the room: while it shows the room's buttons take no tap; the
+// player reads it and closes it by its exit, then goes on to the map's stage.
+TEST_F(ShooterBaseScene, TheAllysRewardPopupCoversTheRoomUntilThePlayerClosesItByItsExit) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  game::RealRoomScript& room = *Room();
+  ASSERT_TRUE(room.TobrinSS);
+  game::TobrinSupportScript& ally = *room.TobrinSS;
+  ASSERT_TRUE(ally.Scaler && ally.Black && ally.Speech && ally.Reward_item) << "the popup has no reward box";
+  EXPECT_FALSE(ally.object().activeInHierarchy()) << "shown before any video";
+  // What the stage run's video callback does.
+  ally.OpenInstant();
+  Frames(10);
+  ASSERT_TRUE(ally.object().activeInHierarchy());
+  SceneObject* exit = Child(&ally.Scaler->object(), "TobrinExit");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*exit));
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*Child(room.OverLookUI.get(), "WorldBtn"))) << "the room took taps under it";
+  EXPECT_NE(ally.lastCode, 0);
+  EXPECT_FALSE(ally.Reward_item->text().empty()) << "the reward is not told";
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_EQ(Figure(driver, "allyRewardsClosed"), 1);
+  EXPECT_FALSE(ally.isOpen);
+  EXPECT_FALSE(ally.object().activeInHierarchy()) << "the popup was not hidden";
   EXPECT_EQ(Errors(), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }

@@ -23,6 +23,7 @@
 #include "shooter/base/BaseVillagerScript.h"
 #include "shooter/base/CharacterEqScript.h"
 #include "shooter/base/DailyBonusScript.h"
+#include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ShopUpgradeScript.h"
 #include "shooter/worldmap/OptionScript.h"
@@ -376,6 +377,22 @@ namespace {
 
 constexpr int32_t kLoginBonusOrder = 20;
 
+// A reward's look: one frame per look, coins, gems, then the medicines,
+// bombs and boosts.
+game::SpriteChooser& RewardIcon(SceneObject& parent) {
+  auto& icon = UiObject("Reward_icon", parent, {0, 0}, {160, 160});
+  auto& chooser = icon.Add<game::SpriteChooser>();
+  chooser.theImage = icon.Add<platform::Image>();
+  chooser.item.clear();
+  for (int look = 0; look < 13; ++look) {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->name = "RewardLook_" + std::to_string(look);
+    sprite->size = {128, 128};
+    chooser.item.push_back(std::move(sprite));
+  }
+  return chooser;
+}
+
 // The login bonus popup, over the rest of the base room screen: the dimmed
 // backdrop, the page of seven day marks with today's reward and its exit,
 // and the second page. Its creation hides the pages until a reward is due.
@@ -393,22 +410,37 @@ game::DailyBonusScript& BuildDailyBonus(SceneObject& roomObj) {
   for (int i = 0; i < 7; ++i)
     popup.Tick[static_cast<size_t>(i)] =
         UiObject("Tick_" + std::to_string(i), page, {-360.0f + 120.0f * static_cast<float>(i), 150}, {60, 60}).Get<platform::UiRect>();
-  auto& icon = UiObject("Reward_icon", page, {0, 0}, {160, 160});
-  auto& chooser = icon.Add<game::SpriteChooser>();
-  chooser.theImage = icon.Add<platform::Image>();
-  chooser.item.clear();
-  // One frame per reward look: coins, gems, then the medicines and bombs.
-  for (int look = 0; look < 13; ++look) {
-    auto sprite = std::make_shared<platform::Sprite>();
-    sprite->name = "RewardLook_" + std::to_string(look);
-    sprite->size = {128, 128};
-    chooser.item.push_back(std::move(sprite));
-  }
-  popup.Reward_icon = chooser;
+  popup.Reward_icon = RewardIcon(page);
   popup.Reward_item = UiLabel("Reward_item", page, {0, -120}, {600, 60}, "");
   TappableButton("DailyBonusExit", page, popup, [](game::DailyBonusScript& b) { b.PressExitI(); }, {400, 240});
   auto& second = UiObject("ScalerII", popupObj, {0, 1500}, {900, 560});
   popup.ScalerII = second.Get<platform::UiRect>();
+  popupObj.SetActive(true);
+  return popup;
+}
+
+// Over the base tutorial's overlay, under the login bonus.
+constexpr int32_t kAllyRewardOrder = 18;
+
+// The ally's reward popup, over the base room screen while it shows: the
+// dimmed backdrop, the reward box with the reward's look and its exit, and
+// the ally's speech box. Its creation hides it until a video pays a reward.
+game::TobrinSupportScript& BuildAllyReward(SceneObject& roomObj) {
+  auto& popupObj = UiObject("Tobrin", roomObj, {0, 0}, {1334, 750});
+  popupObj.SetActive(false);
+  popupObj.Add<platform::UiCanvas>().SetSortOrder(kAllyRewardOrder);
+  auto& popup = popupObj.Add<game::TobrinSupportScript>();
+  popup.Black = Picture("Black", popupObj);
+  popup.Black->object().Get<platform::UiRect>()->SetSize({1334, 750});
+  auto& box = UiObject("Scaler", popupObj, {0, 60}, {700, 420});
+  box.Add<platform::Image>();
+  popup.Scaler = box.Get<platform::UiRect>();
+  popup.Reward_icon = RewardIcon(box);
+  popup.Reward_item = UiLabel("Reward_item", box, {0, -120}, {600, 60}, "");
+  TappableButton("TobrinExit", box, popup, [](game::TobrinSupportScript& t) { t.PressExit(); }, {300, 160});
+  auto& speech = UiObject("Speech", popupObj, {0, -270}, {900, 150});
+  speech.Add<platform::Image>();
+  popup.Speech = speech.Get<platform::UiRect>();
   popupObj.SetActive(true);
   return popup;
 }
@@ -512,7 +544,6 @@ void PlaceBaseRoom(SceneObject& parent) {
   cam.transform().SetPosition(camOld.transform().position());
   cam.transform().SetEulerAngles({37.372f, 180, 0});
   room.mainCam = cam;
-  room.TobrinSS = SceneObject::Create("Tobrin", &roomObj).Add<game::TobrinSupportScript>();
   auto& header = UiObject("Header", roomObj, {0, 340}, {1334, 70});
   room.Header_Name = Text("Header_Name", header);
   room.Header_Lv = Text("Header_Lv", header);
@@ -557,6 +588,7 @@ void PlaceBaseRoom(SceneObject& parent) {
   TappableButton("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); }, {0, -300});
   TappableButton("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); }, {450, -300});
   room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
+  room.TobrinSS = BuildAllyReward(roomObj);
   room.DailyBonusS = BuildDailyBonus(roomObj);
 
   // The base tutorial's overlay stands beside the screen: the screen hides
