@@ -35,6 +35,7 @@
 #include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
+#include "shooter/base/UpperInfoScript.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -302,6 +303,22 @@ void BuildOneShop(SceneObject& root) {
   shop.TheExit = &exit;
   shop.TutorHand = UiObject("TutorHand", root, {0, -250}, {60, 60});
   shop.TutorHand->SetActive(false);
+  // The page has no base room header above it: its own header bar shows
+  // the level, name, coins, gems, experience and fuel in a row.
+  auto& headerRow = UiObject("UpperInfo", root, {-150, 330}, {900, 50});
+  auto& header = headerRow.Add<game::UpperInfoScript>();
+  auto field = [&headerRow](const char* name, float x) {
+    return platform::Ref<platform::Label>(UiLabel(name, headerRow, {x, 0}, {140, 40}, "", 22));
+  };
+  header.Header_Lv = field("Header_Lv", -380);
+  header.Header_Name = field("Header_Name", -230);
+  header.Header_Coin = field("Header_Coin", -80);
+  header.Header_Gems = field("Header_Gems", 70);
+  header.Header_Fuel = field("Header_Fuel", 220);
+  auto& exp = UiObject("Header_Exp", headerRow, {370, 0}, {140, 16}).Add<platform::Image>();
+  exp.type = platform::ImageType::Filled;
+  exp.pointerTarget = false;
+  header.Header_Exp = exp;
 
   auto& grid = root.Add<game::AllItemController>();
   shop.allItemController = grid;
