@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "fx/UIButtonEffect.h"
 #include "shooter/actors/RedRingScript.h"
 #include "shooter/run/HpBarScript.h"
@@ -311,6 +312,7 @@ void PlaceRideControls(SceneObject& root, game::BattleUIManager& hud) {
 void BuildHud(SceneObject& root) {
   root.SetName("StageHud");
   root.Add<platform::UiRect>().SetSize({1334, 750});
+  root.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   root.Add<platform::UiCanvas>();
   auto& hud = root.Add<game::BattleUIManager>();
   hud.Black = UiImage("Black", root, {0, 0}, {1334, 750});

@@ -22,6 +22,8 @@
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/TeammateViewSelectBuddyHandler.h"
 #include "city/world/GameController.h"
+#include "fx/UIClickEffectII.h"
+#include "platform/ui/Input.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -294,6 +296,36 @@ TEST_F(CityTeammateSelectorScene, EveryButtonOfTheScreenStandsApartAndDoesItsAct
   ASSERT_TRUE(tap("Close"));
   EXPECT_TRUE(FramesUntil([team] { return !team->isOpen(); }, 30));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The level-up button sinks while a finger rests on it, pops when the
+// finger lifts and the level is bought, then eases back to its size.
+TEST_F(CityTeammateSelectorScene, TheLevelUpButtonSinksUnderTheFingerAndPopsOnTheBuy) {
+  const int32_t id = GameData::localBuddyMap->begin()->first;
+  TeammateViewHandler::Seat(0, id);
+  GameData::AddCoin(1000000);
+  GameData::displayCoin = GameData::coin();
+  TeammateViewHandler* team = TeammateViewHandler::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(team && hud && hud->teamButton);
+  team->currentView = 0;
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->teamButton));
+  Frames(40);
+  platform::SceneObject* levelUp = ScreenButton("LevelUp");
+  ASSERT_TRUE(levelUp && content::PlayerInput::IsOnTop(*levelUp));
+  ASSERT_NE(levelUp->Get<game::UIClickEffectII>(), nullptr);
+  const int32_t level = GameData::localBuddyMap->at(id)->getLevel();
+  const platform::Rect r = RectOf(*levelUp);
+  platform::Input::PressTouch(content::PlayerInput::kTapFinger, {r.x + r.width / 2, r.y + r.height / 2});
+  Frames(3);
+  EXPECT_NEAR(levelUp->transform().localScale().x, 0.9f, 1e-4f) << "no sink under the finger";
+  EXPECT_EQ(GameData::localBuddyMap->at(id)->getLevel(), level);
+  platform::Input::ReleaseTouch(content::PlayerInput::kTapFinger);
+  Frames(2);
+  EXPECT_EQ(GameData::localBuddyMap->at(id)->getLevel(), level + 1);
+  EXPECT_GT(levelUp->transform().localScale().x, 1.05f) << "no pop on the buy";
+  Frames(20);
+  EXPECT_NEAR(levelUp->transform().localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/Button.h"
+#include "platform/base/Rect.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
@@ -766,6 +768,57 @@ TEST_F(ShooterSceneWiring, AWarnedShotIsHeraldedByARingThatShrinksAndGoes) {
   EXPECT_LT(held->transform().localScale().x, 1.0f) << "the ring does not shrink";
   FramesAlone(60);
   EXPECT_FALSE(held) << "the ring stays after its fade";
+}
+
+}  // namespace
+
+namespace {
+
+// The stage HUD's and the base room's canvases are laid out for 1334 x 750
+// and scale with the screen: on a screen twice as large every control is
+// drawn twice as large, twice as far from the centre, and a tap at its new
+// centre still reaches it.
+TEST_F(ShooterSceneWiring, TheShootersCanvasesScaleWithTheScreen) {
+  ASSERT_TRUE(StartStage(2));
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_TRUE(hud && hud->FireBtn && hud->JumpBtn && room && room->page);
+  const int width = platform::App::screenWidth, height = platform::App::screenHeight;
+  ASSERT_EQ(width, 1334);
+  ASSERT_EQ(height, 750);
+  struct Case {
+    const char* name;
+    platform::SceneObject* control;
+  };
+  std::vector<Case> cases{{"fire button", hud->FireBtn.get()}, {"jump button", hud->JumpBtn.get()}};
+  for (platform::Button* b : room->page->GetAllInChildren<platform::Button>(true)) {
+    cases.push_back({"base room button", &b->object()});
+    break;
+  }
+  ASSERT_EQ(cases.size(), 3u);
+  for (const Case& c : cases) {
+    const platform::UiRect& rect = *c.control->Get<platform::UiRect>();
+    platform::App::screenWidth = width;
+    platform::App::screenHeight = height;
+    const platform::Rect small = rect.screenRect();
+    platform::App::screenWidth = width * 2;
+    platform::App::screenHeight = height * 2;
+    const platform::Rect large = rect.screenRect();
+    EXPECT_NEAR(large.width, small.width * 2, 0.01f) << c.name;
+    EXPECT_NEAR(large.height, small.height * 2, 0.01f) << c.name;
+    const float cx = small.x + small.width / 2 - width / 2.0f, cy = small.y + small.height / 2 - height / 2.0f;
+    EXPECT_NEAR(large.x + large.width / 2, width + cx * 2, 0.01f) << c.name;
+    EXPECT_NEAR(large.y + large.height / 2, height + cy * 2, 0.01f) << c.name;
+  }
+  // The jump button, on the large screen, takes a tap at its new centre.
+  platform::App::screenWidth = width;
+  platform::App::screenHeight = height;
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*hud->JumpBtn));
+  platform::App::screenWidth = width * 2;
+  platform::App::screenHeight = height * 2;
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*hud->JumpBtn));
+  platform::App::screenWidth = width;
+  platform::App::screenHeight = height;
 }
 
 }  // namespace

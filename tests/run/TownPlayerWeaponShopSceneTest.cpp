@@ -31,6 +31,8 @@
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/base/OneShopScript.h"
 #include "shooter/base/UpperInfoScript.h"
+#include "fx/UIClickEffectIII.h"
+#include "platform/ui/Button.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -189,17 +191,26 @@ TEST_F(TownPlayerWeaponShop, TheShopPagesHeaderBarShowsTheCoinsAndFollowsEachUpg
   EXPECT_TRUE(header->object().transform().IsChildOf(game::NewShopUIScript::GetInstance()->oneShop->object().transform()));
   ASSERT_TRUE(header->Header_Coin && header->Header_Lv && header->Header_Name && header->Header_Fuel);
   EXPECT_EQ(header->Header_Lv->text(), "Lv.1");
+  // The upgrade button's whole box (button and price) pops at each buy.
+  game::OneShopScript& page = *game::NewShopUIScript::GetInstance()->oneShop;
+  ASSERT_TRUE(page.Info_Upgrade);
+  platform::Transform& box = page.Info_Upgrade->transform();
+  bool popped = false;
+  for (platform::Button* b : page.Info_Upgrade->GetAllInChildren<platform::Button>(true))
+    EXPECT_NE(b->object().Get<game::UIClickEffectIII>(), nullptr) << b->object().name();
   const int64_t before = profile->getUserCoins();
   bool lowered = false;
-  for (int i = 0; i < 240 && ShopOpen(); ++i) {
+  for (int i = 0; i < 800 && ShopOpen(); ++i) {
     if (game::UpperInfoScript* h = game::UpperInfoScript::GetInstance().get(); h && h->Header_Coin) {
       EXPECT_EQ(h->Header_Coin->text(), std::to_string(profile->getUserCoins())) << "after " << i << " steps";
       lowered = lowered || profile->getUserCoins() < before;
     }
-    Played(0.1);
+    if (ShopOpen()) popped = popped || box.localScale().x > 1.05f;
+    Played(0.05);
   }
   EXPECT_FALSE(ShopOpen());
   EXPECT_TRUE(lowered) << "no upgrade was bought while the header showed";
+  EXPECT_TRUE(popped) << "the upgrade box never popped";
   EXPECT_FALSE(game::UpperInfoScript::GetInstance()) << "the header outlived its page";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }

@@ -34,6 +34,7 @@
 #include "fx/SelfRotatingImage.h"
 #include "fx/SelfScalingImage.h"
 #include "fx/ShinningOutline.h"
+#include "fx/UIClickEffectII.h"
 #include "platform/ui/TextOutline.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
@@ -319,6 +320,8 @@ game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   levelUp.Get<platform::UiRect>()->SetAnchoredPosition({230, -128});
   levelUp.Get<platform::UiRect>()->SetSize({160, 56});
   detail.levelUpButton = Ref<platform::Image>(levelUp.Add<platform::Image>());
+  // It sinks under the finger and pops when a level is bought.
+  levelUp.Add<game::UIClickEffectII>();
   screen.detailInfo = Ref<game::TeammateViewDetailData>(detail);
   // The selector is a panel over the screen: its title and close button
   // above a grid of the buddies to pick, five a row, every box in its own
