@@ -28,6 +28,17 @@ inline platform::SceneObject& StretchedRoot(platform::SceneObject& root) {
   return root;
 }
 
+// A full-screen layer (a catcher, a dimming, a cover): stretched over its
+// parent, which hangs stretched from the canvas, so it covers the whole
+// screen whatever its width, not only the panel the screens are drawn in.
+inline platform::SceneObject& FullScreen(platform::SceneObject& layer) {
+  if (auto* rect = layer.Get<platform::UiRect>())
+    rect->SetStretch();
+  else
+    layer.Add<platform::UiRect>().SetStretch();
+  return layer;
+}
+
 // Registers a screen template whose root is stretched before `build` fills it.
 template <typename Build>
 void RegisterScreenTemplate(const std::string& path, Build build) {

@@ -8,6 +8,7 @@
 #include "city/world/EquipmentData.h"
 #include "city/world/GunBodyNode.h"
 #include "city/world/HumanEquipmentType.h"
+#include "fx/TextureLoader.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
@@ -115,9 +116,21 @@ void BuildCharacterModel(SceneObject& root, ModelKind kind, bool tappable) {
   }
 }
 
+// A boss model carries its second stage's look: a boss whose change words
+// name a texture wears it once transformed.
+std::shared_ptr<platform::Texture> SecondStageTexture(const std::string& path) {
+  auto t = std::make_shared<platform::Texture>();
+  t->name = path.substr(path.rfind('/') + 1) + "_2";
+  t->width = t->height = 256;
+  return t;
+}
+
 void RegisterModel(const std::string& path, ModelKind kind, bool tappable) {
-  platform::Assets::RegisterTemplate(path,
-                                     [kind, tappable](SceneObject& root) { BuildCharacterModel(root, kind, tappable); });
+  std::shared_ptr<platform::Texture> second = kind == ModelKind::Boss ? SecondStageTexture(path) : nullptr;
+  platform::Assets::RegisterTemplate(path, [kind, tappable, second](SceneObject& root) {
+    BuildCharacterModel(root, kind, tappable);
+    if (second) root.Add<game::TextureLoader>().texture = second;
+  });
 }
 
 void Effect(SceneObject& parent, const std::string& name, int burst) {

@@ -6,6 +6,7 @@
 #include "city/world/MapBuildingManager.h"
 #include "city/world/MapShopInfo.h"
 #include "city/world/PoliceBoxButton.h"
+#include "city/world/MapWayPointNodeManager.h"
 #include "city/world/RespawningPointManager.h"
 #include "city/world/TransportController.h"
 #include "city/world/TransportHandler.h"
@@ -76,6 +77,12 @@ void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stat
     respawn.transportRespawningPoints.emplace_back(
         Node(points, "transportPoint_" + std::to_string(i), OnRing(80, i, 4)));
   }
+
+  // The road's way points, one every eighth of the ring the shops stand on.
+  auto& wayPoints = Node(mapRoot, "MapWayPointNodeManager", {0, 0, 0});
+  auto& nodes = wayPoints.Add<game::MapWayPointNodeManager>();
+  for (int32_t i = 0; i < 8; ++i)
+    nodes.nodes.emplace_back(Node(wayPoints, "wayPoint_" + std::to_string(i), OnRing(60, i, 8)));
 
   if (!traffic) return;
   // The normal maps' police box by the first station: a tap calls the police.

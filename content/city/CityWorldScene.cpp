@@ -44,6 +44,7 @@
 #include "city/world/CameraTPS.h"
 #include "city/world/GameController.h"
 #include "city/world/HumanController.h"
+#include "city/world/FollowingTarget.h"
 #include "city/world/HumanHpBar.h"
 #include "city/world/SmoothCamera.h"
 #include "city/world/WeatherManager.h"
@@ -261,7 +262,7 @@ void BuildHud(SceneObject& root) {
   // HUD): shown while one is open, a tap beside them closes them.
   auto& catcher = TappableButton(
       "emptyScreenButton", root, hud, [](game::InterfaceManager& h) { h.CloseTopUIInterface(); }, {0, 0});
-  catcher.Get<platform::UiRect>()->SetSize(kScreenPanel);
+  FullScreen(catcher);
   catcher.SetActive(false);
   hud.emptyScreenButton = catcher;
   auto& marker = UiObject("aimGroup", root, {0, 0}, {80, 80});
@@ -289,7 +290,7 @@ void PlaceLoadingOverlays(SceneObject& canvasObject) {
   auto& loading = node.Add<game::LoadingViewHandler>();
   auto overlay = [&node](const char* name, platform::Ref<SceneObject>& group, platform::Ref<platform::Label>& text,
                          platform::Ref<platform::AnimationController>& character) {
-    auto& o = UiObject(name, node, {0, 0}, kScreenPanel);
+    auto& o = FullScreen(UiObject(name, node, {0, 0}, kScreenPanel));
     o.Add<platform::Image>().SetColor({0, 0, 0, 0.8f});
     text = UiLabel("text", o, {0, -100}, {400, 40}, "");
     auto& figure = UiObject("character", o, {0, 50}, {160, 160});
@@ -524,6 +525,9 @@ void PlaceCityWorld(SceneObject& root) {
   def.angularSpeed = 360;
   agent.Set(def);
   auto& car = carObject.Add<game::CarController>();
+  // The weather's rain, lightning and fog are dragged after the car while
+  // the camera follows it, so they stay where the player looks.
+  weather.object().Add<game::FollowingTarget>().target = carObject;
   car._navMeshAgent = agent;
   // The trigger that rams the traffic; the agent moves it, so its body is kinematic.
   carObject.Add<platform::Body>().Set({.isKinematic = true, .useGravity = false});

@@ -23,7 +23,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "fx/UIButtonEffect.h"
+#include "shooter/actors/RedRingScript.h"
+#include "shooter/run/HpBarScript.h"
 #include "fx/UIButtonII.h"
 #include "platform/ui/UiGroup.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -309,6 +312,7 @@ void PlaceRideControls(SceneObject& root, game::BattleUIManager& hud) {
 void BuildHud(SceneObject& root) {
   root.SetName("StageHud");
   root.Add<platform::UiRect>().SetSize({1334, 750});
+  root.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   root.Add<platform::UiCanvas>();
   auto& hud = root.Add<game::BattleUIManager>();
   hud.Black = UiImage("Black", root, {0, 0}, {1334, 750});
@@ -381,6 +385,29 @@ void BuildHud(SceneObject& root) {
   hud.Health_caution->pointerTarget = false;
   hud.Shield_caution = UiImage("Shield_caution", root, {0, 0}, {1334, 750});
   hud.Shield_caution->pointerTarget = false;
+  // The warning rings before a soldier's warned shot and the HP bars over
+  // hit actors: the HUD copies each template under its parent and places
+  // the copy over its actor; the templates stay parked off the canvas.
+  // Neither takes a tap.
+  auto& rings = UiObject("Caution_parent", root, {0, 0}, {1334, 750});
+  hud.Caution_parent = rings;
+  auto& ring = UiImage("RedRing", rings, {0, 2000}, {120, 120});
+  ring.pointerTarget = false;
+  ring.SetColor({1, 0, 0, 1});
+  ring.object().Add<game::RedRingScript>();
+  hud.Caution_pf = ring.object();
+  auto& hpBars = UiObject("HpBar_parent", root, {0, 0}, {1334, 750});
+  hud.HpBar_parent = hpBars;
+  auto& back = UiImage("HpBar", hpBars, {0, 2000}, {80, 10});
+  back.pointerTarget = false;
+  back.SetColor({0, 0, 0, 0.6f});
+  auto& fill = UiImage("Fill", back.object(), {0, 0}, {80, 10});
+  fill.pointerTarget = false;
+  fill.SetColor({1, 0, 0, 1});
+  fill.type = platform::ImageType::Filled;
+  fill.SetFillAmount(1);
+  back.object().Add<game::HpBarScript>().HpBar = fill;
+  hud.HpBar_pf = back.object();
   hud.ManHead = UiObject("ManHead", root, {-620, 330}, {50, 50});
   hud.CarHead = UiObject("CarHead", root, {-620, 330}, {50, 50});
   hud.CarHead->SetActive(false);

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContentRegistry.h"
+#include "PlayerInput.h"
 #include "GameSceneFixture.h"
 #include "ScriptedPlayer.h"
 #include "city/pvp/CapturePvpResultHandler.h"
@@ -21,8 +23,17 @@
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/world/BattleManager.h"
+#include "shooter/run/CarController.h"
+#include "city/world/FollowingTarget.h"
 #include "city/world/GameController.h"
+#include "city/world/MapWayPointNodeManager.h"
+#include "city/world/SmoothCamera.h"
+#include "city/world/WeatherManager.h"
+#include "city/world/HumanBodyNode.h"
 #include "city/world/HumanController.h"
+#include "fx/TextureLoader.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "city/world/PoliceCarLink.h"
 #include "fx/texts/GameText.h"
 #include "platform/base/Log.h"
@@ -44,6 +55,26 @@
 namespace {
 
 class CitySceneWiring : public testrun::GameSceneFixture {
+ protected:
+  // The new account confirmed, the city loaded past the tutorials and the
+  // login's daily reward closed on its own button.
+  void LoadCity() {
+    game::GameData::setLocalTutorialIndex(19);
+    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
+      setup->group->SetActive(false);
+    game::GameController::instance->InitGame();
+    Frames(90);
+    game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
+    ASSERT_TRUE(daily && daily->group);
+    if (!daily->group->activeSelf()) return;
+    Frames(90);  // the window's punch
+    for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
+      if (b->object().name() == "closeButton") {
+        ASSERT_TRUE(content::PlayerInput::PressButton(b->object()));
+      }
+    Frames(10);
+    ASSERT_FALSE(daily->group->activeSelf());
+  }
 };
 
 // The player's bar shows his name, slides to his hp after a hit, prints the
@@ -253,6 +284,91 @@ TEST_F(CitySceneWiring, TheLoadingOverlaysShowAndHide) {
   EXPECT_TRUE(loading->connectingLoadingGroup->activeInHierarchy());
   loading->DisableConnectingLoading();
   EXPECT_FALSE(loading->connectingLoadingGroup->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The boss of floor 18 (Boss_B, whose change words name a texture) fought
+// from the HUD's challenge button: below 80 % hp it transforms, and its
+// body then wears the second-stage texture its model carries.
+TEST_F(CitySceneWiring, ABossWhoseChangeNamesATextureWearsItsModelsSecondLookOnceTransformed) {
+  game::GameData::SetCurrentFloor(18);
+  LoadCity();
+  if (HasFatalFailure()) return;
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(battle && hud && hud->challengeButton);
+  battle->status = game::BattleManager::Status::NonBattle;
+  hud->challengeButton->SetActive(true);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->challengeButton));
+  for (int i = 0; i < 600 && battle->status != game::BattleManager::Status::StartBossBattle; ++i) Frames(1);
+  ASSERT_EQ(battle->status, game::BattleManager::Status::StartBossBattle);
+  ASSERT_FALSE(battle->enemys.empty());
+  game::HumanController& boss = *battle->enemys[0];
+  ASSERT_EQ(boss.roleType, game::RoleType::Boss);
+  game::HumanBodyNode* rig = boss.bodyNode();
+  ASSERT_TRUE(rig && rig->body && rig->body->material());
+  auto* loader = rig->object().GetInChildren<game::TextureLoader>(true);
+  ASSERT_NE(loader, nullptr) << "the boss's model carries no second look";
+  ASSERT_TRUE(loader->texture);
+  EXPECT_NE(rig->body->material()->mainTexture(), loader->texture);
+
+  battle->player->_currentHp = battle->player->maxHp() * 1000;  // the player outlasts the change
+  boss._currentHp = boss.maxHp() * 0.79;
+  for (int i = 0; i < 600 && boss._bodyStage != game::HumanController::BodyStage::Stage_2; ++i) Frames(1);
+  ASSERT_EQ(boss._bodyStage, game::HumanController::BodyStage::Stage_2);
+  EXPECT_EQ(rig->body->material()->mainTexture(), loader->texture);
+}
+
+}  // namespace
+
+namespace {
+
+// The loaded city map holds its way points; the weather's effects are
+// dragged after the player's car while the camera follows, and stay put
+// while it does not.
+TEST_F(CitySceneWiring, TheMapHoldsItsWayPointsAndTheWeatherFollowsTheCarWhileTheCameraDoes) {
+  LoadCity();
+  if (HasFatalFailure()) return;
+  const std::vector<game::MapWayPointNodeManager*> managers = platform::FindAll<game::MapWayPointNodeManager>();
+  ASSERT_FALSE(managers.empty()) << "the loaded map holds no way points";
+  for (game::MapWayPointNodeManager* m : managers) {
+    ASSERT_GE(m->nodes.size(), 2u);
+    for (const auto& node : m->nodes) {
+      ASSERT_TRUE(node);
+      EXPECT_TRUE(node->activeInHierarchy());
+      EXPECT_TRUE(node->transform().IsChildOf(m->object().transform()));
+    }
+    EXPECT_GT((m->nodes[0]->transform().position() - m->nodes[1]->transform().position()).magnitude(), 1.0f);
+  }
+
+  game::WeatherManager* weather = game::WeatherManager::instance.get();
+  game::CarController* car = game::CarController::instance.get();
+  game::SmoothCamera* camera = game::SmoothCamera::instance.get();
+  ASSERT_TRUE(weather && car && camera);
+  auto* follow = weather->object().Get<game::FollowingTarget>();
+  ASSERT_NE(follow, nullptr) << "nothing drags the weather after the car";
+  ASSERT_EQ(follow->target.get(), &car->object());
+  camera->isFollow = true;
+  Frames(30);
+  // A quarter of the way each frame: a driving car keeps it under a metre behind.
+  const auto gap = [&] { return (weather->transform().position() - car->transform().position()).magnitude(); };
+  EXPECT_LT(gap(), 2.0f);
+  const platform::Vec3 start = car->transform().position();
+  for (int i = 0; i < 1200 && (car->transform().position() - start).magnitude() < 5.0f; ++i) Frames(1);
+  ASSERT_GE((car->transform().position() - start).magnitude(), 5.0f) << "the car never drove off";
+  EXPECT_LT(gap(), 2.0f) << "the weather stayed behind";
+  camera->isFollow = false;
+  const platform::Vec3 held = weather->transform().position();
+  Frames(1);
+  const platform::Vec3 carAt = car->transform().position();
+  for (int i = 0; i < 1200 && (car->transform().position() - carAt).magnitude() < 3.0f; ++i) {
+    camera->isFollow = false;
+    Frames(1);
+  }
+  EXPECT_LT((weather->transform().position() - held).magnitude(), 0.5f) << "the weather moved without the camera";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
 #include "WorldPlayer.h"
+#include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -29,6 +30,7 @@ class GameSceneFixture : public ::testing::Test {
   void SetUp() override {
     platform::App::SetPersistentDataPath(data.path());
     platform::Engine::Reset();
+    platform::Log::Clear();  // what an earlier test logged
     platform::Settings::Reset();
     Configure();
     platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
@@ -30,12 +31,16 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/Button.h"
+#include "platform/base/Rect.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/BossController.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/NPCScript.h"
+#include "shooter/actors/RedRingScript.h"
+#include "shooter/run/HpBarScript.h"
 #include "shooter/base/DailyBonusScript.h"
 #include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ShopUpgradeScript.h"
@@ -668,6 +673,152 @@ TEST_F(ShooterSceneWiring, TheStageHudsWordsReviveOfferAndRideControlsArePlaced)
   EXPECT_NEAR(hud->Die_Word->anchoredPosition().y, 161.0f, 1e-3f);
   hud->CloseDyingCover();
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
+}
+
+}  // namespace
+
+namespace {
+
+// A soldier hit by the player's shot gets an HP bar from the HUD's
+// template: a copy under the HUD's bar parent, filled to the soldier's HP
+// and placed over him on the canvas, not parked off it.
+TEST_F(ShooterSceneWiring, AHitSoldierShowsAnHpBarOverHimFilledToHisHp) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::NPCScript* target = nullptr;
+  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+    if (n->isAlive && n->object().tag() == "Enemy") {
+      if (!target) target = n;
+      else n->object().SetActive(false);
+    }
+  ASSERT_NE(target, nullptr);
+  target->Stop();
+  target->SetHp(100000);  // the burst leaves him standing
+  platform::SceneObject* cam = p.TheCam.get();
+  ASSERT_NE(cam, nullptr);
+  platform::Vec3 ahead = cam->transform().forward();
+  ahead.y = 0;
+  ahead = ahead.normalized();
+  const platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
+  target->transform().SetPosition({at.x, 0, at.z});
+  p.gunSkillLeft_1 = p.gunSkillLeft_2 = 3;
+  p.bullet = 30;
+  p.reloading = 0;
+  FramesAlone(2);
+  const platform::Vec3 middle = target->transform().position() + platform::Vec3{0, 1, 0};
+  platform::Transform& turn = p.RotateBody->transform();
+  turn.LookAt(turn.position() + (middle - cam->transform().position()));
+  FramesAlone(1);
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(hud && hud->GunSkillBtn);
+  EXPECT_FALSE(target->HpBar) << "a bar before any hit";
+  hud->GunSkillBtn->SetActive(true);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
+  for (int i = 0; i < 60 && !target->HpBar; ++i) FramesAlone(1);
+  ASSERT_LT(target->health, target->health_Max) << "no bullet hit the soldier";
+  ASSERT_TRUE(target->HpBar) << "the HUD made no HP bar for the hit soldier";
+  FramesAlone(2);
+  game::HpBarScript& bar = *target->HpBar;
+  ASSERT_TRUE(hud->HpBar_parent);
+  EXPECT_EQ(bar.object().transform().parent(), &hud->HpBar_parent->transform());
+  EXPECT_NE(&bar.object(), hud->HpBar_pf.get());
+  ASSERT_TRUE(bar.HpBar && bar.rectT);
+  EXPECT_NE(&bar.HpBar->object(), &hud->HpBar_pf->transform().GetChild(0).object()) << "the copy fills the template's bar";
+  if (target->isAlive) {
+    EXPECT_NEAR(bar.HpBar->fillAmount(), target->health / target->health_Max, 1e-4f);
+  }
+  EXPECT_LT(bar.HpBar->fillAmount(), 1.0f);
+  // Over the soldier: inside the 1334 x 750 canvas, not at its parking place.
+  const platform::Vec2 shown = bar.rectT->anchoredPosition();
+  EXPECT_LT(std::fabs(shown.x), 667.0f);
+  EXPECT_LT(std::fabs(shown.y), 375.0f);
+  EXPECT_TRUE(bar.object().activeInHierarchy());
+}
+
+// A soldier whose shots are warned shows a warning ring from the HUD's
+// template before he fires: a copy under the HUD's caution parent that
+// shrinks and is gone once its fade ends.
+TEST_F(ShooterSceneWiring, AWarnedShotIsHeraldedByARingThatShrinksAndGoes) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  std::vector<game::NPCScript*> soldiers;
+  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+    if (n->isAlive && n->object().tag() == "Enemy") {
+      n->SetTimeCrsis();
+      soldiers.push_back(n);
+    }
+  ASSERT_FALSE(soldiers.empty());
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(hud && hud->Caution_parent && hud->Caution_pf);
+  platform::SceneObject* ring = nullptr;
+  for (int i = 0; i < 60 * 60 && !ring; ++i) {
+    FramesAlone(1);
+    for (game::NPCScript* n : soldiers)
+      if (n->redRing) ring = n->redRing.get();
+  }
+  ASSERT_NE(ring, nullptr) << "no warned shot showed a ring";
+  EXPECT_NE(ring, hud->Caution_pf.get());
+  EXPECT_EQ(ring->transform().parent(), &hud->Caution_parent->transform());
+  EXPECT_NE(ring->Get<game::RedRingScript>(), nullptr);
+  const platform::Ref<platform::SceneObject> held(*ring);
+  FramesAlone(18);
+  ASSERT_TRUE(held);
+  EXPECT_LT(held->transform().localScale().x, 1.0f) << "the ring does not shrink";
+  FramesAlone(60);
+  EXPECT_FALSE(held) << "the ring stays after its fade";
+}
+
+}  // namespace
+
+namespace {
+
+// The stage HUD's and the base room's canvases are laid out for 1334 x 750
+// and scale with the screen: on a screen twice as large every control is
+// drawn twice as large, twice as far from the centre, and a tap at its new
+// centre still reaches it.
+TEST_F(ShooterSceneWiring, TheShootersCanvasesScaleWithTheScreen) {
+  ASSERT_TRUE(StartStage(2));
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  game::RealRoomScript* room = game::RealRoomScript::GetInstance().get();
+  ASSERT_TRUE(hud && hud->FireBtn && hud->JumpBtn && room && room->page);
+  const int width = platform::App::screenWidth, height = platform::App::screenHeight;
+  ASSERT_EQ(width, 1334);
+  ASSERT_EQ(height, 750);
+  struct Case {
+    const char* name;
+    platform::SceneObject* control;
+  };
+  std::vector<Case> cases{{"fire button", hud->FireBtn.get()}, {"jump button", hud->JumpBtn.get()}};
+  for (platform::Button* b : room->page->GetAllInChildren<platform::Button>(true)) {
+    cases.push_back({"base room button", &b->object()});
+    break;
+  }
+  ASSERT_EQ(cases.size(), 3u);
+  for (const Case& c : cases) {
+    const platform::UiRect& rect = *c.control->Get<platform::UiRect>();
+    platform::App::screenWidth = width;
+    platform::App::screenHeight = height;
+    const platform::Rect small = rect.screenRect();
+    platform::App::screenWidth = width * 2;
+    platform::App::screenHeight = height * 2;
+    const platform::Rect large = rect.screenRect();
+    EXPECT_NEAR(large.width, small.width * 2, 0.01f) << c.name;
+    EXPECT_NEAR(large.height, small.height * 2, 0.01f) << c.name;
+    const float cx = small.x + small.width / 2 - width / 2.0f, cy = small.y + small.height / 2 - height / 2.0f;
+    EXPECT_NEAR(large.x + large.width / 2, width + cx * 2, 0.01f) << c.name;
+    EXPECT_NEAR(large.y + large.height / 2, height + cy * 2, 0.01f) << c.name;
+  }
+  // The jump button, on the large screen, takes a tap at its new centre.
+  platform::App::screenWidth = width;
+  platform::App::screenHeight = height;
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*hud->JumpBtn));
+  platform::App::screenWidth = width * 2;
+  platform::App::screenHeight = height * 2;
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*hud->JumpBtn));
+  platform::App::screenWidth = width;
+  platform::App::screenHeight = height;
 }
 
 }  // namespace

@@ -30,6 +30,9 @@
 #include "rules/VelkFormula.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/base/OneShopScript.h"
+#include "shooter/base/UpperInfoScript.h"
+#include "fx/UIClickEffectIII.h"
+#include "platform/ui/Button.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -157,6 +160,58 @@ TEST_F(TownPlayerWeaponShop, AThumbThatWentDownOnAPanelOverTheStickIsPutDownAgai
   cover.SetActive(false);
   for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
   EXPECT_EQ(Line("weaponShopVisits"), 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shop's page has its own header bar: made with the page when the
+// player walks in, it shows his level and coins, follows each upgrade the
+// page's button buys, and is gone with the page when he walks out.
+TEST_F(TownPlayerWeaponShop, TheShopPagesHeaderBarShowsTheCoinsAndFollowsEachUpgrade) {
+  auto profile = Profile(1);
+  auto gun = profile->getUserWeaponMap()->at(1);
+  (*profile->getUserEquiped())[1] = gun;
+  float two = game::VelkFormula::GetWeaponUpgradeCost(*gun);
+  gun->setLevel(gun->getLevel() + 1);
+  two += game::VelkFormula::GetWeaponUpgradeCost(*gun);
+  gun->setLevel(gun->getLevel() - 1);
+  profile->setUserCoins(static_cast<int64_t>(two) + 1);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+  EXPECT_FALSE(game::UpperInfoScript::GetInstance()) << "a header bar before any page";
+  for (int i = 0; i < 240 && !ShopOpen(); ++i) Played(0.25);
+  ASSERT_TRUE(ShopOpen());
+  Frames(2);
+  game::UpperInfoScript* header = game::UpperInfoScript::GetInstance().get();
+  ASSERT_NE(header, nullptr) << "the shop's page has no header bar";
+  EXPECT_TRUE(header->object().transform().IsChildOf(game::NewShopUIScript::GetInstance()->oneShop->object().transform()));
+  ASSERT_TRUE(header->Header_Coin && header->Header_Lv && header->Header_Name && header->Header_Fuel);
+  EXPECT_EQ(header->Header_Lv->text(), "Lv.1");
+  // The upgrade button's whole box (button and price) pops at each buy.
+  game::OneShopScript& page = *game::NewShopUIScript::GetInstance()->oneShop;
+  ASSERT_TRUE(page.Info_Upgrade);
+  platform::Transform& box = page.Info_Upgrade->transform();
+  bool popped = false;
+  for (platform::Button* b : page.Info_Upgrade->GetAllInChildren<platform::Button>(true))
+    EXPECT_NE(b->object().Get<game::UIClickEffectIII>(), nullptr) << b->object().name();
+  const int64_t before = profile->getUserCoins();
+  bool lowered = false;
+  for (int i = 0; i < 800 && ShopOpen(); ++i) {
+    if (game::UpperInfoScript* h = game::UpperInfoScript::GetInstance().get(); h && h->Header_Coin) {
+      EXPECT_EQ(h->Header_Coin->text(), std::to_string(profile->getUserCoins())) << "after " << i << " steps";
+      lowered = lowered || profile->getUserCoins() < before;
+    }
+    if (ShopOpen()) popped = popped || box.localScale().x > 1.05f;
+    Played(0.05);
+  }
+  EXPECT_FALSE(ShopOpen());
+  EXPECT_TRUE(lowered) << "no upgrade was bought while the header showed";
+  EXPECT_TRUE(popped) << "the upgrade box never popped";
+  EXPECT_FALSE(game::UpperInfoScript::GetInstance()) << "the header outlived its page";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

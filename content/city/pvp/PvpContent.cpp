@@ -33,7 +33,7 @@ SceneObject& At(SceneObject& button, platform::Vec2 position) {
 // A panel's root over the whole screen, catching the taps meant for what
 // lies below it while it is open.
 SceneObject& Cover(SceneObject& root) {
-  root.Get<platform::UiRect>()->SetSize(kScreenPanel);
+  FullScreen(root);
   root.Add<platform::Image>();
   return root;
 }
@@ -244,9 +244,9 @@ game::CaptureViewTeamHandler& BuildTeam(SceneObject& parent) {
 }  // namespace
 
 game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
-  SceneObject& root = UiObject("CaptureView", parent, {0, 0}, kScreenPanel);
+  SceneObject& root = FullScreen(UiObject("CaptureView", parent, {0, 0}, kScreenPanel));
   auto& map = root.Add<game::CaptureViewHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
+  SceneObject& group = FullScreen(UiObject("Group", root, {0, 0}, kScreenPanel));
   map.group = Ref<SceneObject>(group);
   group.Add<platform::Image>();  // the open map lies over the HUD
   map.coinText = Text("Coin", group);
@@ -274,7 +274,7 @@ game::CaptureViewHandler& BuildCaptureScreen(SceneObject& parent) {
     box.actionButtonDiamond = Ref<SceneObject>(At(ButtonOf("Diamond", o, box, [](auto& b) { b.ActionButton(); }), {0, -110}));
     map.boxes.emplace_back(box);
   }
-  SceneObject& panels = UiObject("Panels", root, {0, 0}, kScreenPanel);
+  SceneObject& panels = FullScreen(UiObject("Panels", root, {0, 0}, kScreenPanel));
   map.battleLogHandler = Ref<game::CaptureViewBattleLogHandler>(BuildBattleLog(panels, group));
   map.defenderHandler = Ref<game::CaptureViewDefenderHandler>(BuildRoster(panels));
   map.teamHandler = Ref<game::CaptureViewTeamHandler>(BuildTeam(panels));
@@ -332,9 +332,9 @@ game::CapturePvpResultHandler& BuildCapturePvpResult(SceneObject& parent) {
 }
 
 game::SettingViewHandler& BuildSettingView(SceneObject& parent) {
-  SceneObject& root = UiObject("SettingView", parent, {0, 0}, kScreenPanel);
+  SceneObject& root = FullScreen(UiObject("SettingView", parent, {0, 0}, kScreenPanel));
   auto& settings = root.Add<game::SettingViewHandler>();
-  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
+  SceneObject& group = FullScreen(UiObject("Group", root, {0, 0}, kScreenPanel));
   settings.group = Ref<SceneObject>(group);
   SceneObject& panelRoot = Cover(Box("Leaderboards", group));
   auto& panel = panelRoot.Add<game::SettingViewRankHandler>();

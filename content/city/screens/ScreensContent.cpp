@@ -34,6 +34,7 @@
 #include "fx/SelfRotatingImage.h"
 #include "fx/SelfScalingImage.h"
 #include "fx/ShinningOutline.h"
+#include "fx/UIClickEffectII.h"
 #include "platform/ui/TextOutline.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/Button.h"
@@ -248,34 +249,79 @@ game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   NameModelLayer(game::TeammateViewDetailData::kModelLayer);
   SceneObject& group = Hidden("Group", root);
   screen.group = Ref<SceneObject>(group);
-  screen.frame = Ref<platform::UiRect>(UiObject("Frame", group, {0, 0}, {720, 0}).Get<platform::UiRect>());
+  // The panel rises from the screen's bottom edge to its full height; the
+  // seats and the close button stand in a row along its bottom, the viewed
+  // seat's detail above them. The row lies below the buddy selector, which
+  // opens over the detail, so a seat can be switched while it is open.
+  SceneObject& frame = UiObject("Frame", group, {0, 0}, {720, 0});
+  auto& frameRect = *frame.Get<platform::UiRect>();
+  frameRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  frameRect.SetPivot({0.5f, 0});
+  frame.Add<platform::Image>();
+  screen.frame = Ref<platform::UiRect>(frameRect);
+  constexpr float kRowY = -490;
+  constexpr platform::Vec2 kSeatSize{140, 100};
   for (int32_t i = 0; i < game::TeammateViewHandler::kSeats; ++i) {
     SceneObject& seat = ButtonOf("Seat" + std::to_string(i), group, screen, [i](auto& s) { s.SwitchViewButton(i); });
+    seat.Get<platform::UiRect>()->SetAnchoredPosition({-270.0f + 160.0f * static_cast<float>(i), kRowY});
+    seat.Get<platform::UiRect>()->SetSize(kSeatSize);
     screen.supButtons[static_cast<size_t>(i)] = Ref<platform::Image>(seat.Add<platform::Image>());
     screen.supBottonteammateIcon[static_cast<size_t>(i)] = Picture("Icon", seat);
-    SceneObject& tip = UiObject("Tip", seat, {40, 40}, {20, 20});
+    screen.supBottonteammateIcon[static_cast<size_t>(i)]->pointerTarget = false;
+    SceneObject& tip = UiObject("Tip", seat, {55, 35}, {20, 20});
     tip.SetActive(false);
     screen.viewLevelUpTips[static_cast<size_t>(i)] = Ref<SceneObject>(tip);
   }
-  screen.maxBuddyCountText = Text("BuddyCount", group);
-  screen.noneInfo = Ref<SceneObject>(UiObject("NoneInfo", group, {0, 0}, {400, 200}));
-  screen.notEnoughInfo = Ref<SceneObject>(UiObject("NotEnoughInfo", group, {0, 0}, {400, 200}));
-  SceneObject& detailRoot = UiObject("Detail", group, {0, 0}, {600, 400});
+  screen.maxBuddyCountText = Ref<platform::Label>(UiLabel("BuddyCount", group, {-110, -415}, {300, 24}, "", 20));
+  constexpr platform::Vec2 kDetailAt{0, -234}, kDetailSize{680, 320};
+  SceneObject& none = UiObject("NoneInfo", group, kDetailAt, {400, 200});
+  screen.noneInfo = Ref<SceneObject>(none);
+  SceneObject& notEnough = UiObject("NotEnoughInfo", group, kDetailAt, {400, 200});
+  screen.notEnoughInfo = Ref<SceneObject>(notEnough);
+  // The detail: the turning model on the left, the buddy's facts on the
+  // right, the remove and level-up buttons apart along its bottom.
+  SceneObject& detailRoot = UiObject("Detail", group, kDetailAt, kDetailSize);
   auto& detail = detailRoot.Add<game::TeammateViewDetailData>();
+  auto place = [](auto& ref, platform::Vec2 at, platform::Vec2 size) {
+    auto* rect = ref->object().template Get<platform::UiRect>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSize(size);
+  };
+  constexpr platform::Vec2 kModelAt{-210, 10};
+  detail.modelImage = Ref<SceneObject>(UiObject("Model", detailRoot, kModelAt, {220, 220}));
+  detail.rotatePoint = Ref<SceneObject>(UiObject("RotatePoint", detailRoot, kModelAt, {1, 1}));
   detail.starIcon = Picture("Stars", detailRoot);
+  place(detail.starIcon, {-210, 138}, {120, 28});
   detail.buddyName = Text("Name", detailRoot);
+  place(detail.buddyName, {110, 120}, {300, 40});
   detail.gunTypeIcon = Picture("GunType", detailRoot);
+  place(detail.gunTypeIcon, {-30, 70}, {50, 50});
   detail.gunTypeText = Text("GunTypeName", detailRoot);
-  detail.modelImage = Ref<SceneObject>(UiObject("Model", detailRoot, {0, 0}, {300, 300}));
-  detail.rotatePoint = Ref<SceneObject>(UiObject("RotatePoint", detailRoot, {0, 0}, {1, 1}));
+  place(detail.gunTypeText, {120, 70}, {220, 40});
   detail.buddyLevel = Text("Level", detailRoot);
-  detail.levelupCostText = Text("Cost", detailRoot);
+  place(detail.buddyLevel, {110, 20}, {300, 36});
   detail.attackText = Text("Attack", detailRoot);
+  place(detail.attackText, {110, -22}, {300, 36});
+  // The attack bars grow rightwards, the level part after the base part.
+  auto bar = [&detailRoot](const char* name, float left) {
+    auto& rect = *UiObject(name, detailRoot, {left, -58}, {0, 12}).Get<platform::UiRect>();
+    rect.SetPivot({0, 0.5f});
+    return Ref<platform::UiRect>(rect);
+  };
+  detail.baseBar = bar("BaseBar", -40);
+  detail.extraBar = bar("ExtraBar", 124);
+  detail.levelupCostText = Text("Cost", detailRoot);
+  place(detail.levelupCostText, {230, -85}, {160, 28});
+  SceneObject& remove = ButtonOf("Remove", detailRoot, detail, [](auto& d) { d.RemoveButton(); });
+  remove.Get<platform::UiRect>()->SetAnchoredPosition({30, -128});
+  remove.Get<platform::UiRect>()->SetSize({140, 56});
+  remove.Add<platform::Image>();
   SceneObject& levelUp = ButtonOf("LevelUp", detailRoot, detail, [](auto& d) { d.LevelUpBuddyButton(); });
+  levelUp.Get<platform::UiRect>()->SetAnchoredPosition({230, -128});
+  levelUp.Get<platform::UiRect>()->SetSize({160, 56});
   detail.levelUpButton = Ref<platform::Image>(levelUp.Add<platform::Image>());
-  ButtonOf("Remove", detailRoot, detail, [](auto& d) { d.RemoveButton(); });
-  detail.baseBar = Ref<platform::UiRect>(UiObject("BaseBar", detailRoot, {0, 0}, {0, 12}).Get<platform::UiRect>());
-  detail.extraBar = Ref<platform::UiRect>(UiObject("ExtraBar", detailRoot, {0, 0}, {0, 12}).Get<platform::UiRect>());
+  // It sinks under the finger and pops when a level is bought.
+  levelUp.Add<game::UIClickEffectII>();
   screen.detailInfo = Ref<game::TeammateViewDetailData>(detail);
   // The selector is a panel over the screen: its title and close button
   // above a grid of the buddies to pick, five a row, every box in its own
@@ -328,11 +374,15 @@ game::TeammateViewHandler& BuildTeammateView(SceneObject& parent) {
   }
   selectorRoot.SetActive(false);
   screen.selectBuddyHandler = Ref<game::TeammateViewSelectBuddyHandler>(selector);
-  ButtonOf("AddBuddy", *screen.noneInfo, selector, [](auto& s) { s.StartButton(); });
+  TappableButton("AddBuddy", *screen.noneInfo, selector, [](auto& s) { s.StartButton(); }, {0, -40})
+      .Get<platform::UiRect>()
+      ->SetSize({180, 60});
   SceneObject& hudTip = UiObject("HudTip", root, {0, 0}, {20, 20});
   hudTip.SetActive(false);
   screen.levelUpTip = Ref<SceneObject>(hudTip);
-  ButtonOf("Close", group, screen, [](auto& s) { s.CloseMenuButton(); });
+  TappableButton("Close", group, screen, [](auto& s) { s.CloseMenuButton(); }, {250, kRowY})
+      .Get<platform::UiRect>()
+      ->SetSize({140, 100});
   return screen;
 }
 

@@ -42,11 +42,11 @@ game::AnimatorHandler& Animator(SceneObject& o, const char* name, std::initializ
 }  // namespace
 
 game::TutorialManager& BuildTutorial(SceneObject& parent) {
-  SceneObject& root = UiObject("Tutorial", parent, {0, 0}, kScreenPanel);
+  SceneObject& root = FullScreen(UiObject("Tutorial", parent, {0, 0}, kScreenPanel));
   auto& tutorial = root.Add<game::TutorialManager>();
   // The layer dims the screen and takes every touch while a tutorial runs,
   // so only its next buttons move the game on.
-  SceneObject& group = UiObject("Group", root, {0, 0}, kScreenPanel);
+  SceneObject& group = FullScreen(UiObject("Group", root, {0, 0}, kScreenPanel));
   group.Add<platform::Image>().SetColor({0, 0, 0, 0.5f});
   group.SetActive(false);
   tutorial.group = Ref<SceneObject>(group);

@@ -17,6 +17,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "shooter/base/AllItemCell.h"
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/BaseCarScript.h"
@@ -36,6 +37,8 @@
 #include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
+#include "shooter/base/UpperInfoScript.h"
+#include "fx/UIClickEffectIII.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
 
@@ -294,15 +297,33 @@ void BuildOneShop(SceneObject& root) {
   bar("Info_Ammo", 20, shop.Info_Ammo_Txt, shop.Info_Ammo_Bar);
   shop.Info_Upgrade = UiObject("Info_Upgrade", root, {400, -150}, {200, 60});
   shop.Info_UpgradePrice = UiLabel("Info_UpgradePrice", *shop.Info_Upgrade, {0, 0}, {200, 40}, "");
-  // Pictured, so that a tap lands on it.
-  ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); })
-      .Add<platform::Image>();
+  // Pictured, so that a tap lands on it; the whole box with its price sinks
+  // under the finger and pops on the upgrade.
+  auto& upgrade = ButtonOf("UpgradeButton", *shop.Info_Upgrade, shop, [](game::OneShopScript& s) { s.PressUpgrade(); });
+  upgrade.Add<platform::Image>();
+  upgrade.Add<game::UIClickEffectIII>().alternativeTarget = shop.Info_Upgrade->transform();
   shop.Info_ItemDes_Txt = UiLabel("Info_ItemDes_Txt", UiObject("DesRow", root, {400, -50}, {300, 60}), {0, 0}, {300, 60}, "");
   shop.Gun_parent = UiObject("Gun_parent", root, {400, -100}, {200, 100});
   auto& exit = TappableButton("TheExit", root, shop, [](game::OneShopScript& s) { s.PressExit(); }, {540, 300});
   shop.TheExit = &exit;
   shop.TutorHand = UiObject("TutorHand", root, {0, -250}, {60, 60});
   shop.TutorHand->SetActive(false);
+  // The page has no base room header above it: its own header bar shows
+  // the level, name, coins, gems, experience and fuel in a row.
+  auto& headerRow = UiObject("UpperInfo", root, {-150, 330}, {900, 50});
+  auto& header = headerRow.Add<game::UpperInfoScript>();
+  auto field = [&headerRow](const char* name, float x) {
+    return platform::Ref<platform::Label>(UiLabel(name, headerRow, {x, 0}, {140, 40}, "", 22));
+  };
+  header.Header_Lv = field("Header_Lv", -380);
+  header.Header_Name = field("Header_Name", -230);
+  header.Header_Coin = field("Header_Coin", -80);
+  header.Header_Gems = field("Header_Gems", 70);
+  header.Header_Fuel = field("Header_Fuel", 220);
+  auto& exp = UiObject("Header_Exp", headerRow, {370, 0}, {140, 16}).Add<platform::Image>();
+  exp.type = platform::ImageType::Filled;
+  exp.pointerTarget = false;
+  header.Header_Exp = exp;
 
   auto& grid = root.Add<game::AllItemController>();
   shop.allItemController = grid;
@@ -400,6 +421,7 @@ game::DailyBonusScript& BuildDailyBonus(SceneObject& roomObj) {
   auto& popupObj = UiObject("DailyBonus", roomObj, {0, 0}, {1334, 750});
   popupObj.SetActive(false);
   // A canvas of its own, over the base room's screens while it shows.
+  popupObj.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   popupObj.Add<platform::UiCanvas>().SetSortOrder(kLoginBonusOrder);
   auto& popup = popupObj.Add<game::DailyBonusScript>();
   popup.Black = Picture("Black", popupObj);
@@ -536,6 +558,7 @@ void PlaceBaseRoom(SceneObject& parent) {
   // buttons and pages take taps. It sorts with the scene's other screens
   // (the stage HUD and the town's screens, made after it, lie above it).
   auto& roomObj = UiObject("RealRoom", parent, {0, 0}, {1334, 750});
+  roomObj.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   roomObj.Add<platform::UiCanvas>();
   auto& room = roomObj.Add<game::RealRoomScript>();
   room.page = roomObj;
@@ -598,6 +621,7 @@ void PlaceBaseRoom(SceneObject& parent) {
   // the order they draw: the black opening cover, the pictures, the speech,
   // the full-screen press, the dimming cover and the name inputter on top.
   auto& tutorObj = UiObject("Tutor", parent, {0, 0}, {1334, 750});
+  tutorObj.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   tutorObj.Add<platform::UiCanvas>().SetSortOrder(kTutorOrder);
   auto& tutor = tutorObj.Add<game::TutorScript>();
   tutor.bg = Picture("bg", tutorObj);

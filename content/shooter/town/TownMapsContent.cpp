@@ -22,6 +22,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RecycledList.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "platform/ui/ScrollView.h"
 #include "profile/UserCity.h"
 #include "profile/UserProfile.h"
@@ -436,6 +437,7 @@ constexpr platform::Vec2 kPointAt[10] = {{-500, 0},  {-300, 0},  {-100, 100}, {-
 
 void BuildMapScreen(SceneObject& canvas) {
   canvas.Add<platform::UiRect>().SetSize({1334, 750});
+  canvas.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   canvas.Add<platform::UiCanvas>();
   auto& screenObj = UiObject("BigMapView", canvas, {0, 0}, {1334, 750});
   // Its fields are set before it is created as the scene would have them.
@@ -549,6 +551,7 @@ void PlaceTown(SceneObject& root) {
   // The building popup.
   auto& popup = SceneObject::Create("BuildingBuyer");
   popup.Add<platform::UiRect>().SetSize({1334, 750});
+  popup.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   popup.Add<platform::UiCanvas>();
   auto& buyer = popup.Add<game::BuildingBuyer>();
   buyer.Scaler = UiObject("Scaler", popup, {0, 0}, {800, 500}).Get<platform::UiRect>();

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/TriggerPointScript.h"
@@ -50,6 +51,7 @@ void BuildCutScene(SceneObject& root) {
   // A canvas of its own, over the HUD and the shop pages and under the
   // tutorial overlay that talks over its result panel.
   root.Add<platform::UiRect>().SetSize({1334, 750});
+  root.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   root.Add<platform::UiCanvas>().SetSortOrder(kCutSceneOrder);
   auto& cut = root.Add<game::CutSceneScript>();
   auto& scaler = UiObject("Scaler", root, {0, 0}, {1334, 750});

@@ -14,6 +14,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/CityMissionScript.h"
@@ -62,6 +63,7 @@ SceneObject& Canvas(const std::string& name, SceneObject& root) {
   auto& c = SceneObject::Create(name, &root.transform());
   c.SetActive(false);
   c.Add<platform::UiRect>().SetSize({1334, 750});
+  c.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   c.Add<platform::UiCanvas>();
   c.Add<game::DropdownLayer>().sortingOrder = kPopupOrder;
   return c;

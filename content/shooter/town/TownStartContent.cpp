@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PostEffects.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiScaler.h"
 #include "shooter/base/NewShopScript.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/run/KavoCenter.h"
@@ -25,6 +26,7 @@ constexpr int32_t kHubOrder = 10, kTutorOrder = 20, kChooserOrder = 30;
 SceneObject& Canvas(const char* name, int32_t order) {
   auto& c = SceneObject::Create(name);
   c.Add<platform::UiRect>().SetSize({1334, 750});
+  c.Add<platform::UiScaler>();  // laid out for 1334 x 750, scaled to the screen
   c.Add<platform::UiCanvas>().SetSortOrder(order);
   return c;
 }
