@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameSceneFixture.h"
+#include "CitySceneFixture.h"
 #include "PlayerInput.h"
 #include "city/screens/CanvasData.h"
 #include "city/screens/DailyRewardViewHandler.h"
@@ -35,7 +35,7 @@ namespace {
 
 using platform::SceneObject;
 
-class CityCanvasScale : public testrun::GameSceneFixture {
+class CityCanvasScale : public testrun::CitySceneFixture {
  protected:
   static platform::UiCanvas* Canvas() {
     game::InterfaceManager* hud = game::InterfaceManager::instance.get();
@@ -68,24 +68,14 @@ class CityCanvasScale : public testrun::GameSceneFixture {
   }
   // The new account confirmed and the city loaded past the tutorials.
   void LoadCity() {
-    game::GameData::setLocalTutorialIndex(19);
-    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-      setup->group->SetActive(false);
-    game::GameController::instance->InitGame();
-    Frames(90);
-    // The login's daily reward, over everything, closed by a tap on its close.
+    OpenCity(19);
+    // The login's daily reward, over everything: every button of it reachable.
     game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
     ASSERT_NE(daily, nullptr);
     ASSERT_TRUE(daily->group->activeSelf());
     Frames(90);  // the window's punch
     EXPECT_EQ(Unreachable(*daily->group), std::vector<std::string>{});
-    SceneObject* close = nullptr;
-    for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
-      if (b->object().name() == "closeButton") close = &b->object();
-    ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(content::PlayerInput::PressButton(*close));
-    Frames(2);
-    ASSERT_FALSE(daily->group->activeSelf());
+    CloseDailyReward();
   }
 };
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameSceneFixture.h"
+#include "CitySceneFixture.h"
 #include "PlayerInput.h"
 #include "city/pvp/CaptureViewBattleLogHandler.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
@@ -41,24 +41,8 @@ namespace {
 using game::GameData;
 using platform::SceneObject;
 
-class CityFullScreenLayers : public testrun::GameSceneFixture {
+class CityFullScreenLayers : public testrun::CitySceneFixture {
  protected:
-  void LoadCity(int32_t tutorialIndex) {
-    GameData::setLocalTutorialIndex(tutorialIndex);
-    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-      setup->group->SetActive(false);
-    game::GameController::instance->InitGame();
-    Frames(90);
-    game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
-    if (daily && daily->group && daily->group->activeSelf()) {
-      Frames(90);  // the window's punch
-      for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
-        if (b->object().name() == "closeButton") {
-          ASSERT_TRUE(content::PlayerInput::PressButton(b->object()));
-        }
-      Frames(10);
-    }
-  }
   // The four corners of the screen, a few pixels in.
   static std::vector<platform::Vec2> Corners() {
     const float w = static_cast<float>(platform::App::screenWidth), h = static_cast<float>(platform::App::screenHeight);

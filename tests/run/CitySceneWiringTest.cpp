@@ -11,7 +11,7 @@
 
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
-#include "GameSceneFixture.h"
+#include "CitySceneFixture.h"
 #include "ScriptedPlayer.h"
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/screens/CityNameAnimationHandler.h"
@@ -54,27 +54,10 @@
 
 namespace {
 
-class CitySceneWiring : public testrun::GameSceneFixture {
+class CitySceneWiring : public testrun::CitySceneFixture {
  protected:
   // The new account confirmed, the city loaded past the tutorials and the
   // login's daily reward closed on its own button.
-  void LoadCity() {
-    game::GameData::setLocalTutorialIndex(19);
-    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-      setup->group->SetActive(false);
-    game::GameController::instance->InitGame();
-    Frames(90);
-    game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
-    ASSERT_TRUE(daily && daily->group);
-    if (!daily->group->activeSelf()) return;
-    Frames(90);  // the window's punch
-    for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
-      if (b->object().name() == "closeButton") {
-        ASSERT_TRUE(content::PlayerInput::PressButton(b->object()));
-      }
-    Frames(10);
-    ASSERT_FALSE(daily->group->activeSelf());
-  }
 };
 
 // The player's bar shows his name, slides to his hp after a hit, prints the

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "GameSceneFixture.h"
+#include "CitySceneFixture.h"
 #include "PlayerInput.h"
 #include "city/CityHudParts.h"
 #include "city/buildings/tower/TowerViewHandler.h"
@@ -48,37 +48,14 @@ namespace {
 
 using game::GameData;
 
-class CityScreenTouch : public testrun::GameSceneFixture {
+class CityScreenTouch : public testrun::CitySceneFixture {
  protected:
-  // The new account confirmed and the city loaded past the tutorial chain.
-  void LoadCity(int32_t tutorialIndex) {
-    GameData::setLocalTutorialIndex(tutorialIndex);
-    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-      setup->group->SetActive(false);
-    game::GameController::instance->InitGame();
-    Frames(90);
-  }
   // A screen point that reaches the touch area, scanning a grid.
   static std::optional<platform::Vec2> AreaPoint(const platform::SceneObject& area) {
     for (float y = 100; y < 1200; y += 50)
       for (float x = 60; x < 700; x += 50)
         if (platform::UiEvents::Pick({x, y}) == &area) return platform::Vec2{x, y};
     return std::nullopt;
-  }
-  // The login's daily reward closed on its own button.
-  void CloseDailyReward() {
-    game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
-    ASSERT_NE(daily, nullptr);
-    if (daily->group->activeSelf()) {
-      Frames(90);  // the window's punch
-      platform::SceneObject* close = nullptr;
-      for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
-        if (b->object().name() == "closeButton") close = &b->object();
-      ASSERT_NE(close, nullptr);
-      ASSERT_TRUE(content::PlayerInput::PressButton(*close));
-      Frames(2);
-    }
-    ASSERT_FALSE(daily->group->activeSelf());
   }
   static platform::Vec2 Centre(const platform::SceneObject& o) {
     const platform::Rect r = o.Get<platform::UiRect>()->screenRect();
@@ -91,7 +68,7 @@ class CityScreenTouch : public testrun::GameSceneFixture {
 };
 
 TEST_F(CityScreenTouch, ATapBesideEverythingFiresAndATapOnAnEnemyStillAims) {
-  LoadCity(19);
+  OpenCity(19);
   game::AimHandler* aim = game::AimHandler::instance.get();
   game::BattleManager* battle = game::BattleManager::instance.get();
   ASSERT_NE(aim, nullptr);
@@ -147,7 +124,7 @@ TEST_F(CityScreenTouch, ATapBesideEverythingFiresAndATapOnAnEnemyStillAims) {
 }
 
 TEST_F(CityScreenTouch, TwoFingersOverTheTouchAreaPinchTheCamera) {
-  LoadCity(19);
+  OpenCity(19);
   game::AimHandler* aim = game::AimHandler::instance.get();
   game::SmoothCamera* camera = game::SmoothCamera::instance.get();
   ASSERT_NE(aim, nullptr);
@@ -178,7 +155,7 @@ TEST_F(CityScreenTouch, TwoFingersOverTheTouchAreaPinchTheCamera) {
 // another), and the PvP buttons act: the unlocked one enters the tower, the
 // locked one tells when PvP opens.
 TEST_F(CityScreenTouch, EveryHudButtonTakesItsOwnCentreAndThePvpButtonsAct) {
-  LoadCity(19);
+  OpenCity(19);
   ASSERT_NO_FATAL_FAILURE(CloseDailyReward());
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   ASSERT_NE(hud, nullptr);
@@ -221,7 +198,7 @@ TEST_F(CityScreenTouch, EveryHudButtonTakesItsOwnCentreAndThePvpButtonsAct) {
 // and takes no tap where they stood; leaving the tower brings them back at
 // their places.
 TEST_F(CityScreenTouch, TheTowersHeadHidesTheTalentAndBossButtonsUntilTheBattleHeadIsBack) {
-  LoadCity(19);
+  OpenCity(19);
   ASSERT_NO_FATAL_FAILURE(CloseDailyReward());
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
@@ -273,7 +250,7 @@ TEST_F(CityScreenTouch, TheTowersHeadHidesTheTalentAndBossButtonsUntilTheBattleH
 // affordable level-up of a worn item raises the level-up tip there, and the
 // press that opens the menu takes it down.
 TEST_F(CityScreenTouch, TheMenusLevelUpTipShowsOnItsHudButtonUntilPressed) {
-  LoadCity(19);
+  OpenCity(19);
   game::MenuManager* menu = game::MenuManager::instance.get();
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   ASSERT_NE(menu, nullptr);
@@ -300,7 +277,7 @@ TEST_F(CityScreenTouch, TheMenusLevelUpTipShowsOnItsHudButtonUntilPressed) {
 // affordable level-up of a seated buddy raises it while the screen is
 // closed, and the press that opens the screen takes it down.
 TEST_F(CityScreenTouch, TheTeammateScreensLevelUpTipShowsOnItsHudButtonUntilPressed) {
-  LoadCity(19);
+  OpenCity(19);
   game::TeammateViewHandler* team = game::TeammateViewHandler::instance.get();
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   ASSERT_NE(team, nullptr);
@@ -334,7 +311,7 @@ TEST_F(CityScreenTouch, TheTeammateScreensLevelUpTipShowsOnItsHudButtonUntilPres
 // The HUD's map button opens the map screen, which stays open; its reset
 // grants the reward it shows and travels back to the first city.
 TEST_F(CityScreenTouch, TheMapButtonOpensTheMapScreenWhoseResetTravelsBackForItsReward) {
-  LoadCity(19);
+  OpenCity(19);
   game::MapViewHandler* map = game::MapViewHandler::instance.get();
   platform::SceneObject* button = HudPart("mapButton");
   ASSERT_NE(map, nullptr);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GameSceneFixture.h"
+#include "CitySceneFixture.h"
 #include "PlayerInput.h"
 #include "bot/BotHands.h"
 #include "city/screens/DailyRewardViewHandler.h"
@@ -42,24 +42,11 @@ using game::GameData;
 using game::TeammateViewHandler;
 using game::TeammateViewSelectBuddyHandler;
 
-class CityTeammateSelectorScene : public testrun::GameSceneFixture {
+class CityTeammateSelectorScene : public testrun::CitySceneFixture {
  protected:
   void SetUp() override {
-    GameSceneFixture::SetUp();
-    GameData::setLocalTutorialIndex(19);
-    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-      setup->group->SetActive(false);
-    game::GameController::instance->InitGame();
-    Frames(90);
-    game::DailyRewardViewHandler* daily = game::DailyRewardViewHandler::instance.get();
-    if (daily && daily->group && daily->group->activeSelf()) {
-      Frames(90);  // the window's punch
-      for (platform::Button* b : daily->group->GetAllInChildren<platform::Button>())
-        if (b->object().name() == "closeButton") {
-          ASSERT_TRUE(content::PlayerInput::PressButton(b->object()));
-        }
-      Frames(10);
-    }
+    CitySceneFixture::SetUp();
+    LoadCity();
     // A three-seat car, every buddy owned and none seated.
     for (const auto& [id, row] : game::GameDatabase::carMap)
       if (row->getSeatSize() == 3) GameData::setLocalCurrentCar(id);

@@ -94,6 +94,35 @@ class ShooterSceneWiring : public ::testing::Test {
     for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
   }
   static game::PlayerController& Player() { return *game::PlayerController::GetInstance().get(); }
+  // One live soldier of the stage's, standing still 8 m ahead with the sight
+  // on the middle of his box (he stands on the ground, 2 m tall); the others
+  // leave the line of fire. The guns are loaded and both skills ready.
+  static game::NPCScript* SoldierInSight() {
+    game::PlayerController& p = Player();
+    game::NPCScript* target = nullptr;
+    for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+      if (n->isAlive && n->object().tag() == "Enemy") {
+        if (!target) target = n;
+        else n->object().SetActive(false);
+      }
+    platform::SceneObject* cam = p.TheCam.get();
+    if (!target || !cam) return nullptr;
+    target->Stop();
+    platform::Vec3 ahead = cam->transform().forward();
+    ahead.y = 0;
+    ahead = ahead.normalized();
+    const platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
+    target->transform().SetPosition({at.x, 0, at.z});
+    p.gunSkillLeft_1 = p.gunSkillLeft_2 = 3;
+    p.bullet = 30;
+    p.reloading = 0;
+    FramesAlone(2);
+    const platform::Vec3 middle = target->transform().position() + platform::Vec3{0, 1, 0};
+    platform::Transform& turn = p.RotateBody->transform();
+    turn.LookAt(turn.position() + (middle - cam->transform().position()));
+    FramesAlone(1);
+    return target;
+  }
   static platform::SceneObject& Body() {
     game::PlayerController& p = Player();
     return p.MoveBody.get() ? *p.MoveBody.get() : p.object();
@@ -185,30 +214,8 @@ TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
   game::PlayerController& p = Player();
   p.Invincible = true;
   // A live soldier of the stage's; the others leave the line of fire.
-  game::NPCScript* target = nullptr;
-  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
-    if (n->isAlive && n->object().tag() == "Enemy") {
-      if (!target) target = n;
-      else n->object().SetActive(false);
-    }
+  game::NPCScript* target = SoldierInSight();
   ASSERT_NE(target, nullptr);
-  target->Stop();
-  platform::SceneObject* cam = p.TheCam.get();
-  ASSERT_NE(cam, nullptr);
-  platform::Vec3 ahead = cam->transform().forward();
-  ahead.y = 0;
-  ahead = ahead.normalized();
-  const platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
-  target->transform().SetPosition({at.x, 0, at.z});
-  p.gunSkillLeft_1 = p.gunSkillLeft_2 = 3;
-  p.bullet = 30;
-  p.reloading = 0;
-  FramesAlone(2);
-  // The sight on the middle of its box (it stands on the ground, 2 m tall).
-  const platform::Vec3 middle = target->transform().position() + platform::Vec3{0, 1, 0};
-  platform::Transform& turn = p.RotateBody->transform();
-  turn.LookAt(turn.position() + (middle - cam->transform().position()));
-  FramesAlone(1);
   const float health = target->health;
   ASSERT_GT(health, 0.0f);
 
@@ -686,30 +693,9 @@ TEST_F(ShooterSceneWiring, AHitSoldierShowsAnHpBarOverHimFilledToHisHp) {
   ASSERT_TRUE(StartStage(2));
   game::PlayerController& p = Player();
   p.Invincible = true;
-  game::NPCScript* target = nullptr;
-  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
-    if (n->isAlive && n->object().tag() == "Enemy") {
-      if (!target) target = n;
-      else n->object().SetActive(false);
-    }
+  game::NPCScript* target = SoldierInSight();
   ASSERT_NE(target, nullptr);
-  target->Stop();
   target->SetHp(100000);  // the burst leaves him standing
-  platform::SceneObject* cam = p.TheCam.get();
-  ASSERT_NE(cam, nullptr);
-  platform::Vec3 ahead = cam->transform().forward();
-  ahead.y = 0;
-  ahead = ahead.normalized();
-  const platform::Vec3 at = cam->transform().position() + ahead * 8.0f;
-  target->transform().SetPosition({at.x, 0, at.z});
-  p.gunSkillLeft_1 = p.gunSkillLeft_2 = 3;
-  p.bullet = 30;
-  p.reloading = 0;
-  FramesAlone(2);
-  const platform::Vec3 middle = target->transform().position() + platform::Vec3{0, 1, 0};
-  platform::Transform& turn = p.RotateBody->transform();
-  turn.LookAt(turn.position() + (middle - cam->transform().position()));
-  FramesAlone(1);
   game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
   ASSERT_TRUE(hud && hud->GunSkillBtn);
   EXPECT_FALSE(target->HpBar) << "a bar before any hit";
