@@ -2,7 +2,7 @@
 // arguments on fresh data folders give equal summaries (all but the wall
 // clock's frames per second), the seed and the start time reach the game,
 // web replies land in a fixed frame whatever the server's speed, and bad
-// usage exits 2 with the usage text.
+// usage exits 2 with the usage text; the device's language reaches a new profile.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/testing/HttpTestServer.h"
 #include "platform/testing/TempFolder.h"
@@ -50,6 +51,15 @@ std::string Field(const std::string& json, const std::string& key) {
 std::string Seeded(const std::string& world, int seed, const platform::TempFolder& data, const std::string& more = "") {
   return "--world " + world + " --seed " + std::to_string(seed) + " --seconds 2 --json --data " + data.path() + " " +
          more;
+}
+
+// An integer preference of the data folder's preferences file, "?" when absent.
+std::string Preference(const platform::TempFolder& data, const std::string& key) {
+  std::ifstream in(data.path() + "/preferences.txt");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("i " + key + "=", 0) == 0) return line.substr(key.size() + 3);
+  return "?";
 }
 
 }  // namespace
@@ -183,4 +193,22 @@ TEST(RunFrame, AnErrorLoggedByTheGameExitsOne) {
   RunResult run = GameRun("--seconds 1 --json --data " + parent.path() + "/file/data");
   EXPECT_EQ(run.exitCode, 1) << run.out;
   EXPECT_NE(Field(run.out, "errorsLogged"), "0") << run.out;
+}
+
+// The device's language picks a new profile's language (kept as the
+// preference the cover reads); a later start keeps it whatever the device
+// then says.
+TEST(RunFrame, TheDevicesLanguageChoosesANewProfilesLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"English", "0"}, {"ChineseTraditional", "1"}, {"ChineseSimplified", "2"}, {"Chinese", "2"}, {"French", "3"}};
+  for (const auto& [language, preference] : cases) {
+    platform::TempFolder data("run-language");
+    RunResult first = GameRun(Seeded("city", 1, data, std::string("--set systemLanguage=") + language));
+    ASSERT_EQ(first.exitCode, 0) << language << "\n" << first.out;
+    EXPECT_EQ(Field(first.out, "warningsLogged"), "0") << language;
+    EXPECT_EQ(Preference(data, "Lang_Perf"), preference) << language;
+    RunResult again = GameRun(Seeded("city", 1, data, "--set systemLanguage=ChineseTraditional"));
+    ASSERT_EQ(again.exitCode, 0) << language << "\n" << again.out;
+    EXPECT_EQ(Preference(data, "Lang_Perf"), preference) << language << " (a later start)";
+  }
 }

@@ -202,6 +202,8 @@ int main(int argc, char** argv) {
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
+  // The headless device reports the language the settings name.
+  platform::App::systemLanguage = platform::Settings::Get("systemLanguage");
 
   content::GameRun run;
   std::string why;

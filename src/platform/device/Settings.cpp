@@ -82,6 +82,9 @@ const std::vector<Settings::Entry>& Settings::Known() {
       {kStageKind, "map", false,
        "what a shooter run plays: map (world-map stages from stage on), challenge (challenge number stage, 1 to 3) "
        "or arena"},
+      {"systemLanguage", "English", false,  // read by the runner, which stands in for the device
+       "the device's language, read where no language was chosen yet: English, ChineseTraditional, "
+       "ChineseSimplified, Chinese or another name (the game's fallback)"},
   };
   return known;
 }
