@@ -311,8 +311,10 @@ class GraphReader {
     }
   }
 
+  // Flattened: a load fills about 500 maps and 2,000 records, and the calls
+  // to the map's add, the arena and the record reader were a third of it.
   template <size_t Rest, class R>
-  void Field(std::shared_ptr<IntMap<R>>& map) {
+  [[gnu::flatten]] void Field(std::shared_ptr<IntMap<R>>& map) {
     int32_t count = Unchecked<int32_t>();
     if (count < 0 || static_cast<size_t>(count) > (Remaining() - Rest) / kMinEntryBytes) {
       throw SaveFormatError("save data: map count out of range");
