@@ -411,7 +411,9 @@ bool EveryFloorInOrder(const IntMap<UserUnderground>& stored) {
   return true;
 }
 
-void BuildUnderground(UserProfile& up) {
+// Flattened: its checks and take-overs walk 100 floors and 300 rooms on
+// every load, and the calls between them were about half of it.
+[[gnu::flatten]] void BuildUnderground(UserProfile& up) {
   // The live map is made anew below; the old one is let go first, so that a
   // profile built before is again the only holder of its map.
   GameData::localUndergroundMap.reset();
