@@ -681,7 +681,9 @@ void EnsureCurrentEquipment(UserProfile& up) {
 
 // ---- the build ---------------------------------------------------------------
 
-void GameData::LoadSave() {
+// Flattened: every start-up runs it once over a few hundred rows, and the
+// builds' small helpers were each a call.
+[[gnu::flatten]] void GameData::LoadSave() {
   UserProfile& up = Profile();
   // The new rows and maps in one arena rather than a heap block each.
   std::optional<RecordArena::Scope> arena(std::in_place);
