@@ -1506,17 +1506,20 @@ void ShooterPlayer::Fight() {
   // is fought beside it, against whoever comes closest to it.
   platform::SceneObject* guarded = Guarded(p);
   const platform::Vec3 guardAt = guarded ? guarded->transform().position() : at;
-  platform::SceneObject* target = nullptr;
-  float best = 0, nearest = 0;
+  // The target is the nearest one in sight, the first offered of equally
+  // near ones. The offers are gathered first and the sight lines cast from
+  // the nearest on, so a crowded ground costs a cast or two a frame rather
+  // than one for every nearer offer along the lists.
+  struct Offer {
+    platform::SceneObject* o;
+    float d, near;
+  };
+  std::vector<Offer> offers;
   auto consider = [&](platform::SceneObject* o) {
     if (!o || !o->activeInHierarchy()) return;
     const float d = (o->transform().position() - at).magnitude();
     const float near = guarded ? (o->transform().position() - guardAt).magnitude() : d;
-    if ((!target || near < nearest) && InSight(p, *o)) {
-      target = o;
-      best = d;
-      nearest = near;
-    }
+    offers.push_back({o, d, near});
   };
   auto* frame = game::StageDramaScript::GetInstance().get();
   // The tutorial's fight is about its gangsters: the passers-by of its
@@ -1556,6 +1559,25 @@ void ShooterPlayer::Fight() {
       for (auto* ref : {&room->tutor->npc1, &room->tutor->npc2})
         if (auto* o = ref->get())
           if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
+  platform::SceneObject* target = nullptr;
+  float best = 0, nearest = 0;
+  auto take = [&](const Offer& offer) {
+    target = offer.o;
+    best = offer.d;
+    nearest = offer.near;
+  };
+  if (std::any_of(offers.begin(), offers.end(), [](const Offer& offer) { return std::isnan(offer.near); })) {
+    // No order to sort by: each offer in turn, as it came.
+    for (const Offer& offer : offers)
+      if ((!target || offer.near < nearest) && InSight(p, *offer.o)) take(offer);
+  } else {
+    std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.near < b.near; });
+    for (const Offer& offer : offers)
+      if (InSight(p, *offer.o)) {
+        take(offer);
+        break;
+      }
+  }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   // A helicopter the stage leaves standing for the player is boarded: the

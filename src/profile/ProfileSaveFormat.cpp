@@ -201,6 +201,10 @@ class GraphReader {
     ids_.reserve(64);  // a played profile's owned weapons and vehicles, without regrowth
   }
 
+  // The record's fields go through a local cursor, which stays in a
+  // register: the member one is reread after every store the compiler
+  // cannot tell from it (the arena's and the records' pointers). It goes
+  // back to the member around what reads through the member (maps).
   template <class R>
   void Record(R& r) {
     Need(1 + RestBytes<R, 0>());
@@ -211,7 +215,9 @@ class GraphReader {
       Envelope(r);
       Need(RestBytes<R, 0>());
     }
-    Fields(r, std::make_index_sequence<std::tuple_size_v<decltype(R::Fields())>>());
+    const uint8_t* p = p_;
+    Fields(r, p, std::make_index_sequence<std::tuple_size_v<decltype(R::Fields())>>());
+    p_ = p;
   }
 
   template <class V>
@@ -252,9 +258,9 @@ class GraphReader {
   }
 
   template <class R, size_t... I>
-  void Fields(R& r, std::index_sequence<I...>) {
+  void Fields(R& r, const uint8_t*& p, std::index_sequence<I...>) {
     constexpr auto fields = R::Fields();
-    (Field<RestBytes<R, I + 1>()>(r.*std::get<I>(fields)), ...);
+    (Field<RestBytes<R, I + 1>()>(r.*std::get<I>(fields), p), ...);
   }
 
   void Envelope(AbstractContent& r) {
@@ -274,34 +280,39 @@ class GraphReader {
   }
 
   // A text's bytes, its length already in range; `rest` bytes must follow it.
-  std::string_view TextBytes(size_t rest) {
-    int32_t length = Unchecked<int32_t>();
-    if (length < 0 || static_cast<size_t>(length) > Remaining() - rest) {
+  std::string_view TextBytes(size_t rest, const uint8_t*& p) {
+    int32_t length;
+    std::memcpy(&length, p, sizeof length);
+    p += sizeof length;
+    if (length < 0 || static_cast<size_t>(length) > static_cast<size_t>(end_ - p) - rest) {
       throw SaveFormatError("save data: text length out of range");
     }
-    std::string_view raw(reinterpret_cast<const char*>(p_), static_cast<size_t>(length));
-    p_ += length;
+    std::string_view raw(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+    p += length;
     return raw;
   }
   std::string Text(size_t rest) {
-    std::string_view raw = TextBytes(rest);
+    std::string_view raw = TextBytes(rest, p_);
     return Utf8Text::IsValid(raw) ? std::string(raw) : Utf8Text::Sanitize(raw);
   }
 
   // Plain fields: their bytes are already checked.
   template <size_t Rest, class V>
     requires std::is_arithmetic_v<V>
-  void Field(V& v) {
+  void Field(V& v, const uint8_t*& p) {
     if constexpr (std::is_same_v<V, bool>) {
-      v = *p_++ != 0;
+      v = *p++ != 0;
     } else {
-      v = Unchecked<V>();
+      V value;
+      std::memcpy(&value, p, sizeof value);
+      p += sizeof value;
+      v = value;
     }
   }
 
   template <size_t Rest>
-  void Field(std::string& v) {
-    std::string_view raw = TextBytes(Rest);
+  void Field(std::string& v, const uint8_t*& p) {
+    std::string_view raw = TextBytes(Rest, p);
     if (raw.empty()) {
       v.clear();  // most texts of a save: no library call
     } else if (Utf8Text::IsValid(raw)) {
@@ -312,7 +323,16 @@ class GraphReader {
   }
 
   template <size_t Rest, class R>
-  void Field(std::shared_ptr<IntMap<R>>& map) {
+  void Field(std::shared_ptr<IntMap<R>>& map, const uint8_t*& p) {
+    p_ = p;
+    Entries<Rest>(map);
+    p = p_;
+  }
+
+  // Flattened: a load fills about 500 maps and 2,000 records, and the calls
+  // to the map's add, the arena and the record reader were a third of it.
+  template <size_t Rest, class R>
+  [[gnu::flatten]] void Entries(std::shared_ptr<IntMap<R>>& map) {
     int32_t count = Unchecked<int32_t>();
     if (count < 0 || static_cast<size_t>(count) > (Remaining() - Rest) / kMinEntryBytes) {
       throw SaveFormatError("save data: map count out of range");

@@ -411,7 +411,9 @@ bool EveryFloorInOrder(const IntMap<UserUnderground>& stored) {
   return true;
 }
 
-void BuildUnderground(UserProfile& up) {
+// Flattened: its checks and take-overs walk 100 floors and 300 rooms on
+// every load, and the calls between them were about half of it.
+[[gnu::flatten]] void BuildUnderground(UserProfile& up) {
   // The live map is made anew below; the old one is let go first, so that a
   // profile built before is again the only holder of its map.
   GameData::localUndergroundMap.reset();
@@ -679,7 +681,9 @@ void EnsureCurrentEquipment(UserProfile& up) {
 
 // ---- the build ---------------------------------------------------------------
 
-void GameData::LoadSave() {
+// Flattened: every start-up runs it once over a few hundred rows, and the
+// builds' small helpers were each a call.
+[[gnu::flatten]] void GameData::LoadSave() {
   UserProfile& up = Profile();
   // The new rows and maps in one arena rather than a heap block each.
   std::optional<RecordArena::Scope> arena(std::in_place);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/ActiveFlags.h"
@@ -61,10 +62,21 @@ void MiniMap::Discover() {
   // changes no tag).
   matches_.resize(GameObjects.size());
   for (auto& m : matches_) m.clear();
+  // Objects one after another mostly share a tag (a branch of untagged
+  // parts): the entries a tag matches are kept for the next object.
+  std::string lastTag;
+  std::vector<size_t> lastHits;
+  bool haveLast = false;
   for (platform::SceneObject* o : scene_) {
     const std::string& tag = o->tag();
-    for (size_t i = 0; i < GameObjects.size(); ++i)
-      if (tag == GameObjects[i].Tag) matches_[i].push_back(o);
+    if (!haveLast || tag != lastTag) {
+      lastTag = tag;
+      lastHits.clear();
+      for (size_t i = 0; i < GameObjects.size(); ++i)
+        if (tag == GameObjects[i].Tag) lastHits.push_back(i);
+      haveLast = true;
+    }
+    for (size_t i : lastHits) matches_[i].push_back(o);
   }
   for (size_t i = 0; i < GameObjects.size(); ++i) {
     const Data& d = GameObjects[i];
