@@ -30,18 +30,28 @@ T* ComponentCast(Component* c) {
       std::ptrdiff_t offset = 0;
     };
     constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-    constexpr size_t kSlots = 32;
-    static thread_local Entry cache[kSlots];
+    // Two classes to a set, the last one cast first: the components of one
+    // object often share a set, and a single slot made them push each other
+    // out on every lookup (a dynamic_cast each time).
+    constexpr unsigned kSetBits = 5;
+    static thread_local Entry cache[1u << kSetBits][2];
     const std::type_info* type = &typeid(*c);
-    // type_info objects are a few dozen bytes apart: drop the low bits, mix the rest.
-    auto bits = reinterpret_cast<uintptr_t>(type);
-    Entry& e = cache[((bits >> 4) ^ (bits >> 9)) & (kSlots - 1)];
-    if (e.type != type) [[unlikely]] {
-      T* p = dynamic_cast<T*>(c);
-      e.type = type;
-      e.offset = p ? reinterpret_cast<std::byte*>(p) - reinterpret_cast<std::byte*>(c) : kNone;
-      return p;
+    // type_info objects sit a few dozen bytes apart: the high bits of a
+    // multiplicative hash mix all of the address.
+    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type));
+    Entry* set = cache[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kSetBits)];
+    if (set[0].type != type) [[unlikely]] {
+      if (set[1].type != type) {
+        T* p = dynamic_cast<T*>(c);
+        set[1] = set[0];
+        set[0] = {type, p ? reinterpret_cast<std::byte*>(p) - reinterpret_cast<std::byte*>(c) : kNone};
+        return p;
+      }
+      const Entry hit = set[1];
+      set[1] = set[0];
+      set[0] = hit;
     }
+    const Entry& e = set[0];
     if (e.offset == kNone) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(c) + e.offset);
   }

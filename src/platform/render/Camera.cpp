@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Math.h"
+#include "platform/core/ActiveFlags.h"
 #include "platform/core/App.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -125,7 +126,17 @@ PixelImage Camera::Snapshot(int width, int height) const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : FindAll<Camera>())
+  // Asked many times a frame: the cameras a scene walk finds change only with
+  // the scene's shape and the active flags, so the walk is kept until either
+  // count moves; enabled flags and tags are read at each call.
+  static std::vector<Camera*> found;
+  static uint64_t shape = ~0ull, flags = ~0ull;
+  if (SceneChanges() != shape || ActiveFlags::changes() != flags) {
+    found = FindAll<Camera>();
+    shape = SceneChanges();
+    flags = ActiveFlags::changes();
+  }
+  for (Camera* c : found)
     if (c->enabled() && c->object().CompareTag("MainCamera")) return c;
   return nullptr;
 }

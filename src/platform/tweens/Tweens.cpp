@@ -46,6 +46,7 @@ struct TweenCold {
   std::function<Color()> colorGet;          // TintVia / FadeVia
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
+  IColorTarget* colorTarget = nullptr;      // Tint / Fade: the target's colour side, cast once
 };
 
 // The per-frame record, packed: the fast step reads the first 112 bytes, two
@@ -315,10 +316,10 @@ Vec4 Read(const TweenData& d) {
       d.adapter->write(*target, d.axis == -1 ? v : Merge(d, d.adapter->read(*target), v));
       break;
     case Kind::Tint:
-      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(C(v));
+      if (auto* c = target ? d.cold->colorTarget : nullptr) c->SetColor(C(v));
       break;
     case Kind::Fade:
-      if (auto* c = dynamic_cast<IColorTarget*>(target)) c->SetColor(c->color().WithAlpha(v.x));
+      if (auto* c = target ? d.cold->colorTarget : nullptr) c->SetColor(c->color().WithAlpha(v.x));
       break;
     case Kind::TintVia:
       if (d.cold->colorSet) {
@@ -797,12 +798,16 @@ Tween Tweens::Drive(Component& target, const TweenTarget& adapter, Vec4 to, floa
 Tween Tweens::Fade(IColorTarget& target, float to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
   if (!c) return FadeVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
-  return Make(Kind::Fade, *c, {to, 0, 0, 0}, seconds);
+  Tween tw = Make(Kind::Fade, *c, {to, 0, 0, 0}, seconds);
+  if (TweenData* d = Get(tw.id())) d->cold->colorTarget = dynamic_cast<IColorTarget*>(static_cast<Object*>(c));
+  return tw;
 }
 Tween Tweens::Tint(IColorTarget& target, Color to, float seconds) {
   auto* c = dynamic_cast<Component*>(&target);
   if (!c) return TintVia([&target] { return target.color(); }, [&target](Color v) { target.SetColor(v); }, to, seconds);
-  return Make(Kind::Tint, *c, V(to), seconds);
+  Tween tw = Make(Kind::Tint, *c, V(to), seconds);
+  if (TweenData* d = Get(tw.id())) d->cold->colorTarget = dynamic_cast<IColorTarget*>(static_cast<Object*>(c));
+  return tw;
 }
 Tween Tweens::TintVia(std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
   TweenId id = Alloc(Kind::TintVia, seconds);

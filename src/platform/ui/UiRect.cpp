@@ -38,6 +38,9 @@ bool UiRect::Affine::Invert(Affine& out) const {
 }
 
 namespace {
+// Levels a size or map walk keeps at hand; a deeper tree asks the rest up.
+constexpr int kClimb = 48;
+
 bool IsScreenRoot(const UiRect& r) {
   auto* c = r.object().Get<UiCanvas>();
   return c && c->isRoot() && c->mode() == CanvasMode::ScreenSpace;
@@ -45,10 +48,31 @@ bool IsScreenRoot(const UiRect& r) {
 }  // namespace
 
 Vec2 UiRect::size() const {
-  if (IsScreenRoot(*this)) return object().Get<UiCanvas>()->canvasSize();
-  UiRect* p = parentRect();
-  if (!p) return sizeDelta_;
-  return SizeIn(p->size());
+  // Up to the screen root (or the top), then down through the levels: the
+  // same steps as asking each parent in turn, without climbing again per level.
+  const UiRect* chain[kClimb];
+  int n = 0;
+  const UiRect* r = this;
+  Vec2 s;
+  for (;;) {
+    if (IsScreenRoot(*r)) {
+      s = r->object().Get<UiCanvas>()->canvasSize();
+      break;
+    }
+    UiRect* p = r->parentRect();
+    if (!p) {
+      s = r->sizeDelta_;
+      break;
+    }
+    if (n == kClimb) {
+      s = r->size();
+      break;
+    }
+    chain[n++] = r;
+    r = p;
+  }
+  while (n > 0) s = chain[--n]->SizeIn(s);
+  return s;
 }
 
 Vec2 UiRect::SizeIn(Vec2 ps) const {
@@ -114,11 +138,38 @@ UiRect::Affine UiRect::ToParentAt(Vec2 p) const {
 
 UiRect::Affine UiRect::ToCanvas() const {
   // A root canvas's own space is the canvas space (a world-space canvas's
-  // pose and scale come in through its Transform in position()).
-  if (auto* c = object().Get<UiCanvas>(); c && c->isRoot()) return {};
-  UiRect* p = parentRect();
-  if (!p) return ToParent();
-  return p->ToCanvas() * ToParent();
+  // pose and scale come in through its Transform in position()). The maps
+  // are multiplied from the top down, as parent-then-child asks would; each
+  // level's position comes from its parent's size worked out on the way.
+  const UiRect* chain[kClimb];
+  int n = 0;
+  const UiRect* r = this;
+  Affine m;
+  for (;;) {
+    if (auto* c = r->object().Get<UiCanvas>(); c && c->isRoot()) break;
+    UiRect* p = r->parentRect();
+    if (!p) {
+      m = r->ToParent();
+      break;
+    }
+    if (n == kClimb) {
+      m = r->ToCanvas();
+      break;
+    }
+    chain[n++] = r;
+    r = p;
+  }
+  if (n == 0) return m;
+  // No level on the chain holds a root canvas, so none is a screen root.
+  Vec2 ps = r->size();
+  const UiRect* parent = r;
+  while (n > 0) {
+    const UiRect* k = chain[--n];
+    m = m * k->ToParentAt(k->PositionIn(parent->RectOfSize(ps)));
+    ps = k->SizeIn(ps);
+    parent = k;
+  }
+  return m;
 }
 
 bool UiRect::ScreenMap(Affine& screen) const {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ComponentCast.h"
 #include "platform/core/Engine.h"
@@ -64,6 +66,39 @@ TEST(ComponentCast, MatchesDynamicCastForEveryClassAndTarget) {
   EXPECT_EQ(ComponentCast<Named>(cs[2])->label(), "both");
   EXPECT_EQ(ComponentCast<Counter>(cs[3])->count, 7);
   EXPECT_EQ(ComponentCast<BothMore>(cs[3])->extra, 3);
+}
+
+// Far more classes than the remembered casts hold, so sets fill, entries are
+// pushed out and swapped back in: every answer is still dynamic_cast's.
+template <int N>
+class Many : public Component {};
+template <int N>
+class ManyNamed : public Counter, public Component, public Named {
+ public:
+  std::string label() const override { return std::to_string(N); }
+};
+
+template <int... N>
+void AddMany(SceneObject& o, std::vector<Component*>& out, std::integer_sequence<int, N...>) {
+  ((out.push_back(&o.Add<Many<N>>()), out.push_back(&o.Add<ManyNamed<N>>())), ...);
+}
+
+TEST(ComponentCast, ManyClassesInTurnStillCastAsDynamicCast) {
+  Engine::Reset();
+  SceneObject& o = SceneObject::Create("o");
+  std::vector<Component*> cs;
+  AddMany(o, cs, std::make_integer_sequence<int, 90>{});
+  for (int round = 0; round < 3; ++round) {
+    // Forwards, backwards and in strides, so the same set meets classes in other orders.
+    for (size_t k = 0; k < cs.size(); ++k) {
+      Component* c = cs[round == 0 ? k : round == 1 ? cs.size() - 1 - k : (k * 7) % cs.size()];
+      ASSERT_EQ(ComponentCast<Named>(c), dynamic_cast<Named*>(c)) << typeid(*c).name();
+      ASSERT_EQ(ComponentCast<Counter>(c), dynamic_cast<Counter*>(c)) << typeid(*c).name();
+    }
+  }
+  EXPECT_EQ(ComponentCast<Named>(cs[2 * 41 + 1])->label(), "41");
+  EXPECT_EQ(o.Get<Named>(), dynamic_cast<Named*>(cs[1]));
+  EXPECT_EQ(o.GetAll<Counter>().size(), 90u);
 }
 
 TEST(ComponentCast, LookupsFindComponentsByInterfaceInOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -305,4 +306,75 @@ TEST_F(WidgetsTest, WorldSpaceElementScreenPositionThroughAProjection) {
   // World-space canvases take no pointer events.
   bar.object().Add<Image>();
   EXPECT_EQ(UiEvents::PickUi({screen.x, screen.y}), nullptr);
+}
+
+namespace {
+// The rectangle maps as their definitions read, each parent asked anew.
+bool IsScreenRootRef(const UiRect& r) {
+  auto* c = r.object().Get<UiCanvas>();
+  return c && c->isRoot() && c->mode() == CanvasMode::ScreenSpace;
+}
+Vec2 SizeRef(const UiRect& r) {
+  if (IsScreenRootRef(r)) return r.object().Get<UiCanvas>()->canvasSize();
+  const UiRect* p = r.parentRect();
+  return p ? r.SizeIn(SizeRef(*p)) : r.sizeDelta();
+}
+UiRect::Affine ToCanvasRef(const UiRect& r) {
+  if (auto* c = r.object().Get<UiCanvas>(); c && c->isRoot()) return {};
+  const UiRect* p = r.parentRect();
+  const Vec2 at = !p || IsScreenRootRef(r) ? r.anchoredPosition() : r.PositionIn(p->RectOfSize(SizeRef(*p)));
+  const UiRect::Affine own = r.ToParentAt(at);
+  return p ? ToCanvasRef(*p) * own : own;
+}
+bool SameBits(const UiRect::Affine& x, const UiRect::Affine& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+}  // namespace
+
+TEST_F(WidgetsTest, DeepTreesGiveEveryLevelTheSameSizesAndMapsAsAskingEachParent) {
+  // Deeper than the levels a walk keeps at hand, with every kind of step:
+  // stretched and point anchors, pivots, turns and scales; one tree under a
+  // screen canvas, one under no canvas at all.
+  for (const bool onCanvas : {true, false}) {
+    SCOPED_TRACE(onCanvas ? "under a screen canvas" : "no canvas");
+    Engine::Reset();
+    Transform* top = nullptr;
+    if (onCanvas) {
+      top = &UiCanvas::Create("HUD").transform();
+    } else {
+      top = &Element("loose", SceneObject::Create("holder").transform(), {13, -7}, {900, 500}).transform();
+    }
+    std::vector<UiRect*> levels;
+    Transform* at = top;
+    for (int i = 0; i < 70; ++i) {
+      UiRect& r = Element("level_" + std::to_string(i), *at, {float(i % 7) - 3.0f, float(i % 5) * 1.5f}, {-4, -3});
+      if (i % 3 == 0) {
+        r.SetAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+      } else {
+        r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        r.SetSizeDelta({300.0f - float(i) * 3.0f, 200.0f - float(i)});
+      }
+      r.SetPivot({0.25f + float(i % 4) * 0.2f, 0.6f});
+      if (i % 4 == 1) r.transform().SetLocalEulerAngles({0, 0, 7.5f * float(i % 9)});
+      if (i % 5 == 2) r.transform().SetLocalScale({1.03f, 0.97f, 1});
+      levels.push_back(&r);
+      at = &r.transform();
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+      const UiRect& r = *levels[i];
+      SCOPED_TRACE("level " + std::to_string(i));
+      const Vec2 size = r.size(), want = SizeRef(r);
+      EXPECT_TRUE(size.x == want.x && size.y == want.y);
+      EXPECT_TRUE(SameBits(r.ToCanvas(), ToCanvasRef(r)));
+      UiRect::Affine screen;
+      const UiRect::Affine toScreen = r.ScreenMap(screen) ? screen * ToCanvasRef(r) : ToCanvasRef(r);
+      EXPECT_TRUE(SameBits(r.ToScreen(), toScreen));
+      const Rect box = r.RectOfSize(want);
+      const Vec2 corner = toScreen.Apply({box.x, box.y});
+      const Rect shown = r.screenRect();
+      EXPECT_FLOAT_EQ(shown.x, std::min({corner.x, toScreen.Apply({box.xMax(), box.y}).x,
+                                         toScreen.Apply({box.x, box.yMax()}).x,
+                                         toScreen.Apply({box.xMax(), box.yMax()}).x}));
+    }
+  }
 }

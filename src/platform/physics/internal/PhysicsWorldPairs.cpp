@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -165,7 +166,16 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   Collider* self = (toA ? p.a : p.b).get();
   Collider* other = (toA ? p.b : p.a).get();
   if (!self || !other) return;
-  std::vector<Ref<Component>> receivers;
+  // The receiver lists are kept between notices (a step sends hundreds of
+  // thousands an hour); a notice whose hook sends another takes the next list.
+  static std::deque<std::vector<Ref<Component>>> lists;
+  static size_t depth = 0;
+  if (lists.size() <= depth) lists.emplace_back();
+  std::vector<Ref<Component>>& receivers = lists[depth];
+  struct Nest {
+    Nest() { ++depth; }
+    ~Nest() { --depth; }
+  } nest;
   Receivers(*self, (toA ? p.bodyA : p.bodyB).get(), receivers);
   if (receivers.empty()) return;
   Ref<Collider> otherRef = toA ? p.b : p.a;
