@@ -172,6 +172,12 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
   static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
+  // The nearest live enemy soldier on foot, seen or not; null for none.
+  static platform::SceneObject* NearestHidden(platform::Vec3 at);
+  // Whether soldiers who reach less far than the gun (range) stand within
+  // about their reach of `at`; if so `to` is where to step back to, out of
+  // their reach and on the ground.
+  bool StepOutOfReach(platform::Vec3 at, float range, platform::Vec3& to);
   // Whether the gunner of a car keeps his head down now.
   static bool Duck(const game::PlayerController& p);
   // Sums what counts as progress for the watchdog; it only grows.
@@ -193,8 +199,11 @@ class ShooterPlayer : public WorldPlayer {
   void GiveUpWhenIdle(double limit);
   // The tutorial's step while its fight is played, else 0.
   int32_t TutorStep() const;
-  // Fires the gun's skill through its button when it is ready.
-  void PressGunSkill(game::PlayerController& p);
+  // Fires the gun's skill through its button when it is ready (the skill
+  // that empties the magazine in a spread only at a target within
+  // kSpreadSkillReach).
+  void PressGunSkill(game::PlayerController& p, float distance);
+  static constexpr float kSpreadSkillReach = 6.0f;
   double Now() const;
   // Taps the login bonus popup's exit once it shows; true while the popup
   // stands over the base room.
@@ -254,6 +263,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kBombNear = 6.0f;      // never this close to the thrower
   static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
   static constexpr double kBombGap = 2.0;       // between two throws
+  static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140
