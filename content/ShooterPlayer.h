@@ -51,7 +51,11 @@
 // target so the next weapon can be taken; a car's gunner ducks while he
 // reloads and while the road boss's bullets fly. On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
-// reach, so a squad comes on a man or two at a time. A stage lost with what the
+// reach, and steps back from any such soldier who comes within about his
+// reach, so a squad comes on a man at a time; soldiers out of sight are gone
+// after round the houses, and with both guns empty a bomb goes at a lone
+// soldier. The gun skill that empties the magazine in a spread is pressed
+// only at a target close by. A stage lost with what the
 // arrow points at (a car or a man to protect) is fought at its side, on
 // whoever comes closest to it. A stage won by staying
 // alive is played walking away from the crowd; a point whose clock counts
