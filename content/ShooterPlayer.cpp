@@ -1580,6 +1580,11 @@ bool ShooterPlayer::Duck(const game::PlayerController& p) {
   // while his gun reloads, and while the road boss's burst flies.
   if (p.playerMode != game::PlayerController::Mode::Car_Fighter) return false;
   if (p.bullet < 1 || p.reloading != 0) return true;
+  // A warning ring on screen marks a shot about to come at the car: down
+  // until it has gone (it shows 0.6 s ahead; the duck takes 0.3 s).
+  if (auto* hud = game::BattleUIManager::GetInstance().get())
+    for (auto& ring : hud->caution_list)
+      if (Live(ring)) return true;
   auto* road = game::TheHighwayScript::GetInstance().get();
   auto* boss = road ? road->GetRoadBoss() : nullptr;
   if (!boss) return false;

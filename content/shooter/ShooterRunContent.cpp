@@ -26,6 +26,8 @@
 #include "fx/UIButtonEffect.h"
 #include "fx/UIButtonII.h"
 #include "platform/ui/UiGroup.h"
+#include "shooter/actors/RedRingScript.h"
+#include "shooter/run/HpBarScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehiclePosScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -390,6 +392,20 @@ void BuildHud(SceneObject& root) {
   moon.SetActive(false);
   hud.Damage_Moon_pf = moon;
   hud.Damage_Moon_parent = root;
+  // The warning ring over a soldier's muzzle before his announced shot and
+  // the hit-point bar over a hurt soldier: copied onto the HUD as they come,
+  // the templates parked off screen. Both only show: taps go through.
+  auto& ring = UiImage("RedRing", root, {0, 2000}, {80, 80});
+  ring.pointerTarget = false;
+  ring.object().Add<game::RedRingScript>();
+  hud.Caution_pf = ring.object();
+  hud.Caution_parent = root;
+  auto& hpBar = UiObject("HpBar", root, {0, 2000}, {100, 12});
+  auto& bar = hpBar.Add<game::HpBarScript>();
+  bar.HpBar = UiImage("HpFill", hpBar, {0, 0}, {100, 12});
+  bar.HpBar->pointerTarget = false;
+  hud.HpBar_pf = hpBar;
+  hud.HpBar_parent = root;
   hud.Reload_Circle = UiImage("Reload_Circle", root, {0, 0}, {80, 80});
   hud.Reload_Circle->pointerTarget = false;
   hud.Reload_Circle->object().SetActive(false);

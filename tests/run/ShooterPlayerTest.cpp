@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -467,4 +468,41 @@ TEST_F(ShooterPlayerTest, ASoldierOutOfSightIsGoneAfter) {
   for (int i = 0; i < 60 * 50 && run->IsGameStarted(); ++i) Frames(1);
   EXPECT_FALSE(last.isAlive) << "the soldier behind the house still stands";
   EXPECT_TRUE(run->isWin);
+}
+
+// On the highway chase of stage 13 the police gunners' shots come
+// announced: a warning ring shows 0.6 s before each. The gunner's finger
+// leaves the fire button when one shows, so he is down (hits count half)
+// when the shot comes, and up again to fire once it has gone.
+TEST_F(ShooterPlayerTest, AGunnerDucksUnderAWarnedShot) {
+  ASSERT_TRUE(StartStage(13));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
+  p.Invincible = true;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  std::map<const platform::SceneObject*, int> shownAt;
+  int ringFrames = 0, ducked = 0, clearFiring = 0, upFiring = 0;
+  for (int i = 0; i < 60 * 30; ++i) {
+    Frames(1);
+    bool ring = false, ringDue = false;
+    for (auto& r : hud->caution_list) {
+      const platform::SceneObject* o = r.get();
+      if (!o || !o->activeInHierarchy()) continue;
+      ring = true;
+      const int age = i - shownAt.try_emplace(o, i).first->second;
+      // Past the 0.3 s a released button takes to duck, before the shot.
+      if (age > 21 && age < 36) ringDue = true;
+    }
+    if (ringDue) {
+      ++ringFrames;
+      if (p.IsHiding) ++ducked;
+    } else if (!ring && p.reloading == 0 && p.bullet >= 2 && p.bullet < p.maxBullet) {
+      ++clearFiring;
+      if (!p.IsHiding) ++upFiring;
+    }
+  }
+  ASSERT_GT(ringFrames, 0) << "no warned shot came in 30 s";
+  EXPECT_GT(ducked, ringFrames * 9 / 10) << ducked << " of " << ringFrames << " frames down under a warning ring";
+  ASSERT_GT(clearFiring, 0);
+  EXPECT_GT(upFiring, clearFiring / 2);
 }
