@@ -235,6 +235,8 @@ TEST_F(ShooterSceneWiring, AHurtSoldierShowsAHitPointBarOnTheHud) {
   EXPECT_TRUE(target->HpBar->transform().IsChildOf(hud->transform()));
   ASSERT_NE(target->HpBar->HpBar.get(), nullptr);
   EXPECT_FLOAT_EQ(target->HpBar->HpBar->fillAmount(), target->health / target->health_Max);
+  // A bar only shows: a tap on a HUD button under it still reaches the button.
+  EXPECT_FALSE(target->HpBar->HpBar->pointerTarget);
   EXPECT_EQ(Errors(), "");
 }
 
