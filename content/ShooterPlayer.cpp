@@ -23,6 +23,7 @@
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/BossBullet.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/NPCScript.h"
 #include "shooter/actors/PoliceCarController.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/actors/VehicleScript.h"
@@ -1618,7 +1619,14 @@ void ShooterPlayer::Fight() {
   }
   if (!target) {
     hands_.ReleaseHold();
-    Walk(p, at, 0);
+    // Soldiers out of sight behind the houses are gone after, round the
+    // walls, until one shows.
+    if (platform::SceneObject* hidden = walking ? NearestHidden(at) : nullptr) {
+      Aim(p, hidden->transform().position(), true);
+      Walk(p, hidden->transform().position(), kStandDistance);
+    } else {
+      Walk(p, at, 0);
+    }
     // Seated, the car or helicopter still has its route to go, hidden
     // soldiers still wait at their points, and the tutorial sends its
     // gangsters between its talks: those get the longer wait.
@@ -1683,6 +1691,10 @@ void ShooterPlayer::Fight() {
     // A stage won by staying alive: the crowd that runs at the player is
     // kept at a distance, shot at over the shoulder.
     Walk(p, FleePoint(at), 0);
+  } else if (platform::Vec3 out{}; walking && !point && !closeCombat && StepOutOfReach(at, range, out)) {
+    // Soldiers who reach less far than the gun are kept just beyond their
+    // reach, stepping back as they come on: a squad is fought a man at a time.
+    Walk(p, out, 0);
   } else if ((walking || flying) && best > keep) {
     Walk(p, target->transform().position(), keep);
   } else {
@@ -1716,15 +1728,26 @@ void ShooterPlayer::Fight() {
     hands_.ReleaseHold();
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
-  if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p);
+  if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p, best);
 }
 
 void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
   auto* hud = Hud();
   if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach) return;
+  // With both guns empty a bomb is worth a man alone: the close-combat
+  // weapon would walk into his gun.
+  const bool gunsSpent = p.currentWeaponNumber == -1 && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
+                         !(p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
   // Only with the sight on the target: the bomb flies where the sight looks.
-  if (p.aimTarget.get() != &target && !(p.aimTarget.get() && p.aimTarget->transform().IsChildOf(target.transform())))
+  // (The close-combat weapon's sight marks only what is within its reach;
+  // then the sight's heading is looked at.)
+  if (gunsSpent) {
+    const platform::Vec3 at = Body(const_cast<game::PlayerController&>(p)).position();
+    if (std::abs(ShooterSight::Heading(p, target.transform().position() - at)) > kBombAimed) return;
+  } else if (p.aimTarget.get() != &target &&
+             !(p.aimTarget.get() && p.aimTarget->transform().IsChildOf(target.transform()))) {
     return;
+  }
   // A crowd round the target (a boss or an enemy vehicle is worth one alone).
   int32_t crowd = 0;
   bool big = false;
@@ -1735,7 +1758,7 @@ void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::S
     for (auto& o : center->GetAliveBossList()) big = big || o.get() == &target;
     for (auto& o : center->GetAliveCarList()) big = big || o.get() == &target;
   }
-  if (crowd < kBombCrowd && !big) return;
+  if (crowd < kBombCrowd && !big && !gunsSpent) return;
   for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
     auto& item = p.supItem[slot];
     if (item && item->getType() == game::UserKey::ItemType::Bomb && item->getIndex() <= 2 && item->getAmount() > 0) {
@@ -1787,12 +1810,97 @@ platform::Vec3 ShooterPlayer::FleePoint(platform::Vec3 at) {
   return at + away * kFleeStep;
 }
 
+platform::SceneObject* ShooterPlayer::NearestHidden(platform::Vec3 at) {
+  auto* center = game::EnemyCenter::GetInstance().get();
+  if (!center) return nullptr;
+  platform::SceneObject* nearest = nullptr;
+  float best = 0;
+  for (auto& o : center->GetAliveEnemyList()) {
+    platform::SceneObject* obj = o.get();
+    const game::NPCScript* n = obj ? obj->Get<game::NPCScript>() : nullptr;
+    if (!n || !n->isAlive || !n->isEnemy || !obj->activeInHierarchy()) continue;
+    // Soldiers seated in a vehicle go where it goes.
+    if (n->vehicle.get()) continue;
+    const float d = (obj->transform().position() - at).magnitude();
+    if (!nearest || d < best) {
+      nearest = obj;
+      best = d;
+    }
+  }
+  return nearest;
+}
+
+bool ShooterPlayer::StepOutOfReach(platform::Vec3 at, float range, platform::Vec3& to) {
+  auto* center = game::EnemyCenter::GetInstance().get();
+  if (!center || range <= 0) return false;
+  // The soldiers whose guns reach less far than the player's, and how far
+  // each reaches.
+  struct Near {
+    platform::Vec3 at;
+    float reach;
+  };
+  std::vector<Near> soldiers;
+  auto add = [&](const game::NPCScript* n) {
+    if (!n || !n->isAlive || !n->isEnemy || !n->object().activeInHierarchy()) return;
+    if (n->attack_Range + kOutOfReach > range * kFarShot) return;
+    soldiers.push_back({n->transform().position(), n->attack_Range});
+  };
+  for (auto& o : center->GetAliveEnemyList())
+    if (auto* obj = o.get()) add(obj->Get<game::NPCScript>());
+  if (auto* run = Run())
+    for (auto& ref : run->NPC) add(ref.get());
+  auto flat = [](platform::Vec3 d) {
+    d.y = 0;
+    return d;
+  };
+  // Away from those this close to their reach, the nearest inside it counting most.
+  platform::Vec3 away{};
+  int32_t inside = 0;
+  for (const Near& n : soldiers) {
+    const platform::Vec3 d = flat(at - n.at);
+    const float m = d.magnitude();
+    if (m >= n.reach + kOutOfReach * 0.5f || m < 1e-3f) continue;
+    const float depth = n.reach + kOutOfReach - m;
+    away = away + d * (depth / m);
+    ++inside;
+  }
+  if (inside == 0 || away.magnitude() < 1e-6f) return false;
+  away = away / away.magnitude();
+  // How deep a place lies in the soldiers' reach, summed.
+  auto inReach = [&](platform::Vec3 p) {
+    float depth = 0;
+    for (const Near& n : soldiers) depth += std::max(0.0f, n.reach + kOutOfReach - flat(p - n.at).magnitude());
+    return depth;
+  };
+  const float now = inReach(at);
+  // The first way back that stays on the ground's mesh and leads out of
+  // reach rather than into another soldier's; none: it stands and fights.
+  for (const float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f}) {
+    const float r = turn * platform::Math::Deg2Rad;
+    const platform::Vec3 dir{away.x * std::cos(r) - away.z * std::sin(r), 0, away.x * std::sin(r) + away.z * std::cos(r)};
+    const platform::Vec3 step = at + dir * kFleeStep;
+    if (platform::NavMesh::built()) {
+      const platform::NavPoint onGround = platform::NavMesh::NearestPoint(step, NavWay::kOffMesh);
+      if (!onGround.found || onGround.distance >= NavWay::kCornerReached) continue;
+    }
+    if (inReach(step) >= now) continue;
+    to = step;
+    return true;
+  }
+  return false;
+}
+
 bool ShooterPlayer::Duck(const game::PlayerController& p) {
   // A gunner whose finger leaves the fire button ducks into the car: hits
   // on the car count half and the road boss's bullets pass over. He ducks
   // while his gun reloads, and while the road boss's burst flies.
   if (p.playerMode != game::PlayerController::Mode::Car_Fighter) return false;
   if (p.bullet < 1 || p.reloading != 0) return true;
+  // A warning ring on screen marks a shot about to come at the car: down
+  // until it has gone (it shows 0.6 s ahead; the duck takes 0.3 s).
+  if (auto* hud = game::BattleUIManager::GetInstance().get())
+    for (auto& ring : hud->caution_list)
+      if (Live(ring)) return true;
   auto* road = game::TheHighwayScript::GetInstance().get();
   auto* boss = road ? road->GetRoadBoss() : nullptr;
   if (!boss) return false;
@@ -1837,7 +1945,7 @@ int32_t ShooterPlayer::TutorStep() const {
   return tutor ? tutor->stageNo : 0;
 }
 
-void ShooterPlayer::PressGunSkill(game::PlayerController& p) {
+void ShooterPlayer::PressGunSkill(game::PlayerController& p, float distance) {
   auto* hud = game::BattleUIManager::GetInstance().get();
   auto* button = hud ? hud->GunSkillBtn.get() : nullptr;
   if (!button || !button->activeInHierarchy()) return;
@@ -1845,6 +1953,13 @@ void ShooterPlayer::PressGunSkill(game::PlayerController& p) {
   if (p.currentWeaponNumber < 0 || p.reloading != 0 || p.IsSkilling || p.IsSwitchingWeapon) return;
   const int32_t left = p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2;
   if (left < 1) return;
+  // The skill that empties the magazine in a spread of quarter-damage
+  // pellets is for a man close by: farther off most of the rounds go wide
+  // and a squad outlasts the ammunition.
+  const auto& gun = p.currentWeaponNumber == 0 ? p.theWeapon1 : p.theWeapon2;
+  if (gun && game::PlayerController::SkillOf(gun->getId()) == game::PlayerController::GunSkill::Remain &&
+      distance > kSpreadSkillReach)
+    return;
   if (hands_.Tap(button)) ++gunSkills_;
 }
 

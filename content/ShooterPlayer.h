@@ -58,7 +58,11 @@
 // target so the next weapon can be taken; a car's gunner ducks while he
 // reloads and while the road boss's bullets fly. On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
-// reach, so a squad comes on a man or two at a time. A stage lost with what the
+// reach, and steps back from any such soldier who comes within about his
+// reach, so a squad comes on a man at a time; soldiers out of sight are gone
+// after round the houses, and with both guns empty a bomb goes at a lone
+// soldier. The gun skill that empties the magazine in a spread is pressed
+// only at a target close by. A stage lost with what the
 // arrow points at (a car or a man to protect) is fought at its side, on
 // whoever comes closest to it. A stage won by staying
 // alive is played walking away from the crowd; a point whose clock counts
@@ -180,6 +184,12 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
   static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
+  // The nearest live enemy soldier on foot, seen or not; null for none.
+  static platform::SceneObject* NearestHidden(platform::Vec3 at);
+  // Whether soldiers who reach less far than the gun (range) stand within
+  // about their reach of `at`; if so `to` is where to step back to, out of
+  // their reach and on the ground.
+  bool StepOutOfReach(platform::Vec3 at, float range, platform::Vec3& to);
   // Whether the gunner of a car keeps his head down now.
   static bool Duck(const game::PlayerController& p);
   // Sums what counts as progress for the watchdog; it only grows.
@@ -201,8 +211,11 @@ class ShooterPlayer : public WorldPlayer {
   void GiveUpWhenIdle(double limit);
   // The tutorial's step while its fight is played, else 0.
   int32_t TutorStep() const;
-  // Fires the gun's skill through its button when it is ready.
-  void PressGunSkill(game::PlayerController& p);
+  // Fires the gun's skill through its button when it is ready (the skill
+  // that empties the magazine in a spread only at a target within
+  // kSpreadSkillReach).
+  void PressGunSkill(game::PlayerController& p, float distance);
+  static constexpr float kSpreadSkillReach = 6.0f;
   double Now() const;
   // Taps the login bonus popup's exit once it shows; true while the popup
   // stands over the base room.
@@ -310,6 +323,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kBombNear = 6.0f;      // never this close to the thrower
   static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
   static constexpr double kBombGap = 2.0;       // between two throws
+  static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140

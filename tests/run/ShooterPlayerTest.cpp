@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
@@ -12,6 +14,8 @@
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/SceneObject.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
 #include "platform/device/OfflineHttpClient.h"
@@ -393,4 +397,112 @@ TEST_F(ShooterPlayerTest, ASquadIsShotAtFromBeyondItsSoldiersReach) {
   EXPECT_GT(Summary("kills"), 0);
   // Walked up to 12 m, three or more are in reach a fifth of the time.
   EXPECT_LT(crowded, frames / 6) << crowded << " of " << frames << " frames with three or more soldiers in reach";
+}
+
+namespace {
+
+platform::Vec3 BodyAt(const game::PlayerController& p) {
+  return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position();
+}
+
+}  // namespace
+
+// Stage 18's squad holds its posts until hurt, then comes on at the player.
+// Each one who comes on is stepped back from, so that he stays just beyond
+// his reach while the gun (which reaches farther) works on him: frames with
+// a soldier within his own reach stay rare, and soldiers still go down.
+TEST_F(ShooterPlayerTest, ASoldierWhoComesOnIsKeptBeyondHisReach) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int frames = 0, inReach = 0;
+  for (int i = 0; i < 60 * 40 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    // The close-combat weapon has to walk up; only a gun in hand is looked at.
+    if (p.currentWeaponNumber == -1 || i < 60 * 3) continue;
+    const platform::Vec3 at = BodyAt(p);
+    bool reached = false;
+    for (auto& o : game::EnemyCenter::GetInstance()->GetAliveEnemyList())
+      if (auto* n = o ? o->Get<game::NPCScript>() : nullptr;
+          n && o->activeInHierarchy() && (o->transform().position() - at).magnitude() <= n->attack_Range)
+        reached = true;
+    ++frames;
+    if (reached) ++inReach;
+  }
+  ASSERT_GT(frames, 60 * 10);
+  EXPECT_GE(Summary("kills"), 3);
+  EXPECT_LT(inReach, frames / 10) << inReach << " of " << frames << " frames within a soldier's reach";
+}
+
+// The last soldier of stage 18's squad stands behind a house, out of the
+// player's sight: the player goes round the house after him instead of
+// waiting for him to show, and the stage is won.
+TEST_F(ShooterPlayerTest, ASoldierOutOfSightIsGoneAfter) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  auto* center = game::EnemyCenter::GetInstance().get();
+  std::vector<game::NPCScript*> squad;
+  for (auto& o : center->GetAliveEnemyList())
+    if (auto* n = o ? o->Get<game::NPCScript>() : nullptr; n && n->isAlive) squad.push_back(n);
+  ASSERT_GE(squad.size(), 2u);
+  for (size_t i = 1; i < squad.size(); ++i) squad[i]->Die();
+  // The house farthest from the player, and the last soldier on its far side.
+  const platform::Vec3 at = BodyAt(p);
+  platform::SceneObject* house = nullptr;
+  for (int q = 1; q <= 4; ++q)
+    if (auto* h = platform::FindByName("house_" + std::to_string(q) + "_block");
+        h && (!house || (h->transform().position() - at).magnitude() > (house->transform().position() - at).magnitude()))
+      house = h;
+  ASSERT_NE(house, nullptr);
+  platform::Vec3 away = house->transform().position() - at;
+  away.y = 0;
+  const platform::Vec3 behind = house->transform().position() + away / away.magnitude() * 12.0f;
+  game::NPCScript& last = *squad[0];
+  last.transform().SetPosition(behind);
+  if (last.agent.get()) last.agent->Warp(behind);
+  Frames(30);
+  ASSERT_TRUE(last.isAlive);
+  for (int i = 0; i < 60 * 50 && run->IsGameStarted(); ++i) Frames(1);
+  EXPECT_FALSE(last.isAlive) << "the soldier behind the house still stands";
+  EXPECT_TRUE(run->isWin);
+}
+
+// On the highway chase of stage 13 the police gunners' shots come
+// announced: a warning ring shows 0.6 s before each. The gunner's finger
+// leaves the fire button when one shows, so he is down (hits count half)
+// when the shot comes, and up again to fire once it has gone.
+TEST_F(ShooterPlayerTest, AGunnerDucksUnderAWarnedShot) {
+  ASSERT_TRUE(StartStage(13));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
+  p.Invincible = true;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  std::map<const platform::SceneObject*, int> shownAt;
+  int ringFrames = 0, ducked = 0, clearFiring = 0, upFiring = 0;
+  for (int i = 0; i < 60 * 30; ++i) {
+    Frames(1);
+    bool ring = false, ringDue = false;
+    for (auto& r : hud->caution_list) {
+      const platform::SceneObject* o = r.get();
+      if (!o || !o->activeInHierarchy()) continue;
+      ring = true;
+      const int age = i - shownAt.try_emplace(o, i).first->second;
+      // Past the 0.3 s a released button takes to duck, before the shot.
+      if (age > 21 && age < 36) ringDue = true;
+    }
+    if (ringDue) {
+      ++ringFrames;
+      if (p.IsHiding) ++ducked;
+    } else if (!ring && p.reloading == 0 && p.bullet >= 2 && p.bullet < p.maxBullet) {
+      ++clearFiring;
+      if (!p.IsHiding) ++upFiring;
+    }
+  }
+  ASSERT_GT(ringFrames, 0) << "no warned shot came in 30 s";
+  EXPECT_GT(ducked, ringFrames * 9 / 10) << ducked << " of " << ringFrames << " frames down under a warning ring";
+  ASSERT_GT(clearFiring, 0);
+  EXPECT_GT(upFiring, clearFiring / 2);
 }

@@ -47,6 +47,7 @@
 #include "shooter/worldmap/OptionScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/HpBarScript.h"
 #include "shooter/run/CarController.h"
 #include "shooter/run/CoinCenter.h"
 #include "shooter/run/FPSGameCanter.h"
@@ -227,6 +228,28 @@ TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
   FramesAlone(40);
   EXPECT_LT(target->health, health) << "no bullet of the burst hit the soldier";
+}
+
+// A hurt soldier shows his hit-point bar on the stage HUD: the bar is a copy
+// of the HUD's template under the HUD, its fill his share of hit points.
+TEST_F(ShooterSceneWiring, AHurtSoldierShowsAHitPointBarOnTheHud) {
+  ASSERT_TRUE(StartStage(2));
+  Player().Invincible = true;
+  game::NPCScript* target = nullptr;
+  for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+    if (n->isAlive && n->object().tag() == "Enemy" && n->health > 2.0f) target = n;
+  ASSERT_NE(target, nullptr);
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(target->HpBar.get(), nullptr);
+  target->BeingHit(1.0f);
+  ASSERT_NE(target->HpBar.get(), nullptr) << Errors();
+  EXPECT_TRUE(target->HpBar->transform().IsChildOf(hud->transform()));
+  ASSERT_NE(target->HpBar->HpBar.get(), nullptr);
+  EXPECT_FLOAT_EQ(target->HpBar->HpBar->fillAmount(), target->health / target->health_Max);
+  // A bar only shows: a tap on a HUD button under it still reaches the button.
+  EXPECT_FALSE(target->HpBar->HpBar->pointerTarget);
+  EXPECT_EQ(Errors(), "");
 }
 
 // The street HUD's minimap follows the player: its camera stays over him as

@@ -165,7 +165,10 @@ void BattleUIManager::CloseRightCaution() {
 
 platform::SceneObject* BattleUIManager::MakeRedRing() {
   platform::SceneObject* pf = Caution_pf.get();
-  if (!pf) return nullptr;
+  if (!pf) {
+    Debug::LogError("BattleUIManager: no warning ring template (Caution_pf)");
+    return nullptr;
+  }
   platform::SceneObject* parent = Caution_parent.get();
   platform::SceneObject& ring = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
   caution_list.emplace_back(ring);
@@ -178,7 +181,10 @@ void BattleUIManager::RemoveRedRing(const platform::SceneObject& ring) {
 
 HpBarScript* BattleUIManager::MakeHpBar() {
   platform::SceneObject* pf = HpBar_pf.get();
-  if (!pf) return nullptr;
+  if (!pf) {
+    Debug::LogError("BattleUIManager: no hit-point bar template (HpBar_pf)");
+    return nullptr;
+  }
   platform::SceneObject* parent = HpBar_parent.get();
   platform::SceneObject& bar = platform::Clone(*pf, parent ? &parent->transform() : nullptr);
   bar.transform().SetLocalPosition({0, 2000, 0});
