@@ -278,13 +278,16 @@ std::shared_ptr<game::UserWeapon> WornGun() {
 }  // namespace
 
 namespace {
-// The coins kept for the dearest building this town offers: buildings
-// first, they pay and bring the next map boss.
+// The coins kept for the dearest building on offer in a town the level
+// opens: buildings first, they pay and bring the next map boss, and a town
+// newly opened is bought into with what was saved before it.
 float BuildingKeep() {
   float keep = 0;
-  if (auto city = CurrentTown())
-    for (const auto& [slot, shop] : *city->getBuildingMap())
-      if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
+  auto up = game::StaticHelper::GetUserProfile();
+  for (const auto& [key, city] : *up->getUserCityMap())
+    if (city && city->getUnlockLevel() <= up->getUserLevel())
+      for (const auto& [slot, shop] : *city->getBuildingMap())
+        if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
   return keep;
 }
 
@@ -478,16 +481,20 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   }
   const platform::Vec3 to = *target;
   auto* hud = game::BattleUIManager::GetInstance().get();
-  // A first gun whose magazine and reserve are spent (the HUD reads "0/0")
+  // A gun in hand whose magazine and reserve are spent (the HUD reads "0/0")
   // keeps starting empty reloads while its sight rests on an enemy, and the
   // switch waits for a reload: the view turns away, then the switch button
-  // brings the second gun (never the melee weapon that follows it).
-  if (!p.IsCarSeated() && p.currentWeaponNumber == 0 && p.theWeapon2 && p.bullet < 1 && hud && hud->Bullet &&
+  // brings the next weapon: the second gun, and after a spent second gun (or
+  // with none worn) the melee weapon, which needs no bullets. Without it a
+  // fight whose guns ran dry would stand facing its enemies until the end.
+  if (!p.IsCarSeated() && p.currentWeaponNumber >= 0 && p.bullet < 1 && hud && hud->Bullet &&
       hud->Bullet->text() == "0/0") {
     Steer({0, 0});
     hands_.ReleaseHold();
     Look(at - (to - at), true);
-    if (!p.CheckReloading() && !p.aimTarget.get() && hud->SwitchGunBtn) Tap(&hud->SwitchGunBtn->object(), Now());
+    if (!p.CheckReloading() && !p.aimTarget.get() && !p.IsSwitchingWeapon && hud->SwitchGunBtn &&
+        Now() - lastTap_ >= kScreenStep)
+      Tap(&hud->SwitchGunBtn->object(), Now());
     return;
   }
   // On foot the gun fires by itself once its sight rests on the enemy.
@@ -712,6 +719,12 @@ void TownPlayer::StoryMission() {
     if (auto* center = game::EnemyCenter::GetInstance().get())
       for (auto& b : center->GetTheBossList())
         if (auto* boss = b.get(); boss && boss->isAlive && Live(&boss->object())) enemies.push_back(At(boss->object()));
+    // A chase's car, which the screen's arrow points at: the gunner turns its
+    // sight on it (its riders cannot be shot out of it; the car can).
+    if (enemies.empty() && p.IsCarSeated())
+      if (platform::SceneObject* arrow = p.ArrowTarget.get(); Live(arrow))
+        if (auto* car = arrow->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
+          enemies.push_back(At(*arrow));
     if (!enemies.empty()) {
       FightTargets(enemies);
       return;
