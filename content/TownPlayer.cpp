@@ -278,16 +278,13 @@ std::shared_ptr<game::UserWeapon> WornGun() {
 }  // namespace
 
 namespace {
-// The coins kept for the dearest building on offer in a town the level
-// opens: buildings first, they pay and bring the next map boss, and a town
-// newly opened is bought into with what was saved before it.
+// The coins kept for the dearest building this town offers: buildings
+// first, they pay and bring the next map boss.
 float BuildingKeep() {
   float keep = 0;
-  auto up = game::StaticHelper::GetUserProfile();
-  for (const auto& [key, city] : *up->getUserCityMap())
-    if (city && city->getUnlockLevel() <= up->getUserLevel())
-      for (const auto& [slot, shop] : *city->getBuildingMap())
-        if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
+  if (auto city = CurrentTown())
+    for (const auto& [slot, shop] : *city->getBuildingMap())
+      if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
   return keep;
 }
 
