@@ -34,6 +34,8 @@
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/base/OneShopScript.h"
+#include "shooter/base/SkillIconInfo.h"
+#include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
@@ -882,12 +884,62 @@ bool TownPlayer::UseMapScreen(double now) {
       }
       if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
         ++mapScreens_;
+        skillsVisited_ = false;
         screenStep_ = 1;
       }
       return true;
     case 1:
       if (!open) return true;
+      // Points the levels gave, unspent: the skill page first.
+      if (!skillsVisited_ && game::VelkFormula::GetSKilPointLeft() >= 1) {
+        if (Tap(Under(body, "SkillTab"), now)) {
+          skillsVisited_ = true;
+          skillPointsAtOpen_ = game::VelkFormula::GetSKilPointLeft();
+          screenStep_ = 10;
+        }
+        return true;
+      }
       if (Tap(Under(body, "BigMapTab"), now)) screenStep_ = 2;
+      return true;
+    case 10: {
+      // The general page's open skill of the lowest level, tapped; its
+      // upgrade button next. The page closed once the points are spent or
+      // no skill is open.
+      auto* page = screen->SkillPage.get();
+      game::SkillIconInfo* pick = nullptr;
+      if (page && Live(&page->object()) && game::VelkFormula::GetSKilPointLeft() >= 1)
+        for (auto& ref : page->ball_List) {
+          game::SkillIconInfo* ball = ref.get();
+          if (!ball || !Live(&ball->object()) || !Live(ball->Scaler) || Live(ball->UnlockMask) || !ball->casheSetting ||
+              ball->casheSetting->getDoubleValue() >= game::SkillPageScript::kMaxSkillLv)
+            continue;
+          if (!pick || ball->casheSetting->getDoubleValue() < pick->casheSetting->getDoubleValue()) pick = ball;
+        }
+      if (!pick) {
+        screenStep_ = 12;
+        return true;
+      }
+      if (Tap(&pick->object(), now)) {
+        pickedSkill_ = pick->casheSetting;
+        screenStep_ = 11;
+      }
+      return true;
+    }
+    case 11: {
+      auto* page = screen->SkillPage.get();
+      if (page && page->casheSkill == pickedSkill_) Tap(Under(&page->object(), "Panel/UpgradeBtn"), now);
+      screenStep_ = 10;
+      return true;
+    }
+    case 12:
+      if (auto* page = screen->SkillPage.get(); page && Live(&page->object())) {
+        Tap(Under(&page->object(), "SkillClose"), now);
+        return true;
+      }
+      // What the page's point count fell by.
+      skillLevelsBought_ += std::max(0, skillPointsAtOpen_ - game::VelkFormula::GetSKilPointLeft());
+      skillPointsAtOpen_ = 0;
+      screenStep_ = 1;
       return true;
     case 2: {
       // The next town's point: its info page opens over the big map.
@@ -1219,6 +1271,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"walksGivenUp", walksGivenUp_},
       {"mapScreens", mapScreens_},
       {"townPagesRead", townPagesRead_},
+      {"skillLevelsBought", skillLevelsBought_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},
