@@ -34,6 +34,8 @@
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/base/OneShopScript.h"
+#include "shooter/base/SkillIconInfo.h"
+#include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
@@ -478,16 +480,20 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   }
   const platform::Vec3 to = *target;
   auto* hud = game::BattleUIManager::GetInstance().get();
-  // A first gun whose magazine and reserve are spent (the HUD reads "0/0")
+  // A gun in hand whose magazine and reserve are spent (the HUD reads "0/0")
   // keeps starting empty reloads while its sight rests on an enemy, and the
   // switch waits for a reload: the view turns away, then the switch button
-  // brings the second gun (never the melee weapon that follows it).
-  if (!p.IsCarSeated() && p.currentWeaponNumber == 0 && p.theWeapon2 && p.bullet < 1 && hud && hud->Bullet &&
+  // brings the next weapon: the second gun, and after a spent second gun (or
+  // with none worn) the melee weapon, which needs no bullets. Without it a
+  // fight whose guns ran dry would stand facing its enemies until the end.
+  if (!p.IsCarSeated() && p.currentWeaponNumber >= 0 && p.bullet < 1 && hud && hud->Bullet &&
       hud->Bullet->text() == "0/0") {
     Steer({0, 0});
     hands_.ReleaseHold();
     Look(at - (to - at), true);
-    if (!p.CheckReloading() && !p.aimTarget.get() && hud->SwitchGunBtn) Tap(&hud->SwitchGunBtn->object(), Now());
+    if (!p.CheckReloading() && !p.aimTarget.get() && !p.IsSwitchingWeapon && hud->SwitchGunBtn &&
+        Now() - lastTap_ >= kScreenStep)
+      Tap(&hud->SwitchGunBtn->object(), Now());
     return;
   }
   // On foot the gun fires by itself once its sight rests on the enemy.
@@ -712,6 +718,12 @@ void TownPlayer::StoryMission() {
     if (auto* center = game::EnemyCenter::GetInstance().get())
       for (auto& b : center->GetTheBossList())
         if (auto* boss = b.get(); boss && boss->isAlive && Live(&boss->object())) enemies.push_back(At(boss->object()));
+    // A chase's car, which the screen's arrow points at: the gunner turns its
+    // sight on it (its riders cannot be shot out of it; the car can).
+    if (enemies.empty() && p.IsCarSeated())
+      if (platform::SceneObject* arrow = p.ArrowTarget.get(); Live(arrow))
+        if (auto* car = arrow->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
+          enemies.push_back(At(*arrow));
     if (!enemies.empty()) {
       FightTargets(enemies);
       return;
@@ -872,12 +884,62 @@ bool TownPlayer::UseMapScreen(double now) {
       }
       if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
         ++mapScreens_;
+        skillsVisited_ = false;
         screenStep_ = 1;
       }
       return true;
     case 1:
       if (!open) return true;
+      // Points the levels gave, unspent: the skill page first.
+      if (!skillsVisited_ && game::VelkFormula::GetSKilPointLeft() >= 1) {
+        if (Tap(Under(body, "SkillTab"), now)) {
+          skillsVisited_ = true;
+          skillPointsAtOpen_ = game::VelkFormula::GetSKilPointLeft();
+          screenStep_ = 10;
+        }
+        return true;
+      }
       if (Tap(Under(body, "BigMapTab"), now)) screenStep_ = 2;
+      return true;
+    case 10: {
+      // The general page's open skill of the lowest level, tapped; its
+      // upgrade button next. The page closed once the points are spent or
+      // no skill is open.
+      auto* page = screen->SkillPage.get();
+      game::SkillIconInfo* pick = nullptr;
+      if (page && Live(&page->object()) && game::VelkFormula::GetSKilPointLeft() >= 1)
+        for (auto& ref : page->ball_List) {
+          game::SkillIconInfo* ball = ref.get();
+          if (!ball || !Live(&ball->object()) || !Live(ball->Scaler) || Live(ball->UnlockMask) || !ball->casheSetting ||
+              ball->casheSetting->getDoubleValue() >= game::SkillPageScript::kMaxSkillLv)
+            continue;
+          if (!pick || ball->casheSetting->getDoubleValue() < pick->casheSetting->getDoubleValue()) pick = ball;
+        }
+      if (!pick) {
+        screenStep_ = 12;
+        return true;
+      }
+      if (Tap(&pick->object(), now)) {
+        pickedSkill_ = pick->casheSetting;
+        screenStep_ = 11;
+      }
+      return true;
+    }
+    case 11: {
+      auto* page = screen->SkillPage.get();
+      if (page && page->casheSkill == pickedSkill_) Tap(Under(&page->object(), "Panel/UpgradeBtn"), now);
+      screenStep_ = 10;
+      return true;
+    }
+    case 12:
+      if (auto* page = screen->SkillPage.get(); page && Live(&page->object())) {
+        Tap(Under(&page->object(), "SkillClose"), now);
+        return true;
+      }
+      // What the page's point count fell by.
+      skillLevelsBought_ += std::max(0, skillPointsAtOpen_ - game::VelkFormula::GetSKilPointLeft());
+      skillPointsAtOpen_ = 0;
+      screenStep_ = 1;
       return true;
     case 2: {
       // The next town's point: its info page opens over the big map.
@@ -1209,6 +1271,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"walksGivenUp", walksGivenUp_},
       {"mapScreens", mapScreens_},
       {"townPagesRead", townPagesRead_},
+      {"skillLevelsBought", skillLevelsBought_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},

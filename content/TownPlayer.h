@@ -44,6 +44,7 @@ class SceneObject;
 namespace game {
 class CityMissionScript;
 class OneShopScript;
+class UserSetting;
 class UserWeapon;
 }
 
@@ -162,6 +163,10 @@ class TownPlayer : public WorldPlayer {
   int32_t nextPos_ = -1;  // the grid position the chosen gate leads to
   int screenStep_ = 0;
   int64_t mapScreens_ = 0, townPagesRead_ = 0;
+  bool skillsVisited_ = false;  // the skill page seen on this map screen
+  std::shared_ptr<game::UserSetting> pickedSkill_;
+  int32_t skillPointsAtOpen_ = 0;
+  int64_t skillLevelsBought_ = 0;
   NavWay way_;  // the walk round walls and houses
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;

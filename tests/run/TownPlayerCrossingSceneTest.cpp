@@ -3,7 +3,8 @@
 // to the map's centre, opens the town map screen by the HUD's map button,
 // taps the big map's tab and the next town's point (whose info page shows
 // that town), leaves through the screen's exit and walks into the gate,
-// which takes it across.
+// which takes it across. Skill points its levels gave are spent on the
+// screen's skill page first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,8 @@
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
+#include "rules/VelkFormula.h"
+#include "shooter/base/SkillPageScript.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/CityInfoPageScript.h"
@@ -67,6 +70,35 @@ TEST_F(TownPlayerCrossing, ItChoosesTheNextTownOnTheMapScreenByTapsAndCrossesThr
   EXPECT_EQ(center->GetCurrentMapPos(), 2);
   EXPECT_EQ(Line("mapPos"), 2);
   EXPECT_EQ(Line("walksGivenUp"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The points its levels gave are spent on the map screen's skill page
+// first: a tap on an open skill of the general page, then its upgrade
+// button, each point; the page's close button, then the big map as before.
+TEST_F(TownPlayerCrossing, ItSpendsItsSkillPointsOnTheMapScreensSkillPageBeforeCrossing) {
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+  const int32_t points = game::VelkFormula::GetSKilPointLeft();
+  ASSERT_GE(points, 1);
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(screen && screen->SkillPage);
+  platform::Log::Clear();
+
+  for (int i = 0; i < 240 && Line("crossings") < 1; ++i) Played(0.5);
+  EXPECT_EQ(Line("crossings"), 1);
+  EXPECT_EQ(game::VelkFormula::GetSKilPointLeft(), 0);
+  EXPECT_EQ(Line("skillLevelsBought"), points);
+  // Each level went to a skill the page showed open at this level.
+  int32_t raised = 0;
+  for (const auto& row : screen->SkillPage->PageList()) {
+    raised += static_cast<int32_t>(row->getDoubleValue());
+    if (row->getDoubleValue() > 0) {
+      EXPECT_LT(game::VelkFormula::GetSKillUnlockLv(*row), game::StaticHelper::GetUserProfile()->getUserLevel());
+    }
+  }
+  EXPECT_EQ(raised, points);
+  EXPECT_FALSE(screen->SkillPage->object().activeSelf());
+  EXPECT_EQ(Line("townPagesRead"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -12,6 +12,14 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
+#include "data/UserSetting.h"
+#include "platform/core/Scenes.h"
+#include "profile/UserCity.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "rules/StaticHelper.h"
+#include "shooter/town/CityMissionScript.h"
 
 namespace testrun {
 
@@ -37,6 +45,29 @@ class TownSceneFixture : public GameSceneFixture {
       if (l.key == key) return std::get<int64_t>(l.value);
     ADD_FAILURE() << "no summary line " << key;
     return -1;
+  }
+  // Past the story, with the gun the weapon shop's tutorial hands over, and
+  // one mission of this type waiting at the first town's giver (slot 0), the
+  // only one anywhere; the town scene loaded again on it. The mission's id,
+  // or -1 when the tables hold none of that type there.
+  int32_t MissionAtFirstGiver(int32_t type, int32_t level = 3) {
+    auto profile = game::StaticHelper::GetUserProfile();
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    profile->setUserLevel(level);
+    (*profile->getUserEquiped())[1] = profile->getUserWeaponMap()->at(1);
+    int32_t id = -1;
+    for (int32_t i = 6; i < 60 && id < 0; ++i)
+      if (game::CityMissionScript::GetMissionTypeById(i) == type && game::CityMissionScript::GetMissionCityPosById(i) == 1)
+        id = i;
+    if (id < 0) return -1;
+    for (auto& [key, city] : *profile->getUserCityMap())
+      if (city)
+        for (auto& [slot, row] : *city->getMissionMap())
+          if (row) row->setIntValue(-1);
+    profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(id);
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+    return id;
   }
   content::TownPlayer town;
 };

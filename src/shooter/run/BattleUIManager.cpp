@@ -1,6 +1,7 @@
 #include "shooter/run/BattleUIManager.h"
 
 #include "app/AdsManager.h"
+#include "shooter/run/JoyStickScript.h"
 #include "shooter/town/BigMapViewScript.h"
 #include "data/SceneWiring.h"
 #include "data/Debug.h"
@@ -753,6 +754,10 @@ void BattleUIManager::SwitchWeaponSkill(bool on) { Show(GunSkillBtn, on); }
 
 void BattleUIManager::SetCarMode(bool on) {
   Show(FireBtn, on);
+  // A stick hidden under a thumb gets no pointer up: it lets go as it hides,
+  // or its last push would walk the seated gunner's body off the map.
+  if (on)
+    if (auto* stick = JoyStickScript::GetInstance().get()) stick->Reset();
   Show(JoyStick, !on);
   Show(JumpBtn, !on);
   Show(ScopeButton, false);
