@@ -76,17 +76,18 @@ TEST_F(BaseRoom, TheClockShowsRunningWorkAndStopsWhenNothingRuns) {
 // Each shop's own members open and close its inner UI and touch no other
 // shop's; the switch reaches them by id and ignores other ids.
 TEST_F(BaseRoom, EachShopsOwnMembersOpenAndCloseOnlyItsInnerUI) {
-  using Member = void (RealRoomScript::*)();
+  using Member = void (*)(RealRoomScript&);
   struct Case {
     int32_t id;
     Member open, close;
   };
-  const Case cases[] = {{0, &RealRoomScript::openGunShopUI, &RealRoomScript::closeGunShopUI},
-                        {1, &RealRoomScript::openMedShopUI, &RealRoomScript::closeMedShopUI},
-                        {2, &RealRoomScript::openBombShopUI, &RealRoomScript::closeBombShopUI},
-                        {3, &RealRoomScript::openCoffeeShopUI, &RealRoomScript::closeCoffeeShopUI},
-                        {4, &RealRoomScript::openTopShopUI, &RealRoomScript::closeTopShopUI},
-                        {5, &RealRoomScript::openCarShopUI, &RealRoomScript::closeCarShopUI}};
+  const Case cases[] = {
+      {0, [](RealRoomScript& r) { r.openGunShopUI(); }, [](RealRoomScript& r) { r.closeGunShopUI(); }},
+      {1, [](RealRoomScript& r) { r.openMedShopUI(); }, [](RealRoomScript& r) { r.closeMedShopUI(); }},
+      {2, [](RealRoomScript& r) { r.openBombShopUI(); }, [](RealRoomScript& r) { r.closeBombShopUI(); }},
+      {3, [](RealRoomScript& r) { r.openCoffeeShopUI(); }, [](RealRoomScript& r) { r.closeCoffeeShopUI(); }},
+      {4, [](RealRoomScript& r) { r.openTopShopUI(); }, [](RealRoomScript& r) { r.closeTopShopUI(); }},
+      {5, [](RealRoomScript& r) { r.openCarShopUI(); }, [](RealRoomScript& r) { r.closeCarShopUI(); }}};
   for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
     room->ShopUI_NormalBtn[i] = platform::SceneObject::Create("Normal", &room->object());
     room->ShopUI_BuildBtn[i] = platform::SceneObject::Create("Build", &room->object());
@@ -104,14 +105,14 @@ TEST_F(BaseRoom, EachShopsOwnMembersOpenAndCloseOnlyItsInnerUI) {
       room->ShopUI_NormalBtn[i]->SetActive(false);
       room->ShopUI_BuildBtn[i]->SetActive(false);
     }
-    (room->*c.open)();
+    c.open(*room);
     const bool upgrading = c.id == 2;
     for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
       EXPECT_EQ(shown(room->ShopUI_Info[i]), i == c.id && upgrading) << i;
       EXPECT_EQ(shown(room->ShopUI_NormalBtn[i]), i == c.id && !upgrading) << i;
       EXPECT_EQ(shown(room->ShopUI_BuildBtn[i]), i == c.id && upgrading) << i;
     }
-    (room->*c.close)();
+    c.close(*room);
     for (int32_t i = 0; i < RealRoomScript::kShops; ++i) EXPECT_EQ(shown(room->ShopInnerUI[i]), i != c.id) << i;
     room->ShopInnerUI[c.id]->SetActive(true);
     room->switchInnerShop(c.id, false);
