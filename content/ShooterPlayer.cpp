@@ -1341,7 +1341,7 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
     point = nullptr;
     playing_ = kind_ == Kind::Map ? stage_ : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
     for (int32_t r = 0; r < game::WorldMapScript::kRegions; ++r)
-      for (auto& [k, ref] : map.pointLists[static_cast<size_t>(r)])
+      for (auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
         if (ref && ref->id == playing_) {
           point = ref.get();
           region = r;

@@ -83,7 +83,9 @@
 namespace content {
 
 std::vector<SceneNeed> ServiceNeeds() {
-  return {Need<game::SaveDataManager>("SaveDataManager"),   Need<game::TimeManager>("TimeManager"),
+  // The clock keeps its one object in `_instance`.
+  SceneNeed clock{"TimeManager", [] { return static_cast<bool>(game::TimeManager::_instance); }};
+  return {Need<game::SaveDataManager>("SaveDataManager"),   std::move(clock),
           Need<game::SoundHandler>("SoundHandler"),         Need<game::GameLanguageManager>("GameLanguageManager"),
           Need<game::AdsManager>("AdsManager"),             Need<game::CombineAdsManager>("CombineAdsManager"),
           Need<game::GameStartUpManager>("GameStartUpManager"), Need<game::SpriteDataBase>("SpriteDataBase"),

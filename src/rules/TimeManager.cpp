@@ -39,7 +39,7 @@ bool reportedMissing = false;
 
 TimeManager* TimeManager::GetInstance() {
   if (isClosed) return nullptr;
-  if (TimeManager* clock = instance.get()) return clock;
+  if (TimeManager* clock = _instance.get()) return clock;
   if (!reportedMissing) {
     reportedMissing = true;
     platform::Log::Errorf("TimeManager: no clock object '{}'; the start-up services make it", kObjectName);
@@ -48,7 +48,7 @@ TimeManager* TimeManager::GetInstance() {
 }
 
 void TimeManager::OnCreate() {
-  instance = platform::Ref<TimeManager>(this);
+  _instance = platform::Ref<TimeManager>(this);
   reportedMissing = false;
 }
 
@@ -170,7 +170,7 @@ void TimeManager::OnAppPause(bool /*paused*/) { StaticHelper::SaveUserProfile_Lo
 
 void TimeManager::OnAppQuit() {
   isClosed = true;
-  instance.Reset();
+  _instance.Reset();
   platform::DateTime now = platform::Clock::Now();
   _preLoginTime = now;
   StoreLogoutTime(now);

@@ -29,7 +29,7 @@ class TimeManager : public platform::Component {
  public:
   // Set when the clock object is created. Read it through GetInstance, which
   // reports a missing clock.
-  inline static platform::Ref<TimeManager> instance;
+  inline static platform::Ref<TimeManager> _instance;
   // True until the run's first measurement of time away.
   inline static bool isInitTime = true;
   // The coin-full reminder delay written to the profile on focus loss.

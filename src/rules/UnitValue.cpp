@@ -74,19 +74,19 @@ std::string UnitValue::LongToFullRealMoneyValue(double v) {
 
 double UnitValue::Floored(float b) { return std::floor(static_cast<double>(b)); }
 
-UnitValue operator^(const UnitValue& a, int32_t n) {
-  double q = a.realValue;
-  for (int32_t i = 0; i < n; ++i) q *= q;
+UnitValue operator^(const UnitValue& in_value_a, int32_t in_value_b) {
+  double q = in_value_a.realValue;
+  for (int32_t i = 0; i < in_value_b; ++i) q *= q;
   return UnitValue(q);
 }
 
-UnitValue operator^(const UnitValue& a, float x) {
-  double q = a.realValue;
-  if (x > 0) {
-    int32_t times = static_cast<int32_t>(std::ceil(x));
+UnitValue operator^(const UnitValue& in_value_a, float in_value_b) {
+  double q = in_value_a.realValue;
+  if (in_value_b > 0) {
+    int32_t times = static_cast<int32_t>(std::ceil(in_value_b));
     for (int32_t i = 0; i < times; ++i) q *= q;
   }
-  double frac = static_cast<double>(x) - std::floor(static_cast<double>(x));
+  double frac = static_cast<double>(in_value_b) - std::floor(static_cast<double>(in_value_b));
   return UnitValue(q + q * frac);
 }
 

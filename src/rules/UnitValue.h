@@ -31,32 +31,73 @@ class UnitValue {
 
   // Right operands as a double: for + and -, a single is first floored to an
   // integer; for * and / it is widened as it is.
-  friend UnitValue operator+(const UnitValue& a, const UnitValue& b) { return UnitValue(a.realValue + b.realValue); }
-  friend UnitValue operator+(const UnitValue& a, int64_t b) { return UnitValue(a.realValue + double(b)); }
-  friend UnitValue operator+(const UnitValue& a, int32_t b) { return UnitValue(a.realValue + double(int64_t(b))); }
-  friend UnitValue operator+(const UnitValue& a, float b) { return UnitValue(a.realValue + Floored(b)); }
-  friend UnitValue operator-(const UnitValue& a, const UnitValue& b) { return UnitValue(a.realValue - b.realValue); }
-  friend UnitValue operator-(const UnitValue& a, int64_t b) { return UnitValue(a.realValue - double(b)); }
-  friend UnitValue operator-(const UnitValue& a, int32_t b) { return UnitValue(a.realValue - double(int64_t(b))); }
-  friend UnitValue operator-(const UnitValue& a, float b) { return UnitValue(a.realValue - Floored(b)); }
-  friend UnitValue operator*(const UnitValue& a, const UnitValue& b) { return UnitValue(a.realValue * b.realValue); }
-  friend UnitValue operator*(const UnitValue& a, int64_t b) { return UnitValue(a.realValue * double(b)); }
-  friend UnitValue operator*(const UnitValue& a, int32_t b) { return UnitValue(a.realValue * double(int64_t(b))); }
-  friend UnitValue operator*(const UnitValue& a, float b) { return UnitValue(a.realValue * double(b)); }
-  friend UnitValue operator/(const UnitValue& a, const UnitValue& b) { return UnitValue(a.realValue / b.realValue); }
-  friend UnitValue operator/(const UnitValue& a, int64_t b) { return UnitValue(a.realValue / double(b)); }
-  friend UnitValue operator/(const UnitValue& a, int32_t b) { return UnitValue(a.realValue / double(int64_t(b))); }
-  friend UnitValue operator/(const UnitValue& a, float b) { return UnitValue(a.realValue / double(b)); }
-  // Squares the amount n times in a row (n <= 0 leaves it).
-  friend UnitValue operator^(const UnitValue& a, int32_t n);
-  // Squares it ceil(x) times (none for x <= 0), then adds the fraction's share.
-  friend UnitValue operator^(const UnitValue& a, float x);
+  friend UnitValue operator+(const UnitValue& in_value_a, const UnitValue& in_value_b) {
+    return UnitValue(in_value_a.realValue + in_value_b.realValue);
+  }
+  friend UnitValue operator+(const UnitValue& in_value_a, int64_t in_value_b) {
+    return UnitValue(in_value_a.realValue + double(in_value_b));
+  }
+  friend UnitValue operator+(const UnitValue& in_value_a, int32_t in_value_b) {
+    return UnitValue(in_value_a.realValue + double(int64_t(in_value_b)));
+  }
+  friend UnitValue operator+(const UnitValue& in_value_a, float in_value_b) {
+    return UnitValue(in_value_a.realValue + Floored(in_value_b));
+  }
+  friend UnitValue operator-(const UnitValue& in_value_a, const UnitValue& in_value_b) {
+    return UnitValue(in_value_a.realValue - in_value_b.realValue);
+  }
+  friend UnitValue operator-(const UnitValue& in_value_a, int64_t in_value_b) {
+    return UnitValue(in_value_a.realValue - double(in_value_b));
+  }
+  friend UnitValue operator-(const UnitValue& in_value_a, int32_t in_value_b) {
+    return UnitValue(in_value_a.realValue - double(int64_t(in_value_b)));
+  }
+  friend UnitValue operator-(const UnitValue& in_value_a, float in_value_b) {
+    return UnitValue(in_value_a.realValue - Floored(in_value_b));
+  }
+  friend UnitValue operator*(const UnitValue& in_value_a, const UnitValue& in_value_b) {
+    return UnitValue(in_value_a.realValue * in_value_b.realValue);
+  }
+  friend UnitValue operator*(const UnitValue& in_value_a, int64_t in_value_b) {
+    return UnitValue(in_value_a.realValue * double(in_value_b));
+  }
+  friend UnitValue operator*(const UnitValue& in_value_a, int32_t in_value_b) {
+    return UnitValue(in_value_a.realValue * double(int64_t(in_value_b)));
+  }
+  friend UnitValue operator*(const UnitValue& in_value_a, float in_value_b) {
+    return UnitValue(in_value_a.realValue * double(in_value_b));
+  }
+  friend UnitValue operator/(const UnitValue& in_value_a, const UnitValue& in_value_b) {
+    return UnitValue(in_value_a.realValue / in_value_b.realValue);
+  }
+  friend UnitValue operator/(const UnitValue& in_value_a, int64_t in_value_b) {
+    return UnitValue(in_value_a.realValue / double(in_value_b));
+  }
+  friend UnitValue operator/(const UnitValue& in_value_a, int32_t in_value_b) {
+    return UnitValue(in_value_a.realValue / double(int64_t(in_value_b)));
+  }
+  friend UnitValue operator/(const UnitValue& in_value_a, float in_value_b) {
+    return UnitValue(in_value_a.realValue / double(in_value_b));
+  }
+  // Squares the amount in_value_b times in a row (none for in_value_b <= 0).
+  friend UnitValue operator^(const UnitValue& in_value_a, int32_t in_value_b);
+  // Squares it ceil(in_value_b) times (none for in_value_b <= 0), then adds the
+  // fraction's share.
+  friend UnitValue operator^(const UnitValue& in_value_a, float in_value_b);
 
-#define GAME_UNITVALUE_COMPARE(op)                                                                    \
-  friend bool operator op(const UnitValue& a, const UnitValue& b) { return a.realValue op b.realValue; } \
-  friend bool operator op(const UnitValue& a, int64_t b) { return a.realValue op double(b); }          \
-  friend bool operator op(const UnitValue& a, int32_t b) { return a.realValue op double(b); }          \
-  friend bool operator op(const UnitValue& a, float b) { return a.realValue op double(b); }
+#define GAME_UNITVALUE_COMPARE(op)                                                      \
+  friend bool operator op(const UnitValue& in_value_a, const UnitValue& in_value_b) {   \
+    return in_value_a.realValue op in_value_b.realValue;                                \
+  }                                                                                     \
+  friend bool operator op(const UnitValue& in_value_a, int64_t in_value_b) {            \
+    return in_value_a.realValue op double(in_value_b);                                  \
+  }                                                                                     \
+  friend bool operator op(const UnitValue& in_value_a, int32_t in_value_b) {            \
+    return in_value_a.realValue op double(in_value_b);                                  \
+  }                                                                                     \
+  friend bool operator op(const UnitValue& in_value_a, float in_value_b) {              \
+    return in_value_a.realValue op double(in_value_b);                                  \
+  }
   GAME_UNITVALUE_COMPARE(>)
   GAME_UNITVALUE_COMPARE(<)
   GAME_UNITVALUE_COMPARE(>=)

@@ -18,6 +18,7 @@
 #include "data/UserSetting.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "fx/texts/GameText.h"
+#include "fx/texts/SpriteDataBase.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -52,6 +53,7 @@
 #include "shooter/base/TobrinSupportScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/scenarios/StageDramaScript.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/worldmap/MapPointScript.h"
@@ -147,8 +149,8 @@ class ShooterBaseScene : public ::testing::Test {
     return Map();
   }
   static game::MapPointScript* Point(int32_t stage) {
-    for (auto& region : Map()->pointLists)
-      for (auto& [k, ref] : region)
+    for (auto* region : Map()->PointLists())
+      for (auto& [k, ref] : *region)
         if (ref && ref->id == stage) return ref.get();
     return nullptr;
   }
@@ -318,6 +320,40 @@ TEST_F(ShooterBaseScene, AMapPointThenPlayStartsThatStageChallengeOrArena) {
     EXPECT_EQ(Errors(), 0);
     TearDown();
   }
+}
+
+// A story stage slides the side panel in with the stage's picture and brings
+// the story panel up; a repeat stage shows its map's picture and sends the
+// story away; the panel's exit slides both out.
+TEST_F(ShooterBaseScene, TheMapsSideAndStoryPanelsComeAndGoWithThePressedPoint) {
+  ASSERT_TRUE(OpenBase());
+  Profile()->setUserCurrentFloor(3);
+  game::WorldMapScript* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  game::SpriteDataBase* db = game::SpriteDataBase::GetInstance().get();
+  ASSERT_NE(db, nullptr);
+  ASSERT_NE(map->Side_Photo.get(), nullptr);
+  EXPECT_NEAR(map->Side_UI->anchoredPosition().x, 400.0f, 0.5f) << "the side panel starts out of view";
+  ASSERT_TRUE(Tap(&Point(1)->object()));
+  EXPECT_NEAR(map->Side_UI->anchoredPosition().x, 50.0f, 0.5f);
+  EXPECT_NEAR(map->StoryPanel_UI->anchoredPosition().y, -25.0f, 0.5f);
+  EXPECT_TRUE(map->Story_IsComeOut);
+  ASSERT_NE(db->GetStageSprite(0), nullptr);
+  EXPECT_EQ(map->Side_Photo->sprite(), db->GetStageSprite(0)) << "story 1's picture";
+  ASSERT_TRUE(Tap(&Point(2)->object()));
+  EXPECT_NEAR(map->Side_UI->anchoredPosition().x, 50.0f, 0.5f);
+  EXPECT_NEAR(map->StoryPanel_UI->anchoredPosition().y, -800.0f, 0.5f);
+  EXPECT_FALSE(map->Story_IsComeOut);
+  const auto repeat = db->GetRepeatSprite(game::StageDramaScript::GetMapId(1) - 1);
+  ASSERT_NE(repeat, nullptr);
+  EXPECT_EQ(map->Side_Photo->sprite(), repeat) << "a repeat stage shows its map";
+  ASSERT_TRUE(Tap(&Point(1)->object()));
+  ASSERT_TRUE(map->Story_IsComeOut);
+  ASSERT_TRUE(Tap(Child(map->Side_UI.get() ? &map->Side_UI->object() : nullptr, "Side_Exit")));
+  EXPECT_NEAR(map->Side_UI->anchoredPosition().x, 400.0f, 0.5f);
+  EXPECT_NEAR(map->StoryPanel_UI->anchoredPosition().y, -800.0f, 0.5f);
+  EXPECT_FALSE(map->Story_IsComeOut);
+  EXPECT_EQ(Errors(), 0);
 }
 
 // Too little fuel: the map's play opens the fuel shop over the map, whose

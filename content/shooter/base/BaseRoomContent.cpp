@@ -93,11 +93,13 @@ void BuildWorldMap(SceneObject& root) {
   }
   tpl.SetActive(false);
   map.TheMapItem = tpl;
+  static const char* const kRegionSuffix[game::WorldMapScript::kRegions] = {"", "_II", "_III", "_IV"};
   for (int r = 0; r < game::WorldMapScript::kRegions; ++r) {
     // Lines under the points: a line ends on a point's centre.
-    map.LineParent[r] = UiObject("Line_parent" + std::to_string(r + 1), *map.BigMap, {0, 0}, {1334, 750});
-    auto& parent = UiObject("WorldMap_MapParent" + std::to_string(r + 1), *map.BigMap, {0, 0}, {1334, 750});
-    map.MapParent[r] = parent;
+    *map.LineParents()[r] =
+        UiObject(std::string("Line_parent") + kRegionSuffix[r], *map.BigMap, {0, 0}, {1334, 750});
+    auto& parent = UiObject(std::string("WorldMap_MapParent") + kRegionSuffix[r], *map.BigMap, {0, 0}, {1334, 750});
+    *map.MapParents()[r] = parent;
     // Only stage holders live under a point parent: their count is the next region's offset.
     map.Home.push_back(UiObject("Home" + std::to_string(r + 1), *map.BigMap, {0, 0}, {80, 80}));
     map.TheStar.push_back(UiObject("TheStar" + std::to_string(r + 1), root, {-600.0f + 40.0f * r, 340}, {30, 30}));
@@ -131,6 +133,14 @@ void BuildWorldMap(SceneObject& root) {
   map.Side_Topic = UiLabel("Side_Topic", side, {0, 230}, {320, 40}, "");
   map.Side_Reward = UiLabel("Side_Reward", side, {0, -110}, {320, 40}, "");
   map.Side_FuelCost = UiLabel("Side_FuelCost", side, {0, -150}, {320, 40}, "");
+  // The stage's picture between the title and the difficulty buttons; it takes no taps.
+  auto& photo = UiObject("Side_Photo", side, {0, 110}, {320, 180});
+  auto& photoImage = photo.Add<platform::Image>();
+  photoImage.pointerTarget = false;
+  map.Side_Photo = photoImage;
+  auto& photoLook = photo.Add<game::SpriteChooser>();
+  photoLook.theImage = photoImage;
+  map.Side_Photo_SC = photoLook;
   auto& diff = UiObject("Side_DiffUI", side, {0, -40}, {340, 60});
   map.Side_DiffUI = diff;
   for (int d = 1; d <= 3; ++d) {

@@ -61,7 +61,7 @@ void CaptureViewHandler::OnCreate() {
 }
 
 void CaptureViewHandler::OnDestroyed() {
-  if (TimeManager* clock = TimeManager::instance.get(); clock && _tickId) clock->OnRefreshSec.Remove(_tickId);
+  if (TimeManager* clock = TimeManager::_instance.get(); clock && _tickId) clock->OnRefreshSec.Remove(_tickId);
 }
 
 bool CaptureViewHandler::IsOwn(const UserCaptureLocation& location) {

@@ -86,7 +86,7 @@ void InterfaceManager::OnActivate() {
 void InterfaceManager::OnDeactivate() {
   if (!_subscribed) return;
   // A clock already gone (the run's teardown) holds no listener to remove.
-  if (TimeManager* clock = TimeManager::instance.get()) clock->OnRefreshSec.Remove(_tickListener);
+  if (TimeManager* clock = TimeManager::_instance.get()) clock->OnRefreshSec.Remove(_tickListener);
   _subscribed = false;
 }
 

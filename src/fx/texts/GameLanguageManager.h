@@ -31,7 +31,9 @@ class GameLanguageManager : public platform::Component {
   inline static platform::Ref<GameLanguageManager> instance;
   // Replaced by an empty map at the start of every load, also a failed one.
   inline static LanguageMap languageMap;
-  // Raised after each successful load that has listeners.
+  // A listener of the refresh: no arguments, no result.
+  using OnRefreshLanguageText = platform::Event<>::Listener;
+  // Raised after each successful load that has listeners, in subscription order.
   platform::Event<> OnRefreshLanguage;
 
   GameLanguageManager() = default;

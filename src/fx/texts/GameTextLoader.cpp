@@ -1,5 +1,7 @@
 #include "fx/texts/GameTextLoader.h"
 
+#include <utility>
+
 #include "platform/core/SceneObject.h"
 #include "fx/texts/GameLanguageManager.h"
 
@@ -26,7 +28,8 @@ void GameTextLoader::Enable() {
   if (!manager) return;  // shows the text it has
   if (subscribedTo_ != manager) {
     if (subscribedTo_) subscribedTo_->OnRefreshLanguage.Unsubscribe(subscription_);
-    subscription_ = manager->OnRefreshLanguage.Subscribe(*this, [this] { OnRefreshLanguage(); });
+    GameLanguageManager::OnRefreshLanguageText refresh = [this] { OnRefreshLanguage(); };
+    subscription_ = manager->OnRefreshLanguage.Subscribe(*this, std::move(refresh));
     subscribedTo_ = manager;
   }
   OnRefreshLanguage();

@@ -136,6 +136,16 @@ void DisplayPanelScript::ShowUpgradeAndProduce() {
   Text(upgradeAndProduce_Upgrade_Time, VelkUtils::SecondToTime(VelkFormula::GetWeaponUpgradeTime(w), 0));
 }
 
+void DisplayPanelScript::setProdOnlyUpUI() {
+  const UserWeapon& w = *userWeapon;
+  Show(upgradeAndProduce_UI, true);
+  Show(upgradeAndProduce_Upgrade_UI, false);
+  Text(upgradeAndProduce_Produce_Cost, Plain(VelkFormula::GetWeaponProduceCost(w)));
+  Text(upgradeAndProduce_Produce_Time, VelkUtils::SecondToTime(VelkFormula::GetWeaponProduceTime(w), 0));
+}
+
+void DisplayPanelScript::setCombineUI() { Show(combine_UI, true); }
+
 void DisplayPanelScript::DrawGun() {
   const UserWeapon& w = *userWeapon;
   Show(weapon_UI, true);

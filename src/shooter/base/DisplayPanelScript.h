@@ -80,6 +80,10 @@ class DisplayPanelScript : public platform::Component {
   void PressPurchase();
   void PressCombine();
   static void DrinkCoffee(const UserWeapon& item);
+  // The produce part alone, and the combine area; no area draws them (blueprints
+  // are never combined).
+  void setProdOnlyUpUI();
+  void setCombineUI();
   void SecondFunction();
 
  private:

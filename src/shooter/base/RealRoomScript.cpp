@@ -231,16 +231,25 @@ void RealRoomScript::checkCoffee() {
 }
 
 void RealRoomScript::switchInnerShop(int32_t id, bool open) {
-  if (id < 0 || id >= kShops) return;
-  if (!open) {
-    Show(ShopInnerUI[id], false);
-    return;
+  switch (id) {
+    case 0: open ? openGunShopUI() : closeGunShopUI(); break;
+    case 1: open ? openMedShopUI() : closeMedShopUI(); break;
+    case 2: open ? openBombShopUI() : closeBombShopUI(); break;
+    case 3: open ? openCoffeeShopUI() : closeCoffeeShopUI(); break;
+    case 4: open ? openTopShopUI() : closeTopShopUI(); break;
+    case 5: open ? openCarShopUI() : closeCarShopUI(); break;
+    default: break;
   }
+}
+
+void RealRoomScript::OpenShopUI(int32_t id) {
   bool upgrading = ShopJobQueue::IsUpgrading(Shop(id));
   Show(ShopUI_Info[id], upgrading);
   Show(ShopUI_NormalBtn[id], !upgrading);
   Show(ShopUI_BuildBtn[id], upgrading);
 }
+
+void RealRoomScript::CloseShopUI(int32_t id) { Show(ShopInnerUI[id], false); }
 
 bool RealRoomScript::PressShop(int32_t id) {
   if (id == 5 && StaticHelper::GetUserProfile()->getUserCurrentFloor() < 5) return false;

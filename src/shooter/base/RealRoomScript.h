@@ -98,7 +98,23 @@ class RealRoomScript : public platform::Component {
   void PressShopCancel(int32_t id);
   void PressWorld();
   void PressOption();
+  // Opens or closes a shop's inner UI through its own member; other ids do nothing.
   void switchInnerShop(int32_t id, bool open);
+  void openGunShopUI() { OpenShopUI(0); }
+  void closeGunShopUI() { CloseShopUI(0); }
+  void openMedShopUI() { OpenShopUI(1); }
+  void closeMedShopUI() { CloseShopUI(1); }
+  void openBombShopUI() { OpenShopUI(2); }
+  void closeBombShopUI() { CloseShopUI(2); }
+  void openCoffeeShopUI() { OpenShopUI(3); }
+  void closeCoffeeShopUI() { CloseShopUI(3); }
+  void openTopShopUI() { OpenShopUI(4); }
+  void closeTopShopUI() { CloseShopUI(4); }
+  void openCarShopUI() { OpenShopUI(5); }
+  void closeCarShopUI() { CloseShopUI(5); }
+  // Kept empty: the helicopter has no shop of its own.
+  void openHeliShopUI() {}
+  void closeHeliShopUI() {}
   void zoomToCharacter(int32_t id);
   void zoomOutCharacter();
   void SetupUI() {}
@@ -127,6 +143,9 @@ class RealRoomScript : public platform::Component {
   void KillIAPShop();
 
  private:
+  // The inner UI of shop 0 to 5.
+  void OpenShopUI(int32_t id);
+  void CloseShopUI(int32_t id);
   template <class T>
   static void Kill(platform::Ref<T>& page) { ShopPages::Kill(page); }
   template <class T>

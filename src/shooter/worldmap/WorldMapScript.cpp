@@ -122,7 +122,7 @@ void WorldMapScript::initThePoint() {
   tpl->SetActive(true);
   int32_t offset = 0;
   for (int32_t r = 0; r < kRegions; ++r) {
-    platform::SceneObject* parent = MapParent[r].get();
+    platform::SceneObject* parent = MapParents()[r]->get();
     if (!parent) continue;
     std::vector<platform::Transform*> holders = parent->transform().children();
     for (platform::Transform* holder : holders) {
@@ -137,7 +137,7 @@ void WorldMapScript::initThePoint() {
       copy.SetName(std::to_string(n + offset));
       DropHolderLook(holder->object());
       if (auto* point = copy.Get<MapPointScript>()) {
-        pointLists[r][n] = *point;
+        (*PointLists()[r])[n] = *point;
         point->Setup(n + offset);
       }
     }
@@ -166,7 +166,7 @@ void WorldMapScript::initThePoint() {
 void WorldMapScript::SetupProgress() {
   int32_t floor = Floor();
   for (int32_t r = 0; r < kRegions; ++r) {
-    for (auto& [k, ref] : pointLists[r]) {
+    for (auto& [k, ref] : *PointLists()[r]) {
       // The four stages after the current floor show, locked.
       if (auto* p = ref.get()) p->object().SetActive(floor + 4 >= k + kRegionOffset[r]);
     }
@@ -186,8 +186,8 @@ void WorldMapScript::MakeLine() {
     if (auto* o = l.get()) platform::Destroy(*o);
   lineList.clear();
   for (int32_t r = 0; r < kRegions && tpl; ++r) {
-    const auto& points = pointLists[r];
-    platform::SceneObject* parent = LineParent[r].get();
+    const PointMap& points = *PointLists()[r];
+    platform::SceneObject* parent = LineParents()[r]->get();
     const int32_t count = static_cast<int32_t>(points.size());
     for (int32_t k = 1; k < count; ++k) {
       if (std::find(kBreaks[r].begin(), kBreaks[r].end(), k) != kBreaks[r].end()) continue;
@@ -222,7 +222,12 @@ void WorldMapScript::SetSkyNight() { SetSkyBox(platform::Random::IntRange(0, 2))
 void WorldMapScript::SetSkyDay() { SetSkyBox(platform::Random::IntRange(2, 4)); }
 
 void WorldMapScript::Photo(const std::shared_ptr<platform::Sprite>& sprite) {
-  if (auto* p = Side_Photo_SC.get()) p->ChangeSpriteWithSize_2D(sprite);
+  auto* p = Side_Photo_SC.get();
+  if (!p) {
+    platform::Log::Error("WorldMapScript: the side panel has no picture");
+    return;
+  }
+  p->ChangeSpriteWithSize_2D(sprite);
 }
 
 void WorldMapScript::SetupStoryPanel(int32_t n) {
@@ -252,8 +257,8 @@ void WorldMapScript::SetupStoryPanel(int32_t n) {
 void WorldMapScript::RefreshMap() {
   ++refreshCount;
   SetupProgress();
-  for (auto& list : pointLists) {
-    for (auto& [k, ref] : list) {
+  for (PointMap* list : PointLists()) {
+    for (auto& [k, ref] : *list) {
       if (auto* p = ref.get()) p->Refresh();
     }
   }
@@ -289,13 +294,13 @@ void WorldMapScript::SetMapRegion(int32_t id) {
   if (id < 0 || id >= kRegions) return;
   if (auto* m = MoveMap.get()) m->SetAnchoredPosition(kPos[id]);
   for (int32_t r = 0; r < kRegions; ++r) {
-    Show(LineParent[r], false);
-    Show(MapParent[r], false);
+    Show(*LineParents()[r], false);
+    Show(*MapParents()[r], false);
   }
   for (auto& h : Home) Show(h, false);
   if (auto* b = BigMap.get()) b->transform().SetLocalScale(kScale[id]);
-  Show(LineParent[id], true);
-  Show(MapParent[id], true);
+  Show(*LineParents()[id], true);
+  Show(*MapParents()[id], true);
   if (id < static_cast<int32_t>(Home.size())) Show(Home[id], true);
   for (int32_t i = 0; i < static_cast<int32_t>(TheStar.size()); ++i) Show(TheStar[i], i < id);
 }
@@ -316,8 +321,8 @@ void WorldMapScript::PressPlane() {
 }
 
 void WorldMapScript::DeSelectAll() {
-  for (auto& list : pointLists) {
-    for (auto& [k, ref] : list) {
+  for (PointMap* list : PointLists()) {
+    for (auto& [k, ref] : *list) {
       if (auto* p = ref.get()) p->UnSelected();
     }
   }
@@ -350,7 +355,7 @@ void WorldMapScript::PressStage(platform::SceneObject& point) {
 void WorldMapScript::SetupSidePanel(int32_t id) {
   if (id == kEndStage) {
     SetupStoryPanel(kEndStage);
-    MoveSide(false);
+    closeSidePanel();
     return;
   }
   int32_t story = (id - 1) / 3 + 1;
@@ -360,9 +365,9 @@ void WorldMapScript::SetupSidePanel(int32_t id) {
   if (auto* t = Side_Reward.get()) {
     t->SetText(platform::TextFormat::Format("{0}", {VelkFormula::GetStageReward(id, pressed_Diff)}));
   }
-  MoveSide(true);
+  openSidePanel();
   if (IsStory(id)) SetupStoryPanel(story);
-  else MoveStory(false);
+  else storyGoOut();
   if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(StaticHelper::GetStageFuelCost(pressed_Id)));
   Show(Side_DiffUI, false);
   Show(Side_PlayBtn, true);
@@ -375,7 +380,7 @@ void WorldMapScript::SetChallengePanel(int32_t n) {
     t->SetText(platform::TextFormat::Format("{0}", {ChallengeReward(n, pressed_Diff)}));
   }
   if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(ChallengeFuel(n)));
-  MoveSide(true);
+  openSidePanel();
   Show(Side_DiffUI, true);
 }
 
@@ -396,14 +401,14 @@ void WorldMapScript::PressArena() {
   if (auto* db = SpriteDataBase::GetInstance().get()) Photo(db->GetRepeatSprite(r));
   if (auto* t = Side_FuelCost.get()) t->SetText(std::to_string(kArenaFuel));
   if (auto* t = Side_Reward.get()) t->SetText("?");
-  MoveSide(true);
+  openSidePanel();
   Show(Side_DiffUI, false);
 }
 
 void WorldMapScript::PressExitSide() {
   SoundHandler::BtnSound();
-  MoveSide(false);
-  MoveStory(false);
+  closeSidePanel();
+  storyGoOut();
 }
 
 int32_t WorldMapScript::PlayCost() const {
@@ -443,28 +448,29 @@ bool WorldMapScript::PressPlay() {
   return true;
 }
 
-void WorldMapScript::MoveSide(bool in) {
-  auto* s = Side_UI.get();
-  if (!s) return;
-  platform::Tweens::MoveAnchoredX(*s, in ? 50.0f : 400.0f, 0.6f)
-      .SetEase(in ? platform::Ease::OutCubic : platform::Ease::InCubic);
+void WorldMapScript::openSidePanel() {
+  if (auto* s = Side_UI.get()) platform::Tweens::MoveAnchoredX(*s, 50.0f, 0.6f).SetEase(platform::Ease::OutCubic);
 }
 
-void WorldMapScript::MoveStory(bool in) {
+void WorldMapScript::closeSidePanel() {
+  if (auto* s = Side_UI.get()) platform::Tweens::MoveAnchoredX(*s, 400.0f, 0.6f).SetEase(platform::Ease::InCubic);
+}
+
+void WorldMapScript::storyComeIn() {
   auto* s = StoryPanel_UI.get();
-  if (!in) Story_IsComeOut = false;
   if (!s) {
-    Story_IsComeOut = in;
+    Story_IsComeOut = true;
     return;
   }
   platform::Ref<WorldMapScript> self = *this;
-  auto t = platform::Tweens::MoveAnchoredY(*s, in ? -25.0f : -800.0f, 0.6f)
-               .SetEase(in ? platform::Ease::OutCubic : platform::Ease::InCubic);
-  if (in) {
-    t.OnComplete([self] {
-      if (auto* m = self.get()) m->Story_IsComeOut = true;
-    });
-  }
+  platform::Tweens::MoveAnchoredY(*s, -25.0f, 0.6f).SetEase(platform::Ease::OutCubic).OnComplete([self] {
+    if (auto* m = self.get()) m->Story_IsComeOut = true;
+  });
+}
+
+void WorldMapScript::storyGoOut() {
+  Story_IsComeOut = false;
+  if (auto* s = StoryPanel_UI.get()) platform::Tweens::MoveAnchoredY(*s, -800.0f, 0.6f).SetEase(platform::Ease::InCubic);
 }
 
 }  // namespace game

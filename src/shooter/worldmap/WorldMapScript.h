@@ -40,12 +40,14 @@ class WorldMapScript : public platform::Component {
   platform::Ref<platform::SceneObject> page;
   platform::Ref<platform::UiRect> MoveMap;
   platform::Ref<platform::SceneObject> BigMap;
-  // Point holders per region, challenge holders.
-  std::array<platform::Ref<platform::SceneObject>, kRegions> MapParent;
+  // Point holders of regions I to IV, challenge holders.
+  platform::Ref<platform::SceneObject> WorldMap_MapParent, WorldMap_MapParent_II, WorldMap_MapParent_III,
+      WorldMap_MapParent_IV;
   platform::Ref<platform::SceneObject> WorldMap_RepeatParent;
   platform::Ref<platform::SceneObject> TheMapItem;
   platform::Ref<platform::UiRect> worldBtn;
-  std::array<platform::Ref<platform::SceneObject>, kRegions> LineParent;
+  // Line parents of regions I to IV.
+  platform::Ref<platform::SceneObject> Line_parent, Line_parent_II, Line_parent_III, Line_parent_IV;
   platform::Ref<MakeLine2D> Line_pf;
   std::vector<platform::Ref<platform::SceneObject>> lineList;
   // Sky materials: 0 and 1 night, 2 and 3 day.
@@ -57,6 +59,8 @@ class WorldMapScript : public platform::Component {
   std::vector<platform::Ref<platform::SceneObject>> TheStar;
   platform::Ref<platform::UiRect> Side_UI;
   platform::Ref<platform::Label> Side_Topic, Side_Reward, Side_FuelCost;
+  // The stage's picture and the chooser that sets it.
+  platform::Ref<platform::Image> Side_Photo;
   platform::Ref<SpriteChooser> Side_Photo_SC;
   std::vector<platform::Ref<SpriteChooser>> Side_DiffBtn;
   platform::Ref<platform::SceneObject> Side_DiffUI, Side_PlayBtn;
@@ -64,9 +68,10 @@ class WorldMapScript : public platform::Component {
   platform::Ref<SpeechTyper> Story_speech;
   platform::Ref<SpriteChooser> Story_Icon;
 
+  using PointMap = std::map<int32_t, platform::Ref<MapPointScript>>;
   // Per region, local point number -> point; challenges by number.
-  std::array<std::map<int32_t, platform::Ref<MapPointScript>>, kRegions> pointLists;
-  std::map<int32_t, platform::Ref<MapPointScript>> pointList_R;
+  PointMap pointList, pointList_II, pointList_III, pointList_IV;
+  PointMap pointList_R;
   int32_t region_Id = 0;
   int32_t pressed_Id = 1;
   int32_t pressed_Diff = 1;
@@ -111,9 +116,25 @@ class WorldMapScript : public platform::Component {
   void SetSkyNight();
   void SetSkyDay();
 
+  // The four regions' fields in order I to IV.
+  std::array<PointMap*, kRegions> PointLists() { return {&pointList, &pointList_II, &pointList_III, &pointList_IV}; }
+  std::array<const PointMap*, kRegions> PointLists() const {
+    return {&pointList, &pointList_II, &pointList_III, &pointList_IV};
+  }
+  std::array<platform::Ref<platform::SceneObject>*, kRegions> MapParents() {
+    return {&WorldMap_MapParent, &WorldMap_MapParent_II, &WorldMap_MapParent_III, &WorldMap_MapParent_IV};
+  }
+  std::array<platform::Ref<platform::SceneObject>*, kRegions> LineParents() {
+    return {&Line_parent, &Line_parent_II, &Line_parent_III, &Line_parent_IV};
+  }
+
+  // Panel motions.
+  void openSidePanel();
+  void closeSidePanel();
+  void storyComeIn();
+  void storyGoOut();
+
  private:
-  void MoveSide(bool in);
-  void MoveStory(bool in);
   void Photo(const std::shared_ptr<platform::Sprite>& sprite);
 };
 

@@ -136,18 +136,18 @@ TEST_F(Casino, ChartFillsSevenSlotsThenRingsRound) {
   Stocks().OpenButton();
   EXPECT_EQ(s.values.size(), 7u);
   // The clock's ticks step the chart every second tick.
-  TimeManager::instance->OnRefreshSec.Raise();
+  TimeManager::_instance->OnRefreshSec.Raise();
   EXPECT_EQ(s._currentIndex, 0);
   EXPECT_FLOAT_EQ(s.points[7]->transform().localPosition().x, 420);
-  TimeManager::instance->OnRefreshSec.Raise();
+  TimeManager::_instance->OnRefreshSec.Raise();
   EXPECT_EQ(s._currentIndex, 0);
-  TimeManager::instance->OnRefreshSec.Raise();
+  TimeManager::_instance->OnRefreshSec.Raise();
   EXPECT_EQ(s._currentIndex, 1);
   EXPECT_FLOAT_EQ(s.points[0]->transform().localPosition().x, 480);
   EXPECT_EQ(s.values.size(), 7u);
   EXPECT_EQ(s.values.back(), Record(0)->getCurrentValue());
   Stocks().CloseButton();
-  TimeManager::instance->OnRefreshSec.Raise();
+  TimeManager::_instance->OnRefreshSec.Raise();
   EXPECT_EQ(s._currentIndex, 1);
 }
 
@@ -171,7 +171,7 @@ TEST_F(Casino, ChartBandsAlternateLinesJoinPointsAndTheProfitTotals) {
     EXPECT_NEAR(std::remainder(turn - want, 360.0f), 0.0f, 0.1f) << k;
   }
   // A step scrolls the chart one point to the left over a second.
-  TimeManager::instance->OnRefreshSec.Raise();
+  TimeManager::_instance->OnRefreshSec.Raise();
   Step(1.1f);
   EXPECT_NEAR(s.allGroup->transform().localPosition().x, -60.0f, 0.01f);
   // The screen's profit is the sum over both stocks, coloured by its sign.

@@ -51,7 +51,7 @@ class GameClock : public CityState {
 TEST_F(GameClock, TheClockObjectIsTheInstanceFromItsCreation) {
   TimeManager* clock = TimeManager::GetInstance();
   ASSERT_NE(clock, nullptr);
-  EXPECT_EQ(TimeManager::instance.get(), clock);
+  EXPECT_EQ(TimeManager::_instance.get(), clock);
   EXPECT_EQ(clock->object().name(), "singleton : TimeManager");
   EXPECT_EQ(clock->currentTime, 540.0f);
   EXPECT_EQ(clock->currentSec, 0);
@@ -316,7 +316,7 @@ TEST_F(TimeAway, QuitStoresTheLogoutTimeAndTheLoginTick) {
   platform::Engine::Step(1.0f / 60.0f);
   EXPECT_TRUE(TimeManager::isClosed);
   EXPECT_EQ(TimeManager::GetInstance(), nullptr);
-  EXPECT_FALSE(TimeManager::instance);
+  EXPECT_FALSE(TimeManager::_instance);
   int64_t now = platform::Clock::NowTicks();
   EXPECT_EQ(Profile().getUserLastLogoutTime(), std::to_string(now));
   EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserLastLoginTick(), now);

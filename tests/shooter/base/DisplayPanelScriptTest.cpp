@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fx/texts/GameText.h"
 #include "platform/base/TextFormat.h"
 #include "rules/VelkUtils.h"
@@ -85,6 +87,37 @@ TEST_F(Panel, BuyingAreasFollowTheUnlockLevelAndTheItemsLevel) {
   EXPECT_FALSE(Shown(panel->purchase_UI));
   EXPECT_TRUE(Shown(panel->upgrade_UI));
   EXPECT_EQ(panel->upgrade_Cost->text(), platform::TextFormat::Format("{0}", {VelkFormula::GetWeaponUpgradeCost(*gun)}));
+}
+
+// The produce-only area draws the produce part of the upgrade-and-produce
+// area with its upgrade part hidden; the combine area shows until the panel
+// draws its item again.
+TEST_F(Panel, TheProduceOnlyAndCombineAreasShowWhatTheyDraw) {
+  auto& obj = panel->object();
+  panel->upgradeAndProduce_Upgrade_UI = platform::SceneObject::Create("upgradeAndProduce_Upgrade_UI", &obj);
+  panel->upgradeAndProduce_Produce_Cost = platform::SceneObject::Create("Produce_Cost", &obj).Add<platform::Label>();
+  panel->upgradeAndProduce_Produce_Time = platform::SceneObject::Create("Produce_Time", &obj).Add<platform::Label>();
+  panel->combine_UI = platform::SceneObject::Create("combine_UI", &obj);
+  auto med = Item(1);
+  med->setLevel(2);
+  up->setUserLevel(std::max(VelkFormula::GetWeaponUnlockLv(*med), 1));
+  panel->Setup(1, med);
+  ASSERT_TRUE(Shown(panel->upgradeAndProduce_Upgrade_UI));
+  const std::string cost = panel->upgradeAndProduce_Produce_Cost->text();
+  ASSERT_FALSE(cost.empty());
+  panel->upgradeAndProduce_Produce_Cost->SetText("");
+  panel->upgradeAndProduce_UI->SetActive(false);
+  panel->setProdOnlyUpUI();
+  EXPECT_TRUE(Shown(panel->upgradeAndProduce_UI));
+  EXPECT_FALSE(Shown(panel->upgradeAndProduce_Upgrade_UI));
+  EXPECT_EQ(panel->upgradeAndProduce_Produce_Cost->text(), cost);
+  EXPECT_EQ(panel->upgradeAndProduce_Produce_Time->text(),
+            VelkUtils::SecondToTime(VelkFormula::GetWeaponProduceTime(*med), 0));
+  EXPECT_FALSE(Shown(panel->combine_UI));
+  panel->setCombineUI();
+  EXPECT_TRUE(Shown(panel->combine_UI));
+  panel->Setup(1, med);
+  EXPECT_FALSE(Shown(panel->combine_UI));
 }
 
 TEST_F(Panel, OnlyTheRunningJobCountsDownAndOffersASkip) {

@@ -73,6 +73,65 @@ TEST_F(BaseRoom, TheClockShowsRunningWorkAndStopsWhenNothingRuns) {
   EXPECT_FALSE(room->ShopUI_Info[1]->activeSelf());
 }
 
+// Each shop's own members open and close its inner UI and touch no other
+// shop's; the switch reaches them by id and ignores other ids.
+TEST_F(BaseRoom, EachShopsOwnMembersOpenAndCloseOnlyItsInnerUI) {
+  using Member = void (*)(RealRoomScript&);
+  struct Case {
+    int32_t id;
+    Member open, close;
+  };
+  const Case cases[] = {
+      {0, [](RealRoomScript& r) { r.openGunShopUI(); }, [](RealRoomScript& r) { r.closeGunShopUI(); }},
+      {1, [](RealRoomScript& r) { r.openMedShopUI(); }, [](RealRoomScript& r) { r.closeMedShopUI(); }},
+      {2, [](RealRoomScript& r) { r.openBombShopUI(); }, [](RealRoomScript& r) { r.closeBombShopUI(); }},
+      {3, [](RealRoomScript& r) { r.openCoffeeShopUI(); }, [](RealRoomScript& r) { r.closeCoffeeShopUI(); }},
+      {4, [](RealRoomScript& r) { r.openTopShopUI(); }, [](RealRoomScript& r) { r.closeTopShopUI(); }},
+      {5, [](RealRoomScript& r) { r.openCarShopUI(); }, [](RealRoomScript& r) { r.closeCarShopUI(); }}};
+  for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
+    room->ShopUI_NormalBtn[i] = platform::SceneObject::Create("Normal", &room->object());
+    room->ShopUI_BuildBtn[i] = platform::SceneObject::Create("Build", &room->object());
+    room->ShopInnerUI[i] = platform::SceneObject::Create("Inner", &room->object());
+  }
+  SetCoins(100000);
+  Shop(2).setLevel(2);
+  ASSERT_TRUE(ShopJobQueue::StartShopUpgrade(Shop(2)));
+  auto shown = [&](const platform::Ref<platform::SceneObject>& o) { return o->activeSelf(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
+      room->ShopInnerUI[i]->SetActive(true);
+      room->ShopUI_Info[i]->SetActive(false);
+      room->ShopUI_NormalBtn[i]->SetActive(false);
+      room->ShopUI_BuildBtn[i]->SetActive(false);
+    }
+    c.open(*room);
+    const bool upgrading = c.id == 2;
+    for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
+      EXPECT_EQ(shown(room->ShopUI_Info[i]), i == c.id && upgrading) << i;
+      EXPECT_EQ(shown(room->ShopUI_NormalBtn[i]), i == c.id && !upgrading) << i;
+      EXPECT_EQ(shown(room->ShopUI_BuildBtn[i]), i == c.id && upgrading) << i;
+    }
+    c.close(*room);
+    for (int32_t i = 0; i < RealRoomScript::kShops; ++i) EXPECT_EQ(shown(room->ShopInnerUI[i]), i != c.id) << i;
+    room->ShopInnerUI[c.id]->SetActive(true);
+    room->switchInnerShop(c.id, false);
+    EXPECT_FALSE(shown(room->ShopInnerUI[c.id])) << "the switch closes the same shop";
+  }
+  for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
+    room->ShopInnerUI[i]->SetActive(true);
+    room->ShopUI_NormalBtn[i]->SetActive(false);
+  }
+  for (int32_t id : {-1, 6}) {
+    room->switchInnerShop(id, false);
+    room->switchInnerShop(id, true);
+  }
+  for (int32_t i = 0; i < RealRoomScript::kShops; ++i) {
+    EXPECT_TRUE(shown(room->ShopInnerUI[i])) << i;
+    EXPECT_FALSE(shown(room->ShopUI_NormalBtn[i])) << i;
+  }
+}
+
 TEST_F(BaseRoom, AnUpgradingShopShowsItsNameAndTheUpgradesTime) {
   SetCoins(100);
   Shop(2).setLevel(2);

@@ -41,8 +41,8 @@ class WorldMap : public testing::BaseState {
     const int32_t counts[4] = {54, 41, 41, 25};
     for (int32_t r = 0; r < 4; ++r) {
       auto& parent = platform::SceneObject::Create("Region" + std::to_string(r), &obj);
-      map->MapParent[r] = parent;
-      map->LineParent[r] = platform::SceneObject::Create("Lines", &obj);
+      *map->MapParents()[r] = parent;
+      *map->LineParents()[r] = platform::SceneObject::Create("Lines", &obj);
       map->Home.push_back(platform::SceneObject::Create("Home", &obj));
       map->TheStar.push_back(platform::SceneObject::Create("Star", &obj));
       for (int32_t k = 1; k <= counts[r]; ++k)
@@ -61,6 +61,11 @@ class WorldMap : public testing::BaseState {
     map->warningPanel = platform::SceneObject::Create("Warning", &obj);
     map->Side_FuelCost = platform::SceneObject::Create("Fuel", &obj).Add<platform::Label>();
     map->Side_Topic = platform::SceneObject::Create("Topic", &obj).Add<platform::Label>();
+    auto& photo = platform::SceneObject::Create("Photo", &obj);
+    photo.Add<platform::UiRect>();
+    map->Side_Photo = photo.Add<platform::Image>();
+    map->Side_Photo_SC = photo.Add<SpriteChooser>();
+    map->Side_Photo_SC->theImage = map->Side_Photo;
     auto& line = platform::SceneObject::Create("Line", &obj);
     line.Add<platform::UiRect>();
     line.Add<platform::Image>();
@@ -71,7 +76,7 @@ class WorldMap : public testing::BaseState {
     map->page = obj;
     obj.SetActive(true);
   }
-  MapPointScript& Point(int32_t region, int32_t k) { return *map->pointLists[region].at(k); }
+  MapPointScript& Point(int32_t region, int32_t k) { return *map->PointLists()[region]->at(k); }
   MapPointScript& Challenge(int32_t n) { return *map->pointList_R.at(n); }
   void AtFloor(int32_t floor) { up->setUserCurrentFloor(floor); }
   RealRoomScript* room = nullptr;
@@ -81,8 +86,8 @@ class WorldMap : public testing::BaseState {
 TEST_F(WorldMap, PointsShowUpToFourStagesAfterTheFloor) {
   AtFloor(10);
   map->Setup();
-  ASSERT_EQ(map->pointLists[0].size(), 54u);
-  ASSERT_EQ(map->pointLists[3].size(), 25u);
+  ASSERT_EQ(map->pointList.size(), 54u);
+  ASSERT_EQ(map->pointList_IV.size(), 25u);
   EXPECT_EQ(Point(1, 1).id, 55);
   EXPECT_EQ(Point(3, 25).id, 161);
   EXPECT_EQ(Point(1, 1).object().name(), "55");
@@ -153,10 +158,10 @@ TEST_F(WorldMap, ThePlaneMovesBetweenTheRegionsTheFloorOpens) {
     for (int32_t want : c.regions) {
       map->PressPlane();
       EXPECT_EQ(map->region_Id, want) << c.floor;
-      EXPECT_TRUE(map->MapParent[want]->activeSelf());
+      EXPECT_TRUE((*map->MapParents()[want])->activeSelf());
       for (int32_t r = 0; r < 4; ++r) {
         if (r != want) {
-          EXPECT_FALSE(map->MapParent[r]->activeSelf());
+          EXPECT_FALSE((*map->MapParents()[r])->activeSelf());
         }
         EXPECT_EQ(map->TheStar[r]->activeSelf(), r < want);
       }
@@ -266,8 +271,8 @@ TEST_F(WorldMap, TheContentMapNumbersEveryStageAndChallenge) {
   EXPECT_EQ(WorldMapScript::GetInstance().get(), contentMap);
   AtFloor(30);
   contentMap->Setup();
-  EXPECT_EQ(contentMap->pointLists[3].at(25)->id, WorldMapScript::kEndStage);
-  EXPECT_EQ(contentMap->pointLists[2].at(1)->id, 96);
+  EXPECT_EQ(contentMap->pointList_IV.at(25)->id, WorldMapScript::kEndStage);
+  EXPECT_EQ(contentMap->pointList_III.at(1)->id, 96);
   EXPECT_EQ(contentMap->pointList_R.at(3)->state, MapPointScript::State::Next);
   EXPECT_TRUE(contentMap->ArenaBtn[0]->activeSelf());
   EXPECT_NE(platform::Assets::LoadTemplate(ResourcePaths::kDisplayPanelTemplate)->Get<DisplayPanelScript>(), nullptr);
@@ -281,7 +286,7 @@ TEST_F(WorldMap, LinesJoinTheVisiblePointsExceptWhereAPathBreaks) {
   auto* first = map->lineList[0]->Get<MakeLine2D>();
   EXPECT_EQ(first->rect->size(), (platform::Vec2{10, 10}));
   EXPECT_EQ(first->rect->anchoredPosition(), (platform::Vec2{15, 0}));
-  EXPECT_EQ(map->lineList[0]->transform().parent(), &map->LineParent[0]->transform());
+  EXPECT_EQ(map->lineList[0]->transform().parent(), &map->Line_parent->transform());
   EXPECT_FALSE(map->Line_pf->object().activeSelf());
   // A won stage draws them anew for the new floor.
   up->setUserCurrentFloor(11);

@@ -63,7 +63,7 @@ void StockAnimationHandler::OnActivate() {
 }
 
 void StockAnimationHandler::OnDeactivate() {
-  if (TimeManager* clock = TimeManager::instance.get(); clock && tickId_.value != 0) clock->OnRefreshSec.Remove(tickId_.value);
+  if (TimeManager* clock = TimeManager::_instance.get(); clock && tickId_.value != 0) clock->OnRefreshSec.Remove(tickId_.value);
   tickId_.value = 0;
 }
 
