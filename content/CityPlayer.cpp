@@ -67,6 +67,7 @@
 #include "city/screens/TeammateViewSelectBuddyHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/TutorialManager.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
@@ -509,6 +510,10 @@ CityPlayer::CityPlayer()
       map_("map", [] {
         auto* m = game::MapViewHandler::instance.get();
         return m && m->isOpen();
+      }),
+      videoOffer_("video offer", [] {
+        auto* v = game::VideoOfferHandler::instance.get();
+        return v && Shown(v->group);
       }) {
   AddScreens();
   AddGoals();
@@ -706,6 +711,16 @@ void CityPlayer::AddScreens() {
       .On("close", [] {
         auto* w = game::SpinDrawHandler::instance.get();
         return w ? BotView::ButtonNamed(ObjectOf(w->frame), "Close") : nullptr;
+      });
+  videoOffer_
+      .On("watch",
+          [] {
+            auto* v = game::VideoOfferHandler::instance.get();
+            return v ? v->rewardButton.get() : nullptr;
+          })
+      .On("close", [] {
+        auto* v = game::VideoOfferHandler::instance.get();
+        return v ? v->closeButton.get() : nullptr;
       });
   map_.On("reset",
           [] {
@@ -920,6 +935,24 @@ void CityPlayer::AnswerPopups() {
   }
   // The offline reward and notice popups: take what they give.
   if (treasure_.IsOpen() && game::TreasureBoxRewardHandler::instance->isDone()) treasure_.Press(hands_, "get");
+  // A video offer from the notice bar: its video watched for the reward
+  // once its buttons have grown in, its close when the watch does not answer.
+  // (Counted once it closes after the watch's tap.)
+  if (!videoOffer_.IsOpen()) {
+    if (videoOfferSince_ >= 0 && videoOfferWatchTapped_) ++videoOffersWatched_;
+    videoOfferSince_ = -1;
+    videoOfferWatchTapped_ = false;
+  } else {
+    const float now = Now();
+    if (videoOfferSince_ < 0) videoOfferSince_ = now;
+    constexpr float kWatchFor = 5;
+    if (now - videoOfferSince_ < kWatchFor) {
+      if (!videoOfferWatchTapped_) videoOfferWatchTapped_ = videoOffer_.Press(hands_, "watch");
+    } else {
+      videoOfferWatchTapped_ = false;
+      videoOffer_.Press(hands_, "close");
+    }
+  }
 }
 
 void CityPlayer::AnswerDefeat(float now) {
@@ -990,7 +1023,8 @@ bool CityPlayer::CityIsFree() const {
   if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
   // Between fights: the car idles at a shop or drives to the next one.
   if (car->status != game::AIStatus::Move && car->status != game::AIStatus::Idle) return false;
-  return !defeat_.IsOpen() && !daily_.IsOpen() && !bossReward_.IsOpen() && !confirm_.IsOpen() && !treasure_.IsOpen();
+  return !defeat_.IsOpen() && !daily_.IsOpen() && !bossReward_.IsOpen() && !confirm_.IsOpen() && !treasure_.IsOpen() &&
+         !videoOffer_.IsOpen();
 }
 
 BotTask::Step CityPlayer::TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout) {
@@ -1028,6 +1062,9 @@ void CityPlayer::LeaveScreens() {
   // Between errands nothing stays open: the last errand's or tutorial's
   // screen is closed through its own close button.
   if (planner_.busy() || Loading()) return;
+  // A panel over the underground (its room list, a room's info, the stock
+  // screen) hides the screen's close: the panel's own close first.
+  if (CloseUndergroundPanel()) return;
   // One screen over another: the top one's close is the one a tap reaches.
   for (const ScreenAdapter* screen :
        {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &map_, &tower_})
@@ -1967,6 +2004,21 @@ bool EmptyUndergroundSlot() {
 
 }  // namespace
 
+bool CityPlayer::CloseUndergroundPanel() {
+  game::UndergroundViewHandler* u = Underground();
+  if (!u || !Shown(u->group)) return false;
+  SceneObject* close = nullptr;
+  if (StockOpen())
+    close = CasinoButton(3, "Close");
+  else if (UndergroundListOpen())
+    close = BotView::ButtonNamed(u->createRoomHandler->group.get(), "Close");
+  else if (UndergroundInfoOpen())
+    close = BotView::ButtonNamed(u->buildingInfoHandler->group.get(), "Close");
+  if (!close) return false;
+  hands_.Tap(close);
+  return true;
+}
+
 bool CityPlayer::UndergroundRoomWanted() const {
   if (game::GameData::localTutorialIndex() < kTravelShownAt || UndergroundKindMissing() < 0 || !EmptyUndergroundSlot())
     return false;
@@ -1994,6 +2046,8 @@ BotTask CityPlayer::UndergroundTask() {
     if (!steps.empty()) planner_.running()->Then(std::move(steps));
     return true;
   });
+  // A panel a step left open lies over the screen's close.
+  t.Add(Try([this] { CloseUndergroundPanel(); }, [] { return !StockOpen() && !UndergroundListOpen() && !UndergroundInfoOpen(); }, 3));
   t.Add(PressUntil(underground_, "close", [this, n] {
     if (underground_.IsOpen()) return false;
     if (game::GameData::localCurrentUndergroundMaxFloor() > n) ++undergroundFloorsBought_;
@@ -2901,6 +2955,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"potionsBought", potionsBought_},
           {"potionsDrunk", potionsDrunk_},
           {"videosWatched", videosWatched_},
+          {"videoOffersWatched", videoOffersWatched_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
           {"towerRoomLevelUps", roomLevelUps_},

@@ -126,8 +126,9 @@ class CityPlayer : public WorldPlayer {
   static constexpr int32_t kFightingRooms[3] = {0, 1, 2};
   static constexpr int32_t kRoomLevelsPerVisit = 5;
   // The underground floors (the two a new profile has included) the player
-  // buys: they add nothing to a fight, so the points go to the tower after.
-  static constexpr int32_t kUndergroundFloorsWanted = 6;
+  // buys: they add nothing to a fight, so the points go to the tower after;
+  // nine open every room kind.
+  static constexpr int32_t kUndergroundFloorsWanted = 9;
   // The level-ups' coins are saved for the next car once it costs
   // at most this many times the cheapest worn item's next level.
   static constexpr int64_t kSaveForLevelUps = 20;
@@ -186,6 +187,8 @@ class CityPlayer : public WorldPlayer {
   // first empty slot a tap reaches; a built room's info looked at.
   std::deque<BotTask::Step> UndergroundRooms();
   bool UndergroundRoomWanted() const;
+  // Taps the close of a panel open over the underground; false when none is.
+  bool CloseUndergroundPanel();
   // A potion the player would drink (or buy and drink) before its next boss call.
   bool PotionWanted() const;
   bool TravelWanted() const;
@@ -237,7 +240,7 @@ class CityPlayer : public WorldPlayer {
   GoalPlanner planner_;
   Watchdog watchdog_{"city player", kStallAfter};
   ScreenAdapter setup_, daily_, bossReward_, treasure_, confirm_, defeat_, hud_, menu_, buddies_, cars_, team_, selector_,
-      tower_, underground_, wheel_, shop_, talents_, map_;
+      tower_, underground_, wheel_, shop_, talents_, map_, videoOffer_;
 
   int32_t goalFloor_ = 0;
   int64_t setupFrames_ = 0;
@@ -279,6 +282,9 @@ class CityPlayer : public WorldPlayer {
   // watchdog's mark.
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
+  float videoOfferSince_ = -1;
+  bool videoOfferWatchTapped_ = false;
+  int64_t videoOffersWatched_ = 0;
   int64_t videosWatched_ = 0, mapResets_ = 0, undergroundRoomsBuilt_ = 0, undergroundRoomsViewed_ = 0;
   float travelFailedAt_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;

@@ -4,7 +4,8 @@
 // levels and the coins); it builds a room of each underground kind its
 // floors open, looks at one and trades at the underground's stock entrance;
 // and on the capture map it reads and clears the battle log, unlocks the
-// next defender, turns the leaderboards' views and picks an icon.
+// next defender, turns the leaderboards' views and picks an icon; a video
+// offer from the notice bar is watched for its reward.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,9 @@
 #include "bot/BotView.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
+#include "city/CityTapTargets.h"
+#include "platform/core/Transform.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CaptureViewBattleLogHandler.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
@@ -24,6 +28,8 @@
 #include "city/pvp/PvpPanelParts.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MapViewHandler.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/CityCarLink.h"
 #include "platform/base/Log.h"
@@ -146,6 +152,60 @@ TEST_F(CityPlayerLateGame, TheUndergroundGetsARoomOfEachOpenKindAndItsStockEntra
   game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
   ASSERT_TRUE(tower && tower->stockViewHandler);
   EXPECT_FALSE(tower->stockViewHandler->object().activeSelf());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The underground's room list left open over the screen (an errand cut
+// short) hides the screen's close: the player closes the list first, then
+// the underground, so nothing stays over the HUD.
+TEST_F(CityPlayerLateGame, AnUndergroundRoomListLeftOpenIsClosedBeforeTheScreen) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::UndergroundViewHandler* underground = game::UndergroundViewHandler::instance.get();
+  ASSERT_TRUE(hud && underground && underground->createRoomHandler && underground->boxes.size() > 1);
+  SetPoints(0);  // no room to build: no errand of its own there
+  platform::Transform* open = hud->object().transform().Find(content::CityTapTargets::kUndergroundOpen);
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(PlayedUntil([&] { return content::PlayerInput::IsOnTop(open->object()); }, 120));
+  ASSERT_TRUE(content::PlayerInput::PressButton(open->object()));
+  Frames(60);
+  ASSERT_TRUE(underground->group->activeInHierarchy());
+  // Floor 1's first slot is empty on a new profile.
+  platform::SceneObject* slot = underground->boxes[1]->roomButtons[0].get();
+  ASSERT_TRUE(content::PlayerInput::PressButton(*slot));
+  Frames(60);
+  ASSERT_TRUE(underground->createRoomHandler->group->activeInHierarchy());
+  platform::SceneObject* close = content::BotView::ButtonNamed(&underground->frame->object(), "Close");
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(content::PlayerInput::IsOnTop(*close));
+
+  ASSERT_TRUE(PlayedUntil([&] { return !underground->group->activeInHierarchy(); }, 30));
+  EXPECT_FALSE(underground->createRoomHandler->object().activeSelf());
+  // The HUD takes taps again once the screen has slid shut.
+  EXPECT_TRUE(PlayedUntil([&] { return content::PlayerInput::IsOnTop(open->object()); }, 20));
+}
+
+// A video offer on the notice bar: the player takes it, watches the video
+// on the popup's button and is paid (coins, diamonds or points); the popup closes.
+TEST_F(CityPlayerLateGame, AVideoOfferFromTheNoticeBarIsWatchedForItsReward) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  game::VideoOfferHandler* offer = game::VideoOfferHandler::instance.get();
+  ASSERT_TRUE(bar && offer && offer->group);
+  // Nothing to spend on meanwhile.
+  SetCoins(0);
+  SetPoints(0);
+  const int64_t before[3] = {GameData::coin(), GameData::diamond(), GameData::specialPoint()};
+  bar->AddNoticeList(game::NoticeType::VideoOffer);
+
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("videoOffersWatched") >= 1; }, 120));
+  EXPECT_FALSE(offer->group->activeSelf());
+  const int64_t after[3] = {GameData::coin(), GameData::diamond(), GameData::specialPoint()};
+  const auto kind = static_cast<size_t>(offer->rewardType);
+  ASSERT_LT(kind, 3u);
+  EXPECT_GE(after[kind] - before[kind], offer->rewardValue) << "reward kind " << kind;
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
