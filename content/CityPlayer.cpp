@@ -846,6 +846,10 @@ void CityPlayer::BeforeFrame() {
   AnswerDefeat(now);
   PressTalents(*battle);
   CallBoss(*battle, now);
+  if (!LeftScreenOpen() || planner_.busy())
+    leftOpenSince_ = -1;
+  else if (leftOpenSince_ < 0)
+    leftOpenSince_ = now;
   planner_.Update(now, CityIsFree());
   if (const int64_t progress = Progress(); progress != lastProgress_) {
     lastProgress_ = progress;
@@ -1023,8 +1027,14 @@ bool CityPlayer::CityIsFree() const {
   if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
   // Between fights: the car idles at a shop or drives to the next one.
   if (car->status != game::AIStatus::Move && car->status != game::AIStatus::Idle) return false;
-  return !defeat_.IsOpen() && !daily_.IsOpen() && !bossReward_.IsOpen() && !confirm_.IsOpen() && !treasure_.IsOpen() &&
-         !videoOffer_.IsOpen();
+  if (defeat_.IsOpen() || daily_.IsOpen() || bossReward_.IsOpen() || confirm_.IsOpen() || treasure_.IsOpen() ||
+      videoOffer_.IsOpen())
+    return false;
+  // A screen an errand cut short left open is closed before the next errand
+  // starts (the underground lies over the capture map's result, for one);
+  // one that will not close holds nothing up for long.
+  constexpr float kLeftOpenFor = 10;
+  return !LeftScreenOpen() || (leftOpenSince_ >= 0 && Now() - leftOpenSince_ >= kLeftOpenFor);
 }
 
 BotTask::Step CityPlayer::TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout) {
@@ -1058,20 +1068,30 @@ BotTask::Step CityPlayer::Confirm() {
           3};
 }
 
+bool CityPlayer::LeftScreenOpen() const {
+  for (const ScreenAdapter* screen : LeftScreens())
+    if (screen->IsOpen()) return true;
+  return false;
+}
+
+bool CityPlayer::CloseLeftScreen() {
+  // A panel over the underground (its room list, a room's info, the stock
+  // screen) hides the screen's close: the panel's own close first.
+  if (CloseUndergroundPanel()) return true;
+  // One screen over another: the top one's close is the one a tap reaches.
+  for (const ScreenAdapter* screen : LeftScreens())
+    if (screen->IsOpen() && screen->Offers("close")) {
+      screen->Press(hands_, "close");
+      return true;
+    }
+  return false;
+}
+
 void CityPlayer::LeaveScreens() {
   // Between errands nothing stays open: the last errand's or tutorial's
   // screen is closed through its own close button.
   if (planner_.busy() || Loading()) return;
-  // A panel over the underground (its room list, a room's info, the stock
-  // screen) hides the screen's close: the panel's own close first.
-  if (CloseUndergroundPanel()) return;
-  // One screen over another: the top one's close is the one a tap reaches.
-  for (const ScreenAdapter* screen :
-       {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &map_, &tower_})
-    if (screen->IsOpen() && screen->Offers("close")) {
-      screen->Press(hands_, "close");
-      return;
-    }
+  if (CloseLeftScreen()) return;
   // The settings screen and its leaderboards, left by a ranking errand cut
   // short: they lie over the popups, so a popup under them takes no tap.
   if (game::SettingViewHandler* settings = game::SettingViewHandler::instance.get(); settings && Shown(settings->group)) {

@@ -156,6 +156,13 @@ class CityPlayer : public WorldPlayer {
   void AnswerDefeat(float now);
   // Closes a screen left open while no errand runs.
   void LeaveScreens();
+  // The screens an errand opens from the HUD, the top one first.
+  std::vector<const ScreenAdapter*> LeftScreens() const {
+    return {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &map_, &tower_};
+  }
+  bool LeftScreenOpen() const;
+  // Taps the close of the top screen left open; false when none is.
+  bool CloseLeftScreen();
   // In a fight, taps the first ready talent button now and then.
   void PressTalents(const game::BattleManager& battle);
   void CallBoss(const game::BattleManager& battle, float now);
@@ -282,7 +289,7 @@ class CityPlayer : public WorldPlayer {
   // watchdog's mark.
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
-  float videoOfferSince_ = -1;
+  float videoOfferSince_ = -1, leftOpenSince_ = -1;
   bool videoOfferWatchTapped_ = false;
   int64_t videoOffersWatched_ = 0;
   int64_t videosWatched_ = 0, mapResets_ = 0, undergroundRoomsBuilt_ = 0, undergroundRoomsViewed_ = 0;
