@@ -967,7 +967,9 @@ void CityPlayer::AnswerDefeat(float now) {
   (void)now;
   if (defeat_.IsOpen()) {
     if (defeat_.Press(hands_, "close")) defeatTapped_ = true;
-  } else if (defeatTapped_) {
+    return;
+  }
+  if (defeatTapped_) {
     defeatTapped_ = false;
     ++respawns_;
   }
@@ -2042,10 +2044,11 @@ bool CityPlayer::CloseUndergroundPanel() {
 bool CityPlayer::UndergroundRoomWanted() const {
   if (game::GameData::localTutorialIndex() < kTravelShownAt || UndergroundKindMissing() < 0 || !EmptyUndergroundSlot())
     return false;
-  // A first room of a kind costs a few points: only the casino room being
-  // saved for is kept back.
+  // A first room of a kind costs a few points, and adds nothing to a fight:
+  // the points the tower's next casino room and missing room kind want are
+  // kept back.
   return game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseRoomBySpecialPoint(0) +
-                                               CasinoReserve());
+                                               CasinoReserve() + RoomKindReserve());
 }
 
 BotTask CityPlayer::UndergroundTask() {
@@ -2082,14 +2085,15 @@ std::deque<BotTask::Step> CityPlayer::UndergroundRooms() {
   // the slot's tap opens the room list, the kind's purchase builds it (the
   // list then closes). The first room of a kind costs the same few points.
   const int32_t price = game::Formula::getUndergroundPurchaseRoomBySpecialPoint(0);
-  int32_t points = game::GameData::specialPoint() - CasinoReserve();
+  int32_t points = game::GameData::specialPoint() - CasinoReserve() - RoomKindReserve();
   const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
   int32_t slots = 0;
   for (const auto& [id, floor] : *game::GameData::localUndergroundMap) {
     if (!floor || !floor->getHasUnlocked()) break;
     for (const auto& [index, slot] : *floor->getUserRoomMap()) slots += slot && EmptySlot(*slot) ? 1 : 0;
   }
-  for (const auto& [kind, row] : game::GameDatabase::undergroundBuildingMap) {
+  for (const auto& [id, row] : game::GameDatabase::undergroundBuildingMap) {
+    const int32_t kind = id;
     if (!row || row->getUnlockFloor() >= n || game::GameData::getUndergroundBonusTypeTotalCount(kind) > 0) continue;
     if (points < price || slots < 1 || game::GameData::localTutorialIndex() < kTravelShownAt) break;
     points -= price;

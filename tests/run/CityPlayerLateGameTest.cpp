@@ -120,9 +120,8 @@ TEST_F(CityPlayerLateGame, HeldOnItsHighestFloorItGoesBackFromTheMapScreenKeepin
 
 // Four underground floors bought open kinds 0 to 3; the tower has no stock
 // room. One visit builds a room of each open kind (5 points each) in the
-// empty slots, looks at a built one and trades at the stock entrance.
-// (The underground's errand comes before the tower's, which would take
-// the points for its attack room.)
+// empty slots, looks at a built one and trades at the stock entrance (the
+// underground's errand comes before the tower's, which builds the stock room).
 TEST_F(CityPlayerLateGame, TheUndergroundGetsARoomOfEachOpenKindAndItsStockEntranceIsPlayed) {
   PastTheTutorials();
   WheelTurnedToday();
@@ -130,9 +129,9 @@ TEST_F(CityPlayerLateGame, TheUndergroundGetsARoomOfEachOpenKindAndItsStockEntra
   ASSERT_TRUE(underground && underground->group);
   for (int32_t id = 0; id < 4; ++id) GameData::localUndergroundMap->at(id)->setHasUnlocked(true);
   ASSERT_EQ(GameData::localCurrentUndergroundMaxFloor(), 4);
-  // Enough for the rooms and the casino room saved for; no coins for a
-  // floor. The first stock is held: the trade sells it.
-  SetPoints(4 * 5 + 60);
+  // Enough for the rooms beside what the tower's missing rooms keep back;
+  // no coins for a floor. The first stock is held: the trade sells it.
+  SetPoints(1000);
   SetCoins(0);
   auto stock = GameData::localStockMap->at(0);
   stock->setHasBought(true);
@@ -144,7 +143,7 @@ TEST_F(CityPlayerLateGame, TheUndergroundGetsARoomOfEachOpenKindAndItsStockEntra
   for (int32_t kind = 0; kind < 4; ++kind) EXPECT_EQ(GameData::getUndergroundBonusTypeTotalCount(kind), 1) << kind;
   // Kind 4 needs six floors.
   EXPECT_EQ(GameData::getUndergroundBonusTypeTotalCount(4), 0);
-  EXPECT_LE(GameData::specialPoint(), 60);  // the tower's errands may take the rest
+  EXPECT_LE(GameData::specialPoint(), 1000 - 4 * 5);  // the tower's errands may take more
   EXPECT_EQ(Figure("undergroundRoomsBuilt"), 4);
   EXPECT_GE(Figure("undergroundRoomsViewed"), 1);
   EXPECT_GE(Figure("stockTrades"), 1);
