@@ -81,6 +81,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/ui/UiGroup.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
@@ -1624,6 +1625,14 @@ bool CityPlayer::TapFloor(game::TowerBuildingBoxData& box, bool collect) {
   // The collect button's collider stands in front of the floor, on its right.
   const platform::Vec3 at =
       collect ? button->transform().TransformPoint({35, 0, -25}) : button->transform().position();
+  // A HUD button over that point (the underground's, beside the tower's
+  // floors) would take the tap instead: the floor waits for a drag.
+  if (platform::Camera* camera = tower->towerCamera.get()) {
+    const platform::Vec3 screen = camera->WorldToScreenPoint(at);
+    for (platform::Transform* t = platform::UiEvents::PickUi({screen.x, screen.y}) ? &platform::UiEvents::PickUi({screen.x, screen.y})->transform() : nullptr; t;
+         t = t->parent())
+      if (auto* b = t->object().Get<platform::Button>(); b && b->isActiveAndEnabled()) return false;
+  }
   return hands_.TapWorld(at, tower->towerCamera.get());
 }
 
