@@ -22,8 +22,16 @@
 #include "city/buildings/tower/TowerViewCreateRoomHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/tower/TowerViewTravelHandler.h"
+#include "city/buildings/underground/UndergroundBuildingInfoHandler.h"
+#include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CapturePvpResultHandler.h"
+#include "city/pvp/CaptureViewBattleLogHandler.h"
+#include "city/pvp/CaptureViewDefenderBoxData.h"
+#include "city/pvp/CaptureViewDefenderDetailBox.h"
+#include "city/pvp/CaptureViewDefenderHandler.h"
+#include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/PvpPanelParts.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
 #include "city/pvp/CaptureViewTeamHandler.h"
@@ -41,6 +49,7 @@
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/LoadingViewHandler.h"
+#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/MenuViewDetailBoxData.h"
 #include "city/screens/NoticeManager.h"
@@ -58,6 +67,7 @@
 #include "city/screens/TeammateViewSelectBuddyHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/TutorialManager.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
@@ -71,6 +81,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/ui/UiGroup.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
@@ -83,6 +94,7 @@
 #include "rules/StaticHelper.h"
 #include "shooter/run/CarController.h"
 #include "tables/BuddyDatabase.h"
+#include "tables/CaptureDefenderDatabase.h"
 #include "tables/CarDatabase.h"
 #include "tables/GameDatabase.h"
 #include "tables/TalentDatabase.h"
@@ -96,6 +108,7 @@ using platform::SceneObject;
 namespace {
 
 constexpr std::string_view kCaptureButton = "PvpWorldButton";
+constexpr std::string_view kMapButton = "mapButton";
 
 float Now() { return BotView::Now(); }
 bool Shown(const platform::Ref<SceneObject>& o) { return BotView::Shown(o); }
@@ -494,6 +507,14 @@ CityPlayer::CityPlayer()
       talents_("talents", [] {
         auto* t = game::TalentViewHandler::instance.get();
         return t && t->isOpen();
+      }),
+      map_("map", [] {
+        auto* m = game::MapViewHandler::instance.get();
+        return m && m->isOpen();
+      }),
+      videoOffer_("video offer", [] {
+        auto* v = game::VideoOfferHandler::instance.get();
+        return v && Shown(v->group);
       }) {
   AddScreens();
   AddGoals();
@@ -692,6 +713,25 @@ void CityPlayer::AddScreens() {
         auto* w = game::SpinDrawHandler::instance.get();
         return w ? BotView::ButtonNamed(ObjectOf(w->frame), "Close") : nullptr;
       });
+  videoOffer_
+      .On("watch",
+          [] {
+            auto* v = game::VideoOfferHandler::instance.get();
+            return v ? v->rewardButton.get() : nullptr;
+          })
+      .On("close", [] {
+        auto* v = game::VideoOfferHandler::instance.get();
+        return v ? v->closeButton.get() : nullptr;
+      });
+  map_.On("reset",
+          [] {
+            auto* m = game::MapViewHandler::instance.get();
+            return m && m->isOpen() ? m->resetButton.get() : nullptr;
+          })
+      .On("close", [] {
+        auto* m = game::MapViewHandler::instance.get();
+        return m ? BotView::ButtonNamed(m->group.get(), "Close") : nullptr;
+      });
   underground_
       .On("buy floor",
           [] {
@@ -746,10 +786,13 @@ void CityPlayer::AddGoals() {
   planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
   // An underground floor the coins and special points cover goes before the
   // tower's rooms, which would take every point first.
-  planner_.Add({"underground", 11, 60, [towerOpen] {
+  planner_.Add({"underground", 11, 60, [this, towerOpen] {
                   const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
-                  return n < kUndergroundFloorsWanted && towerOpen() && game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
-                         game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n));
+                  if (!towerOpen()) return false;
+                  return (n < kUndergroundFloorsWanted &&
+                          game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
+                          game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) ||
+                         UndergroundRoomWanted();
                 },
                 [this] { return UndergroundTask(); }});
   planner_.Add({"notices", 12, 5, [] { return NoticeToTake() >= 0; }, [this] {
@@ -804,6 +847,10 @@ void CityPlayer::BeforeFrame() {
   AnswerDefeat(now);
   PressTalents(*battle);
   CallBoss(*battle, now);
+  if (!LeftScreenOpen() || planner_.busy())
+    leftOpenSince_ = -1;
+  else if (leftOpenSince_ < 0)
+    leftOpenSince_ = now;
   planner_.Update(now, CityIsFree());
   if (const int64_t progress = Progress(); progress != lastProgress_) {
     lastProgress_ = progress;
@@ -893,6 +940,24 @@ void CityPlayer::AnswerPopups() {
   }
   // The offline reward and notice popups: take what they give.
   if (treasure_.IsOpen() && game::TreasureBoxRewardHandler::instance->isDone()) treasure_.Press(hands_, "get");
+  // A video offer from the notice bar: its video watched for the reward
+  // once its buttons have grown in, its close when the watch does not answer.
+  // (Counted once it closes after the watch's tap.)
+  if (!videoOffer_.IsOpen()) {
+    if (videoOfferSince_ >= 0 && videoOfferWatchTapped_) ++videoOffersWatched_;
+    videoOfferSince_ = -1;
+    videoOfferWatchTapped_ = false;
+  } else {
+    const float now = Now();
+    if (videoOfferSince_ < 0) videoOfferSince_ = now;
+    constexpr float kWatchFor = 5;
+    if (now - videoOfferSince_ < kWatchFor) {
+      if (!videoOfferWatchTapped_) videoOfferWatchTapped_ = videoOffer_.Press(hands_, "watch");
+    } else {
+      videoOfferWatchTapped_ = false;
+      videoOffer_.Press(hands_, "close");
+    }
+  }
 }
 
 void CityPlayer::AnswerDefeat(float now) {
@@ -903,7 +968,9 @@ void CityPlayer::AnswerDefeat(float now) {
   (void)now;
   if (defeat_.IsOpen()) {
     if (defeat_.Press(hands_, "close")) defeatTapped_ = true;
-  } else if (defeatTapped_) {
+    return;
+  }
+  if (defeatTapped_) {
     defeatTapped_ = false;
     ++respawns_;
   }
@@ -963,7 +1030,14 @@ bool CityPlayer::CityIsFree() const {
   if (battle->gameMode != game::GameModeStatus::Normal_SinglePlayer || battle->status != Status::NonBattle) return false;
   // Between fights: the car idles at a shop or drives to the next one.
   if (car->status != game::AIStatus::Move && car->status != game::AIStatus::Idle) return false;
-  return !defeat_.IsOpen() && !daily_.IsOpen() && !bossReward_.IsOpen() && !confirm_.IsOpen() && !treasure_.IsOpen();
+  if (defeat_.IsOpen() || daily_.IsOpen() || bossReward_.IsOpen() || confirm_.IsOpen() || treasure_.IsOpen() ||
+      videoOffer_.IsOpen())
+    return false;
+  // A screen an errand cut short left open is closed before the next errand
+  // starts (the underground lies over the capture map's result, for one);
+  // one that will not close holds nothing up for long.
+  constexpr float kLeftOpenFor = 10;
+  return !LeftScreenOpen() || (leftOpenSince_ >= 0 && Now() - leftOpenSince_ >= kLeftOpenFor);
 }
 
 BotTask::Step CityPlayer::TapUntil(ScreenAdapter::Finder button, std::function<bool()> done, float timeout) {
@@ -997,17 +1071,30 @@ BotTask::Step CityPlayer::Confirm() {
           3};
 }
 
+bool CityPlayer::LeftScreenOpen() const {
+  for (const ScreenAdapter* screen : LeftScreens())
+    if (screen->IsOpen()) return true;
+  return false;
+}
+
+bool CityPlayer::CloseLeftScreen() {
+  // A panel over the underground (its room list, a room's info, the stock
+  // screen) hides the screen's close: the panel's own close first.
+  if (CloseUndergroundPanel()) return true;
+  // One screen over another: the top one's close is the one a tap reaches.
+  for (const ScreenAdapter* screen : LeftScreens())
+    if (screen->IsOpen() && screen->Offers("close")) {
+      screen->Press(hands_, "close");
+      return true;
+    }
+  return false;
+}
+
 void CityPlayer::LeaveScreens() {
   // Between errands nothing stays open: the last errand's or tutorial's
   // screen is closed through its own close button.
   if (planner_.busy() || Loading()) return;
-  // One screen over another: the top one's close is the one a tap reaches.
-  for (const ScreenAdapter* screen :
-       {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &tower_})
-    if (screen->IsOpen() && screen->Offers("close")) {
-      screen->Press(hands_, "close");
-      return;
-    }
+  if (CloseLeftScreen()) return;
   // The settings screen and its leaderboards, left by a ranking errand cut
   // short: they lie over the popups, so a popup under them takes no tap.
   if (game::SettingViewHandler* settings = game::SettingViewHandler::instance.get(); settings && Shown(settings->group)) {
@@ -1538,6 +1625,14 @@ bool CityPlayer::TapFloor(game::TowerBuildingBoxData& box, bool collect) {
   // The collect button's collider stands in front of the floor, on its right.
   const platform::Vec3 at =
       collect ? button->transform().TransformPoint({35, 0, -25}) : button->transform().position();
+  // A HUD button over that point (the underground's, beside the tower's
+  // floors) would take the tap instead: the floor waits for a drag.
+  if (platform::Camera* camera = tower->towerCamera.get()) {
+    const platform::Vec3 screen = camera->WorldToScreenPoint(at);
+    for (platform::Transform* t = platform::UiEvents::PickUi({screen.x, screen.y}) ? &platform::UiEvents::PickUi({screen.x, screen.y})->transform() : nullptr; t;
+         t = t->parent())
+      if (auto* b = t->object().Get<platform::Button>(); b && b->isActiveAndEnabled()) return false;
+  }
   return hands_.TapWorld(at, tower->towerCamera.get());
 }
 
@@ -1697,6 +1792,13 @@ std::deque<BotTask::Step> CityPlayer::TowerGame(int32_t room) {
   std::deque<BotTask::Step> steps;
   steps.push_back(
       TapFloorUntil([room](const auto& d) { return d.getItemId() == room; }, [room] { return CasinoOpen(room); }));
+  for (auto& s : CasinoGame(room)) steps.push_back(std::move(s));
+  return steps;
+}
+
+std::deque<BotTask::Step> CityPlayer::CasinoGame(int32_t room) {
+  // On the open panel: one game, then its close.
+  std::deque<BotTask::Step> steps;
   game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
   if (!tower) return steps;
   if (room == 3) {
@@ -1869,22 +1971,183 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
   return steps;
 }
 
+namespace {
+
+game::UndergroundViewHandler* Underground() { return game::UndergroundViewHandler::instance.get(); }
+
+bool UndergroundListOpen() {
+  game::UndergroundViewHandler* u = Underground();
+  return u && u->createRoomHandler && Shown(u->createRoomHandler->group);
+}
+
+bool UndergroundInfoOpen() {
+  game::UndergroundViewHandler* u = Underground();
+  return u && u->buildingInfoHandler && Shown(u->buildingInfoHandler->group);
+}
+
+// The stock screen the entrance opens: the underground's, else the tower's.
+bool StockOpen() {
+  game::UndergroundViewHandler* u = Underground();
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  if (u && u->stockViewHandler) return BotView::Shown(u->stockViewHandler);
+  return tower && BotView::Shown(tower->stockViewHandler);
+}
+
+// A room kind of the underground none of whose rooms stands yet and that
+// its bought floors open, or -1: a player tries each kind once.
+int32_t UndergroundKindMissing() {
+  const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+  for (const auto& [id, row] : game::GameDatabase::undergroundBuildingMap)
+    if (row && row->getUnlockFloor() < n && game::GameData::getUndergroundBonusTypeTotalCount(id) == 0) return id;
+  return -1;
+}
+
+// The slot button on a bought floor whose slot matches `want` (empty, or
+// built with a room kind, or the stock market's entrance) and that a tap
+// reaches where the list stands, or null.
+template <typename Want>
+SceneObject* UndergroundSlot(Want want) {
+  game::UndergroundViewHandler* u = Underground();
+  if (!u || !Shown(u->group)) return nullptr;
+  for (const auto& box : u->boxes) {
+    if (!box || !box->data || !box->data->getHasUnlocked() || !BotView::Shown(&box->object())) continue;
+    for (const auto& [index, slot] : *box->data->getUserRoomMap()) {
+      if (!slot || !want(*slot) || index < 0 || static_cast<size_t>(index) >= box->roomButtons.size()) continue;
+      SceneObject* button = box->roomButtons[static_cast<size_t>(index)].get();
+      if (BotHands::CanTap(button)) return button;
+    }
+  }
+  return nullptr;
+}
+
+bool EmptySlot(const game::UserUnlockItem& slot) { return !slot.getHasUnlocked(); }
+bool BuiltRoom(const game::UserUnlockItem& slot) { return slot.getHasUnlocked() && slot.getItemId() >= 0; }
+bool StockEntrance(const game::UserUnlockItem& slot) { return slot.getHasUnlocked() && slot.getItemId() == -2; }
+
+bool EmptyUndergroundSlot() {
+  for (const auto& [id, floor] : *game::GameData::localUndergroundMap) {
+    if (!floor || !floor->getHasUnlocked()) break;  // bought in order
+    for (const auto& [index, slot] : *floor->getUserRoomMap())
+      if (slot && EmptySlot(*slot)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CityPlayer::CloseUndergroundPanel() {
+  game::UndergroundViewHandler* u = Underground();
+  if (!u || !Shown(u->group)) return false;
+  SceneObject* close = nullptr;
+  if (StockOpen())
+    close = CasinoButton(3, "Close");
+  else if (UndergroundListOpen())
+    close = BotView::ButtonNamed(u->createRoomHandler->group.get(), "Close");
+  else if (UndergroundInfoOpen())
+    close = BotView::ButtonNamed(u->buildingInfoHandler->group.get(), "Close");
+  if (!close) return false;
+  hands_.Tap(close);
+  return true;
+}
+
+bool CityPlayer::UndergroundRoomWanted() const {
+  if (game::GameData::localTutorialIndex() < kTravelShownAt || UndergroundKindMissing() < 0 || !EmptyUndergroundSlot())
+    return false;
+  // A first room of a kind costs a few points, and adds nothing to a fight:
+  // the points the tower's next casino room and missing room kind want are
+  // kept back.
+  return game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseRoomBySpecialPoint(0) +
+                                               CasinoReserve() + RoomKindReserve());
+}
+
 BotTask CityPlayer::UndergroundTask() {
   BotTask t("underground");
   const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
-  if (!game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) ||
-      !game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n)))
-    return t;
+  const bool floor = n < kUndergroundFloorsWanted &&
+                     game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
+                     game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n));
+  if (!floor && !UndergroundRoomWanted()) return t;
   t.Add(TapUntil([] { return BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, CityTapTargets::kUndergroundOpen); },
                  [this] { return underground_.IsOpen(); }));
-  t.Add(PressUntil(underground_, "buy floor", [this] { return confirm_.IsOpen(); }, 3));
-  t.Add(Confirm());
+  if (floor) {
+    t.Add(PressUntil(underground_, "buy floor", [this] { return confirm_.IsOpen(); }, 3));
+    t.Add(Confirm());
+  }
+  t.Add([this] {
+    std::deque<BotTask::Step> steps = UndergroundRooms();
+    if (!steps.empty()) planner_.running()->Then(std::move(steps));
+    return true;
+  });
+  // A panel a step left open lies over the screen's close.
+  t.Add(Try([this] { CloseUndergroundPanel(); }, [] { return !StockOpen() && !UndergroundListOpen() && !UndergroundInfoOpen(); }, 3));
   t.Add(PressUntil(underground_, "close", [this, n] {
     if (underground_.IsOpen()) return false;
     if (game::GameData::localCurrentUndergroundMaxFloor() > n) ++undergroundFloorsBought_;
     return true;
   }));
   return t;
+}
+
+std::deque<BotTask::Step> CityPlayer::UndergroundRooms() {
+  std::deque<BotTask::Step> steps;
+  // Each kind not built yet that the floors open, in the first empty slot:
+  // the slot's tap opens the room list, the kind's purchase builds it (the
+  // list then closes). The first room of a kind costs the same few points.
+  const int32_t price = game::Formula::getUndergroundPurchaseRoomBySpecialPoint(0);
+  int32_t points = game::GameData::specialPoint() - CasinoReserve() - RoomKindReserve();
+  const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
+  int32_t slots = 0;
+  for (const auto& [id, floor] : *game::GameData::localUndergroundMap) {
+    if (!floor || !floor->getHasUnlocked()) break;
+    for (const auto& [index, slot] : *floor->getUserRoomMap()) slots += slot && EmptySlot(*slot) ? 1 : 0;
+  }
+  for (const auto& [id, row] : game::GameDatabase::undergroundBuildingMap) {
+    const int32_t kind = id;
+    if (!row || row->getUnlockFloor() >= n || game::GameData::getUndergroundBonusTypeTotalCount(kind) > 0) continue;
+    if (points < price || slots < 1 || game::GameData::localTutorialIndex() < kTravelShownAt) break;
+    points -= price;
+    --slots;
+    steps.push_back(TryTap([] { return UndergroundSlot(EmptySlot); }, UndergroundListOpen, 3));
+    steps.push_back(TryTap(
+        [kind]() -> SceneObject* {
+          game::UndergroundViewHandler* u = Underground();
+          if (!UndergroundListOpen()) return nullptr;
+          for (const auto& box : u->createRoomHandler->boxes)
+            if (box && box->data && box->data->getId() == kind) return box->purchaseButton.get();
+          return nullptr;
+        },
+        [this, kind] {
+          if (game::GameData::getUndergroundBonusTypeTotalCount(kind) < 1) return false;
+          ++undergroundRoomsBuilt_;
+          return true;
+        },
+        3));
+    // A list the purchase did not close (nothing bought) is closed.
+    steps.push_back(TryTap(
+        [] { return UndergroundListOpen() ? BotView::ButtonNamed(Underground()->createRoomHandler->group.get(), "Close") : nullptr; },
+        [] { return !UndergroundListOpen(); }, 2));
+  }
+  // A built room's info looked at and closed.
+  steps.push_back(TryTap([] { return UndergroundInfoOpen() ? nullptr : UndergroundSlot(BuiltRoom); },
+                         [this] {
+                           if (!UndergroundInfoOpen()) return !UndergroundSlot(BuiltRoom);
+                           ++undergroundRoomsViewed_;
+                           return true;
+                         },
+                         2));
+  steps.push_back(TryTap(
+      [] { return UndergroundInfoOpen() ? BotView::ButtonNamed(Underground()->buildingInfoHandler->group.get(), "Close") : nullptr; },
+      [] { return !UndergroundInfoOpen(); }, 2));
+  // While the tower has no stock room, the stock market is played from the
+  // underground's entrance.
+  if (!TowerRoom(3)) {
+    steps.push_back(TryTap([] { return StockOpen() ? nullptr : UndergroundSlot(StockEntrance); }, StockOpen, 2));
+    steps.push_back({[this] {
+      if (StockOpen()) planner_.running()->Then(CasinoGame(3));
+      return true;
+    }});
+  }
+  return steps;
 }
 
 BotTask CityPlayer::WheelTask() {
@@ -2023,7 +2286,125 @@ SceneObject* NextDefender() {
   return nullptr;
 }
 
+// A panel of the capture map, shown.
+bool PanelOpen(const SceneObject* group) { return BotView::Shown(group); }
+
+SceneObject* MapPanelButton(std::string_view name) {
+  game::CaptureViewHandler* map = CaptureMap();
+  return map && Shown(map->group) ? BotView::ButtonNamed(map->group.get(), name) : nullptr;
+}
+
+game::CaptureViewBattleLogHandler* BattleLog() { return CaptureMap() ? CaptureMap()->battleLogHandler.get() : nullptr; }
+game::CaptureViewDefenderHandler* Roster() { return CaptureMap() ? CaptureMap()->defenderHandler.get() : nullptr; }
+game::CaptureViewRankHandler* CaptureRanks() { return CaptureMap() ? CaptureMap()->rankHandler.get() : nullptr; }
+bool BattleLogOpen() { return BattleLog() && PanelOpen(BattleLog()->group.get()); }
+bool RosterOpen() { return Roster() && PanelOpen(Roster()->group.get()); }
+bool CaptureRanksOpen() { return CaptureRanks() && PanelOpen(CaptureRanks()->group.get()); }
+bool IconsOpen() { return CaptureRanks() && PanelOpen(CaptureRanks()->selectCharacterIconView.get()); }
+
+// The roster's first defender its lock cover still hides: the next one to
+// unlock (they unlock in order), or -1.
+int32_t NextLockedDefender() {
+  game::CaptureViewDefenderHandler* roster = Roster();
+  if (!roster) return -1;
+  for (size_t i = 0; i < roster->boxes.size(); ++i)
+    if (roster->boxes[i] && BotView::Shown(roster->boxes[i]->lockedGroup)) return static_cast<int32_t>(i);
+  return -1;
+}
+
 }  // namespace
+
+// Now and then on the capture map: the battle log read (and cleared once
+// long), the next defender looked at and unlocked when it sells for coins
+// the other purchases can spare, the capture leaderboards' views and boards
+// with their loading waited out, and once an icon of its own chosen.
+std::deque<BotTask::Step> CityPlayer::CaptureLook() {
+  constexpr size_t kLogKept = 20;
+  std::deque<BotTask::Step> steps;
+  steps.push_back(TryTap([] { return MapPanelButton("Log"); }, BattleLogOpen, 2));
+  steps.push_back(TryTap(
+      [] {
+        return BattleLogOpen() && game::GameData::localUserBattleLogMap->size() > kLogKept
+                   ? BotView::ButtonNamed(BattleLog()->group.get(), "Clear")
+                   : nullptr;
+      },
+      [] { return !BattleLogOpen() || game::GameData::localUserBattleLogMap->size() <= kLogKept; }, 2));
+  steps.push_back(TryTap([] { return BattleLogOpen() ? BotView::ButtonNamed(BattleLog()->group.get(), "Close") : nullptr; },
+                         [] { return !BattleLogOpen(); }, 2));
+  steps.push_back(TryTap([] { return CaptureMap() ? CaptureMap()->defenderButton.get() : nullptr; }, RosterOpen, 2));
+  // The next locked defender's box, or the first one when all are open.
+  steps.push_back(TryTap(
+      []() -> SceneObject* {
+        game::CaptureViewDefenderHandler* roster = Roster();
+        if (!RosterOpen() || roster->boxes.empty()) return nullptr;
+        const int32_t next = std::max(0, NextLockedDefender());
+        return roster->boxes[static_cast<size_t>(next)] ? roster->boxes[static_cast<size_t>(next)]->selectButton.get()
+                                                        : nullptr;
+      },
+      [] { return RosterOpen() && Roster()->selectedBoxIndex == std::max(0, NextLockedDefender()); }, 2));
+  // Its unlock, when it sells for coins the other purchases spare; counted
+  // once its record is unlocked.
+  auto target = std::make_shared<int32_t>(-1);
+  steps.push_back(TryTap(
+      [this, target]() -> SceneObject* {
+        game::CaptureViewDefenderHandler* roster = Roster();
+        game::CaptureViewDefenderDetailBox* detail = roster ? roster->detailBox.get() : nullptr;
+        if (!RosterOpen() || !detail || !detail->defenderDatabase || !detail->userData || HeldByBoss()) return nullptr;
+        if (detail->userData->getHasUnlocked() || detail->defenderDatabase->getId() != NextLockedDefender()) return nullptr;
+        if (detail->defenderDatabase->getUnlockType() != 0 || !CoinsSpare(detail->defenderDatabase->getUnlockValue()))
+          return nullptr;
+        *target = detail->defenderDatabase->getId();
+        return detail->unlockButton.get();
+      },
+      [this, target] {
+        auto it = *target >= 0 ? game::GameData::localCaptureDefenderMap->find(*target)
+                               : game::GameData::localCaptureDefenderMap->end();
+        if (it == game::GameData::localCaptureDefenderMap->end() || !it->second || !it->second->getHasUnlocked())
+          return false;
+        ++defendersUnlocked_;
+        return true;
+      },
+      2));
+  steps.push_back(TryTap([] { return RosterOpen() ? BotView::ButtonNamed(Roster()->group.get(), "Close") : nullptr; },
+                         [] { return !RosterOpen(); }, 2));
+  steps.push_back(TryTap([] { return CaptureMap() ? CaptureMap()->rankButton.get() : nullptr; }, CaptureRanksOpen, 2));
+  const auto loaded = [] { return !CaptureRanksOpen() || !CaptureRanks()->IsLoading(); };
+  steps.push_back(Try([] {}, loaded, 10));
+  for (const char* button : {"View_1", "Board_1", "View_0", "Board_0"}) {
+    const std::string name = button;
+    const int32_t index = name.back() - '0';
+    const bool view = name[0] == 'V';
+    steps.push_back(TryTap([name] { return CaptureRanksOpen() ? BotView::ButtonNamed(CaptureRanks()->group.get(), name) : nullptr; },
+                           [index, view] {
+                             game::CaptureViewRankHandler* r = CaptureRanks();
+                             return !CaptureRanksOpen() || (view ? r->currentView : r->currentSubView) == index;
+                           },
+                           2));
+    steps.push_back(Try([] {}, loaded, 10));
+  }
+  if (!iconChosen_) {
+    steps.push_back(TryTap([] { return CaptureRanksOpen() ? BotView::ButtonNamed(CaptureRanks()->group.get(), "ChooseIcon") : nullptr; },
+                           IconsOpen, 2));
+    steps.push_back(TryTap(
+        [] {
+          // Another icon than the one it has.
+          const std::string icon = game::PvpPanelParts::OwnIcon() == 1 ? "Icon_2" : "Icon_1";
+          return IconsOpen() ? BotView::ButtonNamed(CaptureRanks()->selectCharacterIconGroup.get(), icon) : nullptr;
+        },
+        [this] {
+          if (IconsOpen()) return false;
+          iconChosen_ = true;
+          return true;
+        },
+        2));
+    steps.push_back(TryTap(
+        [] { return IconsOpen() ? BotView::ButtonNamed(CaptureRanks()->selectCharacterIconGroup.get(), "CloseIcon") : nullptr; },
+        [] { return !IconsOpen(); }, 2));
+  }
+  steps.push_back(TryTap([] { return CaptureRanksOpen() ? BotView::ButtonNamed(CaptureRanks()->group.get(), "Close") : nullptr; },
+                         [] { return !CaptureRanksOpen(); }, 2));
+  return steps;
+}
 
 BotTask CityPlayer::CaptureTask() {
   BotTask t("capture");
@@ -2086,6 +2467,11 @@ BotTask CityPlayer::CaptureTask() {
         return true;
       },
       10);
+  if (++captureVisits_ % kCaptureLookEvery == 1)
+    t.Add([this] {
+      planner_.running()->Then(CaptureLook());
+      return true;
+    });
   // The attack once its confirm is asked for.
   std::deque<BotTask::Step> attack;
   attack.push_back(Confirm());
@@ -2299,6 +2685,20 @@ BotTask CityPlayer::TalentTask() {
   return t;
 }
 
+namespace {
+
+// The HUD's map button where some of it shows (the capture map's button
+// stands over its lower edge once it unlocks), or null.
+SceneObject* MapButton() {
+  SceneObject* button = BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, kMapButton);
+  platform::Vec2 at;
+  return button && BotView::Usable(button) && BotHands::ShownPoint(button, at) ? button : nullptr;
+}
+
+}  // namespace
+
+bool CityPlayer::MapUsable() const { return MapButton() != nullptr; }
+
 bool CityPlayer::TravelWanted() const {
   if (!accountDone_ || game::GameData::localTutorialIndex() < kTravelShownAt || !bossLost_) return false;
   if (travelFailedAt_ >= 0 && Now() - travelFailedAt_ < kTravelRetryAfter) return false;
@@ -2308,14 +2708,16 @@ bool CityPlayer::TravelWanted() const {
   // boss fell before with upgrades the coins will buy again.
   if (floor < highestFloor_) return false;
   game::InterfaceManager* hud = Hud();
+  const bool map = MapUsable();
+  if (!map && !(hud && HudUsable(ObjectOf(hud->towerButton)))) return false;
   // A boss that kept most of its hit points in every fight (twice the
   // losses, so the cheap levels had their turn) is beyond what
   // the coins can buy before the travel takes them and the items' levels:
   // the travel's points (the tower's rooms) are the way on.
-  if (lossesOnFloor_ >= 2 * kTravelAfterLosses && bestBossHpLeft_ >= kHopelessBossHp && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
+  if (lossesOnFloor_ >= 2 * kTravelAfterLosses && bestBossHpLeft_ >= kHopelessBossHp && !PotionWanted()) return true;
   // Nothing bought for a long while (no coins come in while the boss
   // waits): waiting longer only loses the fights again.
-  if (Now() - lastProgressAt_ >= kIdleBeforeTravel && !PotionWanted()) return hud && HudUsable(ObjectOf(hud->towerButton));
+  if (Now() - lastProgressAt_ >= kIdleBeforeTravel && !PotionWanted()) return true;
   // Only once the coins make it no stronger: nothing to level now, no
   // potion to drink, and either every worn item at its cap with none better
   // to wear or the boss held out for a long while.
@@ -2326,13 +2728,63 @@ bool CityPlayer::TravelWanted() const {
     auto worn = WornItem(tab);
     capped = capped && worn && worn->getLevel() >= game::Formula::getEquipmentMaxLevel(worn->getQuality());
   }
-  if (PotionWanted() || (!capped && Now() - firstLossAt_ < kTravelAfter)) return false;
-  return hud && HudUsable(ObjectOf(hud->towerButton));
+  if (PotionWanted()) return false;
+  // The map's reset keeps the items' levels and the coins: nothing is lost
+  // by going now. The tower's travel takes both, so it waits for the caps.
+  return map || capped || Now() - firstLossAt_ >= kTravelAfter;
+}
+
+// Back to the first city from the map screen: the reward it shows (the
+// floors' sum, more than the tower's travel pays) is granted at its reset,
+// which leaves the items' levels and the coins as they are. One tap: the
+// next-day fade then takes the city back to its first floor.
+BotTask CityPlayer::MapResetTask() {
+  BotTask t("map reset");
+  const int32_t from = game::GameData::currentFloor();
+  const int32_t points = game::GameData::specialPoint();
+  t.Add([this] {
+    if (map_.IsOpen() && map_.Offers("reset")) return true;
+    hands_.TapShown(MapButton());
+    return false;
+  });
+  auto tapped = std::make_shared<bool>(false);
+  t.Add(Try(
+      [this, tapped] {
+        game::MapViewHandler* map = game::MapViewHandler::instance.get();
+        if (*tapped || !map || !map_.IsOpen()) return;
+        // Nothing shown (floor 1): nothing to go back for.
+        if (BotView::Number(map->specialPointReward.get()) <= 0) return;
+        *tapped = map_.Press(hands_, "reset");
+      },
+      [this, from, points] {
+        if (game::GameData::currentFloor() >= from) return false;
+        ++travels_;
+        ++mapResets_;
+        travelPoints_ += game::GameData::specialPoint() - points;
+        bossLost_ = false;
+        lossesOnFloor_ = 0;
+        lossFloor_ = -1;
+        return true;
+      },
+      12));
+  // The screen stays open over the first city until its own close.
+  t.Add(Try(
+      [this] {
+        if (!Loading()) map_.Press(hands_, "close");
+      },
+      [this, from] {
+        if (map_.IsOpen()) return false;
+        if (game::GameData::currentFloor() >= from) travelFailedAt_ = Now();
+        return true;
+      },
+      15));
+  return t;
 }
 
 // Back to the first city from the tower's ground floor: its travel button
 // (shown from the travel floor on) opens the panel, whose button travels.
 BotTask CityPlayer::TravelTask() {
+  if (MapUsable()) return MapResetTask();
   BotTask t("travel");
   const int32_t from = game::GameData::currentFloor();
   const int32_t points = game::GameData::specialPoint();
@@ -2532,9 +2984,11 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"floorsClimbed", floorsClimbed_},
           {"travels", travels_},
           {"travelPoints", travelPoints_},
+          {"mapResets", mapResets_},
           {"potionsBought", potionsBought_},
           {"potionsDrunk", potionsDrunk_},
           {"videosWatched", videosWatched_},
+          {"videoOffersWatched", videoOffersWatched_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
           {"towerRoomLevelUps", roomLevelUps_},
@@ -2556,6 +3010,8 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"towerShopsCollected", shopsCollected_},
           {"undergroundFloors", int64_t{game::GameData::localCurrentUndergroundMaxFloor() - 1}},
           {"undergroundFloorsBought", undergroundFloorsBought_},
+          {"undergroundRoomsBuilt", undergroundRoomsBuilt_},
+          {"undergroundRoomsViewed", undergroundRoomsViewed_},
           {"casinoGames", stockTrades_ + sicBoRolls_ + slotSpins_ + wheelSpins_},
           {"stockTrades", stockTrades_},
           {"sicBoRolls", sicBoRolls_},
@@ -2570,6 +3026,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
+          {"captureDefendersUnlocked", defendersUnlocked_},
           {"equipmentLevelUps", equipmentLevelUps_},
           {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},

@@ -13,7 +13,9 @@
 // says it resists the worn gun's kind it wears a gun of another kind; a
 // boss lost again and again on its highest floor, with nothing left to buy
 // (or nothing bought for a long while), sends it back to the first city
-// from the tower's ground floor for the travel's special points.
+// for special points: from the map screen, whose reset pays the floors' sum
+// and keeps the items' levels and the coins, or from the tower's ground
+// floor while the map's button does not show.
 // Between fights (car idle or driving) its planner picks errands:
 // upgrades (the next car and buddy the level allows once the coins cover
 // them, with the level-ups' coins saved for a car within reach, the car with
@@ -28,11 +30,14 @@
 // rooms stand, with points saved for the casino rooms, then for every
 // other room kind, and coins for the floor a missing kind needs; a floor
 // out of the tower camera's view is dragged into it), the first
-// underground floors (their
-// coins and points kept for them), the notices on the notice bar, the spin
+// underground floors (their coins and points kept for them) and a room of
+// each kind they open (a built one looked at, the stock market played at
+// its entrance while the tower has no stock room), the notices on the notice bar, the spin
 // wheel's free turn (from its notice) and paid turns the diamonds cover
 // with the potions' left over, the four leaderboards, and once the
-// capture map unlocks an attack on its weakest location. A watchdog reports
+// capture map unlocks an attack on its weakest location (now and then the
+// map's battle log, defender roster and leaderboards looked at, the next
+// defender unlocked for spare coins). A watchdog reports
 // a run that neither climbs a floor (a climb again after travelling counts)
 // nor buys any power for a while.
 // Goal: "floor=N" ends the run on
@@ -70,6 +75,8 @@ class CityPlayer : public WorldPlayer {
   // upgrades take turns), two leaderboard visits and two capture attacks.
   static constexpr float kErrandEvery = 15, kRankingEvery = 300, kCaptureEvery = 90;
   static constexpr float kFirstRanking = 20;
+  // Capture visits between two looks at the map's log, roster and leaderboards.
+  static constexpr int64_t kCaptureLookEvery = 5;
   // The city level from which the capture map opens.
   static constexpr int32_t kCaptureUnlockLevel = 36;
   // Game seconds from a boss floor's last shop to the boss call: the car's
@@ -119,8 +126,9 @@ class CityPlayer : public WorldPlayer {
   static constexpr int32_t kFightingRooms[3] = {0, 1, 2};
   static constexpr int32_t kRoomLevelsPerVisit = 5;
   // The underground floors (the two a new profile has included) the player
-  // buys: they add nothing to a fight, so the points go to the tower after.
-  static constexpr int32_t kUndergroundFloorsWanted = 6;
+  // buys: they add nothing to a fight, so the points go to the tower after;
+  // nine open every room kind.
+  static constexpr int32_t kUndergroundFloorsWanted = 9;
   // The level-ups' coins are saved for the next car once it costs
   // at most this many times the cheapest worn item's next level.
   static constexpr int64_t kSaveForLevelUps = 20;
@@ -148,6 +156,13 @@ class CityPlayer : public WorldPlayer {
   void AnswerDefeat(float now);
   // Closes a screen left open while no errand runs.
   void LeaveScreens();
+  // The screens an errand opens from the HUD, the top one first.
+  std::vector<const ScreenAdapter*> LeftScreens() const {
+    return {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &map_, &tower_};
+  }
+  bool LeftScreenOpen() const;
+  // Taps the close of the top screen left open; false when none is.
+  bool CloseLeftScreen();
   // In a fight, taps the first ready talent button now and then.
   void PressTalents(const game::BattleManager& battle);
   void CallBoss(const game::BattleManager& battle, float now);
@@ -163,12 +178,24 @@ class CityPlayer : public WorldPlayer {
   BotTask WheelTask();
   BotTask RankingTask();
   BotTask CaptureTask();
+  std::deque<BotTask::Step> CaptureLook();
   BotTask PotionTask();
   BotTask VideoTask();
   // The shop's first video offer a tap takes, -1 when none.
   static int32_t VideoOffer();
   BotTask TalentTask();
   BotTask TravelTask();
+  // The map screen's way back to the first city: its reward read, the reset
+  // tapped. It keeps the items' levels and the coins the tower's travel takes.
+  BotTask MapResetTask();
+  // The map screen's button shows and takes a tap.
+  bool MapUsable() const;
+  // The underground's rooms: one of each kind its floors open, in the
+  // first empty slot a tap reaches; a built room's info looked at.
+  std::deque<BotTask::Step> UndergroundRooms();
+  bool UndergroundRoomWanted() const;
+  // Taps the close of a panel open over the underground; false when none is.
+  bool CloseUndergroundPanel();
   // A potion the player would drink (or buy and drink) before its next boss call.
   bool PotionWanted() const;
   bool TravelWanted() const;
@@ -192,6 +219,9 @@ class CityPlayer : public WorldPlayer {
   std::deque<BotTask::Step> TowerFloorPurchase();
   std::deque<BotTask::Step> TowerRoomBuild(int32_t floor);
   std::deque<BotTask::Step> TowerGame(int32_t room);
+  // A casino room's game on its open panel (the stock market's opens from
+  // the underground too), and the panel's close.
+  std::deque<BotTask::Step> CasinoGame(int32_t room);
   // The fighting rooms' info panels: a free buddy assigned, levels bought.
   std::deque<BotTask::Step> TowerRoomCare();
   std::deque<BotTask::Step> TowerRoomCare(int32_t floor);
@@ -217,7 +247,7 @@ class CityPlayer : public WorldPlayer {
   GoalPlanner planner_;
   Watchdog watchdog_{"city player", kStallAfter};
   ScreenAdapter setup_, daily_, bossReward_, treasure_, confirm_, defeat_, hud_, menu_, buddies_, cars_, team_, selector_,
-      tower_, underground_, wheel_, shop_, talents_;
+      tower_, underground_, wheel_, shop_, talents_, map_, videoOffer_;
 
   int32_t goalFloor_ = 0;
   int64_t setupFrames_ = 0;
@@ -237,6 +267,8 @@ class CityPlayer : public WorldPlayer {
   int64_t defendersSet_ = 0;  // the defender team's size after the last capture errand
   int64_t ranks_[4] = {0, 0, 0, 0};
   int32_t captureTarget_ = -1;
+  int64_t captureVisits_ = 0, defendersUnlocked_ = 0;
+  bool iconChosen_ = false;
   int32_t nextErrand_ = 0;  // which of upgrades, tower, underground, wheel comes next
 
   // The tutorial: presses, the step last pressed, when it last offered a button.
@@ -257,7 +289,10 @@ class CityPlayer : public WorldPlayer {
   // watchdog's mark.
   int32_t lastFloor_ = 0;
   int64_t floorsClimbed_ = 0, travels_ = 0, travelPoints_ = 0;
-  int64_t videosWatched_ = 0;
+  float videoOfferSince_ = -1, leftOpenSince_ = -1;
+  bool videoOfferWatchTapped_ = false;
+  int64_t videoOffersWatched_ = 0;
+  int64_t videosWatched_ = 0, mapResets_ = 0, undergroundRoomsBuilt_ = 0, undergroundRoomsViewed_ = 0;
   float travelFailedAt_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;

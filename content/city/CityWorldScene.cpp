@@ -21,6 +21,7 @@
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/buildings/casino/StockViewHandler.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/DailyRewardViewHandler.h"
@@ -462,7 +463,13 @@ void PlaceCityWorld(SceneObject& root) {
   PlaceMenuTips(canvasObject);
   // The underground shares the tower's stock screen.
   // (The tower's copy, not its instance: no OnCreate has run while the scene is built.)
-  content::BuildUndergroundScreen(canvasObject, canvasObject.GetInChildren<game::TowerViewHandler>(true));
+  game::TowerViewHandler* towerView = canvasObject.GetInChildren<game::TowerViewHandler>(true);
+  content::BuildUndergroundScreen(canvasObject, towerView);
+  // The stock screen opens over the underground as well as over the tower:
+  // its layer goes above both (a tap on it would reach the floors below).
+  if (towerView && towerView->stockViewHandler)
+    if (platform::Transform* layer = towerView->stockViewHandler->transform().parent())
+      layer->SetParent(&canvasObject.transform(), false);
   // The notice bar with its buttons (the wheel's free turn, the staff's
   // treasure, ...) above the HUD's left side.
   if (auto bar = platform::Assets::LoadTemplate(std::string(kNoticeBarTemplate))) {

@@ -386,7 +386,9 @@ void RegisterCityFxContent() {
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "tower_", 10);
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "towerBonus_", 8);
   RegisterNumbered(ResourcePaths::kAtlasOtherIcon, "potionBuff_", 5);
-  RegisterAtlas(ResourcePaths::kAtlasOtherIcon, {"1stars", "2stars", "3stars", "4stars", "5stars", "6stars"});
+  // The item qualities the generator makes reach 8 from floor 63 on.
+  RegisterAtlas(ResourcePaths::kAtlasOtherIcon,
+                {"1stars", "2stars", "3stars", "4stars", "5stars", "6stars", "7stars", "8stars"});
   RegisterNumbered(ResourcePaths::kAtlasTalentIcon, "talent_", 20);
   RegisterNumbered(ResourcePaths::kAtlasBuddyIcon, "buddy_", 12);
   RegisterNumbered(ResourcePaths::kAtlasCarIcon, "car_", 12);
@@ -408,7 +410,7 @@ void RegisterCityFxContent() {
   for (const char* folder : {ResourcePaths::kEquipmentBag, ResourcePaths::kEquipmentItem})
     for (int i = 0; i < 12; ++i) RegisterModel(folder + std::to_string(i));
   RegisterModel(ResourcePaths::kEquipmentRpg, true);
-  for (int q = 0; q <= 6; ++q) RegisterModel(ResourcePaths::kTreasureItemBox + std::to_string(q));
+  for (int q = 0; q <= 8; ++q) RegisterModel(ResourcePaths::kTreasureItemBox + std::to_string(q));
 }
 
 }  // namespace content

@@ -46,6 +46,9 @@ void MapViewHandler::CloseMenuButton() {
 
 void MapViewHandler::ResetButton() {
   if (GameData::currentFloor() <= 1) return;
+  // The floor goes back only once the next-day screen has faded in, and the
+  // map stays open meanwhile: a second tap must not pay the reward again.
+  if (NextDayAnimationHandler* next = NextDayAnimationHandler::instance.get(); next && next->IsPlaying()) return;
   const platform::Vec3 from = resetButton ? resetButton->transform().position() : platform::Vec3{};
   ScreenFlyIns::SpecialPoint(true, from, Reward());
   if (NextDayAnimationHandler* next = NextDayAnimationHandler::Required()) next->BackToFirstCityButton();

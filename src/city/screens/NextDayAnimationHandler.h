@@ -33,6 +33,8 @@ class NextDayAnimationHandler : public platform::Component {
   void InitMiniMapFixedValue(int32_t v);
   void setMiniMap();
   void UnlockNativeAchievement() {}
+  // The next-day screen is fading in, playing or fading out.
+  bool IsPlaying() const { return group && group->activeSelf(); }
 
   platform::Ref<platform::SceneObject> group;
   platform::Ref<platform::UiGroup> canvasGroup;

@@ -10,7 +10,12 @@
 #include "city/screens/ScreensContent.h"
 #include "city/world/HumanBodyNode.h"
 #include "platform/core/Transform.h"
+#include "city/screens/InterfaceManager.h"
+#include "data/ResourcePaths.h"
+#include "platform/base/Log.h"
+#include "platform/core/Assets.h"
 #include "profile/UserItemEquipment.h"
+#include "rules/EquipmentGeneratorManager.h"
 #include "rules/UnitValue.h"
 
 namespace game::testing {
@@ -125,6 +130,25 @@ TEST_F(HudSprites, TheWheelsJackpotPictureFollowsTheWeekday) {
     EXPECT_EQ(Name(wheel.jackpotItemIcon), c.picture) << c.day;
     EXPECT_EQ(Name(wheel.jackpotStars), c.stars) << c.day;
   }
+}
+
+// Every quality the item generator makes (up to 8 on the late floors) has
+// its stars icon and its treasure box model.
+TEST_F(HudSprites, EveryItemQualityHasItsStarsAndItsTreasureBox) {
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  int32_t best = 0;
+  for (int32_t floor : {1, 63, 100, 300}) {
+    const auto weights = EquipmentGeneratorManager::QualityWeights(floor);
+    best = std::max(best, static_cast<int32_t>(weights.size()) - 1);
+  }
+  ASSERT_EQ(best, 8);
+  for (int32_t q = 1; q <= best; ++q) {
+    auto stars = InterfaceManager::getStarsIcon(q);
+    ASSERT_TRUE(stars) << q;
+    EXPECT_EQ(stars->name, std::to_string(q) + "stars");
+    EXPECT_TRUE(platform::Assets::Load<platform::SceneObject>(ResourcePaths::kTreasureItemBox + std::to_string(q))) << q;
+  }
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors);
 }
 
 TEST_F(HudSprites, CharacterInfoShowsThePlayersCombatStats) {

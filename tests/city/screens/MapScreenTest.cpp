@@ -57,6 +57,13 @@ TEST_F(MapScreen, TheResetGrantsWhatTheScreenShows) {
   const int32_t chips = GameData::specialPoint();
   map->ResetButton();
   EXPECT_EQ(GameData::specialPoint() - chips, 10);
+  // Taps while the next-day screen fades in, the floor not yet back, pay nothing more.
+  for (int i = 0; i < 3; ++i) {
+    Frames(5);
+    EXPECT_EQ(GameData::currentFloor(), 5);
+    map->ResetButton();
+  }
+  EXPECT_EQ(GameData::specialPoint() - chips, 10);
   // The next-day screen takes the player back to the first city once it has faded in.
   Frames(180);
   EXPECT_EQ(GameData::currentFloor(), 1);
