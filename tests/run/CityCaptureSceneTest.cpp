@@ -10,7 +10,7 @@
 #include "CityPlayer.h"
 #include "GameSceneFixture.h"
 #include "PlayerInput.h"
-#include "ScoreServer.h"
+#include "ScoreServerFixture.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
 #include "city/pvp/CaptureViewTeamHandler.h"
@@ -31,22 +31,8 @@ namespace {
 
 using game::GameData;
 
-class CityCaptureScene : public testrun::GameSceneFixture {
+class CityCaptureScene : public testrun::WithScoreServer<testrun::GameSceneFixture> {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    if (HasFatalFailure()) return;
-    std::string why;
-    server = scoreserver::ScoreServer::StartEmbedded(data.path(), why);
-    ASSERT_TRUE(server) << why;
-    platform::Settings::Set(platform::Settings::kScoreServerUrl, server->BaseUrl());
-    platform::Http::Use(nullptr);  // the real client, to the loopback server
-  }
-  void TearDown() override {
-    platform::Http::WaitAll();
-    if (server) server->Stop();
-    GameSceneFixture::TearDown();
-  }
   // Frames, each after the exchanges in flight are answered, until done.
   template <typename F>
   bool FramesUntil(F done, int limit) {
@@ -80,7 +66,6 @@ class CityCaptureScene : public testrun::GameSceneFixture {
     Frames(30);
     EXPECT_EQ(battle.status, game::BattleManager::Status::StopBattle);
   }
-  std::unique_ptr<scoreserver::ScoreServer> server;
 };
 
 TEST_F(CityCaptureScene, TheMapItsTeamAndItsLeaderboardArePlayedByTaps) {

@@ -7,8 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "CityPlayer.h"
-#include "GameSceneFixture.h"
+#include "CityPlayerFixture.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/ShopViewHandler.h"
@@ -29,13 +28,12 @@ namespace {
 using game::GameData;
 using Status = game::BattleManager::Status;
 
-class CityPlayerBoss : public testrun::GameSceneFixture {
+class CityPlayerBoss : public testrun::CityPlayerFixture {
  protected:
+  // Frames through the player's hands, counting its boss calls.
   void Played(int frames) {
     for (int i = 0; i < frames; ++i) {
-      player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player.AfterFrame();
+      CityPlayerFixture::Played(1);
       const Status s = game::BattleManager::instance ? game::BattleManager::instance->status : Status::NonBattle;
       if (s == Status::StartBossBattle && last != Status::StartBossBattle) {
         ++bossCalls;
@@ -43,12 +41,6 @@ class CityPlayerBoss : public testrun::GameSceneFixture {
       }
       last = s;
     }
-  }
-  int64_t Figure(const std::string& name) const {
-    for (const auto& line : player.SummaryLines())
-      if (line.key == name) return std::get<int64_t>(line.value);
-    ADD_FAILURE() << "no summary line " << name;
-    return -1;
   }
   // On the floor-45 boss with the floor's shops done (far beyond a new
   // player), played until the player has lost a fight there (two hours at most).
@@ -63,7 +55,6 @@ class CityPlayerBoss : public testrun::GameSceneFixture {
     return it == GameData::localBonusPotionTimeMap->end() || !it->second ? 0 : it->second->getIntValue();
   }
 
-  content::CityPlayer player;
   Status last = Status::NonBattle;
   int bossCalls = 0, callsWithBuffs = 0;
 };

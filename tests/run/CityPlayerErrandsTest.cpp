@@ -9,8 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "CityPlayer.h"
-#include "GameSceneFixture.h"
+#include "CityPlayerFixture.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/NoticeManager.h"
@@ -31,42 +30,13 @@ namespace {
 
 using game::GameData;
 
-class CityPlayerErrands : public testrun::GameSceneFixture {
+class CityPlayerErrands : public testrun::CityPlayerFixture {
  protected:
-  void Played(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player.AfterFrame();
-    }
-  }
-  // Plays a game second at a time until `done` holds, `seconds` at most.
-  template <typename F>
-  bool PlayedUntil(F done, int seconds) {
-    for (int i = 0; i < seconds && !done(); ++i) Played(60);
-    return done();
-  }
-  int64_t Figure(const std::string& name) const {
-    for (const auto& line : player.SummaryLines())
-      if (line.key == name) return std::get<int64_t>(line.value);
-    ADD_FAILURE() << "no summary line " << name;
-    return -1;
-  }
   static bool Built(int32_t room) {
     for (const auto& [id, floor] : *GameData::localTowerMap)
       if (floor && floor->getHasUnlocked() && floor->getItemId() == room) return true;
     return false;
   }
-  // Past the tutorials: the player sets up the new account and closes the
-  // daily reward; the city starts on its first floor.
-  void PastTheTutorials() {
-    GameData::setLocalTutorialIndex(19);
-    Played(600);
-  }
-  // The wheel's free turn taken a moment ago (its points would blur a count).
-  static void WheelTurnedToday() { GameData::setLocalFreeSpinWheelTime(86400); }
-
-  content::CityPlayer player;
 };
 
 // Every floor holds a room and the casino rooms stand; a shop's countdown

@@ -13,7 +13,7 @@
 
 #include "CityPlayerFixture.h"
 #include "PlayerInput.h"
-#include "ScoreServer.h"
+#include "ScoreServerFixture.h"
 #include "bot/BotView.h"
 #include "city/buildings/casino/StockViewHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
@@ -208,24 +208,7 @@ TEST_F(CityPlayerLateGame, AVideoOfferFromTheNoticeBarIsWatchedForItsReward) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
-class CityPlayerCapture : public testrun::CityPlayerFixture {
- protected:
-  void SetUp() override {
-    CityPlayerFixture::SetUp();
-    if (HasFatalFailure()) return;
-    std::string why;
-    server = scoreserver::ScoreServer::StartEmbedded(data.path(), why);
-    ASSERT_TRUE(server) << why;
-    platform::Settings::Set(platform::Settings::kScoreServerUrl, server->BaseUrl());
-    platform::Http::Use(nullptr);  // the real client, to the loopback server
-  }
-  void TearDown() override {
-    platform::Http::WaitAll();
-    if (server) server->Stop();
-    CityPlayerFixture::TearDown();
-  }
-  std::unique_ptr<scoreserver::ScoreServer> server;
-};
+class CityPlayerCapture : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};
 
 // At city level 36 with a long battle log and coins to spare, the first
 // capture visit reads the log and clears it, unlocks defender 1 (300 coins),

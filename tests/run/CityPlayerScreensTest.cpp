@@ -5,8 +5,7 @@
 // the HUD's challenge button and the city is not held.
 #include <gtest/gtest.h>
 
-#include "CityPlayer.h"
-#include "GameSceneFixture.h"
+#include "CityPlayerFixture.h"
 #include "PlayerInput.h"
 #include "bot/BotView.h"
 #include "city/screens/InterfaceManager.h"
@@ -22,17 +21,7 @@
 
 namespace {
 
-class CityPlayerScreens : public testrun::GameSceneFixture {
- protected:
-  void Played(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player.AfterFrame();
-    }
-  }
-  content::CityPlayer player;
-};
+class CityPlayerScreens : public testrun::CityPlayerFixture {};
 
 TEST_F(CityPlayerScreens, ATalentScreenLeftOpenIsClosedByItsOwnButton) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
