@@ -83,6 +83,13 @@ class ShooterSceneWiring : public ::testing::Test {
     }
     return false;
   }
+  // `stage` started and its target reached at once: the win's cover comes in.
+  bool StartStageAndWin(int stage) {
+    if (!StartStage(stage) || !game::BattleUIManager::GetInstance().get()) return false;
+    game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+    run->AddProgress(run->CurrentTarget);
+    return run->isWin;
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       player->BeforeFrame();
@@ -459,13 +466,10 @@ TEST_F(ShooterSceneWiring, TheDeathCoversButtonLeavesTheLostStageAndClosesTheCov
 // takes its death cover down too, so nothing of it lies over the next
 // stage's cover.
 TEST_F(ShooterSceneWiring, AFallAfterAWonStageLeavesNoDeathCoverOverTheNextStage) {
-  ASSERT_TRUE(StartStage(2));
+  ASSERT_TRUE(StartStageAndWin(2));
   game::PlayerController& p = Player();
   game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
   game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
-  ASSERT_NE(hud, nullptr);
-  run->AddProgress(run->CurrentTarget);
-  ASSERT_TRUE(run->isWin);
   platform::SceneObject* next = hud->Close_NextStage.get();
   ASSERT_NE(next, nullptr);
   for (int i = 0; i < 600 && !(next->activeInHierarchy() && content::PlayerInput::IsOnTop(*next)); ++i) FramesAlone(1);
@@ -482,13 +486,10 @@ TEST_F(ShooterSceneWiring, AFallAfterAWonStageLeavesNoDeathCoverOverTheNextStage
 // takes it down, so nothing of it lies over that run (a stage's start, or
 // here the base tutorial's fight, which has no cover of its own).
 TEST_F(ShooterSceneWiring, AFallAfterTheStageWasLeftLeavesNoDeathCoverOverTheNextRun) {
-  ASSERT_TRUE(StartStage(2));
+  ASSERT_TRUE(StartStageAndWin(2));
   game::PlayerController& p = Player();
   game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
   game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
-  ASSERT_NE(hud, nullptr);
-  run->AddProgress(run->CurrentTarget);
-  ASSERT_TRUE(run->isWin);
   // The scripted player presses the complete cover's next; the run is left under the black.
   int frame = 0;
   for (; frame < 60 * 30 && run->isStageRun; ++frame) Frames(1);
