@@ -786,13 +786,16 @@ void CityPlayer::AddGoals() {
   planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
   // An underground floor the coins and special points cover goes before the
   // tower's rooms, which would take every point first.
+  // Asked every frame while nothing is bought: the profile's sums first, the
+  // tower button's pick only when they call for a visit.
   planner_.Add({"underground", 11, 60, [this, towerOpen] {
                   const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
-                  if (!towerOpen()) return false;
-                  return (n < kUndergroundFloorsWanted &&
-                          game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
-                          game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) ||
-                         UndergroundRoomWanted();
+                  const bool wanted =
+                      (n < kUndergroundFloorsWanted &&
+                       game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
+                       game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) ||
+                      UndergroundRoomWanted();
+                  return wanted && towerOpen();
                 },
                 [this] { return UndergroundTask(); }});
   planner_.Add({"notices", 12, 5, [] { return NoticeToTake() >= 0; }, [this] {
@@ -856,10 +859,11 @@ void CityPlayer::BeforeFrame() {
     lastProgress_ = progress;
     lastProgressAt_ = now;
   }
-  watchdog_.Mark(Progress(), now,
-                 fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
-                             game::GameData::currentFloor(), highestFloor_, highestCity_,
-                             game::GameData::localTutorialIndex(), bossFightsLost_, travels_));
+  watchdog_.Mark(Progress(), now, [this] {
+    return fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
+                       game::GameData::currentFloor(), highestFloor_, highestCity_,
+                       game::GameData::localTutorialIndex(), bossFightsLost_, travels_);
+  });
 }
 
 bool CityPlayer::SetUpAccount() {
