@@ -271,10 +271,11 @@ bool CoinsSpare(int64_t price) {
 // and that is not owned yet (null when none); `affordable` says whether the
 // coins cover it.
 int32_t NextBuddy(bool& affordable) {
+  const int32_t level = game::GameData::level();
   for (const auto& [id, row] : game::GameDatabase::buddyMap) {
     auto owned = game::GameData::localBuddyMap->find(id);
     if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
-    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    if (owned->second->getHasUnlocked() || level < row->getUnlockLevel()) continue;
     affordable = row->getCostType() == 0 && CoinsCover(row->getCostValue());
     return id;
   }
@@ -283,10 +284,11 @@ int32_t NextBuddy(bool& affordable) {
 
 // The next car a player would buy, as NextBuddy does for buddies.
 int32_t NextCar(bool& affordable) {
+  const int32_t level = game::GameData::level();
   for (const auto& [id, row] : game::GameDatabase::carMap) {
     auto owned = game::GameData::localCarMap->find(id);
     if (!row || owned == game::GameData::localCarMap->end() || !owned->second) continue;
-    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    if (owned->second->getHasUnlocked() || level < row->getUnlockLevel()) continue;
     affordable = row->getCostType() == 0 && CoinsCover(row->getCostValue());
     return id;
   }
@@ -407,8 +409,9 @@ bool Slotted(int32_t talent) {
 // unlocked (the higher unlock level first, then the higher id).
 std::vector<int32_t> BestTalents() {
   std::vector<std::pair<int32_t, int32_t>> open;  // unlock level, id
+  const int32_t level = game::GameData::level();  // decoded once, not per row
   for (const auto& [id, row] : game::GameDatabase::talentMap)
-    if (row && game::GameData::level() >= row->getUnlockedLevel()) open.emplace_back(row->getUnlockedLevel(), id);
+    if (row && level >= row->getUnlockedLevel()) open.emplace_back(row->getUnlockedLevel(), id);
   std::sort(open.rbegin(), open.rend());
   std::vector<int32_t> best;
   for (size_t i = 0; i < open.size() && i < static_cast<size_t>(game::TalentViewHandler::kSlots); ++i)
