@@ -124,7 +124,11 @@ TEST_F(NavBakeTest, AMissingCorruptOrStaleBakedFileIsAnErrorAndTheMapIsBuilt) {
   const std::vector<Case> cases = {
       {"missing", [](const TempFolder& d) { std::filesystem::remove(d.file()); }, 0, "no baked mesh"},
       {"empty", [](const TempFolder& d) { d.Write({}); }, 0, "not a baked navigation mesh"},
-      {"other kind", [](const TempFolder& d) { d.Write({'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!'}); },
+      {"other kind",
+       [](const TempFolder& d) {
+         const std::string text = "a text file, not a mesh";
+         d.Write({text.begin(), text.end()});
+       },
        0, "not a baked navigation mesh"},
       {"cut short",
        [](const TempFolder& d) {
