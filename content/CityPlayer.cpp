@@ -271,10 +271,11 @@ bool CoinsSpare(int64_t price) {
 // and that is not owned yet (null when none); `affordable` says whether the
 // coins cover it.
 int32_t NextBuddy(bool& affordable) {
+  const int32_t level = game::GameData::level();
   for (const auto& [id, row] : game::GameDatabase::buddyMap) {
     auto owned = game::GameData::localBuddyMap->find(id);
     if (!row || owned == game::GameData::localBuddyMap->end() || !owned->second) continue;
-    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    if (owned->second->getHasUnlocked() || level < row->getUnlockLevel()) continue;
     affordable = row->getCostType() == 0 && CoinsCover(row->getCostValue());
     return id;
   }
@@ -283,10 +284,11 @@ int32_t NextBuddy(bool& affordable) {
 
 // The next car a player would buy, as NextBuddy does for buddies.
 int32_t NextCar(bool& affordable) {
+  const int32_t level = game::GameData::level();
   for (const auto& [id, row] : game::GameDatabase::carMap) {
     auto owned = game::GameData::localCarMap->find(id);
     if (!row || owned == game::GameData::localCarMap->end() || !owned->second) continue;
-    if (owned->second->getHasUnlocked() || game::GameData::level() < row->getUnlockLevel()) continue;
+    if (owned->second->getHasUnlocked() || level < row->getUnlockLevel()) continue;
     affordable = row->getCostType() == 0 && CoinsCover(row->getCostValue());
     return id;
   }
@@ -407,8 +409,9 @@ bool Slotted(int32_t talent) {
 // unlocked (the higher unlock level first, then the higher id).
 std::vector<int32_t> BestTalents() {
   std::vector<std::pair<int32_t, int32_t>> open;  // unlock level, id
+  const int32_t level = game::GameData::level();  // decoded once, not per row
   for (const auto& [id, row] : game::GameDatabase::talentMap)
-    if (row && game::GameData::level() >= row->getUnlockedLevel()) open.emplace_back(row->getUnlockedLevel(), id);
+    if (row && level >= row->getUnlockedLevel()) open.emplace_back(row->getUnlockedLevel(), id);
   std::sort(open.rbegin(), open.rend());
   std::vector<int32_t> best;
   for (size_t i = 0; i < open.size() && i < static_cast<size_t>(game::TalentViewHandler::kSlots); ++i)
@@ -786,13 +789,16 @@ void CityPlayer::AddGoals() {
   planner_.Add({"tower", 10, 60, towerOpen, [this] { return TowerTask(); }});
   // An underground floor the coins and special points cover goes before the
   // tower's rooms, which would take every point first.
+  // Asked every frame while nothing is bought: the profile's sums first, the
+  // tower button's pick only when they call for a visit.
   planner_.Add({"underground", 11, 60, [this, towerOpen] {
                   const int32_t n = game::GameData::localCurrentUndergroundMaxFloor();
-                  if (!towerOpen()) return false;
-                  return (n < kUndergroundFloorsWanted &&
-                          game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
-                          game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) ||
-                         UndergroundRoomWanted();
+                  const bool wanted =
+                      (n < kUndergroundFloorsWanted &&
+                       game::GameData::HasEnoughCoin(game::Formula::getUndergroundPurchaseFloorByCoin(n)) &&
+                       game::GameData::HasEnoughSpecialPoint(game::Formula::getUndergroundPurchaseFloorBySpecialPoint(n))) ||
+                      UndergroundRoomWanted();
+                  return wanted && towerOpen();
                 },
                 [this] { return UndergroundTask(); }});
   planner_.Add({"notices", 12, 5, [] { return NoticeToTake() >= 0; }, [this] {
@@ -856,10 +862,11 @@ void CityPlayer::BeforeFrame() {
     lastProgress_ = progress;
     lastProgressAt_ = now;
   }
-  watchdog_.Mark(Progress(), now,
-                 fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
-                             game::GameData::currentFloor(), highestFloor_, highestCity_,
-                             game::GameData::localTutorialIndex(), bossFightsLost_, travels_));
+  watchdog_.Mark(Progress(), now, [this] {
+    return fmt::format("floor {} (highest {}), city {}, tutorial {}, {} boss fights lost, {} travels",
+                       game::GameData::currentFloor(), highestFloor_, highestCity_,
+                       game::GameData::localTutorialIndex(), bossFightsLost_, travels_);
+  });
 }
 
 bool CityPlayer::SetUpAccount() {

@@ -219,8 +219,9 @@ void ShooterPlayer::AfterFrame() {
     lastFuel_ = fuel;
   }
   if (phase_ != Phase::Idle && configured_)
-    watchdog_.Mark(ProgressMark(), static_cast<float>(Now()),
-                   phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : "base room");
+    watchdog_.Mark(ProgressMark(), static_cast<float>(Now()), [this] {
+      return phase_ == Phase::Fight ? "stage " + std::to_string(current_.stage) : std::string("base room");
+    });
   if (phase_ != Phase::Fight) return;
   game::FPSGameCanter* run = Run();
   if (!run) return;

@@ -9,16 +9,20 @@ ScreenAdapter& ScreenAdapter::On(std::string action, Finder button) {
   return *this;
 }
 
-platform::SceneObject* ScreenAdapter::ButtonFor(std::string_view action) const {
+platform::SceneObject* ScreenAdapter::Find(std::string_view action) const {
   for (const auto& [name, find] : actions_)
-    if (name == action) {
-      platform::SceneObject* b = find ? find() : nullptr;
-      return BotHands::CanTap(b) ? b : nullptr;
-    }
+    if (name == action) return find ? find() : nullptr;
   return nullptr;
 }
 
-bool ScreenAdapter::Press(BotHands& hands, std::string_view action) const { return hands.Tap(ButtonFor(action)); }
+platform::SceneObject* ScreenAdapter::ButtonFor(std::string_view action) const {
+  platform::SceneObject* b = Find(action);
+  return BotHands::CanTap(b) ? b : nullptr;
+}
+
+// The hands check the button is on top themselves: one pick a press, none
+// while they wait between taps.
+bool ScreenAdapter::Press(BotHands& hands, std::string_view action) const { return hands.Tap(Find(action)); }
 
 std::vector<std::string> ScreenAdapter::actions() const {
   std::vector<std::string> out;

@@ -38,6 +38,9 @@ class ScreenAdapter {
   std::vector<std::string> actions() const;
 
  private:
+  // The action's button as shown now, tappable or not (null when none).
+  platform::SceneObject* Find(std::string_view action) const;
+
   std::string name_;
   std::function<bool()> isOpen_;
   std::vector<std::pair<std::string, Finder>> actions_;

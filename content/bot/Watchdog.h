@@ -6,6 +6,7 @@
 // of the first stall, which the summary reports as `stalledAt`. Progress
 // after a stall arms it again.
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,14 @@ class Watchdog {
   // Not watching yet (before the game can progress): the clock restarts.
   void Hold(float now) { lastAt_ = now; }
   // The mark at game second `now`; `where` describes the state for the warning.
-  void Mark(int64_t mark, float now, std::string_view where = {});
+  void Mark(int64_t mark, float now, std::string_view where = {}) {
+    if (Stalls(mark, now)) Warn(where);
+  }
+  // The same with the words made only for a warning (a mark comes every frame).
+  template <std::invocable Describe>
+  void Mark(int64_t mark, float now, Describe&& where) {
+    if (Stalls(mark, now)) Warn(where());
+  }
   // The player's goal is reached: no warning from then on.
   void Finish() { finished_ = true; }
 
@@ -30,6 +38,10 @@ class Watchdog {
   float limit() const { return limit_; }
 
  private:
+  // Takes the mark; true once when it has not grown for the limit.
+  bool Stalls(int64_t mark, float now);
+  void Warn(std::string_view where);
+
   std::string who_;
   float limit_;
   int64_t mark_ = INT64_MIN;

@@ -229,6 +229,25 @@ TEST(BotFramework, TheWatchdogWarnsOncePerStallAndKeepsTheFirst) {
   EXPECT_EQ(Log::Count(LogLevel::Warning) - before, 2);
 }
 
+TEST(BotFramework, TheWatchdogMakesItsWordsOnlyForAWarningAndSaysThem) {
+  Log::Clear();
+  Watchdog dog("bot", 100);
+  int made = 0;
+  auto where = [&made] {
+    ++made;
+    return "floor " + std::to_string(made);
+  };
+  dog.Mark(1, 0, where);
+  dog.Mark(1, 50, where);
+  dog.Mark(2, 120, where);
+  EXPECT_EQ(made, 0);
+  dog.Mark(2, 221, where);  // stalled: the words are made now
+  dog.Mark(2, 400, where);  // already warned
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(dog.stalls(), 1);
+  EXPECT_TRUE(Log::Contains("bot: no progress for 100 game seconds (floor 1)"));
+}
+
 // Buttons a screen stacks on its centre get a picture and places of their
 // own, so a tap reaches each; a lone one keeps its place.
 TEST(TapTargets, StackedButtonsGetPlacesATapReaches) {

@@ -86,6 +86,24 @@ TEST(GameRun, TwoRunsOnOneDataFolderCreateThenLoadTheProfile) {
   EXPECT_EQ(SavedGameId(data.path()), gameId);
 }
 
+// The build bakes every stand-in map's navigation mesh; both worlds place
+// their first map with it, and build none.
+TEST(GameRun, BothWorldsPlaceTheirFirstMapWithItsBakedMesh) {
+  for (const char* world : {"city", "shooter"}) {
+    SCOPED_TRACE(world);
+    platform::TempFolder data("game-run");
+    RunResult run = GameRun(std::string("--world ") + world + " --seconds 5 --json --data " + data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream in(data.File("game.log"));
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("baked polygons of 'Prefabs/City/City_1'"), std::string::npos)
+        << log.str();
+    EXPECT_EQ(log.str().find("NavMesh: built"), std::string::npos);
+    EXPECT_EQ(Number(run.out, "errorsLogged"), 0);
+  }
+}
+
 TEST(GameRun, TextSummaryNamesEveryLine) {
   platform::TempFolder data("game-run-text");
   RunResult run = GameRun("--seconds 1 --data " + data.path());

@@ -19,6 +19,7 @@
 #include "platform/device/Http.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
+#include "platform/nav/NavMesh.h"
 
 namespace content {
 
@@ -53,6 +54,7 @@ GameRun::~GameRun() = default;
 GameRun::Start GameRun::Begin(const Options& options, std::string& why) {
   options_ = options;
   content::RegisterAll();
+  platform::NavMesh::SetBakedFolder(GAME_NAV_MESH_DIR);
   const std::string worldName = platform::Settings::Get(platform::Settings::kWorld);
   world_ = Worlds::Chosen();
   if (!world_) {

@@ -98,7 +98,7 @@ platform::Routine GameController::ReplaceMap(std::string name) {
     map.SetActive(true);
     if (battle) battle->cityGroup = map;
     ++loadedMaps;
-    if (!platform::NavMesh::Build()) platform::Log::Warningf("city: the map '{}' gives no navigation mesh", path);
+    if (!platform::NavMesh::Build({}, path)) platform::Log::Warningf("city: the map '{}' gives no navigation mesh", path);
   }
   co_await platform::Wait(0.1);
 }

@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMeshFile.h"
 #include "platform/nav/NavQuery.h"
 
 namespace platform {
@@ -39,6 +40,8 @@ struct State {
   std::vector<CachedMesh> cache;  // most recently used last
   int64_t builds = 0;
   int64_t reuses = 0;
+  int64_t baked = 0;
+  std::string bakedFolder;
   State() { areaNames[0] = "Walkable"; }
 };
 
@@ -187,8 +190,74 @@ class InputKey {
 
 int64_t NavMesh::buildCount() { return S().builds; }
 int64_t NavMesh::reuseCount() { return S().reuses; }
+int64_t NavMesh::bakedCount() { return S().baked; }
+void NavMesh::SetBakedFolder(std::string folder) { S().bakedFolder = std::move(folder); }
+const std::string& NavMesh::bakedFolder() { return S().bakedFolder; }
 
-bool NavMesh::Build(const NavBuildSettings& in) {
+namespace {
+
+// Installs a copy of packed data; the kept copy stays with its owner.
+bool InstallCopy(const std::vector<unsigned char>& data) {
+  auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+  if (!copy) return false;
+  std::memcpy(copy, data.data(), data.size());
+  if (NavQuery::Install(copy, static_cast<int>(data.size()))) return true;
+  dtFree(copy);
+  return false;
+}
+
+// The map's baked mesh, when it was made from exactly this input.
+bool InstallBaked(State& st, std::vector<uint32_t>& input, const std::string& mapPath) {
+  const std::string file = st.bakedFolder + "/" + NavMeshFile::FileName(mapPath);
+  NavMeshFile baked;
+  std::string why;
+  switch (NavMeshFile::Read(file, baked, why)) {
+    case NavMeshFile::ReadResult::Missing:
+      Log::Errorf("NavMesh: no baked mesh for '{}' ({}); building it", mapPath, why);
+      return false;
+    case NavMeshFile::ReadResult::Corrupt:
+      Log::Errorf("NavMesh: the baked mesh for '{}' is unusable ({}); building it", mapPath, why);
+      return false;
+    case NavMeshFile::ReadResult::Ok:
+      break;
+  }
+  if (baked.input != input) {
+    Log::Errorf("NavMesh: the baked mesh for '{}' was made from other geometry; building it", mapPath);
+    return false;
+  }
+  if (!InstallCopy(baked.data)) {
+    Log::Errorf("NavMesh: the baked mesh for '{}' could not be installed; building it", mapPath);
+    return false;
+  }
+  if (st.cache.size() >= kCachedMeshes) st.cache.erase(st.cache.begin());
+  st.cache.push_back({std::move(input), std::move(baked.data), baked.polygons});
+  st.built = true;
+  ++st.baked;
+  Log::Infof("NavMesh: loaded the {} baked polygons of '{}'", baked.polygons, mapPath);
+  return true;
+}
+
+}  // namespace
+
+bool NavMesh::WriteBaked(const std::string& folder, const std::string& mapPath) {
+  State& st = S();
+  if (!built() || st.cache.empty()) {
+    Log::Errorf("NavMesh: no mesh to bake for '{}'", mapPath);
+    return false;
+  }
+  const CachedMesh& now = st.cache.back();
+  NavMeshFile file{now.input, now.data, now.polygons};
+  std::string why;
+  if (!file.Write(folder + "/" + NavMeshFile::FileName(mapPath), why)) {
+    Log::Errorf("NavMesh: the mesh of '{}' was not baked: {}", mapPath, why);
+    return false;
+  }
+  return true;
+}
+
+bool NavMesh::Build(const NavBuildSettings& in) { return Build(in, std::string()); }
+
+bool NavMesh::Build(const NavBuildSettings& in, const std::string& bakedAs) {
   State& st = S();
   Clear();
   NavBuildSettings s = in;
@@ -261,13 +330,10 @@ bool NavMesh::Build(const NavBuildSettings& in) {
     if (st.cache[i].input != key.bits()) continue;
     CachedMesh hit = std::move(st.cache[i]);
     st.cache.erase(st.cache.begin() + static_cast<std::ptrdiff_t>(i));
-    const int size = static_cast<int>(hit.data.size());
-    auto* copy = static_cast<unsigned char*>(dtAlloc(hit.data.size(), DT_ALLOC_PERM));
     const int polygons = hit.polygons;
-    if (copy) std::memcpy(copy, hit.data.data(), hit.data.size());
+    const bool installed = InstallCopy(hit.data);
     st.cache.push_back(std::move(hit));
-    if (!copy || !NavQuery::Install(copy, size)) {
-      if (copy) dtFree(copy);
+    if (!installed) {
       Log::Error("NavMesh: the kept mesh could not be installed");
       return false;
     }
@@ -275,6 +341,10 @@ bool NavMesh::Build(const NavBuildSettings& in) {
     ++st.reuses;
     Log::Infof("NavMesh: reused the {} polygons built for the same geometry", polygons);
     return true;
+  }
+  if (!bakedAs.empty() && !st.bakedFolder.empty()) {
+    std::vector<uint32_t> input = key.bits();
+    if (InstallBaked(st, input, bakedAs)) return true;
   }
 
   rcConfig cfg{};

@@ -43,9 +43,22 @@ struct NavMesh {
   // source as placed in the world), so placing the same map again reuses its
   // mesh instead of building it anew; any change to the geometry builds.
   static bool Build(const NavBuildSettings& settings = {});
+  // The same, for a map baked ahead under its path: when a baked folder is
+  // set and the mesh is not kept, the map's baked file is loaded instead of
+  // building, if it was made from this very input. A missing, unreadable or
+  // stale file is a logged error, and the mesh is built as without one.
+  static bool Build(const NavBuildSettings& settings, const std::string& bakedAs);
+  // Where baked meshes are read from; empty (the default) reads none.
+  static void SetBakedFolder(std::string folder);
+  static const std::string& bakedFolder();
+  // Writes the mesh in place, with its input, as the baked mesh of mapPath in
+  // folder; false, with the reason in the log, when none is built or the
+  // file cannot be written.
+  static bool WriteBaked(const std::string& folder, const std::string& mapPath);
   // Meshes built and meshes reused by Build since the engine's reset.
   static int64_t buildCount();
   static int64_t reuseCount();
+  static int64_t bakedCount();  // meshes loaded from baked files
   static void Clear();
   static bool built();
   static const NavBuildSettings& settings();

@@ -242,7 +242,7 @@ platform::SceneObject* FPSGameCanter::CopyGround(const std::string& path) {
   platform::SceneObject& copy = platform::Clone(*t);
   copy.SetActive(true);
   // Agents walk the new ground: the mesh follows it.
-  if (!platform::NavMesh::Build()) platform::Log::Warningf("run: the ground '{}' gives no navigation mesh", path);
+  if (!platform::NavMesh::Build({}, path)) platform::Log::Warningf("run: the ground '{}' gives no navigation mesh", path);
   return &copy;
 }
 
