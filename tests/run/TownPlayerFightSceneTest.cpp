@@ -9,6 +9,10 @@
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
 #include "platform/base/Log.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "profile/UserKey.h"
+#include "rules/StaticHelper.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/CityMissionScript.h"
 
@@ -56,6 +60,15 @@ TEST_F(TownPlayerFight, AStreetFightWithItsGunsSpentGoesOnWithTheMeleeWeapon) {
 // brings the loaded first gun.
 void TownPlayerFight::GunTakenUp(int32_t type, int32_t hand) {
   ASSERT_GT(MissionAtFirstGiver(type), 0);
+  // A second gun worn beside the first (the mission's set-up reads both).
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto& worn = *profile->getUserEquiped();
+  for (const auto& [id, w] : *profile->getUserWeaponMap())
+    if (w && w->getType() == game::UserKey::ItemType::Gun && w != worn[1] && w->getUnlockLevel() <= 999) {
+      if (w->getLevel() < 1) w->setLevel(1);
+      worn[2] = w;
+      break;
+    }
   platform::Log::Clear();
   auto* missions = game::CityMissionScript::GetInstance().get();
   ASSERT_NE(missions, nullptr);
