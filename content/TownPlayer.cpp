@@ -280,19 +280,33 @@ std::shared_ptr<game::UserWeapon> WornGun() {
 }  // namespace
 
 namespace {
-// The coins kept for the dearest building this town offers: buildings
-// first, they pay and bring the next map boss.
-float BuildingKeep() {
+// The coins kept for the dearest building this town offers, and for the
+// next building of each other town visited: buildings first, they pay and
+// bring the next map boss.
+float BuildingKeep(const std::set<int32_t>& visited) {
   float keep = 0;
-  if (auto city = CurrentTown())
-    for (const auto& [slot, shop] : *city->getBuildingMap())
+  auto here = CurrentTown();
+  if (here)
+    for (const auto& [slot, shop] : *here->getBuildingMap())
       if (shop && shop->getLevel() == 0) keep = std::max(keep, game::VelkFormula::GetBuildingPrice(*shop));
+  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
+  for (const int32_t pos : visited) {
+    auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
+    if (it == cities.end() || !it->second || it->second == here) continue;
+    float next = -1;
+    for (const auto& [slot, shop] : *it->second->getBuildingMap())
+      if (shop && shop->getLevel() == 0) {
+        const float price = game::VelkFormula::GetBuildingPrice(*shop);
+        if (next < 0 || price < next) next = price;
+      }
+    keep = std::max(keep, next);
+  }
   return keep;
 }
 
 // The coins pay the gun's next level and still that building.
-bool GunLevelPaid(const game::UserWeapon& gun) {
-  return static_cast<float>(Coins()) >= BuildingKeep() + game::VelkFormula::GetWeaponUpgradeCost(gun);
+bool GunLevelPaid(const game::UserWeapon& gun, const std::set<int32_t>& visited) {
+  return static_cast<float>(Coins()) >= BuildingKeep(visited) + game::VelkFormula::GetWeaponUpgradeCost(gun);
 }
 
 // What a gun does in a fight, roughly, at a level: its damage over a
@@ -333,14 +347,15 @@ std::shared_ptr<game::UserWeapon> StrongestOwned(const std::shared_ptr<game::Use
 
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
-std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn) {
+std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn,
+                                           const std::set<int32_t>& visited) {
   auto up = game::StaticHelper::GetUserProfile();
   std::shared_ptr<game::UserWeapon> best;
   for (const auto& [id, w] : *up->getUserWeaponMap()) {
     if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
         w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
       continue;
-    if (static_cast<float>(Coins()) < BuildingKeep() + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
+    if (static_cast<float>(Coins()) < BuildingKeep(visited) + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
     if (Beats(*w, *worn) && (!best || Beats(*w, *best))) best = w;
   }
   return best;
@@ -351,7 +366,7 @@ bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
   return gun && stands && Live(stands->Weapon_Stand) &&
-         (GunLevelPaid(*gun) || StrongestOwned(gun) != gun || GunToBuy(gun));
+         (GunLevelPaid(*gun, visited_) || StrongestOwned(gun) != gun || GunToBuy(gun, visited_));
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -394,7 +409,7 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
     if (second) return PressEntry(shop, second, Press::Unequip, now);
     return PressEntry(shop, best, Press::Equip, now);
   }
-  if (auto buy = GunToBuy(worn)) return PressEntry(shop, buy, Press::Buy, now);
+  if (auto buy = GunToBuy(worn, visited_)) return PressEntry(shop, buy, Press::Buy, now);
   return false;
 }
 
@@ -419,7 +434,7 @@ bool TownPlayer::VisitWeaponShop(double now) {
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
     // The shop shows the worn gun first; its upgrade button raises it a level.
     if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kShopLimit &&
-        GunLevelPaid(*gun) &&
+        GunLevelPaid(*gun, visited_) &&
         gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
       Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
       return true;
@@ -465,6 +480,54 @@ void TownPlayer::FightStep() {
   FightTargets(enemies);
 }
 
+bool TownPlayer::CareForGuns(const platform::Vec3* enemy) {
+  game::PlayerController& p = *Player();
+  const platform::Vec3 at = Body(p).position();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  // Away from the enemy, or up at the sky when none is known.
+  const bool level = enemy != nullptr;
+  platform::Vec3 away = at + platform::Vec3{0, 20, 0};
+  if (enemy) {
+    away = at - (*enemy - at);
+  } else if (const platform::SceneObject* eye = p.TheCam.get()) {
+    platform::Vec3 ahead = eye->transform().forward();
+    ahead.y = 0;
+    away = at + ahead + platform::Vec3{0, 20, 0};
+  }
+  // A gun in hand whose magazine and reserve are spent (the HUD reads "0/0")
+  // keeps starting empty reloads while its sight rests on an enemy, and the
+  // switch waits for a reload: the view turns away, then the switch button
+  // brings the next weapon: the second gun, and after a spent second gun (or
+  // with none worn) the melee weapon, which needs no bullets. Without it a
+  // fight whose guns ran dry would stand facing its enemies until the end.
+  // Seated, only a gun with rounds is worth the switch (the melee weapon
+  // reaches no one from the car), and the released fire button ducks the
+  // gunner, which ends the empty reloads.
+  const int32_t reserve = p.currentWeaponNumber == 0 ? p.weapon1_MaxCap : p.currentWeaponNumber == 1 ? p.weapon2_MaxCap : 0;
+  const bool otherLoaded = (p.currentWeaponNumber != 0 && p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) ||
+                           (p.currentWeaponNumber != 1 && p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
+  if (p.currentWeaponNumber >= 0 && p.bullet < 1 && reserve < 1 && hud && (!p.IsCarSeated() || otherLoaded)) {
+    Steer({0, 0});
+    hands_.ReleaseHold();
+    if (!p.IsCarSeated()) Look(away, level);
+    if (!p.CheckReloading() && !p.IsSwitchingWeapon && hud->SwitchGunBtn &&
+        Now() - lastTap_ >= kScreenStep)
+      Tap(&hud->SwitchGunBtn->object(), Now());
+    return true;
+  }
+  // The melee weapon in hand while a gun has rounds again (a fall and a new
+  // mission fill the guns, not the hand): the switch button takes the gun.
+  if (p.currentWeaponNumber < 0 && hud && hud->SwitchGunBtn && !p.IsSwitchingWeapon &&
+      !p.CheckReloading() &&
+      ((p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) ||
+       (p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0)) &&
+      Now() - lastTap_ >= kScreenStep) {
+    Tap(&hud->SwitchGunBtn->object(), Now());
+    return true;
+  }
+  return false;
+}
+
 void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   game::PlayerController& p = *Player();
   const platform::Vec3 at = Body(p).position();
@@ -480,27 +543,18 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   }
   const platform::Vec3 to = *target;
   auto* hud = game::BattleUIManager::GetInstance().get();
-  // A gun in hand whose magazine and reserve are spent (the HUD reads "0/0")
-  // keeps starting empty reloads while its sight rests on an enemy, and the
-  // switch waits for a reload: the view turns away, then the switch button
-  // brings the next weapon: the second gun, and after a spent second gun (or
-  // with none worn) the melee weapon, which needs no bullets. Without it a
-  // fight whose guns ran dry would stand facing its enemies until the end.
-  if (!p.IsCarSeated() && p.currentWeaponNumber >= 0 && p.bullet < 1 && hud && hud->Bullet &&
-      hud->Bullet->text() == "0/0") {
-    Steer({0, 0});
-    hands_.ReleaseHold();
-    Look(at - (to - at), true);
-    if (!p.CheckReloading() && !p.aimTarget.get() && !p.IsSwitchingWeapon && hud->SwitchGunBtn &&
-        Now() - lastTap_ >= kScreenStep)
-      Tap(&hud->SwitchGunBtn->object(), Now());
-    return;
-  }
+  if (CareForGuns(&to)) return;
   // On foot the gun fires by itself once its sight rests on the enemy.
   // Closer when the sight finds nothing: the enemy stands behind a house.
-  // The melee weapon reaches only a step away.
+  // The melee weapon reaches only a step away. Pressed against the enemy
+  // the eye stands in its body and sees past it: a step back.
   const float reach = p.gun_type == game::PlayerController::kCQBType ? kMelee : kKeepDistance;
-  if (best > reach || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
+  if (!p.IsCarSeated() && !p.aimTarget.get() && best < kTooClose) {
+    platform::Vec3 d = at - to;
+    d.y = 0;
+    const float off = Heading(d);
+    Steer({std::sin(off), std::cos(off)});
+  } else if (best > reach || (!p.aimTarget.get() && best > kCloseIn && !p.IsCarSeated())) {
     platform::Vec3 d = (p.IsCarSeated() ? to : way_.Next(at, to, Now())) - at;
     d.y = 0;
     const float off = Heading(d);
@@ -696,6 +750,9 @@ void TownPlayer::StoryMission() {
       }
       leftInPlay_ = -1;
     }
+    // A spent gun is switched whether or not an enemy is in sight: one
+    // may come, or the mission may want the street's people.
+    if (CareForGuns(nullptr)) return;
     game::PlayerController& p = *Player();
     const platform::Vec3 at = Body(p).position();
     // The enemies in sight first: the run's, the spawner's and the points' guards.
@@ -736,8 +793,14 @@ void TownPlayer::StoryMission() {
     };
     if (auto* run = game::FPSGameCanter::GetInstance().get())
       for (auto& r : run->NPC) addFar(r.get());
-    if (auto* center = game::EnemyCenter::GetInstance().get())
+    if (auto* center = game::EnemyCenter::GetInstance().get()) {
       for (auto& r : center->enemy_list) addFar(r.get());
+      // Enemies that come by car: the car, which the sight finds as well.
+      if (farther.empty())
+        for (auto& r : center->GetAliveCarList())
+          if (platform::SceneObject* o = r.get(); Live(o))
+            if (auto* car = o->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy) farther.push_back(At(*o));
+    }
     // Then into the nearest way point still to clear, to stand in it; route
     // points in their order, the first whose guards still stand. The view
     // pad's finger stays down for the walk's turns: lifted and put down
@@ -834,6 +897,20 @@ int32_t MapWithIncome(int32_t here) {
   return -1;
 }
 
+// A grid position the level opens, other than `here`, whose town offers a
+// building the coins pay; -1 when none.
+int32_t MapWithBuilding(int32_t here, int32_t level) {
+  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
+  for (int32_t pos = 1; pos <= game::BigMapCenter::kMaps; ++pos) {
+    if (pos == here || game::BigMapCenter::getMapUnlockLvByMapPos(pos) > level) continue;
+    auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
+    if (it == cities.end() || !it->second) continue;
+    for (const auto& [slot, b] : *it->second->getBuildingMap())
+      if (b && b->getLevel() == 0 && static_cast<float>(Coins()) >= game::VelkFormula::GetBuildingPrice(*b)) return pos;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool TownPlayer::PickGate() {
@@ -842,8 +919,9 @@ bool TownPlayer::PickGate() {
   const int32_t level = game::StaticHelper::GetUserProfile()->getUserLevel();
   const int32_t here = town->GetCurrentMapPos();
   int chosen = -1;
-  // Coins waiting elsewhere come first.
-  if (const int32_t income = MapWithIncome(here); income > 0) chosen = FirstStep(here, income, level);
+  // A building the coins pay elsewhere comes first, then coins waiting elsewhere.
+  if (const int32_t shop = MapWithBuilding(here, level); shop > 0) chosen = FirstStep(here, shop, level);
+  if (const int32_t income = MapWithIncome(here); chosen < 0 && income > 0) chosen = FirstStep(here, income, level);
   for (int side = 0; chosen < 0 && side < 4; ++side) {
     const int32_t next = town->FindNextMapRegionId(kGateNames[side]);
     if (next < 1 || game::BigMapCenter::getMapUnlockLvByMapPos(next) > level || visited_.count(next)) continue;
@@ -885,6 +963,7 @@ bool TownPlayer::UseMapScreen(double now) {
       if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
         ++mapScreens_;
         skillsVisited_ = false;
+        pagesLooked_ = false;
         screenStep_ = 1;
       }
       return true;
@@ -899,8 +978,52 @@ bool TownPlayer::UseMapScreen(double now) {
         }
         return true;
       }
+      // Now and then the other pages: the mini map (dragged), the profile,
+      // the coin shop and the options, each looked at and closed.
+      if (!pagesLooked_ && mapScreens_ % kPagesEvery == 1) {
+        pagesLooked_ = true;
+        pageStep_ = 0;
+        screenStep_ = 20;
+        return true;
+      }
       if (Tap(Under(body, "BigMapTab"), now)) screenStep_ = 2;
       return true;
+    case 20: {
+      // Tab, then (for the mini map) a drag, then the page's close.
+      struct PageLook {
+        const char* tab;
+        const char* close;  // under the screen's body; null: no page of its own
+      };
+      static constexpr PageLook kPages[] = {{"MiniMapTab", nullptr},
+                                            {"ProfileTab", "ProfilePage/ProfileClose"},
+                                            {"IAPShopTab", "IAPPage/IAPShopClose"},
+                                            {"OptionTab", "OptionPage/OptionClose"}};
+      if (listHands_.swiping()) return true;
+      const int page = pageStep_ / 2;
+      if (page >= static_cast<int>(std::size(kPages))) {
+        screenStep_ = 1;
+        return true;
+      }
+      const PageLook& look = kPages[page];
+      if (pageStep_ % 2 == 0) {
+        if (Tap(Under(body, look.tab), now)) ++pageStep_;
+        else pageStep_ += 2;  // no such tab: the next page
+        return true;
+      }
+      if (!look.close) {
+        auto* scroll = screen->MiniScroll.get();
+        if (scroll && listHands_.Swipe(&scroll->object(), {kMiniMapDrag, kMiniMapDrag * 0.5f})) ++miniMapDrags_;
+        ++pageStep_;
+        return true;
+      }
+      platform::SceneObject* close = Under(body, look.close);
+      if (Live(close)) {
+        ++pagesRead_;
+        Tap(close, now);
+      }
+      ++pageStep_;
+      return true;
+    }
     case 10: {
       // The general page's open skill of the lowest level, tapped; its
       // upgrade button next. The page closed once the points are spent or
@@ -1016,6 +1139,11 @@ void TownPlayer::BeforeFrame() {
     // Fallen, in a mission or on the street: the death cover's button leads
     // back to the town.
     Stop();
+    // The map screen covers the death cover: out of it first.
+    if (auto* screen = game::BigMapViewScript::GetInstance().get(); screen && screen->Scaler && Live(&screen->Scaler->object())) {
+      if (now - lastTap_ >= kScreenStep) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
+      return;
+    }
     auto* hud = game::BattleUIManager::GetInstance().get();
     if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
       if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit")) Tap(exit, now);
@@ -1272,6 +1400,8 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"mapScreens", mapScreens_},
       {"townPagesRead", townPagesRead_},
       {"skillLevelsBought", skillLevelsBought_},
+      {"mapPagesRead", pagesRead_},
+      {"miniMapDrags", miniMapDrags_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},

@@ -63,7 +63,8 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kReach = 2.0f;          // close enough to a place
   static constexpr float kKeepDistance = 10.0f;  // from a mission's enemy
   static constexpr float kCloseIn = 3.0f;        // from one the sight does not find
-  static constexpr float kMelee = 1.5f;          // from an enemy, the melee weapon in hand
+  static constexpr float kMelee = 2.5f;          // from an enemy, the melee weapon in hand (it reaches 4 m)
+  static constexpr float kTooClose = 1.2f;       // nearer than this the sight cannot find an enemy
   static constexpr double kStoryLimit = 240;     // the opening story not over by then is given up
   static constexpr double kTapStep = 0.35;       // between two story taps: past the story's press block
   static constexpr const char* kName = "Kavo";   // typed into the name panel
@@ -71,13 +72,15 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kPointWait = 2;        // in a timed point whose clock does not run
   static constexpr float kStepOut = 5.0f;        // out of such a point before going in again
   static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
-  static constexpr double kScreenLimit = 20;     // a map screen not done by then is left
+  static constexpr double kScreenLimit = 40;     // a map screen not done by then is left
   static constexpr int kGunLevelsPerVisit = 5;   // upgrades bought in one visit of the weapon shop
   static constexpr double kDeadStick = 0.5;      // pushed this long with no move: the thumb missed the stick
   static constexpr double kShopLimit = 40;       // a weapon shop visit not done by then is left
   static constexpr float kBetterGun = 1.1f;      // a gun this much stronger is bought or worn
   static constexpr int kListSwipes = 8;          // swipes along the shop's list looking for an entry
   static constexpr float kListSwipe = 300;       // pixels of one such swipe
+  static constexpr int64_t kPagesEvery = 4;      // map screens between two looks at its other pages
+  static constexpr float kMiniMapDrag = 200;     // pixels of the mini map's drag
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -102,6 +105,11 @@ class TownPlayer : public WorldPlayer {
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
   void FightTargets(const std::vector<platform::Vec3>& enemies);
+  // A spent gun in hand switched on to one with rounds (on foot past both
+  // guns to the melee weapon), the melee weapon back to a gun with rounds;
+  // true while it taps or waits for that. `enemy` (may be null): the view
+  // turns away from it meanwhile.
+  bool CareForGuns(const platform::Vec3* enemy);
   bool Tap(platform::SceneObject* button, double now);
   // The next building slot of this town to buy (or to collect from), not yet
   // tried on this visit of the map; -1 when none.
@@ -167,6 +175,9 @@ class TownPlayer : public WorldPlayer {
   std::shared_ptr<game::UserSetting> pickedSkill_;
   int32_t skillPointsAtOpen_ = 0;
   int64_t skillLevelsBought_ = 0;
+  bool pagesLooked_ = false;  // the other pages seen on this map screen
+  int pageStep_ = 0;
+  int64_t pagesRead_ = 0, miniMapDrags_ = 0;
   NavWay way_;  // the walk round walls and houses
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;

@@ -76,9 +76,11 @@ void BuildPlayer(SceneObject& root) {
   // The body stands: knocks move it, never tip it over (the sight turns on
   // its own node above it).
   root.Add<platform::Body>().SetConstraints(platform::BodyConstraints::FreezeRotation);
+  // The sight turns about the eye: a node at the feet would swing the eye
+  // a metre forward when looking down, past anything closer than its height.
   auto& rotate = SceneObject::Create("RotateBody", &root);
+  rotate.transform().SetLocalPosition({0, 1.6f, 0});
   auto& cam = SceneObject::Create("TheCam", &rotate);
-  cam.transform().SetLocalPosition({0, 1.6f, 0});
   auto& hand = SceneObject::Create("GunHand", &cam);
   auto& gun = SceneObject::Create("NormalGun", &hand);
   auto& rpg = SceneObject::Create("RPG", &hand);

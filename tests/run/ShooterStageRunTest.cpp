@@ -75,7 +75,7 @@ TEST(ShooterStageRun, StagesFollowOneAnotherAndAStageInPlayShowsItsProgress) {
   platform::TempFolder data("stage-row");
   // The base tutorial's fight comes between the two (a new profile's first
   // return from a stage), fought on its two gangsters.
-  RunResult row = GameRun(Stage(5, data, "--until stages=2 --seconds 300"));
+  RunResult row = GameRun(Stage(5, data, "--until stages=2 --seconds 420"));
   ASSERT_EQ(row.exitCode, 0) << row.out;
   EXPECT_EQ(Field(row.out, "stagesPlayed"), "2") << row.out;
   EXPECT_EQ(Field(row.out, "stage"), "6");

@@ -2,12 +2,17 @@
 // waiting at the first town's giver. A street fight whose guns run dry goes
 // on with the melee weapon (the switch button past a spent gun) instead of
 // standing before its enemies until the end; a chase's gunner turns its sight on the car
-// the screen's arrow points at and shoots it out.
+// the screen's arrow points at and shoots it out; a gun with rounds is
+// taken up in the car and after the melee weapon.
 #include <gtest/gtest.h>
 
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
 #include "platform/base/Log.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "profile/UserKey.h"
+#include "rules/StaticHelper.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/CityMissionScript.h"
 
@@ -20,6 +25,7 @@ class TownPlayerFight : public testrun::TownSceneFixture {
     if (p && p->gun_type == game::PlayerController::kCQBType) meleeInHand = true;
   }
   bool meleeInHand = false;
+  void GunTakenUp(int32_t type, int32_t hand);
 };
 
 TEST_F(TownPlayerFight, AStreetFightWithItsGunsSpentGoesOnWithTheMeleeWeapon) {
@@ -48,6 +54,55 @@ TEST_F(TownPlayerFight, AStreetFightWithItsGunsSpentGoesOnWithTheMeleeWeapon) {
       << "the fight stood still after the guns ran dry";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
+
+// The weapon in hand set as a fight may leave it (`hand` 1: the second gun,
+// spent; -1: the melee weapon, the guns loaded); the player's switch button
+// brings the loaded first gun.
+void TownPlayerFight::GunTakenUp(int32_t type, int32_t hand) {
+  ASSERT_GT(MissionAtFirstGiver(type), 0);
+  // A second gun worn beside the first (the mission's set-up reads both).
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto& worn = *profile->getUserEquiped();
+  for (const auto& [id, w] : *profile->getUserWeaponMap())
+    if (w && w->getType() == game::UserKey::ItemType::Gun && w != worn[1] && w->getUnlockLevel() <= 999) {
+      if (w->getLevel() < 1) w->setLevel(1);
+      worn[2] = w;
+      break;
+    }
+  platform::Log::Clear();
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  ASSERT_NE(missions, nullptr);
+  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_TRUE(missions->IsPlayingMission());
+  Played(12);  // past the street tour
+  auto* p = game::PlayerController::GetInstance().get();
+  ASSERT_TRUE(p->theWeapon2) << "no second gun worn";
+  // The hand set as the fight left it, by the game's own switch.
+  for (int i = 0; i < 3 && p->currentWeaponNumber != hand; ++i) {
+    p->PressSwitchGun();
+    for (int k = 0; k < 120 && p->IsSwitchingWeapon; ++k) Played(1.0 / 60);
+  }
+  ASSERT_EQ(p->currentWeaponNumber, hand);
+  if (hand == 1) {
+    p->bullet = 0;
+    p->weapon2_frontCap = 0;
+    p->weapon2_MaxCap = 0;
+    p->displayBulletNum();
+  }
+  for (int i = 0; i < 20 && missions->IsPlayingMission() && p->currentWeaponNumber != 0; ++i) Played(1);
+  EXPECT_EQ(p->currentWeaponNumber, 0) << "the loaded first gun was not taken up";
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// Seated in a car the melee weapon reaches no one: the spent gun goes for
+// the loaded one.
+TEST_F(TownPlayerFight, ASeatedGunnerTakesUpTheLoadedGunPastASpentOne) {
+  GunTakenUp(1, 1);
+  EXPECT_TRUE(game::PlayerController::GetInstance()->IsCarSeated());
+}
+
+// A new mission fills the guns, not the hand.
+TEST_F(TownPlayerFight, TheMeleeWeaponGivesWayToAGunWithRounds) { GunTakenUp(5, -1); }
 
 TEST_F(TownPlayerFight, TheChasesGunnerShootsOutTheCarTheArrowShows) {
   const int32_t id = MissionAtFirstGiver(4);

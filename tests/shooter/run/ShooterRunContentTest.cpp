@@ -4,6 +4,8 @@
 #include "PlayerInput.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/core/Assets.h"
+#include "platform/base/Math.h"
+#include "platform/physics/Physics.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
@@ -45,6 +47,41 @@ TEST_F(RunContent, TheHudAndPlayerCopiesAreWired) {
   for (int i = 0; i < content::kCarModels; ++i)
     EXPECT_NE(platform::Assets::LoadTemplate("Prefabs/Car/car_" + std::to_string(i)).get(), nullptr);
   EXPECT_NE(platform::Assets::LoadTemplate(std::string(content::kTreasureBoxTemplate))->Get<TreasureBoxScript>(), nullptr);
+}
+
+// The player's sight turns about its eye: looking down does not swing the
+// eye forward, so an enemy a step away (a body's breadth from the player's
+// feet) is still found by the sight at any pitch that points at it.
+TEST_F(RunContent, TheSightTurnsAboutTheEyeAndFindsAnEnemyAStepAway) {
+  content::RegisterShooterRunTemplates();
+  platform::DestroyNow(player->object());
+  platform::SceneObject& playerObj = platform::Clone(*platform::Assets::LoadTemplate(std::string(content::kPlayerTemplate)));
+  playerObj.SetActive(true);
+  auto* p = PlayerController::GetInstance().get();
+  ASSERT_NE(p, nullptr);
+  Frames(1);
+  p->theWeapon1 = profile->getUserEquiped()->at(1);
+  p->currentWeaponNumber = 0;
+  auto& rotate = p->RotateBody->transform();
+  auto eyeOverFeet = [&] { return p->TheCam->transform().position() - playerObj.transform().position(); };
+  const platform::Vec3 level = eyeOverFeet();
+  struct Case {
+    float ahead;  // metres from the player's feet to the enemy's middle
+    float height;
+  };
+  for (const Case c : {Case{1.0f, 0.9f}, Case{1.3f, 0.5f}, Case{3.0f, 1.0f}}) {
+    auto& enemy = platform::SceneObject::Create("EnemyChar_NPC_enemy");
+    enemy.transform().SetPosition(playerObj.transform().position() + platform::Vec3{0, c.height, c.ahead});
+    platform::Physics::AddBox(enemy, {.size = {0.6f, 0.6f, 0.6f}});
+    // The pitch (downwards positive) from the eye to the enemy's middle.
+    const platform::Vec3 to = enemy.transform().position() - p->TheCam->transform().position();
+    const float pitch = platform::Math::Atan2(-to.y, to.z) * platform::Math::Rad2Deg;
+    rotate.SetLocalEulerAngles({pitch, 0, 0});
+    EXPECT_LT((eyeOverFeet() - level).magnitude(), 1e-3f) << "ahead " << c.ahead;
+    Frames(1);
+    EXPECT_EQ(p->aimTarget.get(), &enemy) << "ahead " << c.ahead << ", pitch " << pitch;
+    platform::DestroyNow(enemy);
+  }
 }
 
 // The content's stage HUD in place of the fixture's own.
