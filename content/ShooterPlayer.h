@@ -412,6 +412,24 @@ class ShooterPlayer : public WorldPlayer {
   int64_t coinsBefore_ = 0, expBefore_ = 0;
   int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0, boardings_ = 0, gunSkills_ = 0;
   bool reloadTried_ = false;
+  // Flying, the sight tips down to about this slope (its pitch stops at 40
+  // degrees): the helicopter keeps its height over this from a target, within
+  // kHeliBand more.
+  static constexpr float kHeliDive = 0.65f;
+  static constexpr float kHeliBand = 6.0f;
+  double heliLeaveAt_ = -10;
+  int64_t heliLeaves_ = 0;
+  // The scope at a sniper's post: up for a target beyond kScopeReach.
+  static constexpr float kScopeReach = 30.0f;
+  static constexpr float kUnzoomedView = 45.0f;  // the view's angle between the scope's 30 and the bare 60
+  static constexpr double kScopeGap = 1.0;       // between two taps of the scope
+  double scopeAt_ = -10;
+  int64_t scopeTaps_ = 0;
+  // The revive offer: looked at this long before its video is asked for.
+  static constexpr double kReviveLook = 0.5;
+  double reviveSince_ = -1, reviveTapAt_ = -10;
+  bool reviveAsked_ = false;
+  int64_t revivesWatched_ = 0, revivesRefused_ = 0;
   StageResult current_;
   std::string results_;  // "stage:result" of each played stage, in order
   int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;
