@@ -1521,7 +1521,7 @@ void ShooterPlayer::Fight() {
     }
   }
   // Both guns spent: nothing left to fire from a helicopter's seat.
-  const bool gunsSpent = p.bullet < 1 && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
+  const bool gunsSpent = (p.bullet < 1 || p.currentWeaponNumber == -1) && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
                          !(p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
   // A car or helicopter the stage offers is boarded through the HUD's button.
   if (hud && Live(hud->EnterCarBtn) && !(hud->enterIsHeli && gunsSpent) && hands_.Tap(hud->EnterCarBtn.get()))
