@@ -52,7 +52,14 @@
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
 // an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
-// helicopter the stage offers (an empty helicopter is walked under first).
+// helicopter the stage offers (an empty helicopter is walked under first,
+// shooting on the way; not with both guns spent). Flying, it stands off from
+// its target by about its height (the sight tips down only so far), and with
+// both guns spent it leaves the helicopter by its leave button. At a
+// sniper's post it puts the scope up for a far target; on the sniper's
+// watch (a scripted sequence) the passers-by and the soldier on his perch
+// are its targets. The revive offer near its end is taken: its video, or
+// its refusal when the video brought nothing or the player fell meanwhile.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
@@ -320,7 +327,9 @@ class ShooterPlayer : public WorldPlayer {
   void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
   static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
   static constexpr float kBombReach = 35.0f;    // a throw lands within about this
-  static constexpr float kBombNear = 6.0f;      // never this close to the thrower
+  // Never at a target this close; nearer is fine: the blast spares the
+  // thrower and the car or man he protects, so a crowd at his side is bombed.
+  static constexpr float kBombNear = 3.0f;
   static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
   static constexpr double kBombGap = 2.0;       // between two throws
   static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
