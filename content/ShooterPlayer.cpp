@@ -1453,8 +1453,30 @@ void ShooterPlayer::Fight() {
       return;
     }
   }
+  // The revive offer near the end: its video, after a look at it; refused
+  // when the video brought nothing or the player fell meanwhile.
+  if (hud && Live(hud->ReviveCover)) {
+    hands_.ReleaseAll();
+    if (reviveSince_ < 0) reviveSince_ = Now();
+    if (Now() - reviveSince_ >= kReviveLook && Now() - reviveTapAt_ >= kPageWait) {
+      const bool watch = !reviveAsked_ && p.IsAlive;
+      if (platform::Transform* control = hud->ReviveCover->transform().Find(watch ? "ConfirmRevive" : "CancelRevive");
+          control && hands_.Tap(&control->object())) {
+        reviveTapAt_ = Now();
+        if (watch) {
+          reviveAsked_ = true;
+          ++revivesWatched_;
+        } else {
+          ++revivesRefused_;
+        }
+      }
+    }
+    return;
+  }
+  reviveSince_ = -1;
+  reviveAsked_ = false;
   if (!p.IsAlive) {
-    // The death cover's button, once the cover shows: no revive, the stage is lost.
+    // The death cover's button, once the cover shows: the stage is lost.
     hands_.ReleaseAll();
     if (hud && Live(hud->Die_UI) && Now() - phaseSince_ > kResultSeconds)
       if (platform::Transform* exit = hud->Die_UI->transform().Find("Die_Scaler/DieExit"))
@@ -1499,8 +1521,12 @@ void ShooterPlayer::Fight() {
       reloadTried_ = false;
     }
   }
+  // Both guns spent: nothing left to fire from a helicopter's seat.
+  const bool gunsSpent = (p.bullet < 1 || p.currentWeaponNumber == -1) && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
+                         !(p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
   // A car or helicopter the stage offers is boarded through the HUD's button.
-  if (hud && Live(hud->EnterCarBtn) && hands_.Tap(hud->EnterCarBtn.get())) ++boardings_;
+  if (hud && Live(hud->EnterCarBtn) && !(hud->enterIsHeli && gunsSpent) && hands_.Tap(hud->EnterCarBtn.get()))
+    ++boardings_;
   // The nearest live enemy: soldiers anywhere on the stage, enemy vehicles
   // and bosses; without one in reach, the guide arrow's point to stand in.
   const platform::Vec3 at = Body(p).position();
@@ -1527,7 +1553,11 @@ void ShooterPlayer::Fight() {
   // The tutorial's fight is about its gangsters: the passers-by of its
   // ground also count, but a fight won on them ends before the tutorial's
   // own steps and leaves it waiting.
-  const bool villagersCount = frame && frame->GetProgressType() == game::UserKey::StageProgressType::KillVillager &&
+  // The sniper's watch (a scripted sequence) opens with passers-by down, and
+  // its soldier stands on his perch in no squad: every soldier on view counts.
+  const bool watch = frame && frame->GetProgressType() == game::UserKey::StageProgressType::Moive;
+  const bool villagersCount = frame &&
+                              (watch || frame->GetProgressType() == game::UserKey::StageProgressType::KillVillager) &&
                               current_.stage != game::FPSGameCanter::kTutorStage;
   if (auto* center = game::EnemyCenter::GetInstance().get()) {
     for (auto& o : center->GetAliveEnemyList()) consider(o.get());
@@ -1543,6 +1573,9 @@ void ShooterPlayer::Fight() {
   }
   for (auto& ref : run->NPC)
     if (game::NPCScript* n = ref.get(); n && n->isAlive && n->isEnemy) consider(&n->object());
+  if (watch)
+    for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+      if (n->isAlive && n->isEnemy) consider(&n->object());
   // On the highway the police cars ride in their lane slots, in no list of
   // the registry: each live one on the road (its carried vehicle takes the
   // hits) is a target; one flying off or driving back is not.
@@ -1581,14 +1614,26 @@ void ShooterPlayer::Fight() {
       }
   }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
+  // At a sniper's post the scope goes up for a target far off and comes
+  // down once there is none (what the view shows tells which it is).
+  if (hud && p.playerMode == game::PlayerController::Mode::Sniper && Live(hud->ScopeButton) && p.MainCamera.get() &&
+      Now() - scopeAt_ >= kScopeGap) {
+    const bool zoomed = p.MainCamera->fieldOfView < kUnzoomedView;
+    if (zoomed != (target && best > kScopeReach) && hands_.Tap(hud->ScopeButton.get())) {
+      ++scopeTaps_;
+      scopeAt_ = Now();
+    }
+  }
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
   // A helicopter the stage leaves standing for the player is boarded: the
-  // walk goes under it, where its enter button shows.
+  // walk goes under it, where its enter button shows, shooting on the way.
+  platform::SceneObject* heliLand = nullptr;
   if (auto* heli = game::HeliController::GetInstance().get();
-      walking && heli && heli->object().activeInHierarchy() && !p.GetIsDrivingHeli() && heli->PlayerLandPos.get() &&
-      (!target || best > kEngageDistance)) {
+      walking && heli && heli->object().activeInHierarchy() && !p.GetIsDrivingHeli() && !gunsSpent)
+    heliLand = heli->PlayerLandPos.get();
+  if (heliLand && !target) {
     hands_.ReleaseHold();
-    const platform::Vec3 to = heli->PlayerLandPos->transform().position();
+    const platform::Vec3 to = heliLand->transform().position();
     Aim(p, to, true);
     Walk(p, to, kStandDistance);
     GiveUpWhenIdle(kIdleGiveUpLong);
@@ -1636,6 +1681,13 @@ void ShooterPlayer::Fight() {
     return;
   }
   idleSince_ = -1;
+  // Flying with both guns spent, the helicopter is landed and left through
+  // its leave button (it says so where the ground below takes no landing).
+  if (p.GetIsDrivingHeli() && hud && gunsSpent && Live(hud->DownCarBtn) &&
+      Now() - heliLeaveAt_ >= kPageWait && hands_.Tap(hud->DownCarBtn.get())) {
+    heliLeaveAt_ = Now();
+    ++heliLeaves_;
+  }
   // A gun whose magazine and reserve are both empty only reloads nothing
   // again and again while its sight rests on a target (and no switch is
   // taken while a reload runs): the sight is lifted off, and once the
@@ -1657,8 +1709,8 @@ void ShooterPlayer::Fight() {
   // The sight onto its chest, whatever the sway and shake did to it.
   Aim(p, AimPoint(*target), false);
   if (walking) ThrowBomb(p, *target, best);
-  platform::SceneObject* rushTo = nullptr;
-  if (point)
+  platform::SceneObject* rushTo = heliLand;
+  if (point && !rushTo)
     if (auto* t = point->Get<game::TriggerPointScript>(); t && t->poinType == game::PointType::timer) rushTo = point;
   const float range = p.getCurrentGunDistance();
   // Close enough to hit with the weapon in hand.
@@ -1696,7 +1748,20 @@ void ShooterPlayer::Fight() {
     // Soldiers who reach less far than the gun are kept just beyond their
     // reach, stepping back as they come on: a squad is fought a man at a time.
     Walk(p, out, 0);
-  } else if ((walking || flying) && best > keep) {
+  } else if (flying) {
+    // The sight tips down only so far: the helicopter stands off from its
+    // target by about its height, rather than hanging over it.
+    platform::Vec3 flat = at - target->transform().position();
+    const float height = std::max(0.0f, flat.y);
+    flat.y = 0;
+    const float standOff = height / kHeliDive;
+    if (flat.magnitude() < standOff && flat.magnitude() > 1e-3f)
+      Walk(p, at + flat / flat.magnitude() * kFleeStep, 0);
+    else if (best > keep && flat.magnitude() > standOff + kHeliBand)
+      Walk(p, target->transform().position(), standOff);
+    else
+      Walk(p, at, 0);
+  } else if (walking && best > keep) {
     Walk(p, target->transform().position(), keep);
   } else {
     Walk(p, at, 0);
@@ -2123,6 +2188,10 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"reloads", reloads_},
       {"gunSwitches", gunSwitches_},
       {"boardings", boardings_},
+      {"scopeTaps", scopeTaps_},
+      {"heliLeaves", heliLeaves_},
+      {"revivesWatched", revivesWatched_},
+      {"revivesRefused", revivesRefused_},
       {"gunSkills", gunSkills_},
       {"baseVisits", baseVisits_},
       {"shopsOpened", shopsOpened_},

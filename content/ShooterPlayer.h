@@ -52,7 +52,14 @@
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
 // an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
-// helicopter the stage offers (an empty helicopter is walked under first).
+// helicopter the stage offers (an empty helicopter is walked under first,
+// shooting on the way; not with both guns spent). Flying, it stands off from
+// its target by about its height (the sight tips down only so far), and with
+// both guns spent it leaves the helicopter by its leave button. At a
+// sniper's post it puts the scope up for a far target; on the sniper's
+// watch (a scripted sequence) the passers-by and the soldier on his perch
+// are its targets. The revive offer near its end is taken: its video, or
+// its refusal when the video brought nothing or the player fell meanwhile.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
@@ -320,7 +327,9 @@ class ShooterPlayer : public WorldPlayer {
   void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
   static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
   static constexpr float kBombReach = 35.0f;    // a throw lands within about this
-  static constexpr float kBombNear = 6.0f;      // never this close to the thrower
+  // Never at a target this close; nearer is fine: the blast spares the
+  // thrower and the car or man he protects, so a crowd at his side is bombed.
+  static constexpr float kBombNear = 3.0f;
   static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
   static constexpr double kBombGap = 2.0;       // between two throws
   static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
@@ -412,6 +421,24 @@ class ShooterPlayer : public WorldPlayer {
   int64_t coinsBefore_ = 0, expBefore_ = 0;
   int64_t medkitsUsed_ = 0, reloads_ = 0, gunSwitches_ = 0, boardings_ = 0, gunSkills_ = 0;
   bool reloadTried_ = false;
+  // Flying, the sight tips down to about this slope (its pitch stops at 40
+  // degrees): the helicopter keeps its height over this from a target, within
+  // kHeliBand more.
+  static constexpr float kHeliDive = 0.65f;
+  static constexpr float kHeliBand = 6.0f;
+  double heliLeaveAt_ = -10;
+  int64_t heliLeaves_ = 0;
+  // The scope at a sniper's post: up for a target beyond kScopeReach.
+  static constexpr float kScopeReach = 30.0f;
+  static constexpr float kUnzoomedView = 45.0f;  // the view's angle between the scope's 30 and the bare 60
+  static constexpr double kScopeGap = 1.0;       // between two taps of the scope
+  double scopeAt_ = -10;
+  int64_t scopeTaps_ = 0;
+  // The revive offer: looked at this long before its video is asked for.
+  static constexpr double kReviveLook = 0.5;
+  double reviveSince_ = -1, reviveTapAt_ = -10;
+  bool reviveAsked_ = false;
+  int64_t revivesWatched_ = 0, revivesRefused_ = 0;
   StageResult current_;
   std::string results_;  // "stage:result" of each played stage, in order
   int64_t unbuilt_ = 0, givenUp_ = 0, killsBefore_ = 0;

@@ -17,6 +17,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "shooter/BaseRoomOpening.h"
+#include "shooter/ReviveOffer.h"
 #include "shooter/HeliContent.h"
 #include "shooter/PlayerCarContent.h"
 #include "shooter/actors/BossContent.h"
@@ -161,6 +162,8 @@ void PlaceShooterStage() {
   start.TutorId = -1;
   // and opens in the base room.
   root.Add<BaseRoomOpening>();
+  // The HUD's revive offer, near the end of a stage's player.
+  root.Add<ReviveOffer>();
   auto& bullets = SceneObject::Create("Bullet_Manager", &root.transform()).Add<game::Bullet_Manager>();
   bullets.bullet_pf = BulletTemplate("bullet_pf", BulletKind::Friendly, bullets);
   bullets.bullet_enemy_pf = BulletTemplate("bullet_enemy_pf", BulletKind::Hostile, bullets);

@@ -15,6 +15,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
@@ -505,4 +507,94 @@ TEST_F(ShooterPlayerTest, AGunnerDucksUnderAWarnedShot) {
   EXPECT_GT(ducked, ringFrames * 9 / 10) << ducked << " of " << ringFrames << " frames down under a warning ring";
   ASSERT_GT(clearFiring, 0);
   EXPECT_GT(upFiring, clearFiring / 2);
+}
+
+// Down to its last hit points (not while it cannot be hurt), the HUD offers
+// the revive: the player watches its video and stands again with half its
+// hit points; the run then allows no other revive for a while.
+TEST_F(ShooterPlayerTest, NearItsEndItWatchesTheReviveOffersVideo) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_TRUE(hud->ReviveCover);
+  p.Invincible = true;
+  p.Health = 0.1f * p.MaxHealth;
+  Frames(30);
+  EXPECT_FALSE(hud->ReviveCover->activeSelf());
+  p.Invincible = false;
+  Frames(2);
+  ASSERT_TRUE(hud->ReviveCover->activeSelf());
+  EXPECT_EQ(platform::Time::scale, 0.0f);
+  for (int i = 0; i < 60 * 5 && hud->ReviveCover->activeSelf(); ++i) Frames(1);
+  EXPECT_FALSE(hud->ReviveCover->activeSelf());
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+  EXPECT_EQ(Summary("revivesWatched"), 1);
+  EXPECT_EQ(Summary("revivesRefused"), 0);
+  EXPECT_GE(p.Health, 0.5f * p.MaxHealth - 1e-3f);  // the revive's 2 s without harm
+  EXPECT_FALSE(run->GetCanReveieNow());
+  p.Invincible = true;
+  p.Health = 0.1f * p.MaxHealth;
+  Frames(30);
+  EXPECT_FALSE(hud->ReviveCover->activeSelf());
+}
+
+// Seated, it is the car's shield that decides: low hit points in the gunner's
+// seat bring no offer, a shield at its end does.
+TEST_F(ShooterPlayerTest, SeatedTheReviveOfferWaitsForTheCarsShield) {
+  ASSERT_TRUE(StartStage(13));
+  game::PlayerController& p = Player();
+  ASSERT_TRUE(p.IsCarSeated());
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  p.Health = 0.1f * p.MaxHealth;
+  p.Shield = p.MaxShield;
+  Frames(5);
+  EXPECT_FALSE(hud->ReviveCover->activeSelf());
+  p.Shield = 0.1f * p.MaxShield;
+  Frames(2);
+  EXPECT_TRUE(hud->ReviveCover->activeSelf());
+  for (int i = 0; i < 60 * 5 && hud->ReviveCover->activeSelf(); ++i) Frames(1);
+  EXPECT_GE(p.Shield, 0.5f * p.MaxShield - 1e-3f);
+  EXPECT_EQ(Summary("revivesWatched"), 1);
+}
+
+// Flying the helicopter it keeps off its target by about its height (the
+// sight tips down only so far); with both guns spent it lands, leaves the
+// helicopter by its leave button and does not board it again.
+TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter) {
+  ASSERT_TRUE(StartStage(150));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  for (int i = 0; i < 60 * 40 && !p.GetIsDrivingHeli(); ++i) Frames(1);
+  ASSERT_TRUE(p.GetIsDrivingHeli());
+  const int64_t kills = Summary("kills");
+  Frames(60 * 15);
+  EXPECT_GT(Summary("kills"), kills) << "nothing shot from the air in 15 s";
+  p.bullet = 0;
+  p.weapon1_frontCap = p.weapon1_MaxCap = p.weapon2_frontCap = p.weapon2_MaxCap = 0;
+  for (int i = 0; i < 60 * 40 && p.GetIsDrivingHeli(); ++i) Frames(1);
+  EXPECT_FALSE(p.GetIsDrivingHeli());
+  EXPECT_GE(Summary("heliLeaves"), 1);
+  const int64_t boardings = Summary("boardings");
+  Frames(60 * 10);
+  EXPECT_FALSE(p.GetIsDrivingHeli());
+  EXPECT_EQ(Summary("boardings"), boardings);
+}
+
+// The sniper's watch opens with passers-by down; far ones are looked at
+// through the scope, which comes down again when none is in view.
+TEST_F(ShooterPlayerTest, AtTheSnipersPostItShootsPassersByThroughTheScope) {
+  ASSERT_TRUE(StartStage(52));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Sniper);
+  ASSERT_TRUE(p.MainCamera);
+  p.Invincible = true;
+  bool zoomed = false;
+  for (int i = 0; i < 60 * 30; ++i) {
+    Frames(1);
+    zoomed = zoomed || p.MainCamera->fieldOfView == 30.0f;
+  }
+  EXPECT_GT(Summary("kills"), 0);
+  EXPECT_TRUE(zoomed);
+  EXPECT_GE(Summary("scopeTaps"), 2);
 }

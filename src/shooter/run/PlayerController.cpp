@@ -177,6 +177,10 @@ void PlayerController::OnUpdate() {
 // ---- set-up and modes ----------------------------------------------------------------
 
 void PlayerController::Setup() {
+  // Between runs nothing holds the player's own body up (the base room has
+  // no ground): every set-up stands it at its moving body's origin again,
+  // also for the stages that never call SetWalkMode.
+  object().transform().SetLocalPosition({0, 0, 0});
   SetCarMode(false);
   setHeliDriver(false);
   dataInput();

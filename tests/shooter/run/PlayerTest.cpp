@@ -135,6 +135,19 @@ TEST_F(Player, SetupTakesTheEquippedGunsAndKeepsAnEarlierSecondGun) {
   EXPECT_EQ(hud->infoWeapon->getId(), 900);
 }
 
+TEST_F(Player, SetupStandsThePlayerAtItsMovingBodysOriginAgain) {
+  auto& rig = platform::SceneObject::Create("Rig");
+  rig.transform().SetPosition({4, 0, 2});
+  player->transform().SetParent(&rig.transform());
+  player->MoveBody = rig;
+  Equip(1, Gun(900, 1, 30));
+  // Sunk while no ground held it, as in the base room between two stages.
+  player->transform().SetLocalPosition({0, -6.5f, 0});
+  player->Setup();
+  EXPECT_EQ(player->transform().localPosition(), (platform::Vec3{0, 0, 0}));
+  EXPECT_EQ(player->transform().position(), (platform::Vec3{4, 0, 2}));
+}
+
 TEST_F(Player, ReloadTimesFollowTheGunClass) {
   struct Case {
     int32_t gunClass;
