@@ -1152,17 +1152,37 @@ void ShooterPlayer::VisitBase() {
       if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
         const bool videoReady = Now() - videoAt_ >= kVideoCooldown;
         const bool gems = profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+        if ((videoReady || gems) && sideClosed_) {
+          // The point again, for its side panel's play.
+          sideClosed_ = false;
+          pointTapped_ = false;
+          next(BaseStep::ChoosePoint);
+          break;
+        }
         if ((videoReady || gems) && hands_.Tap(map->Side_PlayBtn.get())) {
           ++fuelShopVisits_;
           shopTap_ = ShopTap::None;
           next(BaseStep::FuelShop);
           break;
         }
-        if (!waitingFuel_) ++fuelWaits_;
+        if (!waitingFuel_) {
+          ++fuelWaits_;
+          // Nothing refills it now: the side panel is put away while the fuel recovers.
+          if (hands_.Tap(Child(map->Side_UI ? &map->Side_UI->object() : nullptr, "Side_Exit"))) {
+            sideClosed_ = true;
+            ++sidePanelsClosed_;
+          }
+        }
         waitingFuel_ = true;
         break;
       }
       waitingFuel_ = false;
+      if (sideClosed_) {
+        sideClosed_ = false;
+        pointTapped_ = false;
+        next(BaseStep::ChoosePoint);
+        break;
+      }
       // The side panel slides in before its play button is tapped.
       auto* side = map->Side_UI.get();
       if (side && std::abs(side->anchoredPosition().x - kSideIn) > 0.5f) {
@@ -2154,6 +2174,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"mapStarts", mapStarts_},
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
+      {"sidePanelsClosed", sidePanelsClosed_},
       {"fuelSpent", fuelSpent_},
       {"fuelShopVisits", fuelShopVisits_},
       {"fuelVideos", fuelVideos_},

@@ -370,6 +370,9 @@ class ShooterPlayer : public WorldPlayer {
   // The profile's own record of a weapon or (car) a car; null when there is none.
   static std::shared_ptr<game::UserWeapon> Owned(int32_t id, bool car);
   bool waitingFuel_ = false;
+  // The map's side panel put away by its exit while the fuel recovers.
+  bool sideClosed_ = false;
+  int64_t sidePanelsClosed_ = 0;
   // The fuel shop the map's play opens on too little fuel: its fuel video
   // (half the fuel cap, a shown cool-down) and its refill for gems.
   static constexpr double kVideoCooldown = 300.0;  // the shown cool-down of the fuel video

@@ -877,3 +877,57 @@ TEST_F(ShooterBaseScene, TheAllysRewardPopupCoversTheRoomUntilThePlayerClosesItB
   EXPECT_EQ(Errors(), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
+
+// With too little fuel for the stage and nothing to refill it with (the
+// fuel, coin and gem videos cooling down, no gems), the player puts the
+// map's side panel away by its exit and waits on the map; once fuel is back
+// (its recovery) or gems are (a refill then), it taps the point again and
+// starts the stage from its side panel.
+TEST_F(ShooterBaseScene, WithoutFuelThePlayerPutsTheSidePanelAwayAndTapsThePointAgainOnceFuelCanBeHad) {
+  for (bool gemsBack : {false, true}) {
+    SCOPED_TRACE(gemsBack ? "gems come back" : "fuel comes back");
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    // Each of the shop's videos watched once, so each one's cool-down runs.
+    game::WorldMapScript* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(Tap(&Point(1)->object()));
+    game::StaticHelper::SetPlayerFuel(0);
+    ASSERT_TRUE(Tap(map->Side_PlayBtn.get()));
+    auto* shop = game::IAPShopScript::GetInstance().get();
+    ASSERT_NE(shop, nullptr);
+    SceneObject* panel = &shop->Scaler->object();
+    ASSERT_TRUE(Tap(Child(&shop->Pack_UI->object(), "Pack_1")));
+    ASSERT_TRUE(Tap(Child(panel, "CoinPageBtn")));
+    ASSERT_TRUE(Tap(Child(&shop->Coin_UI->object(), "Coin_5")));
+    ASSERT_TRUE(Tap(Child(panel, "GemPageBtn")));
+    ASSERT_TRUE(Tap(Child(&shop->Gem_UI->object(), "Gem_0")));
+    ASSERT_TRUE(Tap(Child(panel, "TheExit")));
+    ASSERT_TRUE(Tap(Child(&map->object(), "BaseBtn")));
+    game::StaticHelper::SetPlayerFuel(0);
+    Profile()->setUserDiamond(0);
+
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    const auto frame = [&driver] {
+      driver.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      driver.AfterFrame();
+    };
+    for (int i = 0; i < 60 * 60 && Figure(driver, "sidePanelsClosed") < 1; ++i) frame();
+    ASSERT_EQ(Figure(driver, "sidePanelsClosed"), 1) << "the side panel stayed out";
+    for (int i = 0; i < 60 * 5; ++i) frame();
+    EXPECT_TRUE(map->object().activeInHierarchy()) << "the player left the map";
+    EXPECT_GT(map->Side_UI->anchoredPosition().x, 300.0f) << "the side panel is still in";
+    EXPECT_EQ(Figure(driver, "mapStarts"), 0);
+    EXPECT_EQ(Figure(driver, "fuelWaits"), 1);
+    if (gemsBack) Profile()->setUserDiamond(game::IAPShopScript::kFuelGemCost);
+    else game::StaticHelper::SetPlayerFuel(game::VelkFormula::GetPlayerMaxFuel());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_EQ(Figure(driver, "fuelRefills"), gemsBack ? 1 : 0);
+    EXPECT_EQ(Figure(driver, "sidePanelsClosed"), 1);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
