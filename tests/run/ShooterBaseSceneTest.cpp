@@ -931,3 +931,50 @@ TEST_F(ShooterBaseScene, WithoutFuelThePlayerPutsTheSidePanelAwayAndTapsThePoint
     TearDown();
   }
 }
+
+// A session that ended inside the base tutorial takes it up again at the
+// room's next return: after its fight at the middle phase (which ends with
+// the second gun bought and worn), after the second gun's purchase inside
+// the medicine phase (which makes a health kit and wears it); the player
+// presses it through to its end and goes on to the map's stage.
+TEST_F(ShooterBaseScene, ABaseTutorialLeftInItsMiddleIsTakenUpAgainAndPressedThrough) {
+  struct Case {
+    const char* what;
+    double status;
+    int32_t firstStep;  // where the tutorial takes up again
+    double endStatus;
+  };
+  for (const Case& c : {Case{"after its fight", 100, 4200, 140}, Case{"after the second gun", 120, 5500, 220}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    game::RealRoomScript& room = *Room();
+    game::TutorScript& tutor = *room.tutor.get();
+    auto& status = *game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus);
+    const auto gun = game::StaticHelper::GetUserWeapon(101);
+    if (c.status >= 120) {
+      // What the purchase before the session's end left.
+      game::StaticHelper::AddWeaponLv(*gun, 1);
+      Profile()->getUserEquiped()->insert_or_assign(2, gun);
+    }
+    status.setDoubleValue(c.status);
+    room.TutorCheck();
+    ASSERT_TRUE(tutor.IsShown());
+    EXPECT_EQ(tutor.stageNo, c.firstStep);
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_GE(Figure(driver, "tutorPresses"), 1);
+    EXPECT_EQ(status.getDoubleValue(), c.endStatus);
+    EXPECT_FALSE(tutor.IsShown());
+    if (c.endStatus == 220) {
+      ASSERT_TRUE(Profile()->getUserEquiped()->count(3));
+      EXPECT_EQ(Profile()->getUserEquiped()->at(3)->getId(), 1001) << "the health kit is not worn";
+    }
+    EXPECT_GE(gun->getLevel(), 1);
+    ASSERT_TRUE(Profile()->getUserEquiped()->count(2));
+    EXPECT_EQ(Profile()->getUserEquiped()->at(2)->getId(), 101) << "the second gun is not worn";
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
