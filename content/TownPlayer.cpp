@@ -17,6 +17,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/TextInput.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
@@ -34,6 +36,7 @@
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/base/OneShopScript.h"
+#include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillIconInfo.h"
 #include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -54,6 +57,7 @@
 #include "shooter/town/TownMapsContent.h"
 #include "shooter/worldmap/CameraPPBDetector.h"
 #include "shooter/worldmap/MissionOpenerScript.h"
+#include "shooter/worldmap/NewOptionScript.h"
 #include "shooter/worldmap/NewTutorScript.h"
 #include "shooter/worldmap/ShipYardScript.h"
 
@@ -872,7 +876,8 @@ bool TownPlayer::UseMapScreen(double now) {
     if (open) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
     return false;
   }
-  if (now - lastTap_ < kScreenStep) return true;
+  // Its pages have no cover to wait past.
+  if (screenStep_ != 20 && now - lastTap_ < kScreenStep) return true;
   platform::SceneObject* body = &screen->Scaler->object();
   switch (screenStep_) {
     case 0:
@@ -885,11 +890,37 @@ bool TownPlayer::UseMapScreen(double now) {
       if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
         ++mapScreens_;
         skillsVisited_ = false;
+        pageTap_ = 0;
         screenStep_ = 1;
       }
       return true;
     case 1:
       if (!open) return true;
+      // Now and then its other pages, looked at and left as found.
+      if (pageTaps_.empty() && mapScreens_ % kPagesEvery == 1 && pageTap_ == 0) {
+        const double language = game::StaticHelper::GetUserSetting(game::UserKey::LanguageStatus)->getDoubleValue();
+        const int own = std::clamp(static_cast<int>(language), 0, 2);
+        using On = PageTap::On;
+        using Kind = PageTap::Kind;
+        pageTaps_ = {{On::Screen, "ProfileTab"}, {On::Profile, "Panel/Estates", Kind::Read}, {On::Profile, "ProfileClose"},
+                     {On::Screen, "OptionTab"}};
+        for (const char* b : {"SSAOBtn", "VBulletBtn", "EarthEyeBtn"})
+          for (int twice = 0; twice < 2; ++twice) pageTaps_.push_back({On::Options, std::string("Scaler/") + b});
+        pageTaps_.push_back({On::Options, "Scaler/EarthEyeQuestBtn"});
+        pageTaps_.push_back({On::Options, "Scaler/EarthEyeDes/Exit"});
+        pageTaps_.push_back({On::Options, "Scaler/LangageBtn_" + std::to_string(own == 0 ? 1 : 0)});
+        pageTaps_.push_back({On::Options, "Scaler/LangageBtn_" + std::to_string(own)});
+        for (const char* b : {"SoundBar", "MusicBar", "SenBar"}) {
+          pageTaps_.push_back({On::Options, std::string("Scaler/") + b, Kind::BarAway});
+          pageTaps_.push_back({On::Options, std::string("Scaler/") + b, Kind::BarBack});
+        }
+        pageTaps_.push_back({On::Options, "OptionClose"});
+        pageTap_ = 0;
+        pageTapSince_ = now;
+        since_ = now;  // the screen's limit counts from here
+        screenStep_ = 20;
+        return true;
+      }
       // Points the levels gave, unspent: the skill page first.
       if (!skillsVisited_ && game::VelkFormula::GetSKilPointLeft() >= 1) {
         if (Tap(Under(body, "SkillTab"), now)) {
@@ -931,6 +962,12 @@ bool TownPlayer::UseMapScreen(double now) {
       screenStep_ = 10;
       return true;
     }
+    case 20:
+      if (LookAtPages(*screen, now)) return true;
+      pageTaps_.clear();
+      since_ = now;
+      screenStep_ = 1;
+      return true;
     case 12:
       if (auto* page = screen->SkillPage.get(); page && Live(&page->object())) {
         Tap(Under(&page->object(), "SkillClose"), now);
@@ -965,6 +1002,62 @@ bool TownPlayer::UseMapScreen(double now) {
     default:
       return open || Player()->IsLockedStreetUI;
   }
+}
+
+bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
+  if (pageTap_ >= pageTaps_.size()) return false;
+  if (now - lastTap_ < kPageTapStep || listHands_.swiping()) return true;
+  const PageTap& step = pageTaps_[pageTap_];
+  platform::SceneObject* root = step.on == PageTap::On::Screen    ? &screen.Scaler->object()
+                                : step.on == PageTap::On::Profile ? (screen.profilePage ? &screen.profilePage->object() : nullptr)
+                                                                  : (screen.OptionPage ? &screen.OptionPage->object() : nullptr);
+  platform::SceneObject* target = Under(root, step.path);
+  const auto next = [this, now] {
+    ++pageTap_;
+    pageTapSince_ = now;
+  };
+  bool done = false;
+  switch (step.kind) {
+    case PageTap::Kind::Read:
+      // Its figures show; the estates' list is swiped along.
+      if (auto* page = screen.profilePage.get(); page && page->Level && !page->Level->text().empty() && target) {
+        ++profilePagesRead_;
+        if (listHands_.Swipe(target, {-200, 0})) ++estateSwipes_;
+        done = true;
+      }
+      break;
+    case PageTap::Kind::BarAway:
+    case PageTap::Kind::BarBack: {
+      auto* bar = target ? target->Get<platform::Scrollbar>() : nullptr;
+      if (!bar) break;
+      if (step.kind == PageTap::Kind::BarAway) {
+        barBefore_ = bar->value();
+        done = listHands_.TapAlong(target, barBefore_ < 0.5f ? 0.75f : 0.25f);
+      } else {
+        done = listHands_.TapAlong(target, barBefore_);
+      }
+      if (done) {
+        lastTap_ = now;
+        ++optionTaps_;
+      }
+      break;
+    }
+    case PageTap::Kind::Tap:
+      if (Tap(target, now)) {
+        done = true;
+        if (step.on == PageTap::On::Options && step.path != "OptionClose") ++optionTaps_;
+        if (step.path == "OptionTab") ++optionPagesSeen_;
+      }
+      break;
+  }
+  if (done) {
+    next();
+  } else if (now - pageTapSince_ > kPageWait) {
+    platform::Log::Warning("TownPlayer: the map screen's " + step.path + " cannot be tapped; the look goes on");
+    ++pageTapsSkipped_;
+    next();
+  }
+  return true;
 }
 
 void TownPlayer::BeforeFrame() {
@@ -1271,6 +1364,11 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"walksGivenUp", walksGivenUp_},
       {"mapScreens", mapScreens_},
       {"townPagesRead", townPagesRead_},
+      {"profilePagesRead", profilePagesRead_},
+      {"estateSwipes", estateSwipes_},
+      {"optionPagesSeen", optionPagesSeen_},
+      {"optionTaps", optionTaps_},
+      {"pageTapsSkipped", pageTapsSkipped_},
       {"skillLevelsBought", skillLevelsBought_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},

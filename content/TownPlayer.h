@@ -42,6 +42,7 @@ namespace platform {
 class SceneObject;
 }
 namespace game {
+class BigMapViewScript;
 class CityMissionScript;
 class OneShopScript;
 class UserSetting;
@@ -139,6 +140,27 @@ class TownPlayer : public WorldPlayer {
   // its big map, the next town's point (its info page shows that town's
   // buildings), then its exit. True while the screen is being used.
   bool UseMapScreen(double now);
+  // On the first map screen and every kPagesEvery after it, a look at the
+  // screen's profile page (its figures, the estate list swiped along, its
+  // close) and options page (each view switch off and on again, the earth
+  // eye's help and its exit, another language and its own back, each bar
+  // tapped elsewhere and back where it stood, its close): everything left as
+  // found. True while the look goes on.
+  bool LookAtPages(game::BigMapViewScript& screen, double now);
+  static constexpr int64_t kPagesEvery = 10;
+  static constexpr double kPageTapStep = 0.4;  // between two taps on a page (no cover)
+  static constexpr double kPageWait = 3;       // for a page's button before it is skipped
+  // What the look taps, in order (built when it starts).
+  struct PageTap {
+    enum class On { Screen, Profile, Options } on;
+    std::string path;
+    enum class Kind { Tap, Read, BarAway, BarBack } kind = Kind::Tap;
+  };
+  std::vector<PageTap> pageTaps_;
+  size_t pageTap_ = 0;
+  double pageTapSince_ = 0;
+  float barBefore_ = 0;
+  int64_t profilePagesRead_ = 0, estateSwipes_ = 0, optionPagesSeen_ = 0, optionTaps_ = 0, pageTapsSkipped_ = 0;
   double Now() const;
 
   Phase phase_ = Phase::Story;
