@@ -35,6 +35,7 @@
 #include "shooter/base/AllItemCell.h"
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/NewShopUIScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/OneShopScript.h"
 #include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillIconInfo.h"
@@ -903,7 +904,8 @@ bool TownPlayer::UseMapScreen(double now) {
         using On = PageTap::On;
         using Kind = PageTap::Kind;
         pageTaps_ = {{On::Screen, "ProfileTab"}, {On::Profile, "Panel/Estates", Kind::Read}, {On::Profile, "ProfileClose"},
-                     {On::Screen, "OptionTab"}};
+                     {On::Screen, "IAPShopTab"}, {On::Shop, "Scaler/PackPageBtn"}, {On::Shop, "IAPShopClose"},
+                     {On::Profile, "ProfileClose"}, {On::Screen, "OptionTab"}};
         for (const char* b : {"SSAOBtn", "VBulletBtn", "EarthEyeBtn"})
           for (int twice = 0; twice < 2; ++twice) pageTaps_.push_back({On::Options, std::string("Scaler/") + b});
         pageTaps_.push_back({On::Options, "Scaler/EarthEyeQuestBtn"});
@@ -1010,6 +1012,7 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
   const PageTap& step = pageTaps_[pageTap_];
   platform::SceneObject* root = step.on == PageTap::On::Screen    ? &screen.Scaler->object()
                                 : step.on == PageTap::On::Profile ? (screen.profilePage ? &screen.profilePage->object() : nullptr)
+                                : step.on == PageTap::On::Shop    ? (screen.IAPPage ? &screen.IAPPage->object() : nullptr)
                                                                   : (screen.OptionPage ? &screen.OptionPage->object() : nullptr);
   platform::SceneObject* target = Under(root, step.path);
   const auto next = [this, now] {
@@ -1047,6 +1050,7 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
         done = true;
         if (step.on == PageTap::On::Options && step.path != "OptionClose") ++optionTaps_;
         if (step.path == "OptionTab") ++optionPagesSeen_;
+        if (step.path == "Scaler/PackPageBtn") ++packPagesSeen_;
       }
       break;
   }
@@ -1367,6 +1371,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"profilePagesRead", profilePagesRead_},
       {"estateSwipes", estateSwipes_},
       {"optionPagesSeen", optionPagesSeen_},
+      {"packPagesSeen", packPagesSeen_},
       {"optionTaps", optionTaps_},
       {"pageTapsSkipped", pageTapsSkipped_},
       {"skillLevelsBought", skillLevelsBought_},

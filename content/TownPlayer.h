@@ -142,7 +142,8 @@ class TownPlayer : public WorldPlayer {
   bool UseMapScreen(double now);
   // On the first map screen and every kPagesEvery after it, a look at the
   // screen's profile page (its figures, the estate list swiped along, its
-  // close) and options page (each view switch off and on again, the earth
+  // close), the shop's pack page (the profile page stays beneath the shop:
+  // both closes) and options page (each view switch off and on again, the earth
   // eye's help and its exit, another language and its own back, each bar
   // tapped elsewhere and back where it stood, its close): everything left as
   // found. True while the look goes on.
@@ -152,7 +153,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kPageWait = 3;       // for a page's button before it is skipped
   // What the look taps, in order (built when it starts).
   struct PageTap {
-    enum class On { Screen, Profile, Options } on;
+    enum class On { Screen, Profile, Shop, Options } on;
     std::string path;
     enum class Kind { Tap, Read, BarAway, BarBack } kind = Kind::Tap;
   };
@@ -160,7 +161,7 @@ class TownPlayer : public WorldPlayer {
   size_t pageTap_ = 0;
   double pageTapSince_ = 0;
   float barBefore_ = 0;
-  int64_t profilePagesRead_ = 0, estateSwipes_ = 0, optionPagesSeen_ = 0, optionTaps_ = 0, pageTapsSkipped_ = 0;
+  int64_t profilePagesRead_ = 0, estateSwipes_ = 0, optionPagesSeen_ = 0, packPagesSeen_ = 0, optionTaps_ = 0, pageTapsSkipped_ = 0;
   double Now() const;
 
   Phase phase_ = Phase::Story;

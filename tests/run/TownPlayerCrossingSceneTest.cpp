@@ -23,6 +23,7 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillPageScript.h"
 #include "shooter/town/BigMapCenter.h"
@@ -122,7 +123,8 @@ TEST_F(TownPlayerCrossing, AMapScreenLeftOpenIsClosedByItsExit) {
 }  // namespace
 
 // On its first map screen the player also looks at the screen's profile
-// page (its figures, the estate list swiped along) and its options page:
+// page (its figures, the estate list swiped along), the shop's pack page
+// (both closes: the profile page stays beneath the shop) and its options page:
 // each view switch off and on again, the earth eye's help and its exit,
 // another language and its own back, each bar tapped elsewhere and back where
 // it stood. Each tap did what it shows, and everything is left as found.
@@ -147,11 +149,13 @@ class TownPlayerPages : public TownPlayerCrossing {
     if (auto* screen = game::BigMapViewScript::GetInstance().get()) {
       profileShown = profileShown || (screen->profilePage && screen->profilePage->object().activeInHierarchy());
       optionsShown = optionsShown || (screen->OptionPage && screen->OptionPage->object().activeInHierarchy());
+      packsShown = packsShown || (screen->IAPPage && screen->IAPPage->Pack_UI &&
+                                  screen->IAPPage->Pack_UI->object().activeInHierarchy());
     }
   }
   Seen before{};
   int64_t switches = 0;
-  bool languageChanged = false, barsMoved = false, profileShown = false, optionsShown = false;
+  bool languageChanged = false, barsMoved = false, profileShown = false, optionsShown = false, packsShown = false;
 };
 
 TEST_F(TownPlayerPages, OnItsFirstMapScreenItLooksAtTheProfileAndOptionsPagesAndLeavesThemAsFound) {
@@ -166,11 +170,14 @@ TEST_F(TownPlayerPages, OnItsFirstMapScreenItLooksAtTheProfileAndOptionsPagesAnd
   EXPECT_EQ(Line("profilePagesRead"), 1);
   EXPECT_EQ(Line("estateSwipes"), 1);
   EXPECT_EQ(Line("optionPagesSeen"), 1);
+  EXPECT_EQ(Line("packPagesSeen"), 1);
   // Six switch taps, the help and its exit, two languages, two taps on each of three bars.
   EXPECT_EQ(Line("optionTaps"), 16);
   EXPECT_EQ(Line("pageTapsSkipped"), 0);
   EXPECT_TRUE(profileShown);
   EXPECT_TRUE(optionsShown);
+  EXPECT_TRUE(packsShown);
+  EXPECT_FALSE(screen->IAPPage->object().activeSelf());
   EXPECT_GT(switches, 0) << "no view switch changed";
   EXPECT_TRUE(languageChanged);
   EXPECT_TRUE(barsMoved) << "no bar's tap moved its value";
