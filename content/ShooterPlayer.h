@@ -286,8 +286,15 @@ class ShooterPlayer : public WorldPlayer {
   size_t jobRowBefore_ = 0;
   int64_t gemsBefore_ = 0;
   int64_t jobsSkipped_ = 0, shopLevelsSkipped_ = 0, skipGemsSpent_ = 0;
-  // A shop whose own upgrade runs and whose finish costs spare gems; -1 for none.
-  int32_t ShopToFinish() const;
+  // A shop whose own upgrade runs and whose finish costs spare gems (or, with
+  // anyPrice, whatever it costs); -1 for none.
+  int32_t ShopToFinish(bool anyPrice) const;
+  // On a visit of looks (the options' cadence) the prices are looked at too:
+  // a running shop upgrade's finish in its confirm popup (confirmed only
+  // with spare gems, else left by its exit) and a shop level the coins do
+  // not cover in its popup (left by its exit).
+  bool pricesPending_ = false, levelLook_ = false;
+  int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
   // The options page's taps in order: each one looked at before the next.
   enum class OptionTap {
     Open, Sound, SoundBack, Music, MusicBack, Languages, OtherLanguage, OwnLanguage, CloseLanguages, Exit, Done

@@ -978,3 +978,46 @@ TEST_F(ShooterBaseScene, ABaseTutorialLeftInItsMiddleIsTakenUpAgainAndPressedThr
     TearDown();
   }
 }
+
+// On a visit of looks (the first once the tutorial is through) the player
+// also reads prices it does not pay: a running shop upgrade's finish in its
+// confirm popup (no gems to spare) and a shop level the coins do not cover
+// in its popup; it leaves both by their exits and nothing is paid.
+TEST_F(ShooterBaseScene, OnAVisitOfLooksThePlayerReadsPricesItCannotPayAndLeavesTheirPopupsByTheirExits) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Medicine);
+  auto& shops = *Profile()->getUserShopMap();
+  game::UserShop& medicine = *shops.at(game::UserKey::Shop::Medicine);
+  Profile()->setUserCoins(static_cast<int64_t>(std::ceil(game::VelkFormula::GetShopUpgradeCost(medicine))));
+  ASSERT_TRUE(game::ShopJobQueue::StartShopUpgrade(medicine));
+  ASSERT_EQ(Coins(), 0);
+  const int32_t medicineLevel = medicine.getLevel();
+  // The gems a refill and the coffees keep: none to spare.
+  Profile()->setUserDiamond(game::IAPShopScript::kFuelGemCost);
+  const int32_t gems = Profile()->getUserDiamond();
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  bool confirmSeen = false, levelPopupSeen = false;
+  for (int frame = 0; frame < 60 * 120 && Figure(driver, "mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+    confirmSeen = confirmSeen || game::ShopConfirmScript::GetInstance();
+    levelPopupSeen = levelPopupSeen || Room()->shopUpgradeScript;
+  }
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_TRUE(confirmSeen);
+  EXPECT_TRUE(levelPopupSeen);
+  EXPECT_EQ(Figure(driver, "finishPricesLooked"), 1);
+  EXPECT_EQ(Figure(driver, "levelPricesLooked"), 1);
+  EXPECT_EQ(Figure(driver, "shopLevelsSkipped"), 0);
+  EXPECT_EQ(Figure(driver, "shopLevelsQueued"), 0);
+  EXPECT_TRUE(game::ShopJobQueue::IsUpgrading(medicine));
+  EXPECT_EQ(medicine.getLevel(), medicineLevel);
+  EXPECT_EQ(Profile()->getUserDiamond(), gems);
+  EXPECT_FALSE(game::ShopConfirmScript::GetInstance()) << "the confirm popup was left open";
+  EXPECT_FALSE(Room()->shopUpgradeScript) << "the level popup was left open";
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
