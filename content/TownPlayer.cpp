@@ -1102,11 +1102,24 @@ void TownPlayer::BeforeFrame() {
   }
   watchdog_.Note(ProgressMark(), now, "town phase " + std::to_string(static_cast<int>(phase_)));
   // The map screen left open outside its own errand (it hides the street
-  // and its buttons): out through its exit.
-  if (auto* screen = game::BigMapViewScript::GetInstance().get(); phase_ != Phase::Story && phase_ != Phase::MapScreen &&
-                                                                  screen && screen->Scaler && Live(&screen->Scaler->object())) {
+  // and its buttons), or over the death cover of a fall while it was open:
+  // out through its exit (a page shown over the exit closed first).
+  if (auto* screen = game::BigMapViewScript::GetInstance().get();
+      phase_ != Phase::Story && (phase_ != Phase::MapScreen || !player->IsAlive) && screen && screen->Scaler &&
+      Live(&screen->Scaler->object())) {
     Stop();
-    if (now - lastTap_ >= kScreenStep) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
+    if (now - lastTap_ >= kScreenStep) {
+      platform::SceneObject* close = nullptr;
+      const std::pair<platform::SceneObject*, const char*> pages[] = {
+          {screen->IAPPage ? &screen->IAPPage->object() : nullptr, "IAPShopClose"},
+          {screen->profilePage ? &screen->profilePage->object() : nullptr, "ProfileClose"},
+          {screen->OptionPage ? &screen->OptionPage->object() : nullptr, "OptionClose"},
+          {screen->SkillPage ? &screen->SkillPage->object() : nullptr, "SkillClose"}};
+      for (const auto& [page, name] : pages)
+        if (!close && Live(page)) close = Under(page, name);
+      Tap(close ? close : Under(&screen->Scaler->object(), "MapExit"), now);
+    }
+    if (phase_ == Phase::MapScreen) screenStep_ = 0;
     return;
   }
   if (phase_ != Phase::Story && phase_ != Phase::Idle && !player->IsAlive) {

@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
 #include "profile/UserCity.h"
@@ -26,6 +27,8 @@
 #include "shooter/base/IAPShopScript.h"
 #include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillPageScript.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/CityInfoPageScript.h"
@@ -193,6 +196,36 @@ TEST_F(TownPlayerPages, OnItsFirstMapScreenItLooksAtTheProfileAndOptionsPagesAnd
   EXPECT_FALSE(screen->profilePage->object().activeSelf());
   EXPECT_FALSE(screen->OptionPage->object().activeSelf());
   EXPECT_FALSE(screen->Scaler->object().activeSelf()) << "the map screen was not left";
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// A fall while the map screen's options page is open: the death cover lies
+// under the screen, so the player closes the page and the screen first,
+// then taps the death cover's button.
+TEST_F(TownPlayerPages, AFallWhileAPageIsOpenIsLeftThroughThePageTheScreenAndTheDeathCover) {
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(screen && screen->OptionPage);
+  platform::Log::Clear();
+  for (int i = 0; i < 240 && !optionsShown; ++i) Played(0.25);
+  ASSERT_TRUE(optionsShown) << "the options page never showed";
+  auto* player = game::PlayerController::GetInstance().get();
+  ASSERT_NE(player, nullptr);
+  player->Die();
+  Played(0.5);
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(hud && hud->Die_UI && hud->Die_UI->activeInHierarchy()) << "no death cover";
+  ASSERT_TRUE(screen->Scaler->object().activeInHierarchy()) << "the map screen did not lie over it";
+  bool pageClosedFirst = false;
+  for (int i = 0; i < 120 && hud->Die_UI->activeInHierarchy(); ++i) {
+    Played(0.25);
+    if (!screen->OptionPage->object().activeSelf() && hud->Die_UI->activeInHierarchy()) pageClosedFirst = true;
+  }
+  EXPECT_TRUE(pageClosedFirst) << "the page was not closed while the cover waited";
+  EXPECT_FALSE(screen->OptionPage->object().activeSelf());
+  EXPECT_FALSE(screen->Scaler->object().activeInHierarchy()) << "the map screen was not closed";
+  EXPECT_FALSE(hud->Die_UI->activeInHierarchy()) << "the death cover's button was not tapped";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
