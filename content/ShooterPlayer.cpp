@@ -642,7 +642,7 @@ bool ShooterPlayer::SkipRunningJob() {
   return hands_.Tap(panel->progress_Skip.get());
 }
 
-int32_t ShooterPlayer::ShopToFinish() const {
+int32_t ShooterPlayer::ShopToFinish(bool anyPrice) const {
   if (!TutorGunsDone()) return -1;
   auto profile = game::StaticHelper::GetUserProfile();
   const auto& shops = *profile->getUserShopMap();
@@ -651,7 +651,7 @@ int32_t ShooterPlayer::ShopToFinish() const {
     auto it = shops.find(id);
     // What its label's time left tells: a minute's wait costs a gem.
     if (ShopOpen(id) && it != shops.end() && game::ShopJobQueue::IsUpgrading(*it->second) &&
-        game::VelkFormula::GetShopGemToSkip(*it->second) <= static_cast<float>(SpareGems()))
+        (anyPrice || game::VelkFormula::GetShopGemToSkip(*it->second) <= static_cast<float>(SpareGems())))
       return id;
   }
   return -1;
@@ -793,7 +793,8 @@ void ShooterPlayer::VisitBase() {
         break;
       }
       shopCursor_ = 0;
-      optionsPending_ = lookPending_ = OptionsDue();
+      optionsPending_ = lookPending_ = pricesPending_ = OptionsDue();
+      levelLook_ = false;
       lookSlot_ = 1;
       lookTapped_ = false;
       finishChecked_ = false;
@@ -905,7 +906,8 @@ void ShooterPlayer::VisitBase() {
       // A shop's upgrade that holds its work is finished first, for gems to spare.
       if (!finishChecked_) {
         finishChecked_ = true;
-        skipShop_ = ShopToFinish();
+        // On a visit of looks, the finish's price is looked at whatever it is.
+        skipShop_ = ShopToFinish(pricesPending_);
         if (skipShop_ >= 0) {
           shopLevelBefore_ = profile->getUserShopMap()->at(skipShop_)->getLevel();
           gemsBefore_ = profile->getUserDiamond();
@@ -925,12 +927,36 @@ void ShooterPlayer::VisitBase() {
         ++levelCursor_;
       }
       if (levelCursor_ >= kShopLevelShops || !TutorGunsDone()) {
-        next(BaseStep::Equip);
-        break;
+        // On a visit of looks, a shop's level whose price the coins do not
+        // cover is looked at in its popup, which is left by its exit.
+        if (!levelLook_ && pricesPending_ && TutorGunsDone()) {
+          pricesPending_ = false;
+          const auto& all = *profile->getUserShopMap();
+          for (size_t i = 0; i < kShopLevelShops && !levelLook_; ++i) {
+            const int32_t id = kShopOrder[i];
+            auto it = all.find(id);
+            if (ShopOpen(id) && it != all.end() && !game::ShopJobQueue::IsUpgrading(*it->second) &&
+                game::VelkFormula::GetShopUpgradeCost(*it->second) > static_cast<float>(profile->getUserCoins())) {
+              levelLook_ = true;
+              levelShop_ = id;
+            }
+          }
+        }
+        if (!levelLook_) {
+          next(BaseStep::Equip);
+          break;
+        }
+      } else {
+        levelShop_ = kShopOrder[levelCursor_];
       }
-      levelShop_ = kShopOrder[levelCursor_];
-      if (hands_.Tap(Child(room->ShopUI[static_cast<size_t>(levelShop_)].get(), "ShopUI_LvBtn"))) next(BaseStep::ShopLevelOpen);
-      else if (waited()) ++levelCursor_;
+      if (hands_.Tap(Child(room->ShopUI[static_cast<size_t>(levelShop_)].get(), "ShopUI_LvBtn"))) {
+        next(BaseStep::ShopLevelOpen);
+      } else if (waited() && levelLook_) {
+        levelLook_ = false;
+        next(BaseStep::Equip);
+      } else if (waited()) {
+        ++levelCursor_;
+      }
       break;
     }
     case BaseStep::ShopLevelOpen:
@@ -938,13 +964,22 @@ void ShooterPlayer::VisitBase() {
       if (room->shopUpgradeScript) next(BaseStep::ShopLevelPopup);
       else if (!hands_.Tap(room->ShopUI_NormalBtn[static_cast<size_t>(levelShop_)].get()) && waited()) {
         ++levelCursor_;
-        next(BaseStep::NextShopLevel);
+        const bool looking = levelLook_;
+        levelLook_ = false;
+        next(looking ? BaseStep::Equip : BaseStep::NextShopLevel);
       }
       break;
     case BaseStep::ShopLevelPopup:
       if (!room->shopUpgradeScript) {
-        if (game::ShopJobQueue::IsUpgrading(*profile->getUserShopMap()->at(levelShop_))) ++shopLevelsQueued_;
+        if (levelLook_) ++levelPricesLooked_;
+        else if (game::ShopJobQueue::IsUpgrading(*profile->getUserShopMap()->at(levelShop_))) ++shopLevelsQueued_;
         next(BaseStep::ShopLevelDone);
+      } else if (levelLook_) {
+        // Its price read: more than the coins hold.
+        if (!hands_.Tap(Child(&room->shopUpgradeScript->object(), "Panel/TheExit")) && waited()) {
+          platform::Log::Warning("ShooterPlayer: the shop level popup's exit cannot be tapped; the base goes on");
+          next(BaseStep::Equip);
+        }
       } else if (!hands_.Tap(Child(&room->shopUpgradeScript->object(), "Panel/UpgradeButton")) && waited()) {
         hands_.Tap(Child(&room->shopUpgradeScript->object(), "Panel/TheExit"));
         next(BaseStep::ShopLevelDone);
@@ -958,6 +993,11 @@ void ShooterPlayer::VisitBase() {
           next(BaseStep::Equip);
         }
       } else if (!room->shopUpgradeScript) {
+        if (levelLook_) {
+          levelLook_ = false;
+          next(BaseStep::Equip);
+          break;
+        }
         ++levelCursor_;
         next(BaseStep::NextShopLevel);
       } else if (waited()) {
@@ -993,6 +1033,8 @@ void ShooterPlayer::VisitBase() {
       if (shop.getLevel() > shopLevelBefore_ && !game::ShopJobQueue::IsUpgrading(shop)) {
         ++shopLevelsSkipped_;
         skipGemsSpent_ += gemsBefore_ - profile->getUserDiamond();
+      } else if (pricesPending_) {
+        ++finishPricesLooked_;
       }
       next(BaseStep::NextShopLevel);
       break;
@@ -1153,17 +1195,37 @@ void ShooterPlayer::VisitBase() {
       if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
         const bool videoReady = Now() - videoAt_ >= kVideoCooldown;
         const bool gems = profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+        if ((videoReady || gems) && sideClosed_) {
+          // The point again, for its side panel's play.
+          sideClosed_ = false;
+          pointTapped_ = false;
+          next(BaseStep::ChoosePoint);
+          break;
+        }
         if ((videoReady || gems) && hands_.Tap(map->Side_PlayBtn.get())) {
           ++fuelShopVisits_;
           shopTap_ = ShopTap::None;
           next(BaseStep::FuelShop);
           break;
         }
-        if (!waitingFuel_) ++fuelWaits_;
+        if (!waitingFuel_) {
+          ++fuelWaits_;
+          // Nothing refills it now: the side panel is put away while the fuel recovers.
+          if (hands_.Tap(Child(map->Side_UI ? &map->Side_UI->object() : nullptr, "Side_Exit"))) {
+            sideClosed_ = true;
+            ++sidePanelsClosed_;
+          }
+        }
         waitingFuel_ = true;
         break;
       }
       waitingFuel_ = false;
+      if (sideClosed_) {
+        sideClosed_ = false;
+        pointTapped_ = false;
+        next(BaseStep::ChoosePoint);
+        break;
+      }
       // The side panel slides in before its play button is tapped.
       auto* side = map->Side_UI.get();
       if (side && std::abs(side->anchoredPosition().x - kSideIn) > 0.5f) {
@@ -2211,6 +2273,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"jobsSkipped", jobsSkipped_},
       {"shopLevelsSkipped", shopLevelsSkipped_},
       {"skipGemsSpent", skipGemsSpent_},
+      {"finishPricesLooked", finishPricesLooked_},
+      {"levelPricesLooked", levelPricesLooked_},
       {"allyRewardsClosed", allyRewardsClosed_},
       {"slotsLooked", slotsLooked_},
       {"optionVisits", optionVisits_},
@@ -2224,6 +2288,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"mapStarts", mapStarts_},
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
+      {"sidePanelsClosed", sidePanelsClosed_},
       {"fuelSpent", fuelSpent_},
       {"fuelShopVisits", fuelShopVisits_},
       {"fuelVideos", fuelVideos_},

@@ -293,8 +293,15 @@ class ShooterPlayer : public WorldPlayer {
   size_t jobRowBefore_ = 0;
   int64_t gemsBefore_ = 0;
   int64_t jobsSkipped_ = 0, shopLevelsSkipped_ = 0, skipGemsSpent_ = 0;
-  // A shop whose own upgrade runs and whose finish costs spare gems; -1 for none.
-  int32_t ShopToFinish() const;
+  // A shop whose own upgrade runs and whose finish costs spare gems (or, with
+  // anyPrice, whatever it costs); -1 for none.
+  int32_t ShopToFinish(bool anyPrice) const;
+  // On a visit of looks (the options' cadence) the prices are looked at too:
+  // a running shop upgrade's finish in its confirm popup (confirmed only
+  // with spare gems, else left by its exit) and a shop level the coins do
+  // not cover in its popup (left by its exit).
+  bool pricesPending_ = false, levelLook_ = false;
+  int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
   // The options page's taps in order: each one looked at before the next.
   enum class OptionTap {
     Open, Sound, SoundBack, Music, MusicBack, Languages, OtherLanguage, OwnLanguage, CloseLanguages, Exit, Done
@@ -379,6 +386,9 @@ class ShooterPlayer : public WorldPlayer {
   // The profile's own record of a weapon or (car) a car; null when there is none.
   static std::shared_ptr<game::UserWeapon> Owned(int32_t id, bool car);
   bool waitingFuel_ = false;
+  // The map's side panel put away by its exit while the fuel recovers.
+  bool sideClosed_ = false;
+  int64_t sidePanelsClosed_ = 0;
   // The fuel shop the map's play opens on too little fuel: its fuel video
   // (half the fuel cap, a shown cool-down) and its refill for gems.
   static constexpr double kVideoCooldown = 300.0;  // the shown cool-down of the fuel video

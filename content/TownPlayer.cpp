@@ -17,6 +17,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/TextInput.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
@@ -33,7 +35,9 @@
 #include "shooter/base/AllItemCell.h"
 #include "shooter/base/AllItemController.h"
 #include "shooter/base/NewShopUIScript.h"
+#include "shooter/base/IAPShopScript.h"
 #include "shooter/base/OneShopScript.h"
+#include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillIconInfo.h"
 #include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -54,6 +58,7 @@
 #include "shooter/town/TownMapsContent.h"
 #include "shooter/worldmap/CameraPPBDetector.h"
 #include "shooter/worldmap/MissionOpenerScript.h"
+#include "shooter/worldmap/NewOptionScript.h"
 #include "shooter/worldmap/NewTutorScript.h"
 #include "shooter/worldmap/ShipYardScript.h"
 
@@ -950,7 +955,8 @@ bool TownPlayer::UseMapScreen(double now) {
     if (open) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
     return false;
   }
-  if (now - lastTap_ < kScreenStep) return true;
+  // Its pages have no cover to wait past.
+  if (screenStep_ != 20 && now - lastTap_ < kScreenStep) return true;
   platform::SceneObject* body = &screen->Scaler->object();
   switch (screenStep_) {
     case 0:
@@ -963,12 +969,38 @@ bool TownPlayer::UseMapScreen(double now) {
       if (Tap(PlayerInput::FindByPath("TownMapBtn"), now)) {
         ++mapScreens_;
         skillsVisited_ = false;
-        pagesLooked_ = false;
+        pageTap_ = 0;
         screenStep_ = 1;
       }
       return true;
     case 1:
       if (!open) return true;
+      // Now and then its other pages, looked at and left as found.
+      if (pageTaps_.empty() && mapScreens_ % kPagesEvery == 1 && pageTap_ == 0) {
+        const double language = game::StaticHelper::GetUserSetting(game::UserKey::LanguageStatus)->getDoubleValue();
+        const int own = std::clamp(static_cast<int>(language), 0, 2);
+        using On = PageTap::On;
+        using Kind = PageTap::Kind;
+        pageTaps_ = {{On::Screen, "MiniMapTab"}, {On::Screen, "MiniMapTab", Kind::Drag}, {On::Screen, "ProfileTab"}, {On::Profile, "Panel/Estates", Kind::Read}, {On::Profile, "ProfileClose"},
+                     {On::Screen, "IAPShopTab"}, {On::Shop, "Scaler/PackPageBtn"}, {On::Shop, "IAPShopClose"},
+                     {On::Profile, "ProfileClose"}, {On::Screen, "OptionTab"}};
+        for (const char* b : {"SSAOBtn", "VBulletBtn", "EarthEyeBtn"})
+          for (int twice = 0; twice < 2; ++twice) pageTaps_.push_back({On::Options, std::string("Scaler/") + b});
+        pageTaps_.push_back({On::Options, "Scaler/EarthEyeQuestBtn"});
+        pageTaps_.push_back({On::Options, "Scaler/EarthEyeDes/Exit"});
+        pageTaps_.push_back({On::Options, "Scaler/LangageBtn_" + std::to_string(own == 0 ? 1 : 0)});
+        pageTaps_.push_back({On::Options, "Scaler/LangageBtn_" + std::to_string(own)});
+        for (const char* b : {"SoundBar", "MusicBar", "SenBar"}) {
+          pageTaps_.push_back({On::Options, std::string("Scaler/") + b, Kind::BarAway});
+          pageTaps_.push_back({On::Options, std::string("Scaler/") + b, Kind::BarBack});
+        }
+        pageTaps_.push_back({On::Options, "OptionClose"});
+        pageTap_ = 0;
+        pageTapSince_ = now;
+        since_ = now;  // the screen's limit counts from here
+        screenStep_ = 20;
+        return true;
+      }
       // Points the levels gave, unspent: the skill page first.
       if (!skillsVisited_ && game::VelkFormula::GetSKilPointLeft() >= 1) {
         if (Tap(Under(body, "SkillTab"), now)) {
@@ -978,52 +1010,8 @@ bool TownPlayer::UseMapScreen(double now) {
         }
         return true;
       }
-      // Now and then the other pages: the mini map (dragged), the profile,
-      // the coin shop and the options, each looked at and closed.
-      if (!pagesLooked_ && mapScreens_ % kPagesEvery == 1) {
-        pagesLooked_ = true;
-        pageStep_ = 0;
-        screenStep_ = 20;
-        return true;
-      }
       if (Tap(Under(body, "BigMapTab"), now)) screenStep_ = 2;
       return true;
-    case 20: {
-      // Tab, then (for the mini map) a drag, then the page's close.
-      struct PageLook {
-        const char* tab;
-        const char* close;  // under the screen's body; null: no page of its own
-      };
-      static constexpr PageLook kPages[] = {{"MiniMapTab", nullptr},
-                                            {"ProfileTab", "ProfilePage/ProfileClose"},
-                                            {"IAPShopTab", "IAPPage/IAPShopClose"},
-                                            {"OptionTab", "OptionPage/OptionClose"}};
-      if (listHands_.swiping()) return true;
-      const int page = pageStep_ / 2;
-      if (page >= static_cast<int>(std::size(kPages))) {
-        screenStep_ = 1;
-        return true;
-      }
-      const PageLook& look = kPages[page];
-      if (pageStep_ % 2 == 0) {
-        if (Tap(Under(body, look.tab), now)) ++pageStep_;
-        else pageStep_ += 2;  // no such tab: the next page
-        return true;
-      }
-      if (!look.close) {
-        auto* scroll = screen->MiniScroll.get();
-        if (scroll && listHands_.Swipe(&scroll->object(), {kMiniMapDrag, kMiniMapDrag * 0.5f})) ++miniMapDrags_;
-        ++pageStep_;
-        return true;
-      }
-      platform::SceneObject* close = Under(body, look.close);
-      if (Live(close)) {
-        ++pagesRead_;
-        Tap(close, now);
-      }
-      ++pageStep_;
-      return true;
-    }
     case 10: {
       // The general page's open skill of the lowest level, tapped; its
       // upgrade button next. The page closed once the points are spent or
@@ -1054,6 +1042,12 @@ bool TownPlayer::UseMapScreen(double now) {
       screenStep_ = 10;
       return true;
     }
+    case 20:
+      if (LookAtPages(*screen, now)) return true;
+      pageTaps_.clear();
+      since_ = now;
+      screenStep_ = 1;
+      return true;
     case 12:
       if (auto* page = screen->SkillPage.get(); page && Live(&page->object())) {
         Tap(Under(&page->object(), "SkillClose"), now);
@@ -1088,6 +1082,72 @@ bool TownPlayer::UseMapScreen(double now) {
     default:
       return open || Player()->IsLockedStreetUI;
   }
+}
+
+bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
+  if (pageTap_ >= pageTaps_.size()) return false;
+  if (now - lastTap_ < kPageTapStep || listHands_.swiping()) return true;
+  const PageTap& step = pageTaps_[pageTap_];
+  platform::SceneObject* root = step.on == PageTap::On::Screen    ? &screen.Scaler->object()
+                                : step.on == PageTap::On::Profile ? (screen.profilePage ? &screen.profilePage->object() : nullptr)
+                                : step.on == PageTap::On::Shop    ? (screen.IAPPage ? &screen.IAPPage->object() : nullptr)
+                                                                  : (screen.OptionPage ? &screen.OptionPage->object() : nullptr);
+  platform::SceneObject* target = Under(root, step.path);
+  const auto next = [this, now] {
+    ++pageTap_;
+    pageTapSince_ = now;
+  };
+  bool done = false;
+  switch (step.kind) {
+    case PageTap::Kind::Read:
+      // Its figures show; the estates' list is swiped along.
+      if (auto* page = screen.profilePage.get(); page && page->Level && !page->Level->text().empty() && target) {
+        ++profilePagesRead_;
+        if (listHands_.Swipe(target, {-200, 0})) ++estateSwipes_;
+        done = true;
+      }
+      break;
+    case PageTap::Kind::Drag:
+      // The mini map dragged along.
+      if (auto* scroll = screen.MiniScroll.get(); scroll && Live(&scroll->object()) &&
+          listHands_.Swipe(&scroll->object(), {kMiniMapDrag, kMiniMapDrag * 0.5f})) {
+        ++miniMapDrags_;
+        done = true;
+      }
+      break;
+    case PageTap::Kind::BarAway:
+    case PageTap::Kind::BarBack: {
+      auto* bar = target ? target->Get<platform::Scrollbar>() : nullptr;
+      if (!bar) break;
+      if (step.kind == PageTap::Kind::BarAway) {
+        barBefore_ = bar->value();
+        done = listHands_.TapAlong(target, barBefore_ < 0.5f ? 0.75f : 0.25f);
+      } else {
+        done = listHands_.TapAlong(target, barBefore_);
+      }
+      if (done) {
+        lastTap_ = now;
+        ++optionTaps_;
+      }
+      break;
+    }
+    case PageTap::Kind::Tap:
+      if (Tap(target, now)) {
+        done = true;
+        if (step.on == PageTap::On::Options && step.path != "OptionClose") ++optionTaps_;
+        if (step.path == "OptionTab") ++optionPagesSeen_;
+        if (step.path == "Scaler/PackPageBtn") ++packPagesSeen_;
+      }
+      break;
+  }
+  if (done) {
+    next();
+  } else if (now - pageTapSince_ > kPageWait) {
+    platform::Log::Warning("TownPlayer: the map screen's " + step.path + " cannot be tapped; the look goes on");
+    ++pageTapsSkipped_;
+    next();
+  }
+  return true;
 }
 
 void TownPlayer::BeforeFrame() {
@@ -1128,22 +1188,30 @@ void TownPlayer::BeforeFrame() {
   }
   watchdog_.Note(ProgressMark(), now, "town phase " + std::to_string(static_cast<int>(phase_)));
   // The map screen left open outside its own errand (it hides the street
-  // and its buttons): out through its exit.
-  if (auto* screen = game::BigMapViewScript::GetInstance().get(); phase_ != Phase::Story && phase_ != Phase::MapScreen &&
-                                                                  screen && screen->Scaler && Live(&screen->Scaler->object())) {
+  // and its buttons), or over the death cover of a fall while it was open:
+  // out through its exit (a page shown over the exit closed first).
+  if (auto* screen = game::BigMapViewScript::GetInstance().get();
+      phase_ != Phase::Story && (phase_ != Phase::MapScreen || !player->IsAlive) && screen && screen->Scaler &&
+      Live(&screen->Scaler->object())) {
     Stop();
-    if (now - lastTap_ >= kScreenStep) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
+    if (now - lastTap_ >= kScreenStep) {
+      platform::SceneObject* close = nullptr;
+      const std::pair<platform::SceneObject*, const char*> pages[] = {
+          {screen->IAPPage ? &screen->IAPPage->object() : nullptr, "IAPShopClose"},
+          {screen->profilePage ? &screen->profilePage->object() : nullptr, "ProfileClose"},
+          {screen->OptionPage ? &screen->OptionPage->object() : nullptr, "OptionClose"},
+          {screen->SkillPage ? &screen->SkillPage->object() : nullptr, "SkillClose"}};
+      for (const auto& [page, name] : pages)
+        if (!close && Live(page)) close = Under(page, name);
+      Tap(close ? close : Under(&screen->Scaler->object(), "MapExit"), now);
+    }
+    if (phase_ == Phase::MapScreen) screenStep_ = 0;
     return;
   }
   if (phase_ != Phase::Story && phase_ != Phase::Idle && !player->IsAlive) {
     // Fallen, in a mission or on the street: the death cover's button leads
     // back to the town.
     Stop();
-    // The map screen covers the death cover: out of it first.
-    if (auto* screen = game::BigMapViewScript::GetInstance().get(); screen && screen->Scaler && Live(&screen->Scaler->object())) {
-      if (now - lastTap_ >= kScreenStep) Tap(Under(&screen->Scaler->object(), "MapExit"), now);
-      return;
-    }
     auto* hud = game::BattleUIManager::GetInstance().get();
     if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
       if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit")) Tap(exit, now);
@@ -1399,8 +1467,13 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"walksGivenUp", walksGivenUp_},
       {"mapScreens", mapScreens_},
       {"townPagesRead", townPagesRead_},
+      {"profilePagesRead", profilePagesRead_},
+      {"estateSwipes", estateSwipes_},
+      {"optionPagesSeen", optionPagesSeen_},
+      {"packPagesSeen", packPagesSeen_},
+      {"optionTaps", optionTaps_},
+      {"pageTapsSkipped", pageTapsSkipped_},
       {"skillLevelsBought", skillLevelsBought_},
-      {"mapPagesRead", pagesRead_},
       {"miniMapDrags", miniMapDrags_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},

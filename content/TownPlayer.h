@@ -42,6 +42,7 @@ namespace platform {
 class SceneObject;
 }
 namespace game {
+class BigMapViewScript;
 class CityMissionScript;
 class OneShopScript;
 class UserSetting;
@@ -79,7 +80,6 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kBetterGun = 1.1f;      // a gun this much stronger is bought or worn
   static constexpr int kListSwipes = 8;          // swipes along the shop's list looking for an entry
   static constexpr float kListSwipe = 300;       // pixels of one such swipe
-  static constexpr int64_t kPagesEvery = 4;      // map screens between two looks at its other pages
   static constexpr float kMiniMapDrag = 200;     // pixels of the mini map's drag
 
   void BeforeFrame() override;
@@ -147,6 +147,28 @@ class TownPlayer : public WorldPlayer {
   // its big map, the next town's point (its info page shows that town's
   // buildings), then its exit. True while the screen is being used.
   bool UseMapScreen(double now);
+  // On the first map screen and every kPagesEvery after it, a look at the
+  // screen's mini map (dragged along), its profile page (its figures, the estate list swiped along, its
+  // close), the shop's pack page (the profile page stays beneath the shop:
+  // both closes) and options page (each view switch off and on again, the earth
+  // eye's help and its exit, another language and its own back, each bar
+  // tapped elsewhere and back where it stood, its close): everything left as
+  // found. True while the look goes on.
+  bool LookAtPages(game::BigMapViewScript& screen, double now);
+  static constexpr int64_t kPagesEvery = 10;
+  static constexpr double kPageTapStep = 0.4;  // between two taps on a page (no cover)
+  static constexpr double kPageWait = 3;       // for a page's button before it is skipped
+  // What the look taps, in order (built when it starts).
+  struct PageTap {
+    enum class On { Screen, Profile, Shop, Options } on;
+    std::string path;
+    enum class Kind { Tap, Read, Drag, BarAway, BarBack } kind = Kind::Tap;
+  };
+  std::vector<PageTap> pageTaps_;
+  size_t pageTap_ = 0;
+  double pageTapSince_ = 0;
+  float barBefore_ = 0;
+  int64_t profilePagesRead_ = 0, estateSwipes_ = 0, optionPagesSeen_ = 0, packPagesSeen_ = 0, optionTaps_ = 0, pageTapsSkipped_ = 0;
   double Now() const;
 
   Phase phase_ = Phase::Story;
@@ -175,9 +197,7 @@ class TownPlayer : public WorldPlayer {
   std::shared_ptr<game::UserSetting> pickedSkill_;
   int32_t skillPointsAtOpen_ = 0;
   int64_t skillLevelsBought_ = 0;
-  bool pagesLooked_ = false;  // the other pages seen on this map screen
-  int pageStep_ = 0;
-  int64_t pagesRead_ = 0, miniMapDrags_ = 0;
+  int64_t miniMapDrags_ = 0;
   NavWay way_;  // the walk round walls and houses
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;

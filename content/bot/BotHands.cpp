@@ -92,6 +92,24 @@ bool BotHands::TapShown(platform::SceneObject* button) {
   return true;
 }
 
+bool BotHands::TapAlong(platform::SceneObject* bar, float fraction) {
+  if (!ready() || !bar || !bar->activeInHierarchy()) return false;
+  auto* rect = bar->Get<platform::UiRect>();
+  if (!rect) return false;
+  const platform::Rect r = rect->screenRect();
+  const platform::Vec2 at{r.x + r.width * std::clamp(fraction, 0.0f, 1.0f), r.y + r.height * 0.5f};
+  // The point must pick the bar or something inside it.
+  platform::SceneObject* hit = platform::UiEvents::PickUi(at);
+  bool reaches = false;
+  for (platform::Transform* t = hit ? &hit->transform() : nullptr; t && !reaches; t = t->parent())
+    reaches = &t->object() == bar;
+  if (!reaches) return false;
+  PlayerInput::TapScreenPoint(at);
+  lastTap_ = Now();
+  ++taps_;
+  return true;
+}
+
 bool BotHands::TapPath(std::string_view path) { return Tap(PlayerInput::FindByPath(path)); }
 
 bool BotHands::TapWorld(platform::Vec3 point, const platform::Camera* camera) {

@@ -47,6 +47,10 @@ class BotHands {
   bool TapShown(platform::SceneObject* button);
   // The screen point TapShown would tap, false when none.
   static bool ShownPoint(platform::SceneObject* button, platform::Vec2& at);
+  // Taps a bar (a volume bar, any element that catches the pointer) at
+  // `fraction` of its width from its left end, half way up; false when that
+  // point does not show the bar or the last tap is still landing.
+  bool TapAlong(platform::SceneObject* bar, float fraction);
   // The same for the button at an object path (PlayerInput::FindByPath).
   bool TapPath(std::string_view path);
   // Taps where a world point shows through `camera` (the main one when null).

@@ -877,3 +877,147 @@ TEST_F(ShooterBaseScene, TheAllysRewardPopupCoversTheRoomUntilThePlayerClosesItB
   EXPECT_EQ(Errors(), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
+
+// With too little fuel for the stage and nothing to refill it with (the
+// fuel, coin and gem videos cooling down, no gems), the player puts the
+// map's side panel away by its exit and waits on the map; once fuel is back
+// (its recovery) or gems are (a refill then), it taps the point again and
+// starts the stage from its side panel.
+TEST_F(ShooterBaseScene, WithoutFuelThePlayerPutsTheSidePanelAwayAndTapsThePointAgainOnceFuelCanBeHad) {
+  for (bool gemsBack : {false, true}) {
+    SCOPED_TRACE(gemsBack ? "gems come back" : "fuel comes back");
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    // Each of the shop's videos watched once, so each one's cool-down runs.
+    game::WorldMapScript* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(Tap(&Point(1)->object()));
+    game::StaticHelper::SetPlayerFuel(0);
+    ASSERT_TRUE(Tap(map->Side_PlayBtn.get()));
+    auto* shop = game::IAPShopScript::GetInstance().get();
+    ASSERT_NE(shop, nullptr);
+    SceneObject* panel = &shop->Scaler->object();
+    ASSERT_TRUE(Tap(Child(&shop->Pack_UI->object(), "Pack_1")));
+    ASSERT_TRUE(Tap(Child(panel, "CoinPageBtn")));
+    ASSERT_TRUE(Tap(Child(&shop->Coin_UI->object(), "Coin_5")));
+    ASSERT_TRUE(Tap(Child(panel, "GemPageBtn")));
+    ASSERT_TRUE(Tap(Child(&shop->Gem_UI->object(), "Gem_0")));
+    ASSERT_TRUE(Tap(Child(panel, "TheExit")));
+    ASSERT_TRUE(Tap(Child(&map->object(), "BaseBtn")));
+    game::StaticHelper::SetPlayerFuel(0);
+    Profile()->setUserDiamond(0);
+
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    const auto frame = [&driver] {
+      driver.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      driver.AfterFrame();
+    };
+    for (int i = 0; i < 60 * 60 && Figure(driver, "sidePanelsClosed") < 1; ++i) frame();
+    ASSERT_EQ(Figure(driver, "sidePanelsClosed"), 1) << "the side panel stayed out";
+    for (int i = 0; i < 60 * 5; ++i) frame();
+    EXPECT_TRUE(map->object().activeInHierarchy()) << "the player left the map";
+    EXPECT_GT(map->Side_UI->anchoredPosition().x, 300.0f) << "the side panel is still in";
+    EXPECT_EQ(Figure(driver, "mapStarts"), 0);
+    EXPECT_EQ(Figure(driver, "fuelWaits"), 1);
+    if (gemsBack) Profile()->setUserDiamond(game::IAPShopScript::kFuelGemCost);
+    else game::StaticHelper::SetPlayerFuel(game::VelkFormula::GetPlayerMaxFuel());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_EQ(Figure(driver, "fuelRefills"), gemsBack ? 1 : 0);
+    EXPECT_EQ(Figure(driver, "sidePanelsClosed"), 1);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
+// A session that ended inside the base tutorial takes it up again at the
+// room's next return: after its fight at the middle phase (which ends with
+// the second gun bought and worn), after the second gun's purchase inside
+// the medicine phase (which makes a health kit and wears it); the player
+// presses it through to its end and goes on to the map's stage.
+TEST_F(ShooterBaseScene, ABaseTutorialLeftInItsMiddleIsTakenUpAgainAndPressedThrough) {
+  struct Case {
+    const char* what;
+    double status;
+    int32_t firstStep;  // where the tutorial takes up again
+    double endStatus;
+  };
+  for (const Case& c : {Case{"after its fight", 100, 4200, 140}, Case{"after the second gun", 120, 5500, 220}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    game::RealRoomScript& room = *Room();
+    game::TutorScript& tutor = *room.tutor.get();
+    auto& status = *game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus);
+    const auto gun = game::StaticHelper::GetUserWeapon(101);
+    if (c.status >= 120) {
+      // What the purchase before the session's end left.
+      game::StaticHelper::AddWeaponLv(*gun, 1);
+      Profile()->getUserEquiped()->insert_or_assign(2, gun);
+    }
+    status.setDoubleValue(c.status);
+    room.TutorCheck();
+    ASSERT_TRUE(tutor.IsShown());
+    EXPECT_EQ(tutor.stageNo, c.firstStep);
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_GE(Figure(driver, "tutorPresses"), 1);
+    EXPECT_EQ(status.getDoubleValue(), c.endStatus);
+    EXPECT_FALSE(tutor.IsShown());
+    if (c.endStatus == 220) {
+      ASSERT_TRUE(Profile()->getUserEquiped()->count(3));
+      EXPECT_EQ(Profile()->getUserEquiped()->at(3)->getId(), 1001) << "the health kit is not worn";
+    }
+    EXPECT_GE(gun->getLevel(), 1);
+    ASSERT_TRUE(Profile()->getUserEquiped()->count(2));
+    EXPECT_EQ(Profile()->getUserEquiped()->at(2)->getId(), 101) << "the second gun is not worn";
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
+// On a visit of looks (the first once the tutorial is through) the player
+// also reads prices it does not pay: a running shop upgrade's finish in its
+// confirm popup (no gems to spare) and a shop level the coins do not cover
+// in its popup; it leaves both by their exits and nothing is paid.
+TEST_F(ShooterBaseScene, OnAVisitOfLooksThePlayerReadsPricesItCannotPayAndLeavesTheirPopupsByTheirExits) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Medicine);
+  auto& shops = *Profile()->getUserShopMap();
+  game::UserShop& medicine = *shops.at(game::UserKey::Shop::Medicine);
+  Profile()->setUserCoins(static_cast<int64_t>(std::ceil(game::VelkFormula::GetShopUpgradeCost(medicine))));
+  ASSERT_TRUE(game::ShopJobQueue::StartShopUpgrade(medicine));
+  ASSERT_EQ(Coins(), 0);
+  const int32_t medicineLevel = medicine.getLevel();
+  // The gems a refill and the coffees keep: none to spare.
+  Profile()->setUserDiamond(game::IAPShopScript::kFuelGemCost);
+  const int32_t gems = Profile()->getUserDiamond();
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  bool confirmSeen = false, levelPopupSeen = false;
+  for (int frame = 0; frame < 60 * 120 && Figure(driver, "mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+    confirmSeen = confirmSeen || game::ShopConfirmScript::GetInstance();
+    levelPopupSeen = levelPopupSeen || Room()->shopUpgradeScript;
+  }
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_TRUE(confirmSeen);
+  EXPECT_TRUE(levelPopupSeen);
+  EXPECT_EQ(Figure(driver, "finishPricesLooked"), 1);
+  EXPECT_EQ(Figure(driver, "levelPricesLooked"), 1);
+  EXPECT_EQ(Figure(driver, "shopLevelsSkipped"), 0);
+  EXPECT_EQ(Figure(driver, "shopLevelsQueued"), 0);
+  EXPECT_TRUE(game::ShopJobQueue::IsUpgrading(medicine));
+  EXPECT_EQ(medicine.getLevel(), medicineLevel);
+  EXPECT_EQ(Profile()->getUserDiamond(), gems);
+  EXPECT_FALSE(game::ShopConfirmScript::GetInstance()) << "the confirm popup was left open";
+  EXPECT_FALSE(Room()->shopUpgradeScript) << "the level popup was left open";
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}

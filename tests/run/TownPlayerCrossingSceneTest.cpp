@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Settings.h"
 #include "profile/UserCity.h"
@@ -23,10 +24,15 @@
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/base/IAPShopScript.h"
+#include "shooter/base/ProfilePageScript.h"
 #include "shooter/base/SkillPageScript.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
 #include "shooter/town/CityInfoPageScript.h"
+#include "shooter/worldmap/NewOptionScript.h"
 
 namespace {
 
@@ -118,3 +124,108 @@ TEST_F(TownPlayerCrossing, AMapScreenLeftOpenIsClosedByItsExit) {
 }
 
 }  // namespace
+
+// On its first map screen the player also looks at the screen's profile
+// page (its figures, the estate list swiped along), the shop's pack page
+// (both closes: the profile page stays beneath the shop) and its options page:
+// each view switch off and on again, the earth eye's help and its exit,
+// another language and its own back, each bar tapped elsewhere and back where
+// it stood. Each tap did what it shows, and everything is left as found.
+class TownPlayerPages : public TownPlayerCrossing {
+ protected:
+  struct Seen {
+    int32_t ssao, bullets, earthEye;
+    double language;
+    float sound, music, sensitivity;
+  };
+  static Seen Now() {
+    const auto row = [](int32_t id) { return game::StaticHelper::GetUserSetting(id); };
+    return {row(game::UserKey::UsingSSAO)->getIntValue(), row(game::UserKey::VisbleBullet)->getIntValue(),
+            row(game::UserKey::EarthEyeOption_Id)->getIntValue(), row(game::UserKey::LanguageStatus)->getDoubleValue(),
+            game::StaticHelper::SoundVolume(), game::StaticHelper::MusicVolume(), game::StaticHelper::MouseSensitivity()};
+  }
+  void Watch() override {
+    const Seen s = Now();
+    switches += (s.ssao != before.ssao) + (s.bullets != before.bullets) + (s.earthEye != before.earthEye);
+    languageChanged = languageChanged || s.language != before.language;
+    barsMoved = barsMoved || s.sound != before.sound || s.music != before.music || s.sensitivity != before.sensitivity;
+    if (auto* screen = game::BigMapViewScript::GetInstance().get()) {
+      profileShown = profileShown || (screen->profilePage && screen->profilePage->object().activeInHierarchy());
+      optionsShown = optionsShown || (screen->OptionPage && screen->OptionPage->object().activeInHierarchy());
+      packsShown = packsShown || (screen->IAPPage && screen->IAPPage->Pack_UI &&
+                                  screen->IAPPage->Pack_UI->object().activeInHierarchy());
+    }
+  }
+  Seen before{};
+  int64_t switches = 0;
+  bool languageChanged = false, barsMoved = false, profileShown = false, optionsShown = false, packsShown = false;
+};
+
+TEST_F(TownPlayerPages, OnItsFirstMapScreenItLooksAtTheProfileAndOptionsPagesAndLeavesThemAsFound) {
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(screen && screen->profilePage && screen->OptionPage);
+  before = Now();
+  platform::Log::Clear();
+
+  for (int i = 0; i < 240 && Line("crossings") < 1; ++i) Played(0.5);
+  EXPECT_EQ(Line("crossings"), 1);
+  EXPECT_EQ(Line("profilePagesRead"), 1);
+  EXPECT_EQ(Line("estateSwipes"), 1);
+  EXPECT_EQ(Line("optionPagesSeen"), 1);
+  EXPECT_EQ(Line("packPagesSeen"), 1);
+  // Six switch taps, the help and its exit, two languages, two taps on each of three bars.
+  EXPECT_EQ(Line("optionTaps"), 16);
+  EXPECT_EQ(Line("pageTapsSkipped"), 0);
+  EXPECT_TRUE(profileShown);
+  EXPECT_TRUE(optionsShown);
+  EXPECT_TRUE(packsShown);
+  EXPECT_FALSE(screen->IAPPage->object().activeSelf());
+  EXPECT_GT(switches, 0) << "no view switch changed";
+  EXPECT_TRUE(languageChanged);
+  EXPECT_TRUE(barsMoved) << "no bar's tap moved its value";
+  const Seen after = Now();
+  EXPECT_EQ(after.ssao, before.ssao);
+  EXPECT_EQ(after.bullets, before.bullets);
+  EXPECT_EQ(after.earthEye, before.earthEye);
+  EXPECT_EQ(after.language, before.language);
+  // A bar tapped back where it stood is within a few pixels of its value.
+  EXPECT_NEAR(after.sound, before.sound, 0.01f);
+  EXPECT_NEAR(after.music, before.music, 0.01f);
+  EXPECT_NEAR(after.sensitivity, before.sensitivity, 0.01f);
+  EXPECT_FALSE(screen->profilePage->object().activeSelf());
+  EXPECT_FALSE(screen->OptionPage->object().activeSelf());
+  EXPECT_FALSE(screen->Scaler->object().activeSelf()) << "the map screen was not left";
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// A fall while the map screen's options page is open: the death cover lies
+// under the screen, so the player closes the page and the screen first,
+// then taps the death cover's button.
+TEST_F(TownPlayerPages, AFallWhileAPageIsOpenIsLeftThroughThePageTheScreenAndTheDeathCover) {
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+  auto* screen = game::BigMapViewScript::GetInstance().get();
+  ASSERT_TRUE(screen && screen->OptionPage);
+  platform::Log::Clear();
+  for (int i = 0; i < 240 && !optionsShown; ++i) Played(0.25);
+  ASSERT_TRUE(optionsShown) << "the options page never showed";
+  auto* player = game::PlayerController::GetInstance().get();
+  ASSERT_NE(player, nullptr);
+  player->Die();
+  Played(0.5);
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(hud && hud->Die_UI && hud->Die_UI->activeInHierarchy()) << "no death cover";
+  ASSERT_TRUE(screen->Scaler->object().activeInHierarchy()) << "the map screen did not lie over it";
+  bool pageClosedFirst = false;
+  for (int i = 0; i < 120 && hud->Die_UI->activeInHierarchy(); ++i) {
+    Played(0.25);
+    if (!screen->OptionPage->object().activeSelf() && hud->Die_UI->activeInHierarchy()) pageClosedFirst = true;
+  }
+  EXPECT_TRUE(pageClosedFirst) << "the page was not closed while the cover waited";
+  EXPECT_FALSE(screen->OptionPage->object().activeSelf());
+  EXPECT_FALSE(screen->Scaler->object().activeInHierarchy()) << "the map screen was not closed";
+  EXPECT_FALSE(hud->Die_UI->activeInHierarchy()) << "the death cover's button was not tapped";
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}

@@ -240,9 +240,11 @@ void BuildInfoPage(SceneObject& page, game::CityInfoPageScript& p) {
 // the three languages, the view switches, the cloud save box and its
 // confirmation.
 void BuildOptionPage(SceneObject& page, game::NewOptionScript& o) {
-  auto& panel = UiObject("ScalerII", page, {0, 0}, {900, 600});
+  // The panel that shows; the second one, hidden as the page is created, holds nothing here.
+  auto& panel = UiObject("Scaler", page, {0, 0}, {900, 600});
   panel.Add<platform::Image>();
-  o.ScalerII = panel;
+  o.Scaler = panel;
+  o.ScalerII = UiObject("ScalerII", page, {0, 0}, {900, 600});
   platform::Ref<game::NewOptionScript> ref(o);
   auto bar = [&](const char* name, float y, void (game::NewOptionScript::*move)(float)) {
     auto& b = UiObject(name, panel, {0, y}, {500, 40});

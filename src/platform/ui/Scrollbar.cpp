@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRect.h"
+
 namespace platform {
 
 float Scrollbar::Snap(float v) const {
@@ -18,5 +22,26 @@ void Scrollbar::SetValue(float v) {
 }
 
 void Scrollbar::SetValueWithoutNotify(float v) { value_ = Snap(v); }
+
+bool Scrollbar::IsInteractable() const {
+  return interactable && isActiveAndEnabled() && UiGroup::AllowsInteraction(*this);
+}
+
+void Scrollbar::SetFromPointer(Vec2 screen) {
+  auto* r = object().Get<UiRect>();
+  Vec2 local;
+  if (!r || !r->ScreenToLocal(screen, local)) return;
+  Rect rc = r->rect();
+  if (rc.width <= 0) return;
+  SetValue((local.x - rc.x) / rc.width);
+}
+
+void Scrollbar::OnPointerDown(PointerEventData& e) {
+  if (IsInteractable()) SetFromPointer(e.position);
+}
+
+void Scrollbar::OnDrag(PointerEventData& e) {
+  if (IsInteractable()) SetFromPointer(e.position);
+}
 
 }  // namespace platform

@@ -23,7 +23,8 @@ class NewOptionScript : public platform::Component {
  public:
   inline static platform::Ref<NewOptionScript> instance;
 
-  platform::Ref<platform::SceneObject> ScalerII;
+  // The page's panel, and a second one hidden when the page is created.
+  platform::Ref<platform::SceneObject> Scaler, ScalerII;
   platform::Ref<platform::Scrollbar> SoundBar, MusicBar, SenBar;
   // Element i for language i (0 English, 1 traditional, 2 simplified Chinese).
   std::vector<platform::Ref<SpriteChooser>> LangageBtn;

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RecycledList.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Toggle.h"
@@ -279,6 +280,48 @@ TEST_F(WidgetsTest, HorizontalRecycledListScrollsUnderAFinger) {
   EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(list.content()->anchoredPosition().x, -200.0f);
   EXPECT_EQ(list.cellsMade(), 5);  // at 100 px cells 0..4 were in use at once
+}
+
+// A bar 400 px wide at the screen's centre (x 467 to 867): a press sets the
+// value where it lands, a drag follows the finger and stops at the ends; a
+// bar with steps snaps to them; a bar that takes no interaction keeps its value.
+TEST_F(WidgetsTest, AScrollBarsValueFollowsAPressAndDragAlongIt) {
+  struct Case {
+    const char* what;
+    int32_t steps;
+    bool interactable;
+    float afterPress, afterDrag;
+  };
+  for (const Case& c : {Case{"continuous", 0, true, 0.3f, 1.0f}, Case{"three steps", 3, true, 0.5f, 1.0f},
+                        Case{"not interactable", 0, false, 0.6f, 0.6f}}) {
+    SCOPED_TRACE(c.what);
+    Engine::Reset();
+    auto& canvas = UiCanvas::Create("HUD");
+    auto& r = Element("bar", canvas.transform(), {0, 0}, {400, 40});
+    r.object().Add<Image>();
+    auto& bar = r.object().Add<Scrollbar>();
+    bar.numberOfSteps = c.steps;
+    bar.interactable = c.interactable;
+    bar.SetValueWithoutNotify(0.6f);
+    std::vector<float> told;
+    bar.onValueChanged.Subscribe([&](float v) { told.push_back(v); });
+    Input::PressTouch(0, {587, 375});
+    Engine::Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(bar.value(), c.afterPress);
+    Input::MoveTouch(0, {700, 375});
+    Engine::Step(1.0f / 60);
+    Input::MoveTouch(0, {1000, 375});  // past the bar's right end
+    Engine::Step(1.0f / 60);
+    Input::ReleaseTouch(0);
+    Engine::Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(bar.value(), c.afterDrag);
+    if (c.interactable) {
+      ASSERT_FALSE(told.empty());
+      EXPECT_FLOAT_EQ(told.back(), c.afterDrag);
+    } else {
+      EXPECT_TRUE(told.empty());
+    }
+  }
 }
 
 TEST_F(WidgetsTest, WorldSpaceElementScreenPositionThroughAProjection) {
