@@ -752,7 +752,7 @@ void CityPlayer::AddGoals() {
   };
   // Spending comes first: the upgrades, then buddies and their seats.
   planner_.Add({"upgrades", 30, kErrandEvery, [this] {
-                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0]) return false;
+                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0] || Now() < upgradesIdleUntil_) return false;
                   for (int32_t tab = 0; tab < 3; ++tab)
                     if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] &&
                         (WornLevelAffordable(tab) || BetterItem(tab, AvoidedGun()) >= 0))
@@ -1224,6 +1224,12 @@ BotTask CityPlayer::UpgradeTask() {
   }
   auto c = PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); });
   t.Add(c.run, c.timeout);
+  // A visit that bought and wore nothing (what it wanted did not take) waits
+  // a while, so the other errands get their turns.
+  t.Add([this, before = Progress()] {
+    if (Progress() == before) upgradesIdleUntil_ = Now() + kIdleUpgradesWait;
+    return true;
+  });
   return t;
 }
 
