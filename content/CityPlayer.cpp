@@ -752,9 +752,7 @@ void CityPlayer::AddGoals() {
   };
   // Spending comes first: the upgrades, then buddies and their seats.
   planner_.Add({"upgrades", 30, kErrandEvery, [this] {
-                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0] ||
-                      (Now() < upgradesIdleUntil_ && equipmentLevelUps_ + itemsEquipped_ == upgradesMark_))
-                    return false;
+                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0] || Now() < upgradesIdleUntil_) return false;
                   for (int32_t tab = 0; tab < 3; ++tab)
                     if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] &&
                         (WornLevelAffordable(tab) || BetterItem(tab, AvoidedGun()) >= 0))
@@ -1185,10 +1183,6 @@ BotTask::Step CityPlayer::LevelWorn(int32_t tab) {
 // opened) through the equipment menu, each only when the coins cover it.
 BotTask CityPlayer::UpgradeTask() {
   BotTask t("upgrades");
-  // Until it buys or wears something (what it wanted may not take), the
-  // next visit waits a while, so the other errands get their turns.
-  upgradesIdleUntil_ = Now() + kIdleUpgradesWait;
-  upgradesMark_ = equipmentLevelUps_ + itemsEquipped_;
   t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen() && menu_.Offers("tab 0"); }).run);
   const int32_t index = game::GameData::localTutorialIndex();
   for (int32_t tab = 0; tab < 3; ++tab) {
@@ -1230,6 +1224,12 @@ BotTask CityPlayer::UpgradeTask() {
   }
   auto c = PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); });
   t.Add(c.run, c.timeout);
+  // A visit that bought and wore nothing (what it wanted did not take) waits
+  // a while, so the other errands get their turns.
+  t.Add([this, before = Progress()] {
+    if (Progress() == before) upgradesIdleUntil_ = Now() + kIdleUpgradesWait;
+    return true;
+  });
   return t;
 }
 

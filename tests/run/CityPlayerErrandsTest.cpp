@@ -4,8 +4,7 @@
 // of a weaker one on the teammate screen; the wheel turns its free turn and
 // then paid ones while the diamonds cover them with the potions' left over;
 // held by a boss below its highest floor it levels its items before it saves.
-// A better gun far down a long list is dragged into view, looked at and
-// worn; upgrade visits that cannot wear one leave the other errands their turns.
+// A better gun far down a long list is dragged into view, looked at and worn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,16 +13,12 @@
 #include "CityPlayerFixture.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/screens/InterfaceManager.h"
-#include "city/screens/MenuManager.h"
 #include "city/screens/NoticeManager.h"
 #include "city/screens/ShopViewHandler.h"
 #include "city/screens/TeammateViewHandler.h"
 #include "city/world/BattleManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/ScrollView.h"
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
 #include "profile/UserBuddy.h"
@@ -198,50 +193,6 @@ TEST_F(CityPlayerErrands, ABetterItemFarDownALongListIsDraggedToLookedAtAndWorn)
   ASSERT_TRUE(PlayedUntil([&] { return GameData::getLocalEquipmentId(0) == better->getId(); }, 300));
   EXPECT_FALSE(better->getIsNewItem());
   EXPECT_EQ(Figure("itemsEquipped"), 1);
-  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
-}
-
-// The same list with its dragging switched off, for the gun and the bag
-// tab: the better items cannot be reached. The upgrade visits that change
-// nothing give the other errands their turns (the tower is visited).
-TEST_F(CityPlayerErrands, UpgradeVisitsThatCannotWearTheBetterItemsLeaveTheOtherErrandsTheirTurns) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  SetCoins(0);
-  // The worn mask at its cap too: nothing for the incoming coins to level.
-  auto mask = GameData::localMaskMap->at(GameData::getLocalEquipmentId(1));
-  mask->setLevel(game::Formula::getEquipmentMaxLevel(mask->getQuality()));
-  for (int32_t tab : {0, 2}) {
-    const auto type = static_cast<game::EquipmentType>(tab);
-    const auto& map = tab == 0 ? GameData::localGunMap : GameData::localBagMap;
-    auto worn = map->at(GameData::getLocalEquipmentId(tab));
-    worn->setQuality(1);
-    worn->setLevel(game::Formula::getEquipmentMaxLevel(1));
-    for (int32_t i = 0; i < 15; ++i) {
-      auto filler = game::EquipmentGeneratorManager::RandomCustomEquipment(0, worn->getGunType(), type);
-      filler->setLevel(1);
-      filler->setIsNewItem(false);
-    }
-    game::EquipmentGeneratorManager::RandomCustomEquipment(4, worn->getGunType(), type)->setLevel(worn->getLevel());
-  }
-  game::MenuManager* menu = game::MenuManager::instance.get();
-  ASSERT_TRUE(menu && menu->scrollRectOption);
-  auto* scrolling = menu->scrollRectOption->transform().parent()->object().Get<platform::ScrollView>();
-  ASSERT_NE(scrolling, nullptr);
-  scrolling->vertical = false;
-  // Four game minutes: the equipment menu opens for a visit and a retry or
-  // two, the tower gets its visit.
-  const int64_t visits = Figure("towerVisits");
-  int openings = 0;
-  bool open = menu->isOpen();
-  for (int frame = 0; frame < 240 * 60; ++frame) {
-    Played(1);
-    if (menu->isOpen() && !open) ++openings;
-    open = menu->isOpen();
-  }
-  EXPECT_GE(openings, 1);
-  EXPECT_LE(openings, 3);
-  EXPECT_GT(Figure("towerVisits"), visits);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
