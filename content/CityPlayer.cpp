@@ -2648,10 +2648,13 @@ BotTask CityPlayer::PotionTask() {
           }
           if (game::GameData::getConsumeItemValue(kind) < 1) return true;
           if (static_cast<size_t>(kind) >= m->boxes.size() || !m->boxes[static_cast<size_t>(kind)]) return true;
-          hands_.Tap(m->boxes[static_cast<size_t>(kind)]->viewButton2.get());
+          // The list may stand where an equipment tab was dragged: its use
+          // button is dragged back into the window first.
+          SceneObject* use = m->boxes[static_cast<size_t>(kind)]->viewButton2.get();
+          if (!hands_.swiping() && !hands_.Tap(use) && !BotHands::CanTap(use)) ScrollToward(*m, use);
           return false;
         },
-        3);
+        10);
   }
   t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
   return t;
