@@ -755,7 +755,7 @@ void CityPlayer::AddGoals() {
   };
   // Spending comes first: the upgrades, then buddies and their seats.
   planner_.Add({"upgrades", 30, kErrandEvery, [this] {
-                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0]) return false;
+                  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0] || Now() < upgradesIdleUntil_) return false;
                   for (int32_t tab = 0; tab < 3; ++tab)
                     if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] &&
                         (WornLevelAffordable(tab) || BetterItem(tab, AvoidedGun()) >= 0))
@@ -1231,6 +1231,12 @@ BotTask CityPlayer::UpgradeTask() {
   }
   auto c = PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); });
   t.Add(c.run, c.timeout);
+  // A visit that bought and wore nothing (what it wanted did not take) waits
+  // a while, so the other errands get their turns.
+  t.Add([this, before = Progress()] {
+    if (Progress() == before) upgradesIdleUntil_ = Now() + kIdleUpgradesWait;
+    return true;
+  });
   return t;
 }
 
@@ -2649,10 +2655,13 @@ BotTask CityPlayer::PotionTask() {
           }
           if (game::GameData::getConsumeItemValue(kind) < 1) return true;
           if (static_cast<size_t>(kind) >= m->boxes.size() || !m->boxes[static_cast<size_t>(kind)]) return true;
-          hands_.Tap(m->boxes[static_cast<size_t>(kind)]->viewButton2.get());
+          // The list may stand where an equipment tab was dragged: its use
+          // button is dragged back into the window first.
+          SceneObject* use = m->boxes[static_cast<size_t>(kind)]->viewButton2.get();
+          if (!hands_.swiping() && !hands_.Tap(use) && !BotHands::CanTap(use)) ScrollToward(*m, use);
           return false;
         },
-        3);
+        10);
   }
   t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
   return t;

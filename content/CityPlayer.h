@@ -87,6 +87,9 @@ class CityPlayer : public WorldPlayer {
   static constexpr float kBossRetryAfter = 180;
   // Game seconds without a new floor before the run is reported stalled.
   static constexpr float kStallAfter = 1200;
+  // Game seconds an upgrade errand that bought and wore nothing waits before
+  // the next one.
+  static constexpr float kIdleUpgradesWait = 120;
   // Level-ups of one worn item per upgrade errand at most.
   static constexpr int32_t kLevelUpsPerVisit = 5;
   // Game seconds a running tutorial may offer nothing to press before one
@@ -293,7 +296,7 @@ class CityPlayer : public WorldPlayer {
   bool videoOfferWatchTapped_ = false;
   int64_t videoOffersWatched_ = 0;
   int64_t videosWatched_ = 0, mapResets_ = 0, undergroundRoomsBuilt_ = 0, undergroundRoomsViewed_ = 0;
-  float travelFailedAt_ = -1;
+  float travelFailedAt_ = -1, upgradesIdleUntil_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
   // The highest floor whose boss beat the player and that it has not passed

@@ -135,7 +135,25 @@ bool BotHands::Swipe(platform::SceneObject* view, platform::Vec2 pixels) {
   auto* rect = view->Get<platform::UiRect>();
   if (!rect) return false;
   const platform::Rect r = rect->screenRect();
-  return SwipeFrom({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, pixels);
+  // The finger goes down where the view shows: a button laid over its
+  // middle would take the press, and the drag with it.
+  const auto inView = [view](platform::Vec2 p) {
+    platform::SceneObject* hit = platform::UiEvents::Pick(p);
+    for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      if (&t->object() == view) return true;
+    return false;
+  };
+  platform::Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  constexpr int kGrid = 5;
+  for (int row = 0; row < kGrid && !inView(at); ++row)
+    for (int col = 0; col < kGrid; ++col) {
+      const platform::Vec2 p{r.x + r.width * (col + 0.5f) / kGrid, r.y + r.height * (row + 0.5f) / kGrid};
+      if (inView(p)) {
+        at = p;
+        break;
+      }
+    }
+  return SwipeFrom(at, pixels);
 }
 
 bool BotHands::SwipeFrom(platform::Vec2 at, platform::Vec2 pixels, float hold) {

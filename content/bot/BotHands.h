@@ -58,7 +58,8 @@ class BotHands {
   // Presses `button` and keeps the finger down for `seconds` of game time.
   bool Hold(platform::SceneObject* button, float seconds);
   bool holding() const { return holdUntil_ >= 0; }
-  // Drags a finger from the centre of `view` by `pixels` (x right, y up),
+  // Drags a finger from the centre of `view` (or, when something lies over
+  // it, the first point where the view shows) by `pixels` (x right, y up),
   // kSwipeStep pixels a frame, then lifts it, as a finger scrolls a list.
   // False when the view is not shown or another gesture is under way.
   bool Swipe(platform::SceneObject* view, platform::Vec2 pixels);

@@ -1,7 +1,8 @@
 // The runner's city scene, nothing replaced: the equipment menu's list holds
 // more items than its window. The copied cells stand one below the other,
 // a cell below the window takes no tap, and a finger's drag of the list
-// brings it up so its level-up takes a tap and pops under it.
+// brings it up so its level-up takes a tap and pops under it; a drag from
+// the middle of the list moves it (no button lies over it).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,6 +100,38 @@ TEST_F(CityEquipmentListScene, ACellBelowTheWindowIsDraggedIntoViewAndItsLevelUp
   EXPECT_GT(levelUp->transform().localScale().x, 1.05f);
   Frames(20);
   EXPECT_NEAR(levelUp->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+// A finger that goes down in the middle of the list drags the list: no
+// button of the menu lies over it.
+TEST_F(CityEquipmentListScene, ADragFromTheMiddleOfTheListMovesTheList) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  ASSERT_TRUE(hud && menu);
+  GameData::setLocalTutorialIndex(18);
+  for (int32_t id = 9001; id <= 9012; ++id) {
+    auto item = std::make_shared<game::UserItemEquipment>();
+    item->setId(id);
+    item->setType(0);
+    item->setLevel(1);
+    item->setIsNewItem(false);
+    (*GameData::localGunMap)[id] = item;
+  }
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  ASSERT_TRUE(FramesUntil([&] { return menu->isOpen(); }, 60));
+  Frames(40);
+  ASSERT_TRUE(content::PlayerInput::PressButton(menu->viewButtons[0]->object()));
+  Frames(5);
+  platform::SceneObject& list = menu->scrollRectOption->transform().parent()->object();
+  const platform::Rect r = list.Get<platform::UiRect>()->screenRect();
+  auto* cells = menu->scrollRectOption->Get<platform::UiRect>();
+  const float before = cells->screenRect().y;
+  ASSERT_TRUE(FramesUntil([&] { return hands.ready(); }, 120));
+  ASSERT_TRUE(hands.SwipeFrom({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, {0, 200}));
+  ASSERT_TRUE(FramesUntil([&] { return !hands.swiping(); }, 120));
+  Frames(30);
+  EXPECT_GT(cells->screenRect().y, before + 100);
+  EXPECT_EQ(menu->currentView, 0) << "the drag tapped no tab";
 }
 
 }  // namespace

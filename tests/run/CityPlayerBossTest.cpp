@@ -1,13 +1,16 @@
 // The runner's city scene with the scripted city player on a boss floor it
 // cannot win yet: it calls the boss by its HUD button, loses, takes the free
 // respawn, and before it calls again buys the attack and defence potions in
-// the diamond shop and drinks them from the equipment menu, all by taps.
+// the diamond shop and drinks them from the equipment menu, all by taps
+// (dragging the menu's list back where a long gun tab left it).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 
 #include "CityPlayerFixture.h"
+#include "platform/ui/UiRect.h"
+#include "city/screens/MenuManager.h"
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/ShopViewHandler.h"
@@ -184,6 +187,41 @@ TEST_F(CityPlayerBoss, HeldByABossItWatchesTheShopsVideoOffers) {
   // way answer on the machine's time, so the frame varies with the load).
   for (int i = 0; i < 10 && shop->isOpen(); ++i) Played(60);
   EXPECT_FALSE(shop->isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The equipment list left dragged far down a long gun tab: the item tab's
+// potion cells then stand above the window. The player drags them back and
+// drinks the potions before it calls the boss again.
+TEST_F(CityPlayerBoss, PotionsAreDrunkWhenTheListStandsWhereALongGunTabWasDragged) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  ASSERT_TRUE(hud && menu && menu->scrollRectOption && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  for (int32_t i = 0; i < 30; ++i) {
+    auto gun = game::EquipmentGeneratorManager::RandomCustomEquipment(0, 0, game::EquipmentType::Gun);
+    gun->setLevel(1);
+    gun->setIsNewItem(false);
+  }
+  GameData::AddConsumeItemValue(2, 1);
+  GameData::AddConsumeItemValue(3, 1);
+  LoseAtTheFloor45Boss(hud);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  // The gun tab's list as a finger left it, near its end.
+  if (!menu->isOpen()) menu->OpenMenuButton();
+  menu->SwitchViewButton(0);
+  auto* cells = menu->scrollRectOption->Get<platform::UiRect>();
+  cells->SetAnchoredPosition(cells->anchoredPosition() + platform::Vec2{0, 2000});
+  menu->CloseMenuButton();
+  Played(30);
+  for (int i = 0; i < 300 && bossCalls < 2; ++i) Played(60);
+  EXPECT_EQ(bossCalls, 2);
+  EXPECT_EQ(callsWithBuffs, 1);
+  EXPECT_EQ(Figure("potionsDrunk"), 2);
 }
 
 }  // namespace

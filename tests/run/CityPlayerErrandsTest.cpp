@@ -4,6 +4,7 @@
 // of a weaker one on the teammate screen; the wheel turns its free turn and
 // then paid ones while the diamonds cover them with the potions' left over;
 // held by a boss below its highest floor it levels its items before it saves.
+// A better gun far down a long list is dragged into view, looked at and worn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,8 +22,10 @@
 #include "profile/CountingDataType.h"
 #include "profile/GameData.h"
 #include "profile/UserBuddy.h"
+#include "profile/UserItemEquipment.h"
 #include "profile/UserUnderground.h"
 #include "profile/UserUnlockItem.h"
+#include "rules/EquipmentGeneratorManager.h"
 #include "rules/Formula.h"
 #include "tables/GameDatabase.h"
 
@@ -163,6 +166,33 @@ TEST_F(CityPlayerErrands, HeldByABossBelowItsHighestFloorItLevelsTheItemsBeforeI
   const int64_t levels = Figure("equipmentLevelUps");
   ASSERT_TRUE(PlayedUntil([&] { return Figure("equipmentLevelUps") > levels; }, 60));
   EXPECT_LT(GameData::coin(), game::Formula::getTowerPurchaseFloorByCoin(GameData::localCurrentTowerMaxFloor()));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A long gun list: the better gun, new (its cell offers only its view),
+// stands last, far below the list's window. The player drags the list to
+// it, looks at it and wears it, and its next errands go on to others.
+TEST_F(CityPlayerErrands, ABetterItemFarDownALongListIsDraggedToLookedAtAndWorn) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  auto worn = GameData::localGunMap->at(GameData::getLocalEquipmentId(0));
+  worn->setQuality(1);
+  worn->setLevel(game::Formula::getEquipmentMaxLevel(1));
+  for (int32_t i = 0; i < 15; ++i) {
+    auto filler = game::EquipmentGeneratorManager::RandomCustomEquipment(0, worn->getGunType(), game::EquipmentType::Gun);
+    filler->setLevel(1);
+    filler->setIsNewItem(false);
+  }
+  auto better = game::EquipmentGeneratorManager::RandomCustomEquipment(4, worn->getGunType(), game::EquipmentType::Gun);
+  better->setLevel(worn->getLevel());
+  ASSERT_TRUE(better->getIsNewItem());
+  ASSERT_TRUE(PlayedUntil([&] { return GameData::getLocalEquipmentId(0) == better->getId(); }, 300));
+  EXPECT_FALSE(better->getIsNewItem());
+  EXPECT_EQ(Figure("itemsEquipped"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -178,7 +178,9 @@ void GunInfo(SceneObject& group) {
     info.gunInfoBoxes.emplace_back(row);
   }
   ButtonOf("Close", o, info, [](auto& g) { g.CloseButton(); });
-  ButtonOf("GunInfoButton", group, info, [](auto& g) { g.StartButton(); });
+  // In the frame's top corner across from the close: over the list it would
+  // take the press of a finger dragging the list.
+  TappableButton("GunInfoButton", group, info, [](auto& g) { g.StartButton(); }, {-300, 520});
   o.SetActive(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A scrolled view over a content rectangle (a child of the view). Dragging
 // moves the content on the enabled axes, clamped so the content covers the
-// view (content smaller than the view stays at the top-left). After a drag
+// view (content smaller than the view stays at the top-left), also when the
+// content changes size while no finger holds it. After a drag
 // the content keeps moving with inertia: the velocity (canvas units per
 // second) decays by decelerationRate per second of real time. The
 // normalised position is 0..1 per axis (x from the left, y from the bottom:

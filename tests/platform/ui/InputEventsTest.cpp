@@ -110,6 +110,32 @@ TEST(InputEvents, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
   EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.0f);
 }
 
+// Scrolled to its end, the content shrinks to less than the view (a list
+// refilled with fewer rows): it comes back to the top at the next frame.
+TEST(InputEvents, AContentThatShrinksWhileScrolledComesBackWithinTheView) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& view = Panel(canvas, {0, 0}, {400, 400});
+  auto& scroll = view.object().Add<ScrollView>();
+  scroll.horizontal = false;
+  auto& contentObj = SceneObject::Create("content", &view.object());
+  auto& content = contentObj.Add<UiRect>();
+  content.SetAnchors({0, 1}, {0, 1});
+  content.SetPivot({0, 1});
+  content.SetSizeDelta({400, 1000});
+  scroll.content = Ref<UiRect>(&content);
+  scroll.SetVerticalNormalizedPosition(0);
+  Step();
+  ASSERT_FLOAT_EQ(content.anchoredPosition().y, 600.0f);
+  content.SetSizeDelta({400, 500});
+  Step();
+  EXPECT_FLOAT_EQ(content.anchoredPosition().y, 100.0f);  // its bottom edge on the view's
+  content.SetSizeDelta({400, 200});
+  Step();
+  EXPECT_FLOAT_EQ(content.anchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(content.screenRect().yMax(), view.screenRect().yMax());
+}
+
 TEST(InputEvents, PinchWithTwoTouches) {
   Engine::Reset();
   Input::PressTouch(0, {600, 375});
