@@ -743,6 +743,7 @@ void CityPlayer::AddScreens() {
         auto* u = game::UndergroundViewHandler::instance.get();
         return u ? BotView::ButtonNamed(ObjectOf(u->frame), "Close") : nullptr;
       });
+  AddScreenActions();
 }
 
 void CityPlayer::AddGoals() {
@@ -827,6 +828,7 @@ void CityPlayer::AddGoals() {
   planner_.Add({"travel", 22, 30, [this] { return TravelWanted(); }, [this] { return TravelTask(); }});
   planner_.Add({"wheel", 8, 60, [] { return game::GameData::localFreeSpinWheelTime() <= 0; },
                 [this] { return WheelTask(); }});
+  AddScreenGoals();
 }
 
 void CityPlayer::BeforeFrame() {
@@ -868,7 +870,7 @@ bool CityPlayer::SetUpAccount() {
     // Let the opening transition play, then type the name and confirm.
     if (++setupFrames_ < 60) return true;
     if (!typed_ && setup->nameInputField) typed_ = hands_.Type(*setup->nameInputField, kPlayerName);
-    if (typed_) setup_.Press(hands_, "confirm");
+    if (typed_) ChooseLook();
     return true;
   }
   if (typed_ || (game::StaticHelper::GetUserProfile() && !game::StaticHelper::GetUserProfile()->getUserNewPlayer()))
@@ -963,13 +965,15 @@ void CityPlayer::AnswerPopups() {
 void CityPlayer::AnswerDefeat(float now) {
   // A lost boss or capture fight offers its respawns: the player taps the
   // offer's close, the free respawn at a random point (in a capture battle,
-  // giving up). A lost shop fight counts down and respawns itself. A
-  // respawn counts once the screen the tap was for has closed.
-  (void)now;
+  // giving up), unless the boss was nearly beaten too. A lost shop fight
+  // counts down and respawns itself. A respawn counts once the screen the
+  // tap was for has closed.
   if (defeat_.IsOpen()) {
+    if (PaidRespawn(now)) return;
     if (defeat_.Press(hands_, "close")) defeatTapped_ = true;
     return;
   }
+  DefeatClosed();
   if (defeatTapped_) {
     defeatTapped_ = false;
     ++respawns_;
@@ -2980,6 +2984,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
+          {"paidRespawns", paidRespawns_},
           {"bossFightsLost", bossFightsLost_},
           {"floorsClimbed", floorsClimbed_},
           {"travels", travels_},

@@ -243,6 +243,18 @@ class CityPlayer : public WorldPlayer {
   // A boss holds the player on a floor below its highest (after a travel).
   bool HeldBelowTop() const;
 
+  // The choices on screens the player passes anyway (CityPlayerScreens.cpp).
+  void AddScreenActions();
+  void AddScreenGoals();
+  // The new account's look: the skin and mask chosen on their steps, the
+  // last step's next confirmed; the name's confirm when the steps stall.
+  void ChooseLook();
+  // A lost boss fight the boss nearly lost too: respawned by a respawn
+  // potion, a video or diamonds; true while such a respawn is under way.
+  bool PaidRespawn(float now);
+  // Counts a paid respawn once the defeat screen it was tapped on closed.
+  void DefeatClosed();
+
   BotHands hands_;
   GoalPlanner planner_;
   Watchdog watchdog_{"city player", kStallAfter};
@@ -302,6 +314,10 @@ class CityPlayer : public WorldPlayer {
   // The progress mark and when it last moved.
   int64_t lastProgress_ = 0;
   float lastProgressAt_ = 0;
+  // The screens' choices: when the look's steps began, the paid respawns.
+  float lookSince_ = -1, videoRespawnAt_ = -1, paidForCall_ = -1;
+  bool respawnTapped_ = false;
+  int64_t paidRespawns_ = 0;
   // Per table floor of a boss fought: the gun kind it resists (-1 none).
   std::map<int32_t, int32_t> bossResists_;
 };

@@ -1,0 +1,115 @@
+// The runner's city scene with the scripted city player making the choices
+// a player makes on screens it passes anyway: the new account's skin and
+// mask on their own steps, and a boss fight nearly won taken up again by a
+// respawn potion or diamonds instead of the free respawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CityPlayerFixture.h"
+#include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/SetupNewAccountHandler.h"
+#include "city/screens/ShopViewHandler.h"
+#include "city/world/BattleManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Settings.h"
+#include "profile/GameData.h"
+#include "profile/UserProfile.h"
+#include "rules/StaticHelper.h"
+#include "tables/ConsumeItemType.h"
+
+namespace {
+
+using game::GameData;
+using Status = game::BattleManager::Status;
+
+class CityPlayerChoices : public testrun::CityPlayerFixture {};
+
+// The look is chosen on the skin and mask steps (through their arrows) and
+// the last step's next is confirmed: the profile holds the chosen look, the
+// worn mask shows it, and the city starts.
+TEST_F(CityPlayerChoices, TheNewAccountsSkinAndMaskAreChosenOnTheirSteps) {
+  game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
+  ASSERT_TRUE(setup && setup->group && setup->group->activeInHierarchy());
+  int32_t highestStep = 0;
+  for (int i = 0; i < 30 * 60 && setup->group->activeInHierarchy(); ++i) {
+    Played(1);
+    highestStep = std::max(highestStep, setup->currentStep);
+  }
+  ASSERT_FALSE(setup->group->activeInHierarchy());
+  EXPECT_EQ(highestStep, 2);
+  const auto profile = game::StaticHelper::GetUserProfile();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_FALSE(profile->getUserNewPlayer());
+  EXPECT_EQ(profile->getUserDisplayName(), content::CityPlayer::kPlayerName);
+  EXPECT_EQ(profile->getUserSkinIndex(), 1);
+  EXPECT_EQ(profile->getUserMaskIndex(), 3);
+  ASSERT_TRUE(GameData::localCurrentMask());
+  EXPECT_EQ(GameData::localCurrentMask()->getIndex(), 3 + 11);
+}
+
+// On the floor-45 boss (far beyond a new player), its hit points cut to a
+// share during the fight: the defeat's offer is answered by what the share
+// and the bag allow.
+TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheFreeRespawn) {
+  struct Case {
+    const char* name;
+    double bossHpLeft;
+    int32_t potions;
+    bool diamonds;
+    bool respawnedOnTheSpot;
+    int32_t potionsAfter;
+    bool diamondsSpent;
+  };
+  const Case cases[] = {
+      {"potion", 0.2, 1, false, true, 0, false},
+      {"diamonds", 0.2, 0, true, true, 0, true},
+      {"boss strong yet", 0.6, 1, true, false, 1, false},
+      {"nothing to pay with", 0.2, 0, false, false, 0, false},
+  };
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+  ASSERT_TRUE(hud && battle && dead);
+  // No video is ready: the offer without a potion is the diamonds'.
+  platform::Settings::Set(platform::Settings::kAdsVideoReady, "false");
+  PastTheTutorials();
+  WheelTurnedToday();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Potions cover nothing here: the buff timers run already.
+    GameData::AddDiamond(-GameData::diamond());
+    const int32_t potionDiamonds = game::ShopViewHandler::getPurchaseItemDiamondValue(0) +
+                                   game::ShopViewHandler::getPurchaseItemDiamondValue(1);
+    if (c.diamonds) GameData::AddDiamond(100 + potionDiamonds);
+    GameData::displayDiamond = GameData::diamond();
+    GameData::AddConsumeItemValue(game::ConsumeItemType::RespawningPotion,
+                                  c.potions - GameData::getConsumeItemValue(game::ConsumeItemType::RespawningPotion));
+    GameData::SetCurrentFloor(45);
+    GameData::setTargetShopCount(0);
+    hud->RefreshTargetShopInterface();
+    const int64_t lost = Figure("bossFightsLost"), paid = Figure("paidRespawns");
+    // The boss is called; once it fights, its hit points drop to the share.
+    ASSERT_TRUE(PlayedUntil([&] { return battle->status == Status::StartBossBattle; }, 600));
+    for (const auto& e : battle->enemys)
+      if (e) e->_currentHp = e->maxHp() * c.bossHpLeft;
+    const int32_t diamonds = GameData::diamond();
+    ASSERT_TRUE(PlayedUntil([&] { return Figure("bossFightsLost") > lost; }, 300));
+    // The offer is answered: the boss fight goes on, or the car is back in the city.
+    for (int i = 0; i < 30 * 60 && dead->group->activeInHierarchy(); ++i) Played(1);
+    ASSERT_FALSE(dead->group->activeInHierarchy());
+    Played(2);
+    const bool fightOn = battle->status == Status::NonBossBattle || battle->status == Status::StartBossBattle;
+    EXPECT_EQ(fightOn, c.respawnedOnTheSpot) << static_cast<int>(battle->status);
+    EXPECT_EQ(Figure("paidRespawns") - paid, c.respawnedOnTheSpot ? 1 : 0);
+    EXPECT_EQ(GameData::getConsumeItemValue(game::ConsumeItemType::RespawningPotion), c.potionsAfter);
+    EXPECT_EQ(GameData::diamond() < diamonds, c.diamondsSpent);
+    // Whatever happens next, the fight ends before the next case.
+    PlayedUntil([&] { return battle->status != Status::StartBossBattle && !dead->group->activeInHierarchy(); }, 300);
+    Played(60);
+  }
+}
+
+}  // namespace
