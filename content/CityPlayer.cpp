@@ -1129,6 +1129,8 @@ bool CityPlayer::WornLevelAffordable(int32_t tab) const {
   return HeldBelowTop() ? game::GameData::HasEnoughCoin(price) : CoinsSpare(price);
 }
 
+bool CityPlayer::SpareCoins(int64_t price) { return CoinsSpare(price); }
+
 bool CityPlayer::HeldBelowTop() const {
   const int32_t floor = game::GameData::currentFloor();
   return bossLost_ && lossFloor_ == floor && floor < highestFloor_;
@@ -2996,6 +2998,9 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"videoOffersWatched", videoOffersWatched_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
+          {"itemsSold", itemsSold_},
+          {"fastLevelUps", fastLevelUps_},
+          {"bonusRerolls", bonusRerolls_},
           {"towerRoomLevelUps", roomLevelUps_},
           {"towerRoomBuddies", roomBuddies_},
           {"stalledAt", watchdog_.stalledAt()},

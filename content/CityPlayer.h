@@ -135,6 +135,9 @@ class CityPlayer : public WorldPlayer {
   // Paid turns of the wheel per visit at most (after its free turn).
   static constexpr int32_t kPaidSpinsPerVisit = 3;
 
+  // Coins enough for `price` with every saving left over.
+  static bool SpareCoins(int64_t price);
+
   CityPlayer();
   void BeforeFrame() override;
   void AfterFrame() override;
@@ -254,6 +257,13 @@ class CityPlayer : public WorldPlayer {
   bool PaidRespawn(float now);
   // Counts a paid respawn once the defeat screen it was tapped on closed.
   void DefeatClosed();
+  // The equipment menu's other buttons: the gun info panel looked at once,
+  // the worn item's ten levels at a time and its effects' first re-roll
+  // when the coins and diamonds spare them, and an item sold that another
+  // of its tab (and gun kind) outclasses.
+  BotTask EquipmentCareTask();
+  std::deque<BotTask::Step> EquipmentCare(int32_t tab);
+  bool EquipmentCareWanted() const;
 
   BotHands hands_;
   GoalPlanner planner_;
@@ -316,7 +326,8 @@ class CityPlayer : public WorldPlayer {
   float lastProgressAt_ = 0;
   // The screens' choices: when the look's steps began, the paid respawns.
   float lookSince_ = -1, videoRespawnAt_ = -1, paidForCall_ = -1;
-  bool respawnTapped_ = false;
+  bool respawnTapped_ = false, gunInfoSeen_ = false;
+  int64_t itemsSold_ = 0, fastLevelUps_ = 0, bonusRerolls_ = 0;
   int64_t paidRespawns_ = 0;
   // Per table floor of a boss fought: the gun kind it resists (-1 none).
   std::map<int32_t, int32_t> bossResists_;

@@ -5,6 +5,11 @@
 #include "CityPlayer.h"
 #include "bot/BotView.h"
 #include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/EquipmentBoxData.h"
+#include "city/screens/InterfaceManager.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/MenuViewDetailBoxData.h"
+#include "city/screens/MenuViewGuninfoHandler.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/screens/ShopViewHandler.h"
@@ -12,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "profile/GameData.h"
+#include "profile/UserItemEquipment.h"
+#include "rules/Formula.h"
 
 namespace content {
 
@@ -53,6 +60,81 @@ int32_t PotionDiamonds() {
          game::ShopViewHandler::getPurchaseItemDiamondValue(CityPlayer::kPotionShopItems[1]);
 }
 
+// The owned items of an equipment tab (gun, mask, bag) and the worn one.
+std::shared_ptr<game::IntMap<game::UserItemEquipment>> Items(int32_t tab) {
+  return tab == 0 ? game::GameData::localGunMap : tab == 1 ? game::GameData::localMaskMap : game::GameData::localBagMap;
+}
+
+std::shared_ptr<game::UserItemEquipment> Worn(int32_t tab) {
+  const auto map = Items(tab);
+  if (!map) return nullptr;
+  auto it = map->find(game::GameData::getLocalEquipmentId(tab));
+  return it == map->end() ? nullptr : it->second;
+}
+
+// The sale shows on the detail once its tutorial is over; from this
+// quality up it asks first (a player keeps those).
+constexpr int32_t kSaleOpenAfter = 10, kKeptQuality = 6;
+
+// An owned item a player sells: not worn, looked at, of a lower quality
+// than the worn one, and (a gun) outclassed by another of its kind, so the
+// best of each kind stays for a boss that resists the others; -1 when none.
+int32_t ItemToSell(int32_t tab) {
+  const auto map = Items(tab);
+  const auto worn = Worn(tab);
+  if (!map || !worn || game::GameData::localTutorialIndex() <= kSaleOpenAfter) return -1;
+  for (const auto& [id, item] : *map) {
+    if (!item || id == worn->getId() || item->getIsNewItem() || item->getQuality() >= worn->getQuality() ||
+        item->getQuality() >= kKeptQuality)
+      continue;
+    bool outclassed = tab != 0;
+    for (const auto& [other, o] : *map)
+      outclassed = outclassed || (o && other != id && o->getGunType() == item->getGunType() &&
+                                  o->getQuality() > item->getQuality());
+    if (outclassed) return id;
+  }
+  return -1;
+}
+
+// The worn item's ten levels at once, when they fit under its cap.
+bool FastLevelWanted(int32_t tab) {
+  const auto worn = Worn(tab);
+  if (!worn || game::GameData::localTutorialIndex() < CityPlayer::kTabOpenedAt[tab]) return false;
+  const int32_t level = worn->getLevel();
+  return level + 10 <= game::Formula::getEquipmentMaxLevel(worn->getQuality()) &&
+         CityPlayer::SpareCoins(game::Formula::getUpEquipment10LevelCoinCount(level));
+}
+
+// The worn item's effects re-rolled once (the first re-roll is the
+// cheapest), with the potions' diamonds left over.
+bool RerollWanted(int32_t tab) {
+  const auto worn = Worn(tab);
+  if (!worn || game::GameData::localTutorialIndex() < CityPlayer::kTabOpenedAt[tab]) return false;
+  const auto& effects = worn->getSpecialEffectMap();
+  return effects && !effects->empty() && worn->getRefreshCount() == 0 &&
+         game::GameData::HasEnoughDiamond(game::Formula::getResetEquipmentBonusByDiamond(0) + PotionDiamonds());
+}
+
+game::MenuViewGuninfoHandler* GunInfo() {
+  game::MenuManager* m = game::MenuManager::instance.get();
+  return m && m->group ? m->group->GetInChildren<game::MenuViewGuninfoHandler>(true) : nullptr;
+}
+
+bool GunInfoOpen() { return GunInfo() && BotView::Shown(&GunInfo()->object()); }
+
+game::MenuViewDetailBoxData* Detail() {
+  game::MenuManager* m = game::MenuManager::instance.get();
+  return m ? m->detailBox.get() : nullptr;
+}
+
+// The detail box shows the item `id`.
+bool DetailOn(int32_t id) {
+  game::MenuViewDetailBoxData* d = Detail();
+  return d && BotView::Shown(&d->object()) && d->_userTemp && d->_userTemp->getId() == id;
+}
+
+bool DetailOpen() { return Detail() && BotView::Shown(&Detail()->object()); }
+
 }  // namespace
 
 void CityPlayer::AddScreenActions() {
@@ -64,7 +146,57 @@ void CityPlayer::AddScreenActions() {
       .On("diamonds", [] { return DefeatButton(&game::DeadAnimationHandler::diamondButton); });
 }
 
-void CityPlayer::AddScreenGoals() {}
+void CityPlayer::AddScreenGoals() {
+  // Just below the upgrades' level-ups: what they leave spare.
+  planner_.Add({"equipment care", 29, 120, [this] { return EquipmentCareWanted(); },
+                [this] { return EquipmentCareTask(); }});
+}
+
+bool CityPlayer::EquipmentCareWanted() const {
+  if (game::GameData::localTutorialIndex() < kTabOpenedAt[0]) return false;
+  if (!gunInfoSeen_) return true;
+  for (int32_t tab = 0; tab < 3; ++tab)
+    if (game::GameData::localTutorialIndex() >= kTabOpenedAt[tab] &&
+        (FastLevelWanted(tab) || RerollWanted(tab) || ItemToSell(tab) >= 0))
+      return true;
+  return false;
+}
+
+BotTask CityPlayer::EquipmentCareTask() {
+  BotTask t("equipment care");
+  t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen() && menu_.Offers("tab 0"); }));
+  const auto onTab = [](int32_t tab) {
+    game::MenuManager* m = game::MenuManager::instance.get();
+    return m && m->currentView == tab;
+  };
+  if (!gunInfoSeen_) {
+    t.Add(PressUntil(menu_, "tab 0", [onTab] { return onTab(0); }));
+    // The gun kinds' panel: opened from its button, read, closed.
+    t.Add(TapUntil(
+        [] {
+          game::MenuManager* m = game::MenuManager::instance.get();
+          return m ? BotView::ButtonNamed(m->group.get(), "GunInfoButton") : nullptr;
+        },
+        [] { return GunInfoOpen(); }));
+    t.Add(TapUntil([] { return GunInfoOpen() ? BotView::ButtonNamed(&GunInfo()->object(), "Close") : nullptr; },
+                   [this] {
+                     if (GunInfoOpen()) return false;
+                     gunInfoSeen_ = true;
+                     return true;
+                   }));
+  }
+  // Each tab's care is decided when the task reaches it: the coins an
+  // earlier tab took are gone.
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    if (game::GameData::localTutorialIndex() < kTabOpenedAt[tab]) continue;
+    t.Add([this, tab] {
+      if (BotTask* task = planner_.running()) task->Then(EquipmentCare(tab));
+      return true;
+    });
+  }
+  t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
+  return t;
+}
 
 void CityPlayer::ChooseLook() {
   game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get();
@@ -134,6 +266,92 @@ void CityPlayer::DefeatClosed() {
   }
   respawnTapped_ = false;
   videoRespawnAt_ = -1;
+}
+
+std::deque<BotTask::Step> CityPlayer::EquipmentCare(int32_t tab) {
+  std::deque<BotTask::Step> steps;
+  const auto openDetail = [this](int32_t id) {
+    return Try(
+        [this, id] {
+          game::MenuManager* menu = game::MenuManager::instance.get();
+          if (!menu || hands_.swiping()) return;
+          if (DetailOpen()) {
+            hands_.Tap(Detail()->closeButton.get());
+            return;
+          }
+          game::EquipmentBoxData* cell = nullptr;
+          for (game::EquipmentBoxData* box : menu->ShownBoxes())
+            if (box && box->data && box->data->getId() == id) cell = box;
+          if (cell && !hands_.Tap(cell->viewButton.get()) && !BotHands::CanTap(cell->viewButton.get()))
+            ScrollToward(*menu, cell->viewButton.get());
+        },
+        [id] { return DetailOn(id); }, 6);
+  };
+  const bool fast = FastLevelWanted(tab), reroll = RerollWanted(tab);
+  const int32_t sale = ItemToSell(tab);
+  if (!fast && !reroll && sale < 0) return steps;
+  steps.push_back(PressUntil(menu_, "tab " + std::to_string(tab), [tab] {
+    game::MenuManager* m = game::MenuManager::instance.get();
+    return m && m->currentView == tab;
+  }));
+  const auto worn = Worn(tab);
+  if ((fast || reroll) && worn) {
+    const int32_t id = worn->getId();
+    steps.push_back(openDetail(id));
+    if (fast) {
+      auto level = std::make_shared<int32_t>(worn->getLevel());
+      steps.push_back(Try(
+          [this, id] {
+            if (DetailOn(id) && Detail()->fastLevelupGroup && BotView::Shown(Detail()->fastLevelupGroup.get()))
+              hands_.Tap(ObjectOf(Detail()->fastLevelUpButton));
+          },
+          [this, level, tab] {
+            const auto w = Worn(tab);
+            if (!w || w->getLevel() < *level + 10) return false;
+            ++fastLevelUps_;
+            equipmentLevelUps_ += 10;
+            return true;
+          },
+          3));
+    }
+    if (reroll) {
+      steps.push_back(Try(
+          [this, id] {
+            if (DetailOn(id)) hands_.Tap(ObjectOf(Detail()->resetBonusButton));
+          },
+          [this, tab] {
+            const auto w = Worn(tab);
+            if (!w || w->getRefreshCount() == 0) return false;
+            ++bonusRerolls_;
+            return true;
+          },
+          3));
+    }
+    steps.push_back(
+        TapUntil([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
+  }
+  if (sale >= 0) {
+    steps.push_back(openDetail(sale));
+    // The sale closes the detail; a kept quality would ask first.
+    steps.push_back(Try(
+        [this, sale] {
+          if (confirm_.IsOpen()) {
+            confirm_.Press(hands_, "confirm");
+            return;
+          }
+          if (DetailOn(sale)) hands_.Tap(ObjectOf(Detail()->sellButton));
+        },
+        [this, tab, sale] {
+          const auto map = Items(tab);
+          if (!map || map->count(sale) > 0) return false;
+          ++itemsSold_;
+          return true;
+        },
+        3));
+    steps.push_back(
+        TapUntil([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
+  }
+  return steps;
 }
 
 }  // namespace content

@@ -1,13 +1,16 @@
 // The runner's city scene with the scripted city player making the choices
 // a player makes on screens it passes anyway: the new account's skin and
-// mask on their own steps, and a boss fight nearly won taken up again by a
-// respawn potion or diamonds instead of the free respawn.
+// mask on their own steps, a boss fight nearly won taken up again by a
+// respawn potion or diamonds instead of the free respawn, and the equipment
+// menu's gun info, ten-level raise, effect re-roll and sale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "CityPlayerFixture.h"
+#include "PlayerInput.h"
+#include "bot/BotView.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/SetupNewAccountHandler.h"
@@ -15,7 +18,12 @@
 #include "city/world/BattleManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Settings.h"
+#include "city/screens/MenuManager.h"
+#include "city/screens/MenuViewGuninfoHandler.h"
 #include "profile/GameData.h"
+#include "profile/UserItemEquipment.h"
+#include "rules/EquipmentGeneratorManager.h"
+#include "rules/Formula.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
 #include "tables/ConsumeItemType.h"
@@ -110,6 +118,82 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
     PlayedUntil([&] { return battle->status != Status::StartBossBattle && !dead->group->activeInHierarchy(); }, 300);
     Played(60);
   }
+}
+
+// The gun info panel opens from its button on the equipment menu and
+// closes by its own close, each reached by a tap at its place.
+TEST_F(CityPlayerChoices, TheGunInfoPanelOpensAndClosesByTaps) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  ASSERT_TRUE(hud && menu && menu->group);
+  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
+  ASSERT_NE(info, nullptr);
+  PastTheTutorials();
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  Frames(30);
+  ASSERT_TRUE(menu->isOpen());
+  platform::SceneObject* open = content::BotView::ButtonNamed(menu->group.get(), "GunInfoButton");
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*open));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*open));
+  Frames(60);
+  ASSERT_TRUE(info->object().activeInHierarchy());
+  platform::SceneObject* close = content::BotView::ButtonNamed(&info->object(), "Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*close));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*close));
+  Frames(2);
+  EXPECT_FALSE(info->object().activeInHierarchy());
+  EXPECT_TRUE(menu->isOpen());
+}
+
+// A worn gun of three stars, the starting gun of the same kind now
+// outclassed, coins for many levels and diamonds for a re-roll beside the
+// potions: the gun info panel is looked at, the worn gun raised ten levels
+// by the detail's button, its effects re-rolled once, the old gun sold.
+TEST_F(CityPlayerChoices, TheEquipmentDetailRaisesTenLevelsRerollsOnceAndSellsAnOutclassedGun) {
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  ASSERT_NE(menu, nullptr);
+  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
+  ASSERT_NE(info, nullptr);
+  PastTheTutorials();
+  WheelTurnedToday();
+  const int32_t old = GameData::getLocalEquipmentId(0);
+  ASSERT_EQ(GameData::localGunMap->at(old)->getGunType(), 0);
+  auto gun = game::EquipmentGeneratorManager::RandomCustomEquipment(3, 0, game::EquipmentType::Gun);
+  gun->setIsNewItem(false);
+  GameData::setLocalEquipmentId(0, gun->getId());
+  ASSERT_FALSE(gun->getSpecialEffectMap()->empty());
+  // Enough for the ten levels, more than the upgrades' few a visit take.
+  SetCoins(game::Formula::getUpEquipment10LevelCoinCount(1) * 40);
+  const int32_t potions = game::ShopViewHandler::getPurchaseItemDiamondValue(0) +
+                          game::ShopViewHandler::getPurchaseItemDiamondValue(1);
+  GameData::AddDiamond(potions + game::Formula::getResetEquipmentBonusByDiamond(0) - GameData::diamond());
+  GameData::displayDiamond = GameData::diamond();
+  bool infoShown = false;
+  int32_t biggestStep = 0, level = gun->getLevel();
+  for (int i = 0; i < 120 * 60 && (Figure("itemsSold") < 1 || Figure("fastLevelUps") < 1); ++i) {
+    Played(1);
+    infoShown = infoShown || info->object().activeInHierarchy();
+    biggestStep = std::max(biggestStep, gun->getLevel() - level);
+    level = gun->getLevel();
+  }
+  EXPECT_TRUE(infoShown);
+  EXPECT_FALSE(info->object().activeInHierarchy());
+  EXPECT_GE(Figure("fastLevelUps"), 1);
+  EXPECT_EQ(biggestStep, 10);
+  EXPECT_EQ(Figure("bonusRerolls"), 1);
+  EXPECT_EQ(gun->getRefreshCount(), 1);
+  EXPECT_EQ(GameData::diamond(), potions);
+  EXPECT_EQ(Figure("itemsSold"), 1);
+  EXPECT_EQ(GameData::localGunMap->count(old), 0u);
+  EXPECT_EQ(GameData::getLocalEquipmentId(0), gun->getId());
+  // The errand ends with the menu closed (the upgrades may open it again
+  // later), and the effects are re-rolled only once.
+  EXPECT_TRUE(PlayedUntil([&] { return !menu->isOpen(); }, 10));
+  Played(1200);
+  EXPECT_EQ(Figure("bonusRerolls"), 1);
+  EXPECT_EQ(gun->getRefreshCount(), 1);
 }
 
 }  // namespace

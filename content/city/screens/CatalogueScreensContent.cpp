@@ -177,8 +177,10 @@ void GunInfo(SceneObject& group) {
     row.targetText = Text("Targets", r);
     info.gunInfoBoxes.emplace_back(row);
   }
-  ButtonOf("Close", o, info, [](auto& g) { g.CloseButton(); });
-  ButtonOf("GunInfoButton", group, info, [](auto& g) { g.StartButton(); });
+  // The panel's close in its top corner, and its opener beside the menu's
+  // close: left at the centre, the opener lay over the open panel's close.
+  TappableButton("Close", o, info, [](auto& g) { g.CloseButton(); }, {260, 400});
+  TappableButton("GunInfoButton", group, info, [](auto& g) { g.StartButton(); }, {-300, 520});
   o.SetActive(false);
 }
 
