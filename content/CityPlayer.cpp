@@ -2523,6 +2523,10 @@ BotTask CityPlayer::CaptureTask() {
       if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
     }
     if (!weakest) {
+      if (CaptureRefreshWanted()) {
+        planner_.running()->Then(CaptureRefresh());
+        return true;
+      }
       planner_.running()->Then(
           {TryTap([] { return CaptureMap() ? BotView::ButtonNamed(CaptureMap()->group.get(), "Close") : nullptr; },
                   [] { return !CaptureMap() || !Shown(CaptureMap()->group); }, 3)});
@@ -3037,6 +3041,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
           {"captureDefendersUnlocked", defendersUnlocked_},
+          {"captureRefreshes", captureRefreshes_},
           {"equipmentLevelUps", equipmentLevelUps_},
           {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},

@@ -77,6 +77,8 @@ class CityPlayer : public WorldPlayer {
   static constexpr float kFirstRanking = 20;
   // Capture visits between two looks at the map's log, roster and leaderboards.
   static constexpr int64_t kCaptureLookEvery = 5;
+  // Game seconds between two video renewals of the capture map's opponents.
+  static constexpr float kCaptureRefreshEvery = 3600;
   // The city level from which the capture map opens.
   static constexpr int32_t kCaptureUnlockLevel = 36;
   // Game seconds from a boss floor's last shop to the boss call: the car's
@@ -263,6 +265,10 @@ class CityPlayer : public WorldPlayer {
   // of its tab (and gun kind) outclasses.
   BotTask EquipmentCareTask();
   std::deque<BotTask::Step> EquipmentCare(int32_t tab);
+  // The capture map with nothing to attack: its opponents renewed for a
+  // video (now and then), then the attack looked for again.
+  bool CaptureRefreshWanted() const;
+  std::deque<BotTask::Step> CaptureRefresh();
   bool EquipmentCareWanted() const;
 
   BotHands hands_;
@@ -327,7 +333,8 @@ class CityPlayer : public WorldPlayer {
   // The screens' choices: when the look's steps began, the paid respawns.
   float lookSince_ = -1, videoRespawnAt_ = -1, paidForCall_ = -1;
   bool respawnTapped_ = false, gunInfoSeen_ = false;
-  int64_t itemsSold_ = 0, fastLevelUps_ = 0, bonusRerolls_ = 0;
+  int64_t itemsSold_ = 0, fastLevelUps_ = 0, bonusRerolls_ = 0, captureRefreshes_ = 0;
+  float captureRefreshedAt_ = -1;
   int64_t paidRespawns_ = 0;
   // Per table floor of a boss fought: the gun kind it resists (-1 none).
   std::map<int32_t, int32_t> bossResists_;

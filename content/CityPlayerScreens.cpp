@@ -4,6 +4,8 @@
 
 #include "CityPlayer.h"
 #include "bot/BotView.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "city/pvp/CaptureViewMapDataBox.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "profile/GameData.h"
+#include "profile/UserCaptureLocation.h"
 #include "profile/UserItemEquipment.h"
 #include "rules/Formula.h"
 
@@ -351,6 +354,54 @@ std::deque<BotTask::Step> CityPlayer::EquipmentCare(int32_t tab) {
     steps.push_back(
         TapUntil([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
   }
+  return steps;
+}
+
+bool CityPlayer::CaptureRefreshWanted() const {
+  if (captureRefreshedAt_ >= 0 && BotView::Now() - captureRefreshedAt_ < kCaptureRefreshEvery) return false;
+  // Someone else holds a location the map shows (each waits out its time).
+  game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+  if (!map || !BotView::Shown(map->group.get())) return false;
+  for (const auto& box : map->boxes)
+    if (box && box->data && !game::CaptureViewHandler::IsOwn(*box->data) && box->data->getPlayerId() != 0) return true;
+  return false;
+}
+
+std::deque<BotTask::Step> CityPlayer::CaptureRefresh() {
+  std::deque<BotTask::Step> steps;
+  captureRefreshedAt_ = BotView::Now();
+  const auto attackable = [] {
+    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+    if (!map) return false;
+    for (const auto& box : map->boxes)
+      if (box && box->data && !game::CaptureViewHandler::IsOwn(*box->data) && box->data->getNextAttackTime() <= 0)
+        return true;
+    return false;
+  };
+  steps.push_back(TryTap(
+      [] {
+        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+        return map ? BotView::ButtonNamed(map->group.get(), "VideoRefresh") : nullptr;
+      },
+      [this] { return confirm_.IsOpen(); }, 3));
+  steps.push_back(Confirm());
+  // The video, the server's check and the new opponents (the next visit
+  // attacks them); then the map closes.
+  steps.push_back(Try([] {}, [this, attackable] {
+    if (!attackable()) return false;
+    ++captureRefreshes_;
+    return true;
+  }, 15));
+  steps.push_back(TryTap(
+      [] {
+        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+        return map ? BotView::ButtonNamed(map->group.get(), "Close") : nullptr;
+      },
+      [] {
+        game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+        return !map || !BotView::Shown(map->group.get());
+      },
+      3));
   return steps;
 }
 

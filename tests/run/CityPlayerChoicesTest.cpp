@@ -1,14 +1,20 @@
 // The runner's city scene with the scripted city player making the choices
 // a player makes on screens it passes anyway: the new account's skin and
 // mask on their own steps, a boss fight nearly won taken up again by a
-// respawn potion or diamonds instead of the free respawn, and the equipment
-// menu's gun info, ten-level raise, effect re-roll and sale.
+// respawn potion or diamonds instead of the free respawn, the equipment
+// menu's gun info, ten-level raise, effect re-roll and sale, and the capture
+// map's opponents renewed for a video when none can be attacked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "CityPlayerFixture.h"
+#include "ScoreServerFixture.h"
+#include "city/pvp/CaptureViewHandler.h"
+#include "profile/CountingDataType.h"
+#include "profile/UserCaptureLocation.h"
+#include "profile/UserPlayerInfo.h"
 #include "PlayerInput.h"
 #include "bot/BotView.h"
 #include "city/screens/DeadAnimationHandler.h"
@@ -17,6 +23,7 @@
 #include "city/screens/ShopViewHandler.h"
 #include "city/world/BattleManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/base/Log.h"
 #include "platform/device/Settings.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/MenuViewGuninfoHandler.h"
@@ -194,6 +201,49 @@ TEST_F(CityPlayerChoices, TheEquipmentDetailRaisesTenLevelsRerollsOnceAndSellsAn
   Played(1200);
   EXPECT_EQ(Figure("bonusRerolls"), 1);
   EXPECT_EQ(gun->getRefreshCount(), 1);
+}
+
+class CityPlayerCaptureChoices : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};
+
+// Every location held by someone else waits out its time: the visit renews
+// the opponents for a video (the map's refresh, its confirm), which clears
+// their waits, and closes the map; an hour passes before the next renewal.
+TEST_F(CityPlayerCaptureChoices, WithNothingToAttackTheOpponentsAreRenewedForAVideo) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+  ASSERT_TRUE(map && map->group);
+  GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
+  GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
+  map->RefreshPvpButton();
+  const auto waitAll = [] {
+    int32_t others = 0;
+    for (const auto& [id, loc] : *GameData::localCaptureLocation)
+      if (loc && !game::CaptureViewHandler::IsOwn(*loc)) {
+        loc->setNextAttackTime(3600);
+        ++others;
+      }
+    return others;
+  };
+  // The first visit loads the opponents; then all of them wait.
+  ASSERT_TRUE(PlayedUntil([&] { return map->group->activeInHierarchy(); }, 600));
+  ASSERT_GT(waitAll(), 0);
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("captureRefreshes") >= 1; }, 300));
+  int32_t free = 0;
+  for (const auto& [id, loc] : *GameData::localCaptureLocation)
+    free += loc && !game::CaptureViewHandler::IsOwn(*loc) && loc->getNextAttackTime() <= 0 ? 1 : 0;
+  EXPECT_GT(free, 0);
+  EXPECT_TRUE(PlayedUntil([&] { return !map->group->activeInHierarchy(); }, 10));
+  // Waiting again within the hour: the visits (every 90 s) leave them waiting.
+  waitAll();
+  bool visited = false;
+  for (int i = 0; i < 200 * 60; ++i) {
+    Played(1);
+    visited = visited || map->group->activeInHierarchy();
+  }
+  EXPECT_TRUE(visited);
+  EXPECT_EQ(Figure("captureRefreshes"), 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace
