@@ -1445,6 +1445,11 @@ BotTask CityPlayer::TowerTask() {
         return Now() - *since >= 1.5f || !ShopDue();
       },
       20);
+  // Now and then the tower's panels are looked at.
+  t.Add([this] {
+    if (TowerLookWanted()) planner_.running()->Then(TowerLook());
+    return true;
+  });
   // Held by a boss, the fighting rooms' levels and buddies come before new
   // rooms and floors; otherwise they take the points the building leaves.
   const auto care = [this] {
@@ -1830,11 +1835,18 @@ std::deque<BotTask::Step> CityPlayer::CasinoGame(int32_t room) {
         },
         2));
   } else if (room == 13) {
-    // The smallest chip on the first box, rolled; the game ended once the dice settle.
-    steps.push_back(TryTap([] { return CasinoButton(13, "Chip_0"); }, [] {
-      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
-      return tv && tv->sicBoGameHandler && tv->sicBoGameHandler->_selectedCoinIndex == 0;
-    }));
+    // The smallest chip (picked, as it shows no pick) on the first box,
+    // rolled; the game ended once the dice settle.
+    auto picked = std::make_shared<bool>(false);
+    steps.push_back(Try(
+        [this, picked] {
+          if (!*picked && hands_.Tap(CasinoButton(13, "Chip_0"))) *picked = true;
+        },
+        [this, picked] {
+          game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+          return *picked && hands_.ready() && tv && tv->sicBoGameHandler && tv->sicBoGameHandler->_selectedCoinIndex == 0;
+        },
+        3));
     steps.push_back(TryTap([] { return CasinoButton(13, "Box_0"); }, [] {
       game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
       return !tv || !tv->sicBoGameHandler || tv->sicBoGameHandler->totalInvest() > 0;
@@ -2168,6 +2180,8 @@ BotTask CityPlayer::WheelTask() {
         return static_cast<SceneObject*>(nullptr);
       },
       [this] { return wheel_.IsOpen(); }));
+  if (!wheelHelpSeen_)
+    for (BotTask::Step& step : WheelHelp()) t.Add(std::move(step));
   // The free turn, then paid turns while the diamonds cover one with both
   // potions' prices left over (a few a visit: the wheel opens only from its
   // daily notice).
@@ -3042,6 +3056,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureDefenders", defendersSet_},
           {"captureDefendersUnlocked", defendersUnlocked_},
           {"captureRefreshes", captureRefreshes_},
+          {"towerLooks", towerLooks_},
           {"equipmentLevelUps", equipmentLevelUps_},
           {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},

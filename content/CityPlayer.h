@@ -79,6 +79,8 @@ class CityPlayer : public WorldPlayer {
   static constexpr int64_t kCaptureLookEvery = 5;
   // Game seconds between two video renewals of the capture map's opponents.
   static constexpr float kCaptureRefreshEvery = 3600;
+  // Tower visits between two looks at its panels.
+  static constexpr int64_t kTowerLookEvery = 20;
   // The city level from which the capture map opens.
   static constexpr int32_t kCaptureUnlockLevel = 36;
   // Game seconds from a boss floor's last shop to the boss call: the car's
@@ -268,6 +270,12 @@ class CityPlayer : public WorldPlayer {
   // The capture map with nothing to attack: its opponents renewed for a
   // video (now and then), then the attack looked for again.
   bool CaptureRefreshWanted() const;
+  // The tower's panels a player looks at (its first visit, then now and
+  // then): the character's stats, the chip shop and a bonus's description.
+  bool TowerLookWanted() const;
+  // The wheel's help, opened and closed on the first visit.
+  std::deque<BotTask::Step> WheelHelp();
+  std::deque<BotTask::Step> TowerLook();
   std::deque<BotTask::Step> CaptureRefresh();
   bool EquipmentCareWanted() const;
 
@@ -335,6 +343,8 @@ class CityPlayer : public WorldPlayer {
   bool respawnTapped_ = false, gunInfoSeen_ = false;
   int64_t itemsSold_ = 0, fastLevelUps_ = 0, bonusRerolls_ = 0, captureRefreshes_ = 0;
   float captureRefreshedAt_ = -1;
+  int64_t towerLooks_ = 0, lookedAtVisit_ = -1;
+  bool wheelHelpSeen_ = false;
   int64_t paidRespawns_ = 0;
   // Per table floor of a boss fought: the gun kind it resists (-1 none).
   std::map<int32_t, int32_t> bossResists_;

@@ -3,7 +3,12 @@
 #include <memory>
 
 #include "CityPlayer.h"
+#include "PlayerInput.h"
 #include "bot/BotView.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewMapDataBox.h"
 #include "city/screens/DeadAnimationHandler.h"
@@ -400,6 +405,74 @@ std::deque<BotTask::Step> CityPlayer::CaptureRefresh() {
       [] {
         game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
         return !map || !BotView::Shown(map->group.get());
+      },
+      3));
+  return steps;
+}
+
+bool CityPlayer::TowerLookWanted() const {
+  return towerVisits_ != lookedAtVisit_ && towerVisits_ % kTowerLookEvery == 1;
+}
+
+std::deque<BotTask::Step> CityPlayer::TowerLook() {
+  std::deque<BotTask::Step> steps;
+  lookedAtVisit_ = towerVisits_;
+  const auto ui = [] { return PlayerInput::FindByPath("TowerUI"); };
+  const auto shown = [](auto member) {
+    return [member] {
+      game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
+      return t && (t->*member) && BotView::Shown(&(t->*member)->object());
+    };
+  };
+  const auto closeOf = [](auto member) {
+    return [member]() -> SceneObject* {
+      game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
+      return t && (t->*member) ? BotView::ButtonNamed(&(t->*member)->object(), "Close") : nullptr;
+    };
+  };
+  const auto info = shown(&game::TowerViewHandler::characterInfoHandler);
+  const auto chips = shown(&game::TowerViewHandler::purchaseChipHandler);
+  steps.push_back(TryTap([ui] { return BotView::ButtonNamed(ui(), "CharacterInfo"); }, info, 3));
+  steps.push_back(TryTap(closeOf(&game::TowerViewHandler::characterInfoHandler), [info] { return !info(); }, 3));
+  steps.push_back(TryTap([ui] { return BotView::ButtonNamed(ui(), "PurchaseChip"); }, chips, 3));
+  steps.push_back(TryTap(closeOf(&game::TowerViewHandler::purchaseChipHandler), [chips] { return !chips(); }, 3));
+  // The first bonus's figure tells what it raises.
+  auto tapped = std::make_shared<bool>(false);
+  steps.push_back(Try(
+      [this, tapped] {
+        game::TowerViewHandler* t = game::TowerViewHandler::instance.get();
+        if (t && t->towerBonusTexts[0] && hands_.Tap(&t->towerBonusTexts[0]->object())) *tapped = true;
+      },
+      [this, tapped] {
+        if (!*tapped) return false;
+        ++towerLooks_;
+        return true;
+      },
+      2));
+  return steps;
+}
+
+std::deque<BotTask::Step> CityPlayer::WheelHelp() {
+  std::deque<BotTask::Step> steps;
+  const auto helpOpen = [] {
+    game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
+    return w && BotView::Shown(w->uiHelp.get());
+  };
+  steps.push_back(TryTap(
+      [] {
+        game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
+        return w ? BotView::ButtonNamed(w->frame.get(), "Help") : nullptr;
+      },
+      helpOpen, 3));
+  steps.push_back(TryTap(
+      [helpOpen] {
+        game::SpinDrawHandler* w = game::SpinDrawHandler::instance.get();
+        return helpOpen() ? BotView::ButtonNamed(w->uiHelp.get(), "Close") : nullptr;
+      },
+      [this, helpOpen] {
+        if (helpOpen()) return false;
+        wheelHelpSeen_ = true;
+        return true;
       },
       3));
   return steps;

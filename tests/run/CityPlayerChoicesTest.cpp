@@ -2,8 +2,9 @@
 // a player makes on screens it passes anyway: the new account's skin and
 // mask on their own steps, a boss fight nearly won taken up again by a
 // respawn potion or diamonds instead of the free respawn, the equipment
-// menu's gun info, ten-level raise, effect re-roll and sale, and the capture
-// map's opponents renewed for a video when none can be attacked.
+// menu's gun info, ten-level raise, effect re-roll and sale, the tower's
+// panels, the wheel's help and the sic bo chip, and the capture map's
+// opponents renewed for a video when none can be attacked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,14 @@
 
 #include "CityPlayerFixture.h"
 #include "ScoreServerFixture.h"
+#include "city/buildings/casino/SicBoGameHandler.h"
+#include "city/buildings/casino/SpinDrawHandler.h"
+#include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
+#include "city/buildings/tower/TowerViewHandler.h"
+#include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
+#include "city/screens/NoticeManager.h"
+#include "profile/UserUnlockItem.h"
 #include "profile/CountingDataType.h"
 #include "profile/UserCaptureLocation.h"
 #include "profile/UserPlayerInfo.h"
@@ -94,7 +102,6 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
   WheelTurnedToday();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Potions cover nothing here: the buff timers run already.
     GameData::AddDiamond(-GameData::diamond());
     const int32_t potionDiamonds = game::ShopViewHandler::getPurchaseItemDiamondValue(0) +
                                    game::ShopViewHandler::getPurchaseItemDiamondValue(1);
@@ -102,18 +109,23 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
     GameData::displayDiamond = GameData::diamond();
     GameData::AddConsumeItemValue(game::ConsumeItemType::RespawningPotion,
                                   c.potions - GameData::getConsumeItemValue(game::ConsumeItemType::RespawningPotion));
+    // The attack and defence potions run already: none is bought before the call.
+    for (int32_t kind : content::CityPlayer::kPotionKinds) GameData::localBonusPotionTimeMap->at(kind)->setIntValue(3600);
     GameData::SetCurrentFloor(45);
     GameData::setTargetShopCount(0);
     hud->RefreshTargetShopInterface();
-    const int64_t lost = Figure("bossFightsLost"), paid = Figure("paidRespawns");
-    // The boss is called; once it fights, its hit points drop to the share.
-    ASSERT_TRUE(PlayedUntil([&] { return battle->status == Status::StartBossBattle; }, 600));
+    const int64_t paid = Figure("paidRespawns");
+    // The boss is called; as soon as it fights, its hit points drop to the share.
+    int frames = 0;
+    for (; frames < 600 * 60 && battle->status != Status::StartBossBattle; ++frames) Played(1);
+    ASSERT_EQ(battle->status, Status::StartBossBattle);
     for (const auto& e : battle->enemys)
       if (e) e->_currentHp = e->maxHp() * c.bossHpLeft;
     const int32_t diamonds = GameData::diamond();
-    ASSERT_TRUE(PlayedUntil([&] { return Figure("bossFightsLost") > lost; }, 300));
+    for (frames = 0; frames < 300 * 60 && !dead->group->activeInHierarchy(); ++frames) Played(1);
+    ASSERT_TRUE(dead->group->activeInHierarchy());
     // The offer is answered: the boss fight goes on, or the car is back in the city.
-    for (int i = 0; i < 30 * 60 && dead->group->activeInHierarchy(); ++i) Played(1);
+    for (frames = 0; frames < 30 * 60 && dead->group->activeInHierarchy(); ++frames) Played(1);
     ASSERT_FALSE(dead->group->activeInHierarchy());
     Played(2);
     const bool fightOn = battle->status == Status::NonBossBattle || battle->status == Status::StartBossBattle;
@@ -201,6 +213,63 @@ TEST_F(CityPlayerChoices, TheEquipmentDetailRaisesTenLevelsRerollsOnceAndSellsAn
   Played(1200);
   EXPECT_EQ(Figure("bonusRerolls"), 1);
   EXPECT_EQ(gun->getRefreshCount(), 1);
+}
+
+// The tower's first visit looks at the character's stats and the chip shop
+// (each opened by its button, closed by its own close) and taps a bonus's
+// figure; with the sic bo room built, its chip is picked before the bet
+// (the table kept the last game's larger chip).
+TEST_F(CityPlayerChoices, TheTowersFirstVisitLooksAtItsPanelsAndSicBoTakesItsChipFirst) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  ASSERT_TRUE(tower && tower->characterInfoHandler && tower->purchaseChipHandler && tower->sicBoGameHandler);
+  auto floor = GameData::localTowerMap->at(0);
+  floor->setHasUnlocked(true);
+  floor->setItemId(13);
+  tower->sicBoGameHandler->_selectedCoinIndex = 2;
+  SetCoins(100000);
+  bool info = false, chips = false;
+  for (int i = 0; i < 600 * 60 && (Figure("towerLooks") < 1 || Figure("sicBoRolls") < 1); ++i) {
+    Played(1);
+    info = info || tower->characterInfoHandler->object().activeInHierarchy();
+    chips = chips || tower->purchaseChipHandler->object().activeInHierarchy();
+  }
+  EXPECT_TRUE(info);
+  EXPECT_TRUE(chips);
+  EXPECT_EQ(Figure("towerLooks"), 1);
+  EXPECT_FALSE(tower->characterInfoHandler->object().activeInHierarchy());
+  EXPECT_FALSE(tower->purchaseChipHandler->object().activeInHierarchy());
+  EXPECT_EQ(Figure("sicBoRolls"), 1);
+  EXPECT_EQ(tower->sicBoGameHandler->_selectedCoinIndex, 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The wheel's first visit opens its help and closes it before the free
+// turn; the next visit goes straight to the turn.
+TEST_F(CityPlayerChoices, TheWheelsHelpIsReadOnTheFirstVisitOnly) {
+  PastTheTutorials();
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  game::SpinDrawHandler* wheel = game::SpinDrawHandler::instance.get();
+  ASSERT_TRUE(bar && wheel && wheel->uiHelp);
+  GameData::AddDiamond(-GameData::diamond());
+  GameData::displayDiamond = 0;
+  int helpOpened = 0;
+  bool wasOpen = false;
+  for (int visit = 0; visit < 2; ++visit) {
+    GameData::setLocalFreeSpinWheelTime(0);
+    bar->AddNoticeList(game::NoticeType::SpinWheel);
+    const int64_t spins = Figure("wheelSpins");
+    for (int i = 0; i < 120 * 60 && (Figure("wheelSpins") <= spins || wheel->group->activeSelf()); ++i) {
+      Played(1);
+      const bool open = wheel->uiHelp->activeInHierarchy();
+      helpOpened += open && !wasOpen ? 1 : 0;
+      wasOpen = open;
+    }
+    EXPECT_EQ(Figure("wheelSpins"), spins + 1) << visit;
+    EXPECT_FALSE(wheel->group->activeSelf()) << visit;
+    EXPECT_EQ(helpOpened, 1) << visit;
+  }
 }
 
 class CityPlayerCaptureChoices : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};
