@@ -1247,8 +1247,10 @@ BotTask CityPlayer::BuddyTask() {
         game::BuddyViewHandler* b = game::BuddyViewHandler::instance.get();
         if (!b || !buddies_.IsOpen()) return false;
         if (b->currentIndex() == id) return true;
-        // One step at a time: each tap waits for the carousel to move.
-        if (Now() - *turned >= 0.5f && buddies_.Press(hands_, "next")) *turned = Now();
+        // One step at a time: each tap (or drag) waits for the carousel to move.
+        if (Now() - *turned >= 0.5f &&
+            (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) || buddies_.Press(hands_, "next")))
+          *turned = Now();
         return false;
       },
       20);
@@ -1279,7 +1281,9 @@ BotTask CityPlayer::CarTask() {
         game::CarViewHandler* c = game::CarViewHandler::instance.get();
         if (!c || !cars_.IsOpen()) return false;
         if (c->currentIndex() == id) return true;
-        if (Now() - *turned >= 0.5f && cars_.Press(hands_, "next")) *turned = Now();
+        if (Now() - *turned >= 0.5f &&
+            (TurnCarousel(c->scrollSnapRect.get(), id - c->currentIndex()) || cars_.Press(hands_, "next")))
+          *turned = Now();
         return false;
       },
       20);
@@ -3057,6 +3061,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureDefendersUnlocked", defendersUnlocked_},
           {"captureRefreshes", captureRefreshes_},
           {"towerLooks", towerLooks_},
+          {"carouselDrags", carouselDrags_},
           {"equipmentLevelUps", equipmentLevelUps_},
           {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},

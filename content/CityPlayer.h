@@ -58,6 +58,7 @@
 namespace game {
 class BattleManager;
 class MenuManager;
+class ScrollSnapRect;
 class TowerBuildingBoxData;
 class UserUnlockItem;
 }  // namespace game
@@ -273,6 +274,9 @@ class CityPlayer : public WorldPlayer {
   // The tower's panels a player looks at (its first visit, then now and
   // then): the character's stats, the chip shop and a bonus's description.
   bool TowerLookWanted() const;
+  // A carousel (buddies, cars) two or more places from its target is
+  // dragged by a finger that many boxes; true when the drag started.
+  bool TurnCarousel(game::ScrollSnapRect* carousel, int32_t steps);
   // The wheel's help, opened and closed on the first visit.
   std::deque<BotTask::Step> WheelHelp();
   std::deque<BotTask::Step> TowerLook();
@@ -345,6 +349,7 @@ class CityPlayer : public WorldPlayer {
   float captureRefreshedAt_ = -1;
   int64_t towerLooks_ = 0, lookedAtVisit_ = -1;
   bool wheelHelpSeen_ = false;
+  int64_t carouselDrags_ = 0;
   int64_t paidRespawns_ = 0;
   // Per table floor of a boss fought: the gun kind it resists (-1 none).
   std::map<int32_t, int32_t> bossResists_;

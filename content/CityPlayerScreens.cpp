@@ -1,5 +1,6 @@
 // The city player's choices on screens it passes anyway: the new account's
 // look, the paid respawns of a boss fight nearly won.
+#include <algorithm>
 #include <memory>
 
 #include "CityPlayer.h"
@@ -17,6 +18,7 @@
 #include "city/screens/MenuManager.h"
 #include "city/screens/MenuViewDetailBoxData.h"
 #include "city/screens/MenuViewGuninfoHandler.h"
+#include "city/screens/ScrollSnapRect.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/screens/ShopViewHandler.h"
@@ -172,26 +174,38 @@ bool CityPlayer::EquipmentCareWanted() const {
 
 BotTask CityPlayer::EquipmentCareTask() {
   BotTask t("equipment care");
-  t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen() && menu_.Offers("tab 0"); }));
-  const auto onTab = [](int32_t tab) {
-    game::MenuManager* m = game::MenuManager::instance.get();
-    return m && m->currentView == tab;
+  t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen() && menu_.Offers("close"); }));
+  // Every later step gives up rather than fails, so the panels it opened
+  // are closed at the end and never cover the menu for the next errand.
+  const auto closePanels = [this] {
+    return Try(
+        [this] {
+          if (GunInfoOpen())
+            hands_.Tap(BotView::ButtonNamed(&GunInfo()->object(), "Close"));
+          else if (DetailOpen())
+            hands_.Tap(Detail()->closeButton.get());
+        },
+        [] { return !GunInfoOpen() && !DetailOpen(); }, 5);
   };
+  t.Add(closePanels());
   if (!gunInfoSeen_) {
-    t.Add(PressUntil(menu_, "tab 0", [onTab] { return onTab(0); }));
+    t.Add(TryTap([this] { return menu_.ButtonFor("tab 0"); }, [] {
+      game::MenuManager* m = game::MenuManager::instance.get();
+      return m && m->currentView == 0;
+    }));
     // The gun kinds' panel: opened from its button, read, closed.
-    t.Add(TapUntil(
+    t.Add(TryTap(
         [] {
           game::MenuManager* m = game::MenuManager::instance.get();
           return m ? BotView::ButtonNamed(m->group.get(), "GunInfoButton") : nullptr;
         },
         [] { return GunInfoOpen(); }));
-    t.Add(TapUntil([] { return GunInfoOpen() ? BotView::ButtonNamed(&GunInfo()->object(), "Close") : nullptr; },
-                   [this] {
-                     if (GunInfoOpen()) return false;
-                     gunInfoSeen_ = true;
-                     return true;
-                   }));
+    t.Add(TryTap([] { return GunInfoOpen() ? BotView::ButtonNamed(&GunInfo()->object(), "Close") : nullptr; },
+                 [this] {
+                   if (GunInfoOpen()) return false;
+                   gunInfoSeen_ = true;
+                   return true;
+                 }));
   }
   // Each tab's care is decided when the task reaches it: the coins an
   // earlier tab took are gone.
@@ -202,6 +216,7 @@ BotTask CityPlayer::EquipmentCareTask() {
       return true;
     });
   }
+  t.Add(closePanels());
   t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
   return t;
 }
@@ -298,7 +313,7 @@ std::deque<BotTask::Step> CityPlayer::EquipmentCare(int32_t tab) {
   const bool fast = FastLevelWanted(tab), reroll = RerollWanted(tab);
   const int32_t sale = ItemToSell(tab);
   if (!fast && !reroll && sale < 0) return steps;
-  steps.push_back(PressUntil(menu_, "tab " + std::to_string(tab), [tab] {
+  steps.push_back(TryTap([this, tab] { return menu_.ButtonFor("tab " + std::to_string(tab)); }, [tab] {
     game::MenuManager* m = game::MenuManager::instance.get();
     return m && m->currentView == tab;
   }));
@@ -335,8 +350,7 @@ std::deque<BotTask::Step> CityPlayer::EquipmentCare(int32_t tab) {
           },
           3));
     }
-    steps.push_back(
-        TapUntil([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
+    steps.push_back(TryTap([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
   }
   if (sale >= 0) {
     steps.push_back(openDetail(sale));
@@ -356,8 +370,7 @@ std::deque<BotTask::Step> CityPlayer::EquipmentCare(int32_t tab) {
           return true;
         },
         3));
-    steps.push_back(
-        TapUntil([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
+    steps.push_back(TryTap([] { return DetailOpen() ? Detail()->closeButton.get() : nullptr; }, [] { return !DetailOpen(); }));
   }
   return steps;
 }
@@ -476,6 +489,16 @@ std::deque<BotTask::Step> CityPlayer::WheelHelp() {
       },
       3));
   return steps;
+}
+
+bool CityPlayer::TurnCarousel(game::ScrollSnapRect* carousel, int32_t steps) {
+  // Within the screen's width: a few boxes a drag; the rest by more drags or taps.
+  constexpr int32_t kBoxesADrag = 2;
+  if (!carousel || steps < 2 || hands_.swiping()) return false;
+  const float dx = -carousel->boxSpacing * static_cast<float>(std::min(steps, kBoxesADrag));
+  if (!hands_.Swipe(&carousel->object(), {dx, 0})) return false;
+  ++carouselDrags_;
+  return true;
 }
 
 }  // namespace content

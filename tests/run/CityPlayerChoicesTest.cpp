@@ -3,7 +3,8 @@
 // mask on their own steps, a boss fight nearly won taken up again by a
 // respawn potion or diamonds instead of the free respawn, the equipment
 // menu's gun info, ten-level raise, effect re-roll and sale, the tower's
-// panels, the wheel's help and the sic bo chip, and the capture map's
+// panels, the wheel's help and the sic bo chip, the buddies' carousel
+// dragged to a buddy a few places on, and the capture map's
 // opponents renewed for a video when none can be attacked.
 #include <gtest/gtest.h>
 
@@ -18,7 +19,11 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
+#include "city/screens/BuddyViewHandler.h"
 #include "city/screens/NoticeManager.h"
+#include "profile/UserBuddy.h"
+#include "tables/BuddyDatabase.h"
+#include "tables/GameDatabase.h"
 #include "profile/UserUnlockItem.h"
 #include "profile/CountingDataType.h"
 #include "profile/UserCaptureLocation.h"
@@ -270,6 +275,28 @@ TEST_F(CityPlayerChoices, TheWheelsHelpIsReadOnTheFirstVisitOnly) {
     EXPECT_FALSE(wheel->group->activeSelf()) << visit;
     EXPECT_EQ(helpOpened, 1) << visit;
   }
+}
+
+// The next buddy a player buys lies three places along the carousel: the
+// player drags the carousel by a finger (two boxes), taps next for the
+// last place and buys it (the next car, bought first, may be dragged to
+// as well).
+TEST_F(CityPlayerChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
+  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
+  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  const auto& row = game::GameDatabase::buddyMap.at(3);
+  ASSERT_EQ(row->getCostType(), 0);
+  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
+  // Coins for everything the level opens (the car and level-ups go first).
+  SetCoins(1000000);
+  ASSERT_TRUE(PlayedUntil([] { return GameData::localBuddyMap->at(3)->getHasUnlocked(); }, 300));
+  EXPECT_GE(Figure("carouselDrags"), 1);
+  EXPECT_GE(Figure("buddiesBought"), 1);
+  EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
 
 class CityPlayerCaptureChoices : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};

@@ -66,6 +66,8 @@ size_t Rows(size_t tableRows) { return tableRows > 0 ? tableRows : 20; }
 // A carousel under the screen's group: one box per row, each with a turning point.
 game::ScrollSnapRect& Carousel(SceneObject& group, size_t boxes, int32_t scrollId) {
   SceneObject& row = UiObject("Carousel", group, {0, 200}, {720, 300});
+  // A finger on the row drags the carousel (the picture catches the pointer).
+  row.Add<platform::Image>();
   auto& carousel = row.Add<game::ScrollSnapRect>();
   carousel.scrollId = scrollId;
   for (size_t i = 0; i < boxes; ++i) {
