@@ -160,6 +160,26 @@ void CityPlayer::AddScreenGoals() {
   // Just below the upgrades' level-ups: what they leave spare.
   planner_.Add({"equipment care", 29, 120, [this] { return EquipmentCareWanted(); },
                 [this] { return EquipmentCareTask(); }});
+  // The gun info panel left open (an errand cut short; the menu's opening
+  // closes only the detail) would cover the menu's list for every later
+  // errand: the menu is opened and the panel closed before anything else.
+  planner_.Add({"equipment panels", 45, 5,
+                [] {
+                  game::MenuManager* m = game::MenuManager::instance.get();
+                  return m && !m->isOpen() && GunInfo() && GunInfo()->object().activeSelf();
+                },
+                [this] {
+                  BotTask t("equipment panels");
+                  t.Add(PressUntil(hud_, "equipment", [this] { return menu_.IsOpen(); }));
+                  t.Add(TryTap(
+                      [] {
+                        if (GunInfoOpen()) return BotView::ButtonNamed(&GunInfo()->object(), "Close");
+                        return DetailOpen() ? Detail()->closeButton.get() : nullptr;
+                      },
+                      [] { return !GunInfoOpen() && !DetailOpen(); }, 5));
+                  t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
+                  return t;
+                }});
 }
 
 bool CityPlayer::EquipmentCareWanted() const {

@@ -171,6 +171,34 @@ TEST_F(CityPlayerChoices, TheGunInfoPanelOpensAndClosesByTaps) {
   EXPECT_TRUE(menu->isOpen());
 }
 
+// The gun info panel left open in a closed menu (the menu's opening closes
+// only the detail) would cover the list for the next errand: the player
+// opens the menu, closes the panel and closes the menu again.
+TEST_F(CityPlayerChoices, AGunInfoPanelLeftOpenInTheMenuIsClosedFirst) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::MenuManager* menu = game::MenuManager::instance.get();
+  ASSERT_TRUE(hud && menu && menu->group);
+  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
+  ASSERT_NE(info, nullptr);
+  PastTheTutorials();
+  WheelTurnedToday();
+  // Played until the gun info has been looked at once (the player's own visit).
+  ASSERT_TRUE(PlayedUntil([&] { return !menu->isOpen() && !info->object().activeSelf(); }, 60));
+  Played(600);
+  ASSERT_TRUE(PlayedUntil([&] { return !menu->isOpen(); }, 60));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
+  Frames(30);
+  ASSERT_TRUE(menu->isOpen());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*content::BotView::ButtonNamed(menu->group.get(), "GunInfoButton")));
+  Frames(30);
+  ASSERT_TRUE(info->object().activeInHierarchy());
+  ASSERT_TRUE(content::PlayerInput::PressButton(*menu->closeButton));
+  Frames(30);
+  ASSERT_FALSE(menu->isOpen());
+  ASSERT_TRUE(info->object().activeSelf());
+  EXPECT_TRUE(PlayedUntil([&] { return !info->object().activeSelf() && !menu->isOpen(); }, 30));
+}
+
 // A worn gun of three stars, the starting gun of the same kind now
 // outclassed, coins for many levels and diamonds for a re-roll beside the
 // potions: the gun info panel is looked at, the worn gun raised ten levels
