@@ -746,6 +746,7 @@ void CityPlayer::AddScreens() {
         auto* u = game::UndergroundViewHandler::instance.get();
         return u ? BotView::ButtonNamed(ObjectOf(u->frame), "Close") : nullptr;
       });
+  AddScreenActions();
 }
 
 void CityPlayer::AddGoals() {
@@ -833,6 +834,7 @@ void CityPlayer::AddGoals() {
   planner_.Add({"travel", 22, 30, [this] { return TravelWanted(); }, [this] { return TravelTask(); }});
   planner_.Add({"wheel", 8, 60, [] { return game::GameData::localFreeSpinWheelTime() <= 0; },
                 [this] { return WheelTask(); }});
+  AddScreenGoals();
 }
 
 void CityPlayer::BeforeFrame() {
@@ -875,7 +877,7 @@ bool CityPlayer::SetUpAccount() {
     // Let the opening transition play, then type the name and confirm.
     if (++setupFrames_ < 60) return true;
     if (!typed_ && setup->nameInputField) typed_ = hands_.Type(*setup->nameInputField, kPlayerName);
-    if (typed_) setup_.Press(hands_, "confirm");
+    if (typed_) ChooseLook();
     return true;
   }
   if (typed_ || (game::StaticHelper::GetUserProfile() && !game::StaticHelper::GetUserProfile()->getUserNewPlayer()))
@@ -970,13 +972,15 @@ void CityPlayer::AnswerPopups() {
 void CityPlayer::AnswerDefeat(float now) {
   // A lost boss or capture fight offers its respawns: the player taps the
   // offer's close, the free respawn at a random point (in a capture battle,
-  // giving up). A lost shop fight counts down and respawns itself. A
-  // respawn counts once the screen the tap was for has closed.
-  (void)now;
+  // giving up), unless the boss was nearly beaten too. A lost shop fight
+  // counts down and respawns itself. A respawn counts once the screen the
+  // tap was for has closed.
   if (defeat_.IsOpen()) {
+    if (PaidRespawn(now)) return;
     if (defeat_.Press(hands_, "close")) defeatTapped_ = true;
     return;
   }
+  DefeatClosed();
   if (defeatTapped_) {
     defeatTapped_ = false;
     ++respawns_;
@@ -1132,6 +1136,8 @@ bool CityPlayer::WornLevelAffordable(int32_t tab) const {
   return HeldBelowTop() ? game::GameData::HasEnoughCoin(price) : CoinsSpare(price);
 }
 
+bool CityPlayer::SpareCoins(int64_t price) { return CoinsSpare(price); }
+
 bool CityPlayer::HeldBelowTop() const {
   const int32_t floor = game::GameData::currentFloor();
   return bossLost_ && lossFloor_ == floor && floor < highestFloor_;
@@ -1254,8 +1260,10 @@ BotTask CityPlayer::BuddyTask() {
         game::BuddyViewHandler* b = game::BuddyViewHandler::instance.get();
         if (!b || !buddies_.IsOpen()) return false;
         if (b->currentIndex() == id) return true;
-        // One step at a time: each tap waits for the carousel to move.
-        if (Now() - *turned >= 0.5f && buddies_.Press(hands_, "next")) *turned = Now();
+        // One step at a time: each tap (or drag) waits for the carousel to move.
+        if (Now() - *turned >= 0.5f &&
+            (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) || buddies_.Press(hands_, "next")))
+          *turned = Now();
         return false;
       },
       20);
@@ -1286,7 +1294,9 @@ BotTask CityPlayer::CarTask() {
         game::CarViewHandler* c = game::CarViewHandler::instance.get();
         if (!c || !cars_.IsOpen()) return false;
         if (c->currentIndex() == id) return true;
-        if (Now() - *turned >= 0.5f && cars_.Press(hands_, "next")) *turned = Now();
+        if (Now() - *turned >= 0.5f &&
+            (TurnCarousel(c->scrollSnapRect.get(), id - c->currentIndex()) || cars_.Press(hands_, "next")))
+          *turned = Now();
         return false;
       },
       20);
@@ -1452,6 +1462,11 @@ BotTask CityPlayer::TowerTask() {
         return Now() - *since >= 1.5f || !ShopDue();
       },
       20);
+  // Now and then the tower's panels are looked at.
+  t.Add([this] {
+    if (TowerLookWanted()) planner_.running()->Then(TowerLook());
+    return true;
+  });
   // Held by a boss, the fighting rooms' levels and buddies come before new
   // rooms and floors; otherwise they take the points the building leaves.
   const auto care = [this] {
@@ -1837,11 +1852,18 @@ std::deque<BotTask::Step> CityPlayer::CasinoGame(int32_t room) {
         },
         2));
   } else if (room == 13) {
-    // The smallest chip on the first box, rolled; the game ended once the dice settle.
-    steps.push_back(TryTap([] { return CasinoButton(13, "Chip_0"); }, [] {
-      game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
-      return tv && tv->sicBoGameHandler && tv->sicBoGameHandler->_selectedCoinIndex == 0;
-    }));
+    // The smallest chip (picked, as it shows no pick) on the first box,
+    // rolled; the game ended once the dice settle.
+    auto picked = std::make_shared<bool>(false);
+    steps.push_back(Try(
+        [this, picked] {
+          if (!*picked && hands_.Tap(CasinoButton(13, "Chip_0"))) *picked = true;
+        },
+        [this, picked] {
+          game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
+          return *picked && hands_.ready() && tv && tv->sicBoGameHandler && tv->sicBoGameHandler->_selectedCoinIndex == 0;
+        },
+        3));
     steps.push_back(TryTap([] { return CasinoButton(13, "Box_0"); }, [] {
       game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
       return !tv || !tv->sicBoGameHandler || tv->sicBoGameHandler->totalInvest() > 0;
@@ -2175,6 +2197,8 @@ BotTask CityPlayer::WheelTask() {
         return static_cast<SceneObject*>(nullptr);
       },
       [this] { return wheel_.IsOpen(); }));
+  if (!wheelHelpSeen_)
+    for (BotTask::Step& step : WheelHelp()) t.Add(std::move(step));
   // The free turn, then paid turns while the diamonds cover one with both
   // potions' prices left over (a few a visit: the wheel opens only from its
   // daily notice).
@@ -2530,6 +2554,10 @@ BotTask CityPlayer::CaptureTask() {
       if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
     }
     if (!weakest) {
+      if (CaptureRefreshWanted()) {
+        planner_.running()->Then(CaptureRefresh());
+        return true;
+      }
       planner_.running()->Then(
           {TryTap([] { return CaptureMap() ? BotView::ButtonNamed(CaptureMap()->group.get(), "Close") : nullptr; },
                   [] { return !CaptureMap() || !Shown(CaptureMap()->group); }, 3)});
@@ -2996,6 +3024,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"battlesLost", battlesLost_},
           {"deaths", deaths_},
           {"respawns", respawns_},
+          {"paidRespawns", paidRespawns_},
           {"bossFightsLost", bossFightsLost_},
           {"floorsClimbed", floorsClimbed_},
           {"travels", travels_},
@@ -3007,6 +3036,9 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"videoOffersWatched", videoOffersWatched_},
           {"talentsSet", talentsSet_},
           {"itemsEquipped", itemsEquipped_},
+          {"itemsSold", itemsSold_},
+          {"fastLevelUps", fastLevelUps_},
+          {"bonusRerolls", bonusRerolls_},
           {"towerRoomLevelUps", roomLevelUps_},
           {"towerRoomBuddies", roomBuddies_},
           {"stalledAt", watchdog_.stalledAt()},
@@ -3043,6 +3075,9 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
           {"captureDefendersUnlocked", defendersUnlocked_},
+          {"captureRefreshes", captureRefreshes_},
+          {"towerLooks", towerLooks_},
+          {"carouselDrags", carouselDrags_},
           {"equipmentLevelUps", equipmentLevelUps_},
           {"carsBought", carsBought_},
           {"buddiesBought", buddiesBought_},

@@ -58,6 +58,7 @@
 namespace game {
 class BattleManager;
 class MenuManager;
+class ScrollSnapRect;
 class TowerBuildingBoxData;
 class UserUnlockItem;
 }  // namespace game
@@ -77,6 +78,10 @@ class CityPlayer : public WorldPlayer {
   static constexpr float kFirstRanking = 20;
   // Capture visits between two looks at the map's log, roster and leaderboards.
   static constexpr int64_t kCaptureLookEvery = 5;
+  // Game seconds between two video renewals of the capture map's opponents.
+  static constexpr float kCaptureRefreshEvery = 3600;
+  // Tower visits between two looks at its panels.
+  static constexpr int64_t kTowerLookEvery = 20;
   // The city level from which the capture map opens.
   static constexpr int32_t kCaptureUnlockLevel = 36;
   // Game seconds from a boss floor's last shop to the boss call: the car's
@@ -137,6 +142,9 @@ class CityPlayer : public WorldPlayer {
   static constexpr int64_t kSaveForLevelUps = 20;
   // Paid turns of the wheel per visit at most (after its free turn).
   static constexpr int32_t kPaidSpinsPerVisit = 3;
+
+  // Coins enough for `price` with every saving left over.
+  static bool SpareCoins(int64_t price);
 
   CityPlayer();
   void BeforeFrame() override;
@@ -246,6 +254,38 @@ class CityPlayer : public WorldPlayer {
   // A boss holds the player on a floor below its highest (after a travel).
   bool HeldBelowTop() const;
 
+  // The choices on screens the player passes anyway (CityPlayerScreens.cpp).
+  void AddScreenActions();
+  void AddScreenGoals();
+  // The new account's look: the skin and mask chosen on their steps, the
+  // last step's next confirmed; the name's confirm when the steps stall.
+  void ChooseLook();
+  // A lost boss fight the boss nearly lost too: respawned by a respawn
+  // potion, a video or diamonds; true while such a respawn is under way.
+  bool PaidRespawn(float now);
+  // Counts a paid respawn once the defeat screen it was tapped on closed.
+  void DefeatClosed();
+  // The equipment menu's other buttons: the gun info panel looked at once,
+  // the worn item's ten levels at a time and its effects' first re-roll
+  // when the coins and diamonds spare them, and an item sold that another
+  // of its tab (and gun kind) outclasses.
+  BotTask EquipmentCareTask();
+  std::deque<BotTask::Step> EquipmentCare(int32_t tab);
+  // The capture map with nothing to attack: its opponents renewed for a
+  // video (now and then), then the attack looked for again.
+  bool CaptureRefreshWanted() const;
+  // The tower's panels a player looks at (its first visit, then now and
+  // then): the character's stats, the chip shop and a bonus's description.
+  bool TowerLookWanted() const;
+  // A carousel (buddies, cars) two or more places from its target is
+  // dragged by a finger that many boxes; true when the drag started.
+  bool TurnCarousel(game::ScrollSnapRect* carousel, int32_t steps);
+  // The wheel's help, opened and closed on the first visit.
+  std::deque<BotTask::Step> WheelHelp();
+  std::deque<BotTask::Step> TowerLook();
+  std::deque<BotTask::Step> CaptureRefresh();
+  bool EquipmentCareWanted() const;
+
   BotHands hands_;
   GoalPlanner planner_;
   Watchdog watchdog_{"city player", kStallAfter};
@@ -305,6 +345,15 @@ class CityPlayer : public WorldPlayer {
   // The progress mark and when it last moved.
   int64_t lastProgress_ = 0;
   float lastProgressAt_ = 0;
+  // The screens' choices: when the look's steps began, the paid respawns.
+  float lookSince_ = -1, videoRespawnAt_ = -1, paidForCall_ = -1;
+  bool respawnTapped_ = false, gunInfoSeen_ = false;
+  int64_t itemsSold_ = 0, fastLevelUps_ = 0, bonusRerolls_ = 0, captureRefreshes_ = 0;
+  float captureRefreshedAt_ = -1;
+  int64_t towerLooks_ = 0, lookedAtVisit_ = -1;
+  bool wheelHelpSeen_ = false;
+  int64_t carouselDrags_ = 0;
+  int64_t paidRespawns_ = 0;
   // Per table floor of a boss fought: the gun kind it resists (-1 none).
   std::map<int32_t, int32_t> bossResists_;
 };

@@ -66,6 +66,8 @@ size_t Rows(size_t tableRows) { return tableRows > 0 ? tableRows : 20; }
 // A carousel under the screen's group: one box per row, each with a turning point.
 game::ScrollSnapRect& Carousel(SceneObject& group, size_t boxes, int32_t scrollId) {
   SceneObject& row = UiObject("Carousel", group, {0, 200}, {720, 300});
+  // A finger on the row drags the carousel (the picture catches the pointer).
+  row.Add<platform::Image>();
   auto& carousel = row.Add<game::ScrollSnapRect>();
   carousel.scrollId = scrollId;
   for (size_t i = 0; i < boxes; ++i) {
@@ -177,9 +179,11 @@ void GunInfo(SceneObject& group) {
     row.targetText = Text("Targets", r);
     info.gunInfoBoxes.emplace_back(row);
   }
-  ButtonOf("Close", o, info, [](auto& g) { g.CloseButton(); });
-  // In the frame's top corner across from the close: over the list it would
-  // take the press of a finger dragging the list.
+  // The panel's close in its top corner, and its opener in the frame's
+  // corner across from the menu's close: at the centre the opener lay over
+  // the open panel's close, and over the list it took the press of a finger
+  // dragging the list.
+  TappableButton("Close", o, info, [](auto& g) { g.CloseButton(); }, {260, 400});
   TappableButton("GunInfoButton", group, info, [](auto& g) { g.StartButton(); }, {-300, 520});
   o.SetActive(false);
 }
