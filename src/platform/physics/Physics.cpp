@@ -78,5 +78,6 @@ Body& Physics::AddBody(SceneObject& object, const Body::Def& def) {
 int Physics::colliderCount() { return PhysicsWorld::Get().colliderCount(); }
 int Physics::bodyCount() { return PhysicsWorld::Get().bodyCount(); }
 int64_t Physics::stepCount() { return PhysicsWorld::Get().stepCount(); }
+int64_t Physics::structureSyncCount() { return PhysicsWorld::Get().structureSyncCount(); }
 
 }  // namespace platform

@@ -109,6 +109,8 @@ struct Physics {
   static int colliderCount();
   static int bodyCount();
   static int64_t stepCount();
+  // Times the step brought attachments, shapes and body settings up to date.
+  static int64_t structureSyncCount();
 };
 
 }  // namespace platform

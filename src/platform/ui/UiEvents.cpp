@@ -96,15 +96,18 @@ struct Segment {
       if (w.stamp == t.treeChanges() && w.depth == depth) {
         const int64_t shift = int64_t(at) - int64_t(was);
         const int64_t gshift = int64_t(graphics.size()) - int64_t(w.graphics);
-        uint32_t gEnd = w.graphics;
-        for (uint32_t k = was; k < w.end; ++k) gEnd = std::max(gEnd, old->nodes[k].graphicsEnd);
+        // Graphics are added in node order, so the subtree's last node ends them.
+        const uint32_t gEnd = std::max(w.graphics, old->nodes[w.end - 1].graphicsEnd);
         graphics.insert(graphics.end(), old->graphics.begin() + w.graphics, old->graphics.begin() + gEnd);
-        for (uint32_t k = was; k < w.end; ++k) {
-          Node n = old->nodes[k];
-          n.end = uint32_t(int64_t(n.end) + shift);
-          n.graphics = uint32_t(int64_t(n.graphics) + gshift);
-          n.graphicsEnd = uint32_t(int64_t(n.graphicsEnd) + gshift);
-          nodes.push_back(n);
+        // Copied whole, then moved to their new places (often the same ones).
+        nodes.insert(nodes.end(), old->nodes.begin() + was, old->nodes.begin() + w.end);
+        if (shift != 0 || gshift != 0) {
+          for (size_t k = at; k < nodes.size(); ++k) {
+            Node& n = nodes[k];
+            n.end = uint32_t(int64_t(n.end) + shift);
+            n.graphics = uint32_t(int64_t(n.graphics) + gshift);
+            n.graphicsEnd = uint32_t(int64_t(n.graphicsEnd) + gshift);
+          }
         }
         return;
       }
@@ -179,6 +182,10 @@ struct Segment {
     canvases.clear();
     nodes.clear();
     graphics.clear();
+    if (old) {
+      nodes.reserve(old->nodes.size());
+      graphics.reserve(old->graphics.size());
+    }
     AddHolders(r, old);
   }
 };

@@ -604,3 +604,60 @@ TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) 
 }
 
 }  // namespace
+
+// Scale changes of objects without colliders (the UI's pulsing buttons) leave
+// the structure alone, while a collider's own or an ancestor's scale change
+// made in the same steps still resizes its shape at the next step.
+TEST_F(PhysicsTest, ScaleChangesElsewhereLeaveTheStructureAndCollidersStillFollowTheirOwn) {
+  auto& pulse = SceneObject::Create("pulse");
+  auto& pulseChild = SceneObject::Create("pulseChild", &pulse);
+  auto& holder = SceneObject::Create("holder");
+  holder.transform().SetPosition({10, 0, 0});
+  auto& crate = SceneObject::Create("crate", &holder);
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  auto& other = Box("other", {-10, 0, 0});
+  Steps(2);
+  const int64_t synced = Physics::structureSyncCount();
+  for (int i = 1; i <= 20; ++i) {
+    pulse.transform().SetLocalScale({1 + 0.01f * i, 1, 1});
+    pulseChild.transform().SetLocalScale({1, 1 + 0.01f * i, 1});
+    Steps(1);
+  }
+  EXPECT_EQ(Physics::structureSyncCount(), synced) << "no collider's scale changed";
+  // A scale set and set back before the step leaves the shape as built.
+  holder.transform().SetLocalScale({3, 1, 1});
+  holder.transform().SetLocalScale({1, 1, 1});
+  pulse.transform().SetLocalScale({2, 2, 2});
+  Steps(1);
+  EXPECT_EQ(Physics::structureSyncCount(), synced);
+  EXPECT_FALSE(Physics::RayCast({11.2f, 5, 0}, {0, -1, 0}, 10));
+
+  struct Case {
+    const char* what;
+    Transform* scaled;
+    Vec3 scale;
+    Vec3 rayFrom;  // straight down, inside the new extent only
+    SceneObject* expected;
+  };
+  const Case cases[] = {
+      {"an ancestor's scale", &holder.transform(), {4, 1, 1}, {11.6f, 5, 0}, &crate},
+      {"the collider's own scale", &crate.transform(), {1, 1, 6}, {10, 5, 2.5f}, &crate},
+      {"a second collider's scale", &other.transform(), {5, 1, 1}, {-8, 5, 0}, &other},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(Physics::RayCast(c.rayFrom, {0, -1, 0}, 10));
+    const int64_t before = Physics::structureSyncCount();
+    pulse.transform().SetLocalScale({1.5f, 1, 1});
+    c.scaled->SetLocalScale(c.scale);
+    pulseChild.transform().SetLocalScale({1, 0.5f, 1});
+    Steps(1);
+    EXPECT_EQ(Physics::structureSyncCount(), before + 1);
+    auto hit = Physics::RayCast(c.rayFrom, {0, -1, 0}, 10);
+    ASSERT_TRUE(hit) << "the shape follows the new scale";
+    EXPECT_EQ(hit->object(), c.expected);
+    pulse.transform().SetLocalScale({1, 1, 1});
+    Steps(1);
+    EXPECT_EQ(Physics::structureSyncCount(), before + 1);
+  }
+}

@@ -311,5 +311,6 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 int PhysicsWorld::colliderCount() const { return impl_->colliderLive; }
 int PhysicsWorld::bodyCount() const { return impl_->bodyLive; }
+int64_t PhysicsWorld::structureSyncCount() const { return impl_->structureSyncs; }
 
 }  // namespace platform

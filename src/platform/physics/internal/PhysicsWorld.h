@@ -50,6 +50,7 @@ class PhysicsWorld {
   int colliderCount() const;
   int bodyCount() const;
   int64_t stepCount() const { return steps_; }
+  int64_t structureSyncCount() const;
 
   struct Impl;
 

@@ -141,11 +141,15 @@ struct PhysicsWorld::Impl {
   // look-up only after one.
   uint64_t pairRemovals = 0;
   bool structureDirty = true;
-  // What can change the structure without an Add or Remove: parent and scale
-  // changes (Transform::structureChanges) and shape or body settings
-  // (PhysicsWorld::settingsChanges). A step syncs the structure only when one
-  // moved since the last step.
-  uint64_t stepStructure = ~0ull, stepSettings = ~0ull;
+  // What can change the structure without an Add or Remove: parent changes
+  // (Transform::parentChanges), shape or body settings
+  // (PhysicsWorld::settingsChanges) and scale changes
+  // (Transform::structureChanges). A step syncs the structure when a parent
+  // or a setting changed since the last step, and after scale changes only
+  // when a collider's own scale is no longer the one its shape was built for
+  // (the UI's scale tweens change scales on nearly every frame).
+  uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull;
+  int64_t structureSyncs = 0;
   // Transform::parentChanges() when the colliders' bodies were last looked up;
   // bodiesChanged: a body joined or left since.
   uint64_t linkedParents = ~0ull;
@@ -222,6 +226,10 @@ struct PhysicsWorld::Impl {
 
   // Attachments, shapes, trigger flags and body settings.
   void SyncStructure();
+
+  // Whether a collider's scale moved off its built shape's; remembers the
+  // look for the others, as SyncStructure would.
+  bool ColliderScaleChanged();
 
   void RebuildBody(int32_t slot);
 

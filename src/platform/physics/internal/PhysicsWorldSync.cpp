@@ -192,6 +192,18 @@ void PhysicsWorld::Impl::SyncStructure() {
     if (br.compoundDirty || br.builtSettings != br.b->settingsVersion_) RebuildBody(i);
   }
   structureDirty = false;
+  ++structureSyncs;
+}
+
+bool PhysicsWorld::Impl::ColliderScaleChanged() {
+  for (ColliderRec& r : colliders) {
+    if (!r.used) continue;
+    if (r.readScale != ColliderRec::kUnread && r.t->poseStamp() <= r.readScale) continue;
+    // Left unread: the sync that follows reads it again.
+    if (!Near(r.t->lossyScale(), r.builtScale)) return true;
+    r.readScale = Transform::poseChanges();
+  }
+  return false;
 }
 
 void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
@@ -366,11 +378,14 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
 void PhysicsWorld::Impl::Step(float dt) {
   if (dt <= 0) return;
   // Parents, scales and settings may have changed since the last step.
-  if (stepStructure != Transform::structureChanges() || stepSettings != PhysicsWorld::settingsChanges()) {
+  if (stepParents != Transform::parentChanges() || stepSettings != PhysicsWorld::settingsChanges()) {
     structureDirty = true;
-    stepStructure = Transform::structureChanges();
-    stepSettings = PhysicsWorld::settingsChanges();
+  } else if (stepStructure != Transform::structureChanges() && !structureDirty) {
+    structureDirty = ColliderScaleChanged();
   }
+  stepParents = Transform::parentChanges();
+  stepStructure = Transform::structureChanges();
+  stepSettings = PhysicsWorld::settingsChanges();
   syncedPoses = ~0ull;
   SyncPoses(true);
   for (auto& br : bodies) {
