@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -345,10 +346,9 @@ class GraphReader {
     if (!map->empty() || map->HasFreePlaces()) map->clear();  // a record's own new map is empty
     IntMap<R>& m = *map;
     m.reserve(static_cast<size_t>(count));
-    // Saved maps mostly hold their keys in rising order; while they rise no
-    // key can be there already, so only a key out of order is looked up.
-    bool rising = true;
-    int32_t last = 0;
+    // Saved maps mostly hold their keys in rising order: a key above every
+    // key so far cannot be there already, so only the others are looked up.
+    int32_t highest = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < count; ++i) {
       std::shared_ptr<R> record;
       int32_t key;
@@ -362,9 +362,11 @@ class GraphReader {
         record = Make<R>();
         CheckedRecord(*record);
       }
-      rising = rising && (i == 0 || key > last);
-      last = key;
-      if (!rising && m.contains(key)) [[unlikely]] throw SaveFormatError("save data: a key twice in one map");
+      if (key > highest) [[likely]] {
+        highest = key;
+      } else if (m.contains(key)) {
+        throw SaveFormatError("save data: a key twice in one map");
+      }
       m.AppendNew(key, std::move(record));
     }
     Need(Rest);

@@ -201,7 +201,8 @@ TEST(SaveFormat, MapsOfEveryKeyOrderLoadInOrderAndARepeatedKeyIsRefused) {
   };
   const std::vector<std::vector<int32_t>> orders = {
       {}, {7}, {1, 2, 3, 4}, {9, 7, 5, 3, 1}, {-3, 0, 2147483647},
-      {5, 1, 20, 3, 40, 2, 60, 7, 80, 4, 100, 6}, Range(0, 40, 1), Range(40, 0, -1), {1, 2, 3, -2147483647 - 1, 4, 5, 6, 7, 8, 9}};
+      {5, 1, 20, 3, 40, 2, 60, 7, 80, 4, 100, 6}, Range(0, 40, 1), Range(40, 0, -1), {1, 2, 3, -2147483647 - 1, 4, 5, 6, 7, 8, 9},
+      {-2147483647 - 1, 5, 3, 9, 4}};
   for (const auto& keys : orders) {
     Bytes saved = Saved(keys);
     auto back = ProfileSaveFormat::Read(saved);
