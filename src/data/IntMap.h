@@ -239,6 +239,15 @@ class IntMap {
     return true;
   }
 
+  // Appends a key the caller knows is not there (a reader's keys in rising
+  // order, or after contains()) into room that reserve() made for it since
+  // the map was last empty: no search, no growth or index check.
+  void AppendNew(int32_t key, std::shared_ptr<T>&& value) {
+    ::new (static_cast<void*>(data_ + size_)) value_type(key, std::move(value));
+    if (slots_ != nullptr) Slot(key, size_);
+    ++size_;
+  }
+
  private:
   // Up to this many entries a lookup reads the keys in turn.
   static constexpr size_t kLinear = 8;

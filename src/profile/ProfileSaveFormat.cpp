@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -208,6 +209,11 @@ class GraphReader {
   template <class R>
   void Record(R& r) {
     Need(1 + RestBytes<R, 0>());
+    CheckedRecord(r);
+  }
+  // A record whose head and plain fields are known to be in the data.
+  template <class R>
+  void CheckedRecord(R& r) {
     uint8_t head = *p_++;
     if (head & ~(kHeadCompressed | kHeadEnvelope)) throw SaveFormatError("save data: bad record head");
     r.setCompressed(head & kHeadCompressed);
@@ -338,17 +344,30 @@ class GraphReader {
       throw SaveFormatError("save data: map count out of range");
     }
     if (!map->empty() || map->HasFreePlaces()) map->clear();  // a record's own new map is empty
-    map->reserve(static_cast<size_t>(count));
+    IntMap<R>& m = *map;
+    m.reserve(static_cast<size_t>(count));
+    // Saved maps mostly hold their keys in rising order: a key above every
+    // key so far cannot be there already, so only the others are looked up.
+    int32_t highest = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < count; ++i) {
-      int32_t key = Take<int32_t>();
       std::shared_ptr<R> record;
+      int32_t key;
       if constexpr (kById<R>) {
+        key = Take<int32_t>();
         record = Shared();
       } else {
-        record = NewRecord<R>();
-        Record(*record);
+        // The key, the record's head and its plain fields in one check.
+        Need(sizeof key + 1 + RestBytes<R, 0>());
+        key = Unchecked<int32_t>();
+        record = Make<R>();
+        CheckedRecord(*record);
       }
-      if (!map->AddLast(key, std::move(record))) throw SaveFormatError("save data: a key twice in one map");
+      if (key > highest) [[likely]] {
+        highest = key;
+      } else if (m.contains(key)) {
+        throw SaveFormatError("save data: a key twice in one map");
+      }
+      m.AppendNew(key, std::move(record));
     }
     Need(Rest);
   }
@@ -358,14 +377,21 @@ class GraphReader {
     int32_t id = Take<int32_t>();
     if (id >= 0 && static_cast<size_t>(id) < ids_.size()) return ids_[static_cast<size_t>(id)];
     if (id < 0 || static_cast<size_t>(id) != ids_.size()) throw SaveFormatError("save data: bad object id");
-    auto record = NewRecord<UserWeapon>();
+    auto record = Make<UserWeapon>();
     ids_.push_back(record);
     Record(*record);
     return record;
   }
 
+  // A new record in the load's arena, looked up once for the whole load.
+  template <class R>
+  [[gnu::always_inline]] std::shared_ptr<R> Make() {
+    return std::allocate_shared<R>(RecordArenaAllocator<R>(arena_));
+  }
+
   const uint8_t* p_;
   const uint8_t* end_;
+  RecordArena* arena_ = RecordArena::Current();
   std::vector<std::shared_ptr<UserWeapon>> ids_;
 };
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "profile/PopulatedProfile.h"  // tests/profile
 #include "profile/ProfileSaveFormat.h"
@@ -169,6 +172,79 @@ TEST(SaveFormat, SavesOfEarlierBuildsLoadTheSame) {
   EXPECT_EQ(played->getUserBattleLogMap()->at(1003)->getPassword(), "kept");
   EXPECT_EQ(played->getUserEquiped()->at(2), played->getUserWeaponMap()->at(104));
   EXPECT_EQ(played->getUserUndergroundMap()->at(99)->getUserRoomMap()->size(), 3u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Maps load with their keys in the saved order whatever that order is
+// (rising, falling, mixed; short maps and indexed ones), and a key met twice
+// is refused wherever the repeat falls: right after itself, after a rise or
+// a fall, or in an indexed map.
+TEST(SaveFormat, MapsOfEveryKeyOrderLoadInOrderAndARepeatedKeyIsRefused) {
+  auto Range = [](int32_t from, int32_t to, int32_t step) {
+    std::vector<int32_t> keys;
+    for (int32_t k = from; step > 0 ? k <= to : k >= to; k += step) keys.push_back(k);
+    return keys;
+  };
+  auto Saved = [](const std::vector<int32_t>& keys) {
+    UserProfile p;
+    for (int32_t key : keys) {
+      auto s = std::make_shared<UserSetting>();
+      s->setStringValue("v" + std::to_string(key));
+      p.getUserSettingMap()->emplace(key, s);
+    }
+    return ProfileSaveFormat::Write(p);
+  };
+  const std::vector<std::vector<int32_t>> orders = {
+      {}, {7}, {1, 2, 3, 4}, {9, 7, 5, 3, 1}, {-3, 0, 2147483647},
+      {5, 1, 20, 3, 40, 2, 60, 7, 80, 4, 100, 6}, Range(0, 40, 1), Range(40, 0, -1), {1, 2, 3, -2147483647 - 1, 4, 5, 6, 7, 8, 9},
+      {-2147483647 - 1, 5, 3, 9, 4}};
+  for (const auto& keys : orders) {
+    Bytes saved = Saved(keys);
+    auto back = ProfileSaveFormat::Read(saved);
+    ASSERT_NE(back, nullptr) << keys.size();
+    std::vector<int32_t> read;
+    for (const auto& [key, s] : *back->getUserSettingMap()) {
+      read.push_back(key);
+      EXPECT_EQ(s->getStringValue(), "v" + std::to_string(key));
+      EXPECT_EQ(back->getUserSettingMap()->at(key), s);
+    }
+    EXPECT_EQ(read, keys);
+    EXPECT_EQ(ProfileSaveFormat::Write(*back), saved);
+  }
+
+  // The last key is saved as a marker, then made a repeat of `repeat`.
+  constexpr int32_t kMarker = 0x5A5A5A5A;
+  struct Repeat {
+    const char* what;
+    std::vector<int32_t> keys;
+    int32_t repeat;
+  };
+  const std::vector<Repeat> repeats = {
+      {"right after itself", {3}, 3},
+      {"after a rise", {1, 2, 3}, 2},
+      {"the first after a rise", {1, 2, 3}, 1},
+      {"after a fall", {5, 1}, 5},
+      {"indexed, after a rise", Range(0, 20, 1), 7},
+      {"indexed, after a fall", Range(20, 0, -1), 10},
+      {"indexed, mixed", {5, 1, 20, 3, 40, 2, 60, 7, 80, 4, 100}, 60},
+  };
+  for (const auto& r : repeats) {
+    std::vector<int32_t> keys = r.keys;
+    keys.push_back(kMarker);
+    Bytes saved = Saved(keys);
+    ASSERT_NE(ProfileSaveFormat::Read(saved), nullptr) << r.what;
+    const uint8_t marker[4] = {0x5A, 0x5A, 0x5A, 0x5A};
+    auto at = std::search(saved.begin(), saved.end(), marker, marker + 4);
+    ASSERT_NE(at, saved.end()) << r.what;
+    ASSERT_EQ(std::search(at + 1, saved.end(), marker, marker + 4), saved.end()) << r.what;
+    std::memcpy(&*at, &r.repeat, sizeof r.repeat);
+    EXPECT_EQ(StaticHelper::ByteArrayToUserProfile(saved), nullptr) << r.what;
+  }
 }
 
 }  // namespace

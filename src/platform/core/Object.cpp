@@ -23,7 +23,10 @@ ObjectId Registry::Reserve() {
 }
 
 void Registry::Bind(ObjectId id, Object* object) {
-  if (id.index < slots_.size() && slots_[id.index].generation == id.generation) slots_[id.index].object = object;
+  if (id.index < slots_.size() && slots_[id.index].generation == id.generation) {
+    slots_[id.index].object = object;
+    ++changes_;
+  }
 }
 
 void Registry::Unregister(ObjectId id) {
@@ -31,6 +34,7 @@ void Registry::Unregister(ObjectId id) {
   RegistrySlot& s = slots_[id.index];
   if (s.generation != id.generation) return;
   s.object = nullptr;
+  ++changes_;
   ++s.generation;
   if (s.generation == 0) s.generation = 1;
   free_.push_back(id.index);

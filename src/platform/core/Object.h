@@ -35,6 +35,9 @@ class Registry {
     return s.generation == id.generation ? s.object : nullptr;
   }
   static size_t LiveCount() { return live_; }
+  // Counts the binds and frees of handles: while it stays as it was, every
+  // handle resolves to what it resolved to then (a tween's target, kept).
+  static uint64_t changes() { return changes_; }
 
   // The slot table as it is now, for a hot walk that registers and frees
   // nothing while it resolves (a tween frame's plain steps): held in locals,
@@ -54,6 +57,7 @@ class Registry {
   inline static std::vector<RegistrySlot> slots_{RegistrySlot{}};
   inline static std::vector<uint32_t> free_;
   inline static size_t live_ = 0;
+  inline static uint64_t changes_ = 0;
 };
 
 class Object {

@@ -30,7 +30,13 @@ class SceneObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t) {
+    tag_ = std::move(t);
+    ++tagChanges_;
+  }
+  // Counts tag changes of every object, so a reader that matched objects by
+  // tag can keep its matches while neither this nor the scene's shape moved.
+  static uint64_t tagChanges() { return tagChanges_; }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
@@ -131,6 +137,7 @@ class SceneObject : public Object {
 
   std::string name_;
   std::string tag_ = "Untagged";
+  inline static uint64_t tagChanges_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool kept_ = false;

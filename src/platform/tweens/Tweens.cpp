@@ -49,7 +49,7 @@ struct TweenCold {
   IColorTarget* colorTarget = nullptr;      // Tint / Fade: the target's colour side, cast once
 };
 
-// The per-frame record, packed: the fast step reads the first 112 bytes, two
+// The per-frame record, packed: the fast step reads the first 120 bytes, two
 // cache lines of an aligned record.
 struct alignas(64) TweenData {
   uint32_t generation = 1;
@@ -72,6 +72,10 @@ struct alignas(64) TweenData {
   double endRun = 0;         // run time of the last play's end (infinity: endless)
   double slackInv = 0;       // Time::kDueSlack * invDuration
   Vec4 from, to;
+  // The fast step's target as resolved (null: gone, or its owner gone) when
+  // Registry::changes() was resolvedAt; good while that count stays.
+  Object* resolved = nullptr;
+  uint64_t resolvedAt = ~0ull;
   ObjectId owner;            // its object (or the bound object)
   int64_t createdFrame = 0;
   Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
@@ -667,6 +671,7 @@ Tween& Tween::BindTo(const SceneObject& object) {
     d->owner = object.objectId();
     d->bound = true;
     d->ownerApart = true;
+    d->resolvedAt = ~0ull;  // resolved anew with its owner
   }
   return *this;
 }
@@ -676,6 +681,7 @@ Tween& Tween::BindTo(const Component& component) {
     d->owner = component.object().objectId();
     d->bound = true;
     d->ownerApart = d->target != component.objectId();
+    d->resolvedAt = ~0ull;
     if (d->started) PickStep(*d);
   }
   return *this;
@@ -944,6 +950,7 @@ void Tweens::Update() {
   // The plain steps only write poses and values; nothing registers or frees
   // an object until Advance, after which the view is taken again.
   Registry::View registry = Registry::Snapshot();
+  uint64_t handles = Registry::changes();
   constexpr uint32_t kBits = SlotStore::kBlockBits, kMask = SlotStore::kBlock - 1;
   for (size_t i = 0; i < n; ++i) {
     uint32_t index = order[i];
@@ -955,8 +962,14 @@ void Tweens::Update() {
       double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
-      Object* target = registry.Resolve(d.target);
-      if (!last && target && !(d.ownerApart && !registry.Resolve(d.owner))) [[likely]] {
+      // Resolved again only after a handle was bound or freed.
+      if (d.resolvedAt != handles) [[unlikely]] {
+        Object* t = registry.Resolve(d.target);
+        d.resolved = t && !(d.ownerApart && !registry.Resolve(d.owner)) ? t : nullptr;
+        d.resolvedAt = handles;
+      }
+      Object* target = d.resolved;
+      if (!last && target) [[likely]] {
         d.elapsed = elapsed;
         if (d.fast >= 2) [[likely]] {
           // Transforms, the bulk of the tweens: the same numbers as Sample
@@ -972,6 +985,7 @@ void Tweens::Update() {
         }
         Write(d, Sample(d, run, false, defaultEase), target);
         registry = Registry::Snapshot();  // a widget's setter is not ours to vouch for
+        handles = Registry::changes();
         continue;
       }
     }
@@ -981,6 +995,7 @@ void Tweens::Update() {
     order = s.order.data();
     blocks = s.slots.blocks();
     registry = Registry::Snapshot();
+    handles = Registry::changes();
   }
   s.updating = false;
   Compact();

@@ -47,37 +47,22 @@ void MiniMap::Discover() {
   // objects while no shape and no active flag changed (a destroyed object
   // changes the shape before it goes), so it is kept until then.
   const uint64_t shape = platform::SceneChanges(), flags = platform::ActiveFlags::changes();
+  bool rematch = false;
   if (shape != sceneShape_ || flags != sceneFlags_) {
     scene_.clear();
     for (platform::SceneObject* root : platform::RootObjects()) Walk(root->transform(), scene_);
     sceneShape_ = shape;
     sceneFlags_ = flags;
+    rematch = true;
   }
+  const uint64_t tags = platform::SceneObject::tagChanges();
+  if (tags != matchedTags_ || entryTags_.size() != GameObjects.size()) rematch = true;
+  for (size_t i = 0; !rematch && i < GameObjects.size(); ++i) rematch = GameObjects[i].Tag != entryTags_[i];
   if (knownCount_ != iconHolderId.size() || (knownCount_ > 0 && !known_.count(IdKey(iconHolderId.back())))) {
     known_.clear();
     for (const platform::ObjectId& id : iconHolderId) known_.insert(IdKey(id));
   }
-  // Each object's tag is read once; the entries then take their matches in
-  // scene order, entry after entry, as a walk per entry would (making icons
-  // changes no tag).
-  matches_.resize(GameObjects.size());
-  for (auto& m : matches_) m.clear();
-  // Objects one after another mostly share a tag (a branch of untagged
-  // parts): the entries a tag matches are kept for the next object.
-  std::string lastTag;
-  std::vector<size_t> lastHits;
-  bool haveLast = false;
-  for (platform::SceneObject* o : scene_) {
-    const std::string& tag = o->tag();
-    if (!haveLast || tag != lastTag) {
-      lastTag = tag;
-      lastHits.clear();
-      for (size_t i = 0; i < GameObjects.size(); ++i)
-        if (tag == GameObjects[i].Tag) lastHits.push_back(i);
-      haveLast = true;
-    }
-    for (size_t i : lastHits) matches_[i].push_back(o);
-  }
+  if (rematch) Match();
   for (size_t i = 0; i < GameObjects.size(); ++i) {
     const Data& d = GameObjects[i];
     for (platform::SceneObject* o : matches_[i]) {
@@ -99,6 +84,32 @@ void MiniMap::Discover() {
       if (i == 1) _playerDot = *o;
     }
   }
+}
+
+// Each object's tag is read once; the entries then take their matches in
+// scene order, entry after entry, as a walk per entry would.
+void MiniMap::Match() {
+  matches_.resize(GameObjects.size());
+  for (auto& m : matches_) m.clear();
+  // Objects one after another mostly share a tag (a branch of untagged
+  // parts): the entries a tag matches are kept for the next object.
+  std::string lastTag;
+  std::vector<size_t> lastHits;
+  bool haveLast = false;
+  for (platform::SceneObject* o : scene_) {
+    const std::string& tag = o->tag();
+    if (!haveLast || tag != lastTag) {
+      lastTag = tag;
+      lastHits.clear();
+      for (size_t i = 0; i < GameObjects.size(); ++i)
+        if (tag == GameObjects[i].Tag) lastHits.push_back(i);
+      haveLast = true;
+    }
+    for (size_t i : lastHits) matches_[i].push_back(o);
+  }
+  matchedTags_ = platform::SceneObject::tagChanges();
+  entryTags_.clear();
+  for (const Data& d : GameObjects) entryTags_.push_back(d.Tag);
 }
 
 void MiniMap::PlaceIcon(size_t k) {

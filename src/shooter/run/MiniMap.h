@@ -73,6 +73,7 @@ class MiniMap : public platform::Component {
 
  private:
   void Discover();
+  void Match();
   void PlaceIcon(size_t k);
   static float Heading(const platform::SceneObject& o);
 
@@ -82,7 +83,11 @@ class MiniMap : public platform::Component {
   uint64_t sceneShape_ = ~0ull, sceneFlags_ = ~0ull;
   std::unordered_set<uint64_t> known_;
   size_t knownCount_ = 0;
-  std::vector<std::vector<platform::SceneObject*>> matches_;  // per entry, this frame
+  // Per entry, its objects in scene order: kept while the walk is kept, no
+  // tag changed and the entries' tags are the ones they were matched with.
+  std::vector<std::vector<platform::SceneObject*>> matches_;
+  uint64_t matchedTags_ = ~0ull;
+  std::vector<std::string> entryTags_;
 };
 
 }  // namespace game

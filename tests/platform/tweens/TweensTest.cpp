@@ -524,3 +524,43 @@ TEST_F(TweensTest, TheFastStepGivesTheFullStepsNumbersOnEveryCurve) {
     }
   }
 }
+
+// The plain transform steps keep their resolved target between frames: a
+// target, or the object a tween is bound to, that goes mid-run (its handle
+// slot then taken by a new object) stops that tween and no other, also when
+// the binding came after the tween had run a while.
+TEST_F(TweensTest, FastStepsStopWhenTheirTargetOrBoundObjectGoesMidRun) {
+  auto& gone = SceneObject::Create("gone");
+  auto& bound = SceneObject::Create("bound");
+  auto& keeper = SceneObject::Create("keeper");
+  auto& later = SceneObject::Create("later");
+  auto& lateKeeper = SceneObject::Create("lateKeeper");
+  auto& stays = SceneObject::Create("stays");
+  Tweens::MoveLocal(gone.transform(), {10, 0, 0}, 1.0f);
+  Tweens::MoveLocal(bound.transform(), {10, 0, 0}, 1.0f).BindTo(keeper);
+  Tween late = Tweens::MoveLocal(later.transform(), {10, 0, 0}, 1.0f);
+  Tweens::MoveLocal(stays.transform(), {10, 0, 0}, 1.0f);
+  Frames(10);
+  ASSERT_EQ(Tweens::activeCount(), 4);
+  EXPECT_GT(bound.transform().localPosition().x, 0.0f);
+  late.BindTo(lateKeeper);
+  Frames(5);
+  const float boundAt = bound.transform().localPosition().x;
+  const float laterAt = later.transform().localPosition().x;
+  const float staysAt = stays.transform().localPosition().x;
+  DestroyNow(gone);
+  DestroyNow(keeper);
+  DestroyNow(lateKeeper);
+  // New objects take the freed handle slots.
+  std::vector<SceneObject*> fresh;
+  for (int i = 0; i < 8; ++i) fresh.push_back(&SceneObject::Create("fresh"));
+  Frames(10);
+  EXPECT_EQ(bound.transform().localPosition().x, boundAt);
+  EXPECT_EQ(later.transform().localPosition().x, laterAt);
+  EXPECT_GT(stays.transform().localPosition().x, staysAt);
+  for (SceneObject* o : fresh) EXPECT_EQ(o->transform().localPosition(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(Tweens::activeCount(), 1);
+  Frames(60);
+  EXPECT_EQ(stays.transform().localPosition().x, 10.0f);
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}

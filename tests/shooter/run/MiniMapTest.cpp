@@ -115,6 +115,32 @@ TEST_F(MiniMapTest, ObjectsShownRetaggedOrMadeLaterGetOneIconEach) {
   EXPECT_EQ(map->iconHolder.size(), 3u);
 }
 
+// The matches by tag are kept between frames; a retag, or an entry given
+// another tag, in frames where nothing else in the scene changed, is still
+// found the next frame.
+TEST_F(MiniMapTest, RetagsAndChangedEntriesInAQuietSceneAreFoundTheNextFrame) {
+  auto& crate = Tagged("Untagged", {1, 0, 1});
+  auto& barrel = Tagged("Barrel", {2, 0, 2});
+  for (int i = 0; i < 3; ++i) Step();
+  ASSERT_TRUE(map->icons.empty());
+  crate.SetTag("Enemy");
+  Step();
+  ASSERT_EQ(map->iconHolder.size(), 1u);
+  EXPECT_EQ(map->iconHolder[0].get(), &crate);
+  for (int i = 0; i < 3; ++i) Step();
+  ASSERT_EQ(map->iconHolder.size(), 1u);
+  map->GameObjects[1].Tag = "Barrel";
+  Step();
+  ASSERT_EQ(map->iconHolder.size(), 2u);
+  EXPECT_EQ(map->iconHolder[1].get(), &barrel);
+  EXPECT_EQ(map->_playerDot.get(), &barrel);
+  // The same tag set again is no new object: no second icon.
+  for (int i = 0; i < 2; ++i) Step();
+  crate.SetTag("Enemy");
+  Step();
+  EXPECT_EQ(map->iconHolder.size(), 2u);
+}
+
 TEST_F(MiniMapTest, TheMapTurnsWithTheFollowedObjectOrStaysFixed) {
   followed->transform().SetEulerAngles({0, 30, 0});
   Step();
