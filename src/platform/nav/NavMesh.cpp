@@ -222,7 +222,9 @@ bool InstallBaked(State& st, std::vector<uint32_t>& input, const std::string& ma
       break;
   }
   if (baked.input != input) {
-    Log::Errorf("NavMesh: the baked mesh for '{}' was made from other geometry; building it", mapPath);
+    // Not a fault: the scene holds more than the map alone (a town with its
+    // buildings and people, a map changed in play).
+    Log::Infof("NavMesh: the baked mesh for '{}' was made from other geometry; building it", mapPath);
     return false;
   }
   if (!InstallCopy(baked.data)) {

@@ -112,7 +112,7 @@ TEST_F(NavBakeTest, ABakedMapLoadsTheMeshABuildGivesWithoutBuilding) {
   EXPECT_EQ(PathAcross(), plain.corners);
 }
 
-TEST_F(NavBakeTest, AMissingCorruptOrStaleBakedFileIsAnErrorAndTheMapIsBuilt) {
+TEST_F(NavBakeTest, AMissingOrCorruptBakedFileIsAnErrorAndOtherGeometryIsBuiltWithoutOne) {
   const Built plain = PlainBuild();
   const Built moved = PlainBuild(2.0f);
   struct Case {
@@ -120,6 +120,7 @@ TEST_F(NavBakeTest, AMissingCorruptOrStaleBakedFileIsAnErrorAndTheMapIsBuilt) {
     std::function<void(const TempFolder&)> spoil;
     float wallZ;
     const char* logged;
+    int errors = 1;  // a placement whose geometry differs from the bake is no fault
   };
   const std::vector<Case> cases = {
       {"missing", [](const TempFolder& d) { std::filesystem::remove(d.file()); }, 0, "no baked mesh"},
@@ -144,7 +145,7 @@ TEST_F(NavBakeTest, AMissingCorruptOrStaleBakedFileIsAnErrorAndTheMapIsBuilt) {
          d.Write(b);
        },
        0, "checksum"},
-      {"other geometry", [](const TempFolder&) {}, 2.0f, "made from other geometry"},
+      {"other geometry", [](const TempFolder&) {}, 2.0f, "made from other geometry", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +157,7 @@ TEST_F(NavBakeTest, AMissingCorruptOrStaleBakedFileIsAnErrorAndTheMapIsBuilt) {
     NavMesh::SetBakedFolder(dir.path.string());
     PlaceMap(c.wallZ);
     ASSERT_TRUE(NavMesh::Build(kSettings, kMap));
-    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_EQ(Log::Count(LogLevel::Error), c.errors);
     EXPECT_TRUE(Log::Contains(c.logged));
     EXPECT_EQ(NavMesh::bakedCount(), 0);
     EXPECT_EQ(NavMesh::buildCount(), 1);
