@@ -1224,6 +1224,9 @@ void PlayerController::LeftStandNPC() {
 
 void PlayerController::AskGoMap() {
   if (isGoingMap) return;
+  // A mission's enemies, points and boss belong to its map: a crossing would
+  // clear them and leave the mission waiting for good.
+  if (auto* missions = CityMissionScript::GetInstance().get(); missions && missions->IsPlayingMission()) return;
   auto* town = BigMapCenter::GetInstance().get();
   if (!town) return;
   const int32_t next = town->FindNextMapRegionId(touchedGate);

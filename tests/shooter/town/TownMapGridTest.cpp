@@ -264,6 +264,20 @@ TEST_F(TownGrid, AGateCrossesToTheNextMapAndEntersByTheMatchingEdge) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
 }
 
+// A mission's actors belong to its map: its gates lead nowhere until it ends.
+TEST_F(TownGrid, NoGateCrossesWhileAMissionIsInPlay) {
+  Level(50);
+  town->MakeMap(2);
+  UserSetting row;
+  row.setIntValue(17);
+  missions->MakeMission(row);
+  ASSERT_TRUE(missions->IsPlayingMission());
+  player->touchedGate = "South_Gate";
+  player->AskGoMap();
+  EXPECT_FALSE(player->isGoingMap);
+  EXPECT_EQ(town->GetCurrentMapPos(), 2);
+}
+
 // Arriving at the wheel: the car, not the walking body, stands at the
 // edge's entry point facing into the map, and the new map's actors start
 // 0.05 s later.
