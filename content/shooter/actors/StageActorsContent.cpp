@@ -10,6 +10,7 @@
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "city/world/HumanBodyNode.h"
@@ -103,6 +104,10 @@ void BuildMission(SceneObject& root, int map) {
   const Vec3 parked[] = {{far - 6, 0, 4}, {4, 0, far - 6}, {-far + 6, 0, -4}, {-4, 0, -far + 6}};
   for (Vec3 at : parked) builder.ResearchCar.emplace_back(point(at, false));
   builder.RescueGuy = point({-4, 0, near + 6}, false);
+  // One box on the crossing, clear of the middle start points: the arena's
+  // endless soldiers count nothing, so boxes are what it scores; in the
+  // other stages on this map it is one step of the target.
+  MakeTreasureBox(root, 0, {2, 0, 2}, 1 + map % kBoxModels);
 }
 
 // A box model with its "open" state.
@@ -257,6 +262,14 @@ void BuildVillagerCar(SceneObject& root) {
 }
 
 }  // namespace
+
+void MakeTreasureBox(SceneObject& parent, int index, Vec3 at, int star) {
+  auto& o = SceneObject::Create("TreasureBox_" + std::to_string(index), &parent);
+  o.transform().SetLocalPosition(at);
+  auto& box = o.Add<game::TreasureBoxScript>();
+  box.boxColl = platform::Physics::AddBox(o, {.center = {0, 1, 0}, .size = {2, 2, 2}, .isTrigger = true});
+  box.Setup(star);
+}
 
 void AddStageMapPoints(SceneObject& ground, int id) {
   auto& o = SceneObject::Create("MapDataHolder", &ground);

@@ -49,6 +49,8 @@ void BuildStoryMissionPoint(SceneObject& root, int number, const StoryPointLayou
     mp.ArrowTarget = mp.triggerPoint;
   else
     for (int k : layout.arrowTargets) mp.ArrowTarget.push_back(mp.triggerPoint.at(static_cast<size_t>(k)));
+  for (size_t i = 0; i < layout.boxes.size(); ++i)
+    MakeTreasureBox(root, static_cast<int>(i), layout.boxes[i], 1 + static_cast<int>(i) % 5);
   if (!layout.checkpoints) return;
   for (size_t i = 0; i < mp.triggerPoint.size(); ++i) {
     auto* p = mp.triggerPoint[i].get();
