@@ -1702,8 +1702,8 @@ void ShooterPlayer::Fight() {
     GiveUpWhenIdle(kIdleGiveUpLong);
     return;
   }
-  // A box in sight is packed while nothing comes close.
-  if (walking && !guarded && (!target || best > kEngageDistance) && PackBox(p, at)) return;
+  // A box in sight is packed while no enemy is in sight (a hold begun goes on).
+  if (walking && !guarded && (!target || p.IsStatusing) && PackBox(p, at)) return;
   if (guarded && walking && (!target || (guardAt - at).magnitude() > kEngageDistance)) {
     // Nothing comes at it, or it is far: back to its side.
     hands_.ReleaseHold();

@@ -216,16 +216,30 @@ TEST_F(ShooterSceneWiring, ADroppedCoinLiesInTheStreetAndIsPickedUpByWalkingOnto
   EXPECT_TRUE(center->coin_list.empty());
 }
 
-// The box the stage's map holds: walked into with the stick and left before
-// 3 s it stays and counts nothing; stood in for 3 s it counts one progress
-// and shrinks away.
-TEST_F(ShooterSceneWiring, AMapsTreasureBoxIsPackedByStandingInItThreeSeconds) {
-  ASSERT_TRUE(StartStage(2));
+// The boxes of the convoy's hold-out (stage 28, counted by the second):
+// one walked into with the stick and left before 3 s stays and counts
+// nothing; stood in for 3 s it counts one progress beside the clock's and
+// shrinks away.
+TEST_F(ShooterSceneWiring, AStagesTreasureBoxIsPackedByStandingInItThreeSeconds) {
+  ASSERT_TRUE(StartStage(28));
   Player().Invincible = true;
+  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+  const float progress = run->CurrentProgress;
+  int frames = 0;
+  auto step = [&](int n) {
+    FramesAlone(n);
+    frames += n;
+  };
+  // What the run counts beyond the clock's one a second, read half way
+  // between two of its ticks.
+  auto beyondClock = [&] {
+    while (frames % 60 != 30) step(1);
+    return run->CurrentProgress - progress - static_cast<float>(frames / 60);
+  };
   game::TreasureBoxScript* box = nullptr;
   for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>())
     if (b->object().activeInHierarchy() && !b->isOpened) box = b;
-  ASSERT_NE(box, nullptr) << "the stage's map holds no treasure box";
+  ASSERT_NE(box, nullptr) << "the stage holds no treasure box";
   EXPECT_NE(box->object().name().find("TreasureBox"), std::string::npos);
   ASSERT_NE(box->theBox.get(), nullptr) << "no box model" << Errors();
   platform::Ref<game::TreasureBoxScript> ref(*box);
@@ -236,50 +250,46 @@ TEST_F(ShooterSceneWiring, AMapsTreasureBoxIsPackedByStandingInItThreeSeconds) {
   ahead = ahead.normalized();
   const platform::Vec3 start = Body().transform().position();
   box->transform().SetPosition({start.x + ahead.x * 3.0f, 0, start.z + ahead.z * 3.0f});
-  FramesAlone(2);
+  step(2);
   ASSERT_FALSE(Player().IsStatusing);
-  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
-  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
-  ASSERT_NE(hud, nullptr);
-  const float progress = run->CurrentProgress;
+  EXPECT_EQ(beyondClock(), 0.0f);
   content::PlayerInput hands;
   auto walkIn = [&] {
     for (int i = 0; i < 240 && !Player().IsStatusing; ++i) {
       hands.HoldStick("JoyStick", {0, 0.5f});
-      FramesAlone(1);
+      step(1);
     }
     hands.ReleaseStick();
-    FramesAlone(1);
+    step(1);
   };
   walkIn();
   ASSERT_TRUE(Player().IsStatusing) << "walking into the box started no hold";
   EXPECT_EQ(Player().targetingStatusObject.get(), &box->object());
   // Two seconds in, then out again: the hold is lost.
-  FramesAlone(120);
+  step(120);
   EXPECT_TRUE(Player().IsStatusing);
   for (int i = 0; i < 240 && Player().IsStatusing; ++i) {
     hands.HoldStick("JoyStick", {0, -0.5f});
-    FramesAlone(1);
+    step(1);
   }
   hands.ReleaseStick();
   EXPECT_FALSE(Player().IsStatusing) << "stepping out kept the hold";
-  FramesAlone(240);
+  step(240);
   ASSERT_TRUE(ref.get());
   EXPECT_FALSE(box->isOpened);
-  EXPECT_EQ(run->CurrentProgress, progress) << "a box left early counted";
+  EXPECT_EQ(beyondClock(), 0.0f) << "a box left early counted";
   // In again, from the start, and stood in 3 s.
   walkIn();
   ASSERT_TRUE(Player().IsStatusing);
-  FramesAlone(150);
+  step(150);
   EXPECT_TRUE(ref.get() && !box->isOpened) << "packed before 3 s";
-  EXPECT_EQ(run->CurrentProgress, progress);
-  FramesAlone(45);
-  EXPECT_EQ(run->CurrentProgress, progress + 1) << "the packed box did not count";
+  step(45);
+  EXPECT_TRUE(!ref.get() || box->isOpened) << "not packed after 3 s";
   EXPECT_FALSE(Player().IsStatusing);
-  FramesAlone(45);
+  step(45);
   EXPECT_FALSE(ref.get()) << "the packed box is still there";
-  FramesAlone(240);
-  EXPECT_EQ(run->CurrentProgress, progress + 1) << "the box counted twice";
+  ASSERT_TRUE(run->IsGameStarted());
+  EXPECT_EQ(beyondClock(), 1.0f) << "the packed box did not count once";
 }
 
 // A gun-skill burst, fired through its HUD button, hits a soldier 8 m

@@ -104,10 +104,6 @@ void BuildMission(SceneObject& root, int map) {
   const Vec3 parked[] = {{far - 6, 0, 4}, {4, 0, far - 6}, {-far + 6, 0, -4}, {-4, 0, -far + 6}};
   for (Vec3 at : parked) builder.ResearchCar.emplace_back(point(at, false));
   builder.RescueGuy = point({-4, 0, near + 6}, false);
-  // One box on the crossing, clear of the middle start points: the arena's
-  // endless soldiers count nothing, so boxes are what it scores; in the
-  // other stages on this map it is one step of the target.
-  MakeTreasureBox(root, 0, {2, 0, 2}, 1 + map % kBoxModels);
 }
 
 // A box model with its "open" state.

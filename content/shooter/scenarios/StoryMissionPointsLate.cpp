@@ -61,10 +61,8 @@ void RegisterStoryMissionPointsLate() {
   // The helicopter over point 0, six squads on points 1 to 6 (drama 50).
   RegisterStoryMissionPoint(60, {.points = {{0, 0, 0}, East(20), East(45), North(22), North(48), West(30), South(36)}});
   // The side-gun helicopter over point 0, spawners on 1 to 3 and the
-  // crowd's field on 4, inside its spawn box (drama 51). Holding out there
-  // counts by the second; the boxes down the north and west roads are quicker.
-  RegisterStoryMissionPoint(61, {.points = {{0, 0, 0}, East(50), West(50), North(50), South(30)},
-                                 .boxes = {North(18), West(22), North(34)}});
+  // crowd's field on 4, inside its spawn box (drama 51).
+  RegisterStoryMissionPoint(61, {.points = {{0, 0, 0}, East(50), West(50), North(50), South(30)}});
   // The last fight (drama 54): the allies' squads and spawns 0 to 2 in the
   // west and south, the enemies' 3 to 5 in the north, west and east, the
   // boss at 8 facing 7, the allies' chasers' spawns 9 and 10; 6 is spare.
