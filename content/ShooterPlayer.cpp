@@ -26,6 +26,7 @@
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/PoliceCarController.h"
 #include "shooter/actors/TheHighwayScript.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/CarController.h"
@@ -1701,6 +1702,8 @@ void ShooterPlayer::Fight() {
     GiveUpWhenIdle(kIdleGiveUpLong);
     return;
   }
+  // A box in sight is packed while no enemy is in sight (a hold begun goes on).
+  if (walking && !guarded && (!target || p.IsStatusing) && PackBox(p, at)) return;
   if (guarded && walking && (!target || (guardAt - at).magnitude() > kEngageDistance)) {
     // Nothing comes at it, or it is far: back to its side.
     hands_.ReleaseHold();
@@ -1910,6 +1913,32 @@ platform::SceneObject* ShooterPlayer::Guarded(const game::PlayerController& p) {
 bool ShooterPlayer::Survive() {
   auto* frame = game::StageDramaScript::GetInstance().get();
   return frame && frame->GetProgressType() == game::UserKey::StageProgressType::Timer;
+}
+
+bool ShooterPlayer::PackBox(const game::PlayerController& p, platform::Vec3 at) {
+  // The box being packed is stood in, whatever lies nearer.
+  if (p.IsStatusing)
+    if (platform::SceneObject* held = p.targetingStatusObject.get(); held && held->Get<game::TreasureBoxScript>()) {
+      hands_.ReleaseHold();
+      hands_.Stick(kStickPath, {0, 0});
+      return true;
+    }
+  platform::SceneObject* box = nullptr;
+  float nearest = kBoxReach;
+  for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>()) {
+    platform::SceneObject& o = b->object();
+    if (b->isOpened || !o.activeInHierarchy()) continue;
+    platform::Vec3 d = o.transform().position() - at;
+    d.y = 0;
+    if (d.magnitude() < nearest && InSight(p, o)) {
+      box = &o;
+      nearest = d.magnitude();
+    }
+  }
+  if (!box) return false;
+  hands_.ReleaseHold();
+  Walk(p, box->transform().position(), kBoxStand);
+  return true;
 }
 
 platform::Vec3 ShooterPlayer::FleePoint(platform::Vec3 at) {

@@ -191,6 +191,11 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
   static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
+  // Walks to the nearest treasure box in sight and stands in it until it is
+  // packed; false when there is none to go for.
+  bool PackBox(const game::PlayerController& p, platform::Vec3 at);
+  static constexpr float kBoxReach = 45.0f;  // boxes farther off are left for later
+  static constexpr float kBoxStand = 0.4f;   // stands this close to a box's centre
   // The nearest live enemy soldier on foot, seen or not; null for none.
   static platform::SceneObject* NearestHidden(platform::Vec3 at);
   // Whether soldiers who reach less far than the gun (range) stand within

@@ -40,6 +40,7 @@
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/RedRingScript.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/run/HpBarScript.h"
 #include "shooter/base/DailyBonusScript.h"
 #include "shooter/base/IAPShopScript.h"
@@ -213,6 +214,82 @@ TEST_F(ShooterSceneWiring, ADroppedCoinLiesInTheStreetAndIsPickedUpByWalkingOnto
   EXPECT_FALSE(ref.get()) << "walking over the coin did not pick it up";
   EXPECT_EQ(Coins(), before + 2);
   EXPECT_TRUE(center->coin_list.empty());
+}
+
+// The boxes of the convoy's hold-out (stage 28, counted by the second):
+// one walked into with the stick and left before 3 s stays and counts
+// nothing; stood in for 3 s it counts one progress beside the clock's and
+// shrinks away.
+TEST_F(ShooterSceneWiring, AStagesTreasureBoxIsPackedByStandingInItThreeSeconds) {
+  ASSERT_TRUE(StartStage(28));
+  Player().Invincible = true;
+  game::FPSGameCanter* run = game::FPSGameCanter::GetInstance().get();
+  const float progress = run->CurrentProgress;
+  int frames = 0;
+  auto step = [&](int n) {
+    FramesAlone(n);
+    frames += n;
+  };
+  // What the run counts beyond the clock's one a second, read half way
+  // between two of its ticks.
+  auto beyondClock = [&] {
+    while (frames % 60 != 30) step(1);
+    return run->CurrentProgress - progress - static_cast<float>(frames / 60);
+  };
+  game::TreasureBoxScript* box = nullptr;
+  for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>())
+    if (b->object().activeInHierarchy() && !b->isOpened) box = b;
+  ASSERT_NE(box, nullptr) << "the stage holds no treasure box";
+  EXPECT_NE(box->object().name().find("TreasureBox"), std::string::npos);
+  ASSERT_NE(box->theBox.get(), nullptr) << "no box model" << Errors();
+  platform::Ref<game::TreasureBoxScript> ref(*box);
+  // Set 3 m ahead, where the stick walks.
+  platform::Transform& turn = Player().RotateBody.get() ? Player().RotateBody->transform() : Body().transform();
+  platform::Vec3 ahead = turn.forward();
+  ahead.y = 0;
+  ahead = ahead.normalized();
+  const platform::Vec3 start = Body().transform().position();
+  box->transform().SetPosition({start.x + ahead.x * 3.0f, 0, start.z + ahead.z * 3.0f});
+  step(2);
+  ASSERT_FALSE(Player().IsStatusing);
+  EXPECT_EQ(beyondClock(), 0.0f);
+  content::PlayerInput hands;
+  auto walkIn = [&] {
+    for (int i = 0; i < 240 && !Player().IsStatusing; ++i) {
+      hands.HoldStick("JoyStick", {0, 0.5f});
+      step(1);
+    }
+    hands.ReleaseStick();
+    step(1);
+  };
+  walkIn();
+  ASSERT_TRUE(Player().IsStatusing) << "walking into the box started no hold";
+  EXPECT_EQ(Player().targetingStatusObject.get(), &box->object());
+  // Two seconds in, then out again: the hold is lost.
+  step(120);
+  EXPECT_TRUE(Player().IsStatusing);
+  for (int i = 0; i < 240 && Player().IsStatusing; ++i) {
+    hands.HoldStick("JoyStick", {0, -0.5f});
+    step(1);
+  }
+  hands.ReleaseStick();
+  EXPECT_FALSE(Player().IsStatusing) << "stepping out kept the hold";
+  step(240);
+  ASSERT_TRUE(ref.get());
+  EXPECT_FALSE(box->isOpened);
+  EXPECT_EQ(beyondClock(), 0.0f) << "a box left early counted";
+  // In again, from the start, and stood in 3 s.
+  walkIn();
+  ASSERT_TRUE(Player().IsStatusing);
+  step(150);
+  EXPECT_TRUE(ref.get() && !box->isOpened) << "packed before 3 s";
+  step(45);
+  EXPECT_TRUE(!ref.get() || box->isOpened) << "not packed after 3 s";
+  EXPECT_FALSE(Player().IsStatusing);
+  step(45);
+  EXPECT_FALSE(ref.get()) << "the packed box is still there";
+  ASSERT_TRUE(run->IsGameStarted());
+  EXPECT_EQ(beyondClock(), 1.0f) << "the packed box did not count once";
 }
 
 // A gun-skill burst, fired through its HUD button, hits a soldier 8 m

@@ -10,6 +10,7 @@
 #include "platform/core/Assets.h"
 #include "platform/physics/Physics.h"
 #include "shooter/actors/MissionPointScript.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/SoldierContent.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "city/world/HumanBodyNode.h"
@@ -257,6 +258,14 @@ void BuildVillagerCar(SceneObject& root) {
 }
 
 }  // namespace
+
+void MakeTreasureBox(SceneObject& parent, int index, Vec3 at, int star) {
+  auto& o = SceneObject::Create("TreasureBox_" + std::to_string(index), &parent);
+  o.transform().SetLocalPosition(at);
+  auto& box = o.Add<game::TreasureBoxScript>();
+  box.boxColl = platform::Physics::AddBox(o, {.center = {0, 1, 0}, .size = {2, 2, 2}, .isTrigger = true});
+  box.Setup(star);
+}
 
 void AddStageMapPoints(SceneObject& ground, int id) {
   auto& o = SceneObject::Create("MapDataHolder", &ground);

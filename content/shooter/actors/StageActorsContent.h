@@ -28,5 +28,8 @@ game::TriggerPointScript& MakeTriggerPoint(platform::SceneObject& parent, int in
 // The stage map's point holder on a city ground: edge and middle start
 // points, generation boxes along the roads and the centre.
 void AddStageMapPoints(platform::SceneObject& ground, int id);
+// A treasure box under `parent` at local `at`: a 2 m trigger the player packs
+// by standing in it, showing box model `star`.
+void MakeTreasureBox(platform::SceneObject& parent, int index, platform::Vec3 at, int star);
 
 }  // namespace content

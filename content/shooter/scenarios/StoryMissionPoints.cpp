@@ -49,6 +49,8 @@ void BuildStoryMissionPoint(SceneObject& root, int number, const StoryPointLayou
     mp.ArrowTarget = mp.triggerPoint;
   else
     for (int k : layout.arrowTargets) mp.ArrowTarget.push_back(mp.triggerPoint.at(static_cast<size_t>(k)));
+  for (size_t i = 0; i < layout.boxes.size(); ++i)
+    MakeTreasureBox(root, static_cast<int>(i), layout.boxes[i], 1 + static_cast<int>(i) % 5);
   if (!layout.checkpoints) return;
   for (size_t i = 0; i < mp.triggerPoint.size(); ++i) {
     auto* p = mp.triggerPoint[i].get();
@@ -78,7 +80,8 @@ void RegisterStoryMissionPoints() {
   RegisterStoryMissionPoint(18, {.points = {North(40), South(20)}});
   RegisterStoryMissionPoint(19, {.points = {South(20), North(20)}, .dummies = 2});
   // The convoy: the car on dummy 0, two allies on 1 and 2, the player on 3.
-  RegisterStoryMissionPoint(20, {.points = {West(10)}, .dummies = 4});
+  // Its hold-out counts by the second; the boxes along the roads are quicker.
+  RegisterStoryMissionPoint(20, {.points = {West(10)}, .dummies = 4, .boxes = {North(14), South(16), East(18)}});
   RegisterStoryMissionPoint(24, {.points = {North(20), East(35), South(30), West(45)}, .checkpoints = true});
   RegisterStoryMissionPoint(26, {.points = {South(25), North(15)}});
   RegisterStoryMissionPoint(27, {.points = {West(18), South(28), East(38)}});

@@ -21,6 +21,8 @@ struct StoryPointLayout {
   bool checkpoints = false;
   // Indices of the points the guide arrow may point at; empty: all of them.
   std::vector<int> arrowTargets;
+  // Treasure boxes on the ground, each counting one progress when packed.
+  std::vector<platform::Vec3> boxes;
 };
 
 // Builds mission point `number` on `root` with the layout.
