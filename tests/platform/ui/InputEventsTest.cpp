@@ -72,18 +72,35 @@ TEST(InputEvents, DragOverAWidgetGivesBeginDragEndWithDeltas) {
   EXPECT_EQ(probe.deltas, (std::vector<Vec2>{{4, 0}, {4, 0}, {4, 0}}));
 }
 
+namespace {
+// A 400x400 view scrolling a 1000-high content vertically, from its top.
+struct VerticalList {
+  VerticalList() : scroll(Make()), view(*scroll.object().Get<UiRect>()), content(*scroll.content) {}
+  static ScrollView& Make() {
+    Engine::Reset();
+    auto& canvas = UiCanvas::Create("HUD");
+    auto& view = Panel(canvas, {0, 0}, {400, 400});
+    auto& scroll = view.object().Add<ScrollView>();
+    scroll.horizontal = false;
+    auto& contentObj = SceneObject::Create("content", &view.object());
+    auto& content = contentObj.Add<UiRect>();
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta({400, 1000});
+    scroll.content = Ref<UiRect>(&content);
+    return scroll;
+  }
+  ScrollView& scroll;
+  UiRect& view;
+  UiRect& content;
+};
+}  // namespace
+
 TEST(InputEvents, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
-  Engine::Reset();
-  auto& canvas = UiCanvas::Create("HUD");
-  auto& view = Panel(canvas, {0, 0}, {400, 400});
-  auto& scroll = view.object().Add<ScrollView>();
-  scroll.horizontal = false;
-  auto& contentObj = SceneObject::Create("content", &view.object());
-  auto& content = contentObj.Add<UiRect>();
-  content.SetAnchors({0, 1}, {0, 1});
-  content.SetPivot({0, 1});
-  content.SetSizeDelta({400, 1000});
-  scroll.content = Ref<UiRect>(&content);
+  VerticalList list;
+  ScrollView& scroll = list.scroll;
+  UiRect& content = list.content;
+  SceneObject& contentObj = content.object();
   auto& item = SceneObject::Create("item", &contentObj);
   auto& itemRect = item.Add<UiRect>();
   itemRect.SetStretch();
@@ -113,17 +130,10 @@ TEST(InputEvents, ADragThatStartsOnAButtonScrollsInsteadOfClicking) {
 // Scrolled to its end, the content shrinks to less than the view (a list
 // refilled with fewer rows): it comes back to the top at the next frame.
 TEST(InputEvents, AContentThatShrinksWhileScrolledComesBackWithinTheView) {
-  Engine::Reset();
-  auto& canvas = UiCanvas::Create("HUD");
-  auto& view = Panel(canvas, {0, 0}, {400, 400});
-  auto& scroll = view.object().Add<ScrollView>();
-  scroll.horizontal = false;
-  auto& contentObj = SceneObject::Create("content", &view.object());
-  auto& content = contentObj.Add<UiRect>();
-  content.SetAnchors({0, 1}, {0, 1});
-  content.SetPivot({0, 1});
-  content.SetSizeDelta({400, 1000});
-  scroll.content = Ref<UiRect>(&content);
+  VerticalList list;
+  ScrollView& scroll = list.scroll;
+  UiRect& content = list.content;
+  UiRect& view = list.view;
   scroll.SetVerticalNormalizedPosition(0);
   Step();
   ASSERT_FLOAT_EQ(content.anchoredPosition().y, 600.0f);
