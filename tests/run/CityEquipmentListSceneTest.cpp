@@ -34,6 +34,17 @@ class CityEquipmentListScene : public testrun::GameSceneFixture {
     }
     return done();
   }
+  // Twelve guns of level 1, ids 9001 to 9012 (the newest listed last).
+  static void OwnTwelveGuns() {
+    for (int32_t id = 9001; id <= 9012; ++id) {
+      auto item = std::make_shared<game::UserItemEquipment>();
+      item->setId(id);
+      item->setType(0);
+      item->setLevel(1);
+      item->setIsNewItem(false);
+      (*GameData::localGunMap)[id] = item;
+    }
+  }
   content::BotHands hands;
 };
 
@@ -45,14 +56,7 @@ TEST_F(CityEquipmentListScene, ACellBelowTheWindowIsDraggedIntoViewAndItsLevelUp
   GameData::AddCoin(100000);
   GameData::displayCoin = GameData::coin();
   // Twelve guns; the last (the newest id, listed last) is worn.
-  for (int32_t id = 9001; id <= 9012; ++id) {
-    auto item = std::make_shared<game::UserItemEquipment>();
-    item->setId(id);
-    item->setType(0);
-    item->setLevel(1);
-    item->setIsNewItem(false);
-    (*GameData::localGunMap)[id] = item;
-  }
+  OwnTwelveGuns();
   GameData::setLocalEquipmentId(0, 9012);
 
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
@@ -109,14 +113,7 @@ TEST_F(CityEquipmentListScene, ADragFromTheMiddleOfTheListMovesTheList) {
   game::MenuManager* menu = game::MenuManager::instance.get();
   ASSERT_TRUE(hud && menu);
   GameData::setLocalTutorialIndex(18);
-  for (int32_t id = 9001; id <= 9012; ++id) {
-    auto item = std::make_shared<game::UserItemEquipment>();
-    item->setId(id);
-    item->setType(0);
-    item->setLevel(1);
-    item->setIsNewItem(false);
-    (*GameData::localGunMap)[id] = item;
-  }
+  OwnTwelveGuns();
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
   ASSERT_TRUE(FramesUntil([&] { return menu->isOpen(); }, 60));
   Frames(40);
