@@ -1,6 +1,7 @@
 #include "platform/core/internal/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/base/Log.h"
@@ -384,6 +385,13 @@ void World::Clear() {
 
 namespace {
 constexpr size_t kPrefetchAhead = 8;
+
+// Eight live bytes read as one word.
+bool NoneLive(const uint8_t* live) {
+  uint64_t word;
+  std::memcpy(&word, live, sizeof word);
+  return word == 0;
+}
 }  // namespace
 
 void World::RunStartAndUpdate() {
@@ -404,12 +412,19 @@ void World::RunStartAndUpdate() {
       }
     }
   }
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n;) {
+    // Pooled objects leave long runs of dead entries: eight at a time.
+    if (i + 8 <= n && NoneLive(live.data() + i)) {
+      i += 8;
+      continue;
+    }
     // Components lie anywhere in memory: ask for a live one a few entries ahead.
     if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
-    if (!live[i]) continue;
-    Component* c = list[i];
-    if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
+    if (live[i]) {
+      Component* c = list[i];
+      if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
+    }
+    ++i;
   }
 }
 
@@ -417,10 +432,16 @@ void World::RunAfterUpdate() {
   auto& list = lists_[kAfter];
   const auto& live = liveEntries_[kAfter];
   size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (!live[i]) continue;
-    Component* c = list[i];
-    if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
+  for (size_t i = 0; i < n;) {
+    if (i + 8 <= n && NoneLive(live.data() + i)) {
+      i += 8;
+      continue;
+    }
+    if (live[i]) {
+      Component* c = list[i];
+      if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
+    }
+    ++i;
   }
 }
 
