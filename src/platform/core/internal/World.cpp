@@ -386,8 +386,11 @@ void World::Clear() {
 namespace {
 constexpr size_t kPrefetchAhead = 8;
 
-// Eight live bytes read as one word.
+constexpr size_t kBlock = 8;
+
+// A block's live bytes read as one word.
 bool NoneLive(const uint8_t* live) {
+  static_assert(kBlock == sizeof(uint64_t));
   uint64_t word;
   std::memcpy(&word, live, sizeof word);
   return word == 0;
@@ -412,19 +415,18 @@ void World::RunStartAndUpdate() {
       }
     }
   }
-  for (size_t i = 0; i < n;) {
-    // Pooled objects leave long runs of dead entries: eight at a time.
-    if (i + 8 <= n && NoneLive(live.data() + i)) {
-      i += 8;
-      continue;
-    }
-    // Components lie anywhere in memory: ask for a live one a few entries ahead.
-    if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
-    if (live[i]) {
+  // Pooled objects leave long runs of dead entries: a block of eight with
+  // none live is passed over at once.
+  for (size_t block = 0; block < n; block += kBlock) {
+    if (block + kBlock <= n && NoneLive(live.data() + block)) continue;
+    const size_t end = std::min(n, block + kBlock);
+    for (size_t i = block; i < end; ++i) {
+      // Components lie anywhere in memory: ask for a live one a few entries ahead.
+      if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
+      if (!live[i]) continue;
       Component* c = list[i];
       if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
     }
-    ++i;
   }
 }
 
@@ -432,16 +434,14 @@ void World::RunAfterUpdate() {
   auto& list = lists_[kAfter];
   const auto& live = liveEntries_[kAfter];
   size_t n = list.size();
-  for (size_t i = 0; i < n;) {
-    if (i + 8 <= n && NoneLive(live.data() + i)) {
-      i += 8;
-      continue;
-    }
-    if (live[i]) {
+  for (size_t block = 0; block < n; block += kBlock) {
+    if (block + kBlock <= n && NoneLive(live.data() + block)) continue;
+    const size_t end = std::min(n, block + kBlock);
+    for (size_t i = block; i < end; ++i) {
+      if (!live[i]) continue;
       Component* c = list[i];
       if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
     }
-    ++i;
   }
 }
 
