@@ -386,14 +386,16 @@ void World::Clear() {
 namespace {
 constexpr size_t kPrefetchAhead = 8;
 
-constexpr size_t kBlock = 8;
-
-// A block's live bytes read as one word.
-bool NoneLive(const uint8_t* live) {
-  static_assert(kBlock == sizeof(uint64_t));
-  uint64_t word;
-  std::memcpy(&word, live, sizeof word);
-  return word == 0;
+// From a dead entry at i, past every following run of eight dead entries
+// (their live bytes read as one word): the first entry left to look at.
+size_t PastDeadRun(const uint8_t* live, size_t i, size_t n) {
+  while (i + sizeof(uint64_t) <= n) {
+    uint64_t word;
+    std::memcpy(&word, live + i, sizeof word);
+    if (word != 0) break;
+    i += sizeof(uint64_t);
+  }
+  return i;
 }
 }  // namespace
 
@@ -415,18 +417,17 @@ void World::RunStartAndUpdate() {
       }
     }
   }
-  // Pooled objects leave long runs of dead entries: a block of eight with
-  // none live is passed over at once.
-  for (size_t block = 0; block < n; block += kBlock) {
-    if (block + kBlock <= n && NoneLive(live.data() + block)) continue;
-    const size_t end = std::min(n, block + kBlock);
-    for (size_t i = block; i < end; ++i) {
-      // Components lie anywhere in memory: ask for a live one a few entries ahead.
-      if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
+  for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) {
+      // Pooled objects leave long runs of dead entries: passed eight at a time.
+      i = PastDeadRun(live.data(), i, n);
+      if (i >= n) break;
       if (!live[i]) continue;
-      Component* c = list[i];
-      if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
     }
+    // Components lie anywhere in memory: ask for a live one a few entries ahead.
+    if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
+    Component* c = list[i];
+    if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
   }
 }
 
@@ -434,14 +435,14 @@ void World::RunAfterUpdate() {
   auto& list = lists_[kAfter];
   const auto& live = liveEntries_[kAfter];
   size_t n = list.size();
-  for (size_t block = 0; block < n; block += kBlock) {
-    if (block + kBlock <= n && NoneLive(live.data() + block)) continue;
-    const size_t end = std::min(n, block + kBlock);
-    for (size_t i = block; i < end; ++i) {
+  for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) {
+      i = PastDeadRun(live.data(), i, n);
+      if (i >= n) break;
       if (!live[i]) continue;
-      Component* c = list[i];
-      if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
     }
+    Component* c = list[i];
+    if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
   }
 }
 
