@@ -44,10 +44,11 @@ bool SameBesidesAge(const btManifoldPoint& a, const btManifoldPoint& b) {
   return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
-btPersistentManifold* OwnManifold(btCollisionAlgorithm* algorithm) {
-  btManifoldArray manifolds;
-  algorithm->getAllContactManifolds(manifolds);
-  return manifolds.size() == 1 ? manifolds[0] : nullptr;
+// The algorithm's one manifold; the dispatcher's list keeps its room.
+btPersistentManifold* OwnManifold(Dispatcher& d, btCollisionAlgorithm* algorithm) {
+  d.manifolds.resize(0);
+  algorithm->getAllContactManifolds(d.manifolds);
+  return d.manifolds.size() == 1 ? d.manifolds[0] : nullptr;
 }
 
 void Snapshot(const btPersistentManifold& m, Dispatcher::RestingPair& r) {
@@ -80,7 +81,7 @@ void Dispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, 
   if (Physics::keepRestingBoxContacts && pair.m_algorithm &&
       info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE && BoxPair(a, b) &&
       (!a->hasContactResponse() || !b->hasContactResponse()) && d.needsCollision(a, b))
-    m = OwnManifold(pair.m_algorithm);
+    m = OwnManifold(self, pair.m_algorithm);
   if (!m) {
     defaultNearCallback(pair, d, info);
     return;
@@ -98,7 +99,7 @@ void Dispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, 
   Snapshot(*m, before);
   defaultNearCallback(pair, d, info);
   // Kept only when the test gave back the manifold it was handed.
-  if (OwnManifold(pair.m_algorithm) == m && Matches(*m, before)) {
+  if (OwnManifold(self, pair.m_algorithm) == m && Matches(*m, before)) {
     before.pose0 = a->getWorldTransform();
     before.pose1 = b->getWorldTransform();
     before.shape0 = KeyOf(a);

@@ -197,6 +197,7 @@ struct PhysicsWorld::Impl {
       int ageStep[MANIFOLD_CACHE_SIZE] = {};
     };
     std::vector<RestingPair> resting;
+    btManifoldArray manifolds;
     int64_t testsLeftOut = 0;
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
   };
