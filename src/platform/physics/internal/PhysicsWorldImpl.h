@@ -174,8 +174,8 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  // A trigger box resting against another box (a parked car in a road's
-  // trigger) gets the same contact points from Bullet's box-box test step
+  // A trigger box resting against another box (a standing car's trigger on a
+  // road's box) gets the same contact points from Bullet's box-box test step
   // after step. Each pair's last test is kept when it changed nothing of its
   // manifold but the points' ages; met again with the same two poses, shapes
   // and points, the test is left out and only the ages move on, as the test
