@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/ActiveFlags.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
@@ -14,6 +15,8 @@
 #include "platform/core/Transform.h"
 
 namespace platform {
+
+uint64_t SceneChanges();
 
 class SceneObject : public Object {
  public:
@@ -73,14 +76,32 @@ class SceneObject : public Object {
       if (auto p = ComponentCast<T>(c.component.get()); p && !c.component->destroying_) out.push_back(p);
     return out;
   }
-  // This object first, then its descendants depth-first.
+  // This object first, then its descendants depth-first. The last search of
+  // each class is kept: asked again about the same object while nothing the
+  // search reads changed, it gives the same answer without the walk (players
+  // and screens look up one panel under a whole menu tree every frame).
+  // Including inactive objects, only the subtree's shape counts (the count on
+  // this transform); otherwise the active flags and, through the ancestors'
+  // flags, every shape change count too.
   template <typename T>
   T* GetInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* p = Get<T>()) return p;
-    for (Transform* child : transform_->children_)
-      if (T* p = child->object().GetInChildren<T>(includeInactive)) return p;
-    return nullptr;
+    struct Memo {
+      ObjectId root;
+      bool includeInactive = false;
+      uint64_t shape = 0;
+      uint64_t active = 0;
+      T* found = nullptr;
+    };
+    static thread_local Memo memo;
+    const uint64_t shape = includeInactive ? transform_->treeChanges() : SceneChanges();
+    const uint64_t active = includeInactive ? 0 : ActiveFlags::changes();
+    const ObjectId id = objectId();
+    if (id && memo.root == id && memo.includeInactive == includeInactive && memo.shape == shape &&
+        memo.active == active)
+      return memo.found;
+    T* found = FindInChildren<T>(includeInactive);
+    memo = {id, includeInactive, shape, active, found};
+    return found;
   }
   template <typename T>
   std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
@@ -123,6 +144,14 @@ class SceneObject : public Object {
     } else {
       return nullptr;
     }
+  }
+  template <typename T>
+  T* FindInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* p = Get<T>()) return p;
+    for (Transform* child : transform_->children_)
+      if (T* p = child->object().FindInChildren<T>(includeInactive)) return p;
+    return nullptr;
   }
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

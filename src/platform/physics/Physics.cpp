@@ -79,5 +79,6 @@ int Physics::colliderCount() { return PhysicsWorld::Get().colliderCount(); }
 int Physics::bodyCount() { return PhysicsWorld::Get().bodyCount(); }
 int64_t Physics::stepCount() { return PhysicsWorld::Get().stepCount(); }
 int64_t Physics::structureSyncCount() { return PhysicsWorld::Get().structureSyncCount(); }
+int64_t Physics::restingBoxTestsLeftOut() { return PhysicsWorld::Get().restingBoxTestsLeftOut(); }
 
 }  // namespace platform

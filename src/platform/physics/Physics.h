@@ -111,6 +111,11 @@ struct Physics {
   static int64_t stepCount();
   // Times the step brought attachments, shapes and body settings up to date.
   static int64_t structureSyncCount();
+  // A trigger box resting against another box keeps the contact points of its
+  // last box-box test while neither pose nor shape changes (the test would
+  // give them again); the tests left out so. Turned off, every step tests.
+  inline static bool keepRestingBoxContacts = true;
+  static int64_t restingBoxTestsLeftOut();
 };
 
 }  // namespace platform

@@ -435,6 +435,62 @@ TEST(Lifecycle, FindersSkipInactiveUnlessAsked) {
   EXPECT_EQ(hidden.GetInParent<Counter>(true), hidden.Get<Counter>());
 }
 
+// GetInChildren keeps its last answer while nothing it reads changed: after
+// every kind of change, asked again, it gives what a fresh walk finds.
+TEST(Lifecycle, ChildSearchAskedAgainAfterEachChangeFindsWhatAWalkFinds) {
+  Engine::Reset();
+  auto& root = SceneObject::Create("root");
+  auto& a = SceneObject::Create("a", &root);
+  auto& b = SceneObject::Create("b", &root);
+  auto& deep = SceneObject::Create("deep", &b);
+  auto& shelf = SceneObject::Create("shelf");
+  shelf.SetActive(false);
+  auto walk = [&](bool includeInactive) -> Counter* {
+    auto all = root.GetAllInChildren<Counter>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  auto& holder = SceneObject::Create("holder");
+  const Step steps[] = {
+      {"nothing yet", [] {}},
+      {"a component deep down", [&] { deep.Add<Counter>(); }},
+      {"an earlier one", [&] { a.Add<Counter>(); }},
+      {"its object turned off", [&] { a.SetActive(false); }},
+      {"turned on", [&] { a.SetActive(true); }},
+      {"sibling order", [&] { b.transform().SetAsFirstSibling(); }},
+      {"a branch under an inactive object", [&] { b.transform().SetParent(&shelf.transform()); }},
+      {"back", [&] { b.transform().SetParent(&root.transform()); }},
+      {"the found one destroyed", [&] {
+         DestroyNow(*root.GetInChildren<Counter>(true));
+       }},
+      {"the root itself turned off", [&] { root.SetActive(false); }},
+      {"on, and one on the root", [&] {
+         root.SetActive(true);
+         root.Add<Counter>();
+       }},
+      {"its object destroyed", [&] { DestroyNow(deep); }},
+      {"the root under a holder", [&] { root.transform().SetParent(&holder.transform()); }},
+      {"the holder under an inactive shelf", [&] { holder.transform().SetParent(&shelf.transform()); }},
+      {"the holder out again", [&] { holder.transform().SetParent(nullptr); }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    for (bool includeInactive : {false, true}) {
+      // Asked twice: the second answer comes from what the first one kept.
+      EXPECT_EQ(root.GetInChildren<Counter>(includeInactive), walk(includeInactive))
+          << step.what << ", inactive too: " << includeInactive;
+      EXPECT_EQ(root.GetInChildren<Counter>(includeInactive), walk(includeInactive))
+          << step.what << ", asked again, inactive too: " << includeInactive;
+    }
+  }
+  // A search under another object is its own.
+  EXPECT_EQ(b.GetInChildren<Counter>(true), nullptr);
+  EXPECT_NE(root.GetInChildren<Counter>(true), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -661,3 +661,81 @@ TEST_F(PhysicsTest, ScaleChangesElsewhereLeaveTheStructureAndCollidersStillFollo
     EXPECT_EQ(Physics::structureSyncCount(), before + 1);
   }
 }
+
+namespace {
+
+// A car's trigger box drives into a box, rests, turns a little, rests while
+// the box grows and while it moves a hair, then creeps out a few millimetres
+// a step: the box's notices step by step, and the box tests left out.
+struct Creep {
+  std::vector<std::string> notices;
+  int64_t testsLeftOut = 0;
+};
+
+Creep CreepOutOfAZone(bool keepRestingContacts) {
+  Engine::Reset();
+  Time::fixedStep = kStep;
+  struct Restore {
+    ~Restore() { Physics::keepRestingBoxContacts = true; }
+  } restore;
+  Physics::keepRestingBoxContacts = keepRestingContacts;
+  // The car's own box is its trigger (as the city's cars are); the zone is a
+  // plain static box.
+  auto& zone = SceneObject::Create("zone");
+  zone.transform().SetPosition({0, 1, 0});
+  Physics::AddBox(zone, {.size = {4, 2, 4}});
+  auto& probe = zone.Add<Probe>();
+  auto& car = SceneObject::Create("car");
+  car.transform().SetPosition({-5, 1, 0});
+  Physics::AddBody(car, {.isKinematic = true});
+  Physics::AddBox(car, {.size = {2, 1, 1}, .isTrigger = true});
+  Creep out;
+  const int64_t before = Physics::restingBoxTestsLeftOut();
+  int step = 0;
+  // The car writes its pose every frame, standing or not, as a car's driver does.
+  auto run = [&](int n) {
+    for (int i = 0; i < n; ++i, ++step) {
+      car.transform().SetPosition(car.transform().position());
+      Engine::Step(kStep);
+      for (auto& line : probe.log) out.notices.push_back(std::to_string(step) + " " + line);
+      probe.log.clear();
+    }
+  };
+  for (int i = 0; i <= 40; ++i) {
+    car.transform().SetPosition({-5 + 0.1f * i, 1, 0});
+    run(1);
+  }
+  run(30);
+  car.transform().SetEulerAngles({0, 7, 0});
+  run(30);
+  zone.transform().SetLocalScale({1.2f, 1, 1});
+  run(30);
+  zone.transform().SetPosition({0.0001f, 1, 0});
+  run(30);
+  for (int i = 1; i <= 600; ++i) {
+    car.transform().SetPosition({-1 - 0.005f * i, 1, 0.0003f * i});
+    run(1);
+  }
+  out.testsLeftOut = Physics::restingBoxTestsLeftOut() - before;
+  return out;
+}
+
+}  // namespace
+
+// The resting pair's box tests left out, the same notices come on the same
+// steps as with Bullet's test on every step.
+TEST_F(PhysicsTest, ATriggerBoxRestingAgainstABoxKeepsItsContactsAndItsNoticesFrames) {
+  const Creep full = CreepOutOfAZone(false);
+  const Creep kept = CreepOutOfAZone(true);
+  EXPECT_EQ(full.testsLeftOut, 0);
+  EXPECT_GE(kept.testsLeftOut, 100) << "four rests of 30 steps, less the first test of each";
+  EXPECT_EQ(kept.notices, full.notices);
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (auto& line : full.notices) n += line.ends_with(what);
+    return n;
+  };
+  EXPECT_EQ(count("overlapBegin car"), 1);
+  EXPECT_EQ(count("overlapEnd car"), 1);
+  EXPECT_GT(count("overlapStay car"), 400);
+}

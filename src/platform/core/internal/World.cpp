@@ -1,6 +1,7 @@
 #include "platform/core/internal/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/base/Log.h"
@@ -384,6 +385,18 @@ void World::Clear() {
 
 namespace {
 constexpr size_t kPrefetchAhead = 8;
+
+// From a dead entry at i, past every following run of eight dead entries
+// (their live bytes read as one word): the first entry left to look at.
+size_t PastDeadRun(const uint8_t* live, size_t i, size_t n) {
+  while (i + sizeof(uint64_t) <= n) {
+    uint64_t word;
+    std::memcpy(&word, live + i, sizeof word);
+    if (word != 0) break;
+    i += sizeof(uint64_t);
+  }
+  return i;
+}
 }  // namespace
 
 void World::RunStartAndUpdate() {
@@ -405,9 +418,14 @@ void World::RunStartAndUpdate() {
     }
   }
   for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) {
+      // Pooled objects leave long runs of dead entries: passed eight at a time.
+      i = PastDeadRun(live.data(), i, n);
+      if (i >= n) break;
+      if (!live[i]) continue;
+    }
     // Components lie anywhere in memory: ask for a live one a few entries ahead.
     if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
-    if (!live[i]) continue;
     Component* c = list[i];
     if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
   }
@@ -418,7 +436,11 @@ void World::RunAfterUpdate() {
   const auto& live = liveEntries_[kAfter];
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!live[i]) continue;
+    if (!live[i]) {
+      i = PastDeadRun(live.data(), i, n);
+      if (i >= n) break;
+      if (!live[i]) continue;
+    }
     Component* c = list[i];
     if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
   }

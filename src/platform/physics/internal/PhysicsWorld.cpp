@@ -2,20 +2,128 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/internal/World.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/Physics.h"
 
 namespace platform {
 
 using namespace physics_internal;
 
+namespace {
+
+using Dispatcher = PhysicsWorld::Impl::Dispatcher;
+
+bool BoxPair(const btCollisionObject* a, const btCollisionObject* b) {
+  return a->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+         b->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+Dispatcher::BoxShapeKey KeyOf(const btCollisionObject* o) {
+  const auto* box = static_cast<const btBoxShape*>(o->getCollisionShape());
+  return {box, box->getImplicitShapeDimensions(), box->getLocalScaling(), box->getMargin()};
+}
+
+bool SameKey(const Dispatcher::BoxShapeKey& a, const Dispatcher::BoxShapeKey& b) {
+  return a.shape == b.shape && a.dimensions == b.dimensions && a.scaling == b.scaling && a.margin == b.margin;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A point's every byte but its age.
+bool SameBesidesAge(const btManifoldPoint& a, const btManifoldPoint& b) {
+  btManifoldPoint x, y;
+  std::memcpy(static_cast<void*>(&x), &a, sizeof x);
+  std::memcpy(static_cast<void*>(&y), &b, sizeof y);
+  x.m_lifeTime = y.m_lifeTime = 0;
+  return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+// The algorithm's one manifold; the dispatcher's list keeps its room.
+btPersistentManifold* OwnManifold(Dispatcher& d, btCollisionAlgorithm* algorithm) {
+  d.manifolds.resize(0);
+  algorithm->getAllContactManifolds(d.manifolds);
+  return d.manifolds.size() == 1 ? d.manifolds[0] : nullptr;
+}
+
+void Snapshot(const btPersistentManifold& m, Dispatcher::RestingPair& r) {
+  r.manifold = &m;
+  r.breaking = m.getContactBreakingThreshold();
+  r.processing = m.getContactProcessingThreshold();
+  r.points = m.getNumContacts();
+  for (int i = 0; i < r.points; ++i)
+    std::memcpy(static_cast<void*>(&r.point[i]), &m.getContactPoint(i), sizeof(btManifoldPoint));
+}
+
+bool Matches(const btPersistentManifold& m, const Dispatcher::RestingPair& r) {
+  if (r.manifold != &m || r.points != m.getNumContacts() || r.breaking != m.getContactBreakingThreshold() ||
+      r.processing != m.getContactProcessingThreshold())
+    return false;
+  for (int i = 0; i < r.points; ++i)
+    if (!SameBesidesAge(r.point[i], m.getContactPoint(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+void Dispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+  auto& self = static_cast<Dispatcher&>(d);
+  auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  // Only pairs whose points nothing but the overlap reads: boxes of which
+  // one is a trigger (no contact response: the solver never sees them).
+  btPersistentManifold* m = nullptr;
+  if (Physics::keepRestingBoxContacts && pair.m_algorithm &&
+      info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE && BoxPair(a, b) &&
+      (!a->hasContactResponse() || !b->hasContactResponse()) && d.needsCollision(a, b))
+    m = OwnManifold(self, pair.m_algorithm);
+  if (!m) {
+    defaultNearCallback(pair, d, info);
+    return;
+  }
+  auto found = std::find_if(self.resting.begin(), self.resting.end(),
+                            [&](const RestingPair& r) { return r.manifold == m; });
+  if (found != self.resting.end() && SamePose(found->pose0, a->getWorldTransform()) &&
+      SamePose(found->pose1, b->getWorldTransform()) && SameKey(found->shape0, KeyOf(a)) &&
+      SameKey(found->shape1, KeyOf(b)) && Matches(*m, *found)) {
+    for (int i = 0; i < found->points; ++i) m->getContactPoint(i).m_lifeTime += found->ageStep[i];
+    ++self.testsLeftOut;
+    return;
+  }
+  RestingPair before;
+  Snapshot(*m, before);
+  defaultNearCallback(pair, d, info);
+  // Kept only when the test gave back the manifold it was handed.
+  if (OwnManifold(self, pair.m_algorithm) == m && Matches(*m, before)) {
+    before.pose0 = a->getWorldTransform();
+    before.pose1 = b->getWorldTransform();
+    before.shape0 = KeyOf(a);
+    before.shape1 = KeyOf(b);
+    for (int i = 0; i < before.points; ++i)
+      before.ageStep[i] = m->getContactPoint(i).m_lifeTime - before.point[i].m_lifeTime;
+    if (found != self.resting.end()) {
+      *found = before;
+    } else {
+      // Few boxes rest in triggers at once; a manifold gone leaves its entry
+      // behind, so the list is started again once it has grown.
+      if (self.resting.size() >= 64) self.resting.clear();
+      self.resting.push_back(before);
+    }
+  } else if (found != self.resting.end()) {
+    found->manifold = nullptr;
+  }
+}
+
 void PhysicsWorld::Impl::CreateWorld() {
   config = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  auto d = std::make_unique<Dispatcher>(config.get());
+  d->setNearCallback(&Dispatcher::NearCallback);
+  dispatcher = std::move(d);
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<Dynamics>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -312,5 +420,8 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 int PhysicsWorld::colliderCount() const { return impl_->colliderLive; }
 int PhysicsWorld::bodyCount() const { return impl_->bodyLive; }
 int64_t PhysicsWorld::structureSyncCount() const { return impl_->structureSyncs; }
+int64_t PhysicsWorld::restingBoxTestsLeftOut() const {
+  return static_cast<const Impl::Dispatcher&>(*impl_->dispatcher).testsLeftOut;
+}
 
 }  // namespace platform

@@ -51,6 +51,7 @@ class PhysicsWorld {
   int bodyCount() const;
   int64_t stepCount() const { return steps_; }
   int64_t structureSyncCount() const;
+  int64_t restingBoxTestsLeftOut() const;
 
   struct Impl;
 

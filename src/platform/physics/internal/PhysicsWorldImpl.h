@@ -174,6 +174,34 @@ struct PhysicsWorld::Impl {
     }
   };
 
+  // A trigger box resting against another box (a standing car's trigger on a
+  // road's box) gets the same contact points from Bullet's box-box test step
+  // after step. Each pair's last test is kept when it changed nothing of its
+  // manifold but the points' ages; met again with the same two poses, shapes
+  // and points, the test is left out and only the ages move on, as the test
+  // would have moved them: the same points, so the same overlap frames.
+  struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    struct BoxShapeKey {
+      const btCollisionShape* shape = nullptr;
+      btVector3 dimensions, scaling;
+      btScalar margin = 0;
+    };
+    struct RestingPair {
+      const btPersistentManifold* manifold = nullptr;
+      btTransform pose0, pose1;
+      BoxShapeKey shape0, shape1;
+      btScalar breaking = 0, processing = 0;
+      int points = 0;
+      btManifoldPoint point[MANIFOLD_CACHE_SIZE];
+      int ageStep[MANIFOLD_CACHE_SIZE] = {};
+    };
+    std::vector<RestingPair> resting;
+    btManifoldArray manifolds;
+    int64_t testsLeftOut = 0;
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info);
+  };
+
   // Bullet refreshes every object's bounds on every step by default. Colliders
   // and kinematic bodies move only through SyncPoses, which refreshes the
   // bounds of what it moves, so a step refreshes the dynamic bodies only:
