@@ -145,6 +145,7 @@ void ShooterPlayer::BeforeFrame() {
       if (run->IsGameStarted()) {
         phase_ = Phase::Fight;
         phaseSince_ = Now();
+        NoteStart(*player);
       } else if (Now() - phaseSince_ >= kCoverSeconds) {
         auto* hud = Hud();
         if (platform::Transform* start = hud && Live(hud->Stage_UI) ? hud->Stage_UI->transform().Find("Stage_Scaler/StartBtn") : nullptr)
@@ -192,8 +193,16 @@ void ShooterPlayer::BeforeFrame() {
           if (challengeStarted_ || arenaStarted_) {
             extraDue_ = false;
             mapSinceExtra_ = 0;
+          } else if (leadingIn_) {
+            // The stage before a kept one was played to come to it fresh:
+            // the kept stage follows at once, whatever became of this one.
+            leadingIn_ = false;
+            leadDone_ = true;
+            ++leadIns_;
+            extraDue_ = false;
           } else {
             const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+            leadDone_ = false;
             // A lost stage is fought again after an errand that pays.
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
@@ -542,6 +551,7 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
   // price the coins cover.
   buy_ = {};
   float cheapest = 0;
+  int64_t cheapestRank = 0;
   for (int pass = 0; pass < 3 && !buy_.cell; ++pass) {
     for (auto& ref : list->cellList) {
       game::ItemListCell* cell = ref.get();
@@ -588,14 +598,23 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
         continue;
       }
       if (pass == 0 || queueFull || (Worn(w) || Promising(w)) != (pass == 1)) continue;
-      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // A level queued behind another level of the same item takes longer
+      // than the two one after the other: the next waits until its
+      // queued one is done.
+      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
+                              game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
-      const bool canMake = stocked && w.getAmount() < kStock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
+      const int64_t stock = w.getType() == game::UserKey::ItemType::Bomb && Worn(w) ? kBombStock : kStock;
+      const bool canMake = stocked && w.getAmount() < stock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
       if (!canUpgrade && !canMake) continue;
-      // The cheapest of the pass: the worn guns' levels rise together.
+      // The cheapest of the pass (the worn guns' levels rise together);
+      // what is made goes first, the item with the smallest stock before
+      // the others, so every worn kit is there.
       const float price = canMake ? game::VelkFormula::GetWeaponProduceCost(w) : game::VelkFormula::GetWeaponUpgradeCost(w);
-      if (buy_.cell && price >= cheapest) continue;
+      const int64_t rank = canMake ? w.getAmount() : kBombStock + 1;
+      if (buy_.cell && (rank > cheapestRank || (rank == cheapestRank && price >= cheapest))) continue;
       cheapest = price;
+      cheapestRank = rank;
       buy_ = {.cell = press, .id = w.getId(), .produce = canMake};
     }
   }
@@ -1356,6 +1375,7 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
 }
 
 void ShooterPlayer::PickErrand() {
+  leadingIn_ = false;
   pick_ = kind_;
   pickChallenge_ = kind_ == Kind::Challenge ? stage_ : 0;
   pickDifficulty_ = difficulty_;
@@ -1403,7 +1423,7 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   // the next stage of the map while they wait.
   if (!arena && !(point && point->object().activeInHierarchy())) {
     point = nullptr;
-    playing_ = kind_ == Kind::Map ? stage_ : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    playing_ = kind_ == Kind::Map ? MapStageToPlay(floor) : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
     for (int32_t r = 0; r < game::WorldMapScript::kRegions; ++r)
       for (auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
         if (ref && ref->id == playing_) {
@@ -1460,6 +1480,32 @@ void ShooterPlayer::NoteBefore() {
   coinsBefore_ = profile ? profile->getUserCoins() : 0;
   expBefore_ = profile ? profile->getUserExp() : 0;
   levelBefore_ = profile ? profile->getUserLevel() : 0;
+}
+
+int64_t ShooterPlayer::Rounds(const game::PlayerController& p) {
+  return int64_t{p.bullet} + p.weapon1_MaxCap + p.weapon2_MaxCap;
+}
+
+void ShooterPlayer::NoteStart(const game::PlayerController& p) {
+  const double health = p.Health;
+  const int64_t rounds = Rounds(p);
+  // A map stage that starts with what the last one left, though that one
+  // used rounds or health, keeps the player as it finds him: it is come to
+  // fresh from then on.
+  if (!challengeStarted_ && !arenaStarted_ && current_.stage > 1 && leftRounds_ >= 0 && rounds == leftRounds_ &&
+      health == leftHealth_ && (leftRounds_ < startRounds_ || leftHealth_ < startHealth_) &&
+      std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
+    keptStages_.push_back(current_.stage);
+  startHealth_ = health;
+  startRounds_ = rounds;
+}
+
+int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
+  // Before a kept stage the map's stage before it, won already, is played
+  // so the player comes to it with that stage's rounds and health.
+  const bool kept = std::find(keptStages_.begin(), keptStages_.end(), stage_) != keptStages_.end();
+  leadingIn_ = kept && !leadDone_ && stage_ > 1 && stage_ <= floor;
+  return leadingIn_ ? stage_ - 1 : stage_;
 }
 
 void ShooterPlayer::StageSetUp() {
@@ -2249,6 +2295,10 @@ void ShooterPlayer::EndStage(bool won) {
       arenaBestScore_ = std::max<int64_t>(arenaBestScore_, static_cast<int64_t>(run ? run->found_score : 0));
     }
   }
+  if (const game::PlayerController* p = Player()) {
+    leftHealth_ = p->Health;
+    leftRounds_ = Rounds(*p);
+  }
   bossSeen_ = false;
   stallSince_ = -1;
   phase_ = Phase::Result;
@@ -2258,6 +2308,7 @@ void ShooterPlayer::EndStage(bool won) {
 std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
   std::vector<SummaryLine> lines = {
       {"stagesPlayed", int64_t{played_}},
+      {"leadIns", leadIns_},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},
       {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},

@@ -9,8 +9,11 @@
 // coffee and then the health coffee for gems while none runs (a fuel
 // refill's gems kept; the list swiped on to the coffee's entry); else the
 // cheapest upgrade of the worn items (and of guns bought to replace one),
-// then of the rest (medkits and bombs are made until a small stock is
-// there). It leaves the shop by its exit, raises the
+// then of the rest, an item's next level only once its queued one is done
+// (a level queued behind another of the same item takes longer than both
+// one after the other); medkits and bombs are made until a small stock is
+// there (the worn bomb a larger one), the item with the smallest stock
+// first. It leaves the shop by its exit, raises the
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
@@ -208,6 +211,21 @@ class ShooterPlayer : public WorldPlayer {
   int64_t ProgressMark() const;
   void StageSetUp();
   void SetUpStage();
+  // A stage that does not set the player up keeps what the stage before
+  // left him (the night highway after its day run): such a stage, once
+  // seen, is played right after the map stage before it. The rounds left
+  // in hand and in reserve, and what the last stage started and ended with.
+  static int64_t Rounds(const game::PlayerController& p);
+  // Looks at what the player starts a stage with: a kept stage is noted.
+  void NoteStart(const game::PlayerController& p);
+  // The world-map stage to start now: the current one, or the stage before
+  // it when the current one is kept and was not just led into.
+  int32_t MapStageToPlay(int32_t floor);
+  std::vector<int32_t> keptStages_;
+  double leftHealth_ = -1, startHealth_ = -1;
+  int64_t leftRounds_ = -1, startRounds_ = -1;
+  bool leadingIn_ = false, leadDone_ = false;
+  int64_t leadIns_ = 0;
   void Fight();
   void EndStage(bool won);
   // The mission's next point to stand in, or null.
@@ -267,6 +285,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kTapLands = 0.05;  // a tap's press has landed by then
   static constexpr float kSideIn = 50.0f;    // the map's side panel's place once in
   static constexpr int64_t kStock = 3;       // medkits and bombs kept
+  static constexpr int64_t kBombStock = 6;   // of the bomb worn: crowds and escorts eat them
   static constexpr const char* kName = "Scripted";
   BaseStep baseStep_ = BaseStep::Arrive;
   double stepSince_ = 0;
