@@ -563,7 +563,9 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       if (pass == 0 && !TutorGunsDone()) continue;
       if (shop == game::UserKey::Shop::Coffee) {
         // Before a stage that was lost: the damage hour first, then the health hour.
-        if (pass == 0 && w.getIndex() == WantedCoffee() && game::VelkFormula::GetWeaponProduceCost(w) <= gems) {
+        // The damage hour goes before a fuel refill: fuel comes back by itself.
+        const float pay = w.getIndex() == kDamageCoffee ? static_cast<float>(profile->getUserDiamond()) : gems;
+        if (pass == 0 && w.getIndex() == WantedCoffee() && game::VelkFormula::GetWeaponProduceCost(w) <= pay) {
           buy_ = {.cell = press, .id = w.getId(), .purchase = true};
           break;
         }
@@ -631,6 +633,17 @@ platform::SceneObject* ShooterPlayer::BuyButton() const {
   if (platform::SceneObject* both = panel->upgradeAndProduce_UI.get(); both && both->activeInHierarchy())
     return Child(both, buy_.produce ? "upgradeAndProduce_Produce_UI/ProduceBtn" : "upgradeAndProduce_Upgrade_UI/UpgradeBtn");
   return Child(panel->upgrade_UI.get(), "UpgradeBtn");
+}
+
+int64_t ShooterPlayer::RefillGems() const {
+  auto profile = game::StaticHelper::GetUserProfile();
+  int64_t keep = 0;
+  // Only while the coffee shop lets the player in.
+  if (WantedCoffee() == kDamageCoffee && ShopOpen(game::UserKey::Shop::Coffee))
+    for (const auto& [id, w] : *profile->getUserWeaponMap())
+      if (w && w->getType() == game::UserKey::ItemType::Coffee && w->getIndex() == kDamageCoffee)
+        keep = static_cast<int64_t>(std::ceil(game::VelkFormula::GetWeaponProduceCost(*w)));
+  return profile->getUserDiamond() - keep;
 }
 
 int64_t ShooterPlayer::SpareGems() {
@@ -1214,7 +1227,7 @@ void ShooterPlayer::VisitBase() {
       // stage stays chosen while the fuel recovers.
       if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
         const bool videoReady = Now() - videoAt_ >= kVideoCooldown;
-        const bool gems = profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+        const bool gems = RefillGems() >= game::IAPShopScript::kFuelGemCost;
         if ((videoReady || gems) && sideClosed_) {
           // The point again, for its side panel's play.
           sideClosed_ = false;
@@ -1330,7 +1343,7 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
   };
   // The free video before the gems (they buy a coffee before a hard stage).
   const bool video = fuel < cost && ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown;
-  const bool refill = !video && fuel < cost && profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+  const bool refill = !video && fuel < cost && RefillGems() >= game::IAPShopScript::kFuelGemCost;
   const Offer offers[] = {
       {ShopTap::Video, shop->Pack_UI, "PackPageBtn", "Pack_1", video, &videoAt_},
       {ShopTap::Refill, shop->Pack_UI, "PackPageBtn", "Pack_0", refill, nullptr},
@@ -1483,20 +1496,20 @@ void ShooterPlayer::NoteBefore() {
 }
 
 int64_t ShooterPlayer::Rounds(const game::PlayerController& p) {
-  return int64_t{p.bullet} + p.weapon1_MaxCap + p.weapon2_MaxCap;
+  // The magazine in hand is the shown count; the other's is kept aside.
+  const int64_t first = p.currentWeaponNumber == 0 ? p.bullet : p.weapon1_frontCap;
+  const int64_t second = p.currentWeaponNumber == 1 ? p.bullet : p.weapon2_frontCap;
+  return first + second + p.weapon1_MaxCap + p.weapon2_MaxCap;
 }
 
 void ShooterPlayer::NoteStart(const game::PlayerController& p) {
-  const double health = p.Health;
   const int64_t rounds = Rounds(p);
-  // A map stage that starts with what the last one left, though that one
-  // used rounds or health, keeps the player as it finds him: it is come to
-  // fresh from then on.
+  // A map stage that starts with the rounds the last one left, though that
+  // one used some, keeps the player as it finds him: it is come to fresh
+  // from then on. (Health tells nothing: a coffee's hour fills it.)
   if (!challengeStarted_ && !arenaStarted_ && current_.stage > 1 && leftRounds_ >= 0 && rounds == leftRounds_ &&
-      health == leftHealth_ && (leftRounds_ < startRounds_ || leftHealth_ < startHealth_) &&
-      std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
+      leftRounds_ < startRounds_ && std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
     keptStages_.push_back(current_.stage);
-  startHealth_ = health;
   startRounds_ = rounds;
 }
 
@@ -2295,10 +2308,7 @@ void ShooterPlayer::EndStage(bool won) {
       arenaBestScore_ = std::max<int64_t>(arenaBestScore_, static_cast<int64_t>(run ? run->found_score : 0));
     }
   }
-  if (const game::PlayerController* p = Player()) {
-    leftHealth_ = p->Health;
-    leftRounds_ = Rounds(*p);
-  }
+  if (const game::PlayerController* p = Player()) leftRounds_ = Rounds(*p);
   bossSeen_ = false;
   stallSince_ = -1;
   phase_ = Phase::Result;

@@ -213,16 +213,16 @@ class ShooterPlayer : public WorldPlayer {
   void SetUpStage();
   // A stage that does not set the player up keeps what the stage before
   // left him (the night highway after its day run): such a stage, once
-  // seen, is played right after the map stage before it. The rounds left
-  // in hand and in reserve, and what the last stage started and ended with.
+  // seen, is played right after the map stage before it. The rounds in
+  // hand and in reserve, as the HUD shows them.
   static int64_t Rounds(const game::PlayerController& p);
-  // Looks at what the player starts a stage with: a kept stage is noted.
+  // Looks at the rounds the player starts a stage with: a kept stage is noted.
   void NoteStart(const game::PlayerController& p);
   // The world-map stage to start now: the current one, or the stage before
   // it when the current one is kept and was not just led into.
   int32_t MapStageToPlay(int32_t floor);
   std::vector<int32_t> keptStages_;
-  double leftHealth_ = -1, startHealth_ = -1;
+  // The rounds the last stage started and ended with.
   int64_t leftRounds_ = -1, startRounds_ = -1;
   bool leadingIn_ = false, leadDone_ = false;
   int64_t leadIns_ = 0;
@@ -305,6 +305,9 @@ class ShooterPlayer : public WorldPlayer {
   // The gems beyond what a fuel refill and the coffees before a lost stage
   // ask for: what skips may spend.
   static int64_t SpareGems();
+  // The gems a fuel refill may take: before the retry of a lost map stage
+  // the damage coffee's are kept for it (the fuel recovers by itself).
+  int64_t RefillGems() const;
   // A number a label shows (a price), -1 when it shows none.
   static int64_t Shown(const platform::Ref<platform::Label>& label);
   // The skip of the open shop's running job, when the panel offers it and

@@ -668,6 +668,45 @@ TEST_F(ShooterBaseScene, BeforeALostStageIsFoughtAgainThePlayerDrinksCoffeeAsThe
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// Before a lost stage is fought again the damage coffee goes before a fuel
+// refill (the fuel comes back by itself): with one coffee's gems it is drunk,
+// and with too little fuel left the refill waits rather than take its gems.
+TEST_F(ShooterBaseScene, BeforeALostStageTheDamageCoffeeGoesBeforeAFuelRefill) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto frame = [&driver] {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  };
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1);
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
+  ASSERT_TRUE(run->IsGameStarted()) << "the stage never started";
+  game::PlayerController::GetInstance()->Die();
+  for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
+  ASSERT_FALSE(run->IsGameStarted()) << "the stage did not end";
+  // One coffee's gems, and too little fuel for the next try.
+  int64_t price = 0;
+  for (auto& [id, w] : *Profile()->getUserWeaponMap())
+    if (w->getType() == game::UserKey::ItemType::Coffee && w->getIndex() == 4)
+      price = static_cast<int64_t>(std::ceil(game::VelkFormula::GetWeaponProduceCost(*w)));
+  ASSERT_GE(price, game::IAPShopScript::kFuelGemCost);
+  Profile()->setUserDiamond(static_cast<int32_t>(price));
+  game::StaticHelper::SetPlayerFuel(0);
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
+  for (int i = 0; i < 60 * 60 && !game::StaticHelper::CheckDamageBonus(); ++i) frame();
+  EXPECT_TRUE(game::StaticHelper::CheckDamageBonus()) << "the damage coffee was not drunk";
+  EXPECT_EQ(Profile()->getUserDiamond(), 0);
+  EXPECT_EQ(Figure(driver, "fuelRefills"), 0);
+  EXPECT_EQ(Figure(driver, "coffees"), 1);
+  EXPECT_EQ(Errors(), 0);
+}
+
 // A health kit and a bomb in stock while none is worn go into free item
 // slots through the equipment page beside the shield kit (which mends
 // nothing on foot), the bomb's entry swiped up into the list's view first; a car of
