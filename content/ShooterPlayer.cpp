@@ -16,6 +16,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/device/Settings.h"
 #include "platform/ui/UiEvents.h"
+#include "data/UserSetting.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -212,6 +213,9 @@ void ShooterPlayer::BeforeFrame() {
             }
           }
         }
+        // What the player walks off the stage with (its gun fires on by
+        // itself until the covers have gone).
+        if (const game::PlayerController* p = Player()) leftRounds_ = Rounds(*p);
         phase_ = Phase::Base;
         baseStep_ = BaseStep::Arrive;
         stepSince_ = Now();
@@ -607,13 +611,18 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
                               game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
       const int64_t stock = w.getType() == game::UserKey::ItemType::Bomb && Worn(w) ? kBombStock : kStock;
-      const bool canMake = stocked && w.getAmount() < stock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
+      // What the queue is making counts as stock already.
+      int64_t making = 0;
+      for (const auto& [slot, job] : *record->second->getProduceQueue())
+        if (job && job->getId() == w.getId() && job->getStringValue() == game::UserKey::ShopFactory_Produce) ++making;
+      const int64_t have = w.getAmount() + making;
+      const bool canMake = stocked && have < stock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
       if (!canUpgrade && !canMake) continue;
       // The cheapest of the pass (the worn guns' levels rise together);
       // what is made goes first, the item with the smallest stock before
       // the others, so every worn kit is there.
       const float price = canMake ? game::VelkFormula::GetWeaponProduceCost(w) : game::VelkFormula::GetWeaponUpgradeCost(w);
-      const int64_t rank = canMake ? w.getAmount() : kBombStock + 1;
+      const int64_t rank = canMake ? have : kBombStock + 1;
       if (buy_.cell && (rank > cheapestRank || (rank == cheapestRank && price >= cheapest))) continue;
       cheapest = price;
       cheapestRank = rank;
@@ -2308,7 +2317,6 @@ void ShooterPlayer::EndStage(bool won) {
       arenaBestScore_ = std::max<int64_t>(arenaBestScore_, static_cast<int64_t>(run ? run->found_score : 0));
     }
   }
-  if (const game::PlayerController* p = Player()) leftRounds_ = Rounds(*p);
   bossSeen_ = false;
   stallSince_ = -1;
   phase_ = Phase::Result;

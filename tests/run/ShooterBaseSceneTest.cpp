@@ -701,6 +701,8 @@ TEST_F(ShooterBaseScene, BeforeALostStageTheDamageCoffeeGoesBeforeAFuelRefill) {
   game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
   for (int i = 0; i < 60 * 60 && !game::StaticHelper::CheckDamageBonus(); ++i) frame();
   EXPECT_TRUE(game::StaticHelper::CheckDamageBonus()) << "the damage coffee was not drunk";
+  // The purchase is counted once its tap has been looked at.
+  for (int i = 0; i < 60; ++i) frame();
   EXPECT_EQ(Profile()->getUserDiamond(), 0);
   EXPECT_EQ(Figure(driver, "fuelRefills"), 0);
   EXPECT_EQ(Figure(driver, "coffees"), 1);
@@ -970,7 +972,7 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
     auto* run = game::FPSGameCanter::GetInstance().get();
     for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
     if (!run->IsGameStarted()) return "no fight";
-    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 60 * 3; ++i) frame();
     game::PlayerController& p = *game::PlayerController::GetInstance();
     p.bullet = std::max(0, p.bullet - 3);
     if (win) run->AddProgress(run->CurrentTarget);
