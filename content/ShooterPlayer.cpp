@@ -214,8 +214,14 @@ void ShooterPlayer::BeforeFrame() {
           }
         }
         // What the player walks off the stage with (its gun fires on by
-        // itself until the covers have gone).
-        if (const game::PlayerController* p = Player()) leftRounds_ = Rounds(*p);
+        // itself until the covers have gone); for a map stage won, the
+        // share of its rounds it left, to choose the stage led in from.
+        if (const game::PlayerController* p = Player()) {
+          leftRounds_ = Rounds(*p);
+          if (kind_ == Kind::Map && !challengeStarted_ && !arenaStarted_ && current_.result == "won" &&
+              current_.stage >= 1 && startRounds_ > 0)
+            roundsKept_[current_.stage] = static_cast<double>(leftRounds_) / static_cast<double>(startRounds_);
+        }
         phase_ = Phase::Base;
         baseStep_ = BaseStep::Arrive;
         stepSince_ = Now();
@@ -1523,11 +1529,22 @@ void ShooterPlayer::NoteStart(const game::PlayerController& p) {
 }
 
 int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
-  // Before a kept stage the map's stage before it, won already, is played
-  // so the player comes to it with that stage's rounds and health.
-  const bool kept = std::find(keptStages_.begin(), keptStages_.end(), stage_) != keptStages_.end();
-  leadingIn_ = kept && !leadDone_ && stage_ > 1 && stage_ <= floor;
-  return leadingIn_ ? stage_ - 1 : stage_;
+  // Before a kept stage a map stage won already is played, so the player
+  // comes to it with what that stage leaves: the one whose last win left
+  // the most of its rounds (the stage before it until one is known).
+  const auto isKept = [this](int32_t stage) {
+    return std::find(keptStages_.begin(), keptStages_.end(), stage) != keptStages_.end();
+  };
+  leadingIn_ = isKept(stage_) && !leadDone_ && stage_ > 1 && stage_ <= floor;
+  if (!leadingIn_) return stage_;
+  int32_t from = stage_ - 1;
+  double most = -1;
+  for (const auto& [stage, kept] : roundsKept_)
+    if (stage < stage_ && !isKept(stage) && kept > most) {
+      from = stage;
+      most = kept;
+    }
+  return from;
 }
 
 void ShooterPlayer::StageSetUp() {

@@ -45,6 +45,9 @@
 // the developers' way in: it is set up directly. The map gives a stage
 // difficulty 1 (its difficulty buttons show for challenges only); a
 // challenge is tapped one step harder after it was won, easier after a loss.
+// A map stage seen to start with the rounds the last stage left (the night
+// highway does not set the player up) is played from then on right after a
+// map stage won already: the one whose last win left the most of its rounds.
 //
 // In a stage it acts through the HUD only (ShooterHands): the stage cover's
 // start, the stick to walk or steer, the view pad to turn the sight onto the
@@ -84,6 +87,7 @@
 // logs one warning and reports `stalledAt` (the shared bot watchdog: the
 // game second of the first stall, 0 when none).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -218,12 +222,15 @@ class ShooterPlayer : public WorldPlayer {
   static int64_t Rounds(const game::PlayerController& p);
   // Looks at the rounds the player starts a stage with: a kept stage is noted.
   void NoteStart(const game::PlayerController& p);
-  // The world-map stage to start now: the current one, or the stage before
-  // it when the current one is kept and was not just led into.
+  // The world-map stage to start now: the current one, or, when the
+  // current one is kept and was not just led into, the stage won before
+  // whose last win left the most of its rounds.
   int32_t MapStageToPlay(int32_t floor);
   std::vector<int32_t> keptStages_;
   // The rounds the last stage started and ended with.
   int64_t leftRounds_ = -1, startRounds_ = -1;
+  // Of each map stage won, the share of its rounds its last win left.
+  std::map<int32_t, double> roundsKept_;
   bool leadingIn_ = false, leadDone_ = false;
   int64_t leadIns_ = 0;
   void Fight();

@@ -947,8 +947,9 @@ TEST_F(ShooterBaseScene, AnItemsNextLevelWaitsForItsQueuedOneAndTheKitWithTheSma
 
 // The night highway (stage 37) does not set the player up: he comes to it
 // with what the stage before left him. Once the player has seen that, it
-// plays the map's stage before it (won already) right before each new try,
-// and goes on to the kept stage at once, whatever the stage before gave.
+// plays a map stage won already right before each new try (the one whose
+// last win left the most rounds: here the only one, the stage before it),
+// and goes on to the kept stage at once, whatever that stage gave.
 TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAfterTheStageBeforeIt) {
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
