@@ -16,6 +16,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/device/Settings.h"
 #include "platform/ui/UiEvents.h"
+#include "data/UserSetting.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -145,6 +146,7 @@ void ShooterPlayer::BeforeFrame() {
       if (run->IsGameStarted()) {
         phase_ = Phase::Fight;
         phaseSince_ = Now();
+        NoteStart(*player);
       } else if (Now() - phaseSince_ >= kCoverSeconds) {
         auto* hud = Hud();
         if (platform::Transform* start = hud && Live(hud->Stage_UI) ? hud->Stage_UI->transform().Find("Stage_Scaler/StartBtn") : nullptr)
@@ -192,8 +194,16 @@ void ShooterPlayer::BeforeFrame() {
           if (challengeStarted_ || arenaStarted_) {
             extraDue_ = false;
             mapSinceExtra_ = 0;
+          } else if (leadingIn_) {
+            // The stage before a kept one was played to come to it fresh:
+            // the kept stage follows at once, whatever became of this one.
+            leadingIn_ = false;
+            leadDone_ = true;
+            ++leadIns_;
+            extraDue_ = false;
           } else {
             const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+            leadDone_ = false;
             // A lost stage is fought again after an errand that pays.
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
@@ -202,6 +212,15 @@ void ShooterPlayer::BeforeFrame() {
               retries_ = 0;
             }
           }
+        }
+        // What the player walks off the stage with (its gun fires on by
+        // itself until the covers have gone); for a map stage won, the
+        // share of its rounds it left, to choose the stage led in from.
+        if (const game::PlayerController* p = Player()) {
+          leftRounds_ = Rounds(*p);
+          if (kind_ == Kind::Map && !challengeStarted_ && !arenaStarted_ && current_.result == "won" &&
+              current_.stage >= 1 && startRounds_ > 0)
+            roundsKept_[current_.stage] = static_cast<double>(leftRounds_) / static_cast<double>(startRounds_);
         }
         phase_ = Phase::Base;
         baseStep_ = BaseStep::Arrive;
@@ -542,6 +561,7 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
   // price the coins cover.
   buy_ = {};
   float cheapest = 0;
+  int64_t cheapestRank = 0;
   for (int pass = 0; pass < 3 && !buy_.cell; ++pass) {
     for (auto& ref : list->cellList) {
       game::ItemListCell* cell = ref.get();
@@ -553,7 +573,9 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       if (pass == 0 && !TutorGunsDone()) continue;
       if (shop == game::UserKey::Shop::Coffee) {
         // Before a stage that was lost: the damage hour first, then the health hour.
-        if (pass == 0 && w.getIndex() == WantedCoffee() && game::VelkFormula::GetWeaponProduceCost(w) <= gems) {
+        // The damage hour goes before a fuel refill: fuel comes back by itself.
+        const float pay = w.getIndex() == kDamageCoffee ? static_cast<float>(profile->getUserDiamond()) : gems;
+        if (pass == 0 && w.getIndex() == WantedCoffee() && game::VelkFormula::GetWeaponProduceCost(w) <= pay) {
           buy_ = {.cell = press, .id = w.getId(), .purchase = true};
           break;
         }
@@ -588,14 +610,28 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
         continue;
       }
       if (pass == 0 || queueFull || (Worn(w) || Promising(w)) != (pass == 1)) continue;
-      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // A level queued behind another level of the same item takes longer
+      // than the two one after the other: the next waits until its
+      // queued one is done.
+      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
+                              game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
-      const bool canMake = stocked && w.getAmount() < kStock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
+      const int64_t stock = w.getType() == game::UserKey::ItemType::Bomb && Worn(w) ? kBombStock : kStock;
+      // What the queue is making counts as stock already.
+      int64_t making = 0;
+      for (const auto& [slot, job] : *record->second->getProduceQueue())
+        if (job && job->getId() == w.getId() && job->getStringValue() == game::UserKey::ShopFactory_Produce) ++making;
+      const int64_t have = w.getAmount() + making;
+      const bool canMake = stocked && have < stock && game::VelkFormula::GetWeaponProduceCost(w) <= coins;
       if (!canUpgrade && !canMake) continue;
-      // The cheapest of the pass: the worn guns' levels rise together.
+      // The cheapest of the pass (the worn guns' levels rise together);
+      // what is made goes first, the item with the smallest stock before
+      // the others, so every worn kit is there.
       const float price = canMake ? game::VelkFormula::GetWeaponProduceCost(w) : game::VelkFormula::GetWeaponUpgradeCost(w);
-      if (buy_.cell && price >= cheapest) continue;
+      const int64_t rank = canMake ? have : kBombStock + 1;
+      if (buy_.cell && (rank > cheapestRank || (rank == cheapestRank && price >= cheapest))) continue;
       cheapest = price;
+      cheapestRank = rank;
       buy_ = {.cell = press, .id = w.getId(), .produce = canMake};
     }
   }
@@ -612,6 +648,17 @@ platform::SceneObject* ShooterPlayer::BuyButton() const {
   if (platform::SceneObject* both = panel->upgradeAndProduce_UI.get(); both && both->activeInHierarchy())
     return Child(both, buy_.produce ? "upgradeAndProduce_Produce_UI/ProduceBtn" : "upgradeAndProduce_Upgrade_UI/UpgradeBtn");
   return Child(panel->upgrade_UI.get(), "UpgradeBtn");
+}
+
+int64_t ShooterPlayer::RefillGems() const {
+  auto profile = game::StaticHelper::GetUserProfile();
+  int64_t keep = 0;
+  // Only while the coffee shop lets the player in.
+  if (WantedCoffee() == kDamageCoffee && ShopOpen(game::UserKey::Shop::Coffee))
+    for (const auto& [id, w] : *profile->getUserWeaponMap())
+      if (w && w->getType() == game::UserKey::ItemType::Coffee && w->getIndex() == kDamageCoffee)
+        keep = static_cast<int64_t>(std::ceil(game::VelkFormula::GetWeaponProduceCost(*w)));
+  return profile->getUserDiamond() - keep;
 }
 
 int64_t ShooterPlayer::SpareGems() {
@@ -1195,7 +1242,7 @@ void ShooterPlayer::VisitBase() {
       // stage stays chosen while the fuel recovers.
       if (game::StaticHelper::GetPlayerFuel() < map->PlayCost()) {
         const bool videoReady = Now() - videoAt_ >= kVideoCooldown;
-        const bool gems = profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+        const bool gems = RefillGems() >= game::IAPShopScript::kFuelGemCost;
         if ((videoReady || gems) && sideClosed_) {
           // The point again, for its side panel's play.
           sideClosed_ = false;
@@ -1311,7 +1358,7 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
   };
   // The free video before the gems (they buy a coffee before a hard stage).
   const bool video = fuel < cost && ready(shop->Pack_FilmTimer) && Now() - videoAt_ >= kVideoCooldown;
-  const bool refill = !video && fuel < cost && profile->getUserDiamond() >= game::IAPShopScript::kFuelGemCost;
+  const bool refill = !video && fuel < cost && RefillGems() >= game::IAPShopScript::kFuelGemCost;
   const Offer offers[] = {
       {ShopTap::Video, shop->Pack_UI, "PackPageBtn", "Pack_1", video, &videoAt_},
       {ShopTap::Refill, shop->Pack_UI, "PackPageBtn", "Pack_0", refill, nullptr},
@@ -1356,6 +1403,7 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
 }
 
 void ShooterPlayer::PickErrand() {
+  leadingIn_ = false;
   pick_ = kind_;
   pickChallenge_ = kind_ == Kind::Challenge ? stage_ : 0;
   pickDifficulty_ = difficulty_;
@@ -1403,7 +1451,7 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   // the next stage of the map while they wait.
   if (!arena && !(point && point->object().activeInHierarchy())) {
     point = nullptr;
-    playing_ = kind_ == Kind::Map ? stage_ : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    playing_ = kind_ == Kind::Map ? MapStageToPlay(floor) : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
     for (int32_t r = 0; r < game::WorldMapScript::kRegions; ++r)
       for (auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
         if (ref && ref->id == playing_) {
@@ -1460,6 +1508,43 @@ void ShooterPlayer::NoteBefore() {
   coinsBefore_ = profile ? profile->getUserCoins() : 0;
   expBefore_ = profile ? profile->getUserExp() : 0;
   levelBefore_ = profile ? profile->getUserLevel() : 0;
+}
+
+int64_t ShooterPlayer::Rounds(const game::PlayerController& p) {
+  // The magazine in hand is the shown count; the other's is kept aside.
+  const int64_t first = p.currentWeaponNumber == 0 ? p.bullet : p.weapon1_frontCap;
+  const int64_t second = p.currentWeaponNumber == 1 ? p.bullet : p.weapon2_frontCap;
+  return first + second + p.weapon1_MaxCap + p.weapon2_MaxCap;
+}
+
+void ShooterPlayer::NoteStart(const game::PlayerController& p) {
+  const int64_t rounds = Rounds(p);
+  // A map stage that starts with the rounds the last one left, though that
+  // one used some, keeps the player as it finds him: it is come to fresh
+  // from then on. (Health tells nothing: a coffee's hour fills it.)
+  if (!challengeStarted_ && !arenaStarted_ && current_.stage > 1 && leftRounds_ >= 0 && rounds == leftRounds_ &&
+      leftRounds_ < startRounds_ && std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
+    keptStages_.push_back(current_.stage);
+  startRounds_ = rounds;
+}
+
+int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
+  // Before a kept stage a map stage won already is played, so the player
+  // comes to it with what that stage leaves: the one whose last win left
+  // the most of its rounds (the stage before it until one is known).
+  const auto isKept = [this](int32_t stage) {
+    return std::find(keptStages_.begin(), keptStages_.end(), stage) != keptStages_.end();
+  };
+  leadingIn_ = isKept(stage_) && !leadDone_ && stage_ > 1 && stage_ <= floor;
+  if (!leadingIn_) return stage_;
+  int32_t from = stage_ - 1;
+  double most = -1;
+  for (const auto& [stage, kept] : roundsKept_)
+    if (stage < stage_ && !isKept(stage) && kept > most) {
+      from = stage;
+      most = kept;
+    }
+  return from;
 }
 
 void ShooterPlayer::StageSetUp() {
@@ -2258,6 +2343,7 @@ void ShooterPlayer::EndStage(bool won) {
 std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
   std::vector<SummaryLine> lines = {
       {"stagesPlayed", int64_t{played_}},
+      {"leadIns", leadIns_},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},
       {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},

@@ -9,8 +9,11 @@
 // coffee and then the health coffee for gems while none runs (a fuel
 // refill's gems kept; the list swiped on to the coffee's entry); else the
 // cheapest upgrade of the worn items (and of guns bought to replace one),
-// then of the rest (medkits and bombs are made until a small stock is
-// there). It leaves the shop by its exit, raises the
+// then of the rest, an item's next level only once its queued one is done
+// (a level queued behind another of the same item takes longer than both
+// one after the other); medkits and bombs are made until a small stock is
+// there (the worn bomb a larger one), the item with the smallest stock
+// first. It leaves the shop by its exit, raises the
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
@@ -42,6 +45,9 @@
 // the developers' way in: it is set up directly. The map gives a stage
 // difficulty 1 (its difficulty buttons show for challenges only); a
 // challenge is tapped one step harder after it was won, easier after a loss.
+// A map stage seen to start with the rounds the last stage left (the night
+// highway does not set the player up) is played from then on right after a
+// map stage won already: the one whose last win left the most of its rounds.
 //
 // In a stage it acts through the HUD only (ShooterHands): the stage cover's
 // start, the stick to walk or steer, the view pad to turn the sight onto the
@@ -81,6 +87,7 @@
 // logs one warning and reports `stalledAt` (the shared bot watchdog: the
 // game second of the first stall, 0 when none).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -208,6 +215,24 @@ class ShooterPlayer : public WorldPlayer {
   int64_t ProgressMark() const;
   void StageSetUp();
   void SetUpStage();
+  // A stage that does not set the player up keeps what the stage before
+  // left him (the night highway after its day run): such a stage, once
+  // seen, is played right after the map stage before it. The rounds in
+  // hand and in reserve, as the HUD shows them.
+  static int64_t Rounds(const game::PlayerController& p);
+  // Looks at the rounds the player starts a stage with: a kept stage is noted.
+  void NoteStart(const game::PlayerController& p);
+  // The world-map stage to start now: the current one, or, when the
+  // current one is kept and was not just led into, the stage won before
+  // whose last win left the most of its rounds.
+  int32_t MapStageToPlay(int32_t floor);
+  std::vector<int32_t> keptStages_;
+  // The rounds the last stage started and ended with.
+  int64_t leftRounds_ = -1, startRounds_ = -1;
+  // Of each map stage won, the share of its rounds its last win left.
+  std::map<int32_t, double> roundsKept_;
+  bool leadingIn_ = false, leadDone_ = false;
+  int64_t leadIns_ = 0;
   void Fight();
   void EndStage(bool won);
   // The mission's next point to stand in, or null.
@@ -267,6 +292,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kTapLands = 0.05;  // a tap's press has landed by then
   static constexpr float kSideIn = 50.0f;    // the map's side panel's place once in
   static constexpr int64_t kStock = 3;       // medkits and bombs kept
+  static constexpr int64_t kBombStock = 6;   // of the bomb worn: crowds and escorts eat them
   static constexpr const char* kName = "Scripted";
   BaseStep baseStep_ = BaseStep::Arrive;
   double stepSince_ = 0;
@@ -286,6 +312,9 @@ class ShooterPlayer : public WorldPlayer {
   // The gems beyond what a fuel refill and the coffees before a lost stage
   // ask for: what skips may spend.
   static int64_t SpareGems();
+  // The gems a fuel refill may take: before the retry of a lost map stage
+  // the damage coffee's are kept for it (the fuel recovers by itself).
+  int64_t RefillGems() const;
   // A number a label shows (a price), -1 when it shows none.
   static int64_t Shown(const platform::Ref<platform::Label>& label);
   // The skip of the open shop's running job, when the panel offers it and

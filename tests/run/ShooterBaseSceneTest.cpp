@@ -668,6 +668,47 @@ TEST_F(ShooterBaseScene, BeforeALostStageIsFoughtAgainThePlayerDrinksCoffeeAsThe
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// Before a lost stage is fought again the damage coffee goes before a fuel
+// refill (the fuel comes back by itself): with one coffee's gems it is drunk,
+// and with too little fuel left the refill waits rather than take its gems.
+TEST_F(ShooterBaseScene, BeforeALostStageTheDamageCoffeeGoesBeforeAFuelRefill) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto frame = [&driver] {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  };
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1);
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
+  ASSERT_TRUE(run->IsGameStarted()) << "the stage never started";
+  game::PlayerController::GetInstance()->Die();
+  for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
+  ASSERT_FALSE(run->IsGameStarted()) << "the stage did not end";
+  // One coffee's gems, and too little fuel for the next try.
+  int64_t price = 0;
+  for (auto& [id, w] : *Profile()->getUserWeaponMap())
+    if (w->getType() == game::UserKey::ItemType::Coffee && w->getIndex() == 4)
+      price = static_cast<int64_t>(std::ceil(game::VelkFormula::GetWeaponProduceCost(*w)));
+  ASSERT_GE(price, game::IAPShopScript::kFuelGemCost);
+  Profile()->setUserDiamond(static_cast<int32_t>(price));
+  game::StaticHelper::SetPlayerFuel(0);
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Coffee);
+  for (int i = 0; i < 60 * 60 && !game::StaticHelper::CheckDamageBonus(); ++i) frame();
+  EXPECT_TRUE(game::StaticHelper::CheckDamageBonus()) << "the damage coffee was not drunk";
+  // The purchase is counted once its tap has been looked at.
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(Profile()->getUserDiamond(), 0);
+  EXPECT_EQ(Figure(driver, "fuelRefills"), 0);
+  EXPECT_EQ(Figure(driver, "coffees"), 1);
+  EXPECT_EQ(Errors(), 0);
+}
+
 // A health kit and a bomb in stock while none is worn go into free item
 // slots through the equipment page beside the shield kit (which mends
 // nothing on foot), the bomb's entry swiped up into the list's view first; a car of
@@ -845,6 +886,130 @@ TEST_F(ShooterBaseScene, SpareGemsSkipARunningJobAndAShopsUpgradeAtTheShownPrice
   }
 }
 
+
+// A level queued behind another of the same item takes longer than the two
+// one after the other, so an item's next level waits until its queued one is
+// done: the other worn gun's level is queued though it costs more, and the
+// car's second level waits. Of the worn kits the one with the smallest stock
+// is made first, though the other is cheaper.
+TEST_F(ShooterBaseScene, AnItemsNextLevelWaitsForItsQueuedOneAndTheKitWithTheSmallestStockIsMadeFirst) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  // Below the level of a better gun or car: only levels and kits are bought.
+  Profile()->setUserLevel(3);
+  Profile()->setUserCurrentFloor(6);  // the car shop opens from floor 5
+  Profile()->setUserCoins(5000);
+  for (int32_t shop : {game::UserKey::Shop::Medicine, game::UserKey::Shop::Car})
+    game::TheBaseScript::GetInstance()->OpenShopLight(shop);
+  auto& items = *Profile()->getUserWeaponMap();
+  auto& worn = *Profile()->getUserEquiped();
+  const auto first = worn.at(1);
+  const auto second = items.at(101);
+  second->setLevel(5);
+  worn.insert_or_assign(2, second);
+  const auto firstAid = items.at(1001);
+  firstAid->setLevel(1);
+  firstAid->setAmount(2);
+  worn.insert_or_assign(3, firstAid);
+  const auto shieldKit = items.at(1006);
+  shieldKit->setAmount(0);
+  worn.insert_or_assign(5, shieldKit);
+  auto& shops = *Profile()->getUserShopMap();
+  game::UserShop& weapons = *shops.at(game::UserKey::Shop::Weapon);
+  game::UserShop& cars = *shops.at(game::UserKey::Shop::Car);
+  game::UserShop& medicine = *shops.at(game::UserKey::Shop::Medicine);
+  const auto car = game::StaticHelper::GetUserCar();
+  ASSERT_TRUE(car);
+  ASSERT_TRUE(game::ShopJobQueue::QueueUpgrade(weapons, *first));
+  ASSERT_TRUE(game::ShopJobQueue::QueueUpgrade(cars, *car));
+  // The first gun's next level is still the cheapest, and the first aid kit the cheaper kit.
+  ASSERT_LT(game::VelkFormula::GetWeaponUpgradeCost(*first), game::VelkFormula::GetWeaponUpgradeCost(*second));
+  ASSERT_LT(game::VelkFormula::GetWeaponProduceCost(*firstAid), game::VelkFormula::GetWeaponProduceCost(*shieldKit));
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  const auto jobs = [](const game::UserShop& shop, int32_t id, std::string_view kind) {
+    int32_t n = 0;
+    for (const auto& [slot, job] : *shop.getProduceQueue())
+      if (job && job->getId() == id && job->getStringValue() == kind) ++n;
+    return n;
+  };
+  const std::string_view upgrade = game::UserKey::ShopFactory_Upgrade;
+  EXPECT_EQ(jobs(weapons, first->getId(), upgrade), 1) << "a second level of the first gun was queued";
+  EXPECT_EQ(jobs(weapons, second->getId(), upgrade), 1) << "the other worn gun's level was not queued";
+  EXPECT_EQ(jobs(cars, car->getId(), upgrade), 1) << "the car's second level did not wait";
+  EXPECT_EQ(jobs(medicine, shieldKit->getId(), game::UserKey::ShopFactory_Produce), 1) << "the kit out of stock was not made";
+  EXPECT_EQ(jobs(medicine, firstAid->getId(), game::UserKey::ShopFactory_Produce), 0);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// The night highway (stage 37) does not set the player up: he comes to it
+// with what the stage before left him. Once the player has seen that, it
+// plays a map stage won already right before each new try (the one whose
+// last win left the most rounds: here the only one, the stage before it),
+// and goes on to the kept stage at once, whatever that stage gave.
+TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAfterTheStageBeforeIt) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(38);
+  platform::Settings::Set(platform::Settings::kStage, "36");
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto frame = [&driver] {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  };
+  // The next stage started from the map is played a moment (a few rounds
+  // fired) and then won or lost; what was played is returned.
+  int64_t starts = 0;
+  const auto play = [&](bool win) -> std::string {
+    game::StaticHelper::SetPlayerFuel(100);
+    ++starts;
+    for (int i = 0; i < 60 * 240 && Figure(driver, "mapStarts") < starts; ++i) frame();
+    if (Figure(driver, "mapStarts") < starts) return "no start";
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
+    if (!run->IsGameStarted()) return "no fight";
+    for (int i = 0; i < 60 * 3; ++i) frame();
+    game::PlayerController& p = *game::PlayerController::GetInstance();
+    p.bullet = std::max(0, p.bullet - 3);
+    if (win) run->AddProgress(run->CurrentTarget);
+    else p.Die();
+    for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
+    return run->IsGameStarted() ? "no end" : "ended";
+  };
+  const auto stageResults = [&driver] {
+    for (const auto& line : driver.world()->SummaryLines())
+      if (const auto* text = std::get_if<std::string>(&line.value); text && line.key == "stageResults") return *text;
+    return std::string();
+  };
+  for (bool win : {true, false, true, true, false}) {
+    ASSERT_EQ(play(win), "ended") << "after " << stageResults();
+    // On to the next base visit.
+    for (int i = 0; i < 60 * 5; ++i) frame();
+  }
+  const std::string shown = stageResults();
+  // 36 won, 37 lost (and seen to keep the player), an errand, then 36 again
+  // and 37 at once after it.
+  std::vector<std::string> played;
+  for (size_t at = 0; at < shown.size();) {
+    const size_t space = shown.find(' ', at);
+    played.push_back(shown.substr(at, space == std::string::npos ? std::string::npos : space - at));
+    at = space == std::string::npos ? shown.size() : space + 1;
+  }
+  ASSERT_EQ(played.size(), 5u) << shown;
+  EXPECT_EQ(played[0], "36:won");
+  EXPECT_EQ(played[1], "37:lost");
+  EXPECT_TRUE(played[2].starts_with("R") || played[2].starts_with("arena")) << shown;
+  EXPECT_EQ(played[3], "36:won") << shown;
+  EXPECT_EQ(played[4], "37:lost") << shown;
+  EXPECT_EQ(Figure(driver, "leadIns"), 1);
+  EXPECT_EQ(Figure(driver, "highestStage"), 36);
+  EXPECT_EQ(Errors(), 0);
+}
 
 // A video watched on the way back from a stage pays the ally's reward in a
 // popup over the room: while it shows the room's buttons take no tap; the
