@@ -451,26 +451,42 @@ bool ShooterPlayer::TutorGunsDone() {
 bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
   const auto& worn = *profile->getUserEquiped();
+  // The thrown kind with most in stock (on a tie the grenade before the smoke
+  // and flash bombs): the shop keeps a worn kind's stock up, so it would never
+  // be used up and the other kinds never thrown.
+  id = 0;
+  int32_t bestIndex = 0, bestAmount = 0;
+  for (const auto& [key, w] : *profile->getUserWeaponMap()) {
+    if (!w || w->getType() != game::UserKey::ItemType::Bomb || w->getLevel() < 1 || w->getAmount() < 1 ||
+        w->getIndex() > kLastThrownBomb)
+      continue;
+    if (id == 0 || w->getAmount() > bestAmount || (w->getAmount() == bestAmount && w->getIndex() < bestIndex)) {
+      id = key;
+      bestIndex = w->getIndex();
+      bestAmount = w->getAmount();
+    }
+  }
+  if (id == 0) return false;
+  // The slot of a worn bomb with less in stock, else an empty one, else one
+  // whose item is used up.
   slot = 0;
+  int32_t rank = 0;
   for (int32_t s = 3; s <= 5; ++s) {
     auto it = worn.find(s);
     const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    if (w && w->getType() == game::UserKey::ItemType::Bomb && w->getAmount() > 0) return false;
-    // An empty slot first, else one whose item is used up.
-    if (!w && (slot == 0 || worn.count(slot))) slot = s;
-    else if (w && w->getAmount() < 1 && slot == 0) slot = s;
-  }
-  if (slot == 0) return false;
-  // The grenade before the smoke and flash bombs.
-  id = 0;
-  int32_t bestIndex = 0;
-  for (const auto& [key, w] : *profile->getUserWeaponMap())
-    if (w && w->getType() == game::UserKey::ItemType::Bomb && w->getLevel() >= 1 && w->getAmount() > 0 &&
-        w->getIndex() <= 2 && (id == 0 || w->getIndex() < bestIndex)) {
-      id = key;
-      bestIndex = w->getIndex();
+    const bool bomb = w && w->getType() == game::UserKey::ItemType::Bomb;
+    if (bomb && w->getAmount() > 0 && w->getAmount() >= bestAmount) {
+      id = 0;
+      return false;
     }
-  return id != 0;
+    const int32_t r = !w ? 2 : w->getAmount() < 1 ? 1 : bomb ? 3 : 0;
+    if (r > rank) {
+      rank = r;
+      slot = s;
+    }
+  }
+  if (slot == 0) id = 0;
+  return slot != 0;
 }
 
 int32_t ShooterPlayer::WantedCoffee() const {
@@ -504,33 +520,43 @@ bool ShooterPlayer::Heals(const game::UserWeapon& w) {
 bool ShooterPlayer::MedkitToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
   const auto& worn = *profile->getUserEquiped();
-  // A slot that is empty, else one whose item is used up, else the shield
-  // kit's (it does nothing on foot; a health kit mends the car too).
-  slot = 0;
-  int32_t rank = 0;
-  for (int32_t s = 3; s <= 5; ++s) {
-    auto it = worn.find(s);
-    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    if (w && Heals(*w) && w->getAmount() > 0) return false;
-    const int32_t r = !w ? 3 : w->getAmount() < 1 ? 2 : w->getType() == game::UserKey::ItemType::Medicine ? 1 : 0;
-    if (r > rank) {
-      rank = r;
-      slot = s;
-    }
-  }
-  if (slot == 0) return false;
+  const auto mends = [](const game::UserWeapon& w) { return w.getDamageBase() + w.getDamageFactor() * (w.getLevel() - 1); };
   // The kit in stock that mends most, as its shop shows it.
   id = 0;
   double most = 0;
   for (const auto& [key, w] : *profile->getUserWeaponMap()) {
     if (!w || !Heals(*w) || w->getLevel() < 1 || w->getAmount() < 1) continue;
-    const double mends = w->getDamageBase() + w->getDamageFactor() * (w->getLevel() - 1);
-    if (id == 0 || mends > most) {
+    if (id == 0 || mends(*w) > most) {
       id = key;
-      most = mends;
+      most = mends(*w);
     }
   }
-  return id != 0;
+  if (id == 0) return false;
+  // A slot whose health kit in stock mends less than that one (its shop keeps
+  // the worn kit in stock, so it would never be used up), else one that is
+  // empty, else one whose item is used up, else the shield kit's (it does
+  // nothing on foot; a health kit mends the car too).
+  slot = 0;
+  int32_t rank = 0;
+  for (int32_t s = 3; s <= 5; ++s) {
+    auto it = worn.find(s);
+    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+    if (w && Heals(*w) && w->getAmount() > 0 && mends(*w) >= most) {
+      id = 0;
+      return false;
+    }
+    const int32_t r = !w                                              ? 3
+                      : w->getAmount() < 1                            ? 2
+                      : Heals(*w)                                     ? 4
+                      : w->getType() == game::UserKey::ItemType::Medicine ? 1
+                                                                      : 0;
+    if (r > rank) {
+      rank = r;
+      slot = s;
+    }
+  }
+  if (slot == 0) id = 0;
+  return slot != 0;
 }
 
 bool ShooterPlayer::ShopOpen(int32_t shop) const {
@@ -1977,7 +2003,8 @@ void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::S
   if (crowd < kBombCrowd && !big && !gunsSpent) return;
   for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
     auto& item = p.supItem[slot];
-    if (item && item->getType() == game::UserKey::ItemType::Bomb && item->getIndex() <= 2 && item->getAmount() > 0) {
+    if (item && item->getType() == game::UserKey::ItemType::Bomb && item->getIndex() <= kLastThrownBomb &&
+        item->getAmount() > 0) {
       if (hands_.Tap(hud->SupItem_UI[slot].get())) {
         ++bombsThrown_;
         bombAt_ = Now();

@@ -361,9 +361,12 @@ class ShooterPlayer : public WorldPlayer {
   static bool Promising(const game::UserWeapon& w);
   // An owned gun, not worn, that does more now than the weaker worn one; 0 for none.
   static int32_t BetterGunToWear();
-  // An owned bomb in stock for an item slot (3 to 5) that is empty or holds
-  // an item used up, while no bomb in stock is worn; false for none.
+  // The thrown bomb with most in stock, for the item slot (3 to 5) of a worn
+  // bomb with less, else one that is empty or holds an item used up; false
+  // while a bomb with as many is worn, or for none.
   static bool BombToWear(int32_t& id, int32_t& slot);
+  // The thrown bombs are the grenade, the smoke and the flash bomb (0 to 2).
+  static constexpr int32_t kLastThrownBomb = 2;
   // Throws a bomb through its item button at a crowd round the target.
   void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
   static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
@@ -400,8 +403,9 @@ class ShooterPlayer : public WorldPlayer {
   int64_t medkitsWorn_ = 0;
   // Whether a medicine restores health (and, seated, the car's shield).
   static bool Heals(const game::UserWeapon& w);
-  // A health kit in stock for an item slot (3 to 5) that is empty, holds an
-  // item used up or the shield kit, while no health kit in stock is worn.
+  // The health kit in stock that mends most, for an item slot (3 to 5) whose
+  // kit in stock mends less, or that is empty, holds an item used up or the
+  // shield kit; false while it or one as good is worn with stock.
   static bool MedkitToWear(int32_t& id, int32_t& slot);
   // The equipment page's list is swiped on to an entry below its view.
   BotHands listHands_;

@@ -770,6 +770,61 @@ TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndAB
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// A health kit in stock that mends more than the worn one (whose stock its
+// shop keeps up, so it is never used up) takes its slot; so does the thrown
+// bomb with most in stock from a worn grenade with less or none left.
+TEST_F(ShooterBaseScene, TheKitThatMendsMoreAndTheBombWithMostInStockTakeTheirSlots) {
+  struct Case {
+    const char* what;
+    int32_t grenades, smoke, flash, rocket;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{"grenades spent, more smoke bombs", 0, 3, 1, 5, 2002},
+                        Case{"grenades spent, more flash bombs", 0, 1, 3, 5, 2003},
+                        Case{"fewer grenades than smoke bombs", 1, 3, 0, 5, 2002}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    Profile()->setUserLevel(12);
+    auto& weapons = *Profile()->getUserWeaponMap();
+    auto& worn = *Profile()->getUserEquiped();
+    // The first-aid kit worn with stock, the slow-heal kit (more in all) in stock beside it.
+    auto& firstAid = weapons.at(1001);
+    auto& slowHeal = weapons.at(1002);
+    firstAid->setAmount(3);
+    slowHeal->setAmount(3);
+    ASSERT_GE(slowHeal->getLevel(), 1);
+    ASSERT_GT(slowHeal->getDamageBase(), firstAid->getDamageBase());
+    worn.insert_or_assign(3, firstAid);
+    // The grenade worn; the other bombs in stock (the rocket launcher, most
+    // of all, is not thrown).
+    auto& grenade = weapons.at(2001);
+    grenade->setAmount(c.grenades);
+    worn.insert_or_assign(4, grenade);
+    weapons.at(2002)->setAmount(c.smoke);
+    weapons.at(2003)->setAmount(c.flash);
+    weapons.at(2004)->setAmount(c.rocket);
+
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    std::vector<int32_t> ids;
+    for (int32_t slot : {3, 4, 5})
+      ids.push_back(worn.count(slot) && worn.at(slot) ? worn.at(slot)->getId() : 0);
+    const auto has = [&ids](int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    EXPECT_TRUE(has(1002)) << "the kit that mends more stayed in its shop";
+    EXPECT_FALSE(has(1001)) << "the kit that mends less kept its slot";
+    EXPECT_TRUE(has(c.expected)) << "the bomb with most in stock";
+    EXPECT_FALSE(has(2001)) << "the grenade with less in stock kept its slot";
+    EXPECT_FALSE(has(2004)) << "the rocket launcher was worn as a thrown bomb";
+    EXPECT_EQ(Figure(driver, "medkitsWorn"), 1);
+    EXPECT_EQ(Figure(driver, "bombsWorn"), 1);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
 // Once the base tutorial is through, the player looks at what each worn
 // slot of the equipment page holds (its box's tap shows the item in the
 // detail panel) and at the options page from the room's button: it turns sound and music off and on again, opens
