@@ -20,6 +20,16 @@ namespace {
 
 constexpr std::string_view kProfileKey = GameKey::GameSettingKey::StaticHelper_UserProfile;
 
+// The dictionary changes only through PutValue or by being cleared, so the
+// last profile read stays right while no PutValue came since and the
+// dictionary is not empty: the per-frame reads skip the key search.
+uint64_t dictionaryChanges = 0;
+struct ProfileRead {
+  uint64_t changes = ~uint64_t{0};
+  UserProfile* profile = nullptr;
+};
+ProfileRead lastProfileRead;
+
 // Reads and decodes one save file; nothing on any failure (no log: an
 // unreadable save counts as no profile).
 std::shared_ptr<UserProfile> LoadFrom(const std::string& address) {
@@ -62,6 +72,7 @@ std::optional<std::string> MoveAside(const std::string& address) {
 }  // namespace
 
 void ProfileStore::PutValue(std::shared_ptr<IContent> value, std::string_view key) {
+  ++dictionaryChanges;
   auto it = staticDataDictionary.find(key);
   if (it != staticDataDictionary.end()) staticDataDictionary.erase(it);
   staticDataDictionary.emplace(std::string(key), std::move(value));
@@ -82,11 +93,17 @@ std::shared_ptr<UserProfile> ProfileStore::GetUserProfile() {
 }
 
 UserProfile* ProfileStore::CurrentUserProfile() {
+  if (staticDataDictionary.empty()) return nullptr;
+  if (lastProfileRead.changes == dictionaryChanges) return lastProfileRead.profile;
+  UserProfile* profile = nullptr;
   auto it = staticDataDictionary.find(kProfileKey);
-  if (it == staticDataDictionary.end() || !it->second) return nullptr;
-  IContent* stored = it->second.get();
-  if (typeid(*stored) == typeid(UserProfile)) return static_cast<UserProfile*>(stored);
-  return dynamic_cast<UserProfile*>(stored);
+  if (it != staticDataDictionary.end() && it->second) {
+    IContent* stored = it->second.get();
+    profile = typeid(*stored) == typeid(UserProfile) ? static_cast<UserProfile*>(stored)
+                                                     : dynamic_cast<UserProfile*>(stored);
+  }
+  lastProfileRead = {dictionaryChanges, profile};
+  return profile;
 }
 
 void ProfileStore::UpdateUserProfile(std::shared_ptr<UserProfile> profile) { PutValue(std::move(profile), kProfileKey); }

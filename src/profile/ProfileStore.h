@@ -42,7 +42,7 @@ struct ProfileStore {
   // Nothing before a profile was loaded or created.
   static std::shared_ptr<UserProfile> GetUserProfile();
   // The same profile without taking a share of it, for reads every frame:
-  // valid until the next change of the dictionary.
+  // valid until the next change. Change the dictionary only by PutValue or clear().
   static UserProfile* CurrentUserProfile();
   static void UpdateUserProfile(std::shared_ptr<UserProfile> profile);
   // A profile with the record's defaults, made current. Not saved: a

@@ -1,5 +1,6 @@
 #include "rules/Formula.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,6 +28,20 @@ int64_t WithCoinBonus(int64_t base) {
 }
 
 int32_t WithExpBonus(int32_t base) { return base + Floor(static_cast<float>(base) * GameData::localExpBonus()); }
+
+int64_t EquipmentLevelCost(int32_t level) { return Floor(Pow(static_cast<float>(level + 1), 1.8f)); }
+
+// The menus and the ten-level button read level-up costs every frame: the
+// levels up to past the highest cap (450) are worked out once.
+constexpr int32_t kKeptCostLevels = 512;
+const std::array<int64_t, kKeptCostLevels>& KeptEquipmentLevelCosts() {
+  static const std::array<int64_t, kKeptCostLevels> costs = [] {
+    std::array<int64_t, kKeptCostLevels> c{};
+    for (int32_t level = 0; level < kKeptCostLevels; ++level) c[size_t(level)] = EquipmentLevelCost(level);
+    return c;
+  }();
+  return costs;
+}
 
 // Exchange sort on copies: entry i swaps with each earlier entry j whose value
 // is not beyond it, which leaves equal values in reverse input order.
@@ -160,7 +175,8 @@ int32_t Formula::getReturnStartCityTravelPoint() {
 // ---- costs and caps -----------------------------------------------------------
 
 int64_t Formula::getUpEquipmentLevelCoinCount(int32_t level) {
-  return Floor(Pow(static_cast<float>(level + 1), 1.8f));
+  if (level >= 0 && level < kKeptCostLevels) return KeptEquipmentLevelCosts()[size_t(level)];
+  return EquipmentLevelCost(level);
 }
 
 int64_t Formula::getUpEquipment10LevelCoinCount(int32_t level) {

@@ -22,7 +22,9 @@
 #include "profile/ProfileSaveFormat.h"
 #include "profile/SaveDataManager.h"
 #include "rules/StaticHelper.h"
+#include "profile/UserCity.h"
 #include "profile/UserProfile.h"
+#include "profile/GameKey.h"
 
 namespace game {
 namespace {
@@ -92,6 +94,37 @@ TEST_F(ProfileStore, FirstLaunchHasNoProfileAndTheNewOneIsSavedOnlyWhenAsked) {
   EXPECT_EQ(Graph(*onFile), Graph(UserProfile()));
   EXPECT_FALSE(fs::exists(folder.File("savedGamesBackup")));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The per-frame read follows every replacement, a clear and a record of
+// another type under the profile's key, even after it was read before.
+TEST_F(ProfileStore, TheCurrentProfileReadFollowsEveryChangeOfTheDictionary) {
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), nullptr);
+  auto first = StaticHelper::CreateNewProfile();
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), first.get());
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), first.get());
+  auto second = std::make_shared<UserProfile>();
+  StaticHelper::UpdateUserProfile(second);
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), second.get());
+  StaticHelper::PutValue(std::make_shared<UserCity>(), "SomeOtherRecord");
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), second.get());
+
+  StaticHelper::staticDataDictionary.clear();
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), nullptr);
+  StaticHelper::PutValue(std::make_shared<UserCity>(), "SomeOtherRecord");
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), nullptr);
+  StaticHelper::PutValue(std::make_shared<UserCity>(), GameKey::GameSettingKey::StaticHelper_UserProfile);
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), nullptr);
+  StaticHelper::PutValue(nullptr, GameKey::GameSettingKey::StaticHelper_UserProfile);
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), nullptr);
+
+  // A profile made after a clear is the one read, wherever it lies.
+  StaticHelper::staticDataDictionary.clear();
+  first.reset();
+  second.reset();
+  auto third = StaticHelper::CreateNewProfile();
+  EXPECT_EQ(StaticHelper::CurrentUserProfile(), third.get());
+  EXPECT_EQ(StaticHelper::GetUserProfile(), third);
 }
 
 TEST_F(ProfileStore, AGoodFileLoadsEveryFieldAndKeepsSharedRecordsShared) {
