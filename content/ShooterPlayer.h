@@ -191,11 +191,33 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
   static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
-  // Walks to the nearest treasure box in sight and stands in it until it is
-  // packed; false when there is none to go for.
-  bool PackBox(const game::PlayerController& p, platform::Vec3 at);
+  // The nearest treasure box in sight and within reach (and, with something
+  // to guard at `guard`, near it), not yet packed; null for none.
+  static platform::SceneObject* BoxToPack(const game::PlayerController& p, platform::Vec3 at, const platform::Vec3* guard);
+  // The box whose hold runs, null while none does.
+  static platform::SceneObject* BoxHeld(const game::PlayerController& p);
   static constexpr float kBoxReach = 45.0f;  // boxes farther off are left for later
   static constexpr float kBoxStand = 0.4f;   // stands this close to a box's centre
+  // A box is gone for while no enemy in sight is nearer than this to the
+  // player (or to what it guards); a hold begun goes on whatever comes.
+  static constexpr float kBoxSafe = 15.0f;
+  static constexpr float kBoxNearGuard = 25.0f;  // what it guards is left for a box this near it only
+  int64_t boxesPacked_ = 0;
+  // The box whose hold ran last frame, to tell when it was packed.
+  platform::Ref<platform::SceneObject> boxHeld_;
+  bool boxHolding_ = false;
+  // Whether the object is a boss.
+  static bool IsBoss(const platform::SceneObject& o);
+  // A boss's aimed shots fly at where the player stood when they left: it is
+  // fought on the move, side to side across its line of fire at about the
+  // keep distance, turning every kStrafeTurn seconds and where the ground
+  // ends.
+  platform::Vec3 StrafePoint(platform::Vec3 at, platform::Vec3 bossAt, float keep);
+  static constexpr double kStrafeTurn = 1.5;
+  static constexpr float kStrafeStep = 4.0f;
+  float strafeSign_ = 1;
+  double strafeAt_ = -10;
+  int64_t bossStrafes_ = 0;  // turns of the side steps
   // The nearest live enemy soldier on foot, seen or not; null for none.
   static platform::SceneObject* NearestHidden(platform::Vec3 at);
   // Whether soldiers who reach less far than the gun (range) stand within
