@@ -68,7 +68,11 @@
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
 // after round the houses, and with both guns empty a bomb goes at a lone
-// soldier. The gun skill that empties the magazine in a spread is pressed
+// soldier. A boss is aimed at through its open hit box (a fortress's towers
+// once its body has closed) and fought on the move, side to side across
+// its aimed shots; of bosses that fight together, the one the arrow points
+// at. A treasure box in sight is walked to and stood in while no enemy in
+// sight is near the player or what it guards, the sight on the nearest. The gun skill that empties the magazine in a spread is pressed
 // only at a target close by. A stage lost with what the
 // arrow points at (a car or a man to protect) is fought at its side, on
 // whoever comes closest to it. A stage won by staying
