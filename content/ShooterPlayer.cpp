@@ -23,6 +23,7 @@
 #include "rules/StaticHelper.h"
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/BossBullet.h"
+#include "shooter/actors/BossController.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/PoliceCarController.h"
@@ -1602,6 +1603,13 @@ void ShooterPlayer::SetUpStage() {
 void ShooterPlayer::Fight() {
   game::FPSGameCanter* run = Run();
   game::PlayerController& p = *Player();
+  // A box whose hold ran last frame and is now open was packed.
+  platform::SceneObject* holding = BoxHeld(p);
+  if (boxHolding_ && !holding)
+    if (const platform::SceneObject* last = boxHeld_.get())
+      if (const auto* b = last->Get<game::TreasureBoxScript>(); b && b->isOpened) ++boxesPacked_;
+  boxHolding_ = holding != nullptr;
+  boxHeld_ = holding;
   if (!run->IsGameStarted()) return;
   auto* hud = Hud();
   if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
@@ -1787,6 +1795,14 @@ void ShooterPlayer::Fight() {
         break;
       }
   }
+  // Of bosses that fight together the one the guide arrow points at is
+  // fought, wherever the others stand: theirs is no boss bar that moves.
+  if (platform::SceneObject* arrow = p.ArrowTarget.get(); arrow && target && target != arrow && IsBoss(*target))
+    for (const Offer& offer : offers)
+      if (offer.o == arrow && IsBoss(*arrow) && InSight(p, *arrow)) {
+        take(offer);
+        break;
+      }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   // At a sniper's post the scope goes up for a target far off and comes
   // down once there is none (what the view shows tells which it is).
@@ -1813,9 +1829,22 @@ void ShooterPlayer::Fight() {
     GiveUpWhenIdle(kIdleGiveUpLong);
     return;
   }
-  // A box in sight is packed while no enemy is in sight (a hold begun goes on).
-  if (walking && !guarded && (!target || p.IsStatusing) && PackBox(p, at)) return;
-  if (guarded && walking && (!target || (guardAt - at).magnitude() > kEngageDistance)) {
+  // A box in sight is gone for and stood in while no enemy in sight is near
+  // the player or what it guards; with one in sight the sight stays on it on
+  // the way and in the box, so the gun goes on answering. A hold begun goes on.
+  platform::SceneObject* held = walking ? BoxHeld(p) : nullptr;
+  platform::SceneObject* box = nullptr;
+  if (walking && !held && (!target || std::min(best, nearest) >= kBoxSafe))
+    box = BoxToPack(p, at, guarded ? &guardAt : nullptr);
+  if ((held || box) && !target) {
+    hands_.ReleaseHold();
+    if (held)
+      hands_.Stick(kStickPath, {0, 0});
+    else
+      Walk(p, box->transform().position(), kBoxStand);
+    return;
+  }
+  if (guarded && walking && !held && !box && (!target || (guardAt - at).magnitude() > kEngageDistance)) {
     // Nothing comes at it, or it is far: back to its side.
     hands_.ReleaseHold();
     if (!target) Aim(p, guardAt, true);
@@ -1823,7 +1852,7 @@ void ShooterPlayer::Fight() {
     if (!target) GiveUpWhenIdle(kIdleGiveUpLong);
     if (!target) return;
   }
-  if (point && !guarded && (!target || best > kEngageDistance)) {
+  if (point && !guarded && !held && !box && (!target || best > kEngageDistance)) {
     // Walk into the point and stand there; the sight stays level. A walk
     // that gets nowhere (a wall in the way) and brings no progress is
     // given up after the long wait.
@@ -1902,7 +1931,12 @@ void ShooterPlayer::Fight() {
   // gunner's seat leaves the driving to the car.
   const bool flying = p.GetIsDrivingHeli();
   const platform::Vec3 to = target->transform().position() - at;
-  if (auto* car = game::CarController::GetInstance().get(); p.IsDrivingCar && car) {
+  if (held) {
+    // In the box until it is packed.
+    hands_.Stick(kStickPath, {0, 0});
+  } else if (box) {
+    Walk(p, box->transform().position(), kBoxStand);
+  } else if (auto* car = game::CarController::GetInstance().get(); p.IsDrivingCar && car) {
     const platform::Vec3 ahead = car->transform().forward();
     const float turn = platform::Math::Atan2(ahead.x * to.z - ahead.z * to.x, ahead.x * to.x + ahead.z * to.z);
     // Positive: the target lies to the left of the bonnet.
@@ -1920,6 +1954,9 @@ void ShooterPlayer::Fight() {
     // A stage won by staying alive: the crowd that runs at the player is
     // kept at a distance, shot at over the shoulder.
     Walk(p, FleePoint(at), 0);
+  } else if (walking && !closeCombat && IsBoss(*target)) {
+    // A boss is fought on the move, out of the line of its aimed shots.
+    Walk(p, StrafePoint(at, target->transform().position(), keep), 0);
   } else if (platform::Vec3 out{}; walking && !point && !closeCombat && StepOutOfReach(at, range, out)) {
     // Soldiers who reach less far than the gun are kept just beyond their
     // reach, stepping back as they come on: a squad is fought a man at a time.
@@ -2027,14 +2064,14 @@ bool ShooterPlayer::Survive() {
   return frame && frame->GetProgressType() == game::UserKey::StageProgressType::Timer;
 }
 
-bool ShooterPlayer::PackBox(const game::PlayerController& p, platform::Vec3 at) {
-  // The box being packed is stood in, whatever lies nearer.
-  if (p.IsStatusing)
-    if (platform::SceneObject* held = p.targetingStatusObject.get(); held && held->Get<game::TreasureBoxScript>()) {
-      hands_.ReleaseHold();
-      hands_.Stick(kStickPath, {0, 0});
-      return true;
-    }
+platform::SceneObject* ShooterPlayer::BoxHeld(const game::PlayerController& p) {
+  if (!p.IsStatusing) return nullptr;
+  platform::SceneObject* held = p.targetingStatusObject.get();
+  return held && held->Get<game::TreasureBoxScript>() ? held : nullptr;
+}
+
+platform::SceneObject* ShooterPlayer::BoxToPack(const game::PlayerController& p, platform::Vec3 at,
+                                                const platform::Vec3* guard) {
   platform::SceneObject* box = nullptr;
   float nearest = kBoxReach;
   for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>()) {
@@ -2042,15 +2079,41 @@ bool ShooterPlayer::PackBox(const game::PlayerController& p, platform::Vec3 at) 
     if (b->isOpened || !o.activeInHierarchy()) continue;
     platform::Vec3 d = o.transform().position() - at;
     d.y = 0;
+    if (guard) {
+      platform::Vec3 g = o.transform().position() - *guard;
+      g.y = 0;
+      if (g.magnitude() > kBoxNearGuard) continue;
+    }
     if (d.magnitude() < nearest && InSight(p, o)) {
       box = &o;
       nearest = d.magnitude();
     }
   }
-  if (!box) return false;
-  hands_.ReleaseHold();
-  Walk(p, box->transform().position(), kBoxStand);
-  return true;
+  return box;
+}
+
+bool ShooterPlayer::IsBoss(const platform::SceneObject& o) { return o.Get<game::BossController>() != nullptr; }
+
+platform::Vec3 ShooterPlayer::StrafePoint(platform::Vec3 at, platform::Vec3 bossAt, float keep) {
+  platform::Vec3 out = at - bossAt;
+  out.y = 0;
+  const float m = out.magnitude();
+  out = m > 1e-3f ? out / m : platform::Vec3{1, 0, 0};
+  const platform::Vec3 side{-out.z, 0, out.x};
+  // Back out or in towards the keep distance as it goes.
+  const float radial = std::clamp(keep - m, -kStrafeStep, kStrafeStep);
+  auto step = [&] { return at + side * (strafeSign_ * kStrafeStep) + out * radial; };
+  auto onGround = [](platform::Vec3 to) {
+    if (!platform::NavMesh::built()) return true;
+    const platform::NavPoint g = platform::NavMesh::NearestPoint(to, NavWay::kOffMesh);
+    return g.found && g.distance < NavWay::kCornerReached;
+  };
+  if (Now() - strafeAt_ >= kStrafeTurn || !onGround(step())) {
+    strafeSign_ = -strafeSign_;
+    strafeAt_ = Now();
+    ++bossStrafes_;
+  }
+  return step();
 }
 
 platform::Vec3 ShooterPlayer::FleePoint(platform::Vec3 at) {
@@ -2233,6 +2296,25 @@ void ShooterPlayer::PressGunSkill(game::PlayerController& p, float distance) {
 }
 
 platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
+  // A boss is hurt through its hit boxes, which change with its form (a
+  // fortress's towers once its body has closed): the middle of the open one
+  // nearest the player's eye.
+  if (IsBoss(o)) {
+    const game::PlayerController* p = game::PlayerController::GetInstance().get();
+    const platform::SceneObject* eye = p ? (p->TheCam.get() ? p->TheCam.get() : &p->object()) : &o;
+    const platform::Vec3 from = eye->transform().position();
+    const platform::Collider* open = nullptr;
+    float nearest = 0;
+    for (const platform::Collider* c : o.GetAllInChildren<platform::Collider>()) {
+      if (!c->enabled() || c->object().name().find("boss") == std::string::npos) continue;
+      const float d = (c->bounds().center - from).magnitude();
+      if (!open || d < nearest) {
+        open = c;
+        nearest = d;
+      }
+    }
+    if (open) return open->bounds().center;
+  }
   // The middle of its hit box (a helicopter's flies high above its object),
   // else a man's chest.
   if (const auto* box = o.Get<platform::Collider>(); box && box->enabled()) return box->bounds().center;
@@ -2410,6 +2492,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsWorn", bombsWorn_},
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
+      {"boxesPacked", boxesPacked_},
+      {"bossStrafes", bossStrafes_},
       {"coffees", coffees_},
       {"shopLevelsQueued", shopLevelsQueued_},
       {"jobsSkipped", jobsSkipped_},

@@ -74,7 +74,11 @@
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
 // after round the houses, and with both guns empty a bomb goes at a lone
-// soldier. The gun skill that empties the magazine in a spread is pressed
+// soldier. A boss is aimed at through its open hit box (a fortress's towers
+// once its body has closed) and fought on the move, side to side across
+// its aimed shots; of bosses that fight together, the one the arrow points
+// at. A treasure box in sight is walked to and stood in while no enemy in
+// sight is near the player or what it guards, the sight on the nearest. The gun skill that empties the magazine in a spread is pressed
 // only at a target close by. A stage lost with what the
 // arrow points at (a car or a man to protect) is fought at its side, on
 // whoever comes closest to it. A stage won by staying
@@ -198,11 +202,33 @@ class ShooterPlayer : public WorldPlayer {
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
   static constexpr float kFleeStep = 6.0f;       // how far ahead the way out is looked for
-  // Walks to the nearest treasure box in sight and stands in it until it is
-  // packed; false when there is none to go for.
-  bool PackBox(const game::PlayerController& p, platform::Vec3 at);
+  // The nearest treasure box in sight and within reach (and, with something
+  // to guard at `guard`, near it), not yet packed; null for none.
+  static platform::SceneObject* BoxToPack(const game::PlayerController& p, platform::Vec3 at, const platform::Vec3* guard);
+  // The box whose hold runs, null while none does.
+  static platform::SceneObject* BoxHeld(const game::PlayerController& p);
   static constexpr float kBoxReach = 45.0f;  // boxes farther off are left for later
   static constexpr float kBoxStand = 0.4f;   // stands this close to a box's centre
+  // A box is gone for while no enemy in sight is nearer than this to the
+  // player (or to what it guards); a hold begun goes on whatever comes.
+  static constexpr float kBoxSafe = 15.0f;
+  static constexpr float kBoxNearGuard = 25.0f;  // what it guards is left for a box this near it only
+  int64_t boxesPacked_ = 0;
+  // The box whose hold ran last frame, to tell when it was packed.
+  platform::Ref<platform::SceneObject> boxHeld_;
+  bool boxHolding_ = false;
+  // Whether the object is a boss.
+  static bool IsBoss(const platform::SceneObject& o);
+  // A boss's aimed shots fly at where the player stood when they left: it is
+  // fought on the move, side to side across its line of fire at about the
+  // keep distance, turning every kStrafeTurn seconds and where the ground
+  // ends.
+  platform::Vec3 StrafePoint(platform::Vec3 at, platform::Vec3 bossAt, float keep);
+  static constexpr double kStrafeTurn = 1.5;
+  static constexpr float kStrafeStep = 4.0f;
+  float strafeSign_ = 1;
+  double strafeAt_ = -10;
+  int64_t bossStrafes_ = 0;  // turns of the side steps
   // The nearest live enemy soldier on foot, seen or not; null for none.
   static platform::SceneObject* NearestHidden(platform::Vec3 at);
   // Whether soldiers who reach less far than the gun (range) stand within

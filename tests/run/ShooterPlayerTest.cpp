@@ -29,7 +29,10 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/BossEController.h"
+#include "shooter/run/CollisionReflector_V.h"
 #include "shooter/actors/NPCScript.h"
+#include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
@@ -359,6 +362,8 @@ TEST_F(ShooterPlayerTest, OnAnEscortItFightsBesideTheCarItProtects) {
   ASSERT_TRUE(StartStage(28));
   game::PlayerController& p = Player();
   p.Invincible = true;
+  // The stage's boxes are taken away: the trips to them are watched below.
+  for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>()) b->object().SetActive(false);
   auto* run = game::FPSGameCanter::GetInstance().get();
   ASSERT_NE(Protected(), nullptr) << "the arrow shows no car to protect";
   int frames = 0, beside = 0;
@@ -372,6 +377,40 @@ TEST_F(ShooterPlayerTest, OnAnEscortItFightsBesideTheCarItProtects) {
   ASSERT_GT(frames, 60 * 5) << "the car fell within seconds";
   EXPECT_GT(beside, frames * 9 / 10) << beside << " of " << frames << " frames beside the car";
   EXPECT_GT(Summary("kills"), 0);
+}
+
+// On the same escort the boxes by the roads are packed while the mobs are
+// still far from the car and the player: the player walks to one and
+// stands in it, the sight on the nearest mob, and is back at the car's side
+// once it is packed, with the car still standing.
+TEST_F(ShooterPlayerTest, OnTheEscortABoxIsPackedWhileTheMobsAreFarAndTheCarsSideTakenAgain) {
+  ASSERT_TRUE(StartStage(28));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_NE(Protected(), nullptr);
+  size_t boxes = 0;
+  for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>())
+    if (b->object().activeInHierarchy()) ++boxes;
+  ASSERT_EQ(boxes, 3u) << "the convoy's hold-out lays out three boxes";
+  bool firedInBox = false;
+  for (int i = 0; i < 60 * 30 && run->IsGameStarted() && Summary("boxesPacked") == 0; ++i) {
+    Frames(1);
+    if (p.IsStatusing && p.aimTarget.get()) firedInBox = true;
+  }
+  ASSERT_EQ(Summary("boxesPacked"), 1) << "no box packed in 30 s";
+  size_t opened = 0;
+  for (game::TreasureBoxScript* b : platform::FindAll<game::TreasureBoxScript>()) opened += b->isOpened ? 1 : 0;
+  EXPECT_EQ(opened, 1u);
+  EXPECT_TRUE(firedInBox) << "the sight rested on no mob while the box was packed";
+  ASSERT_NE(Protected(), nullptr) << "the car fell while the player was away";
+  bool back = false;
+  for (int i = 0; i < 60 * 8 && !back && Protected(); ++i) {
+    Frames(1);
+    const platform::Vec3 at = (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position();
+    back = (Protected()->transform().position() - at).magnitude() <= content::ShooterPlayer::kGuardDistance + 1.0f;
+  }
+  EXPECT_TRUE(back) << "not back at the car's side within 8 s";
 }
 
 // Stage 18's squad stands over the ground, each soldier shooting no farther
@@ -597,4 +636,55 @@ TEST_F(ShooterPlayerTest, AtTheSnipersPostItShootsPassersByThroughTheScope) {
   EXPECT_GT(Summary("kills"), 0);
   EXPECT_TRUE(zoomed);
   EXPECT_GE(Summary("scopeTaps"), 2);
+}
+
+// Stage 142's fortress closes its body at three quarters of its health and
+// opens four towers: the player turns its sight onto a tower (the towers'
+// hit boxes are ones the sight locks on) and beats the boss in that form.
+TEST_F(ShooterPlayerTest, TheFortressIsBeatenThroughItsTowersInItsSecondForm) {
+  ASSERT_TRUE(StartStage(142));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* center = game::EnemyCenter::GetInstance().get();
+  ASSERT_NE(center, nullptr);
+  ASSERT_EQ(center->GetAliveBossList().size(), 1u);
+  platform::Ref<game::BossEController> fortress(center->GetAliveBossList()[0]->Get<game::BossEController>());
+  ASSERT_TRUE(fortress.get()) << "stage 142's boss is no fortress";
+  bool lockedOnTower = false;
+  for (int i = 0; i < 60 * 60 && fortress.get() && fortress->GetIsAlive(); ++i) {
+    Frames(1);
+    if (const auto* aimed = p.aimTarget.get(); aimed && fortress.get())
+      for (auto& tower : fortress->CannonCollider)
+        lockedOnTower = lockedOnTower || (tower.get() && &tower->object() == aimed);
+  }
+  ASSERT_TRUE(fortress.get());
+  EXPECT_FALSE(fortress->GetIsAlive()) << "the fortress stands after a minute, health " << fortress->HP;
+  EXPECT_EQ(fortress->currentMode, 1) << "not beaten in its second form";
+  EXPECT_TRUE(lockedOnTower) << "the sight never locked on a tower";
+}
+
+// Boss A's shots are aimed at where the player stands as they leave (stage
+// 25, its duel, made to last): stood still the player takes them; fought
+// by the scripted player, who steps side to side across their line of
+// fire, most fly past while its own shots still hit the boss.
+TEST_F(ShooterPlayerTest, ABossIsFoughtOnTheMoveAndMostOfItsAimedShotsFlyPast) {
+  ASSERT_TRUE(StartStage(25));
+  game::PlayerController& p = Player();
+  auto* center = game::EnemyCenter::GetInstance().get();
+  ASSERT_NE(center, nullptr);
+  ASSERT_EQ(center->GetAliveBossList().size(), 1u);
+  platform::Ref<game::BossController> boss(center->GetAliveBossList()[0]->Get<game::BossController>());
+  ASSERT_TRUE(boss.get());
+  boss->MaxHP = boss->HP = 1e6f;
+  p.MaxHealth = p.Health = 1e6f;
+  const float before = p.Health;
+  FramesAlone(60 * 20);
+  const float standing = before - p.Health;
+  ASSERT_GT(standing, 30.0f) << "the boss hardly hit a player standing still";
+  const float health = p.Health, bossHealth = boss->HP;
+  Frames(60 * 20);
+  const float moving = health - p.Health;
+  EXPECT_LT(moving, standing / 2) << "on the move " << moving << ", standing " << standing;
+  EXPECT_LT(boss->HP, bossHealth) << "the boss was not hit";
+  EXPECT_GE(Summary("bossStrafes"), 5);
 }

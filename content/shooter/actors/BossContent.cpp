@@ -190,10 +190,13 @@ void BuildBossE(SceneObject& root) {
                                  {-4, 5, -4.5f},
                                  {1, 7, 5.5f}, {-1, 7, 5.5f}});
   boss.HitCollider = {HitBox(root, "Fortress_boss", {0, 4, 0}, {10, 8, 10})};
+  // The towers are named as boss hit boxes, not "_bo_cannon" ones: bullets
+  // reach the boss through either, but the player's sight locks on "boss"
+  // only, and the towers are all a player on foot can hurt in the second form.
   const Vec3 corner[] = {{4.3f, 5, 4}, {-4.3f, 5, 4}, {4.3f, 5, -4}, {-4.3f, 5, -4}};
   for (int i = 0; i < 4; ++i)
     boss.CannonCollider.emplace_back(
-        HitBox(root, "Cannon" + std::to_string(i + 1) + "_bo_cannon", corner[i], {1.5f, 2, 1.5f}));
+        HitBox(root, "Cannon" + std::to_string(i + 1) + "_boss", corner[i], {1.5f, 2, 1.5f}));
   root.SetActive(true);
 }
 
