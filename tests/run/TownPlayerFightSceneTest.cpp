@@ -6,6 +6,8 @@
 // taken up in the car and after the melee weapon.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
 #include "platform/base/Log.h"
@@ -14,6 +16,7 @@
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
 #include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/core/Scenes.h"
 #include "profile/UserCity.h"
 #include "data/UserSetting.h"
@@ -127,7 +130,7 @@ TEST_F(TownPlayerFight, TheChasesGunnerShootsOutTheCarTheArrowShows) {
 // the first one's points and guards standing in the street). Once the
 // mission is over the giver offers its mission again.
 TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
-  const int32_t first = MissionAtFirstGiver(2);
+  const int32_t first = MissionAtFirstGiver(5);
   ASSERT_GT(first, 0);
   int32_t second = -1;
   for (int32_t i = first + 1; i < 80 && second < 0; ++i)
@@ -155,15 +158,21 @@ TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
     bool popup = false;
     const platform::Vec3 giver = stands->MissionNPC_Stand[1]->object().transform().position();
     platform::Transform& body = p->MoveBody.get() ? p->MoveBody->transform() : p->object().transform();
+    auto put = [&](platform::Vec3 to) {
+      body.SetPosition(to);
+      if (auto* agent = p->nma.get()) agent->Warp(to);
+    };
     for (int i = 0; i < 30; ++i) {
-      body.SetPosition(giver + platform::Vec3{6, 0, 0});
+      put(giver + platform::Vec3{6, 0, 0});
       platform::Engine::Step(1.0f / 60);
     }
     for (int i = 0; i < 60; ++i) {
-      body.SetPosition(giver);
+      put(giver);
       platform::Engine::Step(1.0f / 60);
       if (opener->Scaler && opener->Scaler->object().activeInHierarchy()) popup = true;
     }
+    const platform::Vec3 root = p->object().transform().position();
+    EXPECT_LT(std::hypot(root.x - giver.x, root.z - giver.z), 1.0f) << "the player was not brought to the giver";
     return popup;
   };
   EXPECT_FALSE(intoGiver()) << "a giver's popup opened during a mission";
@@ -171,7 +180,8 @@ TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
   // Once the mission is over (won, or the player fell) the giver offers again.
   for (int i = 0; i < 240 && missions->IsPlayingMission(); ++i) Played(1);
   ASSERT_FALSE(missions->IsPlayingMission());
-  Played(5);
+  Frames(8 * 60);  // the end's cover and camera, the player left alone
+  ASSERT_FALSE(missions->IsPlayingMission());
   EXPECT_TRUE(intoGiver()) << "the giver's popup never opened after the mission";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
