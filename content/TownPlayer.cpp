@@ -1454,7 +1454,9 @@ void TownPlayer::BeforeFrame() {
         go(Phase::Crossing);
         return;
       }
-      WalkTo(gateAt_);
+      // Into the gate's box, which starts the crossing; two metres short of
+      // its middle may still stand outside it.
+      WalkTo(gateAt_, kStandReach);
       if (now - since_ >= kWalkLimit) {
         ++walksGivenUp_;
         Stop();
