@@ -262,7 +262,8 @@ bool TownPlayer::VisitBuilding(int32_t slot, double now) {
       ++walksGivenUp_;
       return false;
     }
-    WalkTo(At(*stand));
+    // Into the stand: its zone opens the popup, a step beside it does not.
+    WalkTo(At(*stand), kStandReach);
     return true;
   }
   Stop();
@@ -310,8 +311,8 @@ float BuildingKeep(const std::set<int32_t>& visited) {
 }
 
 // The coins pay the gun's next level and still that building.
-bool GunLevelPaid(const game::UserWeapon& gun, const std::set<int32_t>& visited) {
-  return static_cast<float>(Coins()) >= BuildingKeep(visited) + game::VelkFormula::GetWeaponUpgradeCost(gun);
+bool GunLevelPaid(const game::UserWeapon& gun, float keep) {
+  return static_cast<float>(Coins()) >= keep + game::VelkFormula::GetWeaponUpgradeCost(gun);
 }
 
 // What a gun does in a fight, roughly, at a level: its damage over a
@@ -352,26 +353,30 @@ std::shared_ptr<game::UserWeapon> StrongestOwned(const std::shared_ptr<game::Use
 
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
-std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn,
-                                           const std::set<int32_t>& visited) {
+std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn, float keep) {
   auto up = game::StaticHelper::GetUserProfile();
   std::shared_ptr<game::UserWeapon> best;
   for (const auto& [id, w] : *up->getUserWeaponMap()) {
     if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
         w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
       continue;
-    if (static_cast<float>(Coins()) < BuildingKeep(visited) + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
+    if (static_cast<float>(Coins()) < keep + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
     if (Beats(*w, *worn) && (!best || Beats(*w, *best))) best = w;
   }
   return best;
 }
 }  // namespace
 
+float TownPlayer::CoinsKept() const {
+  // A map boss that beat the player: the guns first, the buildings after.
+  return bossLostAtLevel_ >= 0 ? 0.0f : BuildingKeep(visited_);
+}
+
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
   return gun && stands && Live(stands->Weapon_Stand) &&
-         (GunLevelPaid(*gun, visited_) || StrongestOwned(gun) != gun || GunToBuy(gun, visited_));
+         (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()));
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -414,7 +419,7 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
     if (second) return PressEntry(shop, second, Press::Unequip, now);
     return PressEntry(shop, best, Press::Equip, now);
   }
-  if (auto buy = GunToBuy(worn, visited_)) return PressEntry(shop, buy, Press::Buy, now);
+  if (auto buy = GunToBuy(worn, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
   return false;
 }
 
@@ -439,7 +444,7 @@ bool TownPlayer::VisitWeaponShop(double now) {
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
     // The shop shows the worn gun first; its upgrade button raises it a level.
     if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kShopLimit &&
-        GunLevelPaid(*gun, visited_) &&
+        GunLevelPaid(*gun, CoinsKept()) &&
         gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
       Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
       return true;
@@ -533,7 +538,7 @@ bool TownPlayer::CareForGuns(const platform::Vec3* enemy) {
   return false;
 }
 
-void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
+void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool boss) {
   game::PlayerController& p = *Player();
   const platform::Vec3 at = Body(p).position();
   const platform::Vec3* target = nullptr;
@@ -553,8 +558,39 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies) {
   // Closer when the sight finds nothing: the enemy stands behind a house.
   // The melee weapon reaches only a step away. Pressed against the enemy
   // the eye stands in its body and sees past it: a step back.
-  const float reach = p.gun_type == game::PlayerController::kCQBType ? kMelee : kKeepDistance;
-  if (!p.IsCarSeated() && !p.aimTarget.get() && best < kTooClose) {
+  const bool melee = p.gun_type == game::PlayerController::kCQBType;
+  const float reach = melee ? kMelee : boss ? kBossDistance : kKeepDistance;
+  if (boss && !melee && !p.IsCarSeated() && best < kBossDistance - 2 && (p.aimTarget.get() || best < kBossBackOff)) {
+    // A map boss shoots from afar and hits hardest close by: the player
+    // fights it from as far as its red aimer still finds it, backing off as
+    // it comes along the crossing roads, where no house stands (a body
+    // pushed into a house sinks under the ground), the sight kept on the boss.
+    platform::Vec3 origin{};
+    if (auto* holder = game::MapDataHolder::GetInstance().get(); holder && holder->MapCenter)
+      origin = holder->MapCenter->transform().position();
+    platform::Vec3 goal = at;
+    float far = (at - to).magnitude();
+    for (int axis = 0; axis < 2; ++axis)
+      for (int k = -kRoadMarks; k <= kRoadMarks; ++k) {
+        const float along = static_cast<float>(k) * kBossStep;
+        const platform::Vec3 mark = origin + (axis == 0 ? platform::Vec3{along, 0, 0} : platform::Vec3{0, 0, along});
+        platform::Vec3 step = mark - at;
+        step.y = 0;
+        platform::Vec3 gap = mark - to;
+        gap.y = 0;
+        if (step.magnitude() > 2 * kBossStep || gap.magnitude() <= far) continue;
+        goal = mark;
+        far = gap.magnitude();
+      }
+    platform::Vec3 d = way_.Next(at, goal, Now()) - at;
+    d.y = 0;
+    if (d.magnitude() < 0.3f) {
+      Steer({0, 0});
+    } else {
+      const float off = Heading(d);
+      Steer({std::sin(off), std::cos(off)});
+    }
+  } else if (!p.IsCarSeated() && !p.aimTarget.get() && best < kTooClose) {
     platform::Vec3 d = at - to;
     d.y = 0;
     const float off = Heading(d);
@@ -716,8 +752,14 @@ void TownPlayer::StoryMove() {
 
 void TownPlayer::Won(const game::CityMissionScript& missions) {
   ++missionsWon_;
-  if (missions.playingMission && game::CityMissionScript::GetMissionTypeById(missions.playingMission->getIntValue()) > 9999)
+  if (!missions.playingMission) return;
+  const int32_t type = game::CityMissionScript::GetMissionTypeById(missions.playingMission->getIntValue());
+  if (type > 9999) {
     ++bossesBeaten_;
+    bossLostAtLevel_ = -1;
+  } else {
+    typesWon_.insert(type);
+  }
 }
 
 void TownPlayer::Lost(const game::CityMissionScript& missions) {
@@ -787,7 +829,7 @@ void TownPlayer::StoryMission() {
         if (auto* car = arrow->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
           enemies.push_back(At(*arrow));
     if (!enemies.empty()) {
-      FightTargets(enemies);
+      FightTargets(enemies, bossFight);
       return;
     }
     // A street fight's last enemies may stand farther: sought out wherever
@@ -1412,7 +1454,9 @@ void TownPlayer::BeforeFrame() {
         go(Phase::Crossing);
         return;
       }
-      WalkTo(gateAt_);
+      // Into the gate's box, which starts the crossing; two metres short of
+      // its middle may still stand outside it.
+      WalkTo(gateAt_, kStandReach);
       if (now - since_ >= kWalkLimit) {
         ++walksGivenUp_;
         Stop();
@@ -1450,6 +1494,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"missionsTaken", missionsTaken_},
       {"missionsWon", missionsWon_},
       {"missionsLeft", missionsLeft_},
+      {"missionTypesWon", TypesWon()},
       {"bossesFought", bossesFought_},
       {"bossesBeaten", bossesBeaten_},
       {"weaponShopVisits", shopVisits_},
@@ -1483,6 +1528,12 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"townsVisited", static_cast<int64_t>(visited_.size())},
       {"stalledAt", watchdog_.stalledAt()},
   };
+}
+
+std::string TownPlayer::TypesWon() const {
+  std::string list;
+  for (const int32_t t : typesWon_) list += (list.empty() ? "" : " ") + std::to_string(t);
+  return list.empty() ? "none" : list;
 }
 
 int64_t TownPlayer::ProgressMark() const {

@@ -14,8 +14,10 @@
 // raises the worn gun by the upgrade button with what the coins hold beyond
 // a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
-// a car mission from the gunner's seat, by the view pad alone) and
-// walks its points until it is won (leaving it after kMissionLimit seconds),
+// a car mission from the gunner's seat, by the view pad alone; a map boss
+// from as far as its aimer finds it, backing off along the roads) and
+// walks its points until it is won (leaving it after kMissionLimit seconds;
+// after a lost map boss the coins go into the guns before the buildings),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
 // and walks to the gate that leads there: towards a map whose buildings
@@ -65,6 +67,10 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kKeepDistance = 10.0f;  // from a mission's enemy
   static constexpr float kCloseIn = 3.0f;        // from one the sight does not find
   static constexpr float kMelee = 2.5f;          // from an enemy, the melee weapon in hand (it reaches 4 m)
+  static constexpr float kBossDistance = 23.0f;  // from a map boss, beyond the reach of its shots
+  static constexpr float kBossBackOff = 11.0f;   // nearer than this a map boss is backed off from unseen
+  static constexpr float kBossStep = 8.0f;       // metres between two marks on a road backed off along
+  static constexpr int kRoadMarks = 7;           // marks each way from the centre on each road
   static constexpr float kTooClose = 1.2f;       // nearer than this the sight cannot find an enemy
   static constexpr double kStoryLimit = 240;     // the opening story not over by then is given up
   static constexpr double kTapStep = 0.35;       // between two story taps: past the story's press block
@@ -104,7 +110,8 @@ class TownPlayer : public WorldPlayer {
   bool BossPutOff(int32_t giver) const;
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
-  void FightTargets(const std::vector<platform::Vec3>& enemies);
+  // `boss`: a map boss among them, fought from farther off.
+  void FightTargets(const std::vector<platform::Vec3>& enemies, bool boss = false);
   // A spent gun in hand switched on to one with rounds (on foot past both
   // guns to the melee weapon), the melee weapon back to a gun with rounds;
   // true while it taps or waits for that. `enemy` (may be null): the view
@@ -119,6 +126,9 @@ class TownPlayer : public WorldPlayer {
   // be worn, or the coins hold, beyond the price of a building this town
   // offers, a stronger gun for sale or the worn gun's next level.
   bool WantsGunLevel() const;
+  // The coins kept back from the guns for the buildings: none once a map
+  // boss has beaten the player, until one is beaten.
+  float CoinsKept() const;
   // In through the weapon shop's stand, the guns (ShopGunStep), its upgrade
   // for the worn gun (which the shop shows first) while the coins allow, out
   // through its exit. True while the visit goes on.
@@ -139,6 +149,8 @@ class TownPlayer : public WorldPlayer {
   // Turns the sight toward a point through the view pad.
   void Look(platform::Vec3 point, bool level);
   int64_t ProgressMark() const;
+  // The kinds of the missions won (bosses aside), in order: "0 2 5", or "none".
+  std::string TypesWon() const;
   void Stop();
   // The stick pushed that way (its centre: standing), never in a gunner's seat.
   void Steer(platform::Vec2 direction);
@@ -201,6 +213,7 @@ class TownPlayer : public WorldPlayer {
   NavWay way_;  // the walk round walls and houses
   int64_t bought_ = 0, coinsSpent_ = 0, collections_ = 0, incomeCollected_ = 0;
   int64_t bossesFought_ = 0, bossesBeaten_ = 0;
+  std::set<int32_t> typesWon_;
   int64_t shopVisits_ = 0, gunLevelsBought_ = 0, gunCoinsSpent_ = 0;
   int64_t gunsBought_ = 0, gunsWorn_ = 0;
   int32_t wornAtEntry_ = 0;  // the id of slot 1's gun when the visit began

@@ -7,6 +7,8 @@
 // screen's skill page first.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "PlayerInput.h"
@@ -76,6 +78,28 @@ TEST_F(TownPlayerCrossing, ItChoosesTheNextTownOnTheMapScreenByTapsAndCrossesThr
   EXPECT_EQ(center->GetCurrentMapPos(), 2);
   EXPECT_EQ(Line("mapPos"), 2);
   EXPECT_EQ(Line("walksGivenUp"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A body pressed through the ground (a walk pushed against a house does it)
+// stands on its feet again instead of falling for good, where it would meet
+// no gate, stand or pick-up: the crossing still comes.
+TEST_F(TownPlayerCrossing, ABodyPressedUnderTheGroundStandsUpAgainAndStillCrosses) {
+  EnterTheTownPastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+  auto* p = game::PlayerController::GetInstance().get();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->MoveBody.get(), nullptr);
+  const float feet = p->MoveBody->transform().position().y;
+  const float standing = p->object().transform().position().y;
+  ASSERT_GT(standing, feet);
+  platform::Log::Clear();
+  platform::Transform& root = p->object().transform();
+  root.SetLocalPosition({0, -4, 0});
+  Frames(30);
+  EXPECT_GT(root.position().y, feet) << "the body stayed under the ground";
+  EXPECT_LT(std::abs(root.position().y - standing), 0.5f);
+  for (int i = 0; i < 240 && Line("crossings") < 1; ++i) Played(0.5);
+  EXPECT_EQ(Line("crossings"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

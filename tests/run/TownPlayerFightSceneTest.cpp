@@ -6,6 +6,8 @@
 // taken up in the car and after the melee weapon.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
 #include "platform/base/Log.h"
@@ -13,8 +15,16 @@
 #include "profile/UserWeapon.h"
 #include "profile/UserKey.h"
 #include "rules/StaticHelper.h"
+#include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/core/Scenes.h"
+#include "profile/UserCity.h"
+#include "data/UserSetting.h"
+#include "shooter/actors/NPCStandScript.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/CityMissionScript.h"
+#include "shooter/town/CityObjectScript.h"
+#include "shooter/worldmap/MissionOpenerScript.h"
 
 namespace {
 
@@ -112,6 +122,67 @@ TEST_F(TownPlayerFight, TheChasesGunnerShootsOutTheCarTheArrowShows) {
   EXPECT_EQ(Line("missionsWon"), 1);
   EXPECT_EQ(Line("missionsLeft"), 0);
   EXPECT_NE(game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->getIntValue(), id);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A second giver waits while a mission runs: walked into then, it opens no
+// popup (whose Play would build a second mission over the first and leave
+// the first one's points and guards standing in the street). Once the
+// mission is over the giver offers its mission again.
+TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
+  const int32_t first = MissionAtFirstGiver(5);
+  ASSERT_GT(first, 0);
+  int32_t second = -1;
+  for (int32_t i = first + 1; i < 80 && second < 0; ++i)
+    if (game::CityMissionScript::GetMissionCityPosById(i) == 1 && game::CityMissionScript::GetMissionTypeById(i) < 10000)
+      second = i;
+  ASSERT_GT(second, 0);
+  game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(1)->setIntValue(second);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  ASSERT_NE(stands, nullptr);
+  ASSERT_GE(stands->MissionNPC_Stand.size(), 2u);
+  ASSERT_TRUE(stands->MissionNPC_Stand[1].get() && stands->MissionNPC_Stand[1]->object().activeInHierarchy());
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_TRUE(missions->IsPlayingMission());
+  Played(12);  // past the street tour
+  ASSERT_TRUE(missions->IsPlayingMission());
+  // Into the second giver's place, as a walk past it would bring the player.
+  auto* p = game::PlayerController::GetInstance().get();
+  auto* opener = game::MissionOpenerScript::GetInstance().get();
+  ASSERT_NE(opener, nullptr);
+  auto intoGiver = [&] {
+    bool popup = false;
+    const platform::Vec3 giver = stands->MissionNPC_Stand[1]->object().transform().position();
+    platform::Transform& body = p->MoveBody.get() ? p->MoveBody->transform() : p->object().transform();
+    auto put = [&](platform::Vec3 to) {
+      body.SetPosition(to);
+      if (auto* agent = p->nma.get()) agent->Warp(to);
+    };
+    for (int i = 0; i < 30; ++i) {
+      put(giver + platform::Vec3{6, 0, 0});
+      platform::Engine::Step(1.0f / 60);
+    }
+    for (int i = 0; i < 60; ++i) {
+      put(giver);
+      platform::Engine::Step(1.0f / 60);
+      if (opener->Scaler && opener->Scaler->object().activeInHierarchy()) popup = true;
+    }
+    const platform::Vec3 root = p->object().transform().position();
+    EXPECT_LT(std::hypot(root.x - giver.x, root.z - giver.z), 1.0f) << "the player was not brought to the giver";
+    return popup;
+  };
+  EXPECT_FALSE(intoGiver()) << "a giver's popup opened during a mission";
+  EXPECT_EQ(missions->playingMission->getIntValue(), first);
+  // Once the mission is over (won, or the player fell) the giver offers again.
+  for (int i = 0; i < 240 && missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_FALSE(missions->IsPlayingMission());
+  Frames(8 * 60);  // the end's cover and camera, the player left alone
+  ASSERT_FALSE(missions->IsPlayingMission());
+  EXPECT_TRUE(intoGiver()) << "the giver's popup never opened after the mission";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

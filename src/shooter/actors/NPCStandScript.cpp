@@ -14,6 +14,7 @@
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BuildingBuyer.h"
+#include "shooter/town/CityMissionScript.h"
 #include "shooter/worldmap/MissionOpenerScript.h"
 
 namespace game {
@@ -186,6 +187,10 @@ void NPCStandScript::PlayerComeIn() {
 void NPCStandScript::SetNPCInteraction() {
   switch (npcType) {
     case Type::MissionNPC: {
+      // A giver passed during a mission (on foot or in the car) offers
+      // nothing: its Play would build a second mission over the first and
+      // leave the first one's points and guards standing in the street.
+      if (auto* missions = CityMissionScript::GetInstance().get(); missions && missions->IsPlayingMission()) return;
       int32_t slot = 0;
       if (!platform::TextFormat::TryParseInt(object().name(), slot)) {
         platform::Log::Errorf("Mission door '{}' is not named by its slot", object().name());

@@ -158,6 +158,15 @@ void PlayerController::HoldIt() {
 void PlayerController::OnUpdate() {
   if (IsAlive) {
     platform::Vec3 p = object().transform().localPosition();
+    // A body pushed against a wall can be pressed through the ground, where
+    // it would fall for good and meet no stand, gate or pick-up again: it is
+    // stood back on its feet, its middle half its height above them.
+    if (p.y < 0 && playerMode == Mode::Walking)
+      if (auto* c = object().Get<platform::Collider>()) {
+        const platform::Bounds b = c->bounds();
+        p.y = (b.max().y - b.min().y) * 0.5f;
+        if (auto* body = object().Get<platform::Body>()) body->SetVelocity({0, 0, 0});
+      }
     object().transform().SetLocalPosition({0, p.y, 0});
   }
   if (shockVillager_timer > 0) shockVillager_timer -= platform::Time::delta;

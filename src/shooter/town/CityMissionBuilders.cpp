@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Assets.h"
+#include "platform/core/SceneObject.h"
 #include "platform/nav/NavAgent.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -348,6 +349,9 @@ void CityMissionScript::makeMissionReal(int32_t map, int32_t type) {
   }
   if (p) p->PrepareForMission();
   RandomMissionScript* points = nullptr;
+  // A mission built over one still standing: the old one's points, guards
+  // and their delayed calls go with it.
+  if (auto* old = MissionObject.get()) platform::Destroy(*old);
   MissionObject = nullptr;
   if (auto pf = platform::Assets::LoadTemplate(MissionTemplatePath(map)); pf.get()) {
     auto& copy = platform::Clone(*pf);

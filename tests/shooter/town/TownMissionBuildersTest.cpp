@@ -403,6 +403,25 @@ TEST_F(Builders, BoxesByCarShowEveryGuardDuringTheTourOnly) {
   EXPECT_EQ(visible(1, all), 0);
 }
 
+// A mission built while the last one still stands (its end never came)
+// takes the old one's points and guards away: a guard of the old chain shot
+// later would otherwise drive the new ride's car to the old chain's stop.
+TEST_F(Builders, ABuildOverAStandingMissionRemovesTheOldOne) {
+  Build(1);
+  platform::Ref<platform::SceneObject> old = director->MissionObject;
+  ASSERT_NE(old.get(), nullptr);
+  ASSERT_NE(Points(), nullptr);
+  platform::Ref<TriggerPointScript> oldPoint = Points()->triggerPoint.at(0);
+  Build(3);
+  Frames(1);
+  EXPECT_EQ(old.get(), nullptr);
+  EXPECT_EQ(oldPoint.get(), nullptr);
+  ASSERT_NE(director->MissionObject.get(), nullptr);
+  ASSERT_NE(Points(), nullptr);
+  EXPECT_GE(Points()->GetPointLength(), 1);
+  platform::Destroy(*director->MissionObject);
+}
+
 TEST_F(Builders, AnUnknownTypeBuildsNothingButTheFrame) {
   director->maxProgress = 4;
   director->currentProgressType = K::Car;
