@@ -2482,11 +2482,15 @@ std::deque<BotTask::Step> CityPlayer::CaptureLook() {
   // The team's weakest defender levelled for coins the other purchases
   // spare: its box looked at, then a few level-ups at its button.
   auto levelled = std::make_shared<int32_t>(-1);
+  steps.push_back({[this, levelled] {
+                     *levelled = RosterOpen() && !HeldByBoss() ? DefenderToLevel() : -1;
+                     return true;
+                   },
+                   1});
   steps.push_back(TryTap(
-      [this, levelled]() -> SceneObject* {
+      [levelled]() -> SceneObject* {
         game::CaptureViewDefenderHandler* roster = Roster();
-        *levelled = RosterOpen() && !HeldByBoss() ? DefenderToLevel() : -1;
-        if (*levelled < 0 || static_cast<size_t>(*levelled) >= roster->boxes.size()) return nullptr;
+        if (*levelled < 0 || !RosterOpen() || static_cast<size_t>(*levelled) >= roster->boxes.size()) return nullptr;
         const auto& box = roster->boxes[static_cast<size_t>(*levelled)];
         return box ? box->selectButton.get() : nullptr;
       },
@@ -2627,20 +2631,19 @@ BotTask CityPlayer::CaptureTask() {
                [] { return !CaptureSelectorOpen(); }));
   // The team's boss: a few levels a visit for coins the other purchases
   // spare, and at its cap the cap raised for diamonds the potions spare.
-  auto bossLevels = std::make_shared<int32_t>(0);
+  auto bossAt = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);  // level and cap on arrival
+  t.Add([bossAt] {
+    *bossAt = {game::GameData::captureBossLevel(), game::GameData::captureBossMaxLevel()};
+    return true;
+  });
   t.Add(TryTap(
-      [this, bossLevels]() -> SceneObject* {
+      [this, bossAt]() -> SceneObject* {
         game::CaptureViewTeamHandler* team = CaptureTeam();
-        return team && CaptureTeamOpen() && CaptureBossLevelWanted(*bossLevels) ? team->levelupBossButton.get() : nullptr;
+        const int32_t bought = game::GameData::captureBossLevel() - bossAt->first;
+        return team && CaptureTeamOpen() && CaptureBossLevelWanted(bought) ? team->levelupBossButton.get() : nullptr;
       },
-      [this, bossLevels] {
-        if (!CaptureTeamOpen() || !CaptureBossLevelWanted(*bossLevels)) return true;
-        if (game::GameData::captureBossLevel() > captureBossLevel_) {
-          ++*bossLevels;
-          ++captureBossLevelUps_;
-        }
-        captureBossLevel_ = game::GameData::captureBossLevel();
-        return false;
+      [this, bossAt] {
+        return !CaptureTeamOpen() || !CaptureBossLevelWanted(game::GameData::captureBossLevel() - bossAt->first);
       },
       3));
   t.Add(TryTap(
@@ -2649,17 +2652,17 @@ BotTask CityPlayer::CaptureTask() {
         return team && CaptureTeamOpen() && CaptureBossCapWanted() ? team->upgradeMaxBossButton.get() : nullptr;
       },
       [this] { return !CaptureTeamOpen() || !CaptureBossCapWanted() || confirm_.IsOpen(); }, 2));
-  t.Add([this] {
-    // The box the cap's button opened, confirmed.
-    const int32_t cap = game::GameData::captureBossMaxLevel();
-    if (confirm_.IsOpen()) {
-      confirm_.Press(hands_, "confirm");
-      return false;
-    }
-    if (cap > captureBossCap_ && captureBossCap_ > 0) ++captureBossCaps_;
-    captureBossCap_ = cap;
-    return true;
-  });
+  t.Add({[this, bossAt] {
+           // The box the cap's button opened, confirmed.
+           if (confirm_.IsOpen()) {
+             confirm_.Press(hands_, "confirm");
+             return false;
+           }
+           captureBossLevelUps_ += game::GameData::captureBossLevel() - bossAt->first;
+           if (game::GameData::captureBossMaxLevel() > bossAt->second) ++captureBossCaps_;
+           return true;
+         },
+         3});
   t.Add(TryTap([] { return CaptureTeam() ? BotView::ButtonNamed(CaptureTeam()->group.get(), "Close") : nullptr; },
                [] { return !CaptureTeamOpen(); }));
   t.Add([this] {

@@ -339,7 +339,6 @@ class CityPlayer : public WorldPlayer {
   int32_t captureTarget_ = -1;
   int64_t captureVisits_ = 0, defendersUnlocked_ = 0;
   int64_t captureBossLevelUps_ = 0, captureBossCaps_ = 0, defenderLevelUps_ = 0;
-  int32_t captureBossLevel_ = 0, captureBossCap_ = 0;
   bool iconChosen_ = false;
   int32_t nextErrand_ = 0;  // which of upgrades, tower, underground, wheel comes next
 

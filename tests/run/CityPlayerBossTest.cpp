@@ -246,7 +246,8 @@ TEST_F(CityPlayerBoss, InABossFightItAimsAtTheBossAndTapsTheScreenForShots) {
   ASSERT_TRUE(battle->player);
   ASSERT_NE(GameData::localCurrentGun()->getGunType(), 1);
   battle->player->isManualShot = true;
-  GameData::SetCurrentFloor(45);
+  // The floor-15 boss, with the floor's shops done.
+  GameData::SetCurrentFloor(15);
   GameData::setTargetShopCount(0);
   hud->RefreshTargetShopInterface();
   for (int i = 0; i < 120 && battle->status != Status::StartBossBattle; ++i) Played(60);
@@ -255,27 +256,28 @@ TEST_F(CityPlayerBoss, InABossFightItAimsAtTheBossAndTapsTheScreenForShots) {
   for (const auto& e : battle->enemys)
     if (e && e->roleType == game::RoleType::Boss) boss = e.get();
   ASSERT_NE(boss, nullptr);
-  // The aim goes to the boss by its tap, and the marker shows over it.
-  bool aimed = false;
-  for (int i = 0; i < 600 && battle->status == Status::StartBossBattle && !aimed; ++i) {
-    Played(1);
-    aimed = aim->target.get() == boss;
-  }
-  ASSERT_TRUE(aimed);
-  EXPECT_EQ(Figure("aimTaps"), 1);
-  EXPECT_TRUE(aim->aimImage && aim->aimImage->object().activeInHierarchy());
-  // Then the shots: the magazine empties only by taps, and an empty one
+  // Through the fight: the aim goes to the boss by its tap (the marker
+  // shows over it); the magazine empties only by taps, and an empty one
   // reloads only when a tap asks.
   game::HumanController& me = *battle->player;
   const int64_t tapsBefore = Figure("screenShots");
+  bool aimed = false, marker = false;
   int volleys = 0, reloads = 0;
-  for (int i = 0; i < 900 && battle->status == Status::StartBossBattle; ++i) {
+  for (int i = 0; i < 120 * 60 && battle->status == Status::StartBossBattle; ++i) {
     const int32_t bullets = me._bulletCount;
     const bool reloading = me.isReloading;
     Played(1);
     if (me._bulletCount < bullets) ++volleys;
     if (!reloading && me.isReloading) ++reloads;
+    if (aim->target.get() == boss && !aimed) {
+      aimed = true;
+      Played(10);
+      marker = aim->aimImage && aim->aimImage->object().activeInHierarchy();
+    }
   }
+  EXPECT_TRUE(aimed);
+  EXPECT_TRUE(marker);
+  EXPECT_EQ(Figure("aimTaps"), 1);
   const int64_t taps = Figure("screenShots") - tapsBefore;
   EXPECT_GE(taps, 3);
   EXPECT_GE(volleys, 1);

@@ -25,6 +25,7 @@
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
 #include "city/pvp/PvpPanelParts.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MapViewHandler.h"
