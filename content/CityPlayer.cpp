@@ -76,6 +76,7 @@
 #include "city/world/PoliceCarLink.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
+#include "platform/base/Bounds.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -1022,12 +1023,19 @@ bool OnScreen(platform::Vec3 world, platform::Vec2& at) {
   return true;
 }
 
-// The middle of a fighter's body as the screen shows it.
+// A screen point where a tap reaches the fighter: the middle of its body,
+// else a point above or below it (another fighter may stand before it).
 bool BodyOnScreen(game::HumanController& f, platform::Vec2& at) {
   game::HumanBodyNode* rig = f.bodyNode();
-  const platform::Vec3 centre = rig && rig->body ? rig->body->bounds().center
-                                                 : f.object().transform().position() + platform::Vec3{0, 1, 0};
-  return OnScreen(centre, at);
+  const platform::Bounds body = rig && rig->body ? rig->body->bounds()
+                                                 : platform::Bounds{f.object().transform().position() +
+                                                                        platform::Vec3{0, 1, 0},
+                                                                    platform::Vec3{1, 2, 1}};
+  for (const float up : {0.0f, 0.5f, -0.5f, 0.8f}) {
+    if (!OnScreen(body.center + platform::Vec3{0, body.extents.y * up, 0}, at)) continue;
+    if (BotHands::Picks(at, f.object())) return true;
+  }
+  return false;
 }
 
 }  // namespace
