@@ -2506,7 +2506,7 @@ std::deque<BotTask::Step> CityPlayer::CaptureLook() {
   auto levels = std::make_shared<int32_t>(0);
   auto levelBefore = std::make_shared<int32_t>(-1);
   steps.push_back(TryTap(
-      [this, levelled, levels]() -> SceneObject* {
+      [levelled, levels]() -> SceneObject* {
         game::CaptureViewDefenderHandler* roster = Roster();
         game::CaptureViewDefenderDetailBox* detail = roster ? roster->detailBox.get() : nullptr;
         if (*levelled < 0 || !RosterOpen() || !detail || !detail->defenderDatabase || !detail->userData) return nullptr;
