@@ -68,9 +68,15 @@
 #include "city/screens/TreasureBoxRewardHandler.h"
 #include "city/screens/TutorialManager.h"
 #include "city/screens/VideoOfferHandler.h"
+#include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanBodyNode.h"
+#include "city/world/HumanController.h"
+#include "city/world/PoliceBoxButton.h"
+#include "city/world/PoliceCarLink.h"
 #include "city/world/TalentButtonData.h"
 #include "fx/BaseBoxData.h"
+#include "platform/base/Bounds.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -854,7 +860,9 @@ void CityPlayer::BeforeFrame() {
   if (!battle) return;
   AnswerDefeat(now);
   PressTalents(*battle);
+  AimAndShoot(*battle);
   CallBoss(*battle, now);
+  CallPolice(*battle);
   if (!LeftScreenOpen() || planner_.busy())
     leftOpenSince_ = -1;
   else if (leftOpenSince_ < 0)
@@ -997,6 +1005,83 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
       ++talentPresses_;
       return;
     }
+}
+
+namespace {
+
+bool Alive(game::HumanController& f) {
+  return f.object().activeInHierarchy() && f.status != game::HumanController::Status::Dead && f.currentHp() > 0;
+}
+
+// Where a world point shows on the screen, false when it is behind the camera.
+bool OnScreen(platform::Vec3 world, platform::Vec2& at) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return false;
+  const platform::Vec3 p = camera->WorldToScreenPoint(world);
+  if (!(p.z > 0)) return false;
+  at = {p.x, p.y};
+  return true;
+}
+
+// A screen point where a tap reaches the fighter: the middle of its body,
+// else a point above or below it (another fighter may stand before it).
+bool BodyOnScreen(game::HumanController& f, platform::Vec2& at) {
+  game::HumanBodyNode* rig = f.bodyNode();
+  const platform::Bounds body = rig && rig->body ? rig->body->bounds()
+                                                 : platform::Bounds{f.object().transform().position() +
+                                                                        platform::Vec3{0, 1, 0},
+                                                                    platform::Vec3{1, 2, 1}};
+  for (const float up : {0.0f, 0.5f, -0.5f, 0.8f}) {
+    if (!OnScreen(body.center + platform::Vec3{0, body.extents.y * up, 0}, at)) continue;
+    if (BotHands::Picks(at, f.object())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CityPlayer::AimAndShoot(const game::BattleManager& battle) {
+  // Twice a second of a boss fight, between the talent presses.
+  if (battle.status != Status::StartBossBattle || fightFrames_ % 30 != 15) return;
+  game::AimHandler* aim = game::AimHandler::instance.get();
+  if (!aim) return;
+  game::HumanController* boss = nullptr;
+  for (const auto& e : battle.enemys)
+    if (e && e->roleType == game::RoleType::Boss && Alive(*e)) boss = e.get();
+  // The boss first: a tap on it aims the fighters and the talents at it.
+  platform::Vec2 at;
+  if (boss && aim->target.get() != boss && BodyOnScreen(*boss, at) && hands_.TapPicked(at, boss->object())) {
+    ++aimTaps_;
+    return;
+  }
+  // Then taps on the screen beside everything: a shot each (or the reload
+  // of an empty magazine).
+  SceneObject* area = aim->screenTouchArea.get();
+  if (!area || !BotView::Shown(area)) return;
+  if (!BotHands::Picks(shotPoint_, *area)) {
+    bool found = false;
+    for (float y = 200; y < 1100 && !found; y += 60)
+      for (float x = 80; x < 680 && !found; x += 60)
+        if (BotHands::Picks({x, y}, *area)) {
+          shotPoint_ = {x, y};
+          found = true;
+        }
+    if (!found) return;
+  }
+  if (hands_.TapPicked(shotPoint_, *area)) ++screenShots_;
+}
+
+void CityPlayer::CallPolice(const game::BattleManager& battle) {
+  // The police box by the first station, once it shows while the car is
+  // free: a tap calls a police raid (the box is gone after).
+  if (policeCalled_ || battle.status != Status::NonBattle || planner_.busy() || !CityIsFree()) return;
+  if (game::GameData::localTutorialIndex() < kPoliceCallAt) return;
+  if (battle.policeCar && battle.policeCar->hasPolice) return;
+  SceneObject* box = PlayerInput::FindByPath("PoliceBox");
+  if (!box || !box->Get<game::PoliceBoxButton>()) return;
+  platform::Vec2 at;
+  if (!OnScreen(box->transform().position() + platform::Vec3{0, 1.25f, 0}, at)) return;
+  if (hands_.TapPicked(at, *box)) policeCalled_ = true;
 }
 
 void CityPlayer::CallBoss(const game::BattleManager& battle, float now) {
@@ -2402,6 +2487,45 @@ std::deque<BotTask::Step> CityPlayer::CaptureLook() {
         return true;
       },
       2));
+  // The team's weakest defender levelled for coins the other purchases
+  // spare: its box looked at, then a few level-ups at its button.
+  auto levelled = std::make_shared<int32_t>(-1);
+  steps.push_back({[this, levelled] {
+                     *levelled = RosterOpen() && !HeldByBoss() ? DefenderToLevel() : -1;
+                     return true;
+                   },
+                   1});
+  steps.push_back(TryTap(
+      [levelled]() -> SceneObject* {
+        game::CaptureViewDefenderHandler* roster = Roster();
+        if (*levelled < 0 || !RosterOpen() || static_cast<size_t>(*levelled) >= roster->boxes.size()) return nullptr;
+        const auto& box = roster->boxes[static_cast<size_t>(*levelled)];
+        return box ? box->selectButton.get() : nullptr;
+      },
+      [levelled] { return *levelled < 0 || !RosterOpen() || Roster()->selectedBoxIndex == *levelled; }, 2));
+  auto levels = std::make_shared<int32_t>(0);
+  auto levelBefore = std::make_shared<int32_t>(-1);
+  steps.push_back(TryTap(
+      [levelled, levels]() -> SceneObject* {
+        game::CaptureViewDefenderHandler* roster = Roster();
+        game::CaptureViewDefenderDetailBox* detail = roster ? roster->detailBox.get() : nullptr;
+        if (*levelled < 0 || !RosterOpen() || !detail || !detail->defenderDatabase || !detail->userData) return nullptr;
+        if (detail->defenderDatabase->getId() != *levelled || *levels >= kDefenderLevelsPerVisit) return nullptr;
+        return DefenderLevelAffordable(*levelled) ? detail->unlockButton.get() : nullptr;
+      },
+      [this, levelled, levels, levelBefore] {
+        auto it = *levelled >= 0 ? game::GameData::localCaptureDefenderMap->find(*levelled)
+                                 : game::GameData::localCaptureDefenderMap->end();
+        if (it == game::GameData::localCaptureDefenderMap->end() || !it->second || !RosterOpen()) return true;
+        const int32_t level = it->second->getLevel();
+        if (*levelBefore >= 0 && level > *levelBefore) {
+          ++*levels;
+          ++defenderLevelUps_;
+        }
+        *levelBefore = level;
+        return *levels >= kDefenderLevelsPerVisit || !DefenderLevelAffordable(*levelled);
+      },
+      3));
   steps.push_back(TryTap([] { return RosterOpen() ? BotView::ButtonNamed(Roster()->group.get(), "Close") : nullptr; },
                          [] { return !RosterOpen(); }, 2));
   steps.push_back(TryTap([] { return CaptureMap() ? CaptureMap()->rankButton.get() : nullptr; }, CaptureRanksOpen, 2));
@@ -2443,6 +2567,45 @@ std::deque<BotTask::Step> CityPlayer::CaptureLook() {
   return steps;
 }
 
+int32_t CityPlayer::DefenderToLevel() {
+  // The lowest level among the team's defenders below the cap, the first
+  // slot on a tie.
+  int32_t best = -1, bestLevel = game::Formula::maxCaptureDefenderLevel;
+  for (const auto& [slot, entry] : *game::GameData::localCaptureDefenderTeamMap) {
+    if (!entry || entry->getAssignId() < 0) continue;
+    auto it = game::GameData::localCaptureDefenderMap->find(entry->getAssignId());
+    if (it == game::GameData::localCaptureDefenderMap->end() || !it->second || !it->second->getHasUnlocked()) continue;
+    if (it->second->getLevel() < bestLevel) {
+      best = entry->getAssignId();
+      bestLevel = it->second->getLevel();
+    }
+  }
+  return best >= 0 && DefenderLevelAffordable(best) ? best : -1;
+}
+
+bool CityPlayer::DefenderLevelAffordable(int32_t defender) {
+  auto row = game::GameDatabase::captureDefenderMap.find(defender);
+  auto owned = game::GameData::localCaptureDefenderMap->find(defender);
+  if (row == game::GameDatabase::captureDefenderMap.end() || !row->second ||
+      owned == game::GameData::localCaptureDefenderMap->end() || !owned->second)
+    return false;
+  return owned->second->getHasUnlocked() &&
+         owned->second->getLevel() < game::Formula::maxCaptureDefenderLevel &&
+         CoinsSpare(row->second->getLevelUpCost());
+}
+
+bool CityPlayer::CaptureBossLevelWanted(int32_t boughtThisVisit) const {
+  const int32_t level = game::GameData::captureBossLevel();
+  return boughtThisVisit < kCaptureBossLevelsPerVisit && level < game::GameData::captureBossMaxLevel() &&
+         !HeldByBoss() && CoinsSpare(game::Formula::getCaptureBossLevelupByCoin(level));
+}
+
+bool CityPlayer::CaptureBossCapWanted() const {
+  return game::GameData::captureBossLevel() >= game::GameData::captureBossMaxLevel() &&
+         game::GameData::captureBossMaxLevel() < game::Formula::maxCaptureBossLevel && !HeldByBoss() &&
+         game::GameData::HasEnoughDiamond(kCaptureBossCapDiamonds + PotionDiamonds());
+}
+
 BotTask CityPlayer::CaptureTask() {
   BotTask t("capture");
   // The HUD's capture button opens the map.
@@ -2474,6 +2637,40 @@ BotTask CityPlayer::CaptureTask() {
       [this] { return hands_.ready() && !NextDefender(); }, 5));
   t.Add(TryTap([] { return CaptureSelector() ? BotView::ButtonNamed(CaptureSelector()->group.get(), "Confirm") : nullptr; },
                [] { return !CaptureSelectorOpen(); }));
+  // The team's boss: a few levels a visit for coins the other purchases
+  // spare, and at its cap the cap raised for diamonds the potions spare.
+  auto bossAt = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);  // level and cap on arrival
+  t.Add([bossAt] {
+    *bossAt = {game::GameData::captureBossLevel(), game::GameData::captureBossMaxLevel()};
+    return true;
+  });
+  t.Add(TryTap(
+      [this, bossAt]() -> SceneObject* {
+        game::CaptureViewTeamHandler* team = CaptureTeam();
+        const int32_t bought = game::GameData::captureBossLevel() - bossAt->first;
+        return team && CaptureTeamOpen() && CaptureBossLevelWanted(bought) ? team->levelupBossButton.get() : nullptr;
+      },
+      [this, bossAt] {
+        return !CaptureTeamOpen() || !CaptureBossLevelWanted(game::GameData::captureBossLevel() - bossAt->first);
+      },
+      3));
+  t.Add(TryTap(
+      [this]() -> SceneObject* {
+        game::CaptureViewTeamHandler* team = CaptureTeam();
+        return team && CaptureTeamOpen() && CaptureBossCapWanted() ? team->upgradeMaxBossButton.get() : nullptr;
+      },
+      [this] { return !CaptureTeamOpen() || !CaptureBossCapWanted() || confirm_.IsOpen(); }, 2));
+  t.Add({[this, bossAt] {
+           // The box the cap's button opened, confirmed.
+           if (confirm_.IsOpen()) {
+             confirm_.Press(hands_, "confirm");
+             return false;
+           }
+           captureBossLevelUps_ += game::GameData::captureBossLevel() - bossAt->first;
+           if (game::GameData::captureBossMaxLevel() > bossAt->second) ++captureBossCaps_;
+           return true;
+         },
+         3});
   t.Add(TryTap([] { return CaptureTeam() ? BotView::ButtonNamed(CaptureTeam()->group.get(), "Close") : nullptr; },
                [] { return !CaptureTeamOpen(); }));
   t.Add([this] {
@@ -3045,6 +3242,9 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"stalls", watchdog_.stalls()},
           {"taps", hands_.taps()},
           {"talentPresses", talentPresses_},
+          {"aimTaps", aimTaps_},
+          {"screenShots", screenShots_},
+          {"policeCalls", policeCalled_ ? 1 : 0},
           {"tutorialIndex", int64_t{game::GameData::localTutorialIndex()}},
           {"tutorialPresses", tutorialPresses_},
           {"coins", game::GameData::coin()},
@@ -3075,6 +3275,9 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},
           {"captureDefendersUnlocked", defendersUnlocked_},
+          {"captureDefenderLevelUps", defenderLevelUps_},
+          {"captureBossLevelUps", captureBossLevelUps_},
+          {"captureBossCaps", captureBossCaps_},
           {"captureRefreshes", captureRefreshes_},
           {"towerLooks", towerLooks_},
           {"carouselDrags", carouselDrags_},

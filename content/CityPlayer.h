@@ -49,6 +49,7 @@
 #include <string>
 
 #include "WorldPlayer.h"
+#include "platform/base/Vec2.h"
 #include "bot/BotHands.h"
 #include "bot/BotTask.h"
 #include "bot/GoalPlanner.h"
@@ -78,6 +79,11 @@ class CityPlayer : public WorldPlayer {
   static constexpr float kFirstRanking = 20;
   // Capture visits between two looks at the map's log, roster and leaderboards.
   static constexpr int64_t kCaptureLookEvery = 5;
+  // Level-ups of the capture team's boss per capture visit at most, and the
+  // diamonds its cap's raise costs.
+  static constexpr int32_t kCaptureBossLevelsPerVisit = 5, kCaptureBossCapDiamonds = 10;
+  // Level-ups of one team defender per look at the roster at most.
+  static constexpr int32_t kDefenderLevelsPerVisit = 3;
   // Game seconds between two video renewals of the capture map's opponents.
   static constexpr float kCaptureRefreshEvery = 3600;
   // Tower visits between two looks at its panels.
@@ -108,6 +114,9 @@ class CityPlayer : public WorldPlayer {
   // From these indices on the shop (potions) and the talent screen are open,
   // and the tower's travel back to the first city has been shown.
   static constexpr int32_t kShopOpenAt = 13, kTalentsOpenAt = 17, kTravelShownAt = 14;
+  // From this index on (the main tutorials over) the player calls the police
+  // from the city's police box.
+  static constexpr int32_t kPoliceCallAt = 19;
   // Boss fights lost on one floor, with nothing left to buy, before the
   // player travels back to the first city for special points; and the game
   // seconds since the first of them after which it travels even though its
@@ -145,6 +154,8 @@ class CityPlayer : public WorldPlayer {
 
   // Coins enough for `price` with every saving left over.
   static bool SpareCoins(int64_t price);
+  // Diamonds the potions before a boss call take (the shop's two potions).
+  static int32_t PotionDiamonds();
 
   CityPlayer();
   void BeforeFrame() override;
@@ -176,6 +187,12 @@ class CityPlayer : public WorldPlayer {
   bool CloseLeftScreen();
   // In a fight, taps the first ready talent button now and then.
   void PressTalents(const game::BattleManager& battle);
+  // In a boss fight, taps the boss until it is the aim target, then taps
+  // the screen beside everything: each tap one shot of the player's fighter.
+  void AimAndShoot(const game::BattleManager& battle);
+  // Taps the city's police box once it shows while the city is free (a
+  // police raid pays experience).
+  void CallPolice(const game::BattleManager& battle);
   void CallBoss(const game::BattleManager& battle, float now);
   bool CityIsFree() const;
   bool BossRetryDue(float now) const;
@@ -189,6 +206,14 @@ class CityPlayer : public WorldPlayer {
   BotTask WheelTask();
   BotTask RankingTask();
   BotTask CaptureTask();
+  // The defender team's boss: a level the coins spare (`boughtThisVisit`
+  // levels bought on this visit), or its cap raised for diamonds.
+  bool CaptureBossLevelWanted(int32_t boughtThisVisit) const;
+  bool CaptureBossCapWanted() const;
+  // The team's defender the roster's next level-up goes to, -1 when none is
+  // affordable; and whether the spare coins cover `defender`'s next level.
+  static int32_t DefenderToLevel();
+  static bool DefenderLevelAffordable(int32_t defender);
   std::deque<BotTask::Step> CaptureLook();
   BotTask PotionTask();
   BotTask VideoTask();
@@ -305,12 +330,15 @@ class CityPlayer : public WorldPlayer {
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
-  int64_t talentPresses_ = 0, fightFrames_ = 0;
+  int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0;
+  platform::Vec2 shotPoint_{-1, -1};
+  bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
   int64_t defendersSet_ = 0;  // the defender team's size after the last capture errand
   int64_t ranks_[4] = {0, 0, 0, 0};
   int32_t captureTarget_ = -1;
   int64_t captureVisits_ = 0, defendersUnlocked_ = 0;
+  int64_t captureBossLevelUps_ = 0, captureBossCaps_ = 0, defenderLevelUps_ = 0;
   bool iconChosen_ = false;
   int32_t nextErrand_ = 0;  // which of upgrades, tower, underground, wheel comes next
 

@@ -64,11 +64,7 @@ SceneObject* SetupButton(std::string_view name) {
   return s ? BotView::ButtonNamed(s->group.get(), name) : nullptr;
 }
 
-// Diamonds the potions before a boss call take (the shop's two potions).
-int32_t PotionDiamonds() {
-  return game::ShopViewHandler::getPurchaseItemDiamondValue(CityPlayer::kPotionShopItems[0]) +
-         game::ShopViewHandler::getPurchaseItemDiamondValue(CityPlayer::kPotionShopItems[1]);
-}
+int32_t PotionDiamonds() { return CityPlayer::PotionDiamonds(); }
 
 // The owned items of an equipment tab (gun, mask, bag) and the worn one.
 std::shared_ptr<game::IntMap<game::UserItemEquipment>> Items(int32_t tab) {
@@ -146,6 +142,11 @@ bool DetailOn(int32_t id) {
 bool DetailOpen() { return Detail() && BotView::Shown(&Detail()->object()); }
 
 }  // namespace
+
+int32_t CityPlayer::PotionDiamonds() {
+  return game::ShopViewHandler::getPurchaseItemDiamondValue(kPotionShopItems[0]) +
+         game::ShopViewHandler::getPurchaseItemDiamondValue(kPotionShopItems[1]);
+}
 
 void CityPlayer::AddScreenActions() {
   setup_.On("next", [] { return SetupButton("nextButton"); })

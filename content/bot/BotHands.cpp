@@ -119,6 +119,21 @@ bool BotHands::TapWorld(platform::Vec3 point, const platform::Camera* camera) {
   return true;
 }
 
+bool BotHands::Picks(platform::Vec2 at, const platform::SceneObject& object) {
+  platform::SceneObject* hit = platform::UiEvents::Pick(at);
+  for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    if (&t->object() == &object) return true;
+  return false;
+}
+
+bool BotHands::TapPicked(platform::Vec2 at, const platform::SceneObject& object) {
+  if (!ready() || !Picks(at, object)) return false;
+  PlayerInput::TapScreenPoint(at);
+  lastTap_ = Now();
+  ++taps_;
+  return true;
+}
+
 bool BotHands::Hold(platform::SceneObject* button, float seconds) {
   if (!ready() || !CanTap(button)) return false;
   auto* rect = button->Get<platform::UiRect>();

@@ -55,6 +55,12 @@ class BotHands {
   bool TapPath(std::string_view path);
   // Taps where a world point shows through `camera` (the main one when null).
   bool TapWorld(platform::Vec3 point, const platform::Camera* camera = nullptr);
+  // Taps the screen point `at` when what a touch there reaches (a HUD
+  // control first, then a world object's collider, then the screen's touch
+  // area) is `object` or lies under it; false when something else would
+  // take the tap or the last tap is still landing.
+  bool TapPicked(platform::Vec2 at, const platform::SceneObject& object);
+  static bool Picks(platform::Vec2 at, const platform::SceneObject& object);
   // Presses `button` and keeps the finger down for `seconds` of game time.
   bool Hold(platform::SceneObject* button, float seconds);
   bool holding() const { return holdUntil_ >= 0; }

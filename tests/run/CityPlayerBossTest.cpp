@@ -14,7 +14,10 @@
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/ShopViewHandler.h"
+#include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
+#include "city/world/HumanController.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Label.h"
 #include "data/UserSetting.h"
@@ -222,6 +225,65 @@ TEST_F(CityPlayerBoss, PotionsAreDrunkWhenTheListStandsWhereALongGunTabWasDragge
   EXPECT_EQ(bossCalls, 2);
   EXPECT_EQ(callsWithBuffs, 1);
   EXPECT_EQ(Figure("potionsDrunk"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// In a boss fight the player taps the boss, which the aim marker then
+// follows, and taps the screen beside everything for shots of its own. Its
+// fighter set to fire by taps only (a setting of the character's object),
+// every volley and every reload of the fight is one of those taps, and no
+// screen opens under the fingers.
+TEST_F(CityPlayerBoss, InABossFightItAimsAtTheBossAndTapsTheScreenForShots) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::AimHandler* aim = game::AimHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(hud && aim && battle);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  ASSERT_TRUE(battle->player);
+  ASSERT_NE(GameData::localCurrentGun()->getGunType(), 1);
+  battle->player->isManualShot = true;
+  // The floor-15 boss, with the floor's shops done.
+  GameData::SetCurrentFloor(15);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && battle->status != Status::StartBossBattle; ++i) Played(60);
+  ASSERT_EQ(battle->status, Status::StartBossBattle);
+  game::HumanController* boss = nullptr;
+  for (const auto& e : battle->enemys)
+    if (e && e->roleType == game::RoleType::Boss) boss = e.get();
+  ASSERT_NE(boss, nullptr);
+  // Through the fight: the aim goes to the boss by its tap (the marker
+  // shows over it); the magazine empties only by taps, and an empty one
+  // reloads only when a tap asks.
+  game::HumanController& me = *battle->player;
+  const int64_t tapsBefore = Figure("screenShots");
+  bool aimed = false, marker = false;
+  int volleys = 0, reloads = 0;
+  for (int i = 0; i < 120 * 60 && battle->status == Status::StartBossBattle; ++i) {
+    const int32_t bullets = me._bulletCount;
+    const bool reloading = me.isReloading;
+    Played(1);
+    if (me._bulletCount < bullets) ++volleys;
+    if (!reloading && me.isReloading) ++reloads;
+    if (aim->target.get() == boss && !aimed) {
+      aimed = true;
+      Played(10);
+      marker = aim->aimImage && aim->aimImage->object().activeInHierarchy();
+    }
+  }
+  EXPECT_TRUE(aimed);
+  EXPECT_TRUE(marker);
+  EXPECT_EQ(Figure("aimTaps"), 1);
+  const int64_t taps = Figure("screenShots") - tapsBefore;
+  EXPECT_GE(taps, 3);
+  EXPECT_GE(volleys, 1);
+  EXPECT_LE(volleys + reloads, taps);
+  EXPECT_FALSE(game::MenuManager::instance->isOpen());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -185,7 +185,9 @@ TEST_F(CityPlayerChoices, AGunInfoPanelLeftOpenInTheMenuIsClosedFirst) {
   // Played until the gun info has been looked at once (the player's own visit).
   ASSERT_TRUE(PlayedUntil([&] { return !menu->isOpen() && !info->object().activeSelf(); }, 60));
   Played(600);
-  ASSERT_TRUE(PlayedUntil([&] { return !menu->isOpen(); }, 60));
+  // Once nothing the errands or the notices opened lies over the HUD.
+  ASSERT_TRUE(PlayedUntil(
+      [&] { return !menu->isOpen() && content::PlayerInput::IsOnTop(*hud->characterButton); }, 120));
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
   Frames(30);
   ASSERT_TRUE(menu->isOpen());

@@ -11,6 +11,8 @@
 #include <variant>
 
 #include "CityPlayerFixture.h"
+#include "PlayerInput.h"
+#include "platform/core/SceneObject.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/NoticeManager.h"
@@ -194,6 +196,34 @@ TEST_F(CityPlayerErrands, ABetterItemFarDownALongListIsDraggedToLookedAtAndWorn)
   EXPECT_FALSE(better->getIsNewItem());
   EXPECT_EQ(Figure("itemsEquipped"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Past the tutorials the player taps the police box by the first station
+// once the car's camera shows it: a police raid sets out at once, the box is
+// gone, and the raid's fight is fought to its end like any other.
+TEST_F(CityPlayerErrands, ThePoliceBoxIsTappedOnceItShowsAndARaidFollows) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(battle, nullptr);
+  platform::SceneObject* box = content::PlayerInput::FindByPath("PoliceBox");
+  ASSERT_NE(box, nullptr);
+  bool raid = false;
+  for (int i = 0; i < 600 * 60 && !raid; ++i) {
+    Played(1);
+    raid = battle->status == game::BattleManager::Status::WaitForPolice;
+  }
+  ASSERT_TRUE(raid);
+  EXPECT_EQ(Figure("policeCalls"), 1);
+  EXPECT_FALSE(box->activeInHierarchy());
+  ASSERT_TRUE(PlayedUntil([&] { return battle->status == game::BattleManager::Status::StartPoliceBattle; }, 120));
+  ASSERT_TRUE(PlayedUntil([&] { return !battle->IsBattle(); }, 300));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
 }  // namespace

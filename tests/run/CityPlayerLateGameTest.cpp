@@ -25,6 +25,7 @@
 #include "city/pvp/CaptureViewDefenderHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/pvp/CaptureViewRankHandler.h"
+#include "city/pvp/CaptureViewTeamHandler.h"
 #include "city/pvp/PvpPanelParts.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MapViewHandler.h"
@@ -237,6 +238,72 @@ TEST_F(CityPlayerCapture, ItsFirstCaptureVisitLooksAtTheLogTheDefendersAndTheLea
   EXPECT_TRUE(GameData::localUserBattleLogMap->empty());
   EXPECT_EQ(Figure("captureDefendersUnlocked"), 1);
   EXPECT_FALSE(GameData::localCaptureDefenderMap->at(2)->getHasUnlocked());  // one a visit
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class CityPlayerCaptureTeam : public testrun::WithScoreServer<testrun::CityPlayerFixture> {
+ protected:
+  void OpenCapture() {
+    PastTheTutorials();
+    WheelTurnedToday();
+    game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+    ASSERT_TRUE(map && map->teamHandler && map->defenderHandler);
+    GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
+    GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
+    map->RefreshPvpButton();
+  }
+};
+
+// With coins to spare, a capture visit levels the defender team's boss a
+// few levels at the team panel's button and the team's weakest defender a
+// few levels at the roster's, each level paid at its price.
+TEST_F(CityPlayerCaptureTeam, ACaptureVisitLevelsTheTeamsBossAndItsWeakestDefender) {
+  OpenCapture();
+  game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+  ASSERT_EQ(GameData::captureBossLevel(), 1);
+  ASSERT_EQ(GameData::captureBossMaxLevel(), 10);
+  auto defender = GameData::localCaptureDefenderMap->at(0);
+  ASSERT_EQ(defender->getLevel(), 1);
+  ASSERT_EQ(GameData::localCaptureDefenderTeamMap->at(0)->getAssignId(), 0);
+  SetCoins(100000);
+
+  ASSERT_TRUE(PlayedUntil([&] { return defender->getLevel() > 1; }, 600));
+  ASSERT_TRUE(PlayedUntil([&] { return !map->group->activeInHierarchy(); }, 120));
+  const int32_t levels = content::CityPlayer::kCaptureBossLevelsPerVisit;
+  EXPECT_EQ(GameData::captureBossLevel(), 1 + levels);
+  EXPECT_EQ(Figure("captureBossLevelUps"), levels);
+  EXPECT_EQ(defender->getLevel(), 1 + content::CityPlayer::kDefenderLevelsPerVisit);
+  EXPECT_EQ(Figure("captureDefenderLevelUps"), content::CityPlayer::kDefenderLevelsPerVisit);
+  // The boss's prices (12 at level 1, 32 at level 2, ...) and 100 a level
+  // of defender 0 were paid.
+  int64_t paid = 100 * content::CityPlayer::kDefenderLevelsPerVisit;
+  for (int32_t level = 1; level <= levels; ++level) paid += game::Formula::getCaptureBossLevelupByCoin(level);
+  EXPECT_LE(GameData::coin(), 100000 - paid);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The boss at its cap with diamonds the potions spare: the cap's button,
+// confirmed in its box, raises it by ten for ten diamonds.
+TEST_F(CityPlayerCaptureTeam, ABossAtItsCapHasItRaisedForDiamondsThePotionsSpare) {
+  OpenCapture();
+  game::CaptureViewHandler* map = game::CaptureViewHandler::instance.get();
+  GameData::AddCaptureBossLevel(9);
+  ASSERT_EQ(GameData::captureBossLevel(), 10);
+  SetCoins(0);
+  const int32_t diamonds = content::CityPlayer::kCaptureBossCapDiamonds + content::CityPlayer::PotionDiamonds();
+  GameData::AddDiamond(diamonds - GameData::diamond());
+  GameData::displayDiamond = GameData::diamond();
+
+  ASSERT_TRUE(PlayedUntil([] { return GameData::captureBossMaxLevel() > 10; }, 600));
+  EXPECT_EQ(GameData::captureBossMaxLevel(), 20);
+  EXPECT_LE(GameData::diamond(), diamonds - content::CityPlayer::kCaptureBossCapDiamonds);
+  ASSERT_TRUE(PlayedUntil([&] { return !map->group->activeInHierarchy(); }, 120));
+  EXPECT_EQ(Figure("captureBossCaps"), 1);
+  EXPECT_EQ(GameData::captureBossLevel(), 10);  // no coins for a level
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

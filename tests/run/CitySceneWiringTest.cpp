@@ -22,6 +22,7 @@
 #include "city/screens/NoticeManager.h"
 #include "city/screens/SetupNewAccountHandler.h"
 #include "city/screens/TreasureBoxRewardHandler.h"
+#include "city/screens/VideoOfferHandler.h"
 #include "city/world/BattleManager.h"
 #include "shooter/run/CarController.h"
 #include "city/world/FollowingTarget.h"
@@ -48,6 +49,7 @@
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiGroup.h"
+#include "profile/CountingDataType.h"
 #include "profile/GameData.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
@@ -352,6 +354,54 @@ TEST_F(CitySceneWiring, TheMapHoldsItsWayPointsAndTheWeatherFollowsTheCarWhileTh
     Frames(1);
   }
   EXPECT_LT((weather->transform().position() - held).magnitude(), 0.5f) << "the weather moved without the camera";
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's video offer falls due after two minutes of play: the next kill of
+// the car's fights drops its box, which flies onto the notice bar; a tap on
+// that notice opens the offer. Due again while one still waits, the offer is
+// put off by three minutes and no second box drops.
+TEST_F(CitySceneWiring, ADueVideoOfferDropsFromAKillOntoTheNoticeBar) {
+  LoadCity();
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::VideoOfferHandler* offer = game::VideoOfferHandler::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(bar && hud && offer && offer->group && battle);
+  ASSERT_FALSE(bar->HasVideoOffer());
+  const auto kills = [] { return game::GameData::getCountingData(game::CountingDataType::TotalKilledEnemies); };
+  for (int i = 0; i < 400 && !bar->HasVideoOffer(); ++i) Frames(60);
+  ASSERT_TRUE(bar->HasVideoOffer());
+  EXPECT_GT(kills(), 0);
+  EXPECT_FALSE(hud->onVideoOffer);
+  EXPECT_GT(hud->_autoVideoOffer, 180);  // restarted at 300
+
+  // Due again with the offer still on the bar: the next kill puts it off.
+  hud->onVideoOffer = true;
+  const int64_t before = kills();
+  for (int i = 0; i < 120 * 60 && kills() == before; ++i) Frames(1);
+  ASSERT_GT(kills(), before);
+  EXPECT_FALSE(hud->onVideoOffer);
+  EXPECT_EQ(hud->_autoVideoOffer, 180);
+  Frames(180);
+  int32_t offers = 0, slot = -1;
+  for (size_t i = 0; i < bar->currentNotices.size(); ++i)
+    if (bar->currentNotices[i].type == game::NoticeType::VideoOffer) {
+      ++offers;
+      slot = static_cast<int32_t>(i);
+    }
+  EXPECT_EQ(offers, 1);
+  ASSERT_GE(slot, 0);
+  // Between fights, the notice's tap opens the offer.
+  for (int i = 0; i < 120 && battle->IsBattle(); ++i) Frames(60);
+  ASSERT_TRUE(content::PlayerInput::PressButton(bar->noticeButtons[static_cast<size_t>(slot)]->object()));
+  Frames(60);
+  EXPECT_TRUE(offer->group->activeInHierarchy());
+  EXPECT_FALSE(bar->HasVideoOffer());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "city/screens/ComboHandler.h"
+#include "app/CombineAdsManager.h"
 #include "city/screens/InterfaceManager.h"
+#include "city/screens/NoticeManager.h"
+#include "city/screens/NoticeType.h"
 #include "city/world/AimHandler.h"
 #include "city/world/AnimatorHandler.h"
 #include "city/world/BattleManager.h"
@@ -692,6 +695,32 @@ void HumanController::TakeHit(HumanController* sender, platform::Color textColor
   Kill();
 }
 
+void HumanController::DropNoticeBox(platform::Vec3 onHud) {
+  NoticeManager* notices = NoticeManager::instance.get();
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  if (!notices || !hud) return;
+  VisualEffectManager* fx = VisualEffectManager::instance.get();
+  const bool tutorialDone = GameData::localTutorialIndex() >= 11;
+  // The bar takes a box only with nothing queued and a slot free.
+  const bool barFree = !notices->HasNotice();
+  if (hud->onVideoOffer) {
+    CombineAdsManager* ads = CombineAdsManager::instance.get();
+    if (!barFree || notices->HasVideoOffer() || !ads || !ads->IsAdsAvailable() || !tutorialDone) {
+      hud->ResetAutoVideoOffer(180);
+      return;
+    }
+    SoundHandler::CollectItemSound();
+    if (fx) fx->TreasureBoxReward(onHud, static_cast<int32_t>(NoticeType::VideoOffer));
+    hud->ResetAutoVideoOffer();
+    return;
+  }
+  // One kill in 101 drops a staff treasure.
+  if (barFree && platform::Random::IntRange(0, 101) == 100 && tutorialDone) {
+    SoundHandler::CollectItemSound();
+    if (fx) fx->TreasureBoxReward(onHud, static_cast<int32_t>(NoticeType::StaffTreasure));
+  }
+}
+
 void HumanController::Kill() {
   status = Status::DeadAnimation;
   if (auto* bar = hpBar()) bar->DisableHpBar(true);
@@ -706,18 +735,23 @@ void HumanController::Kill() {
   if (ComboHandler* combo = ComboHandler::instance.get()) combo->AddCombo();
   BattleManager* battle = BattleManager::instance.get();
   GameData::AddCountingData(CountingDataType::TotalKilledEnemies, 1);
+  InterfaceManager* hud = InterfaceManager::instance.get();
+  if (roleType == RoleType::Boss && hud && hud->bossInfo) hud->bossInfo->object().SetActive(false);
+  if (SmoothCamera* camera = SmoothCamera::instance.get()) camera->ShakeCamera();
   const bool normal = !battle || battle->gameMode == GameModeStatus::Normal_SinglePlayer;
   if (normal) {
     const int64_t coin = Formula::getKilledHumanTargetCoin();
+    const platform::Vec3 at = transform().position() + platform::Vec3{0, 0.2f, 0};
+    const auto links = InterfaceManager::EffectHudLinks();
+    const platform::Vec3 onHud = links.worldToUi ? links.worldToUi(at) : at;
     if (VisualEffectManager* fx = VisualEffectManager::instance.get()) {
       // Paid at once; the counter rises as the coins land.
-      const platform::Vec3 at = transform().position() + platform::Vec3{0, 0.2f, 0};
-      const auto hud = InterfaceManager::EffectHudLinks();
-      fx->BigCoinShopReward(true, hud.worldToUi ? hud.worldToUi(at) : at, coin);
+      fx->BigCoinShopReward(true, onHud, coin);
     } else {
       GameData::AddCoin(coin);
       GameData::displayCoin += coin;
     }
+    DropNoticeBox(onHud);
   }
   const BattleManager::Status s = BattleStatus();
   if (s == BattleManager::Status::StartBattle && normal) ++GameData::policeAttentionValue;

@@ -176,6 +176,10 @@ class HumanController : public AbilityData {
   void RefreshWeapon(bool emptyMagazine);
   void ReloadStep(bool manual);
   void Kill();
+  // A kill in the normal game may drop a box onto the notice bar from
+  // `onHud`: the HUD's video offer when it is due, else now and then a
+  // staff treasure.
+  void DropNoticeBox(platform::Vec3 onHud);
   platform::NavAgent* agent();
   platform::Ref<AnimatorHandler> _animatorHandler;
   platform::Ref<HumanBodyNode> _bodyNode;
