@@ -33,6 +33,7 @@
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/HeliController.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -560,9 +561,10 @@ TEST_F(ShooterPlayerTest, SeatedTheReviveOfferWaitsForTheCarsShield) {
 
 // Flying the helicopter it keeps off its target by about its height (the
 // sight tips down only so far); with both guns spent it lands, leaves the
-// helicopter by its leave button and does not board it again.
+// helicopter by its leave button and does not board it again (the
+// transport: map 1's, without guns of its own).
 TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter) {
-  ASSERT_TRUE(StartStage(150));
+  ASSERT_TRUE(StartStage(145));
   game::PlayerController& p = Player();
   p.Invincible = true;
   for (int i = 0; i < 60 * 40 && !p.GetIsDrivingHeli(); ++i) Frames(1);
@@ -579,6 +581,31 @@ TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter
   Frames(60 * 10);
   EXPECT_FALSE(p.GetIsDrivingHeli());
   EXPECT_EQ(Summary("boardings"), boardings);
+}
+
+// Map 5's helicopter stage flies the gunship: its chain gun fires by itself
+// at what the sight rests on, its rockets go by their button while the count
+// shows one ready, and with the player's own guns spent it is not left.
+TEST_F(ShooterPlayerTest, InTheGunshipItFiresTheChainGunAndRocketsAndStaysAboard) {
+  ASSERT_TRUE(StartStage(148));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* heli = game::HeliController::GetInstance().get();
+  ASSERT_NE(heli, nullptr);
+  EXPECT_EQ(heli->heliType, 1);
+  for (int i = 0; i < 60 * 40 && !p.GetIsDrivingHeli(); ++i) Frames(1);
+  ASSERT_TRUE(p.GetIsDrivingHeli());
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(hud->Heli_Rocket[0]->object().activeInHierarchy());
+  p.bullet = 0;
+  p.weapon1_frontCap = p.weapon1_MaxCap = p.weapon2_frontCap = p.weapon2_MaxCap = 0;
+  const int64_t kills = Summary("kills");
+  for (int i = 0; i < 60 * 30 && Summary("heliRockets") < 2; ++i) Frames(1);
+  EXPECT_GE(Summary("heliRockets"), 2);
+  Frames(60 * 10);
+  EXPECT_GT(Summary("kills"), kills) << "nothing shot by the chain gun and rockets";
+  EXPECT_TRUE(p.GetIsDrivingHeli());
+  EXPECT_EQ(Summary("heliLeaves"), 0);
 }
 
 // The sniper's watch opens with passers-by down; far ones are looked at
