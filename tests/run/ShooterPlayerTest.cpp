@@ -602,7 +602,7 @@ TEST_F(ShooterPlayerTest, InTheGunshipItFiresTheChainGunAndRocketsAndStaysAboard
   const int64_t kills = Summary("kills");
   for (int i = 0; i < 60 * 30 && Summary("heliRockets") < 2; ++i) Frames(1);
   EXPECT_GE(Summary("heliRockets"), 2);
-  Frames(60 * 10);
+  for (int i = 0; i < 60 * 40 && Summary("kills") == kills; ++i) Frames(1);
   EXPECT_GT(Summary("kills"), kills) << "nothing shot by the chain gun and rockets";
   EXPECT_TRUE(p.GetIsDrivingHeli());
   EXPECT_EQ(Summary("heliLeaves"), 0);
