@@ -1838,7 +1838,9 @@ void ShooterPlayer::Fight() {
   } else {
     Walk(p, at, 0);
   }
-  const bool inRange = range <= 0 || best <= range;
+  // The side gunner's mini gun reaches across the map.
+  const bool sideGun = p.playerMode == game::PlayerController::Mode::Heli_MiniGun;
+  const bool inRange = sideGun || range <= 0 || best <= range;
   if (p.bullet >= 1) {
     reloadTried_ = false;
   } else if (!p.CheckReloading() && hud) {
@@ -1858,8 +1860,8 @@ void ShooterPlayer::Fight() {
   // fire button (a sniper's post) is held while the sight finds one in
   // reach. A gunner's gun fires whenever he is up, and a ducked gunner sees
   // no target: his button is held for any target in reach, which brings him
-  // up to aim.
-  const bool gunner = p.playerMode == game::PlayerController::Mode::Car_Fighter;
+  // up to aim. The side gunner's mini gun spins up while it is held.
+  const bool gunner = p.playerMode == game::PlayerController::Mode::Car_Fighter || sideGun;
   if (hud && Live(hud->FireBtn) && inRange && (p.aimTarget.get() || gunner) && !Duck(p))
     hands_.Hold(hud->FireBtn.get());
   else

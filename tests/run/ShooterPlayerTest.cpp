@@ -34,6 +34,7 @@
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
+#include "shooter/run/MiniGunScript.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -581,6 +582,31 @@ TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter
   Frames(60 * 10);
   EXPECT_FALSE(p.GetIsDrivingHeli());
   EXPECT_EQ(Summary("boardings"), boardings);
+}
+
+// Seated at the helicopter's side gun (stage 151), it holds the fire button
+// at whatever it sees: the mini gun mounted beside its eye spins up and the
+// crowd falls.
+TEST_F(ShooterPlayerTest, AtTheSideGunItHoldsFireAndTheMiniGunShoots) {
+  ASSERT_TRUE(StartStage(151));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Heli_MiniGun);
+  ASSERT_TRUE(p.miniGun);
+  bool fired = false;
+  for (int i = 0; i < 60 * 20 && !fired; ++i) {
+    Frames(1);
+    fired = p.miniGun && p.miniGun->firing;
+  }
+  EXPECT_TRUE(fired);
+  for (int i = 0; i < 60 * 30 && Summary("kills") < 5; ++i) Frames(1);
+  EXPECT_GE(Summary("kills"), 5);
+  // The helicopter shows its model, and its rotors turn.
+  auto* heli = game::HeliController::GetInstance().get();
+  ASSERT_NE(heli->MainRotor.get(), nullptr);
+  const auto before = heli->MainRotor->transform().localRotation();
+  Frames(2);
+  EXPECT_NE(heli->MainRotor->transform().localRotation(), before);
 }
 
 // Map 5's helicopter stage flies the gunship: its chain gun fires by itself
