@@ -47,7 +47,7 @@
 // start, the stick to walk or steer, the view pad to turn the sight onto the
 // nearest target (passers-by too on a stage counted in villagers down, the
 // police cars on a highway chase), the fire button held where it shows (a
-// gunner's seat, a sniper's post; on foot the gun fires by itself once its
+// gunner's seat, the helicopter's side gun at anything in view, a sniper's post; on foot the gun fires by itself once its
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
