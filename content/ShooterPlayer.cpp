@@ -1703,8 +1703,12 @@ void ShooterPlayer::Fight() {
       reloadTried_ = false;
     }
   }
-  // Both guns spent: nothing left to fire from a helicopter's seat.
-  const bool gunsSpent = (p.bullet < 1 || p.currentWeaponNumber == -1) && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
+  // Both guns spent: nothing left to fire from a helicopter's seat, unless
+  // the helicopter carries its own chain gun.
+  const auto* heliHere = game::HeliController::GetInstance().get();
+  const bool chainGun = heliHere && heliHere->object().activeInHierarchy() && heliHere->WillUseMini();
+  const bool gunsSpent = !chainGun && (p.bullet < 1 || p.currentWeaponNumber == -1) &&
+                         !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
                          !(p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
   // A car or helicopter the stage offers is boarded through the HUD's button.
   if (hud && Live(hud->EnterCarBtn) && !(hud->enterIsHeli && gunsSpent) && hands_.Tap(hud->EnterCarBtn.get()))
@@ -1914,6 +1918,9 @@ void ShooterPlayer::Fight() {
   // The sight onto its chest, whatever the sway and shake did to it.
   Aim(p, AimPoint(*target), false);
   if (walking) ThrowBomb(p, *target, best);
+  // A gunship's chain gun fires by itself at what its sight rests on; its
+  // rockets go there too, one each time the button's count shows one ready.
+  if (p.GetIsDrivingHeli() && chainGun && p.aimTarget.get()) FireRocket();
   platform::SceneObject* rushTo = heliLand;
   if (point && !rushTo)
     if (auto* t = point->Get<game::TriggerPointScript>(); t && t->poinType == game::PointType::timer) rushTo = point;
@@ -1979,7 +1986,9 @@ void ShooterPlayer::Fight() {
   } else {
     Walk(p, at, 0);
   }
-  const bool inRange = range <= 0 || best <= range;
+  // The side gunner's mini gun reaches across the map.
+  const bool sideGun = p.playerMode == game::PlayerController::Mode::Heli_MiniGun;
+  const bool inRange = sideGun || range <= 0 || best <= range;
   if (p.bullet >= 1) {
     reloadTried_ = false;
   } else if (!p.CheckReloading() && hud) {
@@ -1999,8 +2008,8 @@ void ShooterPlayer::Fight() {
   // fire button (a sniper's post) is held while the sight finds one in
   // reach. A gunner's gun fires whenever he is up, and a ducked gunner sees
   // no target: his button is held for any target in reach, which brings him
-  // up to aim.
-  const bool gunner = p.playerMode == game::PlayerController::Mode::Car_Fighter;
+  // up to aim. The side gunner's mini gun spins up while it is held.
+  const bool gunner = p.playerMode == game::PlayerController::Mode::Car_Fighter || sideGun;
   if (hud && Live(hud->FireBtn) && inRange && (p.aimTarget.get() || gunner) && !Duck(p))
     hands_.Hold(hud->FireBtn.get());
   else
@@ -2008,6 +2017,23 @@ void ShooterPlayer::Fight() {
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p, best);
+}
+
+void ShooterPlayer::FireRocket() {
+  auto* hud = Hud();
+  if (!hud || Now() - rocketAt_ < kRocketGap) return;
+  platform::Image* button = hud->Heli_Rocket[0].get();
+  platform::Label* count = hud->Heli_Rocket_Amount.get();
+  if (!button || !count || !button->object().activeInHierarchy()) return;
+  // What the count shows; a text that is no number fires nothing.
+  int32_t ready = 0;
+  const std::string& text = count->text();
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ready);
+  if (error != std::errc() || ready < 1) return;
+  if (hands_.Tap(&button->object())) {
+    ++rocketsFired_;
+    rocketAt_ = Now();
+  }
 }
 
 void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
@@ -2476,6 +2502,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"boardings", boardings_},
       {"scopeTaps", scopeTaps_},
       {"heliLeaves", heliLeaves_},
+      {"heliRockets", rocketsFired_},
       {"revivesWatched", revivesWatched_},
       {"revivesRefused", revivesRefused_},
       {"gunSkills", gunSkills_},

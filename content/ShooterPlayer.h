@@ -53,15 +53,18 @@
 // start, the stick to walk or steer, the view pad to turn the sight onto the
 // nearest target (passers-by too on a stage counted in villagers down, the
 // police cars on a highway chase), the fire button held where it shows (a
-// gunner's seat, a sniper's post; on foot the gun fires by itself once its
+// gunner's seat, the helicopter's side gun at anything in view, a sniper's post; on foot the gun fires by itself once its
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
 // an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
 // helicopter the stage offers (an empty helicopter is walked under first,
-// shooting on the way; not with both guns spent). Flying, it stands off from
-// its target by about its height (the sight tips down only so far), and with
-// both guns spent it leaves the helicopter by its leave button. At a
+// shooting on the way; not with both guns spent, unless it is the gunship).
+// Flying, it stands off from its target by about its height (the sight tips
+// down only so far); a gunship's chain gun fires by itself at the sight's
+// target and its rocket button is tapped at it whenever the button's count
+// shows a rocket ready; with both guns spent (no gunship) it leaves the
+// helicopter by its leave button. At a
 // sniper's post it puts the scope up for a far target; on the sniper's
 // watch (a scripted sequence) the passers-by and the soldier on his perch
 // are its targets. The revive offer near its end is taken: its video, or
@@ -502,6 +505,11 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kHeliBand = 6.0f;
   double heliLeaveAt_ = -10;
   int64_t heliLeaves_ = 0;
+  // A gunship's rockets: one at a time, this far apart.
+  static constexpr double kRocketGap = 0.5;
+  double rocketAt_ = -10;
+  int64_t rocketsFired_ = 0;
+  void FireRocket();
   // The scope at a sniper's post: up for a target beyond kScopeReach.
   static constexpr float kScopeReach = 30.0f;
   static constexpr float kUnzoomedView = 45.0f;  // the view's angle between the scope's 30 and the bare 60

@@ -48,6 +48,15 @@ void PlacePlayerHeli(SceneObject& root) {
   auto& heli = o.Add<game::HeliController>();
   auto& tilt = SceneObject::Create("PartalPos", &o);
   heli.PartalPos = tilt;
+  // It stands in the scene with the transport's model, so that a stage that
+  // seats a side gunner without choosing a model still shows one and spins
+  // its rotors; a stage that chooses loads its own in its place.
+  auto& model = SceneObject::Create("Heli_0", &tilt);
+  BuildModel(model, 0);
+  model.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+  heli.Body = model;
+  if (auto* main = model.transform().Find("main_rotor")) heli.MainRotor = main->object();
+  if (auto* tail = model.transform().Find("tail_rotor")) heli.TailRotor = tail->object();
   heli.PlayerPos = SceneObject::Create("PlayerPos", &tilt);
   auto& side = SceneObject::Create("PlayerPos_Side", &tilt);
   side.transform().SetLocalPosition({1.5f, 0, 0});

@@ -7,6 +7,9 @@
 namespace content {
 
 inline constexpr const char* kMiniGunTemplate = "Prefabs/Velk/Prefab/MiniGun";
+// The map whose helicopter stages fly the gunship (model 1); the others fly
+// the transport.
+inline constexpr int kGunshipMap = 5;
 
 void RegisterHeliTemplates();
 // The player helicopter under `root`, parked and hidden.

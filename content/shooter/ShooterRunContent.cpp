@@ -87,6 +87,10 @@ void BuildPlayer(SceneObject& root) {
   auto& cqb = SceneObject::Create("CQBWeapon", &hand);
   auto& meat = SceneObject::Create("TheMeat", &hand);
   auto& skill = SceneObject::Create("SkillShootPos", &cam);
+  // The side gunner's mini gun mounts here, beside the eye: it fires where
+  // the sight looks (the gun hand is put away in the helicopter).
+  auto& special = SceneObject::Create("SpecialWeapon", &cam);
+  special.transform().SetLocalPosition({0.35f, -0.35f, 0.6f});
   auto& body = SceneObject::Create("TheOutlookBody", &root);
   auto& bag = SceneObject::Create("Bag", &body);
   auto& arrow = SceneObject::Create("BeingHitArrow", &root);
@@ -102,6 +106,7 @@ void BuildPlayer(SceneObject& root) {
   player.CQBWeapon = cqb;
   player.TheMeat = meat;
   player.SkillShootPos = skill;
+  player.SpecialWeapon = special;
   player.TheOutlookBody = body;
   player.Bag = bag;
   player.BeingHitArrow = arrow;

@@ -36,6 +36,8 @@
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
+#include "shooter/run/HeliController.h"
+#include "shooter/run/MiniGunScript.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -599,9 +601,10 @@ TEST_F(ShooterPlayerTest, SeatedTheReviveOfferWaitsForTheCarsShield) {
 
 // Flying the helicopter it keeps off its target by about its height (the
 // sight tips down only so far); with both guns spent it lands, leaves the
-// helicopter by its leave button and does not board it again.
+// helicopter by its leave button and does not board it again (the
+// transport: map 1's, without guns of its own).
 TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter) {
-  ASSERT_TRUE(StartStage(150));
+  ASSERT_TRUE(StartStage(145));
   game::PlayerController& p = Player();
   p.Invincible = true;
   for (int i = 0; i < 60 * 40 && !p.GetIsDrivingHeli(); ++i) Frames(1);
@@ -618,6 +621,56 @@ TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter
   Frames(60 * 10);
   EXPECT_FALSE(p.GetIsDrivingHeli());
   EXPECT_EQ(Summary("boardings"), boardings);
+}
+
+// Seated at the helicopter's side gun (stage 151), it holds the fire button
+// at whatever it sees: the mini gun mounted beside its eye spins up and the
+// crowd falls.
+TEST_F(ShooterPlayerTest, AtTheSideGunItHoldsFireAndTheMiniGunShoots) {
+  ASSERT_TRUE(StartStage(151));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Heli_MiniGun);
+  ASSERT_TRUE(p.miniGun);
+  bool fired = false;
+  for (int i = 0; i < 60 * 20 && !fired; ++i) {
+    Frames(1);
+    fired = p.miniGun && p.miniGun->firing;
+  }
+  EXPECT_TRUE(fired);
+  for (int i = 0; i < 60 * 30 && Summary("kills") < 5; ++i) Frames(1);
+  EXPECT_GE(Summary("kills"), 5);
+  // The helicopter shows its model, and its rotors turn.
+  auto* heli = game::HeliController::GetInstance().get();
+  ASSERT_NE(heli->MainRotor.get(), nullptr);
+  const auto before = heli->MainRotor->transform().localRotation();
+  Frames(2);
+  EXPECT_NE(heli->MainRotor->transform().localRotation(), before);
+}
+
+// Map 5's helicopter stage flies the gunship: its chain gun fires by itself
+// at what the sight rests on, its rockets go by their button while the count
+// shows one ready, and with the player's own guns spent it is not left.
+TEST_F(ShooterPlayerTest, InTheGunshipItFiresTheChainGunAndRocketsAndStaysAboard) {
+  ASSERT_TRUE(StartStage(148));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* heli = game::HeliController::GetInstance().get();
+  ASSERT_NE(heli, nullptr);
+  EXPECT_EQ(heli->heliType, 1);
+  for (int i = 0; i < 60 * 40 && !p.GetIsDrivingHeli(); ++i) Frames(1);
+  ASSERT_TRUE(p.GetIsDrivingHeli());
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(hud->Heli_Rocket[0]->object().activeInHierarchy());
+  p.bullet = 0;
+  p.weapon1_frontCap = p.weapon1_MaxCap = p.weapon2_frontCap = p.weapon2_MaxCap = 0;
+  const int64_t kills = Summary("kills");
+  for (int i = 0; i < 60 * 30 && Summary("heliRockets") < 2; ++i) Frames(1);
+  EXPECT_GE(Summary("heliRockets"), 2);
+  for (int i = 0; i < 60 * 40 && Summary("kills") == kills; ++i) Frames(1);
+  EXPECT_GT(Summary("kills"), kills) << "nothing shot by the chain gun and rockets";
+  EXPECT_TRUE(p.GetIsDrivingHeli());
+  EXPECT_EQ(Summary("heliLeaves"), 0);
 }
 
 // The sniper's watch opens with passers-by down; far ones are looked at

@@ -21,6 +21,7 @@
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/VillagerCarScript.h"
 #include "shooter/actors/VillagerScript.h"
+#include "shooter/HeliContent.h"
 #include "shooter/run/HeliAni.h"
 #include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/town/MapDataHolder.h"
@@ -283,6 +284,7 @@ void AddStageMapPoints(SceneObject& ground, int id) {
   const Vec3 middles[] = {{0, 0, m}, {m, 0, 0}, {-m, 0, 0}, {0, 0, -m}};
   for (int i = 0; i < 4; ++i) holder.RandomStartPoint_Middle.emplace_back(node("Middle_" + std::to_string(i), middles[i]));
   holder.MapCenter = node("MapCenter", {0, 0, 0});
+  holder.heliType = id == kGunshipMap ? 1 : 0;
   // Generation boxes lie on the road arms, clear of the houses.
   const Vec3 centres[] = {{35, 0, 0}, {-35, 0, 0}, {0, 0, 35}, {0, 0, -35}};
   const Vec3 sizes[] = {{50, 1, 6}, {50, 1, 6}, {6, 1, 50}, {6, 1, 50}};

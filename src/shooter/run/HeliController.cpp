@@ -44,6 +44,11 @@ float TowardZero(float v, float step) {
 
 // ---- preparing ------------------------------------------------------------------------------
 
+void HeliController::Setup() {
+  auto* holder = MapDataHolder::GetInstance().get();
+  Setup(holder ? holder->heliType : 0);
+}
+
 void HeliController::Setup(int32_t type) {
   object().SetActive(true);
   if (auto* p = PartalPos.get()) p->transform().SetLocalPosition({0, 0, 0});

@@ -53,7 +53,8 @@ class HeliController : public platform::Component {
   void OnUpdate() override;
 
   // ---- preparing and seats ---------------------------------------------------------
-  void Setup() { Setup(0); }
+  // The model the current map's stages fly (the transport without a map).
+  void Setup();
   void Setup(int32_t type);
   void Setup_SideGun();
   void dataInput_Side() { SeatSideGunner(); }

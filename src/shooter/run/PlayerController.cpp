@@ -462,7 +462,12 @@ void PlayerController::SetHeliRideMode(bool b) {
 void PlayerController::getMiniGun() {
   platform::Ref<platform::SceneObject> pf = platform::Assets::LoadTemplate("Prefabs/Velk/Prefab/MiniGun");
   platform::SceneObject* mount = SpecialWeapon.get();
-  if (!pf.get() || !mount) return;
+  if (!pf.get() || !mount) {
+    // The side gunner would sit with nothing to fire.
+    Debug::LogError(!pf.get() ? "PlayerController: no mini gun template 'Prefabs/Velk/Prefab/MiniGun'"
+                              : "PlayerController: no SpecialWeapon mount for the mini gun");
+    return;
+  }
   platform::SceneObject& gun = platform::Clone(*pf, &mount->transform());
   gun.SetActive(true);
   gun.transform().SetLocalPosition({0, 0, 0});

@@ -3,6 +3,7 @@
 // points inside and at the edges, each edge's entry points, barriers, labels
 // and gate camera points, the road overlays and the centre. The holder of the
 // map built last is the current one; every placement in the town asks it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class MapDataHolder : public platform::Component {
   platform::Ref<platform::SceneObject> RoadI;
   platform::Ref<platform::SceneObject> RoadII;
   platform::Ref<platform::SceneObject> MapCenter;
+  // The model of the player helicopter this map's stages and missions fly:
+  // 0 the transport, 1 the gunship with chain gun and rockets.
+  int32_t heliType = 0;
   // Plain points for maps built in code without nodes or boxes; used only
   // while the lists above are empty.
   std::vector<platform::Vec3> edgeStartPoints;

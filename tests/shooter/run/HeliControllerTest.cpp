@@ -47,6 +47,25 @@ class HeliTest : public RunTest {
   HeliController* heli = nullptr;
 };
 
+// The builders' plain set-up flies the model the current map names; without
+// a map it is the transport.
+TEST_F(HeliTest, ThePlainSetUpFliesTheCurrentMapsModel) {
+  MapDataHolder::instance = nullptr;
+  heli->Setup();
+  EXPECT_EQ(heli->heliType, 0);
+  EXPECT_FALSE(heli->WillUseMini());
+  auto& map = platform::SceneObject::Create("Map").Add<MapDataHolder>();
+  map.heliType = 1;
+  heli->Setup();
+  EXPECT_EQ(heli->heliType, 1);
+  EXPECT_TRUE(heli->WillUseMini());
+  EXPECT_EQ(heli->Body.get()->transform().localScale().x, 0.8f);
+  map.heliType = 0;
+  heli->Setup();
+  EXPECT_EQ(heli->heliType, 0);
+  MapDataHolder::instance = nullptr;
+}
+
 TEST_F(HeliTest, ModelsLoadOnceAndFindTheirRotors) {
   heli->Setup(0);
   auto* first = heli->Body.get();

@@ -649,6 +649,21 @@ TEST_F(Shooting, TheTankFiresItsCannonAndTheMinigunRiderNeverTheGun) {
   EXPECT_TRUE(player->IsPressingToShot);
 }
 
+// A rider seated with no mount (or no template) for the mini gun has nothing
+// to fire: the scene's fault is logged, never passed over in silence.
+TEST_F(Shooting, AMiniGunWithoutItsMountOrTemplateIsALoggedError) {
+  platform::Assets::RegisterTemplate("Prefabs/Velk/Prefab/MiniGun",
+                                     [](platform::SceneObject& root) { root.Add<MiniGunScript>(); });
+  player->SpecialWeapon = nullptr;
+  platform::Log::Clear();
+  player->SetHeliRideMode(true);
+  EXPECT_FALSE(player->miniGun);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  player->PressFire();  // nothing mounted: nothing breaks
+  player->ReleaseFire();
+  player->SetWalkMode(true);
+}
+
 TEST_F(Shooting, TheMiniGunSpinsFromTheFireButtonAndBothMuzzleFlashesPlay) {
   // A mounted mini gun starts and stops with the button.
   auto& mount = platform::SceneObject::Create("SpecialWeapon", &player->object());
