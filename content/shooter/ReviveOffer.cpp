@@ -22,7 +22,17 @@ bool ReviveOffer::Due() {
 }
 
 void ReviveOffer::OnUpdate() {
-  if (Due()) game::BattleUIManager::GetInstance()->OpenGoingToDieCover();
+  if (Due()) {
+    game::BattleUIManager::GetInstance()->OpenGoingToDieCover();
+    return;
+  }
+  // A stage that ended on the frame the offer opened leaves nothing to
+  // revive, and the paused game would keep its complete cover from ever
+  // counting up to its next button: the offer is taken away.
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (run && hud && hud->ReviveCover && hud->ReviveCover->activeSelf() && !run->IsGameStarted())
+    hud->CloseGoingToDieCover();
 }
 
 }  // namespace content

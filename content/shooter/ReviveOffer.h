@@ -4,7 +4,8 @@
 // last shield), the HUD's revive offer opens (the game pauses until one of
 // its controls is pressed), as long as the run allows a revive (none for
 // ten minutes after a revive or a refusal). Not in the base room's tutorial
-// stage nor in a town mission. Placed on the shooter root.
+// stage nor in a town mission. An offer still open when the stage has
+// ended is closed. Placed on the shooter root.
 #include "platform/core/Component.h"
 
 namespace content {

@@ -580,6 +580,27 @@ TEST_F(ShooterPlayerTest, NearItsEndItWatchesTheReviveOffersVideo) {
   EXPECT_FALSE(hud->ReviveCover->activeSelf());
 }
 
+// A stage won on the frame the offer opened: the offer goes, the game runs
+// again, the complete cover counts up and the player leaves by its next.
+TEST_F(ShooterPlayerTest, AReviveOfferOpenWhenTheStageEndsIsClosedAndTheStageLeft) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  p.Health = 0.1f * p.MaxHealth;
+  Frames(2);
+  ASSERT_TRUE(hud->ReviveCover->activeSelf());
+  ASSERT_EQ(platform::Time::scale, 0.0f);
+  run->StageComplete();
+  Frames(2);
+  EXPECT_FALSE(hud->ReviveCover->activeSelf());
+  EXPECT_EQ(platform::Time::scale, 1.0f);
+  for (int i = 0; i < 60 * 30 && Summary("stagesWon") < 1; ++i) Frames(1);
+  EXPECT_EQ(Summary("stagesWon"), 1);
+  for (int i = 0; i < 60 * 30 && hud->object().activeInHierarchy(); ++i) Frames(1);
+  EXPECT_FALSE(hud->object().activeInHierarchy()) << "the stage's HUD was never left";
+}
+
 // Seated, it is the car's shield that decides: low hit points in the gunner's
 // seat bring no offer, a shield at its end does.
 TEST_F(ShooterPlayerTest, SeatedTheReviveOfferWaitsForTheCarsShield) {
