@@ -1,100 +1,20 @@
 // The options page's cloud buttons on the runner's shooter scene: the scene
 // holds the cloud save object they reach, a scene without it says so, and
 // the scripted player presses each once on its look at the options.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "ContentRegistry.h"
-#include "PlayerInput.h"
-#include "ScriptedPlayer.h"
+#include "ShooterPagesFixture.h"
 #include "ShooterPlayer.h"
-#include "data/UserSetting.h"
-#include "platform/base/Log.h"
-#include "platform/core/App.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Scenes.h"
-#include "platform/device/Clock.h"
-#include "platform/device/Http.h"
-#include "platform/device/ManualClock.h"
-#include "platform/device/OfflineHttpClient.h"
-#include "platform/device/SaveWriters.h"
-#include "platform/device/Settings.h"
-#include "platform/testing/TempFolder.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiRect.h"
 #include "profile/CloudSaveManager.h"
-#include "profile/UserKey.h"
-#include "profile/UserProfile.h"
-#include "rules/StaticHelper.h"
-#include "shooter/base/RealRoomScript.h"
-#include "shooter/worldmap/OptionScript.h"
 
 namespace {
 
 using platform::SceneObject;
+using shooter_pages::Figure;
 
-int64_t Figure(content::ScriptedPlayer& driver, const std::string& key) {
-  for (const auto& line : driver.world()->SummaryLines())
-    if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
-  return -1;
-}
-
-class ShooterPagesCloud : public ::testing::Test {
- protected:
-  void TearDown() override {
-    platform::App::platform = platform::RuntimePlatform::LinuxPlayer;
-    platform::SaveWriters::JoinAll();
-  }
-
-  // A new profile's base room open, its tutorial done; false when it never opens.
-  bool OpenBase() {
-    data = std::make_unique<platform::TempFolder>("shooter-pages-cloud");
-    platform::App::SetPersistentDataPath(data->path());
-    platform::Engine::Reset();
-    platform::Log::Clear();
-    platform::Settings::Reset();
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    clock = platform::Clock::UseManual();
-    content::RegisterAll();
-    cover = std::make_unique<content::ScriptedPlayer>(0.2);
-    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      cover->BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      cover->AfterFrame();
-      if (game::RealRoomScript* r = Room(); r && r->object().activeInHierarchy() && r->isShown) {
-        Frames(30);
-        game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
-        return true;
-      }
-    }
-    return false;
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
-  }
-  static bool Tap(SceneObject* button, int frames = 60) {
-    if (!button || !content::PlayerInput::IsOnTop(*button) || !content::PlayerInput::PressButton(*button)) return false;
-    Frames(frames);
-    return true;
-  }
-  static SceneObject* Child(SceneObject* root, const std::string& path) {
-    platform::Transform* t = root ? root->transform().Find(path) : nullptr;
-    return t ? &t->object() : nullptr;
-  }
-  static game::RealRoomScript* Room() { return game::RealRoomScript::GetInstance().get(); }
-  static SceneObject* Page() { return Room()->optionScript ? &Room()->optionScript->object() : nullptr; }
-  static bool OpenOptions() { return Tap(Child(Room()->OverLookUI.get(), "OptionBtn")) && Page(); }
-  static int64_t Errors() { return platform::Log::Count(platform::LogLevel::Error); }
-
-  std::unique_ptr<platform::TempFolder> data;
-  std::shared_ptr<platform::ManualClock> clock;
-  std::unique_ptr<content::ScriptedPlayer> cover;
-};
+class ShooterPagesCloud : public shooter_pages::ShooterPagesScene {};
 
 // Tapped on a phone of either kind, upload and download reach the scene's
 // cloud object, which leaves the profile as it was; with that object gone
@@ -112,7 +32,7 @@ TEST_F(ShooterPagesCloud, TheCloudButtonsReachTheScenesCloudObjectAndWithoutItLo
     ASSERT_TRUE(OpenOptions());
     int clicks = 0;
     for (const char* name : {"Panel/SaveBtn", "Panel/LoadBtn"}) {
-      SceneObject* button = Child(Page(), name);
+      SceneObject* button = Child(OptionsPage(), name);
       ASSERT_NE(button, nullptr) << name;
       button->Get<platform::Button>()->onClick.Subscribe([&clicks] { ++clicks; });
       EXPECT_TRUE(Tap(button)) << name;
@@ -120,19 +40,19 @@ TEST_F(ShooterPagesCloud, TheCloudButtonsReachTheScenesCloudObjectAndWithoutItLo
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(game::StaticHelper::GetUserProfile()->getUserCoins(), coins);
-    EXPECT_NE(Page(), nullptr) << "a cloud button closed the page";
+    EXPECT_NE(OptionsPage(), nullptr) << "a cloud button closed the page";
 
     platform::Destroy(cloud->object());
     Frames(2);
     ASSERT_EQ(game::CloudSaveManager::GetInstance(), nullptr);
     int64_t expected = 0;
     for (const char* name : {"Panel/SaveBtn", "Panel/LoadBtn"}) {
-      EXPECT_TRUE(Tap(Child(Page(), name))) << name;
+      EXPECT_TRUE(Tap(Child(OptionsPage(), name))) << name;
       EXPECT_EQ(Errors(), ++expected) << name;
     }
     EXPECT_TRUE(platform::Log::Contains("no cloud save object"));
-    EXPECT_TRUE(Tap(Child(Page(), "Panel/TheExit")));
-    EXPECT_EQ(Page(), nullptr) << "the page did not close";
+    EXPECT_TRUE(Tap(Child(OptionsPage(), "Panel/TheExit")));
+    EXPECT_EQ(OptionsPage(), nullptr) << "the page did not close";
     TearDown();
   }
 }
@@ -149,10 +69,10 @@ TEST_F(ShooterPagesCloud, ThePlayerPressesEachCloudButtonOnceOnItsLookAtTheOptio
     driver.BeforeFrame();
     platform::Engine::Step(1.0f / 60);
     driver.AfterFrame();
-    if (!subscribed && Page()) {
+    if (!subscribed && OptionsPage()) {
       subscribed = true;
-      Child(Page(), "Panel/SaveBtn")->Get<platform::Button>()->onClick.Subscribe([&uploads] { ++uploads; });
-      Child(Page(), "Panel/LoadBtn")->Get<platform::Button>()->onClick.Subscribe([&downloads] {
+      Child(OptionsPage(), "Panel/SaveBtn")->Get<platform::Button>()->onClick.Subscribe([&uploads] { ++uploads; });
+      Child(OptionsPage(), "Panel/LoadBtn")->Get<platform::Button>()->onClick.Subscribe([&downloads] {
         ++downloads;
       });
     }
