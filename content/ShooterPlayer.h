@@ -371,7 +371,7 @@ class ShooterPlayer : public WorldPlayer {
     Exit, Done
   };
   // The cloud buttons (upload, then download) of the options page, and
-  // whether the one sent has had its frame to take the press.
+  // whether the one sent has had time to land and be let go.
   static platform::SceneObject* CloudButton(platform::SceneObject* page, OptionTap tap);
   bool CloudPressed() const;
   static constexpr int32_t kOptionsEvery = 20;  // base visits between two looks at the options
