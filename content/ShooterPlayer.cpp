@@ -771,6 +771,12 @@ bool ShooterPlayer::InOptions() {
       target = Child(root, "Panel/MusicBtn");
       done = (music() != musicBefore_) == (optionTap_ == OptionTap::Music);
       break;
+    case OptionTap::Upload:
+    case OptionTap::Download:
+      what = "cloud button";
+      target = CloudButton(root, optionTap_);
+      done = CloudPressed();
+      break;
     case OptionTap::Languages:
       what = "language button";
       target = Child(root, "Panel/LanguageBtn");
@@ -803,6 +809,7 @@ bool ShooterPlayer::InOptions() {
     if (optionTap_ == OptionTap::Open) ++optionVisits_;
     if (optionTap_ == OptionTap::Sound || optionTap_ == OptionTap::Music) ++optionToggles_;
     if (optionTap_ == OptionTap::OtherLanguage) ++languageSwitches_;
+    if (optionTap_ == OptionTap::Upload || optionTap_ == OptionTap::Download) ++cloudPresses_;
     optionTap_ = static_cast<OptionTap>(static_cast<int>(optionTap_) + 1);
     optionSent_ = false;
     optionSince_ = Now();
@@ -2533,6 +2540,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"optionVisits", optionVisits_},
       {"optionToggles", optionToggles_},
       {"languageSwitches", languageSwitches_},
+      {"cloudPresses", cloudPresses_},
       {"levelUpsClosed", levelUpsClosed_},
       {"baseCoinsSpent", baseCoinsSpent_},
       {"tutorPresses", tutorPresses_},

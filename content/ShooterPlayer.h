@@ -367,15 +367,20 @@ class ShooterPlayer : public WorldPlayer {
   int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
   // The options page's taps in order: each one looked at before the next.
   enum class OptionTap {
-    Open, Sound, SoundBack, Music, MusicBack, Languages, OtherLanguage, OwnLanguage, CloseLanguages, Exit, Done
+    Open, Sound, SoundBack, Music, MusicBack, Upload, Download, Languages, OtherLanguage, OwnLanguage, CloseLanguages,
+    Exit, Done
   };
+  // The cloud buttons (upload, then download) of the options page, and
+  // whether the one sent has had time to land and be let go.
+  static platform::SceneObject* CloudButton(platform::SceneObject* page, OptionTap tap);
+  bool CloudPressed() const;
   static constexpr int32_t kOptionsEvery = 20;  // base visits between two looks at the options
   OptionTap optionTap_ = OptionTap::Open;
   bool optionSent_ = false;
   double optionSince_ = 0;
   int32_t soundBefore_ = 0;
   double musicBefore_ = 0, languageBefore_ = 0;
-  int64_t optionVisits_ = 0, optionToggles_ = 0, languageSwitches_ = 0;
+  int64_t optionVisits_ = 0, optionToggles_ = 0, languageSwitches_ = 0, cloudPresses_ = 0;
   int64_t visitsSinceOptions_ = -1;  // -1: never looked at yet
   bool OptionsDue() const;
   // The options page's step of a visit; true once the page is left.

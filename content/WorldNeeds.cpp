@@ -12,6 +12,7 @@
 #include "fx/VisualEffectManager.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "fx/texts/SpriteDataBase.h"
+#include "profile/CloudSaveManager.h"
 #include "profile/SaveDataManager.h"
 #include "rules/TimeManager.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
@@ -155,6 +156,7 @@ std::vector<SceneNeed> ShooterNeeds() {
       Need<game::TobrinSupportScript>("TobrinSupportScript"),
       Need<game::BetterCameraManager>("BetterCameraManager"),
       Need<game::DailyBonusScript>("DailyBonusScript"),
+      Need<game::CloudSaveManager>("CloudSaveManager"),
   };
   // The town run's map, missions, story and shops.
   if (TownChosen())

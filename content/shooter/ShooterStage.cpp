@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "profile/CloudSaveManager.h"
 #include "shooter/BaseRoomOpening.h"
 #include "shooter/ReviveOffer.h"
 #include "shooter/HeliContent.h"
@@ -179,6 +180,12 @@ void PlaceShooterStage() {
   center.BossD = InactiveCopy(BossTemplatePath("BossCon_D"), center.object());
   PlaceCoinTemplate(SceneObject::Create("CoinCenter", &root.transform()).Add<game::CoinCenter>());
   PlaceBaseRoom(root);
+  // Behind the option pages' cloud buttons: the manager and its two
+  // platform objects on one node.
+  auto& cloudObj = SceneObject::Create("CloudSaveManager", &root.transform());
+  auto& cloud = cloudObj.Add<game::CloudSaveManager>();
+  cloud.save_IOS = cloudObj.Add<game::CloudSave_IOS>();
+  cloud.save_AN = cloudObj.Add<game::CloudSave_An>();
 
   if (SceneObject* hud = CopyOf(kStageHudTemplate, nullptr)) {
     if (SceneObject* stick = hud->transform().Find("JoyStick") ? &hud->transform().Find("JoyStick")->object() : nullptr) {

@@ -1,5 +1,6 @@
 #include "profile/CloudSaveManager.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "profile/UserProfile.h"
 #include "profile/ProfileNotices.h"
@@ -12,6 +13,12 @@ void CloudSaveManager::CallSave() {
   } else {
     isOpened = false;
   }
+}
+
+CloudSaveManager* CloudSaveManager::Required() {
+  CloudSaveManager* cloud = instance.get();
+  if (!cloud) platform::Log::Error("CloudSaveManager: the scene holds no cloud save object; the cloud button does nothing");
+  return cloud;
 }
 
 void CloudSaveManager::UploadSaveToCloud() {

@@ -25,6 +25,9 @@ class CloudSaveManager : public platform::Component {
   void OnCreate() override { instance = this; }
 
   static CloudSaveManager* GetInstance() { return instance.get(); }
+  // The instance for a cloud button; a scene without one is a wiring error,
+  // logged, and the button does nothing.
+  static CloudSaveManager* Required();
   void CallSave();
   void ShowUp() { isOpened = true; }
   void FadeOutBoard() { isOpened = false; }

@@ -606,7 +606,10 @@ void PlaceBaseRoom(SceneObject& parent) {
     room.ShopUI_BtnGroup[id] = group;
     // An idle shop shows the first, an upgrading one the second.
     room.ShopUI_NormalBtn[id] = SizedButton("ShopUI_NormalBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopUpgrade(id); }, {0, 0}, {80, 50});
-    room.ShopUI_BuildBtn[id] = SizedButton("ShopUI_BuildBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopComplete(id); }, {0, 0}, {80, 50});
+    auto& finish = SizedButton("ShopUI_BuildBtn", group, room, [id](game::RealRoomScript& r) { r.PressShopComplete(id); }, {0, 0}, {80, 50});
+    room.ShopUI_BuildBtn[id] = finish;
+    // Beneath the finish and shown with it: the cancel, for part of the price back.
+    SizedButton("ShopUI_CancelBtn", finish, room, [id](game::RealRoomScript& r) { r.PressShopCancel(id); }, {0, -55}, {80, 50});
     room.ShopInnerUI[id] = UiObject("ShopInnerUI_" + std::to_string(id), roomObj, {0, 0}, {1334, 750});
     SizedButton("Exit", *room.ShopInnerUI[id], room, [](game::RealRoomScript& r) { r.PressShopInUIExit(); }, kShopExitAt, {120, 60});
   }

@@ -99,12 +99,12 @@ void NewOptionScript::PressEarthEye() {
 
 void NewOptionScript::PressUpload() {
   SoundHandler::BtnSound();
-  if (auto* cloud = CloudSaveManager::GetInstance()) cloud->UploadSaveToCloud();
+  if (auto* cloud = CloudSaveManager::Required()) cloud->UploadSaveToCloud();
 }
 
 void NewOptionScript::PressDownload() {
   SoundHandler::BtnSound();
-  if (auto* cloud = CloudSaveManager::GetInstance()) cloud->LoadSaveFromCloud();
+  if (auto* cloud = CloudSaveManager::Required()) cloud->LoadSaveFromCloud();
 }
 
 void NewOptionScript::SetLoadSaveBox(const UserProfile& up) {

@@ -121,12 +121,12 @@ void OptionScript::PressMusic() {
 
 void OptionScript::PressSave() {
   SoundHandler::BtnSound();
-  if (auto* cloud = CloudSaveManager::GetInstance()) cloud->UploadSaveToCloud();
+  if (auto* cloud = CloudSaveManager::Required()) cloud->UploadSaveToCloud();
 }
 
 void OptionScript::PressLoad() {
   SoundHandler::BtnSound();
-  if (auto* cloud = CloudSaveManager::GetInstance()) cloud->LoadSaveFromCloud();
+  if (auto* cloud = CloudSaveManager::Required()) cloud->LoadSaveFromCloud();
 }
 
 void OptionScript::PressLanguage() {
