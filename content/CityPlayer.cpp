@@ -1973,10 +1973,12 @@ std::deque<BotTask::Step> CityPlayer::CasinoGame(int32_t room) {
         },
         [rolled, ended] { return !*rolled || *ended; }, 2));
   } else {
-    // The smallest bet, a spin, and each reel stopped on its button.
-    steps.push_back(TryTap([] { return CasinoButton(14, "Bet_0"); }, [] {
+    // The smallest bet (every third spin the next one up, when the coins
+    // spare it), a spin, and each reel stopped on its button.
+    const int32_t bet = slotSpins_ % 3 == 2 && game::GameData::HasEnoughCoin(kSlotRaiseCoins) ? 1 : 0;
+    steps.push_back(TryTap([bet] { return CasinoButton(14, "Bet_" + std::to_string(bet)); }, [bet] {
       game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
-      return tv && tv->slotMachineHandler && tv->slotMachineHandler->_selectedCoinIndex == 0;
+      return tv && tv->slotMachineHandler && tv->slotMachineHandler->_selectedCoinIndex == bet;
     }));
     steps.push_back(TryTap([] { return CasinoButton(14, "Spin"); }, [this] {
       game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
@@ -2364,6 +2366,49 @@ BotTask CityPlayer::RankingTask() {
         },
         10);
   }
+  // The local view of the last board and back to the world's, each list
+  // waited out.
+  for (int32_t view : {1, 0}) {
+    t.Add(TapUntil(
+        [panel, view] {
+          game::SettingViewRankHandler* p = panel();
+          return p && !p->IsLoading() ? BotView::ButtonNamed(p->group.get(), "View_" + std::to_string(view)) : nullptr;
+        },
+        [panel, view] {
+          game::SettingViewRankHandler* p = panel();
+          return p && p->currentView == view;
+        }));
+    t.Add(
+        [panel] {
+          game::SettingViewRankHandler* p = panel();
+          return p && !p->IsLoading();
+        },
+        10);
+  }
+  // Once a run, an icon of its own on the boards (another than the one it has).
+  if (!boardIconChosen_) {
+    auto iconsOpen = [panel] {
+      game::SettingViewRankHandler* p = panel();
+      return p && BotView::Shown(p->selectCharacterIconView.get());
+    };
+    t.Add(TapUntil(
+        [panel] {
+          game::SettingViewRankHandler* p = panel();
+          return p ? BotView::ButtonNamed(p->group.get(), "ChooseIcon") : nullptr;
+        },
+        iconsOpen));
+    t.Add(TapUntil(
+        [panel, iconsOpen] {
+          game::SettingViewRankHandler* p = panel();
+          const std::string icon = game::PvpPanelParts::OwnIcon() == 3 ? "Icon_4" : "Icon_3";
+          return p && iconsOpen() ? BotView::ButtonNamed(p->selectCharacterIconGroup.get(), icon) : nullptr;
+        },
+        [this, iconsOpen] {
+          if (iconsOpen()) return false;
+          boardIconChosen_ = true;
+          return true;
+        }));
+  }
   t.Add(TapUntil(
       [panel] {
         game::SettingViewRankHandler* p = panel();
@@ -2561,6 +2606,13 @@ std::deque<BotTask::Step> CityPlayer::CaptureLook() {
     steps.push_back(TryTap(
         [] { return IconsOpen() ? BotView::ButtonNamed(CaptureRanks()->selectCharacterIconGroup.get(), "CloseIcon") : nullptr; },
         [] { return !IconsOpen(); }, 2));
+  } else {
+    // A later look opens the icons again and keeps the one it has.
+    steps.push_back(TryTap([] { return CaptureRanksOpen() ? BotView::ButtonNamed(CaptureRanks()->group.get(), "ChooseIcon") : nullptr; },
+                           IconsOpen, 2));
+    steps.push_back(TryTap(
+        [] { return IconsOpen() ? BotView::ButtonNamed(CaptureRanks()->selectCharacterIconGroup.get(), "CloseIcon") : nullptr; },
+        [] { return !IconsOpen(); }, 2));
   }
   steps.push_back(TryTap([] { return CaptureRanksOpen() ? BotView::ButtonNamed(CaptureRanks()->group.get(), "Close") : nullptr; },
                          [] { return !CaptureRanksOpen(); }, 2));
@@ -2740,17 +2792,21 @@ BotTask CityPlayer::CaptureTask() {
         return false;
       },
       15});
-  // The weakest location held by someone else is attacked; with none, the map closes.
+  // The weakest location held by someone else is attacked (every few
+  // attacks the strongest, to try its luck); with none, the map closes.
   t.Add([this, attack] {
     game::CaptureViewHandler* map = CaptureMap();
     if (!map) return false;
-    game::CaptureViewMapDataBox* weakest = nullptr;
+    const bool dare = (captureWon_ + captureLost_) % kCaptureDareEvery == kCaptureDareEvery - 1;
+    game::CaptureViewMapDataBox* target = nullptr;
     for (const auto& box : map->boxes) {
       if (!box || !box->data || game::CaptureViewHandler::IsOwn(*box->data)) continue;
       if (box->data->getNextAttackTime() > 0 || box->data->getPlayerId() == 0) continue;
-      if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
+      const int64_t dp = box->data->getDefensePower();
+      if (!target || (dare ? dp > target->data->getDefensePower() : dp < target->data->getDefensePower()))
+        target = box.get();
     }
-    if (!weakest) {
+    if (!target) {
       if (CaptureRefreshWanted()) {
         planner_.running()->Then(CaptureRefresh());
         return true;
@@ -2760,7 +2816,7 @@ BotTask CityPlayer::CaptureTask() {
                   [] { return !CaptureMap() || !Shown(CaptureMap()->group); }, 3)});
       return true;
     }
-    captureTarget_ = weakest->data->getId();
+    captureTarget_ = target->data->getId();
     planner_.running()->Then({TapUntil(
         [target = captureTarget_]() -> SceneObject* {
           game::CaptureViewHandler* m = CaptureMap();
