@@ -2792,21 +2792,17 @@ BotTask CityPlayer::CaptureTask() {
         return false;
       },
       15});
-  // The weakest location held by someone else is attacked (every few
-  // attacks the strongest, to try its luck); with none, the map closes.
+  // The weakest location held by someone else is attacked; with none, the map closes.
   t.Add([this, attack] {
     game::CaptureViewHandler* map = CaptureMap();
     if (!map) return false;
-    const bool dare = (captureWon_ + captureLost_) % kCaptureDareEvery == kCaptureDareEvery - 1;
-    game::CaptureViewMapDataBox* target = nullptr;
+    game::CaptureViewMapDataBox* weakest = nullptr;
     for (const auto& box : map->boxes) {
       if (!box || !box->data || game::CaptureViewHandler::IsOwn(*box->data)) continue;
       if (box->data->getNextAttackTime() > 0 || box->data->getPlayerId() == 0) continue;
-      const int64_t dp = box->data->getDefensePower();
-      if (!target || (dare ? dp > target->data->getDefensePower() : dp < target->data->getDefensePower()))
-        target = box.get();
+      if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
     }
-    if (!target) {
+    if (!weakest) {
       if (CaptureRefreshWanted()) {
         planner_.running()->Then(CaptureRefresh());
         return true;
@@ -2816,7 +2812,7 @@ BotTask CityPlayer::CaptureTask() {
                   [] { return !CaptureMap() || !Shown(CaptureMap()->group); }, 3)});
       return true;
     }
-    captureTarget_ = target->data->getId();
+    captureTarget_ = weakest->data->getId();
     planner_.running()->Then({TapUntil(
         [target = captureTarget_]() -> SceneObject* {
           game::CaptureViewHandler* m = CaptureMap();

@@ -88,8 +88,6 @@ class CityPlayer : public WorldPlayer {
   static constexpr float kCaptureRefreshEvery = 3600;
   // Coins from which the slot's next bet up is played now and then.
   static constexpr int64_t kSlotRaiseCoins = 5000;
-  // Every this many capture attacks the strongest location is tried.
-  static constexpr int64_t kCaptureDareEvery = 8;
   // Tower visits between two looks at its panels.
   static constexpr int64_t kTowerLookEvery = 20;
   // The city level from which the capture map opens.

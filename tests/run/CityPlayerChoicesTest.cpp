@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CityPlayerFixture.h"
 #include "ScoreServerFixture.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
+#include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
@@ -277,6 +279,31 @@ TEST_F(CityPlayerChoices, TheTowersFirstVisitLooksAtItsPanelsAndSicBoTakesItsChi
   EXPECT_FALSE(tower->purchaseChipHandler->object().activeInHierarchy());
   EXPECT_EQ(Figure("sicBoRolls"), 1);
   EXPECT_EQ(tower->sicBoGameHandler->_selectedCoinIndex, 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The slot plays its smallest bet, and every third spin the next one up
+// while the coins spare it, each chip taken at its button before the spin.
+TEST_F(CityPlayerChoices, TheSlotRaisesItsBetEveryThirdSpin) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  ASSERT_TRUE(tower && tower->slotMachineHandler);
+  game::SlotMachineHandler& slot = *tower->slotMachineHandler;
+  auto floor = GameData::localTowerMap->at(0);
+  floor->setHasUnlocked(true);
+  floor->setItemId(14);
+  SetCoins(100000);
+  std::vector<int32_t> bets;
+  bool spinning = false;
+  for (int i = 0; i < 1800 * 60 && bets.size() < 4; ++i) {
+    Played(1);
+    if (!slot._isDone && !spinning) bets.push_back(slot._selectedCoinIndex);
+    spinning = !slot._isDone;
+  }
+  ASSERT_EQ(bets.size(), 4u);
+  EXPECT_EQ(bets, (std::vector<int32_t>{0, 0, 1, 0}));
+  EXPECT_EQ(Figure("slotSpins"), 4);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
