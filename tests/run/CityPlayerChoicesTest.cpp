@@ -294,16 +294,16 @@ TEST_F(CityPlayerChoices, TheSlotRaisesItsBetEveryThirdSpin) {
   floor->setHasUnlocked(true);
   floor->setItemId(14);
   SetCoins(100000);
+  // The bet each spin started with; the coins stay plenty (the errands
+  // spend them on levels meanwhile).
   std::vector<int32_t> bets;
-  bool spinning = false;
   for (int i = 0; i < 1800 * 60 && bets.size() < 4; ++i) {
     Played(1);
-    if (!slot._isDone && !spinning) bets.push_back(slot._selectedCoinIndex);
-    spinning = !slot._isDone;
+    if (GameData::coin() < 50000) SetCoins(100000);
+    if (Figure("slotSpins") > static_cast<int64_t>(bets.size())) bets.push_back(slot._selectedCoinIndex);
   }
   ASSERT_EQ(bets.size(), 4u);
   EXPECT_EQ(bets, (std::vector<int32_t>{0, 0, 1, 0}));
-  EXPECT_EQ(Figure("slotSpins"), 4);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

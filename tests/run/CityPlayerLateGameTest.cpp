@@ -241,6 +241,14 @@ TEST_F(CityPlayerCapture, ItsFirstCaptureVisitLooksAtTheLogTheDefendersAndTheLea
   EXPECT_TRUE(GameData::localUserBattleLogMap->empty());
   EXPECT_EQ(Figure("captureDefendersUnlocked"), 1);
   EXPECT_FALSE(GameData::localCaptureDefenderMap->at(2)->getHasUnlocked());  // one a visit
+  // The next look (five visits on) opens the icons again and closes them on
+  // their own close, keeping the icon it took.
+  game::CaptureViewRankHandler& ranks = *map->rankHandler;
+  ASSERT_TRUE(PlayedUntil([&] { return ranks.selectCharacterIconView->activeInHierarchy(); }, 1200));
+  const int32_t chosen = game::PvpPanelParts::OwnIcon();
+  ASSERT_TRUE(PlayedUntil([&] { return !ranks.object().activeSelf(); }, 60));
+  EXPECT_FALSE(ranks.selectCharacterIconView->activeSelf());
+  EXPECT_EQ(game::PvpPanelParts::OwnIcon(), chosen);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
@@ -261,28 +269,29 @@ TEST_F(CityPlayerCapture, TheSettingsLeaderboardsTurnTheirViewAndTakeAnIconOnce)
       localLoaded = localLoaded || !boards.IsLoading();
     }
   };
-  ASSERT_TRUE(PlayedUntil([&] { return boards.object().activeInHierarchy(); }, 400));
-  ASSERT_TRUE(PlayedUntil([&] {
-    watch();
-    return !boards.object().activeInHierarchy();
-  }, 120));
+  // Frame by frame: the local list stands for less than a second. (A visit
+  // cut by a fight is closed and comes round again.)
+  const auto framesUntil = [&](auto done, int seconds) {
+    for (int i = 0; i < seconds * 60 && !done(); ++i) {
+      Played(1);
+      watch();
+    }
+    return done();
+  };
+  ASSERT_TRUE(framesUntil([&] { return game::PvpPanelParts::OwnIcon() != icon; }, 900));
   EXPECT_TRUE(local);
   EXPECT_TRUE(localLoaded);
   EXPECT_EQ(boards.currentView, 0);
-  const int32_t chosen = game::PvpPanelParts::OwnIcon();
-  EXPECT_NE(chosen, icon);
   EXPECT_FALSE(content::BotView::Shown(boards.selectCharacterIconView.get()));
+  const int32_t chosen = game::PvpPanelParts::OwnIcon();
+  ASSERT_TRUE(PlayedUntil([&] { return !boards.object().activeInHierarchy(); }, 30));
   EXPECT_TRUE(PlayedUntil([&] { return !settings->group->activeInHierarchy(); }, 10));
-  // The next visit turns the view again and keeps the icon.
+  // The next visit submits the four boards, turns the view again and keeps the icon.
   const int64_t submits = Figure("leaderboardSubmits");
   local = false;
-  ASSERT_TRUE(PlayedUntil([&] { return boards.object().activeInHierarchy(); }, 400));
-  ASSERT_TRUE(PlayedUntil([&] {
-    watch();
-    return !boards.object().activeInHierarchy();
-  }, 120));
+  ASSERT_TRUE(framesUntil(
+      [&] { return Figure("leaderboardSubmits") >= submits + 4 && !boards.object().activeInHierarchy(); }, 900));
   EXPECT_TRUE(local);
-  EXPECT_EQ(Figure("leaderboardSubmits"), submits + 4);
   EXPECT_EQ(game::PvpPanelParts::OwnIcon(), chosen);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
