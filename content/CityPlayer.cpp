@@ -399,6 +399,14 @@ int32_t PotionLeft(int32_t kind) {
   return it == game::GameData::localBonusPotionTimeMap->end() || !it->second ? 0 : it->second->getIntValue();
 }
 
+// A carousel whose box `id` lies one box behind the current one (wrapping
+// round): Previous is one tap, Next a round of them.
+bool OneBack(const game::ScrollSnapRect* carousel, int32_t id) {
+  if (!carousel || carousel->boxes.size() < 3) return false;
+  const auto count = static_cast<int32_t>(carousel->boxes.size());
+  return game::ScrollSnapRect::Wrap(carousel->currentIndex - 1, count) == id;
+}
+
 // The talent in a slot (a slot never set holds its own number).
 int32_t SlotTalent(int32_t slot) {
   auto it = game::GameData::localCurrentTalentIndexMap->find(slot);
@@ -597,6 +605,11 @@ void CityPlayer::AddScreens() {
             auto* b = game::BuddyViewHandler::instance.get();
             return b ? BotView::ButtonNamed(b->group.get(), "Next") : nullptr;
           })
+      .On("previous",
+          [] {
+            auto* b = game::BuddyViewHandler::instance.get();
+            return b ? BotView::ButtonNamed(b->group.get(), "Previous") : nullptr;
+          })
       .On("buy",
           [] {
             auto* b = game::BuddyViewHandler::instance.get();
@@ -617,6 +630,11 @@ void CityPlayer::AddScreens() {
           [] {
             auto* c = game::CarViewHandler::instance.get();
             return c ? BotView::ButtonNamed(c->group.get(), "Next") : nullptr;
+          })
+      .On("previous",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            return c ? BotView::ButtonNamed(c->group.get(), "Previous") : nullptr;
           })
       .On("buy",
           [] {
@@ -1347,7 +1365,8 @@ BotTask CityPlayer::BuddyTask() {
         if (b->currentIndex() == id) return true;
         // One step at a time: each tap (or drag) waits for the carousel to move.
         if (Now() - *turned >= 0.5f &&
-            (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) || buddies_.Press(hands_, "next")))
+            (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) ||
+             buddies_.Press(hands_, OneBack(b->scrollSnapRect.get(), id) ? "previous" : "next")))
           *turned = Now();
         return false;
       },
@@ -1380,7 +1399,8 @@ BotTask CityPlayer::CarTask() {
         if (!c || !cars_.IsOpen()) return false;
         if (c->currentIndex() == id) return true;
         if (Now() - *turned >= 0.5f &&
-            (TurnCarousel(c->scrollSnapRect.get(), id - c->currentIndex()) || cars_.Press(hands_, "next")))
+            (TurnCarousel(c->scrollSnapRect.get(), id - c->currentIndex()) ||
+             cars_.Press(hands_, OneBack(c->scrollSnapRect.get(), id) ? "previous" : "next")))
           *turned = Now();
         return false;
       },

@@ -356,6 +356,33 @@ TEST_F(CityPlayerChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
 
+// The carousel was left one place past the next buddy to buy: one tap on
+// Previous brings it back, where Next would go round every other buddy.
+TEST_F(CityPlayerChoices, ABuddyOnePlaceBackIsReachedByPrevious) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
+  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
+  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  const auto& row = game::GameDatabase::buddyMap.at(3);
+  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
+  SetCoins(1000000);
+  buddies->SetDetailInfo(4);
+  ASSERT_EQ(buddies->currentIndex(), 4);
+  // Every box the carousel stands at on the way.
+  std::vector<int32_t> seen;
+  for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
+    Played(1);
+    if (buddies->isOpen() && (seen.empty() || seen.back() != buddies->currentIndex()))
+      seen.push_back(buddies->currentIndex());
+  }
+  ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  EXPECT_EQ(seen, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(Figure("carouselDrags"), 0);
+  EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
+}
+
 class CityPlayerCaptureChoices : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};
 
 // Every location held by someone else waits out its time: the visit renews
