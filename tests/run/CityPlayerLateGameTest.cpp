@@ -244,7 +244,13 @@ TEST_F(CityPlayerCapture, ItsFirstCaptureVisitLooksAtTheLogTheDefendersAndTheLea
   // The next look (five visits on) opens the icons again and closes them on
   // their own close, keeping the icon it took.
   game::CaptureViewRankHandler& ranks = *map->rankHandler;
-  ASSERT_TRUE(PlayedUntil([&] { return ranks.selectCharacterIconView->activeInHierarchy(); }, 1200));
+  // Frame by frame: the icons stand open for a moment only.
+  bool shown = false;
+  for (int i = 0; i < 1200 * 60 && !shown; ++i) {
+    Played(1);
+    shown = ranks.selectCharacterIconView->activeInHierarchy();
+  }
+  ASSERT_TRUE(shown);
   const int32_t chosen = game::PvpPanelParts::OwnIcon();
   ASSERT_TRUE(PlayedUntil([&] { return !ranks.object().activeSelf(); }, 60));
   EXPECT_FALSE(ranks.selectCharacterIconView->activeSelf());
