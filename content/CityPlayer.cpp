@@ -399,6 +399,14 @@ int32_t PotionLeft(int32_t kind) {
   return it == game::GameData::localBonusPotionTimeMap->end() || !it->second ? 0 : it->second->getIntValue();
 }
 
+// A carousel whose box `id` lies one box behind the current one (wrapping
+// round): Previous is one tap, Next a round of them.
+bool OneBack(const game::ScrollSnapRect* carousel, int32_t id) {
+  if (!carousel || carousel->boxes.size() < 3) return false;
+  const auto count = static_cast<int32_t>(carousel->boxes.size());
+  return game::ScrollSnapRect::Wrap(carousel->currentIndex - 1, count) == id;
+}
+
 // The talent in a slot (a slot never set holds its own number).
 int32_t SlotTalent(int32_t slot) {
   auto it = game::GameData::localCurrentTalentIndexMap->find(slot);
@@ -597,6 +605,11 @@ void CityPlayer::AddScreens() {
             auto* b = game::BuddyViewHandler::instance.get();
             return b ? BotView::ButtonNamed(b->group.get(), "Next") : nullptr;
           })
+      .On("previous",
+          [] {
+            auto* b = game::BuddyViewHandler::instance.get();
+            return b ? BotView::ButtonNamed(b->group.get(), "Previous") : nullptr;
+          })
       .On("buy",
           [] {
             auto* b = game::BuddyViewHandler::instance.get();
@@ -617,6 +630,11 @@ void CityPlayer::AddScreens() {
           [] {
             auto* c = game::CarViewHandler::instance.get();
             return c ? BotView::ButtonNamed(c->group.get(), "Next") : nullptr;
+          })
+      .On("previous",
+          [] {
+            auto* c = game::CarViewHandler::instance.get();
+            return c ? BotView::ButtonNamed(c->group.get(), "Previous") : nullptr;
           })
       .On("buy",
           [] {
@@ -1347,7 +1365,8 @@ BotTask CityPlayer::BuddyTask() {
         if (b->currentIndex() == id) return true;
         // One step at a time: each tap (or drag) waits for the carousel to move.
         if (Now() - *turned >= 0.5f &&
-            (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) || buddies_.Press(hands_, "next")))
+            (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) ||
+             buddies_.Press(hands_, OneBack(b->scrollSnapRect.get(), id) ? "previous" : "next")))
           *turned = Now();
         return false;
       },
@@ -1380,7 +1399,8 @@ BotTask CityPlayer::CarTask() {
         if (!c || !cars_.IsOpen()) return false;
         if (c->currentIndex() == id) return true;
         if (Now() - *turned >= 0.5f &&
-            (TurnCarousel(c->scrollSnapRect.get(), id - c->currentIndex()) || cars_.Press(hands_, "next")))
+            (TurnCarousel(c->scrollSnapRect.get(), id - c->currentIndex()) ||
+             cars_.Press(hands_, OneBack(c->scrollSnapRect.get(), id) ? "previous" : "next")))
           *turned = Now();
         return false;
       },
@@ -1973,10 +1993,12 @@ std::deque<BotTask::Step> CityPlayer::CasinoGame(int32_t room) {
         },
         [rolled, ended] { return !*rolled || *ended; }, 2));
   } else {
-    // The smallest bet, a spin, and each reel stopped on its button.
-    steps.push_back(TryTap([] { return CasinoButton(14, "Bet_0"); }, [] {
+    // The smallest bet (every third spin the next one up, when the coins
+    // spare it), a spin, and each reel stopped on its button.
+    const int32_t bet = slotSpins_ % 3 == 2 && game::GameData::HasEnoughCoin(kSlotRaiseCoins) ? 1 : 0;
+    steps.push_back(TryTap([bet] { return CasinoButton(14, "Bet_" + std::to_string(bet)); }, [bet] {
       game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
-      return tv && tv->slotMachineHandler && tv->slotMachineHandler->_selectedCoinIndex == 0;
+      return tv && tv->slotMachineHandler && tv->slotMachineHandler->_selectedCoinIndex == bet;
     }));
     steps.push_back(TryTap([] { return CasinoButton(14, "Spin"); }, [this] {
       game::TowerViewHandler* tv = game::TowerViewHandler::instance.get();
@@ -2364,6 +2386,49 @@ BotTask CityPlayer::RankingTask() {
         },
         10);
   }
+  // The local view of the last board and back to the world's, each list
+  // waited out.
+  for (int32_t view : {1, 0}) {
+    t.Add(TapUntil(
+        [panel, view] {
+          game::SettingViewRankHandler* p = panel();
+          return p && !p->IsLoading() ? BotView::ButtonNamed(p->group.get(), "View_" + std::to_string(view)) : nullptr;
+        },
+        [panel, view] {
+          game::SettingViewRankHandler* p = panel();
+          return p && p->currentView == view;
+        }));
+    t.Add(
+        [panel] {
+          game::SettingViewRankHandler* p = panel();
+          return p && !p->IsLoading();
+        },
+        10);
+  }
+  // Once a run, an icon of its own on the boards (another than the one it has).
+  if (!boardIconChosen_) {
+    auto iconsOpen = [panel] {
+      game::SettingViewRankHandler* p = panel();
+      return p && BotView::Shown(p->selectCharacterIconView.get());
+    };
+    t.Add(TapUntil(
+        [panel] {
+          game::SettingViewRankHandler* p = panel();
+          return p ? BotView::ButtonNamed(p->group.get(), "ChooseIcon") : nullptr;
+        },
+        iconsOpen));
+    t.Add(TapUntil(
+        [panel, iconsOpen] {
+          game::SettingViewRankHandler* p = panel();
+          const std::string icon = game::PvpPanelParts::OwnIcon() == 3 ? "Icon_4" : "Icon_3";
+          return p && iconsOpen() ? BotView::ButtonNamed(p->selectCharacterIconGroup.get(), icon) : nullptr;
+        },
+        [this, iconsOpen] {
+          if (iconsOpen()) return false;
+          boardIconChosen_ = true;
+          return true;
+        }));
+  }
   t.Add(TapUntil(
       [panel] {
         game::SettingViewRankHandler* p = panel();
@@ -2558,6 +2623,13 @@ std::deque<BotTask::Step> CityPlayer::CaptureLook() {
           return true;
         },
         2));
+    steps.push_back(TryTap(
+        [] { return IconsOpen() ? BotView::ButtonNamed(CaptureRanks()->selectCharacterIconGroup.get(), "CloseIcon") : nullptr; },
+        [] { return !IconsOpen(); }, 2));
+  } else {
+    // A later look opens the icons again and keeps the one it has.
+    steps.push_back(TryTap([] { return CaptureRanksOpen() ? BotView::ButtonNamed(CaptureRanks()->group.get(), "ChooseIcon") : nullptr; },
+                           IconsOpen, 2));
     steps.push_back(TryTap(
         [] { return IconsOpen() ? BotView::ButtonNamed(CaptureRanks()->selectCharacterIconGroup.get(), "CloseIcon") : nullptr; },
         [] { return !IconsOpen(); }, 2));

@@ -86,6 +86,8 @@ class CityPlayer : public WorldPlayer {
   static constexpr int32_t kDefenderLevelsPerVisit = 3;
   // Game seconds between two video renewals of the capture map's opponents.
   static constexpr float kCaptureRefreshEvery = 3600;
+  // Coins from which the slot's next bet up is played now and then.
+  static constexpr int64_t kSlotRaiseCoins = 5000;
   // Tower visits between two looks at its panels.
   static constexpr int64_t kTowerLookEvery = 20;
   // The city level from which the capture map opens.
@@ -340,6 +342,8 @@ class CityPlayer : public WorldPlayer {
   int64_t captureVisits_ = 0, defendersUnlocked_ = 0;
   int64_t captureBossLevelUps_ = 0, captureBossCaps_ = 0, defenderLevelUps_ = 0;
   bool iconChosen_ = false;
+  // The boards' own icon, chosen once a run on the settings' leaderboards.
+  bool boardIconChosen_ = false;
   int32_t nextErrand_ = 0;  // which of upgrades, tower, underground, wheel comes next
 
   // The tutorial: presses, the step last pressed, when it last offered a button.

@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CityPlayerFixture.h"
 #include "ScoreServerFixture.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
+#include "city/buildings/casino/SlotMachineHandler.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
 #include "city/buildings/tower/TowerViewHandler.h"
@@ -280,6 +282,31 @@ TEST_F(CityPlayerChoices, TheTowersFirstVisitLooksAtItsPanelsAndSicBoTakesItsChi
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+// The slot plays its smallest bet, and every third spin the next one up
+// while the coins spare it, each chip taken at its button before the spin.
+TEST_F(CityPlayerChoices, TheSlotRaisesItsBetEveryThirdSpin) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::TowerViewHandler* tower = game::TowerViewHandler::instance.get();
+  ASSERT_TRUE(tower && tower->slotMachineHandler);
+  game::SlotMachineHandler& slot = *tower->slotMachineHandler;
+  auto floor = GameData::localTowerMap->at(0);
+  floor->setHasUnlocked(true);
+  floor->setItemId(14);
+  SetCoins(100000);
+  // The bet each spin started with; the coins stay plenty (the errands
+  // spend them on levels meanwhile).
+  std::vector<int32_t> bets;
+  for (int i = 0; i < 1800 * 60 && bets.size() < 4; ++i) {
+    Played(1);
+    if (GameData::coin() < 50000) SetCoins(100000);
+    if (Figure("slotSpins") > static_cast<int64_t>(bets.size())) bets.push_back(slot._selectedCoinIndex);
+  }
+  ASSERT_EQ(bets.size(), 4u);
+  EXPECT_EQ(bets, (std::vector<int32_t>{0, 0, 1, 0}));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 // The wheel's first visit opens its help and closes it before the free
 // turn; the next visit goes straight to the turn.
 TEST_F(CityPlayerChoices, TheWheelsHelpIsReadOnTheFirstVisitOnly) {
@@ -326,6 +353,33 @@ TEST_F(CityPlayerChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
   ASSERT_TRUE(PlayedUntil([] { return GameData::localBuddyMap->at(3)->getHasUnlocked(); }, 300));
   EXPECT_GE(Figure("carouselDrags"), 1);
   EXPECT_GE(Figure("buddiesBought"), 1);
+  EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
+}
+
+// The carousel was left one place past the next buddy to buy: one tap on
+// Previous brings it back, where Next would go round every other buddy.
+TEST_F(CityPlayerChoices, ABuddyOnePlaceBackIsReachedByPrevious) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
+  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
+  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  const auto& row = game::GameDatabase::buddyMap.at(3);
+  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
+  SetCoins(1000000);
+  buddies->SetDetailInfo(4);
+  ASSERT_EQ(buddies->currentIndex(), 4);
+  // Every box the carousel stands at on the way.
+  std::vector<int32_t> seen;
+  for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
+    Played(1);
+    if (buddies->isOpen() && (seen.empty() || seen.back() != buddies->currentIndex()))
+      seen.push_back(buddies->currentIndex());
+  }
+  ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  EXPECT_EQ(seen, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(Figure("carouselDrags"), 0);
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
 

@@ -27,6 +27,8 @@
 #include "city/pvp/CaptureViewRankHandler.h"
 #include "city/pvp/CaptureViewTeamHandler.h"
 #include "city/pvp/PvpPanelParts.h"
+#include "city/pvp/SettingViewHandler.h"
+#include "city/pvp/SettingViewRankHandler.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/MapViewHandler.h"
 #include "city/screens/NoticeManager.h"
@@ -229,15 +231,74 @@ TEST_F(CityPlayerCapture, ItsFirstCaptureVisitLooksAtTheLogTheDefendersAndTheLea
                                         platform::DateTime(now.Ticks() - int64_t{i} * 60 * 10000000));
   ASSERT_GT(GameData::localUserBattleLogMap->size(), 20u);
   ASSERT_FALSE(GameData::localCaptureDefenderMap->at(1)->getHasUnlocked());
-  const int32_t icon = game::PvpPanelParts::OwnIcon();
   SetCoins(100000);
 
   ASSERT_TRUE(PlayedUntil([] { return GameData::localCaptureDefenderMap->at(1)->getHasUnlocked(); }, 600));
+  // (The settings' leaderboards took an icon of their own long before.)
+  const int32_t icon = game::PvpPanelParts::OwnIcon();
   ASSERT_TRUE(PlayedUntil([&] { return game::PvpPanelParts::OwnIcon() != icon; }, 120));
   ASSERT_TRUE(PlayedUntil([&] { return !map->rankHandler->object().activeSelf(); }, 30));
   EXPECT_TRUE(GameData::localUserBattleLogMap->empty());
   EXPECT_EQ(Figure("captureDefendersUnlocked"), 1);
   EXPECT_FALSE(GameData::localCaptureDefenderMap->at(2)->getHasUnlocked());  // one a visit
+  // The next look (five visits on) opens the icons again and closes them on
+  // their own close, keeping the icon it took.
+  game::CaptureViewRankHandler& ranks = *map->rankHandler;
+  // Frame by frame: the icons stand open for a moment only.
+  bool shown = false;
+  for (int i = 0; i < 1200 * 60 && !shown; ++i) {
+    Played(1);
+    shown = ranks.selectCharacterIconView->activeInHierarchy();
+  }
+  ASSERT_TRUE(shown);
+  const int32_t chosen = game::PvpPanelParts::OwnIcon();
+  ASSERT_TRUE(PlayedUntil([&] { return !ranks.object().activeSelf(); }, 60));
+  EXPECT_FALSE(ranks.selectCharacterIconView->activeSelf());
+  EXPECT_EQ(game::PvpPanelParts::OwnIcon(), chosen);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The settings' leaderboards: after the four boards the local view is shown
+// and the world's again, each list waited out, and an icon of its own is
+// taken on the first visit only; the panel and the settings close after.
+TEST_F(CityPlayerCapture, TheSettingsLeaderboardsTurnTheirViewAndTakeAnIconOnce) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::SettingViewHandler* settings = game::SettingViewHandler::instance.get();
+  ASSERT_TRUE(settings && settings->rankHandler);
+  game::SettingViewRankHandler& boards = *settings->rankHandler;
+  const int32_t icon = game::PvpPanelParts::OwnIcon();
+  bool local = false, localLoaded = false;
+  const auto watch = [&] {
+    if (boards.object().activeInHierarchy() && boards.currentView == 1) {
+      local = true;
+      localLoaded = localLoaded || !boards.IsLoading();
+    }
+  };
+  // Frame by frame: the local list stands for less than a second. (A visit
+  // cut by a fight is closed and comes round again.)
+  const auto framesUntil = [&](auto done, int seconds) {
+    for (int i = 0; i < seconds * 60 && !done(); ++i) {
+      Played(1);
+      watch();
+    }
+    return done();
+  };
+  ASSERT_TRUE(framesUntil([&] { return game::PvpPanelParts::OwnIcon() != icon; }, 900));
+  EXPECT_TRUE(local);
+  EXPECT_TRUE(localLoaded);
+  EXPECT_EQ(boards.currentView, 0);
+  EXPECT_FALSE(content::BotView::Shown(boards.selectCharacterIconView.get()));
+  const int32_t chosen = game::PvpPanelParts::OwnIcon();
+  ASSERT_TRUE(PlayedUntil([&] { return !boards.object().activeInHierarchy(); }, 30));
+  EXPECT_TRUE(PlayedUntil([&] { return !settings->group->activeInHierarchy(); }, 10));
+  // The next visit submits the four boards, turns the view again and keeps the icon.
+  const int64_t submits = Figure("leaderboardSubmits");
+  local = false;
+  ASSERT_TRUE(framesUntil(
+      [&] { return Figure("leaderboardSubmits") >= submits + 4 && !boards.object().activeInHierarchy(); }, 900));
+  EXPECT_TRUE(local);
+  EXPECT_EQ(game::PvpPanelParts::OwnIcon(), chosen);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

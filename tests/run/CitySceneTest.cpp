@@ -13,6 +13,8 @@
 #include "ScriptedPlayer.h"
 #include "city/CityWorldScene.h"
 #include "city/screens/BuddyViewHandler.h"
+#include "city/screens/CarViewHandler.h"
+#include "city/screens/ScrollSnapRect.h"
 #include "city/screens/DailyRewardViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
@@ -99,6 +101,56 @@ TEST_F(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScree
   Frames(2);
   EXPECT_NE(battle->status, before);
   EXPECT_FALSE(hud->challengeButton->activeSelf());
+}
+
+// The buddy and car carousels' Previous and Next each take their own tap:
+// one box back, one box on (wrapping round at the first box).
+TEST_F(CityScene, TheCarouselsPreviousAndNextTakeTheirOwnTaps) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(game::SetupNewAccountHandler::instance.get(), nullptr);
+  game::SetupNewAccountHandler::instance->CloseButton();
+  struct Case {
+    platform::SceneObject* button;
+    std::function<platform::SceneObject*()> group;
+    std::function<game::ScrollSnapRect*()> carousel;
+  };
+  const Case cases[] = {
+      {hud->buddyButton.get(), [] { return game::BuddyViewHandler::instance->group.get(); },
+       [] { return game::BuddyViewHandler::instance->scrollSnapRect.get(); }},
+      {hud->carButton ? &hud->carButton->object() : nullptr, [] { return game::CarViewHandler::instance->group.get(); },
+       [] { return game::CarViewHandler::instance->scrollSnapRect.get(); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.button && content::PlayerInput::PressButton(*c.button));
+    Frames(60);
+    game::ScrollSnapRect* carousel = c.carousel();
+    platform::SceneObject* group = c.group();
+    ASSERT_TRUE(carousel && group && group->activeInHierarchy());
+    const auto count = static_cast<int32_t>(carousel->boxes.size());
+    ASSERT_GT(count, 2);
+    platform::SceneObject* previous = nullptr;
+    platform::SceneObject* next = nullptr;
+    for (platform::Button* b : group->GetAllInChildren<platform::Button>()) {
+      if (b->object().name() == "Previous") previous = &b->object();
+      if (b->object().name() == "Next") next = &b->object();
+    }
+    ASSERT_TRUE(previous && next);
+    const int32_t start = carousel->currentIndex;
+    ASSERT_TRUE(content::PlayerInput::IsOnTop(*previous));
+    ASSERT_TRUE(content::PlayerInput::PressButton(*previous));
+    Frames(30);
+    EXPECT_EQ(carousel->currentIndex, game::ScrollSnapRect::Wrap(start - 1, count));
+    ASSERT_TRUE(content::PlayerInput::IsOnTop(*next));
+    ASSERT_TRUE(content::PlayerInput::PressButton(*next));
+    Frames(30);
+    EXPECT_EQ(carousel->currentIndex, start);
+    ASSERT_TRUE(content::PlayerInput::PressButton(*next));
+    Frames(30);
+    EXPECT_EQ(carousel->currentIndex, game::ScrollSnapRect::Wrap(start + 1, count));
+    hud->CloseTopUIInterface();
+    Frames(60);
+  }
 }
 
 // The equipment menu's tabs, its worn item's level-up and its close, and the
