@@ -666,10 +666,8 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
   // Seated in a car the gun fires only while the fire button is held, and
-  // only with the sight on an enemy: not on a car's rider, whom no shot
-  // brings down (the rounds would be gone before the car).
-  const game::NPCScript* aimed = p.aimTarget.get() ? p.aimTarget->GetInParent<game::NPCScript>() : nullptr;
-  if (hud && Live(hud->FireBtn) && p.IsCarSeated() && p.aimTarget.get() && !(aimed && aimed->vehicle.get()))
+  // only with the sight on an enemy.
+  if (hud && Live(hud->FireBtn) && p.IsCarSeated() && p.aimTarget.get())
     hands_.Hold(hud->FireBtn.get());
   else
     hands_.ReleaseHold();
@@ -901,7 +899,7 @@ void TownPlayer::StoryMission() {
     if (enemies.empty() && p.IsCarSeated())
       if (platform::SceneObject* arrow = p.ArrowTarget.get(); Live(arrow))
         if (auto* car = arrow->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
-          enemies.push_back(At(*arrow) + platform::Vec3{0, kCarBody - 1.0f, 0});  // its body, below the riders
+          enemies.push_back(At(*arrow));
     if (!enemies.empty()) {
       FightTargets(enemies, bossFight);
       return;
@@ -920,8 +918,7 @@ void TownPlayer::StoryMission() {
       if (farther.empty())
         for (auto& r : center->GetAliveCarList())
           if (platform::SceneObject* o = r.get(); Live(o))
-            if (auto* car = o->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
-              farther.push_back(At(*o) + platform::Vec3{0, kCarBody - 1.0f, 0});
+            if (auto* car = o->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy) farther.push_back(At(*o));
     }
     // Then into the nearest way point still to clear, to stand in it; route
     // points in their order, the first whose guards still stand. The view
