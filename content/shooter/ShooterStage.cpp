@@ -155,8 +155,10 @@ void PlaceFireButton(SceneObject& hud) {
 // The car's pedals are held: down and up reach the driving model through
 // the HUD. Bound on the HUD's copy, as the fire button's events are.
 void PlacePedals(SceneObject& hud) {
-  for (const auto& [path, press] : {std::pair{"CarDrivingBtn/Car_Step", &game::BattleUIManager::StepTheCar},
-                                    std::pair{"CarDrivingBtn/Car_Brake", &game::BattleUIManager::BrakeTheCar}}) {
+  for (const auto& pedal : {std::pair{"CarDrivingBtn/Car_Step", &game::BattleUIManager::StepTheCar},
+                            std::pair{"CarDrivingBtn/Car_Brake", &game::BattleUIManager::BrakeTheCar}}) {
+    const char* path = pedal.first;
+    auto press = pedal.second;
     platform::Transform* node = hud.transform().Find(path);
     if (!node) {
       platform::Log::Errorf("StageHud: no pedal ({})", path);
