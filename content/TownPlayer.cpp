@@ -41,6 +41,7 @@
 #include "shooter/base/SkillIconInfo.h"
 #include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/DriverScript.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/JoyStickScript.h"
 #include "shooter/run/KavoCenter.h"
@@ -480,6 +481,64 @@ bool TownPlayer::VisitWeaponShop(double now) {
   return true;
 }
 
+void TownPlayer::DriveAt(platform::Vec3 to) {
+  game::PlayerController& p = *Player();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  auto* driver = game::DriverScript::GetInstance().get();
+  if (!hud || !driver) return;
+  const double now = Now();
+  const platform::Transform& car = driver->transform();
+  const platform::Vec3 at = car.position();
+  if (drivenFrom_ < 0) drivenFrom_ = now;
+  platform::Vec3 d = to - at;
+  d.y = 0;
+  const platform::Vec3 ahead = car.forward();
+  const float turn = platform::Math::Atan2(d.x, d.z) - platform::Math::Atan2(ahead.x, ahead.z);
+  const float off = std::atan2(std::sin(turn), std::cos(turn));
+  const bool back = now < reverseUntil_;
+  // Full lock beyond a quarter turn; backwards the wheel turns the other way.
+  const float steer = std::clamp(off / 0.8f, -1.0f, 1.0f) * (back ? -1.0f : 1.0f);
+  hands_.Stick(kStickPath, {steer, 1.0f});
+  // Nose on it and near: off the pedals, the sight put on its body (its
+  // riders sit above it and cannot be shot out of it); the gun fires by itself.
+  if (!back && std::abs(off) < kAimedAt && d.magnitude() < kShootFrom) {
+    hands_.ReleaseHold();
+    Look(to + platform::Vec3{0, kCarBody, 0}, false);
+    driveCheckSince_ = -1;
+    return;
+  }
+  hands_.ReleasePad();
+  // The view left off the car's heading by the sight: the car camera button
+  // turns it back over the bonnet.
+  if (const platform::SceneObject* eye = p.TheCam.get()) {
+    const platform::Vec3 view = eye->transform().forward();
+    const float away = std::abs(platform::Math::Atan2(view.x, view.z) - platform::Math::Atan2(ahead.x, ahead.z)) *
+                       platform::Math::Rad2Deg;
+    if (std::min(away, 360.0f - away) > kViewOffCar && now - lastTap_ >= kScreenStep &&
+        Tap(Under(hud->CarDrivingBtn.get(), "CarCamBtn"), now)) {
+      ++carCamResets_;
+      return;
+    }
+  }
+  // Stuck against a house or a wall: backwards on the brake for a moment.
+  if (driveCheckSince_ < 0 || now - driveCheckSince_ >= kStuckCheck) {
+    platform::Vec3 moved = at - driveCheckAt_;
+    moved.y = 0;
+    if (driveCheckSince_ >= 0 && now >= reverseUntil_ && moved.magnitude() < kStuckMove) {
+      reverseUntil_ = now + kReverse;
+      ++reverses_;
+    }
+    driveCheckAt_ = at;
+    driveCheckSince_ = now;
+  }
+  // Off to the side at speed the car would only circle it: the brake until
+  // the wheel brings the nose round, then the accelerator again.
+  const bool turning = !back && std::abs(off) > kAimedAt && driver->speed > kTurnSpeed;
+  if (turning && !braking_) ++brakings_;
+  braking_ = turning;
+  hands_.Hold(back || turning ? hud->Car_Brake.get() : hud->Car_Step.get());
+}
+
 void TownPlayer::FightStep() {
   std::vector<platform::Vec3> enemies;
   if (auto* run = game::FPSGameCanter::GetInstance().get())
@@ -802,6 +861,19 @@ void TownPlayer::StoryMission() {
     if (CareForGuns(nullptr)) return;
     game::PlayerController& p = *Player();
     const platform::Vec3 at = Body(p).position();
+    // At the wheel: after the fleeing vehicle the arrow points at (its riders
+    // cannot be shot out of it; the car can).
+    if (p.GetIsDrivingCar()) {
+      platform::SceneObject* arrow = p.ArrowTarget.get();
+      auto* prey = Live(arrow) ? arrow->Get<game::VehicleScript>() : nullptr;
+      if (prey && prey->isAlive && prey->isEnemy) {
+        DriveAt(At(*arrow));
+      } else {
+        hands_.ReleaseHold();
+        Steer({0, 0});
+      }
+      return;
+    }
     // The enemies in sight first: the run's, the spawner's and the points' guards.
     std::vector<platform::Vec3> enemies;
     auto add = [&](game::NPCScript* n) {
@@ -1259,6 +1331,20 @@ void TownPlayer::BeforeFrame() {
       if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit")) Tap(exit, now);
     return;
   }
+  // Still at the wheel once the hunt is over: out through the HUD's leave
+  // button, on foot again for the streets.
+  if (player->GetIsDrivingCar() && !(missions && missions->IsPlayingMission()) && phase_ != Phase::Story) {
+    Stop();
+    hands_.ReleaseStick();
+    auto* hud = game::BattleUIManager::GetInstance().get();
+    if (hud && !Covered() && now - lastTap_ >= kScreenStep && Tap(hud->DownCarBtn.get(), now)) ++carsLeft_;
+    return;
+  }
+  if (drivenFrom_ >= 0 && !player->GetIsDrivingCar()) {
+    drivenSeconds_ += static_cast<int64_t>(now - drivenFrom_);
+    drivenFrom_ = -1;
+    driveCheckSince_ = -1;
+  }
   switch (phase_) {
     case Phase::Idle:
       return;
@@ -1497,6 +1583,11 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"missionTypesWon", TypesWon()},
       {"bossesFought", bossesFought_},
       {"bossesBeaten", bossesBeaten_},
+      {"drivenSeconds", drivenSeconds_},
+      {"carReverses", reverses_},
+      {"carCamResets", carCamResets_},
+      {"carBrakings", brakings_},
+      {"carsLeft", carsLeft_},
       {"weaponShopVisits", shopVisits_},
       {"gunLevelsBought", gunLevelsBought_},
       {"gunCoinsSpent", gunCoinsSpent_},

@@ -14,7 +14,9 @@
 // raises the worn gun by the upgrade button with what the coins hold beyond
 // a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
-// a car mission from the gunner's seat, by the view pad alone; a map boss
+// a car mission from the gunner's seat, by the view pad alone; a car hunt
+// at the wheel, by the pedals and the stick, and out by the leave button
+// once it is won; a map boss
 // from as far as its aimer finds it, backing off along the roads) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
 // after a lost map boss the coins go into the guns before the buildings),
@@ -87,6 +89,14 @@ class TownPlayer : public WorldPlayer {
   static constexpr int kListSwipes = 8;          // swipes along the shop's list looking for an entry
   static constexpr float kListSwipe = 300;       // pixels of one such swipe
   static constexpr float kMiniMapDrag = 200;     // pixels of the mini map's drag
+  static constexpr double kStuckCheck = 2;       // at the wheel: seconds between two looks at the car's progress
+  static constexpr float kStuckMove = 1.0f;      // metres the car must make in that time
+  static constexpr double kReverse = 1.5;        // seconds on the brake (backwards) out of a stuck spot
+  static constexpr float kViewOffCar = 20.0f;    // degrees the view may stray from the car's heading
+  static constexpr float kAimedAt = 0.35f;       // radians off the nose still driven at full
+  static constexpr float kTurnSpeed = 5.0f;      // speed the car brakes down to for a sharper turn
+  static constexpr float kShootFrom = 25.0f;     // metres from the fleeing car the driver aims and fires
+  static constexpr float kCarBody = 0.3f;        // height of a car's body the sight is put on
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -141,6 +151,12 @@ class TownPlayer : public WorldPlayer {
   // list until the entry shows; false once the swipes are spent.
   enum class Press { Buy, Equip, Unequip };
   bool PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press, double now);
+  // At the wheel (a car hunt): the accelerator held, the stick steering the
+  // car at the fleeing vehicle, so the view (which looks ahead of the car)
+  // finds it and the gun fires by itself; backed up on the brake when the car
+  // sticks. The car camera button first when the view has turned off the car's
+  // heading.
+  void DriveAt(platform::Vec3 to);
   void FightStep();
   // Turns to the point and walks on; true once within `reach`.
   bool WalkTo(platform::Vec3 to, float reach = kReach);
@@ -229,6 +245,12 @@ class TownPlayer : public WorldPlayer {
   int32_t bossLostAtLevel_ = -1;
   double idleInPointSince_ = -1, stepOutUntil_ = -1;
   double deadStickSince_ = -1;  // the story's mission, once taken
+  // At the wheel: where the car stood at the last look, when, and the brake's end.
+  platform::Vec3 driveCheckAt_{};
+  double driveCheckSince_ = -1, reverseUntil_ = -1;
+  int64_t drivenSeconds_ = 0, reverses_ = 0, carCamResets_ = 0, brakings_ = 0, carsLeft_ = 0;
+  bool braking_ = false;  // on the brake for a sharper turn
+  double drivenFrom_ = -1;
 };
 
 }  // namespace content

@@ -285,27 +285,19 @@ void PlaceCoverWordsAndRevive(SceneObject& root, game::BattleUIManager& hud) {
 }
 
 // The vehicles' controls: the leave button, the driving group with its
-// accelerator and brake (held while pressed), and the helicopter's rocket
+// accelerator and brake (held while pressed) and car camera button, and the helicopter's rocket
 // button with its reload fill and count.
 void PlaceRideControls(SceneObject& root, game::BattleUIManager& hud) {
   auto& leave = HudButton("DownCarBtn", root, hud, {300, -150}, {100, 100}, [](game::BattleUIManager& h) { h.PressDownCar(); });
   leave.SetActive(false);
   hud.DownCarBtn = leave;
   auto& driving = UiObject("CarDrivingBtn", root, {0, 0}, {1334, 750});
-  auto pedal = [&driving, &hud](const char* name, platform::Vec2 at, void (game::BattleUIManager::*press)(bool)) {
-    auto& image = UiImage(name, driving, at, {120, 120});
-    platform::Ref<game::BattleUIManager> ref(hud);
-    auto& events = image.object().Add<platform::EventTrigger>();
-    events.Add(platform::EventTriggerType::PointerDown, [ref, press](platform::PointerEventData&) {
-      if (auto* h = ref.get()) (h->*press)(true);
-    });
-    events.Add(platform::EventTriggerType::PointerUp, [ref, press](platform::PointerEventData&) {
-      if (auto* h = ref.get()) (h->*press)(false);
-    });
-    return platform::Ref<SceneObject>(image.object());
-  };
-  hud.Car_Step = pedal("Car_Step", {560, -250}, &game::BattleUIManager::StepTheCar);
-  hud.Car_Brake = pedal("Car_Brake", {420, -280}, &game::BattleUIManager::BrakeTheCar);
+  // The pedals' press and release events are bound on the HUD's copy (a
+  // copy keeps no bound events).
+  hud.Car_Step = UiImage("Car_Step", driving, {560, -250}, {120, 120}).object();
+  hud.Car_Brake = UiImage("Car_Brake", driving, {420, -280}, {120, 120}).object();
+  // The car camera button turns the driver's view back over the bonnet.
+  HudButton("CarCamBtn", driving, hud, {560, -100}, {100, 100}, [](game::BattleUIManager& h) { h.AdjustCarCam(); });
   driving.SetActive(false);
   hud.CarDrivingBtn = driving;
   auto& rocket = HudButton("Heli_Rocket", root, hud, {180, -150}, {120, 120}, [](game::BattleUIManager& h) { h.UseRocket(); });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/AdsManager.h"
 #include "fx/Rotate.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventTrigger.h"
+#include "shooter/run/BattleUIManager.h"
 #include "platform/ui/Image.h"
 #include "profile/CloudSaveManager.h"
 #include "shooter/BaseRoomOpening.h"
@@ -151,6 +153,27 @@ void PlaceFireButton(SceneObject& hud) {
   });
 }
 
+// The car's pedals are held: down and up reach the driving model through
+// the HUD. Bound on the HUD's copy, as the fire button's events are.
+void PlacePedals(SceneObject& hud) {
+  for (const auto& pedal : {std::pair{"CarDrivingBtn/Car_Step", &game::BattleUIManager::StepTheCar},
+                            std::pair{"CarDrivingBtn/Car_Brake", &game::BattleUIManager::BrakeTheCar}}) {
+    const char* path = pedal.first;
+    auto press = pedal.second;
+    platform::Transform* node = hud.transform().Find(path);
+    if (!node) {
+      platform::Log::Errorf("StageHud: no pedal ({})", path);
+      continue;
+    }
+    auto& events = node->object().Add<platform::EventTrigger>();
+    for (const bool down : {true, false})
+      events.Add(down ? platform::EventTriggerType::PointerDown : platform::EventTriggerType::PointerUp,
+                 [press, down](platform::PointerEventData&) {
+                   if (auto* h = game::BattleUIManager::GetInstance().get()) (h->*press)(down);
+                 });
+  }
+}
+
 }  // namespace
 
 void PlaceShooterStage() {
@@ -194,6 +217,7 @@ void PlaceShooterStage() {
     }
     PlaceViewPad(*hud);
     PlaceFireButton(*hud);
+    PlacePedals(*hud);
   }
   // The player stands under the body it moves: its own object keeps to the
   // body's origin each frame.

@@ -3,6 +3,8 @@
 // of its tabs opens its page through a tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +45,9 @@
 #include "shooter/town/CutSceneScript.h"
 #include "shooter/town/LvUpUnlockScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/CarController.h"
+#include "shooter/run/DriverScript.h"
+#include "shooter/run/PlayerController.h"
 #include "rules/VelkFormula.h"
 #include "profile/UserShop.h"
 #include "shooter/town/MapGuideLine.h"
@@ -319,6 +324,65 @@ TEST_F(TownSceneWiring, TheBossCutInsButtonTakesATapAndLetsTheFightStart) {
   Frames(240);  // the camera's flight back
   EXPECT_FALSE(cut->BossHead_UI->object().activeSelf());
   EXPECT_TRUE(cut->canStartMission);
+}
+
+}  // namespace
+
+namespace {
+
+// At the wheel the HUD's driving group shows: a finger held on the
+// accelerator drives the car on and its release lets it go, the brake the
+// same, and the car camera button turns a view the pad had turned back over
+// the bonnet.
+TEST_F(TownSceneWiring, AtTheWheelThePedalsReachTheDrivingModelAndTheCarCameraButtonTurnsTheViewBack) {
+  // Past the opening story, whose panels lie over the HUD.
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);  // the town's map and its car
+  auto* car = game::CarController::GetInstance().get();
+  ASSERT_NE(car, nullptr);
+  car->object().SetActive(true);
+  car->carMode = game::VehicleMode::PlayerDriving;
+  Frames(2);
+  auto* driver = game::DriverScript::GetInstance().get();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  auto* player = game::PlayerController::GetInstance().get();
+  ASSERT_NE(driver, nullptr);
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(player, nullptr);
+  car->GetIntoCar();
+  Frames(30);
+  ASSERT_TRUE(player->GetIsDrivingCar());
+  ASSERT_TRUE(hud->CarDrivingBtn && hud->CarDrivingBtn->activeInHierarchy());
+  auto centre = [](platform::SceneObject& o) {
+    const platform::Rect r = o.Get<platform::UiRect>()->screenRect();
+    return platform::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  constexpr int32_t kFinger = 5;
+  for (platform::SceneObject* pedal : {hud->Car_Step.get(), hud->Car_Brake.get()}) {
+    ASSERT_NE(pedal, nullptr);
+    // A finger on its middle lands on the pedal, nothing over it.
+    ASSERT_EQ(platform::UiEvents::PickUi(centre(*pedal)), pedal) << pedal->name();
+    platform::Input::PressTouch(kFinger, centre(*pedal));
+    Frames(60);
+    const bool accelerator = pedal == hud->Car_Step.get();
+    EXPECT_TRUE(accelerator ? driver->stepping : driver->braking) << pedal->name();
+    if (accelerator) {
+      EXPECT_GT(driver->speed, 3.0f);
+    }
+    platform::Input::ReleaseTouch(kFinger);
+    Frames(2);
+    EXPECT_FALSE(driver->stepping || driver->braking) << pedal->name();
+  }
+  platform::Transform* camButton = hud->CarDrivingBtn->transform().Find("CarCamBtn");
+  ASSERT_NE(camButton, nullptr);
+  platform::SceneObject* turn = player->RotateBody.get();
+  ASSERT_NE(turn, nullptr);
+  turn->transform().SetLocalEulerAngles({0, 40, 0});
+  ASSERT_TRUE(content::PlayerInput::PressButton(camButton->object()));
+  Frames(30);  // the turn back
+  const float yaw = turn->transform().localEulerAngles().y;
+  EXPECT_LT(std::min(std::abs(yaw), std::abs(360 - yaw)), 0.5f);
 }
 
 }  // namespace
