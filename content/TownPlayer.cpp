@@ -812,7 +812,7 @@ void TownPlayer::StoryMove() {
 void TownPlayer::Won(const game::CityMissionScript& missions) {
   ++missionsWon_;
   if (!missions.playingMission) return;
-  const int32_t type = game::CityMissionScript::GetMissionTypeById(missions.playingMission->getIntValue());
+  const int32_t type = missions.PlayingType();
   if (type > 9999) {
     ++bossesBeaten_;
     bossLostAtLevel_ = -1;
@@ -824,7 +824,7 @@ void TownPlayer::Won(const game::CityMissionScript& missions) {
 void TownPlayer::Lost(const game::CityMissionScript& missions) {
   ++missionsLeft_;
   // A map boss that beat the player waits until the next level.
-  if (missions.playingMission && game::CityMissionScript::GetMissionTypeById(missions.playingMission->getIntValue()) > 9999)
+  if (missions.playingMission && missions.PlayingType() > 9999)
     bossLostAtLevel_ = game::StaticHelper::GetUserProfile()->getUserLevel();
 }
 
@@ -850,7 +850,7 @@ void TownPlayer::StoryMission() {
       missionCounted_ = true;
       if (leftInPlay_ != missions->playingMission->getIntValue()) {
         ++missionsTaken_;
-        if (game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999) ++bossesFought_;
+        if (missions->PlayingType() > 9999) ++bossesFought_;
       } else {
         --missionsLeft_;  // the same mission, still in play
       }
@@ -885,7 +885,7 @@ void TownPlayer::StoryMission() {
     if (auto* center = game::EnemyCenter::GetInstance().get())
       for (auto& r : center->enemy_list) add(r.get());
     game::MissionPointScript* mp = missions->GetMissionPoint();
-    const bool bossFight = game::CityMissionScript::GetMissionTypeById(missions->playingMission->getIntValue()) > 9999;
+    const bool bossFight = missions->PlayingType() > 9999;
     if (mp && !bossFight)
       for (auto& t : mp->triggerPoint)
         if (auto* point = t.get())

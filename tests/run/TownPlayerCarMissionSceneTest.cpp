@@ -34,6 +34,8 @@ namespace {
 class TownPlayerCarMission : public testrun::TownSceneFixture {
  protected:
   void Watch() override {
+    if (auto* missions = game::CityMissionScript::GetInstance().get())
+      if (missions->IsPlayingMission()) builtType = missions->PlayingType();
     auto* p = game::PlayerController::GetInstance().get();
     if (p && p->CheckIsCarFighter()) {
       seated = true;
@@ -72,6 +74,10 @@ class TownPlayerCarMission : public testrun::TownSceneFixture {
     for (int i = 0; i < 120 && Line("missionsWon") < 1; ++i) Played(1);
     EXPECT_EQ(Line("missionsWon"), 1);
     EXPECT_EQ(Line("missionsLeft"), 0);
+    // The kind the game built is the one the player counts as won; taking it
+    // from the built mission leaves the shared generator untouched.
+    EXPECT_EQ(builtType, type);
+    EXPECT_EQ(TypesWonLine(), std::to_string(type));
     if (type == 6) {
       EXPECT_TRUE(atTheWheel);
       EXPECT_TRUE(stepped);
@@ -92,6 +98,13 @@ class TownPlayerCarMission : public testrun::TownSceneFixture {
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   }
 
+  std::string TypesWonLine() const {
+    for (const auto& l : town.SummaryLines())
+      if (l.key == "missionTypesWon") return std::get<std::string>(l.value);
+    return "missing";
+  }
+
+  int32_t builtType = -1;
   bool seated = false, knifeInTheCar = false, atTheWheel = false, stepped = false;
   float topSpeed = 0;
 };

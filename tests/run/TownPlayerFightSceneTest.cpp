@@ -155,6 +155,13 @@ TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
   auto* opener = game::MissionOpenerScript::GetInstance().get();
   ASSERT_NE(opener, nullptr);
   auto intoGiver = [&] {
+    // Read afresh: the mission's end (a fall reloads the town) may have
+    // made the scene's objects again.
+    stands = game::CityObjectScript::GetInstance().get();
+    p = game::PlayerController::GetInstance().get();
+    opener = game::MissionOpenerScript::GetInstance().get();
+    EXPECT_TRUE(stands && p && opener);
+    if (!stands || !p || !opener || stands->MissionNPC_Stand.size() < 2 || !stands->MissionNPC_Stand[1].get()) return false;
     bool popup = false;
     const platform::Vec3 giver = stands->MissionNPC_Stand[1]->object().transform().position();
     platform::Transform& body = p->MoveBody.get() ? p->MoveBody->transform() : p->object().transform();
@@ -178,10 +185,23 @@ TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
   EXPECT_FALSE(intoGiver()) << "a giver's popup opened during a mission";
   EXPECT_EQ(missions->playingMission->getIntValue(), first);
   // Once the mission is over (won, or the player fell) the giver offers again.
-  for (int i = 0; i < 240 && missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_FALSE(missions->IsPlayingMission());
+  auto playing = [] {
+    auto* m = game::CityMissionScript::GetInstance().get();
+    return m && m->IsPlayingMission();
+  };
+  for (int i = 0; i < 240 && playing(); ++i) Played(1);
+  ASSERT_FALSE(playing());
   Frames(8 * 60);  // the end's cover and camera, the player left alone
-  ASSERT_FALSE(missions->IsPlayingMission());
+  ASSERT_FALSE(playing());
+  auto giverShown = [] {
+    auto* st = game::CityObjectScript::GetInstance().get();
+    return st && st->MissionNPC_Stand.size() > 1 && st->MissionNPC_Stand[1].get() &&
+           st->MissionNPC_Stand[1]->object().activeInHierarchy();
+  };
+  // A won mission's result waits for the player's tap on its exit.
+  for (int i = 0; i < 240 && !giverShown(); ++i) Played(0.25);
+  ASSERT_TRUE(giverShown());
+  ASSERT_FALSE(playing());
   EXPECT_TRUE(intoGiver()) << "the giver's popup never opened after the mission";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }

@@ -73,9 +73,9 @@ TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndH
   EXPECT_EQ(Number(world, "weaponShopVisits"), 2) << world;
   EXPECT_EQ(Number(world, "gunLevelsBought"), 2) << world;
   EXPECT_EQ(Number(world, "gunCoinsSpent"), 150) << world;
-  // 50 after the story's gun, three missions' pay, less the building and
+  // 50 after the story's gun, four missions' pay, less the building and
   // the gun's levels.
-  EXPECT_EQ(Number(world, "coins"), 100) << world;
+  EXPECT_EQ(Number(world, "coins"), 200) << world;
   EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
 
   // Four hours later the story is over: the town opens directly, and the

@@ -100,6 +100,7 @@ void CityMissionScript::MakeMission(const UserSetting& us) {
   tourDone = false;
   platform::Ref<CityMissionScript> self(*this);
   const int32_t type = GetMissionTypeById(us.getIntValue());
+  playingType = type;
   Black([self, type] {
     auto* d = self.get();
     if (!d) return;

@@ -76,6 +76,9 @@ class CityMissionScript : public platform::Component {
   static constexpr int32_t kSlots = 4, kQueueKeys = 1000, kCities = 10;
 
   static int32_t GetMissionTypeById(int32_t id);
+  // The kind the mission in play was built as; -1 before the first. The type
+  // lookup re-seeds the shared generator, so readers take it from here.
+  int32_t PlayingType() const { return playingType; }
   static int32_t GetMissionCityPosById(int32_t id);
   // {low, high + 1} of a built mission's targets.
   static std::array<int32_t, 2> getMinMaxByStage(int32_t type, int32_t floor);
@@ -179,6 +182,7 @@ class CityMissionScript : public platform::Component {
   NPCStandScript* PutStand(int32_t zone, UserKey::StandNPCType::Value kind, platform::Vec3 at, const char* name);
 
   bool missionInPlay = false;
+  int32_t playingType = -1;
   // The mission's opening tour has ended (its start may be pressed).
   bool tourDone = false;
   int32_t builtMap = 1;
