@@ -26,6 +26,8 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.normalized();
   if (n.sqrMagnitude() == 0) return identity();
   float h = degrees * Math::Deg2Rad * 0.5f;
+  // No turn (two of three Euler angles, mostly): sin(+-0) is +-0 and cos 1.
+  if (h == 0.0f) return {n.x * h, n.y * h, n.z * h, 1.0f};
   float s = std::sin(h);
   return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
