@@ -1015,6 +1015,12 @@ void Tweens::Update() {
     }
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
+    // Still in its delay, its binding alive: Advance would only count the time.
+    if (!d.started && elapsed + Time::kDueSlack < d.delay &&
+        !(d.bound && ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))))) {
+      d.elapsed = elapsed;
+      continue;
+    }
     Advance({index, d.generation}, elapsed);
     order = s.order.data();
     blocks = s.slots.blocks();

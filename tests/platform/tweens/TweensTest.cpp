@@ -241,6 +241,37 @@ TEST_F(TweensTest, DelayDefersStartAndStartValue) {
   EXPECT_NEAR(o.transform().localPosition().x, 6.0f, 1e-3);
 }
 
+// Tweens waiting out their delays count time alone; one whose target or
+// bound object goes while it waits ends then, without a start or a
+// completion, and frees its place (the pool's count falls at once).
+TEST_F(TweensTest, AWaitingTweenWhoseBindingGoesEndsWithoutStarting) {
+  auto& target = SceneObject::Create("target");
+  auto& owner = SceneObject::Create("owner");
+  auto& stays = SceneObject::Create("stays");
+  std::vector<std::string> log;
+  Tweens::MoveLocalX(target.transform(), 4.0f, 0.5f)
+      .SetDelay(1.0f)
+      .OnStart([&] { log.push_back("move start"); })
+      .OnComplete([&] { log.push_back("move done"); });
+  Tweens::DelayedCall(1.0f, [&] { log.push_back("call owner"); }).BindTo(owner);
+  Tweens::DelayedCall(1.0f, [&] { log.push_back("call stays"); }).BindTo(stays);
+  Frames(5, 0.1f);
+  EXPECT_EQ(Tweens::activeCount(), 3);
+  DestroyNow(target);
+  DestroyNow(owner);
+  for (int i = 0; i < 4; ++i) SceneObject::Create("fresh");
+  Frames(1, 0.1f);
+  EXPECT_EQ(Tweens::activeCount(), 1);
+  EXPECT_TRUE(log.empty());
+  Frames(3, 0.1f);
+  EXPECT_TRUE(log.empty());
+  Frames(1, 0.1f);  // 1.0 s
+  EXPECT_EQ(log, std::vector<std::string>{"call stays"});
+  Frames(10, 0.1f);
+  EXPECT_EQ(log, std::vector<std::string>{"call stays"});
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
 TEST_F(TweensTest, CallbacksMayChainNewTweensThatStartNextFrame) {
   auto& o = SceneObject::Create("o");
   std::vector<int64_t> frames;

@@ -103,6 +103,13 @@ struct PhysicsWorld::Impl {
     Quat stepStartRot{};
     Vec3 lastReadVel{}, lastReadAng{};
     Vec3 preStepVel{};
+    // The pose a step last wrote back to a dynamic body's transform, and
+    // Transform::poseChanges() once it was read back: the same pose again on
+    // an unchanged chain would write the very same local numbers.
+    bool hasBack = false;
+    Vec3 backPos{};
+    Quat backRot{};
+    uint64_t backStamp = 0;
   };
   struct Pair {
     Ref<Collider> a, b;  // a has the smaller serial
@@ -272,6 +279,14 @@ struct PhysicsWorld::Impl {
   int32_t ColliderOf(const btCollisionObject* o, int childIndex) const;
 
   std::vector<Event> Gather();
+  // A touching point Gather keeps for its pair (kept for its room).
+  struct GatheredPoint {
+    uint64_t key;
+    int32_t c0, c1;
+    bool trigger;
+    const btManifoldPoint* point;
+  };
+  std::vector<GatheredPoint> gathered;
 
   // ---- delivery ------------------------------------------------------------------------
   static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);
