@@ -103,13 +103,6 @@ struct PhysicsWorld::Impl {
     Quat stepStartRot{};
     Vec3 lastReadVel{}, lastReadAng{};
     Vec3 preStepVel{};
-    // The pose a step last wrote back to a dynamic body's transform, and
-    // Transform::poseChanges() once it was read back: the same pose again on
-    // an unchanged chain would write the very same local numbers.
-    bool hasBack = false;
-    Vec3 backPos{};
-    Quat backRot{};
-    uint64_t backStamp = 0;
   };
   struct Pair {
     Ref<Collider> a, b;  // a has the smaller serial
@@ -282,6 +275,7 @@ struct PhysicsWorld::Impl {
   // A touching point Gather keeps for its pair (kept for its room).
   struct GatheredPoint {
     uint64_t key;
+    uint32_t seq;  // its place in manifold order
     int32_t c0, c1;
     bool trigger;
     const btManifoldPoint* point;

@@ -58,8 +58,8 @@ int32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject* o, int childInde
 }
 
 std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
-  // The touching points by pair key, in manifold order: sorted stably by key,
-  // each run makes one pair, as one map entry per key filled in that order.
+  // The touching points by pair key, in manifold order within a key: each
+  // run makes one pair, as one map entry per key filled in that order.
   std::vector<GatheredPoint>& found = gathered;
   found.clear();
   int n = dispatcher->getNumManifolds();
@@ -80,12 +80,16 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       bool trigger = r0.builtTrigger || r1.builtTrigger;
       if (trigger && pt.getDistance() > 0) continue;
       if (!owner.LayersCollide(r0.layer, r1.layer)) continue;
-      found.push_back({PairKey(r0.serial, r1.serial), c0, c1, trigger, &pt});
+      found.push_back({PairKey(r0.serial, r1.serial), uint32_t(found.size()), c0, c1, trigger, &pt});
     }
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const GatheredPoint& x, const GatheredPoint& y) { return x.key < y.key; });
+  std::sort(found.begin(), found.end(), [](const GatheredPoint& x, const GatheredPoint& y) {
+    return x.key < y.key || (x.key == y.key && x.seq < y.seq);
+  });
   std::vector<std::pair<uint64_t, Pair>> current;
+  if (!found.empty()) current.reserve(size_t(std::count_if(found.begin(), found.end(), [&](const GatheredPoint& g) {
+    return &g == found.data() || (&g - 1)->key != g.key;
+  })));
   for (size_t i = 0; i < found.size(); ++i) {
     const GatheredPoint& g = found[i];
     const ColliderRec& r0 = colliders[g.c0];

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -287,7 +286,6 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   br.compoundDirty = false;
   br.builtSettings = b.settingsVersion_;
   br.hasWritten = true;
-  br.hasBack = false;
   br.writtenPos = bp;
   br.writtenRot = bq;
   br.stepStartPos = bp;
@@ -449,21 +447,11 @@ void PhysicsWorld::Impl::Step(float dt) {
       Vec3 p = FromBt(pose.getOrigin());
       Quat q = FromBt(pose.getRotation());
       Transform& t = b.transform();
-      const bool same = br.hasBack && t.poseStamp() <= br.backStamp && std::memcmp(&p, &br.backPos, sizeof p) == 0 &&
-                        std::memcmp(&q, &br.backRot, sizeof q) == 0;
-      if (!same) {
-        t.SetPosition(p);
-        t.SetRotation(q);
-      }
+      t.SetPosition(p);
+      t.SetRotation(q);
       // Store what the transform reads back, so rounding is not taken for a move.
       br.writtenPos = t.position();
       br.writtenRot = t.rotation();
-      if (!same) {
-        br.hasBack = true;
-        br.backPos = p;
-        br.backRot = q;
-        br.backStamp = Transform::poseChanges();
-      }
       float keep = std::max(0.0f, 1.0f - b.drag() * dt);
       float keepAng = std::max(0.0f, 1.0f - b.angularDrag() * dt);
       Vec3 v = FromBt(rb.getLinearVelocity()) * keep;
