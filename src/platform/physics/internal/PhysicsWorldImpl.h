@@ -272,15 +272,6 @@ struct PhysicsWorld::Impl {
   int32_t ColliderOf(const btCollisionObject* o, int childIndex) const;
 
   std::vector<Event> Gather();
-  // A touching point Gather keeps for its pair (kept for its room).
-  struct GatheredPoint {
-    uint64_t key;
-    uint32_t seq;  // its place in manifold order
-    int32_t c0, c1;
-    bool trigger;
-    const btManifoldPoint* point;
-  };
-  std::vector<GatheredPoint> gathered;
 
   // ---- delivery ------------------------------------------------------------------------
   static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);

@@ -58,10 +58,7 @@ int32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject* o, int childInde
 }
 
 std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
-  // The touching points by pair key, in manifold order within a key: each
-  // run makes one pair, as one map entry per key filled in that order.
-  std::vector<GatheredPoint>& found = gathered;
-  found.clear();
+  std::map<uint64_t, Pair> current;
   int n = dispatcher->getNumManifolds();
   for (int m = 0; m < n; ++m) {
     btPersistentManifold* man = dispatcher->getManifoldByIndexInternal(m);
@@ -80,55 +77,36 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       bool trigger = r0.builtTrigger || r1.builtTrigger;
       if (trigger && pt.getDistance() > 0) continue;
       if (!owner.LayersCollide(r0.layer, r1.layer)) continue;
-      found.push_back({PairKey(r0.serial, r1.serial), uint32_t(found.size()), c0, c1, trigger, &pt});
+      uint64_t key = PairKey(r0.serial, r1.serial);
+      bool zeroIsA = r0.serial < r1.serial;
+      auto [it, inserted] = current.try_emplace(key);
+      Pair& p = it->second;
+      if (inserted) {
+        p.a = Ref<Collider>(zeroIsA ? r0.c : r1.c);
+        p.b = Ref<Collider>(zeroIsA ? r1.c : r0.c);
+        p.serialA = zeroIsA ? r0.serial : r1.serial;
+        p.serialB = zeroIsA ? r1.serial : r0.serial;
+        p.trigger = trigger;
+        Ref<Body> b0 = r0.body >= 0 ? Ref<Body>(bodies[r0.body].b) : Ref<Body>();
+        Ref<Body> b1 = r1.body >= 0 ? Ref<Body>(bodies[r1.body].b) : Ref<Body>();
+        p.bodyA = zeroIsA ? b0 : b1;
+        p.bodyB = zeroIsA ? b1 : b0;
+        Vec3 v0 = BodyVelocity(r0.body), v1 = BodyVelocity(r1.body);
+        // Velocity of b minus a's.
+        p.relativeVelocity = zeroIsA ? v1 - v0 : v0 - v1;
+      }
+      if (trigger) continue;
+      // Bullet's normal points from body1 towards body0.
+      Vec3 normal = FromBt(pt.m_normalWorldOnB);
+      if (!zeroIsA) normal = -normal;
+      Vec3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+      p.points.push_back({point, normal, pt.getDistance()});
+      p.impulse += normal * pt.getAppliedImpulse();
     }
   }
-  std::sort(found.begin(), found.end(), [](const GatheredPoint& x, const GatheredPoint& y) {
-    return x.key < y.key || (x.key == y.key && x.seq < y.seq);
-  });
-  std::vector<std::pair<uint64_t, Pair>> current;
-  if (!found.empty()) current.reserve(size_t(std::count_if(found.begin(), found.end(), [&](const GatheredPoint& g) {
-    return &g == found.data() || (&g - 1)->key != g.key;
-  })));
-  for (size_t i = 0; i < found.size(); ++i) {
-    const GatheredPoint& g = found[i];
-    const ColliderRec& r0 = colliders[g.c0];
-    const ColliderRec& r1 = colliders[g.c1];
-    bool zeroIsA = r0.serial < r1.serial;
-    if (i == 0 || found[i - 1].key != g.key) {
-      current.emplace_back(g.key, Pair{});
-      Pair& p = current.back().second;
-      p.a = Ref<Collider>(zeroIsA ? r0.c : r1.c);
-      p.b = Ref<Collider>(zeroIsA ? r1.c : r0.c);
-      p.serialA = zeroIsA ? r0.serial : r1.serial;
-      p.serialB = zeroIsA ? r1.serial : r0.serial;
-      p.trigger = g.trigger;
-      Ref<Body> b0 = r0.body >= 0 ? Ref<Body>(bodies[r0.body].b) : Ref<Body>();
-      Ref<Body> b1 = r1.body >= 0 ? Ref<Body>(bodies[r1.body].b) : Ref<Body>();
-      p.bodyA = zeroIsA ? b0 : b1;
-      p.bodyB = zeroIsA ? b1 : b0;
-      Vec3 v0 = BodyVelocity(r0.body), v1 = BodyVelocity(r1.body);
-      // Velocity of b minus a's.
-      p.relativeVelocity = zeroIsA ? v1 - v0 : v0 - v1;
-    }
-    if (g.trigger) continue;
-    Pair& p = current.back().second;
-    const btManifoldPoint& pt = *g.point;
-    // Bullet's normal points from body1 towards body0.
-    Vec3 normal = FromBt(pt.m_normalWorldOnB);
-    if (!zeroIsA) normal = -normal;
-    Vec3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-    p.points.push_back({point, normal, pt.getDistance()});
-    p.impulse += normal * pt.getAppliedImpulse();
-  }
-  auto inCurrent = [&current](uint64_t key) {
-    auto it = std::lower_bound(current.begin(), current.end(), key,
-                               [](const std::pair<uint64_t, Pair>& e, uint64_t k) { return e.first < k; });
-    return it != current.end() && it->first == key;
-  };
   std::vector<Event> ends, begins, stays;
   for (auto it = pairs.begin(); it != pairs.end();) {
-    if (!inCurrent(it->first)) {
+    if (!current.count(it->first)) {
       Pair old = std::move(it->second);
       old.points.clear();
       if (old.beginDelivered) ends.push_back({EventKind::End, it->first, old.generation, std::move(old)});
