@@ -67,21 +67,10 @@ static Vec3 SafeDivide(Vec3 v, Vec3 s) {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
-  // From the root down to this level, as the parents' answers nest: the
-  // chain is held on the stack (a deeper tree asks the rest up first).
-  constexpr int kChain = 32;
-  const Transform* chain[kChain];
-  int n = 0;
-  const Transform* t = this;
-  for (; t && n < kChain; t = t->parent_) chain[n++] = t;
-  Vec3 inParent = t ? t->InverseTransformPoint(p) : p;
-  while (n > 0) {
-    const Transform& level = *chain[--n];
-    const Vec3 v = inParent - level.localPosition_;
-    const Vec3 turned = IsIdentity(level.localRotation_) ? TurnByIdentity(v) : Quat::Inverse(level.localRotation_) * v;
-    inParent = level.localScale_ == kUnitScale ? turned : SafeDivide(turned, level.localScale_);
-  }
-  return inParent;
+  Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Vec3 v = inParent - localPosition_;
+  const Vec3 turned = IsIdentity(localRotation_) ? TurnByIdentity(v) : Quat::Inverse(localRotation_) * v;
+  return localScale_ == kUnitScale ? turned : SafeDivide(turned, localScale_);
 }
 
 Vec3 Transform::TransformVector(Vec3 v) const {

@@ -370,9 +370,9 @@ TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {
 
 }  // namespace
 
-// Points mapped through chains of every depth, deeper than the walk's stack
-// chain included, give the numbers asking each parent in turn gives: the
-// long-hand nesting below, bit for bit, and the way back returns near the start.
+// Points mapped through chains of every depth give the numbers asking each
+// parent in turn gives: the long-hand nesting below, bit for bit, and the
+// way back returns near the start.
 TEST(TransformCache, DeepChainsMapPointsAsEachParentInTurnWould) {
   Engine::Reset();
   std::vector<Transform*> chain;
