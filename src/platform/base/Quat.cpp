@@ -26,12 +26,25 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.normalized();
   if (n.sqrMagnitude() == 0) return identity();
   float h = degrees * Math::Deg2Rad * 0.5f;
+  // No turn (two of three Euler angles, mostly): sin(+-0) is +-0 and cos 1.
+  if (h == 0.0f) return {n.x * h, n.y * h, n.z * h, 1.0f};
   float s = std::sin(h);
   return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
+namespace {
+// AngleAxis about a unit axis of the frame: normalising it gives it back
+// bit for bit (a magnitude of exactly 1), so that step is left out.
+Quat AboutUnitAxis(float degrees, Vec3 n) {
+  float h = degrees * Math::Deg2Rad * 0.5f;
+  if (h == 0.0f) return {n.x * h, n.y * h, n.z * h, 1.0f};
+  float s = std::sin(h);
+  return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+}
+}  // namespace
+
 Quat Quat::Euler(float ex, float ey, float ez) {
-  return AngleAxis(ey, Vec3::up()) * AngleAxis(ex, Vec3::right()) * AngleAxis(ez, Vec3::forward());
+  return AboutUnitAxis(ey, Vec3::up()) * AboutUnitAxis(ex, Vec3::right()) * AboutUnitAxis(ez, Vec3::forward());
 }
 
 Quat Quat::normalized() const {

@@ -54,9 +54,19 @@ Number FromInteger(int64_t v) {
 // Scientific digits of |v| with `sig` significant digits as printf gives
 // them (correctly rounded): fills digits and returns the decimal exponent.
 int PrintScientific(double v, int sig, std::string& digits) {
-  std::vector<char> buf(static_cast<size_t>(sig) + 32);
-  int len = std::snprintf(buf.data(), buf.size(), "%.*e", sig - 1, v);
-  std::string_view s(buf.data(), static_cast<size_t>(len));
+  // to_chars prints the exact value correctly rounded, as printf does, and
+  // several times faster; the short prints (every shown number) use the stack.
+  char small[96];
+  std::vector<char> large;
+  char* buf = small;
+  size_t size = sizeof small;
+  if (static_cast<size_t>(sig) + 32 > size) {
+    large.resize(static_cast<size_t>(sig) + 32);
+    buf = large.data();
+    size = large.size();
+  }
+  auto printed = std::to_chars(buf, buf + size, v, std::chars_format::scientific, sig - 1);
+  std::string_view s(buf, static_cast<size_t>(printed.ptr - buf));
   digits.clear();
   size_t e = s.find('e');
   for (size_t i = 0; i < e; ++i)

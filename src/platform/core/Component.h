@@ -76,7 +76,10 @@ class Component : public Object {
   // Engine bookkeeping.
   struct Traits {
     bool update = true, afterUpdate = true, physicsStep = true;
+    // Overrides a physics notice: the physics world hands notices only to these.
+    bool contacts = true;
   };
+  bool hearsContacts() const { return traits_.contacts; }
 
  private:
   friend class SceneObject;
@@ -108,6 +111,12 @@ constexpr Component::Traits TraitsOf() {
   t.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ||
              !std::is_same_v<decltype(&T::OnStart), void (Component::*)()> || t.afterUpdate;
   t.physicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+  t.contacts = !std::is_same_v<decltype(&T::OnOverlapBegin), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnOverlapStay), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnOverlapEnd), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnContactBegin), void (Component::*)(const Contact&)> ||
+               !std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(const Contact&)> ||
+               !std::is_same_v<decltype(&T::OnContactEnd), void (Component::*)(const Contact&)>;
   return t;
 }
 

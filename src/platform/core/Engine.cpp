@@ -33,6 +33,10 @@ struct EngineState {
   std::vector<System> systems;
   // Bumped by every add and removal of a system.
   uint64_t systemsVersion = 0;
+  // Each phase's places in `systems`, in order, as of systemsVersion listedAt.
+  static constexpr size_t kPhases = size_t(FramePhase::EndOfFrame) + 1;
+  std::vector<uint32_t> phaseLists[kPhases];
+  uint64_t listedAt = ~0ull;
   std::vector<std::function<void()>> resetHooks;
   std::vector<std::pair<std::string, std::function<void()>>> quitWaits;
   int nextSystem = 1;
@@ -68,9 +72,14 @@ void RunPhase(FramePhase phase, float dt) {
   size_t count = 0;
   std::vector<int> ran;  // past the first kInline, and all once the list changed
   bool changed = false;
-  for (size_t i = 0; i < st.systems.size(); ++i) {
-    const System& s = st.systems[i];
-    if (s.phase != phase) continue;
+  if (st.listedAt != version) {
+    for (auto& list : st.phaseLists) list.clear();
+    for (size_t i = 0; i < st.systems.size(); ++i) st.phaseLists[size_t(st.systems[i].phase)].push_back(uint32_t(i));
+    st.listedAt = version;
+  }
+  const std::vector<uint32_t>& listed = st.phaseLists[size_t(phase)];
+  for (size_t k = 0; k < listed.size(); ++k) {
+    const System& s = st.systems[listed[k]];
     if (count < kInline)
       firstIds[count++] = s.id;
     else

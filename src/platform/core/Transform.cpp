@@ -54,9 +54,12 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
-  const Vec3 scaled = localScale_ == kUnitScale ? p : Vec3::Scale(localScale_, p);
-  Vec3 local = localPosition_ + (IsIdentity(localRotation_) ? TurnByIdentity(scaled) : localRotation_ * scaled);
-  return parent_ ? parent_->TransformPoint(local) : local;
+  // Level by level up to the root, as asking each parent in turn would.
+  for (const Transform* t = this; t; t = t->parent_) {
+    const Vec3 scaled = t->localScale_ == kUnitScale ? p : Vec3::Scale(t->localScale_, p);
+    p = t->localPosition_ + (IsIdentity(t->localRotation_) ? TurnByIdentity(scaled) : t->localRotation_ * scaled);
+  }
+  return p;
 }
 
 static Vec3 SafeDivide(Vec3 v, Vec3 s) {

@@ -26,8 +26,21 @@ void EnsureSystem() {
   if (installed) return;
   installed = true;
   Engine::AddSystem(FramePhase::Late, "sound output", [](float) {
-    // A copy: a stop may switch a source off and detach it.
-    auto list = S().sources;
+    // A copy: a stop may switch a source off and detach it. Kept between
+    // frames for its room (a nested step takes a fresh one).
+    static std::vector<SoundSource*> kept;
+    static bool walking = false;
+    std::vector<SoundSource*> fresh;
+    std::vector<SoundSource*>& list = walking ? fresh : kept;
+    const bool outer = !walking;
+    walking = true;
+    list.assign(S().sources.begin(), S().sources.end());
+    struct Done {
+      bool outer;
+      ~Done() {
+        if (outer) walking = false;
+      }
+    } done{outer};
     for (SoundSource* s : list) {
       if (std::find(S().sources.begin(), S().sources.end(), s) == S().sources.end()) continue;
       if (SoundListener::paused && !s->ignoreListenerPause) continue;

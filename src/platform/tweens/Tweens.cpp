@@ -359,11 +359,15 @@ bool WritesCallUserCode(Kind k);
 // How the frame steps a tween that runs on and ends in a later frame: 0 the
 // full Advance (callbacks, delays, sequences, user setters) or no step at
 // all (ended, paused, driven by its sequence), 1 Sample and Write, 2..4 a
-// whole-vector transform move inline (local, world, scale). Made again
+// whole-vector transform move inline (local, world, scale), 5 a plain value
+// handed to its setter. Made again
 // whenever one of the things it depends on changes, so the frame's loop
 // checks this one byte.
 void PickStep(TweenData& d) {
-  if (!d.alive || d.paused || d.inSequence || !d.started || d.hasUpdate || WritesCallUserCode(d.kind) ||
+  if (d.alive && !d.paused && !d.inSequence && d.started && !d.hasUpdate && d.kind == Kind::Value &&
+      d.invDuration > 0) {
+    d.fast = 5;
+  } else if (!d.alive || d.paused || d.inSequence || !d.started || d.hasUpdate || WritesCallUserCode(d.kind) ||
       d.kind == Kind::Delay || d.kind == Kind::Sequence || !d.target) {
     d.fast = 0;
   } else if (d.invDuration > 0 && d.axis == -1 && d.kind == Kind::LocalPosition) {
@@ -969,7 +973,27 @@ void Tweens::Update() {
         d.resolvedAt = handles;
       }
       Object* target = d.resolved;
-      if (!last && target) [[likely]] {
+      if (d.fast == 5) {
+        // A value tween: alive while its bound target and owner are (one
+        // bound to an object alone has no target to resolve).
+        const bool gone = d.bound && ((d.target && !target) || (!d.target && d.ownerApart && !registry.Resolve(d.owner)));
+        if (!last && !gone && d.cold->setter) {
+          d.elapsed = elapsed;
+          const float e = EasedFraction(d, run);
+          const Vec4 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
+                       d.from.z + (d.to.z - d.from.z) * e, d.from.w + (d.to.w - d.from.w) * e};
+          {
+            Borrowed<void(const Vec4&)> setter({index, d.generation}, d, &TweenCold::setter);
+            setter.fn()(v);
+          }
+          // The setter may have made, ended or freed anything.
+          order = s.order.data();
+          blocks = s.slots.blocks();
+          registry = Registry::Snapshot();
+          handles = Registry::changes();
+          continue;
+        }
+      } else if (!last && target) [[likely]] {
         d.elapsed = elapsed;
         if (d.fast >= 2) [[likely]] {
           // Transforms, the bulk of the tweens: the same numbers as Sample
@@ -991,6 +1015,12 @@ void Tweens::Update() {
     }
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
+    // Still in its delay, its binding alive: Advance would only count the time.
+    if (!d.started && elapsed + Time::kDueSlack < d.delay &&
+        !(d.bound && ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))))) {
+      d.elapsed = elapsed;
+      continue;
+    }
     Advance({index, d.generation}, elapsed);
     order = s.order.data();
     blocks = s.slots.blocks();

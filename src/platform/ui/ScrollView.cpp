@@ -133,9 +133,12 @@ void ScrollView::OnAfterUpdate() {
   }
   // A content that shrank (or was moved past its ends) while no finger holds
   // it comes back within the view, as at the end of a drag.
-  if (!dragging_ && clamped && (Overshoot().x != 0 || Overshoot().y != 0)) {
-    Clamp();
-    Notify();
+  if (!dragging_ && clamped) {
+    const Vec2 over = Overshoot();
+    if (over.x != 0 || over.y != 0) {
+      Clamp();
+      Notify();
+    }
   }
   lastContent_ = c->anchoredPosition();
 }

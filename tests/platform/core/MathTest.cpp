@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/base/Bounds.h"
 #include "platform/base/Math.h"
+#include "platform/base/Quat.h"
+#include "platform/base/Vec3.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Rgba8.h"
 
@@ -83,3 +87,31 @@ TEST(Math, BoundsRayAndEncapsulate) {
 }
 
 }  // namespace
+
+// Euler angles give the product of the three turns about the frame's axes,
+// bit for bit, signed zeros and whole and odd angles alike.
+TEST(Math, EulerIsTheProductOfItsThreeAxisTurnsBitForBit) {
+  const float angles[] = {0.0f, -0.0f, 90.0f, -90.0f, 180.0f, 360.0f, 720.0f, 33.3f, -271.25f, 1e-30f, -1e-30f, 1e-44f};
+  auto same = [](Quat a, Quat b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  // A turn worked out long hand: half the angle's sine along the axis, its cosine.
+  auto turn = [](float degrees, Vec3 axis) {
+    const float h = degrees * Math::Deg2Rad * 0.5f;
+    const float s = std::sin(h);
+    return Quat(axis.x * s, axis.y * s, axis.z * s, std::cos(h));
+  };
+  for (float x : angles) {
+    EXPECT_TRUE(same(Quat::AngleAxis(x, {0, 5, 0}), turn(x, {0, 1, 0}))) << x;
+    EXPECT_TRUE(same(Quat::AngleAxis(x, {1, 2, 2}), turn(x, Vec3{1, 2, 2}.normalized()))) << x;
+  }
+  for (float x : angles)
+    for (float y : angles)
+      for (float z : angles) {
+        const Quat product = turn(y, Vec3::up()) * turn(x, Vec3::right()) * turn(z, Vec3::forward());
+        EXPECT_TRUE(same(Quat::Euler(x, y, z), product)) << x << " " << y << " " << z;
+      }
+  // A zero turn about any axis is the identity with the zero's sign on the axis.
+  const Quat minusZero = Quat::AngleAxis(-0.0f, {0, 2, 0});
+  EXPECT_TRUE(std::signbit(minusZero.y));
+  EXPECT_EQ(minusZero.w, 1.0f);
+  EXPECT_TRUE(same(Quat::AngleAxis(0.0f, {3, 4, 0}), Quat(0.0f, 0.0f, 0.0f, 1.0f)));
+}

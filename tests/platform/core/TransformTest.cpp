@@ -369,3 +369,57 @@ TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {
 }
 
 }  // namespace
+
+// Points mapped through chains of every depth give the numbers asking each
+// parent in turn gives: the long-hand nesting below, bit for bit, and the
+// way back returns near the start.
+TEST(TransformCache, DeepChainsMapPointsAsEachParentInTurnWould) {
+  Engine::Reset();
+  std::vector<Transform*> chain;
+  SceneObject* parent = nullptr;
+  for (int i = 0; i < 45; ++i) {
+    auto& o = SceneObject::Create("level" + std::to_string(i), parent);
+    Transform& t = o.transform();
+    t.SetLocalPosition({0.5f * float(i % 7) - 1.0f, float(i % 3) * 0.25f, -0.125f * float(i % 5)});
+    if (i % 4 != 0) t.SetLocalRotation(Quat::Euler(float(i * 13 % 90), float(i * 29 % 360), float(i * 7 % 45)));
+    if (i % 6 == 0) t.SetLocalScale({1.0f + 0.01f * float(i), 1.0f, 0.99f});
+    chain.push_back(&t);
+    parent = &o;
+  }
+  auto same = [](Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  auto safeDivide = [](Vec3 v, Vec3 s) {
+    return Vec3{s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
+  };
+  const Vec3 unit{1, 1, 1};
+  const Quat identity = Quat::identity();
+  auto isIdentity = [&](Quat q) { return std::memcmp(&q, &identity, sizeof q) == 0; };
+  auto turnByIdentity = [](Vec3 v) {
+    return Vec3{(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
+  };
+  // One level's map into its parent, and the way back, as the nesting asks them.
+  std::function<Vec3(const Transform&, Vec3)> up = [&](const Transform& t, Vec3 p) {
+    const Vec3 scaled = t.localScale() == unit ? p : Vec3::Scale(t.localScale(), p);
+    const Quat q = t.localRotation();
+    const Vec3 local = t.localPosition() + (isIdentity(q) ? turnByIdentity(scaled) : q * scaled);
+    return t.parent() ? up(*t.parent(), local) : local;
+  };
+  std::function<Vec3(const Transform&, Vec3)> down = [&](const Transform& t, Vec3 p) {
+    const Vec3 inParent = t.parent() ? down(*t.parent(), p) : p;
+    const Vec3 v = inParent - t.localPosition();
+    const Quat q = t.localRotation();
+    const Vec3 turned = isIdentity(q) ? turnByIdentity(v) : Quat::Inverse(q) * v;
+    return t.localScale() == unit ? turned : safeDivide(turned, t.localScale());
+  };
+  const Vec3 points[] = {{0, 0, 0}, {1.5f, -2.0f, 3.25f}, {-0.0f, 100.0f, -7.5f}};
+  for (size_t depth : {size_t(0), size_t(1), size_t(31), size_t(32), size_t(33), size_t(44)}) {
+    const Transform& t = *chain[depth];
+    for (Vec3 p : points) {
+      EXPECT_TRUE(same(t.TransformPoint(p), up(t, p))) << "depth " << depth;
+      EXPECT_TRUE(same(t.InverseTransformPoint(p), down(t, p))) << "depth " << depth;
+      const Vec3 back = t.TransformPoint(t.InverseTransformPoint(p));
+      EXPECT_NEAR(back.x, p.x, 1e-2f) << "depth " << depth;
+      EXPECT_NEAR(back.y, p.y, 1e-2f) << "depth " << depth;
+      EXPECT_NEAR(back.z, p.z, 1e-2f) << "depth " << depth;
+    }
+  }
+}

@@ -266,6 +266,61 @@ INSTANTIATE_TEST_SUITE_P(Endings, TriggerZoneTest,
                                            Ending::ZoneObjectDeactivated),
                          EndingName);
 
+// Notice hooks of a component's own or of a base class.
+struct EndsOnly : Component {
+  int ends = 0;
+  void OnOverlapEnd(Collider&) override { ++ends; }
+};
+struct StaysOnly : Component {
+  int stays = 0;
+  void OnContactStay(const Contact&) override { ++stays; }
+};
+struct InheritedProbe : Probe {};
+struct Hookless : Component {
+  int updates = 0;
+  void OnUpdate() override { ++updates; }
+};
+
+// Notices go to the components with a notice hook, however few of the six
+// they have and wherever they come from: a component without one is left
+// out of the receivers, and the others hear as before, in order.
+TEST_F(PhysicsTest, NoticesReachEveryComponentWithAHookOfItsOwnOrOfItsBases) {
+  EXPECT_FALSE(TraitsOf<Hookless>().contacts);
+  EXPECT_FALSE(TraitsOf<Component>().contacts);
+  EXPECT_TRUE(TraitsOf<EndsOnly>().contacts);
+  EXPECT_TRUE(TraitsOf<StaysOnly>().contacts);
+  EXPECT_TRUE(TraitsOf<InheritedProbe>().contacts);
+
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  zone.Add<Hookless>();
+  auto& ends = zone.Add<EndsOnly>();
+  auto& inherited = zone.Add<InheritedProbe>();
+  auto& ball = SceneObject::Create("ball");
+  ball.transform().SetPosition({-10, 0, 0});
+  Physics::AddSphere(ball, {.radius = 0.5f});
+  Physics::AddBody(ball, {.isKinematic = true});
+  auto& ballHookless = ball.Add<Hookless>();
+  Steps(2);
+  ball.transform().SetPosition({0, 0, 0});
+  Steps(3);
+  ball.transform().SetPosition({10, 0, 0});
+  Steps(2);
+  EXPECT_EQ(ends.ends, 1);
+  EXPECT_EQ(inherited.Count("overlapBegin ball"), 1);
+  EXPECT_EQ(inherited.Count("overlapStay ball"), 2);
+  EXPECT_EQ(inherited.Count("overlapEnd ball"), 1);
+  EXPECT_GT(ballHookless.updates, 0);
+
+  // A solid contact: a dynamic box resting on a ground box.
+  auto& ground = Box("ground", {0, -20, 0}, {20, 1, 20});
+  auto& stays = ground.Add<StaysOnly>();
+  ground.Add<Hookless>();
+  auto& crate = Box("crate", {0, -19, 0});
+  Physics::AddBody(crate, {});
+  Steps(20);
+  EXPECT_GT(stays.stays, 0);
+}
+
 TEST_F(PhysicsTest, TriggerWithoutAnyBodyHearsNothing) {
   auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
   auto& probe = zone.Add<Probe>();

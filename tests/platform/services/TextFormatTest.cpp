@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
+#include <ios>
 #include <limits>
 #include <string>
 #include <vector>
@@ -300,3 +303,64 @@ TEST(TextFormat, TryParseReal) {
 }
 
 }  // namespace
+
+namespace {
+// Rounds the digit string half up (on the magnitude) to its first `keep`
+// digits, the rest set to zero; a carry out of the front adds a digit.
+void RoundDigitsAt(std::string& digits, size_t keep, size_t& intLen) {
+  if (keep >= digits.size()) return;
+  const bool up = digits[keep] >= '5';
+  for (size_t i = keep; i < digits.size(); ++i) digits[i] = '0';
+  if (!up) return;
+  size_t i = keep;
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i == 0) {
+    digits.insert(digits.begin(), '1');
+    ++intLen;
+  } else {
+    ++digits[i - 1];
+  }
+}
+
+// The F3 text of a positive double in [1e-3, 1e6) worked out from its exact
+// decimal expansion: 15 significant digits first (a double's precision),
+// then three decimals, each rounded half away from zero.
+std::string ExactF3(double v) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%.120f", v);  // exact: such a double has at most 62 decimals
+  std::string text(buf);
+  const size_t point = text.find('.');
+  size_t intLen = point;
+  std::string digits = text.substr(0, point) + text.substr(point + 1);
+  const size_t first = digits.find_first_not_of('0');
+  RoundDigitsAt(digits, first + 15, intLen);
+  RoundDigitsAt(digits, intLen + 3, intLen);
+  std::string whole = digits.substr(0, intLen);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  return whole + "." + digits.substr(intLen, 3);
+}
+}  // namespace
+
+// Fixed forms of doubles near and far from their rounding ties give the
+// digits the exact binary value rounds to, as a decimal long hand does.
+TEST(TextFormat, FixedFormsRoundTheExactValueHalfAwayFromZero) {
+  std::vector<double> values;
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 1500; ++i) {
+    const double n = double(next() % 100000000);
+    values.push_back((n + 0.5) / 1000.0);                     // three-decimal ties, as near as a double comes
+    values.push_back(1e-3 + double(next() >> 11) * 0x1p-53 * 1e5);  // anywhere in the range
+  }
+  for (double v : {0.0005, 0.0015, 1.0005, 2.6745, 999.9995, 123456.7895, 0.001, 999999.9994})
+    values.push_back(v);
+  for (double v : values) {
+    ASSERT_EQ(TextFormat::Format("{0:F3}", {v}), ExactF3(v)) << std::hexfloat << v;
+    ASSERT_EQ(TextFormat::Format("{0:F3}", {-v}), "-" + ExactF3(v)) << std::hexfloat << v;
+  }
+}

@@ -241,6 +241,37 @@ TEST_F(TweensTest, DelayDefersStartAndStartValue) {
   EXPECT_NEAR(o.transform().localPosition().x, 6.0f, 1e-3);
 }
 
+// Tweens waiting out their delays count time alone; one whose target or
+// bound object goes while it waits ends then, without a start or a
+// completion, and frees its place (the pool's count falls at once).
+TEST_F(TweensTest, AWaitingTweenWhoseBindingGoesEndsWithoutStarting) {
+  auto& target = SceneObject::Create("target");
+  auto& owner = SceneObject::Create("owner");
+  auto& stays = SceneObject::Create("stays");
+  std::vector<std::string> log;
+  Tweens::MoveLocalX(target.transform(), 4.0f, 0.5f)
+      .SetDelay(1.0f)
+      .OnStart([&] { log.push_back("move start"); })
+      .OnComplete([&] { log.push_back("move done"); });
+  Tweens::DelayedCall(1.0f, [&] { log.push_back("call owner"); }).BindTo(owner);
+  Tweens::DelayedCall(1.0f, [&] { log.push_back("call stays"); }).BindTo(stays);
+  Frames(5, 0.1f);
+  EXPECT_EQ(Tweens::activeCount(), 3);
+  DestroyNow(target);
+  DestroyNow(owner);
+  for (int i = 0; i < 4; ++i) SceneObject::Create("fresh");
+  Frames(1, 0.1f);
+  EXPECT_EQ(Tweens::activeCount(), 1);
+  EXPECT_TRUE(log.empty());
+  Frames(3, 0.1f);
+  EXPECT_TRUE(log.empty());
+  Frames(1, 0.1f);  // 1.0 s
+  EXPECT_EQ(log, std::vector<std::string>{"call stays"});
+  Frames(10, 0.1f);
+  EXPECT_EQ(log, std::vector<std::string>{"call stays"});
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
 TEST_F(TweensTest, CallbacksMayChainNewTweensThatStartNextFrame) {
   auto& o = SceneObject::Create("o");
   std::vector<int64_t> frames;
@@ -488,8 +519,9 @@ TEST_F(TweensTest, CallbacksThatKillOrReshapeTheirOwnTweenRunWholeAndKeepTheirNe
   EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
-// A transform move runs the frame's fast step, a value tween the full one:
-// frame by frame, for every curve, both give the very same numbers.
+// A transform move and a plain value tween run the frame's fast steps, a
+// value tween with an update callback the full one: frame by frame, for
+// every curve, all give the very same numbers.
 TEST_F(TweensTest, TheFastStepGivesTheFullStepsNumbersOnEveryCurve) {
   for (int e = int(Ease::Linear); e <= int(Ease::Punch); ++e) {
     Engine::Reset();
@@ -506,6 +538,13 @@ TEST_F(TweensTest, TheFastStepGivesTheFullStepsNumbersOnEveryCurve) {
         .SetEase(ease)
         .SetLoops(Tween::kEndless, LoopType::PingPong)
         .SetId(7);
+    Vec3 full{};
+    int fullUpdates = 0;
+    Tweens::Value(from, to, 0.7f, [&](Vec3 v) { full = v; })
+        .SetEase(ease)
+        .SetLoops(Tween::kEndless, LoopType::PingPong)
+        .SetId(7)
+        .OnUpdate([&] { ++fullUpdates; });
     const float steps[] = {1.0f / 60, 1.0f / 30, 0.013f, 0.2f, 1.0f / 60};
     Vec3 held{};
     for (int frame = 0; frame < 200; ++frame) {
@@ -521,8 +560,61 @@ TEST_F(TweensTest, TheFastStepGivesTheFullStepsNumbersOnEveryCurve) {
       }
       ASSERT_TRUE(p.x == value.x && p.y == value.y && p.z == value.z)
           << Easing::Name(ease) << " frame " << frame << ": " << p.x << " " << value.x;
+      ASSERT_TRUE(full.x == value.x && full.y == value.y && full.z == value.z)
+          << Easing::Name(ease) << " frame " << frame << ": " << full.x << " " << value.x;
     }
+    // The full step ran on every unpaused frame.
+    EXPECT_EQ(fullUpdates, 190) << Easing::Name(ease);
   }
+}
+
+// A plain value tween's fast step keeps to the tween's binding: bound to an
+// object or to a component that goes mid-run (its handle slot then taken by
+// a new object), its setter is called no more and the tween ends without
+// its completion; an unbound one and one whose binding lives run on and
+// complete with their end values.
+TEST_F(TweensTest, ValueFastStepsStopWhenTheirBoundObjectOrComponentGoesMidRun) {
+  auto& objectGone = SceneObject::Create("objectGone");
+  auto& componentGone = SceneObject::Create("componentGone");
+  auto& lives = SceneObject::Create("lives");
+  struct Run {
+    int calls = 0;
+    float last = -1;
+    bool completed = false;
+  };
+  Run byObject, byComponent, living, unbound;
+  auto make = [](Run& r) {
+    return Tweens::Value(0.0f, 8.0f, 1.0f, [&r](float v) {
+             ++r.calls;
+             r.last = v;
+           })
+        .OnComplete([&r] { r.completed = true; });
+  };
+  make(byObject).BindTo(objectGone);
+  make(byComponent).BindTo(componentGone.Add<Probe>());
+  make(living).BindTo(lives);
+  make(unbound);
+  Frames(10);
+  // One call a frame, from the first frame on.
+  for (Run* r : {&byObject, &byComponent, &living, &unbound}) {
+    EXPECT_EQ(r->calls, 10);
+    EXPECT_GT(r->last, 0.0f);
+    EXPECT_LT(r->last, 8.0f);
+  }
+  DestroyNow(objectGone);
+  DestroyNow(componentGone);
+  for (int i = 0; i < 8; ++i) SceneObject::Create("fresh");
+  Frames(55);
+  for (Run* r : {&byObject, &byComponent}) {
+    EXPECT_EQ(r->calls, 10);
+    EXPECT_FALSE(r->completed);
+  }
+  for (Run* r : {&living, &unbound}) {
+    EXPECT_TRUE(r->completed);
+    EXPECT_EQ(r->last, 8.0f);
+    EXPECT_EQ(r->calls, 60);
+  }
+  EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
 // The plain transform steps keep their resolved target between frames: a

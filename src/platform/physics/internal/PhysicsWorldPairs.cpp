@@ -142,7 +142,9 @@ void PhysicsWorld::Impl::Receivers(Collider& c, Body* b, std::vector<Ref<Compone
   out.clear();
   auto addObject = [&](SceneObject& o) {
     if (o.destroying() || !o.activeInHierarchy()) return;
-    for (size_t i = 0; i < o.componentCount(); ++i) out.emplace_back(&o.ComponentAt(i));
+    // A component without a notice hook of its own would hear nothing.
+    for (size_t i = 0; i < o.componentCount(); ++i)
+      if (Component& c = o.ComponentAt(i); c.hearsContacts()) out.emplace_back(&c);
   };
   addObject(c.object());
   if (b && &b->object() != &c.object()) addObject(b->object());
