@@ -192,8 +192,11 @@ void ShooterPlayer::BeforeFrame() {
         // floor's until it falls (no other way leads on), one the map does
         // not offer yet a few times.
         if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) {
-          if (challengeStarted_ || arenaStarted_) {
-            extraDue_ = false;
+          if (challengeStarted_ || arenaStarted_ || replaying_) {
+            if (replaying_) ++replays_;
+            replaying_ = false;
+            errandsLeft_ = std::max(0, errandsLeft_ - 1);
+            extraDue_ = errandsLeft_ > 0;
             mapSinceExtra_ = 0;
           } else if (leadingIn_) {
             // The stage before a kept one was played to come to it fresh:
@@ -207,6 +210,7 @@ void ShooterPlayer::BeforeFrame() {
             leadDone_ = false;
             // A lost stage is fought again after an errand that pays.
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
+            errandsLeft_ = current_.result != "won" ? kWallErrands : extraDue_ ? 1 : 0;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
               ++stage_;
@@ -1431,6 +1435,7 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
 
 void ShooterPlayer::PickErrand() {
   leadingIn_ = false;
+  replay_ = 0;
   pick_ = kind_;
   pickChallenge_ = kind_ == Kind::Challenge ? stage_ : 0;
   pickDifficulty_ = difficulty_;
@@ -1443,16 +1448,55 @@ void ShooterPlayer::PickErrand() {
     if (ref && n >= 1 && n <= 3 && ref->state != game::MapPointScript::State::Locked && ref->object().activeInHierarchy()) open.push_back(n);
   bool arena = false;
   for (auto& b : map->ArenaBtn) arena = arena || Live(b);
-  const int32_t choices = static_cast<int32_t>(open.size()) + (arena ? 1 : 0);
-  if (choices == 0) return;
-  const int32_t turn = extraTurn_++ % choices;
-  if (turn < static_cast<int32_t>(open.size())) {
+  const auto challenge = [&](int32_t n) {
     pick_ = Kind::Challenge;
-    pickChallenge_ = open[static_cast<size_t>(turn)];
+    pickChallenge_ = n;
     pickDifficulty_ = challengeDifficulty_[pickChallenge_ - 1];
-  } else {
+  };
+  if (arena && Now() - arenaAt_ >= kArenaGap) {
     pick_ = Kind::Arena;
+    arenaAt_ = Now();
+    return;
   }
+  // At a wall: what paid best.
+  if (hardStage_ != 0)
+    if (const int32_t best = BestPayingErrand(*map, open); best != 0) {
+      if (best < 0) {
+        challenge(-best);
+      } else {
+        replay_ = best;
+      }
+      return;
+    }
+  if (open.empty()) return;
+  challenge(open[static_cast<size_t>(extraTurn_++ % static_cast<int32_t>(open.size()))]);
+}
+
+int32_t ShooterPlayer::BestPayingErrand(const game::WorldMapScript& map, const std::vector<int32_t>& openChallenges) const {
+  const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+  int32_t best = 0;
+  double most = 0;
+  for (const auto& [key, rate] : payRate_) {
+    bool offered = false;
+    if (key < 0) {
+      offered = std::find(openChallenges.begin(), openChallenges.end(), -key) != openChallenges.end();
+    } else {
+      // A won stage the map still offers, on a region its plane reaches.
+      offered = key < floor && key != hardStage_ &&
+                std::find(keptStages_.begin(), keptStages_.end(), key) == keptStages_.end();
+      bool onMap = false;
+      for (int32_t r = 0; offered && r < game::WorldMapScript::kRegions && !onMap; ++r)
+        for (const auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
+          if (ref && ref->id == key && ref->state != game::MapPointScript::State::Locked && PlaneReaches(r, floor))
+            onMap = true;
+      offered = offered && onMap;
+    }
+    if (offered && rate > most) {
+      best = key;
+      most = rate;
+    }
+  }
+  return best;
 }
 
 void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
@@ -1478,7 +1522,9 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   // the next stage of the map while they wait.
   if (!arena && !(point && point->object().activeInHierarchy())) {
     point = nullptr;
-    playing_ = kind_ == Kind::Map ? MapStageToPlay(floor) : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    playing_ = kind_ == Kind::Map ? (replay_ > 0 ? replay_ : MapStageToPlay(floor))
+                                  : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    replaying_ = kind_ == Kind::Map && replay_ > 0;
     for (int32_t r = 0; r < game::WorldMapScript::kRegions; ++r)
       for (auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
         if (ref && ref->id == playing_) {
@@ -1487,6 +1533,7 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
         }
   } else {
     playing_ = arena ? 0 : pickChallenge_;
+    replaying_ = false;
   }
   challengeStarted_ = !arena && point && point == challengePoint;
   if (arena) {
@@ -2447,6 +2494,10 @@ void ShooterPlayer::EndStage(bool won) {
     const std::string name = arenaStarted_ ? "arena" : challengeStarted_ ? "R" + std::to_string(current_.stage)
                                                                            : std::to_string(current_.stage);
     results_ += (results_.empty() ? "" : " ") + name + ":" + current_.result;
+    // A line a stage in the run's log, to read where a run spends its time and what pays.
+    platform::Log::Infof("ShooterPlayer: {} {} at {:.0f} s after {:.0f} s: {} coins paid, {} held, fuel {}, level {}",
+                         name, current_.result, Now(), current_.seconds, current_.coinsPaid,
+                         profile ? profile->getUserCoins() : 0, game::StaticHelper::GetPlayerFuel(), level);
   }
   totalExp_ += current_.expPaid;
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
@@ -2455,6 +2506,10 @@ void ShooterPlayer::EndStage(bool won) {
     ++played_;
     (won ? won_ : lost_)++;
     if (won && !challengeStarted_ && !arenaStarted_) highestWon_ = std::max(highestWon_, current_.stage);
+    // What the try paid a second, to choose the errands at a wall by.
+    if (!arenaStarted_ && current_.stage >= 1)
+      payRate_[challengeStarted_ ? -current_.stage : current_.stage] =
+          won ? static_cast<double>(std::max<int64_t>(0, current_.coinsPaid)) / (current_.seconds + kErrandOverhead) : 0.0;
     if (won && bossSeen_) ++bossesBeaten_;
     if (challengeStarted_) {
       (won ? challengesWon_ : challengesLost_)++;
@@ -2479,6 +2534,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
   std::vector<SummaryLine> lines = {
       {"stagesPlayed", int64_t{played_}},
       {"leadIns", leadIns_},
+      {"replays", replays_},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},
       {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},

@@ -482,6 +482,26 @@ class ShooterPlayer : public WorldPlayer {
   int32_t challengeDifficulty_[3] = {1, 1, 1};
   // Chooses pick_ for this visit.
   void PickErrand();
+  // At a wall (a map stage lost) kWallErrands errands that pay come before
+  // the next try: each the one whose last win paid the most coins a second
+  // (its fight and about kErrandOverhead of covers and map around it), a
+  // won map stage replayed or an open challenge; the arena, which pays a
+  // coin a kill for minutes, at most once every kArenaGap seconds.
+  static constexpr int32_t kWallErrands = 2;
+  static constexpr double kErrandOverhead = 15.0;
+  static constexpr double kArenaGap = 1800.0;
+  int32_t errandsLeft_ = 0;
+  double arenaAt_ = -1e9;  // when the arena was last picked
+  // Of each map stage (its number) and challenge (minus its number) won,
+  // what its last try paid a second (a loss pays nothing).
+  std::map<int32_t, double> payRate_;
+  // The best paying errand now: a won map stage (not the wall, not one
+  // that keeps the player as the last stage left him) or an open
+  // challenge (minus its number); 0 for none that paid.
+  int32_t BestPayingErrand(const game::WorldMapScript& map, const std::vector<int32_t>& openChallenges) const;
+  int32_t replay_ = 0;  // the won map stage picked to replay, 0 for none
+  bool replaying_ = false;
+  int64_t replays_ = 0;
   static constexpr double kBonusPressGap = 1.0;  // the popup closes in 0.6 s
   static constexpr double kBonusWait = 3.0;      // it slides in in 0.6 s
   double bonusPressedAt_ = -10, bonusSince_ = -1;
