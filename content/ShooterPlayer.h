@@ -32,8 +32,10 @@
 // is over, else refills for gems (and, while there, watches the coin and gem
 // videos whose cool-downs are over), and otherwise waits in the map for
 // the recovery. A world-map run also plays the challenges and the arena once
-// the map shows them open: one after every few map stages and after each
-// lost one (an errand that pays before the stage is fought again). A base tutorial that shows (on a new profile's first return
+// the map shows them open: one after every few map stages; after a lost one
+// two errands that pay come before the stage is fought again, each the won
+// stage or challenge that last paid most a second; the arena at most every
+// half hour. A base tutorial that shows (on a new profile's first return
 // from a stage) is pressed through by its full-screen press, the name typed
 // into its field and confirmed. Stages come from settings `stageKind`
 // (world-map stages, a challenge or the arena), `stage` and `difficulty`:
@@ -144,6 +146,14 @@ class ShooterPlayer : public WorldPlayer {
   // A run whose mark has not moved this long is reported stalled.
   static constexpr double kStallReport = 600.0;
   static constexpr int32_t kRetries = 1;  // tries of a lost stage the map does not offer yet
+  // At a wall (a map stage lost) kWallErrands errands that pay come before
+  // the next try: each the one whose last win paid the most coins a second
+  // (its fight and about kErrandOverhead of covers and map around it), a
+  // won map stage replayed or an open challenge; the arena, which pays a
+  // coin a kill for minutes, at most once every kArenaGap seconds.
+  static constexpr int32_t kWallErrands = 2;
+  static constexpr double kErrandOverhead = 15.0;
+  static constexpr double kArenaGap = 1800.0;
   static constexpr const char* kStickPath = "JoyStick";
 
   struct StageResult {
@@ -482,14 +492,6 @@ class ShooterPlayer : public WorldPlayer {
   int32_t challengeDifficulty_[3] = {1, 1, 1};
   // Chooses pick_ for this visit.
   void PickErrand();
-  // At a wall (a map stage lost) kWallErrands errands that pay come before
-  // the next try: each the one whose last win paid the most coins a second
-  // (its fight and about kErrandOverhead of covers and map around it), a
-  // won map stage replayed or an open challenge; the arena, which pays a
-  // coin a kill for minutes, at most once every kArenaGap seconds.
-  static constexpr int32_t kWallErrands = 2;
-  static constexpr double kErrandOverhead = 15.0;
-  static constexpr double kArenaGap = 1800.0;
   int32_t errandsLeft_ = 0;
   double arenaAt_ = -1e9;  // when the arena was last picked
   // Of each map stage (its number) and challenge (minus its number) won,
