@@ -1156,9 +1156,11 @@ TEST_F(ShooterBaseScene, TheArenaIsPlayedOnceItShowsAndNotAgainWithinHalfAnHour)
   EXPECT_EQ(played[0], "1:lost");
   EXPECT_EQ(played[1], "arena:lost");
   EXPECT_EQ(played[1 + content::ShooterPlayer::kWallErrands], "1:lost");
-  for (size_t i = 2; i < played.size(); ++i)
-    if (i != 1 + content::ShooterPlayer::kWallErrands)
+  for (size_t i = 2; i < played.size(); ++i) {
+    if (i != 1 + content::ShooterPlayer::kWallErrands) {
       EXPECT_TRUE(played[i].starts_with("R")) << i << ": " << played[i];
+    }
+  }
   EXPECT_EQ(Figure(driver, "arenasPlayed"), 1);
   EXPECT_EQ(Errors(), 0);
 }
