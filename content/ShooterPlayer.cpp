@@ -156,6 +156,14 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Fight: Fight(); break;
     case Phase::Result: {
+      // On foot the gun fires by itself at whatever its sight rests on, the
+      // covers' seconds too: the sight goes up to the sky, so the rounds
+      // are kept for a stage that takes the player as this one leaves him.
+      if (auto* hud = Hud(); hud && hud->object().activeInHierarchy() &&
+                             player->playerMode == game::PlayerController::Mode::Walking && !player->IsCarSeated()) {
+        const platform::Vec3 at = Body(*player).position();
+        Aim(*player, at + Body(*player).forward() * 5.0f + platform::Vec3{0, kSkyLift, 0}, false);
+      }
       // A level gained in the stage opens its popup over the stage's HUD.
       if (CloseLevelUp()) break;
       if (Now() - phaseSince_ < kResultSeconds) break;
@@ -510,6 +518,32 @@ bool ShooterPlayer::CoffeeBelowView(const game::ItemListController& list) const 
     return press && !PlayerInput::IsOnTop(*press);
   }
   return false;
+}
+
+bool ShooterPlayer::PurchaseBelowView(int32_t shop, const game::ItemListController& list) {
+  if ((shop != game::UserKey::Shop::Weapon && shop != game::UserKey::Shop::Car) || !TutorGunsDone()) return false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  const float coins = static_cast<float>(profile->getUserCoins());
+  const float gems = static_cast<float>(profile->getUserDiamond() - game::IAPShopScript::kFuelGemCost);
+  const auto& driven = game::StaticHelper::GetUserCar();
+  const double kind = driven ? driven->getDamageBase() : 0;
+  const auto wanted = [&](const game::UserWeapon& w) {
+    if (w.getLevel() >= 1 || profile->getUserLevel() < game::VelkFormula::GetWeaponUnlockLv(w)) return false;
+    const float price = game::VelkFormula::GetWeaponUnlockCost(w);
+    const bool paid = w.getCurrenyType() == game::UserKey::CurrencyType::Gem ? price <= gems : price <= coins;
+    return paid && (shop == game::UserKey::Shop::Weapon ? Promising(w) : w.getDamageBase() > kind);
+  };
+  // One in view is bought as it is.
+  for (const auto& ref : list.cellList) {
+    const game::ItemListCell* cell = ref.get();
+    if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy() || !wanted(*cell->userWeapon)) continue;
+    platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
+    if (press && PlayerInput::IsOnTop(*press)) return false;
+  }
+  // The list makes cells only for the entries in and next to its view: the
+  // rest of what it lists lies beyond them.
+  return std::any_of(list.theList.begin(), list.theList.end(),
+                     [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
 }
 
 bool ShooterPlayer::CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee) {
@@ -896,8 +930,9 @@ void ShooterPlayer::VisitBase() {
       if (room->ZoomedInId == shop_ && room->itemListController && room->displayPanelScript) {
         // The coffee wanted may lie below the list's view: the list is swiped on to it.
         if (listHands_.swiping()) break;
-        if (shop_ == game::UserKey::Shop::Coffee && listSwipes_ < kListSwipes && WantedCoffee() >= 0 &&
-            CoffeeBelowView(*room->itemListController)) {
+        if (listSwipes_ < kListSwipes &&
+            ((shop_ == game::UserKey::Shop::Coffee && WantedCoffee() >= 0 && CoffeeBelowView(*room->itemListController)) ||
+             PurchaseBelowView(shop_, *room->itemListController))) {
           // A swipe the list does not take counts too: the shop is not waited in for ever.
           ++listSwipes_;
           listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,

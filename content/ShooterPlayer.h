@@ -136,6 +136,7 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
   static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only
   static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
+  static constexpr float kSkyLift = 50.0f;       // the sight's height over the player once a stage has ended
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
@@ -433,6 +434,10 @@ class ShooterPlayer : public WorldPlayer {
   static bool CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee);
   // Whether the wanted coffee's entry is in the list but out of its view.
   bool CoffeeBelowView(const game::ItemListController& list) const;
+  // Whether a gun or car the shop would buy outright (one of a better kind
+  // that the level opens and the coins or spare gems pay) lies in the list
+  // out of its view, none in view: the list is swiped on to it.
+  static bool PurchaseBelowView(int32_t shop, const game::ItemListController& list);
   static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
   size_t levelCursor_ = 0;
   int32_t levelShop_ = 0;

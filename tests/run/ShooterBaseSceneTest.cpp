@@ -657,6 +657,52 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItAndRaisesSho
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// A gun of a better kind that the level opens and the coins pay lies in the
+// weapon shop's list below its view: the player swipes the list on to its
+// entry and buys it.
+TEST_F(ShooterBaseScene, ABetterGunBelowTheShopListsViewIsSwipedToAndBought) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(18);
+  Profile()->setUserCoins(5000);
+  Profile()->setUserDiamond(0);
+  auto& items = *Profile()->getUserWeaponMap();
+  auto& worn = *Profile()->getUserEquiped();
+  // Worn: two guns that only the machine gun 104 outdoes among those the
+  // level opens and the coins pay.
+  for (auto [slot, id] : {std::pair{1, 103}, std::pair{2, 5}}) {
+    items.at(id)->setLevel(1);
+    worn.insert_or_assign(slot, items.at(id));
+  }
+  const auto wanted = items.at(104);
+  ASSERT_EQ(wanted->getLevel(), 0);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  // Its entry is out of the list's view when the weapon shop opens.
+  bool seenBelow = false;
+  for (int frame = 0; frame < 60 * 60 && Figure(driver, "mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+    auto* list = Room()->itemListController.get();
+    if (seenBelow || !list || Room()->ZoomedInId != game::UserKey::Shop::Weapon) continue;
+    // Listed, and in no cell in view (the list makes cells for its view only).
+    bool inView = false;
+    for (auto& ref : list->cellList)
+      if (ref && ref->userWeapon && ref->userWeapon->getId() == wanted->getId() && ref->object().activeInHierarchy())
+        if (SceneObject* press = Child(&ref->object(), "Press"); press && content::PlayerInput::IsOnTop(*press)) inView = true;
+    const bool listed = std::any_of(list->theList.begin(), list->theList.end(),
+                                    [&](const auto& w) { return w && w->getId() == wanted->getId(); });
+    seenBelow = listed && !inView;
+  }
+  EXPECT_TRUE(seenBelow) << "the gun's entry was in view from the start";
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_GE(wanted->getLevel(), 1) << "the better gun below the view was not bought";
+  EXPECT_GE(Figure(driver, "gunsBought"), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
 // A lost stage is a hard one: before it is fought again the player drinks
 // the damage coffee for gems, keeping a fuel refill's gems, and before the
 // next try the health coffee too; with too few gems beside the refill's it
