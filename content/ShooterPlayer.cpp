@@ -1695,6 +1695,13 @@ void ShooterPlayer::Fight() {
   if (!run->IsGameStarted()) return;
   auto* hud = Hud();
   if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
+  // A stage played to come to a kept one is left at once: its set-up filled
+  // the rounds and the health, and the kept stage takes the player as it
+  // finds him.
+  if (leadingIn_ && !givingUp_) {
+    GiveUp();
+    ++leadsLeft_;
+  }
   // A stage being given up: the exit panel, then its confirm.
   if (givingUp_) {
     hands_.ReleaseAll();
@@ -2542,7 +2549,7 @@ void ShooterPlayer::EndStage(bool won) {
     (won ? won_ : lost_)++;
     if (won && !challengeStarted_ && !arenaStarted_) highestWon_ = std::max(highestWon_, current_.stage);
     // What the try paid a second, to choose the errands at a wall by.
-    if (!arenaStarted_ && current_.stage >= 1)
+    if (!arenaStarted_ && !leadingIn_ && current_.stage >= 1)
       payRate_[challengeStarted_ ? -current_.stage : current_.stage] =
           won ? static_cast<double>(std::max<int64_t>(0, current_.coinsPaid)) / (current_.seconds + kErrandOverhead) : 0.0;
     if (won && bossSeen_) ++bossesBeaten_;
@@ -2569,6 +2576,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
   std::vector<SummaryLine> lines = {
       {"stagesPlayed", int64_t{played_}},
       {"leadIns", leadIns_},
+      {"leadInsLeft", leadsLeft_},
       {"replays", replays_},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},

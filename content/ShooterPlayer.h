@@ -49,7 +49,9 @@
 // challenge is tapped one step harder after it was won, easier after a loss.
 // A map stage seen to start with the rounds the last stage left (the night
 // highway does not set the player up) is played from then on right after a
-// map stage won already: the one whose last win left the most of its rounds.
+// map stage won already (the one whose last win left the most of its
+// rounds), which is left through its exit panel as soon as it has started:
+// its set-up has filled the rounds and the health.
 //
 // In a stage it acts through the HUD only (ShooterHands): the stage cover's
 // start, the stick to walk or steer, the view pad to turn the sight onto the
@@ -272,7 +274,8 @@ class ShooterPlayer : public WorldPlayer {
   // Of each map stage won, the share of its rounds its last win left.
   std::map<int32_t, double> roundsKept_;
   bool leadingIn_ = false, leadDone_ = false;
-  int64_t leadIns_ = 0;
+  // Lead-ins left through the exit panel as soon as they started.
+  int64_t leadIns_ = 0, leadsLeft_ = 0;
   void Fight();
   void EndStage(bool won);
   // The mission's next point to stand in, or null.

@@ -1093,7 +1093,8 @@ TEST_F(ShooterBaseScene, AnItemsNextLevelWaitsForItsQueuedOneAndTheKitWithTheSma
 // with what the stage before left him. Once the player has seen that, it
 // plays a map stage won already right before each new try (the one whose
 // last win left the most rounds: here the only one, the stage before it),
-// and goes on to the kept stage at once, whatever that stage gave.
+// leaves it as soon as its set-up has filled rounds and health, and goes on
+// to the kept stage at once.
 TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAfterTheStageBeforeIt) {
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
@@ -1119,9 +1120,12 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
     if (!run->IsGameStarted()) return "no fight";
     for (int i = 0; i < 60 * 3; ++i) frame();
     game::PlayerController& p = *game::PlayerController::GetInstance();
-    p.bullet = std::max(0, p.bullet - 3);
-    if (win) run->AddProgress(run->CurrentTarget);
-    else p.Die();
+    // A stage the player has left itself meanwhile is not won or lost for it.
+    if (run->IsGameStarted()) {
+      p.bullet = std::max(0, p.bullet - 3);
+      if (win) run->AddProgress(run->CurrentTarget);
+      else p.Die();
+    }
     for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
     return run->IsGameStarted() ? "no end" : "ended";
   };
@@ -1141,8 +1145,8 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
   }
   const std::string shown = stageResults();
   // 36 won, 37 lost (and seen to keep the player), the errands (the arena,
-  // then 36, the won stage that paid best), then 36 again and 37 at once
-  // after it.
+  // then 36, the won stage that paid best), then 36 again, left as soon as
+  // it started, and 37 at once after it.
   std::vector<std::string> played = Played(driver);
   ASSERT_EQ(played.size(), wins.size()) << shown;
   EXPECT_EQ(played[0], "36:won");
@@ -1150,9 +1154,11 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
   EXPECT_EQ(played[2], "arena:won") << shown;
   for (int errand = 1; errand < content::ShooterPlayer::kWallErrands; ++errand)
     EXPECT_EQ(played[static_cast<size_t>(2 + errand)], "36:won") << shown;
-  EXPECT_EQ(played[played.size() - 2], "36:won") << shown;
+  EXPECT_EQ(played[played.size() - 2], "36:lost") << shown;
   EXPECT_EQ(played[played.size() - 1], "37:lost") << shown;
   EXPECT_EQ(Figure(driver, "leadIns"), 1);
+  EXPECT_EQ(Figure(driver, "leadInsLeft"), 1);
+  EXPECT_EQ(Figure(driver, "stagesGivenUp"), 1);
   EXPECT_EQ(Figure(driver, "replays"), content::ShooterPlayer::kWallErrands - 1);
   EXPECT_EQ(Figure(driver, "highestStage"), 36);
   EXPECT_EQ(Errors(), 0);
