@@ -156,14 +156,6 @@ void ShooterPlayer::BeforeFrame() {
       break;
     case Phase::Fight: Fight(); break;
     case Phase::Result: {
-      // On foot the gun fires by itself at whatever its sight rests on, the
-      // covers' seconds too: the sight goes up to the sky, so the rounds
-      // are kept for a stage that takes the player as this one leaves him.
-      if (auto* hud = Hud(); hud && hud->object().activeInHierarchy() &&
-                             player->playerMode == game::PlayerController::Mode::Walking && !player->IsCarSeated()) {
-        const platform::Vec3 at = Body(*player).position();
-        Aim(*player, at + Body(*player).forward() * 5.0f + platform::Vec3{0, kSkyLift, 0}, false);
-      }
       // A level gained in the stage opens its popup over the stage's HUD.
       if (CloseLevelUp()) break;
       if (Now() - phaseSince_ < kResultSeconds) break;

@@ -138,7 +138,6 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
   static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only
   static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
-  static constexpr float kSkyLift = 50.0f;       // the sight's height over the player once a stage has ended
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress

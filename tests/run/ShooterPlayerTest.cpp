@@ -762,31 +762,3 @@ TEST_F(ShooterPlayerTest, ABossIsFoughtOnTheMoveAndMostOfItsAimedShotsFlyPast) {
   EXPECT_LT(boss->HP, bossHealth) << "the boss was not hit";
   EXPECT_GE(Summary("bossStrafes"), 5);
 }
-
-// On foot the gun fires by itself at what its sight rests on, through the
-// covers after a win too: once the stage is won the player turns the sight
-// up off the soldiers left, and walks off with the rounds it had (a stage
-// that keeps the player as the last one left him gets them).
-TEST_F(ShooterPlayerTest, AfterAWinTheSightGoesUpAndTheRoundsAreKept) {
-  ASSERT_TRUE(StartStage(3));
-  game::PlayerController& p = Player();
-  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Walking);
-  p.Invincible = true;
-  for (int i = 0; i < 60 * 30 && !p.aimTarget.get(); ++i) Frames(1);
-  ASSERT_TRUE(p.aimTarget.get()) << "the sight never came to rest on a soldier";
-  auto* run = game::FPSGameCanter::GetInstance().get();
-  const auto rounds = [&p] {
-    return int64_t{p.bullet} + p.weapon1_frontCap + p.weapon1_MaxCap + p.weapon2_frontCap + p.weapon2_MaxCap;
-  };
-  run->AddProgress(run->CurrentTarget - run->CurrentProgress);
-  ASSERT_FALSE(run->IsGameStarted());
-  // The frame the win is seen in, then the covers.
-  Frames(2);
-  const int64_t atWin = rounds();
-  const float pitchAtWin = p.MainCamera->transform().forward().y;
-  auto* hud = game::BattleUIManager::GetInstance().get();
-  for (int i = 0; i < 60 * 3 && hud && hud->object().activeInHierarchy(); ++i) Frames(1);
-  EXPECT_EQ(rounds(), atWin) << "the gun fired on through the covers";
-  EXPECT_GT(p.MainCamera->transform().forward().y, pitchAtWin + 0.2f) << "the sight was not turned up";
-  EXPECT_FALSE(p.aimTarget.get());
-}
