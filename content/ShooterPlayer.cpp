@@ -192,8 +192,11 @@ void ShooterPlayer::BeforeFrame() {
         // floor's until it falls (no other way leads on), one the map does
         // not offer yet a few times.
         if (current_.stage != game::FPSGameCanter::kTutorStage && kind_ == Kind::Map) {
-          if (challengeStarted_ || arenaStarted_) {
-            extraDue_ = false;
+          if (challengeStarted_ || arenaStarted_ || replaying_) {
+            if (replaying_) ++replays_;
+            replaying_ = false;
+            errandsLeft_ = std::max(0, errandsLeft_ - 1);
+            extraDue_ = errandsLeft_ > 0;
             mapSinceExtra_ = 0;
           } else if (leadingIn_) {
             // The stage before a kept one was played to come to it fresh:
@@ -207,6 +210,7 @@ void ShooterPlayer::BeforeFrame() {
             leadDone_ = false;
             // A lost stage is fought again after an errand that pays.
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
+            errandsLeft_ = current_.result != "won" ? kWallErrands : extraDue_ ? 1 : 0;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
               ++stage_;
@@ -506,6 +510,32 @@ bool ShooterPlayer::CoffeeBelowView(const game::ItemListController& list) const 
     return press && !PlayerInput::IsOnTop(*press);
   }
   return false;
+}
+
+bool ShooterPlayer::PurchaseBelowView(int32_t shop, const game::ItemListController& list) {
+  if ((shop != game::UserKey::Shop::Weapon && shop != game::UserKey::Shop::Car) || !TutorGunsDone()) return false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  const float coins = static_cast<float>(profile->getUserCoins());
+  const float gems = static_cast<float>(profile->getUserDiamond() - game::IAPShopScript::kFuelGemCost);
+  const auto& driven = game::StaticHelper::GetUserCar();
+  const double kind = driven ? driven->getDamageBase() : 0;
+  const auto wanted = [&](const game::UserWeapon& w) {
+    if (w.getLevel() >= 1 || profile->getUserLevel() < game::VelkFormula::GetWeaponUnlockLv(w)) return false;
+    const float price = game::VelkFormula::GetWeaponUnlockCost(w);
+    const bool paid = w.getCurrenyType() == game::UserKey::CurrencyType::Gem ? price <= gems : price <= coins;
+    return paid && (shop == game::UserKey::Shop::Weapon ? Promising(w) : w.getDamageBase() > kind);
+  };
+  // One in view is bought as it is.
+  for (const auto& ref : list.cellList) {
+    const game::ItemListCell* cell = ref.get();
+    if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy() || !wanted(*cell->userWeapon)) continue;
+    platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
+    if (press && PlayerInput::IsOnTop(*press)) return false;
+  }
+  // The list makes cells only for the entries in and next to its view: the
+  // rest of what it lists lies beyond them.
+  return std::any_of(list.theList.begin(), list.theList.end(),
+                     [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
 }
 
 bool ShooterPlayer::CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee) {
@@ -899,8 +929,9 @@ void ShooterPlayer::VisitBase() {
       if (room->ZoomedInId == shop_ && room->itemListController && room->displayPanelScript) {
         // The coffee wanted may lie below the list's view: the list is swiped on to it.
         if (listHands_.swiping()) break;
-        if (shop_ == game::UserKey::Shop::Coffee && listSwipes_ < kListSwipes && WantedCoffee() >= 0 &&
-            CoffeeBelowView(*room->itemListController)) {
+        if (listSwipes_ < kListSwipes &&
+            ((shop_ == game::UserKey::Shop::Coffee && WantedCoffee() >= 0 && CoffeeBelowView(*room->itemListController)) ||
+             PurchaseBelowView(shop_, *room->itemListController))) {
           // A swipe the list does not take counts too: the shop is not waited in for ever.
           ++listSwipes_;
           listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,
@@ -1438,6 +1469,7 @@ bool ShooterPlayer::InFuelShop(int32_t cost) {
 
 void ShooterPlayer::PickErrand() {
   leadingIn_ = false;
+  replay_ = 0;
   pick_ = kind_;
   pickChallenge_ = kind_ == Kind::Challenge ? stage_ : 0;
   pickDifficulty_ = difficulty_;
@@ -1450,16 +1482,55 @@ void ShooterPlayer::PickErrand() {
     if (ref && n >= 1 && n <= 3 && ref->state != game::MapPointScript::State::Locked && ref->object().activeInHierarchy()) open.push_back(n);
   bool arena = false;
   for (auto& b : map->ArenaBtn) arena = arena || Live(b);
-  const int32_t choices = static_cast<int32_t>(open.size()) + (arena ? 1 : 0);
-  if (choices == 0) return;
-  const int32_t turn = extraTurn_++ % choices;
-  if (turn < static_cast<int32_t>(open.size())) {
+  const auto challenge = [&](int32_t n) {
     pick_ = Kind::Challenge;
-    pickChallenge_ = open[static_cast<size_t>(turn)];
+    pickChallenge_ = n;
     pickDifficulty_ = challengeDifficulty_[pickChallenge_ - 1];
-  } else {
+  };
+  if (arena && Now() - arenaAt_ >= kArenaGap) {
     pick_ = Kind::Arena;
+    arenaAt_ = Now();
+    return;
   }
+  // At a wall: what paid best.
+  if (hardStage_ != 0)
+    if (const int32_t best = BestPayingErrand(*map, open); best != 0) {
+      if (best < 0) {
+        challenge(-best);
+      } else {
+        replay_ = best;
+      }
+      return;
+    }
+  if (open.empty()) return;
+  challenge(open[static_cast<size_t>(extraTurn_++ % static_cast<int32_t>(open.size()))]);
+}
+
+int32_t ShooterPlayer::BestPayingErrand(const game::WorldMapScript& map, const std::vector<int32_t>& openChallenges) const {
+  const int32_t floor = game::StaticHelper::GetUserProfile()->getUserCurrentFloor();
+  int32_t best = 0;
+  double most = 0;
+  for (const auto& [key, rate] : payRate_) {
+    bool offered = false;
+    if (key < 0) {
+      offered = std::find(openChallenges.begin(), openChallenges.end(), -key) != openChallenges.end();
+    } else {
+      // A won stage the map still offers, on a region its plane reaches.
+      offered = key < floor && key != hardStage_ &&
+                std::find(keptStages_.begin(), keptStages_.end(), key) == keptStages_.end();
+      bool onMap = false;
+      for (int32_t r = 0; offered && r < game::WorldMapScript::kRegions && !onMap; ++r)
+        for (const auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
+          if (ref && ref->id == key && ref->state != game::MapPointScript::State::Locked && PlaneReaches(r, floor))
+            onMap = true;
+      offered = offered && onMap;
+    }
+    if (offered && rate > most) {
+      best = key;
+      most = rate;
+    }
+  }
+  return best;
 }
 
 void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
@@ -1485,7 +1556,9 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   // the next stage of the map while they wait.
   if (!arena && !(point && point->object().activeInHierarchy())) {
     point = nullptr;
-    playing_ = kind_ == Kind::Map ? MapStageToPlay(floor) : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    playing_ = kind_ == Kind::Map ? (replay_ > 0 ? replay_ : MapStageToPlay(floor))
+                                  : std::min(floor, game::FPSGameCanter::kLastFloorRaiseStage);
+    replaying_ = kind_ == Kind::Map && replay_ > 0;
     for (int32_t r = 0; r < game::WorldMapScript::kRegions; ++r)
       for (auto& [k, ref] : *map.PointLists()[static_cast<size_t>(r)])
         if (ref && ref->id == playing_) {
@@ -1494,6 +1567,7 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
         }
   } else {
     playing_ = arena ? 0 : pickChallenge_;
+    replaying_ = false;
   }
   challengeStarted_ = !arena && point && point == challengePoint;
   if (arena) {
@@ -1620,6 +1694,13 @@ void ShooterPlayer::Fight() {
   if (!run->IsGameStarted()) return;
   auto* hud = Hud();
   if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
+  // A stage played to come to a kept one is left at once: its set-up filled
+  // the rounds and the health, and the kept stage takes the player as it
+  // finds him.
+  if (leadingIn_ && !givingUp_) {
+    GiveUp();
+    ++leadsLeft_;
+  }
   // A stage being given up: the exit panel, then its confirm.
   if (givingUp_) {
     hands_.ReleaseAll();
@@ -2454,6 +2535,10 @@ void ShooterPlayer::EndStage(bool won) {
     const std::string name = arenaStarted_ ? "arena" : challengeStarted_ ? "R" + std::to_string(current_.stage)
                                                                            : std::to_string(current_.stage);
     results_ += (results_.empty() ? "" : " ") + name + ":" + current_.result;
+    // A line a stage in the run's log, to read where a run spends its time and what pays.
+    platform::Log::Infof("ShooterPlayer: {} {} at {:.0f} s after {:.0f} s: {} coins paid, {} held, fuel {}, level {}",
+                         name, current_.result, Now(), current_.seconds, current_.coinsPaid,
+                         profile ? profile->getUserCoins() : 0, game::StaticHelper::GetPlayerFuel(), level);
   }
   totalExp_ += current_.expPaid;
   if (current_.stage == game::FPSGameCanter::kTutorStage) {
@@ -2462,6 +2547,10 @@ void ShooterPlayer::EndStage(bool won) {
     ++played_;
     (won ? won_ : lost_)++;
     if (won && !challengeStarted_ && !arenaStarted_) highestWon_ = std::max(highestWon_, current_.stage);
+    // What the try paid a second, to choose the errands at a wall by.
+    if (!arenaStarted_ && !leadingIn_ && current_.stage >= 1)
+      payRate_[challengeStarted_ ? -current_.stage : current_.stage] =
+          won ? static_cast<double>(std::max<int64_t>(0, current_.coinsPaid)) / (current_.seconds + kErrandOverhead) : 0.0;
     if (won && bossSeen_) ++bossesBeaten_;
     if (challengeStarted_) {
       (won ? challengesWon_ : challengesLost_)++;
@@ -2486,6 +2575,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
   std::vector<SummaryLine> lines = {
       {"stagesPlayed", int64_t{played_}},
       {"leadIns", leadIns_},
+      {"leadInsLeft", leadsLeft_},
+      {"replays", replays_},
       {"stagesWon", int64_t{won_}},
       {"stagesLost", int64_t{lost_}},
       {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},

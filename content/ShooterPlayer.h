@@ -32,8 +32,10 @@
 // is over, else refills for gems (and, while there, watches the coin and gem
 // videos whose cool-downs are over), and otherwise waits in the map for
 // the recovery. A world-map run also plays the challenges and the arena once
-// the map shows them open: one after every few map stages and after each
-// lost one (an errand that pays before the stage is fought again). A base tutorial that shows (on a new profile's first return
+// the map shows them open: one after every few map stages; after a lost one
+// two errands that pay come before the stage is fought again, each the won
+// stage or challenge that last paid most a second; the arena at most every
+// half hour. A base tutorial that shows (on a new profile's first return
 // from a stage) is pressed through by its full-screen press, the name typed
 // into its field and confirmed. Stages come from settings `stageKind`
 // (world-map stages, a challenge or the arena), `stage` and `difficulty`:
@@ -47,7 +49,9 @@
 // challenge is tapped one step harder after it was won, easier after a loss.
 // A map stage seen to start with the rounds the last stage left (the night
 // highway does not set the player up) is played from then on right after a
-// map stage won already: the one whose last win left the most of its rounds.
+// map stage won already (the one whose last win left the most of its
+// rounds), which is left through its exit panel as soon as it has started:
+// its set-up has filled the rounds and the health.
 //
 // In a stage it acts through the HUD only (ShooterHands): the stage cover's
 // start, the stick to walk or steer, the view pad to turn the sight onto the
@@ -144,6 +148,14 @@ class ShooterPlayer : public WorldPlayer {
   // A run whose mark has not moved this long is reported stalled.
   static constexpr double kStallReport = 600.0;
   static constexpr int32_t kRetries = 1;  // tries of a lost stage the map does not offer yet
+  // At a wall (a map stage lost) kWallErrands errands that pay come before
+  // the next try: each the one whose last win paid the most coins a second
+  // (its fight and about kErrandOverhead of covers and map around it), a
+  // won map stage replayed or an open challenge; the arena, which pays a
+  // coin a kill for minutes, at most once every kArenaGap seconds.
+  static constexpr int32_t kWallErrands = 2;
+  static constexpr double kErrandOverhead = 15.0;
+  static constexpr double kArenaGap = 1800.0;
   static constexpr const char* kStickPath = "JoyStick";
 
   struct StageResult {
@@ -261,7 +273,8 @@ class ShooterPlayer : public WorldPlayer {
   // Of each map stage won, the share of its rounds its last win left.
   std::map<int32_t, double> roundsKept_;
   bool leadingIn_ = false, leadDone_ = false;
-  int64_t leadIns_ = 0;
+  // Lead-ins left through the exit panel as soon as they started.
+  int64_t leadIns_ = 0, leadsLeft_ = 0;
   void Fight();
   void EndStage(bool won);
   // The mission's next point to stand in, or null.
@@ -428,6 +441,10 @@ class ShooterPlayer : public WorldPlayer {
   static bool CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee);
   // Whether the wanted coffee's entry is in the list but out of its view.
   bool CoffeeBelowView(const game::ItemListController& list) const;
+  // Whether a gun or car the shop would buy outright (one of a better kind
+  // that the level opens and the coins or spare gems pay) lies in the list
+  // out of its view, none in view: the list is swiped on to it.
+  static bool PurchaseBelowView(int32_t shop, const game::ItemListController& list);
   static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
   size_t levelCursor_ = 0;
   int32_t levelShop_ = 0;
@@ -487,6 +504,18 @@ class ShooterPlayer : public WorldPlayer {
   int32_t challengeDifficulty_[3] = {1, 1, 1};
   // Chooses pick_ for this visit.
   void PickErrand();
+  int32_t errandsLeft_ = 0;
+  double arenaAt_ = -1e9;  // when the arena was last picked
+  // Of each map stage (its number) and challenge (minus its number) won,
+  // what its last try paid a second (a loss pays nothing).
+  std::map<int32_t, double> payRate_;
+  // The best paying errand now: a won map stage (not the wall, not one
+  // that keeps the player as the last stage left him) or an open
+  // challenge (minus its number); 0 for none that paid.
+  int32_t BestPayingErrand(const game::WorldMapScript& map, const std::vector<int32_t>& openChallenges) const;
+  int32_t replay_ = 0;  // the won map stage picked to replay, 0 for none
+  bool replaying_ = false;
+  int64_t replays_ = 0;
   static constexpr double kBonusPressGap = 1.0;  // the popup closes in 0.6 s
   static constexpr double kBonusWait = 3.0;      // it slides in in 0.6 s
   double bonusPressedAt_ = -10, bonusSince_ = -1;

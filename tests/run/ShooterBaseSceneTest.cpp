@@ -81,6 +81,49 @@ void PlayUntilAStageStarts(content::ScriptedPlayer& driver) {
   }
 }
 
+// The played stages of the summary's "stageResults", in order.
+std::vector<std::string> Played(content::ScriptedPlayer& driver) {
+  std::string shown;
+  for (const auto& line : driver.world()->SummaryLines())
+    if (const auto* text = std::get_if<std::string>(&line.value); text && line.key == "stageResults") shown = *text;
+  std::vector<std::string> played;
+  for (size_t at = 0; at < shown.size();) {
+    const size_t space = shown.find(' ', at);
+    played.push_back(shown.substr(at, space == std::string::npos ? std::string::npos : space - at));
+    at = space == std::string::npos ? shown.size() : space + 1;
+  }
+  return played;
+}
+
+// Plays the scripted player on until the map has started its next stage,
+// lets it fight `fightSeconds` (a second at least: the player takes the
+// fight up the frame after the start), then wins or loses it for it;
+// "ended" once the stage is over.
+std::string PlayNextStage(content::ScriptedPlayer& driver, int64_t& starts, bool win, double fightSeconds) {
+  const auto frame = [&driver] {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  };
+  game::StaticHelper::SetPlayerFuel(100);
+  ++starts;
+  for (int i = 0; i < 60 * 240 && Figure(driver, "mapStarts") < starts; ++i) frame();
+  if (Figure(driver, "mapStarts") < starts) return "no start";
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
+  if (!run->IsGameStarted()) return "no fight";
+  for (int i = 0; i < static_cast<int>(60 * std::max(1.0, fightSeconds)) && run->IsGameStarted(); ++i) frame();
+  if (run->IsGameStarted()) {
+    if (win) run->AddProgress(run->CurrentTarget - run->CurrentProgress);
+    else game::PlayerController::GetInstance()->Die();
+  }
+  for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
+  if (run->IsGameStarted()) return "no end";
+  // On to the next base visit.
+  for (int i = 0; i < 60 * 5; ++i) frame();
+  return "ended";
+}
+
 class ShooterBaseScene : public ::testing::Test {
  protected:
   void TearDown() override { platform::SaveWriters::JoinAll(); }
@@ -614,6 +657,52 @@ TEST_F(ShooterBaseScene, BetweenStagesThePlayerBuysABetterGunWearsItAndRaisesSho
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// A gun of a better kind that the level opens and the coins pay lies in the
+// weapon shop's list below its view: the player swipes the list on to its
+// entry and buys it.
+TEST_F(ShooterBaseScene, ABetterGunBelowTheShopListsViewIsSwipedToAndBought) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(18);
+  Profile()->setUserCoins(5000);
+  Profile()->setUserDiamond(0);
+  auto& items = *Profile()->getUserWeaponMap();
+  auto& worn = *Profile()->getUserEquiped();
+  // Worn: two guns that only the machine gun 104 outdoes among those the
+  // level opens and the coins pay.
+  for (auto [slot, id] : {std::pair{1, 103}, std::pair{2, 5}}) {
+    items.at(id)->setLevel(1);
+    worn.insert_or_assign(slot, items.at(id));
+  }
+  const auto wanted = items.at(104);
+  ASSERT_EQ(wanted->getLevel(), 0);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  // Its entry is out of the list's view when the weapon shop opens.
+  bool seenBelow = false;
+  for (int frame = 0; frame < 60 * 60 && Figure(driver, "mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+    auto* list = Room()->itemListController.get();
+    if (seenBelow || !list || Room()->ZoomedInId != game::UserKey::Shop::Weapon) continue;
+    // Listed, and in no cell in view (the list makes cells for its view only).
+    bool inView = false;
+    for (auto& ref : list->cellList)
+      if (ref && ref->userWeapon && ref->userWeapon->getId() == wanted->getId() && ref->object().activeInHierarchy())
+        if (SceneObject* press = Child(&ref->object(), "Press"); press && content::PlayerInput::IsOnTop(*press)) inView = true;
+    const bool listed = std::any_of(list->theList.begin(), list->theList.end(),
+                                    [&](const auto& w) { return w && w->getId() == wanted->getId(); });
+    seenBelow = listed && !inView;
+  }
+  EXPECT_TRUE(seenBelow) << "the gun's entry was in view from the start";
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_GE(wanted->getLevel(), 1) << "the better gun below the view was not bought";
+  EXPECT_GE(Figure(driver, "gunsBought"), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
 // A lost stage is a hard one: before it is fought again the player drinks
 // the damage coffee for gems, keeping a fuel refill's gems, and before the
 // next try the health coffee too; with too few gems beside the refill's it
@@ -1004,7 +1093,8 @@ TEST_F(ShooterBaseScene, AnItemsNextLevelWaitsForItsQueuedOneAndTheKitWithTheSma
 // with what the stage before left him. Once the player has seen that, it
 // plays a map stage won already right before each new try (the one whose
 // last win left the most rounds: here the only one, the stage before it),
-// and goes on to the kept stage at once, whatever that stage gave.
+// leaves it as soon as its set-up has filled rounds and health, and goes on
+// to the kept stage at once.
 TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAfterTheStageBeforeIt) {
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
@@ -1030,9 +1120,12 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
     if (!run->IsGameStarted()) return "no fight";
     for (int i = 0; i < 60 * 3; ++i) frame();
     game::PlayerController& p = *game::PlayerController::GetInstance();
-    p.bullet = std::max(0, p.bullet - 3);
-    if (win) run->AddProgress(run->CurrentTarget);
-    else p.Die();
+    // A stage the player has left itself meanwhile is not won or lost for it.
+    if (run->IsGameStarted()) {
+      p.bullet = std::max(0, p.bullet - 3);
+      if (win) run->AddProgress(run->CurrentTarget);
+      else p.Die();
+    }
     for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
     return run->IsGameStarted() ? "no end" : "ended";
   };
@@ -1041,28 +1134,86 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
       if (const auto* text = std::get_if<std::string>(&line.value); text && line.key == "stageResults") return *text;
     return std::string();
   };
-  for (bool win : {true, false, true, true, false}) {
+  std::vector<bool> wins = {true, false};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand) wins.push_back(true);
+  wins.push_back(true);
+  wins.push_back(false);
+  for (bool win : wins) {
     ASSERT_EQ(play(win), "ended") << "after " << stageResults();
     // On to the next base visit.
     for (int i = 0; i < 60 * 5; ++i) frame();
   }
   const std::string shown = stageResults();
-  // 36 won, 37 lost (and seen to keep the player), an errand, then 36 again
-  // and 37 at once after it.
-  std::vector<std::string> played;
-  for (size_t at = 0; at < shown.size();) {
-    const size_t space = shown.find(' ', at);
-    played.push_back(shown.substr(at, space == std::string::npos ? std::string::npos : space - at));
-    at = space == std::string::npos ? shown.size() : space + 1;
-  }
-  ASSERT_EQ(played.size(), 5u) << shown;
+  // 36 won, 37 lost (and seen to keep the player), the errands (the arena,
+  // then 36, the won stage that paid best), then 36 again, left as soon as
+  // it started, and 37 at once after it.
+  std::vector<std::string> played = Played(driver);
+  ASSERT_EQ(played.size(), wins.size()) << shown;
   EXPECT_EQ(played[0], "36:won");
   EXPECT_EQ(played[1], "37:lost");
-  EXPECT_TRUE(played[2].starts_with("R") || played[2].starts_with("arena")) << shown;
-  EXPECT_EQ(played[3], "36:won") << shown;
-  EXPECT_EQ(played[4], "37:lost") << shown;
+  EXPECT_EQ(played[2], "arena:won") << shown;
+  for (int errand = 1; errand < content::ShooterPlayer::kWallErrands; ++errand)
+    EXPECT_EQ(played[static_cast<size_t>(2 + errand)], "36:won") << shown;
+  EXPECT_EQ(played[played.size() - 2], "36:lost") << shown;
+  EXPECT_EQ(played[played.size() - 1], "37:lost") << shown;
   EXPECT_EQ(Figure(driver, "leadIns"), 1);
+  EXPECT_EQ(Figure(driver, "leadInsLeft"), 1);
+  EXPECT_EQ(Figure(driver, "stagesGivenUp"), 1);
+  EXPECT_EQ(Figure(driver, "replays"), content::ShooterPlayer::kWallErrands - 1);
   EXPECT_EQ(Figure(driver, "highestStage"), 36);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// At a wall (a map stage lost) the errands before the next try are the won
+// stage that paid most a second: of two stages that pay alike, the one won
+// at once rather than the one fought a while; then the lost stage again.
+TEST_F(ShooterBaseScene, AtAWallTheWonStageThatPaidMostASecondIsReplayedBeforeTheNextTry) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  // Stage 1 fought 20 s, stage 2 won at once: both pay a stage of the first group.
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 20), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 0), "ended");
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand)
+    ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  const std::vector<std::string> played = Played(driver);
+  std::vector<std::string> wanted = {"1:won", "2:won", "3:lost"};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand) wanted.push_back("2:won");
+  wanted.push_back("3:won");
+  EXPECT_EQ(played, wanted);
+  EXPECT_EQ(Figure(driver, "replays"), content::ShooterPlayer::kWallErrands);
+  EXPECT_EQ(Figure(driver, "highestStage"), 3);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// The arena pays a coin a kill for minutes: once its button shows it is the
+// first errand after a lost stage, and then not again within half an hour,
+// whatever is lost meanwhile (the open challenges are played instead).
+TEST_F(ShooterBaseScene, TheArenaIsPlayedOnceItShowsAndNotAgainWithinHalfAnHour) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(21);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  for (int i = 0; i < 2 * (1 + content::ShooterPlayer::kWallErrands); ++i)
+    ASSERT_EQ(PlayNextStage(driver, starts, false, 0), "ended") << "play " << i;
+  const std::vector<std::string> played = Played(driver);
+  ASSERT_EQ(played.size(), static_cast<size_t>(2 * (1 + content::ShooterPlayer::kWallErrands)));
+  EXPECT_EQ(played[0], "1:lost");
+  EXPECT_EQ(played[1], "arena:lost");
+  EXPECT_EQ(played[1 + content::ShooterPlayer::kWallErrands], "1:lost");
+  for (size_t i = 2; i < played.size(); ++i) {
+    if (i != 1 + content::ShooterPlayer::kWallErrands) {
+      EXPECT_TRUE(played[i].starts_with("R")) << i << ": " << played[i];
+    }
+  }
+  EXPECT_EQ(Figure(driver, "arenasPlayed"), 1);
   EXPECT_EQ(Errors(), 0);
 }
 
