@@ -19,7 +19,9 @@
 #include "platform/base/Random.h"
 #include "platform/base/TextFormat.h"
 #include "platform/core/Assets.h"
+#include "platform/base/Log.h"
 #include "platform/core/Time.h"
+#include "platform/nav/NavQuery.h"
 #include "platform/physics/Collider.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/GameData.h"
@@ -399,7 +401,16 @@ void CarController::GameStart() {
 void CarController::moveTo(platform::Vec3 p) {
   if (auto* agent = navMeshAgent()) {
     agent->Resume();
-    agent->SetDestination(p);
+    // A stop drawn at random beside a point may lie past the road's edge:
+    // the car then stops on the road nearest to it instead of standing
+    // where it was set down for good.
+    if (!agent->SetDestination(p) && agent->isOnNavMesh()) {
+      const platform::NavLocation road =
+          platform::NavQuery::Nearest(p, {kStopReach, kStopReach, kStopReach}, agent->areaMask());
+      if (!road || !agent->SetDestination(road.point))
+        platform::Log::Errorf("CarController '{}': no road within {} m of its stop ({}, {}, {})", object().name(),
+                              kStopReach, p.x, p.y, p.z);
+    }
   }
   CarMove();
 }

@@ -39,6 +39,8 @@ class CarController : public CityCarLink {
  public:
   static constexpr std::string_view kCarPrefix = "Prefabs/Car/car_";
   static constexpr float stopDistance = 2.0f;
+  // How far past the road a self-driving stop may lie and still be reached.
+  static constexpr float kStopReach = 12.0f;
   static constexpr float CANNO_CD_MAX = 1.0f;
 
   inline static platform::Ref<CarController> instance;

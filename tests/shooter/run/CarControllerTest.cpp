@@ -2,6 +2,8 @@
 // the loop-point choice, the speed boost and the tank cannon.
 #include "RunFixture.h"
 #include "platform/core/Assets.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMesh.h"
 #include "shooter/actors/Bullet_Manager.h"
 #include "shooter/run/CarController.h"
 #include "shooter/town/MapDataHolder.h"
@@ -112,4 +114,28 @@ TEST_F(Car, LoopPointsBehindTheCarAreReplaced) {
 }
 
 }  // namespace
+// A stop drawn past the road's edge: the self-driving car heads for the road
+// nearest to it rather than standing where it was set down; a stop with no
+// road anywhere near is a logged error.
+TEST_F(Car, ADrivingStopPastTheRoadIsReachedAtTheRoadsEdge) {
+  auto& floor = platform::SceneObject::Create("floor");
+  floor.transform().SetPosition({0, -0.5f, 0});
+  floor.Add<platform::NavGeometry>().Set({.role = platform::NavRole::Walkable, .size = {20, 1, 20}});
+  ASSERT_TRUE(platform::NavMesh::Build({.agentRadius = 0.5f, .cellSize = 0.25f}));
+  car->object().transform().SetPosition({-8, 0, 0});
+  car->SetMode(VehicleMode::Driving);
+  car->SetStartGoPoint({14, 0, 2});  // 4 m past the floor's edge at x = 10
+  car->GameStart();
+  ASSERT_TRUE(agent->hasPath());
+  EXPECT_GT(agent->destination().x, 8.0f);
+  EXPECT_LE(agent->destination().x, 10.0f);
+  EXPECT_NEAR(agent->destination().z, 2.0f, 0.5f);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  car->SetStartGoPoint({40, 0, 2});  // far from any road
+  car->GameStart();
+  EXPECT_FALSE(agent->hasPath());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+  EXPECT_TRUE(platform::Log::Contains("no road within"));
+}
+
 }  // namespace game
