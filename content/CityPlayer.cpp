@@ -39,6 +39,7 @@
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
+#include "city/screens/BuddyViewBoxData.h"
 #include "city/screens/BuddyViewDetailData.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewDetailData.h"
@@ -405,6 +406,20 @@ bool OneBack(const game::ScrollSnapRect* carousel, int32_t id) {
   if (!carousel || carousel->boxes.size() < 3) return false;
   const auto count = static_cast<int32_t>(carousel->boxes.size());
   return game::ScrollSnapRect::Wrap(carousel->currentIndex - 1, count) == id;
+}
+
+// The buddy's box when it shows just after the centred one (a tap on it
+// turns the carousel there), else none.
+SceneObject* BuddyBoxBeside(const game::ScrollSnapRect* carousel, int32_t id) {
+  if (!carousel || carousel->boxes.size() < 3) return nullptr;
+  const auto count = static_cast<int32_t>(carousel->boxes.size());
+  if (game::ScrollSnapRect::Wrap(carousel->currentIndex + 1, count) != id) return nullptr;
+  for (const auto& ref : carousel->boxes) {
+    SceneObject* o = ref ? &ref->object() : nullptr;
+    auto* box = o ? o->Get<game::BuddyViewBoxData>() : nullptr;
+    if (box && box->data && box->data->getId() == id) return o;
+  }
+  return nullptr;
 }
 
 // The talent in a slot (a slot never set holds its own number).
@@ -1366,6 +1381,7 @@ BotTask CityPlayer::BuddyTask() {
         // One step at a time: each tap (or drag) waits for the carousel to move.
         if (Now() - *turned >= 0.5f &&
             (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) ||
+             hands_.Tap(BuddyBoxBeside(b->scrollSnapRect.get(), id)) ||
              buddies_.Press(hands_, OneBack(b->scrollSnapRect.get(), id) ? "previous" : "next")))
           *turned = Now();
         return false;
