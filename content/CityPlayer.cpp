@@ -598,6 +598,7 @@ void CityPlayer::AddScreens() {
     return d ? BotView::ButtonNamed(d->respwaningGroup.get(), "closeButton") : nullptr;
   });
   hud_.On("boss", [] { return Hud() ? ObjectOf(Hud()->challengeButton) : nullptr; })
+      .On("autoCall", [] { return Hud() ? ObjectOf(Hud()->autoCallBossGroup) : nullptr; })
       .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
       .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
@@ -895,6 +896,7 @@ void CityPlayer::BeforeFrame() {
   PressTalents(*battle);
   AimAndShoot(*battle);
   CallBoss(*battle, now);
+  SwitchAutoCall(*battle, now);
   CallPolice(*battle);
   if (!LeftScreenOpen() || planner_.busy())
     leftOpenSince_ = -1;
@@ -1134,6 +1136,17 @@ void CityPlayer::CallBoss(const game::BattleManager& battle, float now) {
              !PotionWanted() && !TravelWanted()) {
     if (hud_.Press(hands_, "boss")) bossCalledAt_ = now;
   }
+}
+
+void CityPlayer::SwitchAutoCall(const game::BattleManager& battle, float now) {
+  // Past the first cities a player lets the car call each boss: the switch
+  // goes on while the last boss was won; a lost one turns it off (the game
+  // does), and it stays off until that boss is beaten by a call of its own.
+  if (game::GameData::isAutoCallBoss || bossLost_ || highestCity_ < kAutoCallFromCity) return;
+  if (battle.status != Status::NonBattle || battle.gameMode != game::GameModeStatus::Normal_SinglePlayer ||
+      planner_.busy() || !CityIsFree() || now - autoCallPressedAt_ < 1)
+    return;
+  if (hud_.Press(hands_, "autoCall")) autoCallPressedAt_ = now;
 }
 
 bool CityPlayer::HeldByBoss() const { return wallFloor_ > 0 && highestFloor_ <= wallFloor_; }
