@@ -318,15 +318,14 @@ int32_t BestCar() {
 }
 
 // The notice bar's first notice a player takes in passing (what it brings
-// shows on the reward popup): its slot, or -1. The wheel's is left for the
-// wheel errand, the rating request unanswered.
+// shows on the reward popup, the rating request its question): its slot,
+// or -1. The wheel's is left for the wheel errand.
 int32_t NoticeToTake() {
   game::NoticeManager* bar = game::NoticeManager::instance.get();
   if (!bar) return -1;
   for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i) {
     const game::NoticeType type = bar->currentNotices[i].type;
-    if (type == game::NoticeType::None || type == game::NoticeType::SpinWheel || type == game::NoticeType::RatingOurApps)
-      continue;
+    if (type == game::NoticeType::None || type == game::NoticeType::SpinWheel) continue;
     if (BotHands::CanTap(ObjectOf(bar->noticeButtons[i]))) return static_cast<int32_t>(i);
   }
   return -1;
@@ -849,11 +848,13 @@ void CityPlayer::AddGoals() {
                   t.Add(TapUntil([slot] { return ObjectOf(game::NoticeManager::instance->noticeButtons[slot]); },
                                  [this, slot, before] {
                                    // Taken once its popup shows or its slot moved on.
-                                   if (treasure_.IsOpen()) return true;
+                                   if (treasure_.IsOpen() || confirm_.IsOpen()) return true;
                                    game::NoticeManager* bar = game::NoticeManager::instance.get();
                                    return !bar || bar->currentNotices[slot].type != *before;
                                  },
                                  3));
+                  // A game that kept it playing this long is worth rating.
+                  if (*before == game::NoticeType::RatingOurApps) t.Add(Confirm());
                   ++noticesTaken_;
                   return t;
                 }});

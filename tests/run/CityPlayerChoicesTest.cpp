@@ -25,6 +25,8 @@
 #include "platform/ui/Button.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/NoticeManager.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "platform/device/StorePage.h"
 #include "profile/UserBuddy.h"
 #include "tables/BuddyDatabase.h"
 #include "tables/GameDatabase.h"
@@ -307,6 +309,31 @@ TEST_F(CityPlayerChoices, TheSlotRaisesItsBetEveryThirdSpin) {
   ASSERT_EQ(bets.size(), 4u);
   EXPECT_EQ(bets, (std::vector<int32_t>{0, 0, 1, 0}));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The rating request on the notice bar is tapped and answered with its
+// rate button: the store page opens once and the notice leaves the bar.
+TEST_F(CityPlayerChoices, TheRatingRequestIsTappedAndAnsweredWithRate) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  ASSERT_TRUE(bar && game::PopupMessageHandler::instance);
+  const int opened = platform::StorePage::opened();
+  bar->AddNoticeList(game::NoticeType::RatingOurApps);
+  const auto queued = [bar] {
+    for (const auto& n : bar->notices)
+      if (n.type == game::NoticeType::RatingOurApps) return true;
+    for (const auto& n : bar->currentNotices)
+      if (n.type == game::NoticeType::RatingOurApps) return true;
+    return false;
+  };
+  ASSERT_TRUE(queued());
+  EXPECT_TRUE(PlayedUntil([&] { return platform::StorePage::opened() > opened; }, 120));
+  EXPECT_EQ(platform::StorePage::opened(), opened + 1);
+  EXPECT_FALSE(queued());
+  EXPECT_TRUE(PlayedUntil([] { return !game::PopupMessageHandler::instance->IsActionMessageOpen(); }, 10));
+  Played(600);
+  EXPECT_EQ(platform::StorePage::opened(), opened + 1);
 }
 
 // The wheel's first visit opens its help and closes it before the free
