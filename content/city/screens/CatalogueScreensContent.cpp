@@ -264,7 +264,9 @@ game::BuddyViewHandler& BuildBuddyView(SceneObject& parent) {
   screen.detailData = Ref<game::BuddyViewDetailData>(d);
   auto& carousel = Carousel(group, Rows(game::GameDatabase::buddyMap.size()), game::ScrollSnapRect::kBuddyScroll);
   // A tap on a box beside the centred one turns the carousel to it; the
-  // box's picture takes the tap, a drag on it still moves the row.
+  // box's picture takes the tap, a drag on it still moves the row. The row
+  // clips the boxes that lie past the screen's edge, so those take none.
+  carousel.object().Add<platform::Mask>();
   for (size_t i = 0; i < carousel.boxes.size(); ++i) {
     SceneObject& o = carousel.boxes[i]->object();
     auto& box = o.Add<game::BuddyViewBoxData>();
