@@ -39,6 +39,7 @@
 #include "city/pvp/SettingViewHandler.h"
 #include "city/pvp/SettingViewRankHandler.h"
 #include "city/pvp/SettingViewTopRankBoxData.h"
+#include "city/screens/BuddyViewBoxData.h"
 #include "city/screens/BuddyViewDetailData.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewDetailData.h"
@@ -317,15 +318,14 @@ int32_t BestCar() {
 }
 
 // The notice bar's first notice a player takes in passing (what it brings
-// shows on the reward popup): its slot, or -1. The wheel's is left for the
-// wheel errand, the rating request unanswered.
+// shows on the reward popup, the rating request its question): its slot,
+// or -1. The wheel's is left for the wheel errand.
 int32_t NoticeToTake() {
   game::NoticeManager* bar = game::NoticeManager::instance.get();
   if (!bar) return -1;
   for (size_t i = 0; i < bar->currentNotices.size() && i < bar->noticeButtons.size(); ++i) {
     const game::NoticeType type = bar->currentNotices[i].type;
-    if (type == game::NoticeType::None || type == game::NoticeType::SpinWheel || type == game::NoticeType::RatingOurApps)
-      continue;
+    if (type == game::NoticeType::None || type == game::NoticeType::SpinWheel) continue;
     if (BotHands::CanTap(ObjectOf(bar->noticeButtons[i]))) return static_cast<int32_t>(i);
   }
   return -1;
@@ -405,6 +405,20 @@ bool OneBack(const game::ScrollSnapRect* carousel, int32_t id) {
   if (!carousel || carousel->boxes.size() < 3) return false;
   const auto count = static_cast<int32_t>(carousel->boxes.size());
   return game::ScrollSnapRect::Wrap(carousel->currentIndex - 1, count) == id;
+}
+
+// The buddy's box when it shows just after the centred one (a tap on it
+// turns the carousel there), else none.
+SceneObject* BuddyBoxBeside(const game::ScrollSnapRect* carousel, int32_t id) {
+  if (!carousel || carousel->boxes.size() < 3) return nullptr;
+  const auto count = static_cast<int32_t>(carousel->boxes.size());
+  if (game::ScrollSnapRect::Wrap(carousel->currentIndex + 1, count) != id) return nullptr;
+  for (const auto& ref : carousel->boxes) {
+    SceneObject* o = ref ? &ref->object() : nullptr;
+    auto* box = o ? o->Get<game::BuddyViewBoxData>() : nullptr;
+    if (box && box->data && box->data->getId() == id) return o;
+  }
+  return nullptr;
 }
 
 // The talent in a slot (a slot never set holds its own number).
@@ -583,6 +597,7 @@ void CityPlayer::AddScreens() {
     return d ? BotView::ButtonNamed(d->respwaningGroup.get(), "closeButton") : nullptr;
   });
   hud_.On("boss", [] { return Hud() ? ObjectOf(Hud()->challengeButton) : nullptr; })
+      .On("autoCall", [] { return Hud() ? ObjectOf(Hud()->autoCallBossGroup) : nullptr; })
       .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
       .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
@@ -833,11 +848,13 @@ void CityPlayer::AddGoals() {
                   t.Add(TapUntil([slot] { return ObjectOf(game::NoticeManager::instance->noticeButtons[slot]); },
                                  [this, slot, before] {
                                    // Taken once its popup shows or its slot moved on.
-                                   if (treasure_.IsOpen()) return true;
+                                   if (treasure_.IsOpen() || confirm_.IsOpen()) return true;
                                    game::NoticeManager* bar = game::NoticeManager::instance.get();
                                    return !bar || bar->currentNotices[slot].type != *before;
                                  },
                                  3));
+                  // A game that kept it playing this long is worth rating.
+                  if (*before == game::NoticeType::RatingOurApps) t.Add(Confirm());
                   ++noticesTaken_;
                   return t;
                 }});
@@ -880,6 +897,7 @@ void CityPlayer::BeforeFrame() {
   PressTalents(*battle);
   AimAndShoot(*battle);
   CallBoss(*battle, now);
+  SwitchAutoCall(*battle, now);
   CallPolice(*battle);
   if (!LeftScreenOpen() || planner_.busy())
     leftOpenSince_ = -1;
@@ -1119,6 +1137,17 @@ void CityPlayer::CallBoss(const game::BattleManager& battle, float now) {
              !PotionWanted() && !TravelWanted()) {
     if (hud_.Press(hands_, "boss")) bossCalledAt_ = now;
   }
+}
+
+void CityPlayer::SwitchAutoCall(const game::BattleManager& battle, float now) {
+  // Past the first cities a player lets the car call each boss: the switch
+  // goes on while the last boss was won; a lost one turns it off (the game
+  // does), and it stays off until that boss is beaten by a call of its own.
+  if (game::GameData::isAutoCallBoss || bossLost_ || highestCity_ < kAutoCallFromCity) return;
+  if (battle.status != Status::NonBattle || battle.gameMode != game::GameModeStatus::Normal_SinglePlayer ||
+      planner_.busy() || !CityIsFree() || now - autoCallPressedAt_ < 1)
+    return;
+  if (hud_.Press(hands_, "autoCall")) autoCallPressedAt_ = now;
 }
 
 bool CityPlayer::HeldByBoss() const { return wallFloor_ > 0 && highestFloor_ <= wallFloor_; }
@@ -1366,6 +1395,7 @@ BotTask CityPlayer::BuddyTask() {
         // One step at a time: each tap (or drag) waits for the carousel to move.
         if (Now() - *turned >= 0.5f &&
             (TurnCarousel(b->scrollSnapRect.get(), id - b->currentIndex()) ||
+             hands_.Tap(BuddyBoxBeside(b->scrollSnapRect.get(), id)) ||
              buddies_.Press(hands_, OneBack(b->scrollSnapRect.get(), id) ? "previous" : "next")))
           *turned = Now();
         return false;

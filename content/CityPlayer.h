@@ -95,6 +95,8 @@ class CityPlayer : public WorldPlayer {
   // Game seconds from a boss floor's last shop to the boss call: the car's
   // route starts the boss tutorials first.
   static constexpr float kBossCallDelay = 1;
+  // From this city on the HUD's switch lets the car call each boss.
+  static constexpr int32_t kAutoCallFromCity = 3;
   // Game seconds after a lost boss fight before the next call when no
   // upgrade was bought meanwhile (one bought calls it sooner).
   static constexpr float kBossRetryAfter = 180;
@@ -196,6 +198,7 @@ class CityPlayer : public WorldPlayer {
   // police raid pays experience).
   void CallPolice(const game::BattleManager& battle);
   void CallBoss(const game::BattleManager& battle, float now);
+  void SwitchAutoCall(const game::BattleManager& battle, float now);
   bool CityIsFree() const;
   bool BossRetryDue(float now) const;
 
@@ -351,7 +354,7 @@ class CityPlayer : public WorldPlayer {
   bool tutorialRunning_ = false, tutorialStallWarned_ = false;
   int32_t pressedStatus_ = -1, pressedStep_ = -1;
   float pressedAt_ = 0, tutorialOffered_ = 0, tutorialEndedAt_ = 0;
-  float bossReadySince_ = -1, bossCalledAt_ = -100;
+  float bossReadySince_ = -1, bossCalledAt_ = -100, autoCallPressedAt_ = -100;
   // The last boss loss, and the progress mark by then.
   bool bossLost_ = false, defeatTapped_ = false;
   float bossLostAt_ = 0;

@@ -19,6 +19,7 @@
 #include "city/world/HumanController.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "data/UserSetting.h"
 #include "fx/BaseBoxData.h"
@@ -103,6 +104,40 @@ TEST_F(CityPlayerBoss, AfterALostBossItBuysPotionsInTheShopAndDrinksThemBeforeIt
   EXPECT_EQ(GameData::getConsumeItemValue(2), 0);
   EXPECT_EQ(GameData::getConsumeItemValue(3), 0);
   EXPECT_FALSE(game::ShopViewHandler::instance->isOpen());
+}
+
+// From the third city on the player taps the HUD's automatic boss call on
+// (never in the first city); a lost boss turns it off and it stays off
+// while that boss holds the player.
+TEST_F(CityPlayerBoss, TheAutoCallSwitchIsTappedOnFromTheThirdCityAndALostBossTurnsItOff) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(hud && hud->autoCallBossGroup && game::BattleManager::instance);
+  auto* button = hud->autoCallBossGroup->Get<platform::Button>();
+  ASSERT_NE(button, nullptr);
+  int taps = 0;
+  button->onClick.Subscribe(*hud->autoCallBossGroup, [&taps] { ++taps; });
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  EXPECT_FALSE(GameData::isAutoCallBoss);
+  EXPECT_EQ(taps, 0);
+  // The floor-45 boss's floor (far beyond a new player) with shops to go.
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(5);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 60 && !GameData::isAutoCallBoss; ++i) Played(60);
+  EXPECT_TRUE(GameData::isAutoCallBoss);
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(hud->autoCallBossOn->activeSelf());
+  // Its shops done between fights: the boss is called and lost.
+  for (int i = 0; i < 600 && game::BattleManager::instance->status != Status::NonBattle; ++i) Played(1);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && Figure("bossFightsLost") < 1; ++i) Played(60);
+  EXPECT_EQ(GameData::currentFloor(), 45);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  Played(600);
+  EXPECT_FALSE(GameData::isAutoCallBoss);
+  EXPECT_EQ(taps, 1);
 }
 
 // Held by the boss with special points to spend, the player taps the

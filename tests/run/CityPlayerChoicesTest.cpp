@@ -21,8 +21,12 @@
 #include "city/buildings/tower/TowerViewHandler.h"
 #include "city/buildings/tower/TowerViewPurchaseChipHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
+#include "city/screens/BuddyViewBoxData.h"
+#include "platform/ui/Button.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/NoticeManager.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "platform/device/StorePage.h"
 #include "profile/UserBuddy.h"
 #include "tables/BuddyDatabase.h"
 #include "tables/GameDatabase.h"
@@ -307,6 +311,31 @@ TEST_F(CityPlayerChoices, TheSlotRaisesItsBetEveryThirdSpin) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+// The rating request on the notice bar is tapped and answered with its
+// rate button: the store page opens once and the notice leaves the bar.
+TEST_F(CityPlayerChoices, TheRatingRequestIsTappedAndAnsweredWithRate) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::NoticeManager* bar = game::NoticeManager::instance.get();
+  ASSERT_TRUE(bar && game::PopupMessageHandler::instance);
+  const int opened = platform::StorePage::opened();
+  bar->AddNoticeList(game::NoticeType::RatingOurApps);
+  const auto queued = [bar] {
+    for (const auto& n : bar->notices)
+      if (n.type == game::NoticeType::RatingOurApps) return true;
+    for (const auto& n : bar->currentNotices)
+      if (n.type == game::NoticeType::RatingOurApps) return true;
+    return false;
+  };
+  ASSERT_TRUE(queued());
+  EXPECT_TRUE(PlayedUntil([&] { return platform::StorePage::opened() > opened; }, 120));
+  EXPECT_EQ(platform::StorePage::opened(), opened + 1);
+  EXPECT_FALSE(queued());
+  EXPECT_TRUE(PlayedUntil([] { return !game::PopupMessageHandler::instance->IsActionMessageOpen(); }, 10));
+  Played(600);
+  EXPECT_EQ(platform::StorePage::opened(), opened + 1);
+}
+
 // The wheel's first visit opens its help and closes it before the free
 // turn; the next visit goes straight to the turn.
 TEST_F(CityPlayerChoices, TheWheelsHelpIsReadOnTheFirstVisitOnly) {
@@ -353,6 +382,39 @@ TEST_F(CityPlayerChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
   ASSERT_TRUE(PlayedUntil([] { return GameData::localBuddyMap->at(3)->getHasUnlocked(); }, 300));
   EXPECT_GE(Figure("carouselDrags"), 1);
   EXPECT_GE(Figure("buddiesBought"), 1);
+  EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
+}
+
+// The next buddy to buy shows beside the centred one: the player taps its
+// box (not Next, no drag) and buys it.
+TEST_F(CityPlayerChoices, ABuddyOnePlaceOnIsReachedByATapOnItsBox) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+  ASSERT_TRUE(buddies && buddies->scrollSnapRect && buddies->group);
+  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
+  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  const auto& row = game::GameDatabase::buddyMap.at(3);
+  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
+  SetCoins(1000000);
+  buddies->SetDetailInfo(2);
+  ASSERT_EQ(buddies->currentIndex(), 2);
+  int boxTaps = 0, nextTaps = 0;
+  for (platform::Button* b : buddies->group->GetAllInChildren<platform::Button>(true)) {
+    if (b->object().Get<game::BuddyViewBoxData>()) b->onClick.Subscribe(b->object(), [&boxTaps] { ++boxTaps; });
+    if (b->object().name() == "Next") b->onClick.Subscribe(b->object(), [&nextTaps] { ++nextTaps; });
+  }
+  std::vector<int32_t> seen;
+  for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
+    Played(1);
+    if (buddies->isOpen() && (seen.empty() || seen.back() != buddies->currentIndex()))
+      seen.push_back(buddies->currentIndex());
+  }
+  ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
+  EXPECT_EQ(seen, (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(boxTaps, 1);
+  EXPECT_EQ(nextTaps, 0);
+  EXPECT_EQ(Figure("carouselDrags"), 0);
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
 

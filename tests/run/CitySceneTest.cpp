@@ -12,6 +12,7 @@
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
 #include "city/CityWorldScene.h"
+#include "city/screens/BuddyViewBoxData.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/ScrollSnapRect.h"
@@ -30,6 +31,8 @@
 #include "city/world/PoliceBoxButton.h"
 #include "city/world/SmoothCamera.h"
 #include "platform/tweens/Tweens.h"
+#include "tables/GameDatabase.h"
+#include "fx/texts/GameText.h"
 #include "city/world/HumanController.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
@@ -151,6 +154,52 @@ TEST_F(CityScene, TheCarouselsPreviousAndNextTakeTheirOwnTaps) {
     hud->CloseTopUIInterface();
     Frames(60);
   }
+}
+
+// A buddy box beside the centred one takes a tap and turns the carousel to
+// its buddy (the panel follows); a tap on the centred box leaves it there.
+TEST_F(CityScene, ATapOnABuddyBoxTurnsTheCarouselToIt) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(game::SetupNewAccountHandler::instance.get(), nullptr);
+  game::SetupNewAccountHandler::instance->CloseButton();
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->buddyButton));
+  Frames(60);
+  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+  ASSERT_TRUE(buddies && buddies->isOpen() && buddies->scrollSnapRect && buddies->detailData);
+  game::ScrollSnapRect& carousel = *buddies->scrollSnapRect;
+  const auto count = static_cast<int32_t>(carousel.boxes.size());
+  ASSERT_GT(count, 2);
+  const auto boxOf = [&carousel](int32_t id) -> platform::SceneObject* {
+    for (const auto& ref : carousel.boxes) {
+      auto* box = ref ? ref->object().Get<game::BuddyViewBoxData>() : nullptr;
+      if (box && box->data && box->data->getId() == id) return &ref->object();
+    }
+    return nullptr;
+  };
+  for (int step = 0; step < 2; ++step) {
+    const int32_t start = carousel.currentIndex;
+    const int32_t beside = game::ScrollSnapRect::Wrap(start + 1, count);
+    platform::SceneObject* box = boxOf(beside);
+    ASSERT_NE(box, nullptr) << beside;
+    ASSERT_TRUE(content::PlayerInput::IsOnTop(*box)) << beside;
+    ASSERT_TRUE(content::PlayerInput::PressButton(*box));
+    Frames(30);
+    EXPECT_EQ(carousel.currentIndex, beside);
+    EXPECT_EQ(buddies->currentIndex(), beside);
+    // The panel reads the new buddy's row: its table attack.
+    const std::string attack = buddies->detailData->attackText->text();
+    const std::string head = game::GameText::LangMap(3001) + ": " +
+                             std::to_string(game::GameDatabase::buddyMap.at(beside)->getBaseAttack()) + " + ";
+    EXPECT_EQ(attack.substr(0, head.size()), head);
+    platform::SceneObject* centred = boxOf(beside);
+    ASSERT_TRUE(centred && content::PlayerInput::IsOnTop(*centred));
+    ASSERT_TRUE(content::PlayerInput::PressButton(*centred));
+    Frames(30);
+    EXPECT_EQ(carousel.currentIndex, beside);
+  }
+  hud->CloseTopUIInterface();
+  Frames(60);
 }
 
 // The equipment menu's tabs, its worn item's level-up and its close, and the

@@ -8,6 +8,7 @@
 #include "ScreensContent.h"
 #include "UiBuild.h"
 #include "city/ModelLayers.h"
+#include "city/screens/BuddyViewBoxData.h"
 #include "city/screens/BuddyViewHandler.h"
 #include "city/screens/CarViewHandler.h"
 #include "city/screens/MenuManager.h"
@@ -262,6 +263,21 @@ game::BuddyViewHandler& BuildBuddyView(SceneObject& parent) {
   d.unlockImage = Part("LockPicture", panel, false);
   screen.detailData = Ref<game::BuddyViewDetailData>(d);
   auto& carousel = Carousel(group, Rows(game::GameDatabase::buddyMap.size()), game::ScrollSnapRect::kBuddyScroll);
+  // A tap on a box beside the centred one turns the carousel to it; the
+  // box's picture takes the tap, a drag on it still moves the row. The row
+  // clips the boxes that lie past the screen's edge, so those take none.
+  carousel.object().Add<platform::Mask>();
+  for (size_t i = 0; i < carousel.boxes.size(); ++i) {
+    SceneObject& o = carousel.boxes[i]->object();
+    auto& box = o.Add<game::BuddyViewBoxData>();
+    auto row = game::GameDatabase::buddyMap.find(static_cast<int32_t>(i));
+    if (row != game::GameDatabase::buddyMap.end()) box.data = row->second;
+    box.buddyIcon = Ref<platform::Image>(o.Add<platform::Image>());
+    const Ref<game::BuddyViewBoxData> ref(box);
+    o.Add<platform::Button>().onClick.Subscribe(o, [ref] {
+      if (ref) ref->SelectButton();
+    });
+  }
   // Each box turns its buddy's model where the model exists.
   for (size_t i = 0; i < carousel.boxes.size(); ++i) {
     const std::string model = "buddy_" + std::to_string(i);
