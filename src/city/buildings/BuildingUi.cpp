@@ -1,5 +1,6 @@
 #include "city/buildings/BuildingUi.h"
 
+#include "city/screens/InterfaceManager.h"
 #include "fx/SoundHandler.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
@@ -20,11 +21,7 @@ std::string BuildingUi::Text(int32_t id) {
 
 std::string BuildingUi::Money(int64_t amount) { return UnitValue(amount).value(); }
 
-platform::Color BuildingUi::NumberColor(int64_t value) {
-  if (value > 0) return platform::Color::green();
-  if (value < 0) return platform::Color::red();
-  return platform::Color::white();
-}
+platform::Color BuildingUi::NumberColor(int64_t value) { return InterfaceManager::getNumberValueColor(value); }
 
 void BuildingUi::Punch(platform::SceneObject* o, float strength, float seconds, bool loop) {
   if (!o) return;

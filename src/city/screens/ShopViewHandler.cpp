@@ -48,12 +48,7 @@ bool IsChip(int32_t type) { return type >= 3 && type <= 5; }
 // Attack, defence and talent potions are ConsumeItemType 2, 3 and 4.
 int32_t PotionKind(int32_t type) { return type + 2; }
 
-std::string OfferName(int32_t itemId) {
-  if (itemId == 0) return GameText::LangMap(1001);
-  if (itemId == 1) return GameText::LangMap(1002);
-  if (itemId >= 2 && itemId <= 6) return GameText::LangMap(7001 + itemId - 2);
-  return {};
-}
+std::string OfferName(int32_t itemId) { return InterfaceManager::getShopAdsItemText(static_cast<ShopAdsItem>(itemId)); }
 
 UserUnlockItem* Offer(int32_t slot) {
   auto it = GameData::localShopAdsItemMap->find(slot);

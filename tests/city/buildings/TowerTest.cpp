@@ -480,6 +480,20 @@ TEST_F(Tower, ShopInfoShowsCoinsAndNoCaption) {
   EXPECT_EQ(Toast(), "");
 }
 
+// A bonus room's caption is its description, by room kind past the stock room.
+TEST_F(Tower, BonusRoomInfoCaptionIsTheRoomsDescription) {
+  Room(0, 1, 2);  // defence
+  Room(1, 8, 1);  // special points
+  View().Refresh();
+  TowerViewBuildingInfoHandler& info = *View().buildingInfoHandler;
+  info.StartButton(0);
+  info.BonusDiscriptionButton();
+  EXPECT_EQ(Toast(), "t90002");
+  info.StartButton(1);
+  info.BonusDiscriptionButton();
+  EXPECT_EQ(Toast(), "t90009");
+}
+
 // ---- travel ---------------------------------------------------------------------------------------------
 
 TEST_F(Tower, TravelRewardsGrowWithTheCity) {

@@ -121,9 +121,8 @@ void SpinDrawHandler::CloseHelpButton() {
 }
 
 void SpinDrawHandler::Refresh() {
-  static constexpr int32_t kDayTexts[7] = {1025, 1019, 1020, 1021, 1022, 1023, 1024};
-  int32_t day = static_cast<int32_t>(platform::Clock::Now().dayOfWeek());
-  BuildingUi::SetText(todayText, BuildingUi::Text(kDayTexts[day]) + " " + BuildingUi::Text(2016));
+  const auto day = static_cast<int32_t>(platform::Clock::Now().dayOfWeek());
+  BuildingUi::SetText(todayText, InterfaceManager::getDayOfWeekText(day) + " " + BuildingUi::Text(2016));
   const int32_t jackpot = getJackpotType();
   if (jackpotItemIcon) {
     // Gun types 0 to 3, the mask, the bag, else the coins.

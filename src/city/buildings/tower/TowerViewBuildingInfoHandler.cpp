@@ -144,7 +144,8 @@ void TowerViewBuildingInfoHandler::RemoveButton() {
 void TowerViewBuildingInfoHandler::BonusDiscriptionButton() {
   auto d = Floor(selectedFloor);
   if (!d || TowerViewHandler::BonusSlot(d->getItemId()) < 0) return;
-  if (PopupMessageHandler* popup = PopupMessageHandler::Required()) popup->PopupMiniMessage(BuildingUi::Text(90001 + d->getItemId()));
+  if (PopupMessageHandler* popup = PopupMessageHandler::Required())
+    popup->PopupMiniMessage(InterfaceManager::getTowerBonusRewardText(static_cast<TowerBounsType>(d->getItemId())));
 }
 
 void TowerViewBuildingInfoHandler::CloseSelectBuddyButton() {
