@@ -2003,8 +2003,10 @@ void ShooterPlayer::Fight() {
     Walk(p, at, 0);
     return;
   }
-  // The sight onto its chest, whatever the sway and shake did to it.
-  Aim(p, AimPoint(*target), false);
+  // The sight onto its chest, whatever the sway and shake did to it; lifted
+  // just over the head while a far shot's spread settles.
+  const bool settle = walking && SettleSpread(p, best);
+  Aim(p, AimPoint(*target) + platform::Vec3{0, settle ? kSettleLift : 0.0f, 0}, false);
   if (walking) ThrowBomb(p, *target, best);
   // A gunship's chain gun fires by itself at what its sight rests on; its
   // rockets go there too, one each time the button's count shows one ready.
@@ -2105,6 +2107,22 @@ void ShooterPlayer::Fight() {
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p, best);
+}
+
+bool ShooterPlayer::SettleSpread(const game::PlayerController& p, float distance) {
+  // Close by every shot hits, however wide the spread; farther off a long
+  // burst throws its rounds away, so the gun pauses once the crosshair has
+  // opened up and fires again when it has closed.
+  if (p.currentWeaponNumber == -1 || p.IsRPGShown() || distance <= kSettleNear) {
+    settling_ = false;
+    return false;
+  }
+  const float spread = p.GetSpreadRatio();
+  if (spread >= kSettle)
+    settling_ = true;
+  else if (spread <= kSettled)
+    settling_ = false;
+  return settling_;
 }
 
 void ShooterPlayer::FireRocket() {
@@ -2342,11 +2360,8 @@ bool ShooterPlayer::Duck(const game::PlayerController& p) {
   // while his gun reloads, and while the road boss's burst flies.
   if (p.playerMode != game::PlayerController::Mode::Car_Fighter) return false;
   if (p.bullet < 1 || p.reloading != 0) return true;
-  // A warning ring on screen marks a shot about to come at the car: down
-  // until it has gone (it shows 0.6 s ahead; the duck takes 0.3 s).
-  if (auto* hud = game::BattleUIManager::GetInstance().get())
-    for (auto& ring : hud->caution_list)
-      if (Live(ring)) return true;
+  // A warning ring marks a shot that hits the car only, at half, ducked or
+  // not: ducking under it only stops the gun, so he stays up.
   auto* road = game::TheHighwayScript::GetInstance().get();
   auto* boss = road ? road->GetRoadBoss() : nullptr;
   if (!boss) return false;

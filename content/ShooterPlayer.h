@@ -58,7 +58,8 @@
 // nearest target (passers-by too on a stage counted in villagers down, the
 // police cars on a highway chase), the fire button held where it shows (a
 // gunner's seat, the helicopter's side gun at anything in view, a sniper's post; on foot the gun fires by itself once its
-// sight rests on a target), the gun skill's button when it is ready, the
+// sight rests on a target, at a far one in bursts: the sight is lifted over
+// it while the spread opens up), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
 // an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
@@ -76,7 +77,8 @@
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
-// reloads and while the road boss's bullets fly. On foot it closes in on a
+// reloads and while the road boss's bullets fly (not under a warned shot's
+// ring: that shot hits the car at half either way). On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
@@ -138,6 +140,13 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
   static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only
   static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
+  // A shot beyond kSettleNear waits once the gun's spread has opened to
+  // kSettle of its widest until it is down to kSettled, the sight held
+  // kSettleLift over the target meanwhile: far off, a long burst misses.
+  static constexpr float kSettleNear = 6.0f;
+  static constexpr float kSettle = 0.4f;
+  static constexpr float kSettled = 0.05f;
+  static constexpr float kSettleLift = 2.5f;
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
@@ -544,6 +553,9 @@ class ShooterPlayer : public WorldPlayer {
   double rocketAt_ = -10;
   int64_t rocketsFired_ = 0;
   void FireRocket();
+  // Whether a shot beyond kSettleNear waits for the gun's spread to settle.
+  bool SettleSpread(const game::PlayerController& p, float distance);
+  bool settling_ = false;
   // The scope at a sniper's post: up for a target beyond kScopeReach.
   static constexpr float kScopeReach = 30.0f;
   static constexpr float kUnzoomedView = 45.0f;  // the view's angle between the scope's 30 and the bare 60

@@ -450,6 +450,37 @@ platform::Vec3 BodyAt(const game::PlayerController& p) {
 
 }  // namespace
 
+// Far off a long burst throws its rounds away as the crosshair opens up:
+// at stage 18's squad, beyond close range, the gun pauses once its spread
+// has opened up and fires again when it has closed, so almost no far shot
+// leaves at a wide spread, and soldiers still go down.
+TEST_F(ShooterPlayerTest, AFarTargetIsShotInBurstsThatLetTheSpreadSettle) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int farShots = 0, wideShots = 0;
+  int32_t bulletBefore = p.bullet, weaponBefore = p.currentWeaponNumber;
+  float spreadBefore = p.GetSpreadRatio();
+  for (int i = 0; i < 60 * 40 && run->IsGameStarted(); ++i) {
+    platform::SceneObject* aimed = p.aimTarget.get();
+    const float distance = aimed ? (aimed->transform().position() - BodyAt(p)).magnitude() : 0.0f;
+    Frames(1);
+    // A round gone from the magazine of the same gun is a shot.
+    if (p.currentWeaponNumber == weaponBefore && weaponBefore != -1 && p.bullet < bulletBefore && aimed &&
+        distance > content::ShooterPlayer::kSettleNear + 1) {
+      ++farShots;
+      if (spreadBefore > content::ShooterPlayer::kSettle + 0.2f) ++wideShots;
+    }
+    bulletBefore = p.bullet;
+    weaponBefore = p.currentWeaponNumber;
+    spreadBefore = p.GetSpreadRatio();
+  }
+  ASSERT_GT(farShots, 20);
+  EXPECT_GT(Summary("kills"), 0);
+  EXPECT_LT(wideShots, farShots / 20) << wideShots << " of " << farShots << " far shots at a wide spread";
+}
+
 // Stage 18's squad holds its posts until hurt, then comes on at the player.
 // Each one who comes on is stepped back from, so that he stays just beyond
 // his reach while the gun (which reaches farther) works on him: frames with
@@ -513,41 +544,40 @@ TEST_F(ShooterPlayerTest, ASoldierOutOfSightIsGoneAfter) {
   EXPECT_TRUE(run->isWin);
 }
 
-// On the highway chase of stage 13 the police gunners' shots come
-// announced: a warning ring shows 0.6 s before each. The gunner's finger
-// leaves the fire button when one shows, so he is down (hits count half)
-// when the shot comes, and up again to fire once it has gone.
-TEST_F(ShooterPlayerTest, AGunnerDucksUnderAWarnedShot) {
+// On the highway chase of stage 13 a warning ring shows 0.6 s before a
+// police gunner's warned shot: one that hits the car only, at half, whether
+// the gunner is down or up. Ducking under it would only stop his gun, so he
+// stays up and fires through the rings while his gun has rounds.
+TEST_F(ShooterPlayerTest, AGunnerStaysUpAndFiresUnderAWarnedShot) {
   ASSERT_TRUE(StartStage(13));
   game::PlayerController& p = Player();
   ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
   p.Invincible = true;
   auto* hud = game::BattleUIManager::GetInstance().get();
   std::map<const platform::SceneObject*, int> shownAt;
-  int ringFrames = 0, ducked = 0, clearFiring = 0, upFiring = 0;
+  int ringFrames = 0, up = 0, shots = 0;
+  int32_t bulletBefore = p.bullet;
   for (int i = 0; i < 60 * 30; ++i) {
     Frames(1);
-    bool ring = false, ringDue = false;
+    bool ringDue = false;
     for (auto& r : hud->caution_list) {
       const platform::SceneObject* o = r.get();
       if (!o || !o->activeInHierarchy()) continue;
-      ring = true;
       const int age = i - shownAt.try_emplace(o, i).first->second;
-      // Past the 0.3 s a released button takes to duck, before the shot.
+      // Past the 0.3 s a released button would take to duck, before the shot.
       if (age > 21 && age < 36) ringDue = true;
     }
-    if (ringDue) {
+    // With rounds in the gun and a police car in reach, nothing else puts him down.
+    if (ringDue && p.reloading == 0 && p.bullet >= 2 && p.aimTarget.get()) {
       ++ringFrames;
-      if (p.IsHiding) ++ducked;
-    } else if (!ring && p.reloading == 0 && p.bullet >= 2 && p.bullet < p.maxBullet) {
-      ++clearFiring;
-      if (!p.IsHiding) ++upFiring;
+      if (!p.IsHiding) ++up;
+      if (p.bullet < bulletBefore) ++shots;
     }
+    bulletBefore = p.bullet;
   }
   ASSERT_GT(ringFrames, 0) << "no warned shot came in 30 s";
-  EXPECT_GT(ducked, ringFrames * 9 / 10) << ducked << " of " << ringFrames << " frames down under a warning ring";
-  ASSERT_GT(clearFiring, 0);
-  EXPECT_GT(upFiring, clearFiring / 2);
+  EXPECT_GT(up, ringFrames * 9 / 10) << up << " of " << ringFrames << " frames up under a warning ring";
+  EXPECT_GT(shots, 0) << "no round fired under a warning ring";
 }
 
 // Down to its last hit points (not while it cannot be hurt), the HUD offers
