@@ -2110,17 +2110,19 @@ void ShooterPlayer::Fight() {
 }
 
 bool ShooterPlayer::SettleSpread(const game::PlayerController& p, float distance) {
-  // Close by every shot hits, however wide the spread; farther off a long
-  // burst throws its rounds away, so the gun pauses once the crosshair has
-  // opened up and fires again when it has closed.
-  if (p.currentWeaponNumber == -1 || p.IsRPGShown() || distance <= kSettleNear) {
+  // Where the spread throws a round wider than a man beside the point aimed
+  // at, a long burst throws its rounds away: the gun pauses once the spread
+  // has opened that far at the target's distance, and fires again when it
+  // has closed. Close by the widest spread still hits.
+  if (p.currentWeaponNumber == -1 || p.IsRPGShown()) {
     settling_ = false;
     return false;
   }
-  const float spread = p.GetSpreadRatio();
-  if (spread >= kSettle)
+  const float degrees = p.spreadMaxEffect * p.GetSpreadRatio();
+  const float wide = distance * std::tan(degrees * platform::Math::Deg2Rad);
+  if (wide >= kSettleWidth)
     settling_ = true;
-  else if (spread <= kSettled)
+  else if (wide <= kSettledWidth)
     settling_ = false;
   return settling_;
 }
@@ -2142,9 +2144,13 @@ void ShooterPlayer::FireRocket() {
   }
 }
 
+bool ShooterPlayer::SavingBombs() const {
+  return hardStage_ != 0 && (replaying_ || challengeStarted_);
+}
+
 void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
   auto* hud = Hud();
-  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach) return;
+  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach || SavingBombs()) return;
   // With both guns empty a bomb is worth a man alone: the close-combat
   // weapon would walk into his gun.
   const bool gunsSpent = p.currentWeaponNumber == -1 && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&

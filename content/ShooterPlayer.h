@@ -140,12 +140,12 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
   static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only
   static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
-  // A shot beyond kSettleNear waits once the gun's spread has opened to
-  // kSettle of its widest until it is down to kSettled, the sight held
-  // kSettleLift over the target meanwhile: far off, a long burst misses.
-  static constexpr float kSettleNear = 6.0f;
-  static constexpr float kSettle = 0.4f;
-  static constexpr float kSettled = 0.05f;
+  // A shot waits once the gun's spread throws its rounds kSettleWidth to
+  // the side at the target's distance, until that is down to kSettledWidth,
+  // the sight held kSettleLift over the target meanwhile: far off, a long
+  // burst misses.
+  static constexpr float kSettleWidth = 1.4f;
+  static constexpr float kSettledWidth = 0.4f;
   static constexpr float kSettleLift = 2.5f;
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
@@ -433,6 +433,10 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
   static constexpr double kBombGap = 2.0;       // between two throws
   static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
+  // While a lost map stage waits, the errands before its next try (a won
+  // stage replayed, a challenge) throw no bombs: the shop makes them slowly,
+  // and the wall is where they are needed.
+  bool SavingBombs() const;
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140
@@ -553,7 +557,7 @@ class ShooterPlayer : public WorldPlayer {
   double rocketAt_ = -10;
   int64_t rocketsFired_ = 0;
   void FireRocket();
-  // Whether a shot beyond kSettleNear waits for the gun's spread to settle.
+  // Whether a shot at `distance` waits for the gun's spread to settle.
   bool SettleSpread(const game::PlayerController& p, float distance);
   bool settling_ = false;
   // The scope at a sniper's post: up for a target beyond kScopeReach.

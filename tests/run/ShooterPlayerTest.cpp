@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
 #include "ShooterPlayer.h"
+#include "platform/base/Math.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -450,10 +452,11 @@ platform::Vec3 BodyAt(const game::PlayerController& p) {
 
 }  // namespace
 
-// Far off a long burst throws its rounds away as the crosshair opens up:
-// at stage 18's squad, beyond close range, the gun pauses once its spread
-// has opened up and fires again when it has closed, so almost no far shot
-// leaves at a wide spread, and soldiers still go down.
+// Far off a long burst throws its rounds away as the spread opens up: at
+// stage 18's squad the gun pauses once its spread throws a round more than
+// kSettleWidth to the side at the target's distance, and fires again when
+// it has closed, so almost no far shot leaves much wider than that, and
+// soldiers still go down.
 TEST_F(ShooterPlayerTest, AFarTargetIsShotInBurstsThatLetTheSpreadSettle) {
   ASSERT_TRUE(StartStage(18));
   game::PlayerController& p = Player();
@@ -462,15 +465,20 @@ TEST_F(ShooterPlayerTest, AFarTargetIsShotInBurstsThatLetTheSpreadSettle) {
   int farShots = 0, wideShots = 0;
   int32_t bulletBefore = p.bullet, weaponBefore = p.currentWeaponNumber;
   float spreadBefore = p.GetSpreadRatio();
+  const auto wide = [&p](float ratio, float distance) {
+    return distance * std::tan(p.spreadMaxEffect * ratio * platform::Math::Deg2Rad);
+  };
   for (int i = 0; i < 60 * 40 && run->IsGameStarted(); ++i) {
     platform::SceneObject* aimed = p.aimTarget.get();
     const float distance = aimed ? (aimed->transform().position() - BodyAt(p)).magnitude() : 0.0f;
     Frames(1);
-    // A round gone from the magazine of the same gun is a shot.
+    // A round gone from the magazine of the same gun is a shot; the sight
+    // takes a frame or two to leave the target, a shot or two more.
     if (p.currentWeaponNumber == weaponBefore && weaponBefore != -1 && p.bullet < bulletBefore && aimed &&
-        distance > content::ShooterPlayer::kSettleNear + 1) {
+        distance > 15) {
       ++farShots;
-      if (spreadBefore > content::ShooterPlayer::kSettle + 0.2f) ++wideShots;
+      if (wide(spreadBefore, distance) > content::ShooterPlayer::kSettleWidth + wide(2 * p.spreadSpeed, distance))
+        ++wideShots;
     }
     bulletBefore = p.bullet;
     weaponBefore = p.currentWeaponNumber;
