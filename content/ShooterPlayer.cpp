@@ -1895,6 +1895,15 @@ void ShooterPlayer::Fight() {
         take(offer);
         break;
       }
+  // On the sniper's watch the soldier who shows on his perch once the
+  // passers-by are down ends it: within the gun's reach he goes before any
+  // passer-by nearer.
+  if (watch && target && !target->Get<game::NPCScript>())
+    for (const Offer& offer : offers)
+      if (offer.o->Get<game::NPCScript>() && offer.d <= p.getCurrentGunDistance() && InSight(p, *offer.o)) {
+        take(offer);
+        break;
+      }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   // At a sniper's post the scope goes up for a target far off and comes
   // down once there is none (what the view shows tells which it is).

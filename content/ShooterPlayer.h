@@ -72,7 +72,7 @@
 // helicopter by its leave button. At a
 // sniper's post it puts the scope up for a far target; on the sniper's
 // watch (a scripted sequence) the passers-by and the soldier on his perch
-// are its targets. The revive offer near its end is taken: its video, or
+// are its targets, the soldier (in reach) first once he shows. The revive offer near its end is taken: its video, or
 // its refusal when the video brought nothing or the player fell meanwhile.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its

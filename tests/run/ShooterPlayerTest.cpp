@@ -36,6 +36,7 @@
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
@@ -748,6 +749,46 @@ TEST_F(ShooterPlayerTest, AtTheSnipersPostItShootsPassersByThroughTheScope) {
   EXPECT_GT(Summary("kills"), 0);
   EXPECT_TRUE(zoomed);
   EXPECT_GE(Summary("scopeTaps"), 2);
+}
+
+// Once the passers-by the sniper's watch asks for are down, its soldier
+// shows on his perch, and only his fall ends the watch: from then on the
+// sight goes to him, however near the passers-by come, and the watch is won
+// well inside its two minutes.
+TEST_F(ShooterPlayerTest, OnTheSnipersWatchTheSoldierOnHisPerchGoesBeforeThePassersBy) {
+  ASSERT_TRUE(StartStage(52));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Sniper);
+  p.Invincible = true;
+  // The perch stands farther off than a new profile's gun reaches.
+  ASSERT_TRUE(p.GetWeapon1());
+  p.GetWeapon1()->setShotRange(45);
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int shown = 0, onHim = 0;
+  for (int i = 0; i < 60 * 100 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    game::NPCScript* soldier = nullptr;
+    for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+      if (n->isAlive && n->isEnemy && n->object().activeInHierarchy()) soldier = n;
+    if (!soldier) continue;
+    // Frames with a passer-by nearer than him (the fight past its first
+    // aiming at him).
+    const platform::Vec3 at = BodyAt(p);
+    const float his = (soldier->transform().position() - at).magnitude();
+    bool nearer = false;
+    for (auto& r : game::EnemyCenter::GetInstance()->villager_list)
+      if (auto* v = r.get(); v && v->isAlive && v->object().activeInHierarchy() &&
+                             (v->transform().position() - at).magnitude() < his)
+        nearer = true;
+    if (!nearer) continue;
+    ++shown;
+    if (p.aimTarget.get() == &soldier->object()) ++onHim;
+  }
+  EXPECT_TRUE(run->isWin) << "the watch was not won in 100 s";
+  // He shows with passers-by round the post: the sight is on him nearly
+  // throughout.
+  ASSERT_GT(shown, 0) << "the soldier never showed with a passer-by nearer";
+  EXPECT_GT(onHim, shown / 2) << onHim << " of " << shown << " frames on him";
 }
 
 // Stage 142's fortress closes its body at three quarters of its health and
