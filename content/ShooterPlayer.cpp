@@ -1895,6 +1895,15 @@ void ShooterPlayer::Fight() {
         take(offer);
         break;
       }
+  // On the sniper's watch the soldier who shows on his perch once the
+  // passers-by are down ends it: within the gun's reach he goes before any
+  // passer-by nearer.
+  if (watch && target && !target->Get<game::NPCScript>())
+    for (const Offer& offer : offers)
+      if (offer.o->Get<game::NPCScript>() && offer.d <= p.getCurrentGunDistance() && InSight(p, *offer.o)) {
+        take(offer);
+        break;
+      }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   // At a sniper's post the scope goes up for a target far off and comes
   // down once there is none (what the view shows tells which it is).
@@ -2003,8 +2012,10 @@ void ShooterPlayer::Fight() {
     Walk(p, at, 0);
     return;
   }
-  // The sight onto its chest, whatever the sway and shake did to it.
-  Aim(p, AimPoint(*target), false);
+  // The sight onto its chest, whatever the sway and shake did to it; lifted
+  // just over the head while a far shot's spread settles.
+  const bool settle = walking && SettleSpread(p, best);
+  Aim(p, AimPoint(*target) + platform::Vec3{0, settle ? kSettleLift : 0.0f, 0}, false);
   if (walking) ThrowBomb(p, *target, best);
   // A gunship's chain gun fires by itself at what its sight rests on; its
   // rockets go there too, one each time the button's count shows one ready.
@@ -2107,6 +2118,24 @@ void ShooterPlayer::Fight() {
   if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p, best);
 }
 
+bool ShooterPlayer::SettleSpread(const game::PlayerController& p, float distance) {
+  // Where the spread throws a round wider than a man beside the point aimed
+  // at, a long burst throws its rounds away: the gun pauses once the spread
+  // has opened that far at the target's distance, and fires again when it
+  // has closed. Close by the widest spread still hits.
+  if (p.currentWeaponNumber == -1 || p.IsRPGShown()) {
+    settling_ = false;
+    return false;
+  }
+  const float degrees = p.spreadMaxEffect * p.GetSpreadRatio();
+  const float wide = distance * std::tan(degrees * platform::Math::Deg2Rad);
+  if (wide >= kSettleWidth)
+    settling_ = true;
+  else if (wide <= kSettledWidth)
+    settling_ = false;
+  return settling_;
+}
+
 void ShooterPlayer::FireRocket() {
   auto* hud = Hud();
   if (!hud || Now() - rocketAt_ < kRocketGap) return;
@@ -2124,9 +2153,13 @@ void ShooterPlayer::FireRocket() {
   }
 }
 
+bool ShooterPlayer::SavingBombs() const {
+  return hardStage_ != 0 && (replaying_ || challengeStarted_);
+}
+
 void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
   auto* hud = Hud();
-  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach) return;
+  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach || SavingBombs()) return;
   // With both guns empty a bomb is worth a man alone: the close-combat
   // weapon would walk into his gun.
   const bool gunsSpent = p.currentWeaponNumber == -1 && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
@@ -2342,11 +2375,8 @@ bool ShooterPlayer::Duck(const game::PlayerController& p) {
   // while his gun reloads, and while the road boss's burst flies.
   if (p.playerMode != game::PlayerController::Mode::Car_Fighter) return false;
   if (p.bullet < 1 || p.reloading != 0) return true;
-  // A warning ring on screen marks a shot about to come at the car: down
-  // until it has gone (it shows 0.6 s ahead; the duck takes 0.3 s).
-  if (auto* hud = game::BattleUIManager::GetInstance().get())
-    for (auto& ring : hud->caution_list)
-      if (Live(ring)) return true;
+  // A warning ring marks a shot that hits the car only, at half, ducked or
+  // not: ducking under it only stops the gun, so he stays up.
   auto* road = game::TheHighwayScript::GetInstance().get();
   auto* boss = road ? road->GetRoadBoss() : nullptr;
   if (!boss) return false;

@@ -58,7 +58,8 @@
 // nearest target (passers-by too on a stage counted in villagers down, the
 // police cars on a highway chase), the fire button held where it shows (a
 // gunner's seat, the helicopter's side gun at anything in view, a sniper's post; on foot the gun fires by itself once its
-// sight rests on a target), the gun skill's button when it is ready, the
+// sight rests on a target, at a far one in bursts: the sight is lifted over
+// it while the spread opens up), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
 // an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
@@ -71,12 +72,13 @@
 // helicopter by its leave button. At a
 // sniper's post it puts the scope up for a far target; on the sniper's
 // watch (a scripted sequence) the passers-by and the soldier on his perch
-// are its targets. The revive offer near its end is taken: its video, or
+// are its targets, the soldier (in reach) first once he shows. The revive offer near its end is taken: its video, or
 // its refusal when the video brought nothing or the player fell meanwhile.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
-// reloads and while the road boss's bullets fly. On foot it closes in on a
+// reloads and while the road boss's bullets fly (not under a warned shot's
+// ring: that shot hits the car at half either way). On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
@@ -138,6 +140,13 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kGuardDistance = 3.0f;    // stands this close to what it protects
   static constexpr int32_t kShieldMedkit = 5;      // the medicine that restores the car's shield only
   static constexpr float kLiftSight = 30.0f;     // how far over a target an empty gun's sight is lifted
+  // A shot waits once the gun's spread throws its rounds kSettleWidth to
+  // the side at the target's distance, until that is down to kSettledWidth,
+  // the sight held kSettleLift over the target meanwhile: far off, a long
+  // burst misses.
+  static constexpr float kSettleWidth = 1.4f;
+  static constexpr float kSettledWidth = 0.4f;
+  static constexpr float kSettleLift = 2.5f;
   static constexpr float kLowHealth = 0.4f;      // of the most health: time for a medkit
   static constexpr double kBaseStep = 0.15;      // between two presses in the base room
   static constexpr double kIdleGiveUp = 10.0;    // with nothing to fight or reach and no progress
@@ -424,6 +433,10 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr int32_t kBombCrowd = 3;      // enemies round the target worth a bomb
   static constexpr double kBombGap = 2.0;       // between two throws
   static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
+  // While a lost map stage waits, the errands before its next try (a won
+  // stage replayed, a challenge) throw no bombs: the shop makes them slowly,
+  // and the wall is where they are needed.
+  bool SavingBombs() const;
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140
@@ -544,6 +557,9 @@ class ShooterPlayer : public WorldPlayer {
   double rocketAt_ = -10;
   int64_t rocketsFired_ = 0;
   void FireRocket();
+  // Whether a shot at `distance` waits for the gun's spread to settle.
+  bool SettleSpread(const game::PlayerController& p, float distance);
+  bool settling_ = false;
   // The scope at a sniper's post: up for a target beyond kScopeReach.
   static constexpr float kScopeReach = 30.0f;
   static constexpr float kUnzoomedView = 45.0f;  // the view's angle between the scope's 30 and the bare 60

@@ -1191,6 +1191,37 @@ TEST_F(ShooterBaseScene, AtAWallTheWonStageThatPaidMostASecondIsReplayedBeforeTh
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// Bombs come slowly from their shop, and a wall is where they are needed:
+// stage 18's squad is bombed where it crowds when the stage is played on
+// the way, but while a lost stage (19) waits, the errands before its next
+// try (18 replayed) throw none, though the grenades are there.
+TEST_F(ShooterBaseScene, AtAWallTheErrandsKeepTheBombsForTheNextTry) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(19);
+  platform::Settings::Set(platform::Settings::kStage, "18");
+  auto& bombs = (*Profile()->getUserWeaponMap())[2001];
+  bombs->setLevel(1);
+  bombs->setAmount(30);
+  Profile()->getUserEquiped()->insert_or_assign(4, bombs);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 40), "ended");
+  const int64_t onTheWay = Figure(driver, "bombsThrown");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 0), "ended");
+  const int64_t atTheWall = Figure(driver, "bombsThrown");
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand)
+    ASSERT_EQ(PlayNextStage(driver, starts, true, 40), "ended");
+  std::vector<std::string> wanted = {"18:won", "19:lost"};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand) wanted.push_back("18:won");
+  ASSERT_EQ(Played(driver), wanted);
+  EXPECT_GT(onTheWay, 0) << "no bomb at the squad on the way";
+  EXPECT_EQ(Figure(driver, "bombsThrown"), atTheWall) << "bombs thrown in the errands at the wall";
+  EXPECT_GT(bombs->getAmount(), 0);
+  EXPECT_EQ(Errors(), 0);
+}
+
 // The arena pays a coin a kill for minutes: once its button shows it is the
 // first errand after a lost stage, and then not again within half an hour,
 // whatever is lost meanwhile (the open challenges are played instead).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "ContentRegistry.h"
 #include "ScriptedPlayer.h"
 #include "ShooterPlayer.h"
+#include "platform/base/Math.h"
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
@@ -34,6 +36,7 @@
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
@@ -450,6 +453,43 @@ platform::Vec3 BodyAt(const game::PlayerController& p) {
 
 }  // namespace
 
+// Far off a long burst throws its rounds away as the spread opens up: at
+// stage 18's squad the gun pauses once its spread throws a round more than
+// kSettleWidth to the side at the target's distance, and fires again when
+// it has closed, so almost no far shot leaves much wider than that, and
+// soldiers still go down.
+TEST_F(ShooterPlayerTest, AFarTargetIsShotInBurstsThatLetTheSpreadSettle) {
+  ASSERT_TRUE(StartStage(18));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int farShots = 0, wideShots = 0;
+  int32_t bulletBefore = p.bullet, weaponBefore = p.currentWeaponNumber;
+  float spreadBefore = p.GetSpreadRatio();
+  const auto wide = [&p](float ratio, float distance) {
+    return distance * std::tan(p.spreadMaxEffect * ratio * platform::Math::Deg2Rad);
+  };
+  for (int i = 0; i < 60 * 40 && run->IsGameStarted(); ++i) {
+    platform::SceneObject* aimed = p.aimTarget.get();
+    const float distance = aimed ? (aimed->transform().position() - BodyAt(p)).magnitude() : 0.0f;
+    Frames(1);
+    // A round gone from the magazine of the same gun is a shot; the sight
+    // takes a frame or two to leave the target, a shot or two more.
+    if (p.currentWeaponNumber == weaponBefore && weaponBefore != -1 && p.bullet < bulletBefore && aimed &&
+        distance > 15) {
+      ++farShots;
+      if (wide(spreadBefore, distance) > content::ShooterPlayer::kSettleWidth + wide(2 * p.spreadSpeed, distance))
+        ++wideShots;
+    }
+    bulletBefore = p.bullet;
+    weaponBefore = p.currentWeaponNumber;
+    spreadBefore = p.GetSpreadRatio();
+  }
+  ASSERT_GT(farShots, 20);
+  EXPECT_GT(Summary("kills"), 0);
+  EXPECT_LT(wideShots, farShots / 20) << wideShots << " of " << farShots << " far shots at a wide spread";
+}
+
 // Stage 18's squad holds its posts until hurt, then comes on at the player.
 // Each one who comes on is stepped back from, so that he stays just beyond
 // his reach while the gun (which reaches farther) works on him: frames with
@@ -513,41 +553,40 @@ TEST_F(ShooterPlayerTest, ASoldierOutOfSightIsGoneAfter) {
   EXPECT_TRUE(run->isWin);
 }
 
-// On the highway chase of stage 13 the police gunners' shots come
-// announced: a warning ring shows 0.6 s before each. The gunner's finger
-// leaves the fire button when one shows, so he is down (hits count half)
-// when the shot comes, and up again to fire once it has gone.
-TEST_F(ShooterPlayerTest, AGunnerDucksUnderAWarnedShot) {
+// On the highway chase of stage 13 a warning ring shows 0.6 s before a
+// police gunner's warned shot: one that hits the car only, at half, whether
+// the gunner is down or up. Ducking under it would only stop his gun, so he
+// stays up and fires through the rings while his gun has rounds.
+TEST_F(ShooterPlayerTest, AGunnerStaysUpAndFiresUnderAWarnedShot) {
   ASSERT_TRUE(StartStage(13));
   game::PlayerController& p = Player();
   ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
   p.Invincible = true;
   auto* hud = game::BattleUIManager::GetInstance().get();
   std::map<const platform::SceneObject*, int> shownAt;
-  int ringFrames = 0, ducked = 0, clearFiring = 0, upFiring = 0;
+  int ringFrames = 0, up = 0, shots = 0;
+  int32_t bulletBefore = p.bullet;
   for (int i = 0; i < 60 * 30; ++i) {
     Frames(1);
-    bool ring = false, ringDue = false;
+    bool ringDue = false;
     for (auto& r : hud->caution_list) {
       const platform::SceneObject* o = r.get();
       if (!o || !o->activeInHierarchy()) continue;
-      ring = true;
       const int age = i - shownAt.try_emplace(o, i).first->second;
-      // Past the 0.3 s a released button takes to duck, before the shot.
+      // Past the 0.3 s a released button would take to duck, before the shot.
       if (age > 21 && age < 36) ringDue = true;
     }
-    if (ringDue) {
+    // With rounds in the gun and a police car in reach, nothing else puts him down.
+    if (ringDue && p.reloading == 0 && p.bullet >= 2 && p.aimTarget.get()) {
       ++ringFrames;
-      if (p.IsHiding) ++ducked;
-    } else if (!ring && p.reloading == 0 && p.bullet >= 2 && p.bullet < p.maxBullet) {
-      ++clearFiring;
-      if (!p.IsHiding) ++upFiring;
+      if (!p.IsHiding) ++up;
+      if (p.bullet < bulletBefore) ++shots;
     }
+    bulletBefore = p.bullet;
   }
   ASSERT_GT(ringFrames, 0) << "no warned shot came in 30 s";
-  EXPECT_GT(ducked, ringFrames * 9 / 10) << ducked << " of " << ringFrames << " frames down under a warning ring";
-  ASSERT_GT(clearFiring, 0);
-  EXPECT_GT(upFiring, clearFiring / 2);
+  EXPECT_GT(up, ringFrames * 9 / 10) << up << " of " << ringFrames << " frames up under a warning ring";
+  EXPECT_GT(shots, 0) << "no round fired under a warning ring";
 }
 
 // Down to its last hit points (not while it cannot be hurt), the HUD offers
@@ -710,6 +749,46 @@ TEST_F(ShooterPlayerTest, AtTheSnipersPostItShootsPassersByThroughTheScope) {
   EXPECT_GT(Summary("kills"), 0);
   EXPECT_TRUE(zoomed);
   EXPECT_GE(Summary("scopeTaps"), 2);
+}
+
+// Once the passers-by the sniper's watch asks for are down, its soldier
+// shows on his perch, and only his fall ends the watch: from then on the
+// sight goes to him, however near the passers-by come, and the watch is won
+// well inside its two minutes.
+TEST_F(ShooterPlayerTest, OnTheSnipersWatchTheSoldierOnHisPerchGoesBeforeThePassersBy) {
+  ASSERT_TRUE(StartStage(52));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Sniper);
+  p.Invincible = true;
+  // The perch stands farther off than a new profile's gun reaches.
+  ASSERT_TRUE(p.GetWeapon1());
+  p.GetWeapon1()->setShotRange(45);
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  int shown = 0, onHim = 0;
+  for (int i = 0; i < 60 * 100 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    game::NPCScript* soldier = nullptr;
+    for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+      if (n->isAlive && n->isEnemy && n->object().activeInHierarchy()) soldier = n;
+    if (!soldier) continue;
+    // Frames with a passer-by nearer than him (the fight past its first
+    // aiming at him).
+    const platform::Vec3 at = BodyAt(p);
+    const float his = (soldier->transform().position() - at).magnitude();
+    bool nearer = false;
+    for (auto& r : game::EnemyCenter::GetInstance()->villager_list)
+      if (auto* v = r.get(); v && v->isAlive && v->object().activeInHierarchy() &&
+                             (v->transform().position() - at).magnitude() < his)
+        nearer = true;
+    if (!nearer) continue;
+    ++shown;
+    if (p.aimTarget.get() == &soldier->object()) ++onHim;
+  }
+  EXPECT_TRUE(run->isWin) << "the watch was not won in 100 s";
+  // He shows with passers-by round the post: the sight is on him nearly
+  // throughout.
+  ASSERT_GT(shown, 0) << "the soldier never showed with a passer-by nearer";
+  EXPECT_GT(onHim, shown / 2) << onHim << " of " << shown << " frames on him";
 }
 
 // Stage 142's fortress closes its body at three quarters of its health and
