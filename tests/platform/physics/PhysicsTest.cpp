@@ -658,6 +658,93 @@ TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) 
   EXPECT_EQ(groundProbe.Count("contactBegin shell"), 1);
 }
 
+// A body with nothing to collide is stepped outside Bullet's world; it must
+// move exactly as a body Bullet steps alone in its island: here one whose
+// only collider is on a layer that meets no layer. Gravity, forces, set
+// velocities, spin, drag, sleeping and waking, and kinematic moves.
+TEST_F(PhysicsTest, ABodyWithNothingToCollideMovesAsBulletMovesALoneBody) {
+  Physics::SetLayerName(9, "Alone");
+  for (int l = 0; l < Physics::kLayerCount; ++l) Physics::IgnoreLayerCollision(9, l);
+  auto make = [](const char* name, bool collider, Body::Def def) -> Body& {
+    auto& o = SceneObject::Create(name);
+    o.SetLayer(9);
+    o.transform().SetPosition({1, 5, -2});
+    o.transform().SetEulerAngles({10, 20, 30});
+    if (collider) Physics::AddSphere(o, {.radius = 0.3f});
+    return Physics::AddBody(o, def);
+  };
+  const Body::Def def{.mass = 2, .drag = 0.5f, .angularDrag = 0.2f};
+  Body& hollow = make("hollow", false, def);
+  Body& ghost = make("ghost", true, def);
+  auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Transform& a = hollow.transform();
+    const Transform& b = ghost.transform();
+    EXPECT_EQ(a.position().x, b.position().x);
+    EXPECT_EQ(a.position().y, b.position().y);
+    EXPECT_EQ(a.position().z, b.position().z);
+    EXPECT_EQ(a.rotation().x, b.rotation().x);
+    EXPECT_EQ(a.rotation().w, b.rotation().w);
+    EXPECT_EQ(hollow.velocity().y, ghost.velocity().y);
+    EXPECT_EQ(hollow.angularVelocity().z, ghost.angularVelocity().z);
+    EXPECT_EQ(hollow.IsSleeping(), ghost.IsSleeping());
+  };
+  for (Body* b : {&hollow, &ghost}) {
+    b->AddForce({300, 850, -40});
+    b->SetAngularVelocity({0.5f, 2, -1});
+  }
+  Steps(40);
+  same("thrown and spinning");
+  EXPECT_LT(hollow.transform().position().y, 5.0f + 30.0f);
+  EXPECT_GT(hollow.transform().position().x, 2.0f);
+  for (int i = 0; i < 20; ++i) {
+    for (Body* b : {&hollow, &ghost}) b->AddForce({0, 5, 1});
+    Engine::Step(kStep);
+  }
+  same("pushed step by step");
+
+  // Without gravity and at rest both fall asleep after Bullet's two seconds,
+  // and a push wakes both.
+  for (Body* b : {&hollow, &ghost}) {
+    b->SetUseGravity(false);
+    b->SetVelocity({});
+    b->SetAngularVelocity({});
+  }
+  Steps(150);
+  same("resting");
+  EXPECT_TRUE(hollow.IsSleeping());
+  for (Body* b : {&hollow, &ghost}) b->AddForce({0, 0, 50});
+  Steps(10);
+  same("woken");
+  EXPECT_FALSE(hollow.IsSleeping());
+  EXPECT_GT(hollow.velocity().z, 0.0f);
+
+  // Kinematic: both measure the same velocities from their moves.
+  for (Body* b : {&hollow, &ghost}) b->SetKinematic(true);
+  for (int i = 0; i < 10; ++i) {
+    for (Body* b : {&hollow, &ghost}) {
+      b->MovePosition(b->transform().position() + Vec3{0.1f, 0, 0});
+      b->MoveRotation(b->transform().rotation() * Quat::Euler(0, 3, 0));
+    }
+    Engine::Step(kStep);
+  }
+  same("moved kinematically");
+  EXPECT_NEAR(hollow.velocity().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(hollow.angularVelocity().magnitude(), 3 * Math::Deg2Rad / kStep, 0.02f);
+
+  // Dynamic again and given a solid collider of its own, the hollow one joins
+  // the world and meets the ground.
+  hollow.SetKinematic(false);
+  hollow.object().SetLayer(0);
+  hollow.transform().SetPosition({0, 2, 0});
+  hollow.SetVelocity({});
+  hollow.SetUseGravity(true);
+  Physics::AddBox(hollow.object(), {.size = {0.5f, 0.5f, 0.5f}});
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  Steps(150);
+  EXPECT_NEAR(hollow.transform().position().y, 0.25f, 0.03f);
+}
+
 }  // namespace
 
 // Scale changes of objects without colliders (the UI's pulsing buttons) leave

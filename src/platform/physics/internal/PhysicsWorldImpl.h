@@ -93,6 +93,10 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btRigidBody> rb;
     std::vector<int32_t> children;  // collider slots, in compound order
     bool inWorld = false;
+    // A body without solid colliders collides with nothing: it stays out of
+    // Bullet's world and the step moves it itself (StepAlone), as Bullet's
+    // step would move a body alone in its island.
+    bool alone = false;
     bool compoundDirty = true;
     uint32_t builtSettings = ~0u;
     int layer = 0;
@@ -210,6 +214,7 @@ struct PhysicsWorld::Impl {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
     void createPredictiveContacts(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
     std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
@@ -266,6 +271,9 @@ struct PhysicsWorld::Impl {
 
   // ---- stepping ----------------------------------------------------------------------
   void Step(float dt);
+
+  // One step of a body kept out of Bullet's world (BodyRec::alone).
+  static void StepAlone(btRigidBody& rb, float dt);
 
   Vec3 BodyVelocity(int32_t body) const;
 

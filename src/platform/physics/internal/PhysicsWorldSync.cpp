@@ -209,7 +209,7 @@ bool PhysicsWorld::Impl::ColliderScaleChanged() {
 void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   BodyRec& br = bodies[slot];
   Body& b = *br.b;
-  if (br.rb && br.inWorld) world->removeRigidBody(br.rb.get());
+  if (br.rb && br.inWorld && !br.alone) world->removeRigidBody(br.rb.get());
   br.inWorld = false;
   std::sort(br.children.begin(), br.children.end(),
             [&](int32_t x, int32_t y) { return colliders[x].serial < colliders[y].serial; });
@@ -268,7 +268,9 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   rb.setWorldTransform(bodyPose);
   rb.setInterpolationWorldTransform(bodyPose);
   br.layer = b.object().layer();
-  world->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  // Nothing to collide: Bullet would only integrate it (see StepAlone).
+  br.alone = br.children.empty();
+  if (!br.alone) world->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   rb.setGravity(b.useGravity() ? ToBt(owner.gravity_) : btVector3(0, 0, 0));
   if (kinematic) {
     rb.forceActivationState(DISABLE_DEACTIVATION);
@@ -322,8 +324,10 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
     int layer = b.object().layer();
     if (layer != br.layer) {
       br.layer = layer;
-      world->removeRigidBody(br.rb.get());
-      world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      if (!br.alone) {
+        world->removeRigidBody(br.rb.get());
+        world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      }
     }
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
@@ -425,6 +429,8 @@ void PhysicsWorld::Impl::Step(float dt) {
     b.sleepRequest_ = b.wakeRequest_ = false;
   }
   world->stepSimulation(dt, 0, dt);
+  for (auto& br : bodies)
+    if (br.used && br.inWorld && br.alone) StepAlone(*br.rb, dt);
   owner.steps_++;
   for (auto& br : bodies) {
     if (!br.used || !br.inWorld) continue;
@@ -468,6 +474,46 @@ void PhysicsWorld::Impl::Step(float dt) {
   }
   std::vector<Event> events = Gather();
   Deliver(events);
+}
+
+// What btDiscreteDynamicsWorld::stepSimulation does to a body with nothing
+// to collide, alone in its island, call for call: the same numbers, without
+// the world's walks over every object. Damping is never set (RebuildBody),
+// so its factor is exactly 1 and left out, as is the interpolation pose only
+// Bullet's own motion states read.
+void PhysicsWorld::Impl::StepAlone(btRigidBody& rb, float dt) {
+  if (rb.isKinematicObject()) {
+    // Its velocity from the pose change, as the world's saveKinematicState.
+    if (rb.getActivationState() != ISLAND_SLEEPING) rb.saveKinematicState(dt);
+    return;
+  }
+  if (rb.isActive()) rb.applyGravity();
+  // The island: a body alone sleeps once it wants to.
+  if (const int s = rb.getActivationState(); s != ACTIVE_TAG && s != DISABLE_DEACTIVATION)
+    rb.setActivationState(ISLAND_SLEEPING);
+  if (rb.isActive()) {
+    // The solver without constraints: external impulses on the velocities,
+    // written back onto unchanged solver deltas.
+    const btVector3 zero(0, 0, 0);
+    const btVector3 force = rb.getTotalForce() * rb.getInvMass() * dt;
+    const btVector3 torque = rb.getTotalTorque() * rb.getInvInertiaTensorWorld() * dt;
+    rb.setLinearVelocity((rb.getLinearVelocity() + zero) + force);
+    rb.setAngularVelocity((rb.getAngularVelocity() + zero) + torque);
+    btTransform predicted;
+    rb.predictIntegratedTransform(dt, predicted);
+    rb.proceedToTransform(predicted);
+  }
+  rb.updateDeactivation(dt);
+  if (rb.wantsSleeping()) {
+    if (rb.getActivationState() == ACTIVE_TAG) rb.setActivationState(WANTS_DEACTIVATION);
+    if (rb.getActivationState() == ISLAND_SLEEPING) {
+      rb.setAngularVelocity(btVector3(0, 0, 0));
+      rb.setLinearVelocity(btVector3(0, 0, 0));
+    }
+  } else if (rb.getActivationState() != DISABLE_DEACTIVATION) {
+    rb.setActivationState(ACTIVE_TAG);
+  }
+  rb.clearForces();
 }
 
 Vec3 PhysicsWorld::Impl::BodyVelocity(int32_t body) const {
