@@ -731,6 +731,9 @@ TEST_F(PhysicsTest, ABodyWithNothingToCollideMovesAsBulletMovesALoneBody) {
   same("moved kinematically");
   EXPECT_NEAR(hollow.velocity().x, 5.0f, 1e-3f);
   EXPECT_NEAR(hollow.angularVelocity().magnitude(), 3 * Math::Deg2Rad / kStep, 0.02f);
+  Steps(5);
+  same("standing kinematically");
+  EXPECT_EQ(hollow.velocity().x, 0.0f);
 
   // Dynamic again and given a solid collider of its own, the hollow one joins
   // the world and meets the ground.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ inline bool Near(Quat a, Quat b) {
   return std::fabs(a.x - b.x) <= kPoseEpsilon && std::fabs(a.y - b.y) <= kPoseEpsilon &&
          std::fabs(a.z - b.z) <= kPoseEpsilon && std::fabs(a.w - b.w) <= kPoseEpsilon;
 }
+
+inline bool SameBytes(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -97,6 +100,12 @@ struct PhysicsWorld::Impl {
     // Bullet's world and the step moves it itself (StepAlone), as Bullet's
     // step would move a body alone in its island.
     bool alone = false;
+    // An alone kinematic body's last measured velocities and the pose and
+    // step they came from: a body standing still measures the same again.
+    bool measured = false;
+    btTransform measuredPose = btTransform::getIdentity();
+    btScalar measuredStep = 0;
+    btVector3 measuredLinear{0, 0, 0}, measuredAngular{0, 0, 0};
     bool compoundDirty = true;
     uint32_t builtSettings = ~0u;
     int layer = 0;
@@ -273,13 +282,19 @@ struct PhysicsWorld::Impl {
   void Step(float dt);
 
   // One step of a body kept out of Bullet's world (BodyRec::alone).
-  static void StepAlone(btRigidBody& rb, float dt);
+  static void StepAlone(BodyRec& br, float dt);
 
   Vec3 BodyVelocity(int32_t body) const;
 
   int32_t ColliderOf(const btCollisionObject* o, int childIndex) const;
 
-  std::vector<Event> Gather();
+  // The step's notices, ends first, then begins, then stays, each by pair key.
+  void Gather(std::vector<Event>& out);
+  // Gather's buffers, kept between steps.
+  std::map<uint64_t, Pair> gathered;
+  std::vector<std::map<uint64_t, Pair>::node_type> spareNodes;
+  std::vector<Event> gatherLists[3];
+  std::vector<Event> events;
 
   // ---- delivery ------------------------------------------------------------------------
   static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);

@@ -430,7 +430,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   }
   world->stepSimulation(dt, 0, dt);
   for (auto& br : bodies)
-    if (br.used && br.inWorld && br.alone) StepAlone(*br.rb, dt);
+    if (br.used && br.inWorld && br.alone) StepAlone(br, dt);
   owner.steps_++;
   for (auto& br : bodies) {
     if (!br.used || !br.inWorld) continue;
@@ -472,8 +472,13 @@ void PhysicsWorld::Impl::Step(float dt) {
     br.stepStartPos = br.writtenPos;
     br.stepStartRot = br.writtenRot;
   }
-  std::vector<Event> events = Gather();
-  Deliver(events);
+  // Taken out for the delivery, so a notice that steps again has its own.
+  std::vector<Event> delivering;
+  delivering.swap(events);
+  Gather(delivering);
+  Deliver(delivering);
+  delivering.clear();
+  if (events.capacity() < delivering.capacity()) events.swap(delivering);
 }
 
 // What btDiscreteDynamicsWorld::stepSimulation does to a body with nothing
@@ -481,10 +486,28 @@ void PhysicsWorld::Impl::Step(float dt) {
 // the world's walks over every object. Damping is never set (RebuildBody),
 // so its factor is exactly 1 and left out, as is the interpolation pose only
 // Bullet's own motion states read.
-void PhysicsWorld::Impl::StepAlone(btRigidBody& rb, float dt) {
+void PhysicsWorld::Impl::StepAlone(BodyRec& br, float dt) {
+  btRigidBody& rb = *br.rb;
   if (rb.isKinematicObject()) {
-    // Its velocity from the pose change, as the world's saveKinematicState.
-    if (rb.getActivationState() != ISLAND_SLEEPING) rb.saveKinematicState(dt);
+    // Its velocity from the pose change, as the world's saveKinematicState;
+    // unmoved since the last measure over the same step, the same numbers.
+    if (rb.getActivationState() == ISLAND_SLEEPING) return;
+    const btTransform& pose = rb.getWorldTransform();
+    if (br.measured && br.measuredStep == dt && SameBytes(pose, rb.getInterpolationWorldTransform()) &&
+        SameBytes(pose, br.measuredPose)) {
+      rb.setLinearVelocity(br.measuredLinear);
+      rb.setAngularVelocity(br.measuredAngular);
+      rb.setInterpolationLinearVelocity(br.measuredLinear);
+      rb.setInterpolationAngularVelocity(br.measuredAngular);
+      return;
+    }
+    const bool still = SameBytes(pose, rb.getInterpolationWorldTransform());
+    rb.saveKinematicState(dt);
+    br.measured = still;
+    br.measuredPose = pose;
+    br.measuredStep = dt;
+    br.measuredLinear = rb.getLinearVelocity();
+    br.measuredAngular = rb.getAngularVelocity();
     return;
   }
   if (rb.isActive()) rb.applyGravity();
