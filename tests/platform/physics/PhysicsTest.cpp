@@ -658,6 +658,37 @@ TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) 
   EXPECT_EQ(groundProbe.Count("contactBegin shell"), 1);
 }
 
+// A body's own settings changed between steps (nothing else) rebuild that
+// body at the next step, each change once.
+TEST_F(PhysicsTest, BodySettingsChangedAloneTakeEffectAtTheNextStep) {
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({0, 3, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  Body& body = Physics::AddBody(crate, {.isKinematic = true});
+  Steps(5);
+  EXPECT_EQ(crate.transform().position().y, 3.0f);
+  const int64_t syncs = Physics::structureSyncCount();
+  body.SetKinematic(false);
+  Steps(1);
+  EXPECT_EQ(Physics::structureSyncCount(), syncs + 1);
+  EXPECT_LT(crate.transform().position().y, 3.0f);
+  body.SetUseGravity(false);
+  body.SetVelocity({});
+  Steps(1);
+  const float y = crate.transform().position().y;
+  Steps(10);
+  EXPECT_EQ(crate.transform().position().y, y) << "no gravity, no velocity";
+  body.SetUseGravity(true);
+  body.SetConstraints(BodyConstraints::FreezePositionY);
+  Steps(10);
+  EXPECT_EQ(crate.transform().position().y, y) << "frozen in height";
+  body.SetConstraints(BodyConstraints::None);
+  Steps(100);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f) << "falls and lands";
+  EXPECT_EQ(Physics::structureSyncCount(), syncs + 4);
+}
+
 // A body with nothing to collide is stepped outside Bullet's world; it must
 // move exactly as a body Bullet steps alone in its island: here one whose
 // only collider is on a layer that meets no layer. Gravity, forces, set

@@ -155,13 +155,15 @@ struct PhysicsWorld::Impl {
   uint64_t pairRemovals = 0;
   bool structureDirty = true;
   // What can change the structure without an Add or Remove: parent changes
-  // (Transform::parentChanges), shape or body settings
-  // (PhysicsWorld::settingsChanges) and scale changes
+  // (Transform::parentChanges), shape settings (PhysicsWorld::settingsChanges),
+  // body settings (PhysicsWorld::bodySettingsChanges) and scale changes
   // (Transform::structureChanges). A step syncs the structure when a parent
-  // or a setting changed since the last step, and after scale changes only
-  // when a collider's own scale is no longer the one its shape was built for
-  // (the UI's scale tweens change scales on nearly every frame).
-  uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull;
+  // or a shape setting changed since the last step, and after scale changes
+  // only when a collider's own scale is no longer the one its shape was built
+  // for (the UI's scale tweens change scales on nearly every frame); after
+  // body settings alone (a casing turned kinematic as it lands) it rebuilds
+  // just the bodies that changed.
+  uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull, stepBodySettings = ~0ull;
   int64_t structureSyncs = 0;
   // Transform::parentChanges() when the colliders' bodies were last looked up;
   // bodiesChanged: a body joined or left since.
@@ -268,6 +270,8 @@ struct PhysicsWorld::Impl {
 
   // Attachments, shapes, trigger flags and body settings.
   void SyncStructure();
+  // Body settings alone: the bodies whose settings changed are rebuilt.
+  void RebuildChangedBodies();
 
   // Whether a collider's scale moved off its built shape's; remembers the
   // look for the others, as SyncStructure would.

@@ -186,12 +186,16 @@ void PhysicsWorld::Impl::SyncStructure() {
       AddOwnObject(i);
     }
   }
+  RebuildChangedBodies();
+  structureDirty = false;
+}
+
+void PhysicsWorld::Impl::RebuildChangedBodies() {
   for (int32_t i = 0; i < int32_t(bodies.size()); ++i) {
     BodyRec& br = bodies[i];
     if (!br.used) continue;
     if (br.compoundDirty || br.builtSettings != br.b->settingsVersion_) RebuildBody(i);
   }
-  structureDirty = false;
   ++structureSyncs;
 }
 
@@ -387,9 +391,12 @@ void PhysicsWorld::Impl::Step(float dt) {
   } else if (stepStructure != Transform::structureChanges() && !structureDirty) {
     structureDirty = ColliderScaleChanged();
   }
+  // Only a body's own settings changed: no collider needs a look.
+  if (stepBodySettings != PhysicsWorld::bodySettingsChanges() && !structureDirty) RebuildChangedBodies();
   stepParents = Transform::parentChanges();
   stepStructure = Transform::structureChanges();
   stepSettings = PhysicsWorld::settingsChanges();
+  stepBodySettings = PhysicsWorld::bodySettingsChanges();
   syncedPoses = ~0ull;
   SyncPoses(true);
   for (auto& br : bodies) {
