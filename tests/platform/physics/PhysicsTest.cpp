@@ -658,6 +658,41 @@ TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) 
   EXPECT_EQ(groundProbe.Count("contactBegin shell"), 1);
 }
 
+// The pose sync visits the colliders whose transforms moved since the last
+// one: moves of their own, of an ancestor, of a collider sharing its object
+// with one removed, and layer changes of resting ones, all met by rays.
+TEST_F(PhysicsTest, CollidersMovedAmongManyStillOnesAreMetWhereTheyAre) {
+  std::vector<SceneObject*> still;
+  for (int i = 0; i < 40; ++i) still.push_back(&Box("still" + std::to_string(i), {float(i) * 3, -10, 0}));
+  auto& rig = SceneObject::Create("rig");
+  auto& mover = Box("mover", {0, 0, 50});
+  mover.transform().SetParent(&rig.transform());
+  auto& pair = Box("pair", {0, 0, 80});
+  auto& second = Physics::AddSphere(pair, {.radius = 0.5f});
+  Steps(2);
+  auto hitAt = [](Vec3 from) -> std::string {
+    auto hit = Physics::RayCast(from + Vec3{0, 5, 0}, {0, -1, 0}, 10);
+    return hit ? hit->object()->name() : "";
+  };
+  EXPECT_EQ(hitAt({0, 0, 50}), "mover");
+  mover.transform().SetPosition({0, 0, 60});
+  EXPECT_EQ(hitAt({0, 0, 60}), "mover") << "its own move, before any step";
+  EXPECT_EQ(hitAt({0, 0, 50}), "");
+  Steps(1);
+  rig.transform().SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(hitAt({5, 0, 60}), "mover") << "the parent's move";
+  second.SetEnabled(false);
+  pair.transform().SetPosition({0, 0, 90});
+  Steps(1);
+  EXPECT_EQ(hitAt({0, 0, 90}), "pair") << "the box left after its sibling collider went";
+  Physics::SetLayerName(8, "Hidden");
+  still[7]->SetLayer(8);
+  EXPECT_FALSE(Physics::RayCast({21, -5, 0}, {0, -1, 0}, 10, {.layerMask = ~(1u << 8)}).has_value())
+      << "a resting collider's new layer";
+  EXPECT_TRUE(Physics::RayCast({21, -5, 0}, {0, -1, 0}, 10, {.layerMask = 1u << 8}).has_value());
+}
+
 // A body's own settings changed between steps (nothing else) rebuild that
 // body at the next step, each change once.
 TEST_F(PhysicsTest, BodySettingsChangedAloneTakeEffectAtTheNextStep) {
