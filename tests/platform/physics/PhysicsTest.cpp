@@ -658,6 +658,31 @@ TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) 
   EXPECT_EQ(groundProbe.Count("contactBegin shell"), 1);
 }
 
+// A dynamic body writes its turn back to the transform every step: a spin,
+// a turn the game sets between steps, and a parent turned under it.
+TEST_F(PhysicsTest, ADynamicBodysTurnIsWrittenBackThroughSpinsAndTurnsBetweenSteps) {
+  Physics::SetGravity({0, 0, 0});
+  auto& holder = SceneObject::Create("holder");
+  auto& wheel = SceneObject::Create("wheel", &holder);
+  Physics::AddSphere(wheel, {.radius = 0.5f});
+  Body& body = Physics::AddBody(wheel, {.angularDrag = 0});
+  body.SetAngularVelocity({0, Math::PI / 2, 0});  // a quarter turn a second
+  Steps(50);
+  EXPECT_NEAR(wheel.transform().eulerAngles().y, 90.0f, 0.5f);
+  body.SetAngularVelocity({});
+  Steps(5);
+  const Quat resting = wheel.transform().rotation();
+  Steps(5);
+  EXPECT_NEAR(Quat::Angle(wheel.transform().rotation(), resting), 0.0f, 1e-3f);
+  wheel.transform().SetRotation(Quat::Euler(0, 30, 0));
+  Steps(3);
+  EXPECT_NEAR(wheel.transform().eulerAngles().y, 30.0f, 0.01f) << "the game's turn is kept";
+  holder.transform().SetRotation(Quat::Euler(0, 45, 0));
+  Steps(3);
+  EXPECT_NEAR(wheel.transform().eulerAngles().y, 75.0f, 0.01f) << "turned with its parent";
+  EXPECT_NEAR(wheel.transform().localEulerAngles().y, 30.0f, 0.01f);
+}
+
 // The pose sync visits the colliders whose transforms moved since the last
 // one: moves of their own, of an ancestor, of a collider sharing its object
 // with one removed, and layer changes of resting ones, all met by rays.

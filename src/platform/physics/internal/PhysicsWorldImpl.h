@@ -110,6 +110,10 @@ struct PhysicsWorld::Impl {
     uint32_t builtSettings = ~0u;
     int layer = 0;
     bool hasWritten = false;
+    // A dynamic body's last write-back: the rotation it set and
+    // Transform::poseChanges() once the transform was read back (~0: none).
+    Quat setRot{};
+    uint64_t wroteAt = ~0ull;
     Vec3 writtenPos{};
     Quat writtenRot{};
     Vec3 stepStartPos{};

@@ -480,11 +480,18 @@ void PhysicsWorld::Impl::Step(float dt) {
       Vec3 p = FromBt(pose.getOrigin());
       Quat q = FromBt(pose.getRotation());
       Transform& t = b.transform();
+      // The same rotation as last step into a transform nothing touched since
+      // gives the same local rotation: left as it is (a flying casing's turn
+      // rarely changes).
+      const bool sameTurn =
+          br.wroteAt != ~0ull && std::memcmp(&q, &br.setRot, sizeof q) == 0 && t.poseStamp() <= br.wroteAt;
       t.SetPosition(p);
-      t.SetRotation(q);
+      if (!sameTurn) t.SetRotation(q);
+      br.setRot = q;
       // Store what the transform reads back, so rounding is not taken for a move.
       br.writtenPos = t.position();
       br.writtenRot = t.rotation();
+      br.wroteAt = Transform::poseChanges();
       float keep = std::max(0.0f, 1.0f - b.drag() * dt);
       float keepAng = std::max(0.0f, 1.0f - b.angularDrag() * dt);
       Vec3 v = FromBt(rb.getLinearVelocity()) * keep;
