@@ -34,7 +34,7 @@ void SceneObject::SetActive(bool active) { World::Get().SetActive(*this, active)
 void SceneObject::SetLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
-  Transform::LayerChanged();  // queries re-read layers with poses
+  Transform::PoseChanged();  // queries re-read layers with poses
 }
 
 void SceneObject::SetLayerDeep(int layer) {

@@ -112,8 +112,6 @@ class Transform : public Component {
   // can move a collider to another body or change its shape's size.
   static uint64_t parentChanges() { return parentChanges_; }
   static uint64_t structureChanges() { return structureChanges_; }
-  // Counts layer changes of any object (they count as pose changes too).
-  static uint64_t layerChanges() { return layerChanges_; }
   // SceneChanges() as it was at the last change of the shape of the subtree
   // under this transform, itself included (see SceneObject.h), so a reader
   // can tell which parts of the scene changed.
@@ -122,26 +120,11 @@ class Transform : public Component {
   // (a change of its own or of an ancestor). A reader that read the pose
   // when poseChanges() was n reads the very same pose while poseStamp() <= n.
   uint64_t poseStamp() const { return poseStamp_; }
-  // Watched transforms (the physics world's colliders) are noted in
-  // movedWatched() each time their world pose goes stale, so their reader
-  // visits those only. A list grown past its use is dropped and flagged
-  // instead (movedWatchedLost): the reader then looks at everything.
-  void Watch() { ++watchers_; }
-  void Unwatch() {
-    if (watchers_ > 0) --watchers_;
-  }
-  static std::vector<const Transform*>& movedWatched() { return movedWatched_; }
-  static bool& movedWatchedLost() { return movedWatchedLost_; }
-  static constexpr size_t kMovedWatchedCap = 1 << 16;
 
  private:
   friend class SceneObject;
   friend class World;
   static void PoseChanged() { ++poseChanges_; }
-  static void LayerChanged() {
-    ++poseChanges_;
-    ++layerChanges_;
-  }
   void LocalChanged() {
     ++poseChanges_;
     Invalidate();
@@ -160,16 +143,7 @@ class Transform : public Component {
     if (dirty_) return;
     dirty_ = true;
     poseStamp_ = poseChanges_;
-    if (watchers_ > 0) [[unlikely]]
-      NoteMoved();
     for (Transform* c : children_) c->Invalidate();
-  }
-  void NoteMoved() const {
-    if (movedWatched_.size() >= kMovedWatchedCap) {
-      movedWatched_.clear();
-      movedWatchedLost_ = true;
-    }
-    movedWatched_.push_back(this);
   }
   // Brings this transform and its ancestors up to date. The rotation is the
   // parent's times the local one, the same product as a walk up the chain.
@@ -188,10 +162,6 @@ class Transform : public Component {
   inline static uint64_t poseChanges_ = 0;
   inline static uint64_t parentChanges_ = 0;
   inline static uint64_t structureChanges_ = 0;
-  inline static uint64_t layerChanges_ = 0;
-  inline static std::vector<const Transform*> movedWatched_;
-  inline static bool movedWatchedLost_ = false;
-  int32_t watchers_ = 0;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

@@ -423,35 +423,3 @@ TEST(TransformCache, DeepChainsMapPointsAsEachParentInTurnWould) {
     }
   }
 }
-
-// A watched transform is noted each time its world pose goes stale, by its
-// own move, an ancestor's or a new parent, and only once until it is read
-// again; unwatched ones are never noted.
-TEST_F(Rig, WatchedTransformsAreNotedOnceEachTimeTheirPoseGoesStale) {
-  auto& other = SceneObject::Create("other").transform();
-  child->Watch();
-  auto& moved = Transform::movedWatched();
-  auto notes = [&] {
-    size_t n = 0;
-    for (const Transform* t : moved) n += t == child;
-    return n;
-  };
-  (void)child->position();
-  moved.clear();
-  other.SetLocalPosition({1, 2, 3});
-  EXPECT_EQ(notes(), 0u) << "an unrelated move";
-  child->SetLocalPosition({2, 0, 0});
-  child->SetLocalPosition({3, 0, 0});
-  EXPECT_EQ(notes(), 1u) << "stale already: noted once";
-  (void)child->position();
-  parent->SetLocalRotation(Quat::Euler(0, 45, 0));
-  EXPECT_EQ(notes(), 2u) << "an ancestor's turn";
-  (void)child->rotation();
-  child->SetParent(&other);
-  EXPECT_EQ(notes(), 3u) << "a new parent";
-  (void)child->position();
-  child->Unwatch();
-  child->SetLocalPosition({4, 0, 0});
-  EXPECT_EQ(notes(), 3u) << "no longer watched";
-  moved.clear();
-}

@@ -197,10 +197,6 @@ void PhysicsWorld::Impl::DestroyWorld() {
   ++pairRemovals;
   bodyObjects.clear();
   bodiesChanged = true;
-  // Transforms of colliders dropped here may still be watched: what they
-  // note is found in no slot.
-  watched.clear();
-  walkAllColliders = true;
   world.reset();
   filter.reset();
   solver.reset();
@@ -255,8 +251,6 @@ void PhysicsWorld::Add(Collider& c) {
   r.c = &c;
   r.t = &c.transform();
   r.o = &c.object();
-  c.transform().Watch();
-  impl_->watched.emplace(r.t, slot);
   if (c.serial_ == 0) c.serial_ = NextSerial();
   r.serial = c.serial_;
   c.slot_ = slot;
@@ -269,12 +263,6 @@ void PhysicsWorld::Remove(Collider& c) {
   int32_t slot = c.slot_;
   impl_->Detach(slot);
   auto& r = impl_->colliders[slot];
-  c.transform().Unwatch();
-  for (auto [at, end] = impl_->watched.equal_range(r.t); at != end; ++at)
-    if (at->second == slot) {
-      impl_->watched.erase(at);
-      break;
-    }
   uint32_t serial = r.serial;
   r = Impl::ColliderRec{};
   impl_->freeColliders.push_back(slot);

@@ -176,14 +176,6 @@ struct PhysicsWorld::Impl {
   // Objects carrying a body in the world, with how many: FindBody looks at
   // the components of these only.
   std::unordered_map<const SceneObject*, int> bodyObjects;
-  // Collider slots by their transforms, which the world watches: the pose
-  // sync visits the colliders of Transform::movedWatched() only, unless a
-  // structure sync (walkAllColliders) or a layer change (syncedLayers: the
-  // Transform::layerChanges() it last saw) calls for a walk over all.
-  std::unordered_multimap<const Transform*, int32_t> watched;
-  std::vector<int32_t> movedSlots;
-  bool walkAllColliders = true;
-  uint64_t syncedLayers = ~0ull;
   // Transform::poseChanges() when the last query sync ended: a query after
   // no movement skips the walk over every collider.
   uint64_t syncedPoses = ~0ull;

@@ -188,7 +188,6 @@ void PhysicsWorld::Impl::SyncStructure() {
   }
   RebuildChangedBodies();
   structureDirty = false;
-  walkAllColliders = true;
 }
 
 void PhysicsWorld::Impl::RebuildChangedBodies() {
@@ -337,26 +336,7 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
   std::vector<int32_t> compoundsChanged;
-  // Only colliders whose transforms went stale since the last sync need a
-  // look (Transform::movedWatched), in slot order as a walk over all would
-  // visit them; after a structure sync, a layer change or a lost list, all.
-  auto& moved = Transform::movedWatched();
-  const bool walkAll = walkAllColliders || syncedLayers != Transform::layerChanges() || Transform::movedWatchedLost();
-  if (walkAll) {
-    movedSlots.resize(colliders.size());
-    for (int32_t i = 0; i < int32_t(colliders.size()); ++i) movedSlots[i] = i;
-  } else {
-    movedSlots.clear();
-    for (const Transform* t : moved)
-      for (auto [at, end] = watched.equal_range(t); at != end; ++at) movedSlots.push_back(at->second);
-    std::sort(movedSlots.begin(), movedSlots.end());
-    movedSlots.erase(std::unique(movedSlots.begin(), movedSlots.end()), movedSlots.end());
-  }
-  moved.clear();
-  Transform::movedWatchedLost() = false;
-  walkAllColliders = false;
-  syncedLayers = Transform::layerChanges();
-  for (int32_t i : movedSlots) {
+  for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
     int layer = r.o->layer();
