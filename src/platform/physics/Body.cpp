@@ -33,28 +33,28 @@ void Body::SetMass(float m) {
   if (mass_ == m) return;
   mass_ = m;
   ++settingsVersion_;
-  PhysicsWorld::SettingsChanged();
+  PhysicsWorld::BodySettingsChanged();
 }
 
 void Body::SetKinematic(bool k) {
   if (kinematic_ == k) return;
   kinematic_ = k;
   ++settingsVersion_;
-  PhysicsWorld::SettingsChanged();
+  PhysicsWorld::BodySettingsChanged();
 }
 
 void Body::SetUseGravity(bool g) {
   if (useGravity_ == g) return;
   useGravity_ = g;
   ++settingsVersion_;
-  PhysicsWorld::SettingsChanged();
+  PhysicsWorld::BodySettingsChanged();
 }
 
 void Body::SetConstraints(uint32_t c) {
   if (constraints_ == c) return;
   constraints_ = c;
   ++settingsVersion_;
-  PhysicsWorld::SettingsChanged();
+  PhysicsWorld::BodySettingsChanged();
 }
 
 void Body::SetVelocity(Vec3 v) {

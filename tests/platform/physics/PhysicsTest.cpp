@@ -658,6 +658,187 @@ TEST_F(PhysicsTest, ABodyWithoutSolidCollidersFallsThroughAndLandsOnceItHasOne) 
   EXPECT_EQ(groundProbe.Count("contactBegin shell"), 1);
 }
 
+// A dynamic body writes its turn back to the transform every step: a spin,
+// a turn the game sets between steps, and a parent turned under it.
+TEST_F(PhysicsTest, ADynamicBodysTurnIsWrittenBackThroughSpinsAndTurnsBetweenSteps) {
+  Physics::SetGravity({0, 0, 0});
+  auto& holder = SceneObject::Create("holder");
+  auto& wheel = SceneObject::Create("wheel", &holder);
+  Physics::AddSphere(wheel, {.radius = 0.5f});
+  Body& body = Physics::AddBody(wheel, {.angularDrag = 0});
+  body.SetAngularVelocity({0, Math::PI / 2, 0});  // a quarter turn a second
+  Steps(50);
+  EXPECT_NEAR(wheel.transform().eulerAngles().y, 90.0f, 0.5f);
+  body.SetAngularVelocity({});
+  Steps(5);
+  const Quat resting = wheel.transform().rotation();
+  Steps(5);
+  EXPECT_NEAR(Quat::Angle(wheel.transform().rotation(), resting), 0.0f, 1e-3f);
+  wheel.transform().SetRotation(Quat::Euler(0, 30, 0));
+  Steps(3);
+  EXPECT_NEAR(wheel.transform().eulerAngles().y, 30.0f, 0.01f) << "the game's turn is kept";
+  holder.transform().SetRotation(Quat::Euler(0, 45, 0));
+  Steps(3);
+  EXPECT_NEAR(wheel.transform().eulerAngles().y, 75.0f, 0.01f) << "turned with its parent";
+  EXPECT_NEAR(wheel.transform().localEulerAngles().y, 30.0f, 0.01f);
+}
+
+// The pose sync visits the colliders whose transforms moved since the last
+// one: moves of their own, of an ancestor, of a collider sharing its object
+// with one removed, and layer changes of resting ones, all met by rays.
+TEST_F(PhysicsTest, CollidersMovedAmongManyStillOnesAreMetWhereTheyAre) {
+  std::vector<SceneObject*> still;
+  for (int i = 0; i < 40; ++i) still.push_back(&Box("still" + std::to_string(i), {float(i) * 3, -10, 0}));
+  auto& rig = SceneObject::Create("rig");
+  auto& mover = Box("mover", {0, 0, 50});
+  mover.transform().SetParent(&rig.transform());
+  auto& pair = Box("pair", {0, 0, 80});
+  auto& second = Physics::AddSphere(pair, {.radius = 0.5f});
+  Steps(2);
+  auto hitAt = [](Vec3 from) -> std::string {
+    auto hit = Physics::RayCast(from + Vec3{0, 5, 0}, {0, -1, 0}, 10);
+    return hit ? hit->object()->name() : "";
+  };
+  EXPECT_EQ(hitAt({0, 0, 50}), "mover");
+  mover.transform().SetPosition({0, 0, 60});
+  EXPECT_EQ(hitAt({0, 0, 60}), "mover") << "its own move, before any step";
+  EXPECT_EQ(hitAt({0, 0, 50}), "");
+  Steps(1);
+  rig.transform().SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(hitAt({5, 0, 60}), "mover") << "the parent's move";
+  second.SetEnabled(false);
+  pair.transform().SetPosition({0, 0, 90});
+  Steps(1);
+  EXPECT_EQ(hitAt({0, 0, 90}), "pair") << "the box left after its sibling collider went";
+  Physics::SetLayerName(8, "Hidden");
+  still[7]->SetLayer(8);
+  EXPECT_FALSE(Physics::RayCast({21, -5, 0}, {0, -1, 0}, 10, {.layerMask = ~(1u << 8)}).has_value())
+      << "a resting collider's new layer";
+  EXPECT_TRUE(Physics::RayCast({21, -5, 0}, {0, -1, 0}, 10, {.layerMask = 1u << 8}).has_value());
+}
+
+// A body's own settings changed between steps (nothing else) rebuild that
+// body at the next step, each change once.
+TEST_F(PhysicsTest, BodySettingsChangedAloneTakeEffectAtTheNextStep) {
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({0, 3, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  Body& body = Physics::AddBody(crate, {.isKinematic = true});
+  Steps(5);
+  EXPECT_EQ(crate.transform().position().y, 3.0f);
+  const int64_t syncs = Physics::structureSyncCount();
+  body.SetKinematic(false);
+  Steps(1);
+  EXPECT_EQ(Physics::structureSyncCount(), syncs + 1);
+  EXPECT_LT(crate.transform().position().y, 3.0f);
+  body.SetUseGravity(false);
+  body.SetVelocity({});
+  Steps(1);
+  const float y = crate.transform().position().y;
+  Steps(10);
+  EXPECT_EQ(crate.transform().position().y, y) << "no gravity, no velocity";
+  body.SetUseGravity(true);
+  body.SetConstraints(BodyConstraints::FreezePositionY);
+  Steps(10);
+  EXPECT_EQ(crate.transform().position().y, y) << "frozen in height";
+  body.SetConstraints(BodyConstraints::None);
+  Steps(100);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f) << "falls and lands";
+  EXPECT_EQ(Physics::structureSyncCount(), syncs + 4);
+}
+
+// A body with nothing to collide is stepped outside Bullet's world; it must
+// move exactly as a body Bullet steps alone in its island: here one whose
+// only collider is on a layer that meets no layer. Gravity, forces, set
+// velocities, spin, drag, sleeping and waking, and kinematic moves.
+TEST_F(PhysicsTest, ABodyWithNothingToCollideMovesAsBulletMovesALoneBody) {
+  Physics::SetLayerName(9, "Alone");
+  for (int l = 0; l < Physics::kLayerCount; ++l) Physics::IgnoreLayerCollision(9, l);
+  auto make = [](const char* name, bool collider, Body::Def def) -> Body& {
+    auto& o = SceneObject::Create(name);
+    o.SetLayer(9);
+    o.transform().SetPosition({1, 5, -2});
+    o.transform().SetEulerAngles({10, 20, 30});
+    if (collider) Physics::AddSphere(o, {.radius = 0.3f});
+    return Physics::AddBody(o, def);
+  };
+  const Body::Def def{.mass = 2, .drag = 0.5f, .angularDrag = 0.2f};
+  Body& hollow = make("hollow", false, def);
+  Body& ghost = make("ghost", true, def);
+  auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const Transform& a = hollow.transform();
+    const Transform& b = ghost.transform();
+    EXPECT_EQ(a.position().x, b.position().x);
+    EXPECT_EQ(a.position().y, b.position().y);
+    EXPECT_EQ(a.position().z, b.position().z);
+    EXPECT_EQ(a.rotation().x, b.rotation().x);
+    EXPECT_EQ(a.rotation().w, b.rotation().w);
+    EXPECT_EQ(hollow.velocity().y, ghost.velocity().y);
+    EXPECT_EQ(hollow.angularVelocity().z, ghost.angularVelocity().z);
+    EXPECT_EQ(hollow.IsSleeping(), ghost.IsSleeping());
+  };
+  for (Body* b : {&hollow, &ghost}) {
+    b->AddForce({300, 850, -40});
+    b->SetAngularVelocity({0.5f, 2, -1});
+  }
+  Steps(40);
+  same("thrown and spinning");
+  EXPECT_LT(hollow.transform().position().y, 5.0f + 30.0f);
+  EXPECT_GT(hollow.transform().position().x, 2.0f);
+  for (int i = 0; i < 20; ++i) {
+    for (Body* b : {&hollow, &ghost}) b->AddForce({0, 5, 1});
+    Engine::Step(kStep);
+  }
+  same("pushed step by step");
+
+  // Without gravity and at rest both fall asleep after Bullet's two seconds,
+  // and a push wakes both.
+  for (Body* b : {&hollow, &ghost}) {
+    b->SetUseGravity(false);
+    b->SetVelocity({});
+    b->SetAngularVelocity({});
+  }
+  Steps(150);
+  same("resting");
+  EXPECT_TRUE(hollow.IsSleeping());
+  for (Body* b : {&hollow, &ghost}) b->AddForce({0, 0, 50});
+  Steps(10);
+  same("woken");
+  EXPECT_FALSE(hollow.IsSleeping());
+  EXPECT_GT(hollow.velocity().z, 0.0f);
+
+  // Kinematic: both measure the same velocities from their moves.
+  for (Body* b : {&hollow, &ghost}) b->SetKinematic(true);
+  for (int i = 0; i < 10; ++i) {
+    for (Body* b : {&hollow, &ghost}) {
+      b->MovePosition(b->transform().position() + Vec3{0.1f, 0, 0});
+      b->MoveRotation(b->transform().rotation() * Quat::Euler(0, 3, 0));
+    }
+    Engine::Step(kStep);
+  }
+  same("moved kinematically");
+  EXPECT_NEAR(hollow.velocity().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(hollow.angularVelocity().magnitude(), 3 * Math::Deg2Rad / kStep, 0.02f);
+  Steps(5);
+  same("standing kinematically");
+  EXPECT_EQ(hollow.velocity().x, 0.0f);
+
+  // Dynamic again and given a solid collider of its own, the hollow one joins
+  // the world and meets the ground.
+  hollow.SetKinematic(false);
+  hollow.object().SetLayer(0);
+  hollow.transform().SetPosition({0, 2, 0});
+  hollow.SetVelocity({});
+  hollow.SetUseGravity(true);
+  Physics::AddBox(hollow.object(), {.size = {0.5f, 0.5f, 0.5f}});
+  Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  Steps(150);
+  EXPECT_NEAR(hollow.transform().position().y, 0.25f, 0.03f);
+}
+
 }  // namespace
 
 // Scale changes of objects without colliders (the UI's pulsing buttons) leave

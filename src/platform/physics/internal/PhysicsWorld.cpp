@@ -160,6 +160,17 @@ void PhysicsWorld::Impl::Dynamics::updateAabbs() {
   for (btRigidBody* b : dynamicBodies_) updateSingleAabb(b);
 }
 
+void PhysicsWorld::Impl::Dynamics::saveKinematicState(btScalar timeStep) {
+  // Bullet walks every object for the kinematic bodies, since old code may
+  // turn a body kinematic after adding it; ours are re-added on any change
+  // (RebuildBody), so they are all in the non-static list. Each body's save
+  // reads only itself, so the order does not matter.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* b = m_nonStaticRigidBodies[i];
+    if (b->getActivationState() != ISLAND_SLEEPING && b->isKinematicObject()) b->saveKinematicState(timeStep);
+  }
+}
+
 void PhysicsWorld::Impl::Dynamics::createPredictiveContacts(btScalar timeStep) {
   // Predictive contacts come only from bodies with a swept-motion threshold;
   // with none, Bullet's pass would predict every body's motion for nothing
@@ -175,7 +186,7 @@ void PhysicsWorld::Impl::Dynamics::createPredictiveContacts(btScalar timeStep) {
 
 void PhysicsWorld::Impl::DestroyWorld() {
   for (auto& b : bodies)
-    if (b.rb && b.inWorld) world->removeRigidBody(b.rb.get());
+    if (b.rb && b.inWorld && !b.alone) world->removeRigidBody(b.rb.get());
   for (auto& c : colliders)
     if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
   colliders.clear();
@@ -280,7 +291,7 @@ void PhysicsWorld::Remove(Body& b) {
   if (b.slot_ < 0) return;
   int32_t slot = b.slot_;
   auto& r = impl_->bodies[slot];
-  if (r.rb && r.inWorld) impl_->world->removeRigidBody(r.rb.get());
+  if (r.rb && r.inWorld && !r.alone) impl_->world->removeRigidBody(r.rb.get());
   // Its colliders become static until they find another body.
   for (auto& c : impl_->colliders)
     if (c.used && c.body == slot) {
@@ -406,7 +417,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
       impl_->world->addCollisionObject(r.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
   for (auto& br : impl_->bodies)
-    if (br.used && br.rb && br.inWorld) {
+    if (br.used && br.rb && br.inWorld && !br.alone) {
       impl_->world->removeRigidBody(br.rb.get());
       impl_->world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }

@@ -23,10 +23,13 @@ class PhysicsWorld {
   void Remove(Body& b);
   Body* BodyOf(const Collider& c) const;
   uint32_t NextSerial() { return ++serial_; }
-  // Counts changes of collider shapes and body settings, read by the step to
-  // skip the structure sync when nothing changed.
+  // Count changes of collider shapes and of body settings, read by the step
+  // to skip the structure sync when nothing changed; a body's own settings
+  // need only the bodies rebuilt, not the walk over every collider.
   static void SettingsChanged() { ++settingsChanges_; }
   static uint64_t settingsChanges() { return settingsChanges_; }
+  static void BodySettingsChanged() { ++bodySettingsChanges_; }
+  static uint64_t bodySettingsChanges() { return bodySettingsChanges_; }
 
   void Step(float dt);
   void SyncPoses();
@@ -64,6 +67,7 @@ class PhysicsWorld {
   uint32_t serial_ = 0;
   int64_t steps_ = 0;
   inline static uint64_t settingsChanges_ = 0;
+  inline static uint64_t bodySettingsChanges_ = 0;
 };
 
 }  // namespace platform

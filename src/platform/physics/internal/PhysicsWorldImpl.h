@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ inline bool Near(Quat a, Quat b) {
   return std::fabs(a.x - b.x) <= kPoseEpsilon && std::fabs(a.y - b.y) <= kPoseEpsilon &&
          std::fabs(a.z - b.z) <= kPoseEpsilon && std::fabs(a.w - b.w) <= kPoseEpsilon;
 }
+
+inline bool SameBytes(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -93,10 +96,24 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btRigidBody> rb;
     std::vector<int32_t> children;  // collider slots, in compound order
     bool inWorld = false;
+    // A body without solid colliders collides with nothing: it stays out of
+    // Bullet's world and the step moves it itself (StepAlone), as Bullet's
+    // step would move a body alone in its island.
+    bool alone = false;
+    // An alone kinematic body's last measured velocities and the pose and
+    // step they came from: a body standing still measures the same again.
+    bool measured = false;
+    btTransform measuredPose = btTransform::getIdentity();
+    btScalar measuredStep = 0;
+    btVector3 measuredLinear{0, 0, 0}, measuredAngular{0, 0, 0};
     bool compoundDirty = true;
     uint32_t builtSettings = ~0u;
     int layer = 0;
     bool hasWritten = false;
+    // A dynamic body's last write-back: the rotation it set and
+    // Transform::poseChanges() once the transform was read back (~0: none).
+    Quat setRot{};
+    uint64_t wroteAt = ~0ull;
     Vec3 writtenPos{};
     Quat writtenRot{};
     Vec3 stepStartPos{};
@@ -142,13 +159,15 @@ struct PhysicsWorld::Impl {
   uint64_t pairRemovals = 0;
   bool structureDirty = true;
   // What can change the structure without an Add or Remove: parent changes
-  // (Transform::parentChanges), shape or body settings
-  // (PhysicsWorld::settingsChanges) and scale changes
+  // (Transform::parentChanges), shape settings (PhysicsWorld::settingsChanges),
+  // body settings (PhysicsWorld::bodySettingsChanges) and scale changes
   // (Transform::structureChanges). A step syncs the structure when a parent
-  // or a setting changed since the last step, and after scale changes only
-  // when a collider's own scale is no longer the one its shape was built for
-  // (the UI's scale tweens change scales on nearly every frame).
-  uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull;
+  // or a shape setting changed since the last step, and after scale changes
+  // only when a collider's own scale is no longer the one its shape was built
+  // for (the UI's scale tweens change scales on nearly every frame); after
+  // body settings alone (a casing turned kinematic as it lands) it rebuilds
+  // just the bodies that changed.
+  uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull, stepBodySettings = ~0ull;
   int64_t structureSyncs = 0;
   // Transform::parentChanges() when the colliders' bodies were last looked up;
   // bodiesChanged: a body joined or left since.
@@ -210,6 +229,7 @@ struct PhysicsWorld::Impl {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
     void createPredictiveContacts(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
     std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
@@ -254,6 +274,8 @@ struct PhysicsWorld::Impl {
 
   // Attachments, shapes, trigger flags and body settings.
   void SyncStructure();
+  // Body settings alone: the bodies whose settings changed are rebuilt.
+  void RebuildChangedBodies();
 
   // Whether a collider's scale moved off its built shape's; remembers the
   // look for the others, as SyncStructure would.
@@ -267,11 +289,20 @@ struct PhysicsWorld::Impl {
   // ---- stepping ----------------------------------------------------------------------
   void Step(float dt);
 
+  // One step of a body kept out of Bullet's world (BodyRec::alone).
+  static void StepAlone(BodyRec& br, float dt);
+
   Vec3 BodyVelocity(int32_t body) const;
 
   int32_t ColliderOf(const btCollisionObject* o, int childIndex) const;
 
-  std::vector<Event> Gather();
+  // The step's notices, ends first, then begins, then stays, each by pair key.
+  void Gather(std::vector<Event>& out);
+  // Gather's buffers, kept between steps.
+  std::map<uint64_t, Pair> gathered;
+  std::vector<std::map<uint64_t, Pair>::node_type> spareNodes;
+  std::vector<Event> gatherLists[3];
+  std::vector<Event> events;
 
   // ---- delivery ------------------------------------------------------------------------
   static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);

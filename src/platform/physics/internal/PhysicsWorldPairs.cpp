@@ -57,8 +57,10 @@ int32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject* o, int childInde
   return -1;
 }
 
-std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
-  std::map<uint64_t, Pair> current;
+void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
+  // This step's pairs live in map nodes kept from step to step (a step
+  // meets the same few pairs again and again): no allocation once grown.
+  std::map<uint64_t, Pair>& current = gathered;
   int n = dispatcher->getNumManifolds();
   for (int m = 0; m < n; ++m) {
     btPersistentManifold* man = dispatcher->getManifoldByIndexInternal(m);
@@ -79,7 +81,23 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       if (!owner.LayersCollide(r0.layer, r1.layer)) continue;
       uint64_t key = PairKey(r0.serial, r1.serial);
       bool zeroIsA = r0.serial < r1.serial;
-      auto [it, inserted] = current.try_emplace(key);
+      auto it = current.find(key);
+      const bool inserted = it == current.end();
+      if (inserted) {
+        if (spareNodes.empty()) {
+          it = current.try_emplace(key).first;
+        } else {
+          auto node = std::move(spareNodes.back());
+          spareNodes.pop_back();
+          node.key() = key;
+          // A fresh pair that keeps its point list's room.
+          std::vector<ContactPoint> room = std::move(node.mapped().points);
+          room.clear();
+          node.mapped() = Pair{};
+          node.mapped().points = std::move(room);
+          it = current.insert(std::move(node)).position;
+        }
+      }
       Pair& p = it->second;
       if (inserted) {
         p.a = Ref<Collider>(zeroIsA ? r0.c : r1.c);
@@ -104,7 +122,9 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       p.impulse += normal * pt.getAppliedImpulse();
     }
   }
-  std::vector<Event> ends, begins, stays;
+  std::vector<Event>& ends = gatherLists[0];
+  std::vector<Event>& begins = gatherLists[1];
+  std::vector<Event>& stays = gatherLists[2];
   for (auto it = pairs.begin(); it != pairs.end();) {
     if (!current.count(it->first)) {
       Pair old = std::move(it->second);
@@ -118,7 +138,7 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
   }
   for (auto& [key, p] : current) {
     auto it = pairs.find(key);
-    // The step's own copy goes to the event: this step's map is dropped next.
+    // The step's own copy goes to the event: its node is only reused next step.
     if (it == pairs.end()) {
       p.generation = ++pairGeneration;
       pairs[key] = p;
@@ -130,11 +150,13 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::Gather() {
       stays.push_back({EventKind::Stay, key, p.generation, std::move(p)});
     }
   }
-  std::vector<Event> all;
+  all.clear();
   all.reserve(ends.size() + begins.size() + stays.size());
-  for (auto* list : {&ends, &begins, &stays})
+  for (auto* list : {&ends, &begins, &stays}) {
     for (auto& e : *list) all.push_back(std::move(e));
-  return all;
+    list->clear();
+  }
+  while (!current.empty()) spareNodes.push_back(current.extract(current.begin()));
 }
 
 // ---- delivery ------------------------------------------------------------------------

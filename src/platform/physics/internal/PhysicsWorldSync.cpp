@@ -186,12 +186,16 @@ void PhysicsWorld::Impl::SyncStructure() {
       AddOwnObject(i);
     }
   }
+  RebuildChangedBodies();
+  structureDirty = false;
+}
+
+void PhysicsWorld::Impl::RebuildChangedBodies() {
   for (int32_t i = 0; i < int32_t(bodies.size()); ++i) {
     BodyRec& br = bodies[i];
     if (!br.used) continue;
     if (br.compoundDirty || br.builtSettings != br.b->settingsVersion_) RebuildBody(i);
   }
-  structureDirty = false;
   ++structureSyncs;
 }
 
@@ -209,7 +213,7 @@ bool PhysicsWorld::Impl::ColliderScaleChanged() {
 void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   BodyRec& br = bodies[slot];
   Body& b = *br.b;
-  if (br.rb && br.inWorld) world->removeRigidBody(br.rb.get());
+  if (br.rb && br.inWorld && !br.alone) world->removeRigidBody(br.rb.get());
   br.inWorld = false;
   std::sort(br.children.begin(), br.children.end(),
             [&](int32_t x, int32_t y) { return colliders[x].serial < colliders[y].serial; });
@@ -268,7 +272,9 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   rb.setWorldTransform(bodyPose);
   rb.setInterpolationWorldTransform(bodyPose);
   br.layer = b.object().layer();
-  world->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  // Nothing to collide: Bullet would only integrate it (see StepAlone).
+  br.alone = br.children.empty();
+  if (!br.alone) world->addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   rb.setGravity(b.useGravity() ? ToBt(owner.gravity_) : btVector3(0, 0, 0));
   if (kinematic) {
     rb.forceActivationState(DISABLE_DEACTIVATION);
@@ -322,8 +328,10 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
     int layer = b.object().layer();
     if (layer != br.layer) {
       br.layer = layer;
-      world->removeRigidBody(br.rb.get());
-      world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      if (!br.alone) {
+        world->removeRigidBody(br.rb.get());
+        world->addRigidBody(br.rb.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      }
     }
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
@@ -383,9 +391,12 @@ void PhysicsWorld::Impl::Step(float dt) {
   } else if (stepStructure != Transform::structureChanges() && !structureDirty) {
     structureDirty = ColliderScaleChanged();
   }
+  // Only a body's own settings changed: no collider needs a look.
+  if (stepBodySettings != PhysicsWorld::bodySettingsChanges() && !structureDirty) RebuildChangedBodies();
   stepParents = Transform::parentChanges();
   stepStructure = Transform::structureChanges();
   stepSettings = PhysicsWorld::settingsChanges();
+  stepBodySettings = PhysicsWorld::bodySettingsChanges();
   syncedPoses = ~0ull;
   SyncPoses(true);
   for (auto& br : bodies) {
@@ -425,6 +436,8 @@ void PhysicsWorld::Impl::Step(float dt) {
     b.sleepRequest_ = b.wakeRequest_ = false;
   }
   world->stepSimulation(dt, 0, dt);
+  for (auto& br : bodies)
+    if (br.used && br.inWorld && br.alone) StepAlone(br, dt);
   owner.steps_++;
   for (auto& br : bodies) {
     if (!br.used || !br.inWorld) continue;
@@ -447,11 +460,18 @@ void PhysicsWorld::Impl::Step(float dt) {
       Vec3 p = FromBt(pose.getOrigin());
       Quat q = FromBt(pose.getRotation());
       Transform& t = b.transform();
+      // The same rotation as last step into a transform nothing touched since
+      // gives the same local rotation: left as it is (a flying casing's turn
+      // rarely changes).
+      const bool sameTurn =
+          br.wroteAt != ~0ull && std::memcmp(&q, &br.setRot, sizeof q) == 0 && t.poseStamp() <= br.wroteAt;
       t.SetPosition(p);
-      t.SetRotation(q);
+      if (!sameTurn) t.SetRotation(q);
+      br.setRot = q;
       // Store what the transform reads back, so rounding is not taken for a move.
       br.writtenPos = t.position();
       br.writtenRot = t.rotation();
+      br.wroteAt = Transform::poseChanges();
       float keep = std::max(0.0f, 1.0f - b.drag() * dt);
       float keepAng = std::max(0.0f, 1.0f - b.angularDrag() * dt);
       Vec3 v = FromBt(rb.getLinearVelocity()) * keep;
@@ -466,8 +486,71 @@ void PhysicsWorld::Impl::Step(float dt) {
     br.stepStartPos = br.writtenPos;
     br.stepStartRot = br.writtenRot;
   }
-  std::vector<Event> events = Gather();
-  Deliver(events);
+  // Taken out for the delivery, so a notice that steps again has its own.
+  std::vector<Event> delivering;
+  delivering.swap(events);
+  Gather(delivering);
+  Deliver(delivering);
+  delivering.clear();
+  if (events.capacity() < delivering.capacity()) events.swap(delivering);
+}
+
+// What btDiscreteDynamicsWorld::stepSimulation does to a body with nothing
+// to collide, alone in its island, call for call: the same numbers, without
+// the world's walks over every object. Damping is never set (RebuildBody),
+// so its factor is exactly 1 and left out, as is the interpolation pose only
+// Bullet's own motion states read.
+void PhysicsWorld::Impl::StepAlone(BodyRec& br, float dt) {
+  btRigidBody& rb = *br.rb;
+  if (rb.isKinematicObject()) {
+    // Its velocity from the pose change, as the world's saveKinematicState;
+    // unmoved since the last measure over the same step, the same numbers.
+    if (rb.getActivationState() == ISLAND_SLEEPING) return;
+    const btTransform& pose = rb.getWorldTransform();
+    if (br.measured && br.measuredStep == dt && SameBytes(pose, rb.getInterpolationWorldTransform()) &&
+        SameBytes(pose, br.measuredPose)) {
+      rb.setLinearVelocity(br.measuredLinear);
+      rb.setAngularVelocity(br.measuredAngular);
+      rb.setInterpolationLinearVelocity(br.measuredLinear);
+      rb.setInterpolationAngularVelocity(br.measuredAngular);
+      return;
+    }
+    const bool still = SameBytes(pose, rb.getInterpolationWorldTransform());
+    rb.saveKinematicState(dt);
+    br.measured = still;
+    br.measuredPose = pose;
+    br.measuredStep = dt;
+    br.measuredLinear = rb.getLinearVelocity();
+    br.measuredAngular = rb.getAngularVelocity();
+    return;
+  }
+  if (rb.isActive()) rb.applyGravity();
+  // The island: a body alone sleeps once it wants to.
+  if (const int s = rb.getActivationState(); s != ACTIVE_TAG && s != DISABLE_DEACTIVATION)
+    rb.setActivationState(ISLAND_SLEEPING);
+  if (rb.isActive()) {
+    // The solver without constraints: external impulses on the velocities,
+    // written back onto unchanged solver deltas.
+    const btVector3 zero(0, 0, 0);
+    const btVector3 force = rb.getTotalForce() * rb.getInvMass() * dt;
+    const btVector3 torque = rb.getTotalTorque() * rb.getInvInertiaTensorWorld() * dt;
+    rb.setLinearVelocity((rb.getLinearVelocity() + zero) + force);
+    rb.setAngularVelocity((rb.getAngularVelocity() + zero) + torque);
+    btTransform predicted;
+    rb.predictIntegratedTransform(dt, predicted);
+    rb.proceedToTransform(predicted);
+  }
+  rb.updateDeactivation(dt);
+  if (rb.wantsSleeping()) {
+    if (rb.getActivationState() == ACTIVE_TAG) rb.setActivationState(WANTS_DEACTIVATION);
+    if (rb.getActivationState() == ISLAND_SLEEPING) {
+      rb.setAngularVelocity(btVector3(0, 0, 0));
+      rb.setLinearVelocity(btVector3(0, 0, 0));
+    }
+  } else if (rb.getActivationState() != DISABLE_DEACTIVATION) {
+    rb.setActivationState(ACTIVE_TAG);
+  }
+  rb.clearForces();
 }
 
 Vec3 PhysicsWorld::Impl::BodyVelocity(int32_t body) const {
