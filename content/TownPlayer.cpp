@@ -352,6 +352,49 @@ std::shared_ptr<game::UserWeapon> StrongestOwned(const std::shared_ptr<game::Use
   return best;
 }
 
+// The gun in the second gun slot, or null.
+std::shared_ptr<game::UserWeapon> SecondGun() {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  auto it = worn.find(2);
+  return it == worn.end() ? nullptr : it->second;
+}
+
+// The second gun is raised up to the first's level, with the coins beyond
+// the first's next level and the buildings: the first gun fights most.
+bool SecondLevelPaid(const game::UserWeapon& first, const game::UserWeapon& second, float keep) {
+  return second.getLevel() < first.getLevel() &&
+         GunLevelPaid(second, keep + game::VelkFormula::GetWeaponUpgradeCost(first));
+}
+
+// The strongest owned gun other than the worn one, for the second slot, or
+// null: a spare to switch to when the first runs dry.
+std::shared_ptr<game::UserWeapon> SpareOwned(const std::shared_ptr<game::UserWeapon>& worn) {
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap())
+    if (w && ShopGun(*w) && w->getLevel() >= 1 && w != worn &&
+        (!best || GunPower(*w, w->getLevel()) > GunPower(*best, best->getLevel())))
+      best = w;
+  return best;
+}
+
+// With no spare owned: the strongest gun for sale the coins pay beyond the
+// buildings, else the cheapest one they pay at all (a spare comes before a
+// building: a fight whose only gun runs dry is lost); null when none.
+std::shared_ptr<game::UserWeapon> SpareToBuy(float keep) {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> best, cheapest;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    const float price = game::VelkFormula::GetWeaponUnlockCost(*w);
+    if (static_cast<float>(Coins()) < price) continue;
+    if (!cheapest || price < game::VelkFormula::GetWeaponUnlockCost(*cheapest)) cheapest = w;
+    if (static_cast<float>(Coins()) >= keep + price && (!best || GunPower(*w, 1) > GunPower(*best, 1))) best = w;
+  }
+  return best ? best : cheapest;
+}
+
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
 std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn, float keep) {
@@ -376,8 +419,10 @@ float TownPlayer::CoinsKept() const {
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
-  return gun && stands && Live(stands->Weapon_Stand) &&
-         (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()));
+  if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
+  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept())) return true;
+  auto second = SecondGun();
+  return second ? SecondLevelPaid(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -420,6 +465,12 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
     if (second) return PressEntry(shop, second, Press::Unequip, now);
     return PressEntry(shop, best, Press::Equip, now);
   }
+  // A free second slot takes the spare (equip fills slot 2 once slot 1 is
+  // filled), bought first when none is owned.
+  if (!second) {
+    if (auto spare = SpareOwned(worn)) return PressEntry(shop, spare, Press::Equip, now);
+    if (auto buy = SpareToBuy(CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
+  }
   if (auto buy = GunToBuy(worn, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
   return false;
 }
@@ -437,6 +488,9 @@ bool TownPlayer::VisitWeaponShop(double now) {
       since_ = now;
       levelAtEntry_ = gun ? gun->getLevel() : 0;
       wornAtEntry_ = gun ? gun->getId() : 0;
+      auto second = SecondGun();
+      secondAtEntry_ = second ? second->getId() : 0;
+      secondLevelAtEntry_ = second ? second->getLevel() : 0;
       ownedAtEntry_ = OwnedGuns();
       coinsAtEntry_ = Coins();
       listSwipes_ = 0;
@@ -450,6 +504,24 @@ bool TownPlayer::VisitWeaponShop(double now) {
       Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
       return true;
     }
+    // Then the second gun: its box (the lower one of the first column)
+    // shows it, and the same upgrade button raises it.
+    auto second = SecondGun();
+    if (!shopLeft_ && gun && second && second != gun && now - since_ < kShopLimit &&
+        SecondLevelPaid(*gun, *second, CoinsKept()) && second->getLevel() - secondLevelAtEntry_ < kGunLevelsPerVisit &&
+        second->getId() == secondAtEntry_) {
+      if (shop->displayWeapon == second) {
+        Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
+        return true;
+      }
+      if (auto* grid = shop->allItemController.get())
+        for (auto& ref : grid->cellList) {
+          game::AllItemCell* cell = ref.get();
+          if (cell && Live(&cell->object()) && cell->weapon2 == second && cell->Down_Btn_2nd &&
+              Tap(&cell->Down_Btn_2nd->object(), now))
+            return true;
+        }
+    }
     if (Tap(shop->TheExit.get(), now)) shopLeft_ = true;
     return true;
   }
@@ -460,6 +532,10 @@ bool TownPlayer::VisitWeaponShop(double now) {
     // counts as such.
     if (gun && gun->getId() == wornAtEntry_) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
     if (gun && gun->getId() != wornAtEntry_) ++gunsWorn_;
+    if (auto second = SecondGun()) {
+      if (second->getId() == secondAtEntry_) secondLevelsBought_ += second->getLevel() - secondLevelAtEntry_;
+      else ++secondGunsWorn_;
+    }
     gunsBought_ += OwnedGuns() - ownedAtEntry_;
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
@@ -1593,6 +1669,8 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"gunCoinsSpent", gunCoinsSpent_},
       {"gunsBought", gunsBought_},
       {"gunsWorn", gunsWorn_},
+      {"secondGunsWorn", secondGunsWorn_},
+      {"secondGunLevelsBought", secondLevelsBought_},
       {"buildingsBought", bought_},
       {"buildingsOwned", owned},
       {"buildingCoinsSpent", coinsSpent_},

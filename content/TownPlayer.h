@@ -10,9 +10,10 @@
 // each map it walks into the stands of the buildings it can afford and buys
 // them through the building popup's button, collects the coins its own
 // buildings there hold the same way, at the weapon shop (its stand, its
-// door, its exit) wears its strongest gun, buys a stronger one for sale and
-// raises the worn gun by the upgrade button with what the coins hold beyond
-// a building's price, walks to each mission giver shown, takes
+// door, its exit) wears its strongest gun, puts a spare into the second
+// slot (bought when none is owned), buys a stronger one for sale and raises
+// the worn gun, then the spare, by the upgrade button with what the coins
+// hold beyond a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
 // a car mission from the gunner's seat, by the view pad alone; a car hunt
 // at the wheel, by the pedals and the stick, and out by the leave button
@@ -144,7 +145,8 @@ class TownPlayer : public WorldPlayer {
   // through its exit. True while the visit goes on.
   bool VisitWeaponShop(double now);
   // The guns first in a visit: the strongest owned gun worn in slot 1 (its
-  // badge and equip buttons), else a stronger gun for sale bought. True
+  // badge and equip buttons), else a spare worn in a free slot 2 (bought
+  // when none is owned), else a stronger gun for sale bought. True
   // while it taps or swipes for one.
   bool ShopGunStep(game::OneShopScript& shop, double now);
   // Taps the entry's button of that kind in the shop's list, swiping the
@@ -233,6 +235,8 @@ class TownPlayer : public WorldPlayer {
   int64_t shopVisits_ = 0, gunLevelsBought_ = 0, gunCoinsSpent_ = 0;
   int64_t gunsBought_ = 0, gunsWorn_ = 0;
   int32_t wornAtEntry_ = 0;  // the id of slot 1's gun when the visit began
+  int32_t secondAtEntry_ = 0, secondLevelAtEntry_ = 0;  // slot 2's gun (0: none) and its level then
+  int64_t secondGunsWorn_ = 0, secondLevelsBought_ = 0;
   int64_t ownedAtEntry_ = 0;
   int listSwipes_ = 0;
   BotHands listHands_;  // the shop list's swipes
