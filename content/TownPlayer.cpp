@@ -244,7 +244,10 @@ int32_t TownPlayer::NextBuilding(bool buying) const {
     if (!shop || triedBuildings_.count(slot) || !BuildingStand(slot)) continue;
     if (buying && shop->getLevel() == 0 && static_cast<float>(Coins()) >= game::VelkFormula::GetBuildingPrice(*shop))
       return slot;
-    if (!buying && shop->getLevel() >= 1 && shop->getStoredCoin() > 0) return slot;
+    // Worth the walk from an hour's income on (the store holds three).
+    if (!buying && shop->getLevel() >= 1 && shop->getStoredCoin() > 0 &&
+        shop->getStoredCoin() >= kCollectHours * shop->getFinishTime())
+      return slot;
   }
   return -1;
 }
@@ -1087,7 +1090,9 @@ int32_t MapWithIncome(int32_t here) {
     auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
     if (it == cities.end() || !it->second) continue;
     for (const auto& [slot, b] : *it->second->getBuildingMap())
-      if (b && b->getLevel() >= 1 && b->getStoredCoin() >= 1) return pos;
+      if (b && b->getLevel() >= 1 && b->getStoredCoin() >= 1 &&
+          b->getStoredCoin() >= TownPlayer::kCrossForHours * b->getFinishTime())
+        return pos;
   }
   return -1;
 }

@@ -63,6 +63,8 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kMissionLimit = 240;   // a mission not over by then is left
   static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
   static constexpr float kStandReach = 0.5f;     // into a stand, where its offer opens
+  static constexpr double kCollectHours = 1;     // a building's store collected from this many hours' income
+  static constexpr double kCrossForHours = 3;    // a store this full (it holds no more) is crossed to
   static constexpr double kStallReport = 600;    // no progress this long: a stall
   static constexpr const char* kStickPath = "JoyStick";
   static constexpr double kWalkLimit = 45;       // a walk not done by then is given up
