@@ -362,10 +362,11 @@ std::shared_ptr<game::UserWeapon> SecondGun() {
   return it == worn.end() ? nullptr : it->second;
 }
 
-// The second gun is raised up to the first's level, with the coins beyond
-// the first's next level and the buildings: the first gun fights most.
-bool SecondLevelPaid(const game::UserWeapon& first, const game::UserWeapon& second, float keep) {
-  return second.getLevel() < first.getLevel() &&
+// The second gun lags more than kSecondBehind levels behind the first, and
+// the coins pay its next level beyond the first's and the buildings: the
+// first gun fights most, the second only once the first runs dry.
+bool SecondLags(const game::UserWeapon& first, const game::UserWeapon& second, float keep) {
+  return second.getLevel() + TownPlayer::kSecondBehind < first.getLevel() &&
          GunLevelPaid(second, keep + game::VelkFormula::GetWeaponUpgradeCost(first));
 }
 
@@ -423,9 +424,11 @@ bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
   if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
+  // A visit that could do nothing is not walked again before a level up.
+  if (fruitlessAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel()) return false;
   if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept())) return true;
   auto second = SecondGun();
-  return second ? SecondLevelPaid(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
+  return second ? SecondLags(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -500,29 +503,32 @@ bool TownPlayer::VisitWeaponShop(double now) {
     }
     if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
-    // The shop shows the worn gun first; its upgrade button raises it a level.
-    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kShopLimit &&
-        GunLevelPaid(*gun, CoinsKept()) &&
-        gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
-      Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
-      return true;
-    }
-    // Then the second gun: its box (the lower one of the first column)
-    // shows it, and the same upgrade button raises it.
+    // The upgrade button raises the gun the shop shows: the first (which
+    // the shop shows first) while the coins pay it and the visit's levels
+    // last, then the second from what is left beyond the first's next
+    // level, once it lags kSecondBehind levels behind. A box's select
+    // button shows the other.
     auto second = SecondGun();
-    if (!shopLeft_ && gun && second && second != gun && now - since_ < kShopLimit &&
-        SecondLevelPaid(*gun, *second, CoinsKept()) && second->getLevel() - secondLevelAtEntry_ < kGunLevelsPerVisit &&
-        second->getId() == secondAtEntry_) {
-      if (shop->displayWeapon == second) {
+    const bool firstCapped = gun && gun->getLevel() - levelAtEntry_ >= kGunLevelsPerVisit;
+    std::shared_ptr<game::UserWeapon> raise;
+    if (gun && !firstCapped && GunLevelPaid(*gun, CoinsKept()))
+      raise = gun;
+    else if (gun && second && second != gun && second->getId() == secondAtEntry_ &&
+             SecondLags(*gun, *second, CoinsKept()) && second->getLevel() - secondLevelAtEntry_ < kGunLevelsPerVisit)
+      raise = second;
+    if (!shopLeft_ && raise && now - since_ < kShopLimit) {
+      if (shop->displayWeapon == raise) {
         Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
         return true;
       }
       if (auto* grid = shop->allItemController.get())
         for (auto& ref : grid->cellList) {
           game::AllItemCell* cell = ref.get();
-          if (cell && Live(&cell->object()) && cell->weapon2 == second && cell->Down_Btn_2nd &&
-              Tap(&cell->Down_Btn_2nd->object(), now))
-            return true;
+          if (!cell || !Live(&cell->object())) continue;
+          platform::Button* box = cell->weapon1 == raise ? cell->Down_Btn_1st.get()
+                                  : cell->weapon2 == raise ? cell->Down_Btn_2nd.get()
+                                                           : nullptr;
+          if (box && Tap(&box->object(), now)) return true;
         }
     }
     if (Tap(shop->TheExit.get(), now)) shopLeft_ = true;
@@ -539,6 +545,10 @@ bool TownPlayer::VisitWeaponShop(double now) {
       if (second->getId() == secondAtEntry_) secondLevelsBought_ += second->getLevel() - secondLevelAtEntry_;
       else ++secondGunsWorn_;
     }
+    auto secondNow = SecondGun();
+    const bool changed = Coins() != coinsAtEntry_ || !gun || gun->getId() != wornAtEntry_ ||
+                         (secondNow ? secondNow->getId() : 0) != secondAtEntry_;
+    fruitlessAtLevel_ = changed ? -1 : game::StaticHelper::GetUserProfile()->getUserLevel();
     gunsBought_ += OwnedGuns() - ownedAtEntry_;
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;

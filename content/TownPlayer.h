@@ -12,7 +12,7 @@
 // buildings there hold the same way, at the weapon shop (its stand, its
 // door, its exit) wears its strongest gun, puts a spare into the second
 // slot (bought when none is owned), buys a stronger one for sale and raises
-// the worn gun, then the spare, by the upgrade button with what the coins
+// the worn gun (the spare from what is left) by the upgrade button with what the coins
 // hold beyond a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
 // a car mission from the gunner's seat, by the view pad alone; a car hunt
@@ -86,6 +86,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
   static constexpr double kScreenLimit = 40;     // a map screen not done by then is left
   static constexpr int kGunLevelsPerVisit = 5;   // upgrades bought in one visit of the weapon shop
+  static constexpr int kSecondBehind = 2;        // levels the second gun may lag behind the first
   static constexpr double kDeadStick = 0.5;      // pushed this long with no move: the thumb missed the stick
   static constexpr double kShopLimit = 40;       // a weapon shop visit not done by then is left
   static constexpr float kBetterGun = 1.1f;      // a gun this much stronger is bought or worn
@@ -239,6 +240,7 @@ class TownPlayer : public WorldPlayer {
   int32_t wornAtEntry_ = 0;  // the id of slot 1's gun when the visit began
   int32_t secondAtEntry_ = 0, secondLevelAtEntry_ = 0;  // slot 2's gun (0: none) and its level then
   int64_t secondGunsWorn_ = 0, secondLevelsBought_ = 0;
+  int32_t fruitlessAtLevel_ = -1;  // the level at which a visit could do nothing
   int64_t ownedAtEntry_ = 0;
   int listSwipes_ = 0;
   BotHands listHands_;  // the shop list's swipes
