@@ -940,6 +940,7 @@ void TownPlayer::StoryMission() {
       if (leftInPlay_ != missions->playingMission->getIntValue()) {
         ++missionsTaken_;
         if (missions->PlayingType() > 9999) ++bossesFought_;
+        else highestMission_ = std::max(highestMission_, static_cast<int64_t>(missions->playingMission->getIntValue()));
       } else {
         --missionsLeft_;  // the same mission, still in play
       }
@@ -1107,6 +1108,21 @@ int32_t MapWithIncome(int32_t here) {
   return -1;
 }
 
+// A grid position the level opens, other than `here`, whose town holds a
+// mission in a giver's slot: a normal one first, else (`bosses`) a map
+// boss; -1 when none.
+int32_t MapWithMission(int32_t here, int32_t level, bool bosses) {
+  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
+  for (int32_t pos = 1; pos <= game::BigMapCenter::kMaps; ++pos) {
+    if (pos == here || game::BigMapCenter::getMapUnlockLvByMapPos(pos) > level) continue;
+    auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
+    if (it == cities.end() || !it->second) continue;
+    for (const auto& [slot, row] : *it->second->getMissionMap())
+      if (row && row->getIntValue() >= 0 && (row->getIntValue() <= 9999 || bosses)) return pos;
+  }
+  return -1;
+}
+
 // A grid position the level opens, other than `here`, whose town offers a
 // building the coins pay; -1 when none.
 int32_t MapWithBuilding(int32_t here, int32_t level) {
@@ -1137,6 +1153,11 @@ bool TownPlayer::PickGate() {
     if (next < 1 || game::BigMapCenter::getMapUnlockLvByMapPos(next) > level || visited_.count(next)) continue;
     chosen = side;
   }
+  // Then missions waiting elsewhere: with none left here, a town that holds
+  // some is where a player goes (a map boss's town only when no normal one
+  // waits anywhere).
+  if (const int32_t work = MapWithMission(here, level, false); chosen < 0 && work > 0) chosen = FirstStep(here, work, level);
+  if (const int32_t boss = MapWithMission(here, level, true); chosen < 0 && boss > 0) chosen = FirstStep(here, boss, level);
   // Every open neighbour visited: the first open one.
   for (int side = 0; chosen < 0 && side < 4; ++side) {
     const int32_t next = town->FindNextMapRegionId(kGateNames[side]);
@@ -1684,6 +1705,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"gunCoinsSpent", gunCoinsSpent_},
       {"gunsBought", gunsBought_},
       {"gunsWorn", gunsWorn_},
+      {"highestMission", highestMission_},
       {"secondGunsWorn", secondGunsWorn_},
       {"secondGunLevelsBought", secondLevelsBought_},
       {"buildingsBought", bought_},

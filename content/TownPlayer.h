@@ -241,6 +241,7 @@ class TownPlayer : public WorldPlayer {
   int32_t secondAtEntry_ = 0, secondLevelAtEntry_ = 0;  // slot 2's gun (0: none) and its level then
   int64_t secondGunsWorn_ = 0, secondLevelsBought_ = 0;
   int32_t fruitlessAtLevel_ = -1;  // the level at which a visit could do nothing
+  int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)
   int64_t ownedAtEntry_ = 0;
   int listSwipes_ = 0;
   BotHands listHands_;  // the shop list's swipes

@@ -47,9 +47,12 @@ TEST_F(TownPlayerFight, AStreetFightWithItsGunsSpentGoesOnWithTheMeleeWeapon) {
   ASSERT_TRUE(missions->IsPlayingMission());
   Played(12);  // past the street tour, in the fight
   ASSERT_FALSE(meleeInHand) << "the melee weapon came before the guns ran dry";
-  // Every bullet gone, in the magazine and in reserve: the HUD reads "0/0".
+  // Every bullet gone, in the magazines (also the stored one of a spare the
+  // player may have bought) and in reserve: the HUD reads "0/0".
   auto* p = game::PlayerController::GetInstance().get();
   p->bullet = 0;
+  p->weapon1_frontCap = 0;
+  p->weapon2_frontCap = 0;
   p->weapon1_MaxCap = 0;
   p->weapon2_MaxCap = 0;
   p->displayBulletNum();
