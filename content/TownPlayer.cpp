@@ -14,6 +14,7 @@
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/base/TextFormat.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
@@ -912,6 +913,16 @@ void TownPlayer::Won(const game::CityMissionScript& missions) {
 
 void TownPlayer::Lost(const game::CityMissionScript& missions) {
   ++missionsLeft_;
+  // The giver of a mission that beat the player is tried last on this map:
+  // the others' missions first (its row reads "city_slot"). A map boss has
+  // its own rule below.
+  if (missions.playingMission && missions.PlayingType() <= 9999) {
+    const std::string& where = missions.playingMission->getStringValue();
+    int32_t slot = -1;
+    if (const size_t cut = where.find('_');
+        cut != std::string::npos && platform::TextFormat::TryParseInt(where.substr(cut + 1), slot) && slot >= 0)
+      triedGivers_.insert(slot);
+  }
   // A map boss that beat the player waits until the next level.
   if (missions.playingMission && missions.PlayingType() > 9999)
     bossLostAtLevel_ = game::StaticHelper::GetUserProfile()->getUserLevel();
