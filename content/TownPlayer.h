@@ -20,11 +20,13 @@
 // once it is won; a map boss
 // from as far as its aimer finds it, backing off along the roads) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
-// after a lost map boss the coins go into the guns before the buildings),
+// after a lost map boss the coins go into the guns before the buildings;
+// a giver whose mission beat it is tried last on that map),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
-// and walks to the gate that leads there: towards a map whose buildings
-// hold coins, else one not yet visited. Its walks follow the navigation
+// and walks to the gate that leads there: towards a map with a building
+// the coins pay, or whose buildings' stores are full, else one not yet
+// visited, else one whose givers hold missions. Its walks follow the navigation
 // mesh's way round the houses. It acts through the input system only
 // (ShooterHands); a run that makes no progress for kStallReport seconds
 // logs one warning and reports `stalledAt`.
