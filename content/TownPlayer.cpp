@@ -14,6 +14,7 @@
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/base/TextFormat.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
@@ -244,7 +245,10 @@ int32_t TownPlayer::NextBuilding(bool buying) const {
     if (!shop || triedBuildings_.count(slot) || !BuildingStand(slot)) continue;
     if (buying && shop->getLevel() == 0 && static_cast<float>(Coins()) >= game::VelkFormula::GetBuildingPrice(*shop))
       return slot;
-    if (!buying && shop->getLevel() >= 1 && shop->getStoredCoin() > 0) return slot;
+    // Worth the walk from an hour's income on (the store holds three).
+    if (!buying && shop->getLevel() >= 1 && shop->getStoredCoin() > 0 &&
+        shop->getStoredCoin() >= kCollectHours * shop->getFinishTime())
+      return slot;
   }
   return -1;
 }
@@ -352,6 +356,50 @@ std::shared_ptr<game::UserWeapon> StrongestOwned(const std::shared_ptr<game::Use
   return best;
 }
 
+// The gun in the second gun slot, or null.
+std::shared_ptr<game::UserWeapon> SecondGun() {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  auto it = worn.find(2);
+  return it == worn.end() ? nullptr : it->second;
+}
+
+// The second gun lags more than kSecondBehind levels behind the first, and
+// the coins pay its next level beyond the first's and the buildings: the
+// first gun fights most, the second only once the first runs dry.
+bool SecondLags(const game::UserWeapon& first, const game::UserWeapon& second, float keep) {
+  return second.getLevel() + TownPlayer::kSecondBehind < first.getLevel() &&
+         GunLevelPaid(second, keep + game::VelkFormula::GetWeaponUpgradeCost(first));
+}
+
+// The strongest owned gun other than the worn one, for the second slot, or
+// null: a spare to switch to when the first runs dry.
+std::shared_ptr<game::UserWeapon> SpareOwned(const std::shared_ptr<game::UserWeapon>& worn) {
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& [id, w] : *game::StaticHelper::GetUserProfile()->getUserWeaponMap())
+    if (w && ShopGun(*w) && w->getLevel() >= 1 && w != worn &&
+        (!best || GunPower(*w, w->getLevel()) > GunPower(*best, best->getLevel())))
+      best = w;
+  return best;
+}
+
+// With no spare owned: the strongest gun for sale the coins pay beyond the
+// buildings, else the cheapest one they pay at all (a spare comes before a
+// building: a fight whose only gun runs dry is lost); null when none.
+std::shared_ptr<game::UserWeapon> SpareToBuy(float keep) {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> best, cheapest;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    const float price = game::VelkFormula::GetWeaponUnlockCost(*w);
+    if (static_cast<float>(Coins()) < price) continue;
+    if (!cheapest || price < game::VelkFormula::GetWeaponUnlockCost(*cheapest)) cheapest = w;
+    if (static_cast<float>(Coins()) >= keep + price && (!best || GunPower(*w, 1) > GunPower(*best, 1))) best = w;
+  }
+  return best ? best : cheapest;
+}
+
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
 std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn, float keep) {
@@ -376,8 +424,12 @@ float TownPlayer::CoinsKept() const {
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
-  return gun && stands && Live(stands->Weapon_Stand) &&
-         (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()));
+  if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
+  // A visit that could do nothing is not walked again before a level up.
+  if (fruitlessAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel()) return false;
+  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept())) return true;
+  auto second = SecondGun();
+  return second ? SecondLags(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -420,6 +472,12 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
     if (second) return PressEntry(shop, second, Press::Unequip, now);
     return PressEntry(shop, best, Press::Equip, now);
   }
+  // A free second slot takes the spare (equip fills slot 2 once slot 1 is
+  // filled), bought first when none is owned.
+  if (!second) {
+    if (auto spare = SpareOwned(worn)) return PressEntry(shop, spare, Press::Equip, now);
+    if (auto buy = SpareToBuy(CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
+  }
   if (auto buy = GunToBuy(worn, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
   return false;
 }
@@ -437,18 +495,42 @@ bool TownPlayer::VisitWeaponShop(double now) {
       since_ = now;
       levelAtEntry_ = gun ? gun->getLevel() : 0;
       wornAtEntry_ = gun ? gun->getId() : 0;
+      auto second = SecondGun();
+      secondAtEntry_ = second ? second->getId() : 0;
+      secondLevelAtEntry_ = second ? second->getLevel() : 0;
       ownedAtEntry_ = OwnedGuns();
       coinsAtEntry_ = Coins();
       listSwipes_ = 0;
     }
     if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
-    // The shop shows the worn gun first; its upgrade button raises it a level.
-    if (!shopLeft_ && gun && shop->displayWeapon == gun && now - since_ < kShopLimit &&
-        GunLevelPaid(*gun, CoinsKept()) &&
-        gun->getLevel() - levelAtEntry_ < kGunLevelsPerVisit) {
-      Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
-      return true;
+    // The upgrade button raises the gun the shop shows: the first (which
+    // the shop shows first) while the coins pay it and the visit's levels
+    // last, then the second from what is left beyond the first's next
+    // level, once it lags kSecondBehind levels behind. A box's select
+    // button shows the other.
+    auto second = SecondGun();
+    const bool firstCapped = gun && gun->getLevel() - levelAtEntry_ >= kGunLevelsPerVisit;
+    std::shared_ptr<game::UserWeapon> raise;
+    if (gun && !firstCapped && GunLevelPaid(*gun, CoinsKept()))
+      raise = gun;
+    else if (gun && second && second != gun && second->getId() == secondAtEntry_ &&
+             SecondLags(*gun, *second, CoinsKept()) && second->getLevel() - secondLevelAtEntry_ < kGunLevelsPerVisit)
+      raise = second;
+    if (!shopLeft_ && raise && now - since_ < kShopLimit) {
+      if (shop->displayWeapon == raise) {
+        Tap(Under(shop->Info_Upgrade.get(), "UpgradeButton"), now);
+        return true;
+      }
+      if (auto* grid = shop->allItemController.get())
+        for (auto& ref : grid->cellList) {
+          game::AllItemCell* cell = ref.get();
+          if (!cell || !Live(&cell->object())) continue;
+          platform::Button* box = cell->weapon1 == raise ? cell->Down_Btn_1st.get()
+                                  : cell->weapon2 == raise ? cell->Down_Btn_2nd.get()
+                                                           : nullptr;
+          if (box && Tap(&box->object(), now)) return true;
+        }
     }
     if (Tap(shop->TheExit.get(), now)) shopLeft_ = true;
     return true;
@@ -460,6 +542,14 @@ bool TownPlayer::VisitWeaponShop(double now) {
     // counts as such.
     if (gun && gun->getId() == wornAtEntry_) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
     if (gun && gun->getId() != wornAtEntry_) ++gunsWorn_;
+    if (auto second = SecondGun()) {
+      if (second->getId() == secondAtEntry_) secondLevelsBought_ += second->getLevel() - secondLevelAtEntry_;
+      else ++secondGunsWorn_;
+    }
+    auto secondNow = SecondGun();
+    const bool changed = Coins() != coinsAtEntry_ || !gun || gun->getId() != wornAtEntry_ ||
+                         (secondNow ? secondNow->getId() : 0) != secondAtEntry_;
+    fruitlessAtLevel_ = changed ? -1 : game::StaticHelper::GetUserProfile()->getUserLevel();
     gunsBought_ += OwnedGuns() - ownedAtEntry_;
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
@@ -823,6 +913,16 @@ void TownPlayer::Won(const game::CityMissionScript& missions) {
 
 void TownPlayer::Lost(const game::CityMissionScript& missions) {
   ++missionsLeft_;
+  // The giver of a mission that beat the player is tried last on this map:
+  // the others' missions first (its row reads "city_slot"). A map boss has
+  // its own rule below.
+  if (missions.playingMission && missions.PlayingType() <= 9999) {
+    const std::string& where = missions.playingMission->getStringValue();
+    int32_t slot = -1;
+    if (const size_t cut = where.find('_');
+        cut != std::string::npos && platform::TextFormat::TryParseInt(where.substr(cut + 1), slot) && slot >= 0)
+      triedGivers_.insert(slot);
+  }
   // A map boss that beat the player waits until the next level.
   if (missions.playingMission && missions.PlayingType() > 9999)
     bossLostAtLevel_ = game::StaticHelper::GetUserProfile()->getUserLevel();
@@ -851,6 +951,7 @@ void TownPlayer::StoryMission() {
       if (leftInPlay_ != missions->playingMission->getIntValue()) {
         ++missionsTaken_;
         if (missions->PlayingType() > 9999) ++bossesFought_;
+        else highestMission_ = std::max(highestMission_, static_cast<int64_t>(missions->playingMission->getIntValue()));
       } else {
         --missionsLeft_;  // the same mission, still in play
       }
@@ -1011,7 +1112,24 @@ int32_t MapWithIncome(int32_t here) {
     auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
     if (it == cities.end() || !it->second) continue;
     for (const auto& [slot, b] : *it->second->getBuildingMap())
-      if (b && b->getLevel() >= 1 && b->getStoredCoin() >= 1) return pos;
+      if (b && b->getLevel() >= 1 && b->getStoredCoin() >= 1 &&
+          b->getStoredCoin() >= TownPlayer::kCrossForHours * b->getFinishTime())
+        return pos;
+  }
+  return -1;
+}
+
+// A grid position the level opens, other than `here`, whose town holds a
+// mission in a giver's slot: a normal one first, else (`bosses`) a map
+// boss; -1 when none.
+int32_t MapWithMission(int32_t here, int32_t level, bool bosses) {
+  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
+  for (int32_t pos = 1; pos <= game::BigMapCenter::kMaps; ++pos) {
+    if (pos == here || game::BigMapCenter::getMapUnlockLvByMapPos(pos) > level) continue;
+    auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
+    if (it == cities.end() || !it->second) continue;
+    for (const auto& [slot, row] : *it->second->getMissionMap())
+      if (row && row->getIntValue() >= 0 && (row->getIntValue() <= 9999 || bosses)) return pos;
   }
   return -1;
 }
@@ -1046,6 +1164,11 @@ bool TownPlayer::PickGate() {
     if (next < 1 || game::BigMapCenter::getMapUnlockLvByMapPos(next) > level || visited_.count(next)) continue;
     chosen = side;
   }
+  // Then missions waiting elsewhere: with none left here, a town that holds
+  // some is where a player goes (a map boss's town only when no normal one
+  // waits anywhere).
+  if (const int32_t work = MapWithMission(here, level, false); chosen < 0 && work > 0) chosen = FirstStep(here, work, level);
+  if (const int32_t boss = MapWithMission(here, level, true); chosen < 0 && boss > 0) chosen = FirstStep(here, boss, level);
   // Every open neighbour visited: the first open one.
   for (int side = 0; chosen < 0 && side < 4; ++side) {
     const int32_t next = town->FindNextMapRegionId(kGateNames[side]);
@@ -1593,6 +1716,9 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"gunCoinsSpent", gunCoinsSpent_},
       {"gunsBought", gunsBought_},
       {"gunsWorn", gunsWorn_},
+      {"highestMission", highestMission_},
+      {"secondGunsWorn", secondGunsWorn_},
+      {"secondGunLevelsBought", secondLevelsBought_},
       {"buildingsBought", bought_},
       {"buildingsOwned", owned},
       {"buildingCoinsSpent", coinsSpent_},

@@ -10,20 +10,23 @@
 // each map it walks into the stands of the buildings it can afford and buys
 // them through the building popup's button, collects the coins its own
 // buildings there hold the same way, at the weapon shop (its stand, its
-// door, its exit) wears its strongest gun, buys a stronger one for sale and
-// raises the worn gun by the upgrade button with what the coins hold beyond
-// a building's price, walks to each mission giver shown, takes
+// door, its exit) wears its strongest gun, puts a spare into the second
+// slot (bought when none is owned), buys a stronger one for sale and raises
+// the worn gun (the spare from what is left) by the upgrade button with what the coins
+// hold beyond a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
 // a car mission from the gunner's seat, by the view pad alone; a car hunt
 // at the wheel, by the pedals and the stick, and out by the leave button
 // once it is won; a map boss
 // from as far as its aimer finds it, backing off along the roads) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
-// after a lost map boss the coins go into the guns before the buildings),
+// after a lost map boss the coins go into the guns before the buildings;
+// a giver whose mission beat it is tried last on that map),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
-// and walks to the gate that leads there: towards a map whose buildings
-// hold coins, else one not yet visited. Its walks follow the navigation
+// and walks to the gate that leads there: towards a map with a building
+// the coins pay, or whose buildings' stores are full, else one not yet
+// visited, else one whose givers hold missions. Its walks follow the navigation
 // mesh's way round the houses. It acts through the input system only
 // (ShooterHands); a run that makes no progress for kStallReport seconds
 // logs one warning and reports `stalledAt`.
@@ -62,6 +65,8 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kMissionLimit = 240;   // a mission not over by then is left
   static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
   static constexpr float kStandReach = 0.5f;     // into a stand, where its offer opens
+  static constexpr double kCollectHours = 1;     // a building's store collected from this many hours' income
+  static constexpr double kCrossForHours = 3;    // a store this full (it holds no more) is crossed to
   static constexpr double kStallReport = 600;    // no progress this long: a stall
   static constexpr const char* kStickPath = "JoyStick";
   static constexpr double kWalkLimit = 45;       // a walk not done by then is given up
@@ -83,6 +88,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kScreenStep = 1.0;     // between two taps on the map screen: past its cover
   static constexpr double kScreenLimit = 40;     // a map screen not done by then is left
   static constexpr int kGunLevelsPerVisit = 5;   // upgrades bought in one visit of the weapon shop
+  static constexpr int kSecondBehind = 2;        // levels the second gun may lag behind the first
   static constexpr double kDeadStick = 0.5;      // pushed this long with no move: the thumb missed the stick
   static constexpr double kShopLimit = 40;       // a weapon shop visit not done by then is left
   static constexpr float kBetterGun = 1.1f;      // a gun this much stronger is bought or worn
@@ -144,7 +150,8 @@ class TownPlayer : public WorldPlayer {
   // through its exit. True while the visit goes on.
   bool VisitWeaponShop(double now);
   // The guns first in a visit: the strongest owned gun worn in slot 1 (its
-  // badge and equip buttons), else a stronger gun for sale bought. True
+  // badge and equip buttons), else a spare worn in a free slot 2 (bought
+  // when none is owned), else a stronger gun for sale bought. True
   // while it taps or swipes for one.
   bool ShopGunStep(game::OneShopScript& shop, double now);
   // Taps the entry's button of that kind in the shop's list, swiping the
@@ -233,6 +240,10 @@ class TownPlayer : public WorldPlayer {
   int64_t shopVisits_ = 0, gunLevelsBought_ = 0, gunCoinsSpent_ = 0;
   int64_t gunsBought_ = 0, gunsWorn_ = 0;
   int32_t wornAtEntry_ = 0;  // the id of slot 1's gun when the visit began
+  int32_t secondAtEntry_ = 0, secondLevelAtEntry_ = 0;  // slot 2's gun (0: none) and its level then
+  int64_t secondGunsWorn_ = 0, secondLevelsBought_ = 0;
+  int32_t fruitlessAtLevel_ = -1;  // the level at which a visit could do nothing
+  int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)
   int64_t ownedAtEntry_ = 0;
   int listSwipes_ = 0;
   BotHands listHands_;  // the shop list's swipes

@@ -47,9 +47,12 @@ TEST_F(TownPlayerFight, AStreetFightWithItsGunsSpentGoesOnWithTheMeleeWeapon) {
   ASSERT_TRUE(missions->IsPlayingMission());
   Played(12);  // past the street tour, in the fight
   ASSERT_FALSE(meleeInHand) << "the melee weapon came before the guns ran dry";
-  // Every bullet gone, in the magazine and in reserve: the HUD reads "0/0".
+  // Every bullet gone, in the magazines (also the stored one of a spare the
+  // player may have bought) and in reserve: the HUD reads "0/0".
   auto* p = game::PlayerController::GetInstance().get();
   p->bullet = 0;
+  p->weapon1_frontCap = 0;
+  p->weapon2_frontCap = 0;
   p->weapon1_MaxCap = 0;
   p->weapon2_MaxCap = 0;
   p->displayBulletNum();
@@ -203,6 +206,49 @@ TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
   ASSERT_TRUE(giverShown());
   ASSERT_FALSE(playing());
   EXPECT_TRUE(intoGiver()) << "the giver's popup never opened after the mission";
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A mission that beat the player (it fell) leaves its giver for last on
+// the map: the next mission taken is the other giver's, not the same one
+// again.
+TEST_F(TownPlayerFight, AGiverWhoseMissionBeatThePlayerIsTriedLast) {
+  const int32_t first = MissionAtFirstGiver(5);
+  ASSERT_GT(first, 0);
+  int32_t second = -1;
+  for (int32_t i = first + 1; i < 80 && second < 0; ++i)
+    if (game::CityMissionScript::GetMissionCityPosById(i) == 1 && game::CityMissionScript::GetMissionTypeById(i) < 10000)
+      second = i;
+  ASSERT_GT(second, 0);
+  game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(1)->setIntValue(second);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  ASSERT_NE(missions, nullptr);
+  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_TRUE(missions->IsPlayingMission() && missions->playingMission);
+  const int32_t beaten = missions->playingMission->getIntValue();
+  Played(12);  // past the street tour
+  // A blow the player does not survive.
+  auto* p = game::PlayerController::GetInstance().get();
+  ASSERT_NE(p, nullptr);
+  p->FakeBulletPlayer(p->Health + 1);
+  for (int i = 0; i < 60 && missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_FALSE(missions->IsPlayingMission());
+  for (int i = 0; i < 120; ++i) {
+    missions = game::CityMissionScript::GetInstance().get();
+    if (missions && missions->IsPlayingMission()) break;
+    Played(1);
+  }
+  ASSERT_TRUE(missions && missions->IsPlayingMission() && missions->playingMission);
+  EXPECT_NE(missions->playingMission->getIntValue(), beaten);
+  EXPECT_EQ(missions->playingMission->getIntValue(), beaten == first ? second : first);
+  EXPECT_EQ(Line("missionsLeft"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

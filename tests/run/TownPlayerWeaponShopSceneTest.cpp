@@ -66,6 +66,10 @@ TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoins
   auto gun = profile->getUserWeaponMap()->at(1);
   (*profile->getUserEquiped())[1] = gun;
   const int32_t level = gun->getLevel();
+  // A spare at the same level already in the second slot: nothing to buy.
+  auto spare = profile->getUserWeaponMap()->at(101);
+  spare->setLevel(level);
+  (*profile->getUserEquiped())[2] = spare;
   // Two levels' worth, and less than a third.
   float two = game::VelkFormula::GetWeaponUpgradeCost(*gun);
   gun->setLevel(level + 1);
@@ -122,15 +126,107 @@ TEST_F(TownPlayerWeaponShop, AStrongerGunForSaleIsBoughtAndWornInTheFirstSlot) {
   EXPECT_EQ(bought->getLevel(), 1);
   EXPECT_EQ(profile->getUserCoins(), static_cast<int64_t>(next) - 1);
   // Slot 2's gun out, the new one in through it, then slot 1's badge moved
-  // it into the first slot.
+  // it into the first slot; the freed second slot takes the stronger of the
+  // two old guns as the spare.
   const auto& worn = *profile->getUserEquiped();
   ASSERT_TRUE(worn.count(1));
   EXPECT_EQ(worn.at(1), bought);
-  EXPECT_FALSE(worn.count(2));
+  ASSERT_TRUE(worn.count(2));
+  EXPECT_EQ(worn.at(2), second);
   EXPECT_EQ(Line("gunsBought"), 1);
   EXPECT_EQ(Line("gunsWorn"), 1);
+  EXPECT_EQ(Line("secondGunsWorn"), 0);  // the same spare as before the visit
   EXPECT_EQ(Line("gunLevelsBought"), 0);
   EXPECT_EQ(Line("gunCoinsSpent"), static_cast<int64_t>(price));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerWeaponShop, WithOneGunASpareIsBoughtAndWornInTheSecondSlot) {
+  // The story's hand gun alone; sub-machine gun 101 is for sale at level 1.
+  auto profile = Profile(1);
+  auto& weapons = *profile->getUserWeaponMap();
+  auto hand = weapons.at(1), spare = weapons.at(101);
+  hand->setLevel(1);
+  ASSERT_EQ(spare->getLevel(), 0);
+  auto& slots = *profile->getUserEquiped();
+  slots.erase(2);
+  slots[1] = hand;
+  const float price = game::VelkFormula::GetWeaponUnlockCost(*spare);
+  // The spare and less than the hand gun's next level after it.
+  profile->setUserCoins(static_cast<int64_t>(price + game::VelkFormula::GetWeaponUpgradeCost(*hand)) - 1);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+
+  for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
+  ASSERT_EQ(Line("weaponShopVisits"), 1);
+  for (int i = 0; i < 120 && ShopOpen(); ++i) Played(0.5);
+  EXPECT_FALSE(ShopOpen());
+  Played(2);
+  EXPECT_EQ(spare->getLevel(), 1);
+  ASSERT_TRUE(slots.count(1) && slots.count(2));
+  EXPECT_EQ(slots.at(1), hand);
+  EXPECT_EQ(slots.at(2), spare);
+  EXPECT_EQ(Line("gunsBought"), 1);
+  EXPECT_EQ(Line("gunsWorn"), 0);
+  EXPECT_EQ(Line("secondGunsWorn"), 1);
+  EXPECT_EQ(Line("gunLevelsBought"), 0);
+  EXPECT_EQ(Line("gunCoinsSpent"), static_cast<int64_t>(price));
+  // Worn, the switch button reaches it: the first gun, then the spare.
+  auto* p = game::PlayerController::GetInstance().get();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->theWeapon2, spare);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerWeaponShop, TheSpareIsShownByItsBoxAndRaisedFromWhatTheFirstGunLeaves) {
+  // The first gun at level 6 and the spare at 1: a visit's five levels go to
+  // the first, then the coins beyond the first's next level raise the spare
+  // once, through its box's select button and the upgrade button.
+  auto profile = Profile(1);
+  auto& weapons = *profile->getUserWeaponMap();
+  auto first = weapons.at(1), spare = weapons.at(101);
+  first->setLevel(6);
+  spare->setLevel(1);
+  auto& slots = *profile->getUserEquiped();
+  slots[1] = first;
+  slots[2] = spare;
+  float five = 0;
+  for (int32_t l = 6; l < 11; ++l) {
+    first->setLevel(l);
+    five += game::VelkFormula::GetWeaponUpgradeCost(*first);
+  }
+  first->setLevel(11);
+  const float next = game::VelkFormula::GetWeaponUpgradeCost(*first);
+  first->setLevel(6);
+  const float spareLevel = game::VelkFormula::GetWeaponUpgradeCost(*spare);
+  profile->setUserCoins(static_cast<int64_t>(five + next + spareLevel) + 1);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+
+  // Which gun the detail pane shows while the shop is open.
+  bool spareShown = false;
+  for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
+  ASSERT_EQ(Line("weaponShopVisits"), 1);
+  for (int i = 0; i < 240 && ShopOpen(); ++i) {
+    Played(0.25);
+    auto* shop = game::NewShopUIScript::GetInstance()->oneShop.get();
+    if (shop && shop->displayWeapon == spare) spareShown = true;
+  }
+  EXPECT_FALSE(ShopOpen());
+  Played(2);
+  EXPECT_TRUE(spareShown);
+  EXPECT_EQ(first->getLevel(), 11);
+  EXPECT_EQ(spare->getLevel(), 2);
+  EXPECT_EQ(slots.at(1), first);
+  EXPECT_EQ(slots.at(2), spare);
+  EXPECT_EQ(Line("gunLevelsBought"), 5);
+  EXPECT_EQ(Line("secondGunLevelsBought"), 1);
+  // What is left pays the first gun's next level, not that and the spare's.
+  const float left = static_cast<float>(profile->getUserCoins());
+  EXPECT_GE(left, next);
+  EXPECT_LT(left, next + game::VelkFormula::GetWeaponUpgradeCost(*spare));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -357,18 +357,19 @@ void BuildOneShop(SceneObject& root) {
   cell.Down_Buy_2nd = press("Buy2", {0, -160}, &game::AllItemCell::PressBuy_2nd);
   cell.Down_Equip_1st = press("Equip1", {0, -100}, &game::AllItemCell::PressEquip_1st);
   cell.Down_Equip_2nd = press("Equip2", {0, -160}, &game::AllItemCell::PressEquip_2nd);
-  // A tap on an entry's picture shows it in the detail pane; each box's own
-  // button, so it hides with its box and clear of the buy and equip buttons.
-  auto select = [&cell](SceneObject& parent, const char* n, platform::Vec2 at, platform::Vec2 size,
+  // Each box's select button (its picture, above the buy and equip row)
+  // shows its entry in the detail pane, whose upgrade button then raises
+  // it; inside its box, so a hidden lower box takes no taps.
+  auto select = [&cell](const char* n, SceneObject& inBox, platform::Vec2 at, platform::Vec2 size,
                         void (game::AllItemCell::*fn)()) {
-    auto& o = ButtonOf(n, parent, cell, [fn](game::AllItemCell& c) { (c.*fn)(); });
+    auto& o = ButtonOf(n, inBox, cell, [fn](game::AllItemCell& c) { (c.*fn)(); });
     o.Get<platform::UiRect>()->SetAnchoredPosition(at);
     o.Get<platform::UiRect>()->SetSize(size);
     o.Add<platform::Image>();
     return platform::Ref<platform::Button>(*o.Get<platform::Button>());
   };
-  cell.Down_Btn_1st = select(*cell.UpperBox, "Select1", {0, 60}, {180, 90}, &game::AllItemCell::PressSelect_1st);
-  cell.Down_Btn_2nd = select(*cell.LowerBox, "Select2", {0, -40}, {180, 60}, &game::AllItemCell::PressSelect_2nd);
+  cell.Down_Btn_1st = select("Select1", *cell.UpperBox, {0, 50}, {180, 90}, &game::AllItemCell::PressSelect_1st);
+  cell.Down_Btn_2nd = select("Select2", *cell.LowerBox, {0, -35}, {180, 60}, &game::AllItemCell::PressSelect_2nd);
   cell.Down_TutorHand = UiObject("TutorHand2nd", tpl, {90, -160}, {40, 40});
   cell.Down_TutorHand->SetActive(false);
   cell.Down_Lock_1st = box("Lock1");

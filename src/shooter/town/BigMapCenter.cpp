@@ -394,7 +394,10 @@ void BigMapCenter::veryBeginingCalMoney() {
 void BigMapCenter::startMakeMoney() {
   veryBeginingCalMoney();
   if (IsScheduled(kMoneyCall)) Unschedule(kMoneyCall);
-  Schedule(kMoneyCall, _income_period, [this] { moneyPeriod(); });
+  // Every period while the town runs, not once: a player who never leaves
+  // the app would otherwise see the stores of the buildings bought after
+  // the first minute stay empty (and the town clock stand still).
+  ScheduleRepeating(kMoneyCall, _income_period, _income_period, [this] { moneyPeriod(); });
 }
 
 }  // namespace game

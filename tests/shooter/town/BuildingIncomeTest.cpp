@@ -85,6 +85,29 @@ TEST_F(TownIncome, TheTownAccruesFromTheSharedClockRowAndOnRefocus) {
   EXPECT_GT(Clock().getDoubleValue(), 0.0);
 }
 
+// A building bought while the town runs fills its store minute by minute,
+// with no restart and no return of the app's focus.
+TEST_F(TownIncome, ABuildingBoughtWhileTheTownRunsEarnsEveryPeriod) {
+  auto clock = platform::Clock::UseManual(now);
+  auto& center = platform::SceneObject::Create("Town").Add<BigMapCenter>();
+  Frames(1);
+  Own(2, 0, 0);  // 70 an hour, bought after the town's first accrual
+  const double hoursBefore = StaticHelper::GetUserSetting(UserKey::Time_HourGone)->getDoubleValue();
+  Seconds(center._income_period / 2);  // the checks fall between two accruals
+  for (int minute = 1; minute <= 3; ++minute) {
+    clock->AdvanceSeconds(center._income_period);
+    Seconds(center._income_period);
+    EXPECT_NEAR(Building(2, 0).getStoredCoin(), 70.0 * minute * center._income_period / 3600.0, 1e-6) << minute;
+  }
+  EXPECT_NEAR(StaticHelper::GetUserSetting(UserKey::Time_HourGone)->getDoubleValue() - hoursBefore,
+              3 * center._income_period, 1e-3);
+  EXPECT_TRUE(center.IsScheduled("moneyPeriod"));
+  // The cap still holds over a long stay.
+  clock->AdvanceSeconds(4 * 3600.0);
+  Seconds(center._income_period);
+  EXPECT_EQ(Building(2, 0).getStoredCoin(), 210.0);
+}
+
 TEST_F(TownIncome, BuyingNeedsThePriceAndTheFourthOpensTheFifth) {
   for (int slot = 0; slot < 3; ++slot) Own(3, slot, 0);
   Building(3, 3).setLevel(0);
