@@ -1729,7 +1729,7 @@ void ShooterPlayer::Fight() {
     hands_.ReleaseAll();
     if (reviveSince_ < 0) reviveSince_ = Now();
     if (Now() - reviveSince_ >= kReviveLook && Now() - reviveTapAt_ >= kPageWait) {
-      const bool watch = !reviveAsked_ && p.IsAlive;
+      const bool watch = !reviveAsked_ && p.IsAlive && !KitsOutlastRevive(p);
       if (platform::Transform* control = hud->ReviveCover->transform().Find(watch ? "ConfirmRevive" : "CancelRevive");
           control && hands_.Tap(&control->object())) {
         reviveTapAt_ = Now();

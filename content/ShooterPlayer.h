@@ -72,7 +72,10 @@
 // sniper's post it puts the scope up for a far target; on the sniper's
 // watch (a scripted sequence) the passers-by and the soldier on his perch
 // are its targets. The revive offer near its end is taken: its video, or
-// its refusal when the video brought nothing or the player fell meanwhile.
+// its refusal when the video brought nothing or the player fell meanwhile;
+// on foot it is refused too while the health kits of its item slots mend
+// (at what the shop's panel shows a kit mends) at least what the revive
+// would give back: the kits go at once, the video takes its time.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
@@ -552,6 +555,10 @@ class ShooterPlayer : public WorldPlayer {
   int64_t scopeTaps_ = 0;
   // The revive offer: looked at this long before its video is asked for.
   static constexpr double kReviveLook = 0.5;
+  // Whether, on foot, the health kits in the item slots whose buttons show
+  // mend at least what the revive gives (half the most hit points, less
+  // what is left).
+  static bool KitsOutlastRevive(const game::PlayerController& p);
   double reviveSince_ = -1, reviveTapAt_ = -10;
   bool reviveAsked_ = false;
   int64_t revivesWatched_ = 0, revivesRefused_ = 0;

@@ -1,8 +1,14 @@
 // The stage player's looks at pages it passes anyway: the cloud buttons of
-// the options page.
+// the options page; and its choice at the revive offer.
 #include "ShooterPlayer.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
+#include "profile/UserKey.h"
+#include "profile/UserWeapon.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/PlayerController.h"
 
 namespace content {
 
@@ -15,6 +21,26 @@ bool ShooterPlayer::CloudPressed() const {
   // press is done once its tap has had time to land and be let go.
   constexpr double kCloudLook = 0.25;
   return optionSent_ && Now() - optionSince_ >= kCloudLook;
+}
+
+bool ShooterPlayer::KitsOutlastRevive(const game::PlayerController& p) {
+  // Seated, the car's shield is at its end, which the health kits do not
+  // show a figure for: the video is watched.
+  if (p.IsCarSeated() || p.IsTankCart || !p.IsAlive) return false;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (!hud) return false;
+  double mends = 0;
+  for (size_t slot = 0; slot < p.supItem.size() && slot < hud->SupItem_UI.size(); ++slot) {
+    const auto& item = p.supItem[slot];
+    const platform::SceneObject* button = hud->SupItem_UI[slot].get();
+    if (!item || item->getType() != game::UserKey::ItemType::Medicine || item->getAmount() < 1 || !Heals(*item) ||
+        !button || !button->activeInHierarchy())
+      continue;
+    // What the shop's panel shows a kit mends at its level.
+    const double each = item->getDamageBase() + static_cast<double>(std::max(item->getLevel(), 1) - 1);
+    mends += each * static_cast<double>(item->getAmount());
+  }
+  return mends > 0 && mends >= 0.5 * static_cast<double>(p.MaxHealth) - static_cast<double>(p.Health);
 }
 
 }  // namespace content

@@ -580,6 +580,48 @@ TEST_F(ShooterPlayerTest, NearItsEndItWatchesTheReviveOffersVideo) {
   EXPECT_FALSE(hud->ReviveCover->activeSelf());
 }
 
+// On foot with health kits at hand that mend at least what the revive gives
+// back, the offer is refused through its cancel: the game runs again, the
+// run allows no revive for a while, and a kit goes at once. Kits that mend
+// less leave the video watched.
+TEST_F(ShooterPlayerTest, NearItsEndItRefusesTheReviveWhileItsKitsMendAsMuch) {
+  struct Case {
+    const char* what;
+    int32_t kits;
+    double mends;  // each, as the shop's panel shows it at level 1
+    bool refused;
+  };
+  for (const Case& c : {Case{"three kits of 25", 3, 25, true}, Case{"one kit of 5", 1, 5, false}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StartStage(2));
+    game::PlayerController& p = Player();
+    auto* hud = game::BattleUIManager::GetInstance().get();
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    auto kit = Medkit(c.kits);
+    kit->setLevel(1);
+    kit->setDamageBase(c.mends);
+    // What the revive gives back: half the hit points, less the tenth left.
+    p.MaxHealth = 150;
+    p.Health = 0.1f * p.MaxHealth;
+    Frames(2);
+    ASSERT_TRUE(hud->ReviveCover->activeSelf());
+    for (int i = 0; i < 60 * 5 && hud->ReviveCover->activeSelf(); ++i) Frames(1);
+    EXPECT_FALSE(hud->ReviveCover->activeSelf());
+    EXPECT_EQ(platform::Time::scale, 1.0f);
+    EXPECT_EQ(Summary("revivesRefused"), c.refused ? 1 : 0);
+    EXPECT_EQ(Summary("revivesWatched"), c.refused ? 0 : 1);
+    EXPECT_FALSE(run->GetCanReveieNow());
+    if (c.refused) {
+      Frames(30);
+      EXPECT_LT(kit->getAmount(), c.kits) << "no kit used after the refusal";
+      EXPECT_GT(Summary("medkitsUsed"), 0);
+    } else {
+      EXPECT_GE(p.Health, 0.5f * p.MaxHealth - 1e-3f);
+    }
+    TearDown();
+  }
+}
+
 // A stage won on the frame the offer opened: the offer goes, the game runs
 // again, the complete cover counts up and the player leaves by its next.
 TEST_F(ShooterPlayerTest, AReviveOfferOpenWhenTheStageEndsIsClosedAndTheStageLeft) {
