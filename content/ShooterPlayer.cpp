@@ -479,7 +479,8 @@ bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   for (int32_t s = 3; s <= 5; ++s) {
     auto it = worn.find(s);
     const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    const bool bomb = w && w->getType() == game::UserKey::ItemType::Bomb;
+    // The launcher's rockets keep their slot.
+    const bool bomb = w && w->getType() == game::UserKey::ItemType::Bomb && w->getIndex() <= kLastThrownBomb;
     if (bomb && w->getAmount() > 0 && w->getAmount() >= bestAmount) {
       id = 0;
       return false;
@@ -673,7 +674,8 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
                               game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
-      const int64_t stock = w.getType() == game::UserKey::ItemType::Bomb && Worn(w) ? kBombStock : kStock;
+      const int64_t stock =
+          w.getType() == game::UserKey::ItemType::Bomb && w.getIndex() <= kLastThrownBomb && Worn(w) ? kBombStock : kStock;
       // What the queue is making counts as stock already.
       int64_t making = 0;
       for (const auto& [slot, job] : *record->second->getProduceQueue())
@@ -1161,6 +1163,7 @@ void ShooterPlayer::VisitBase() {
       if (wearId_ != 0) wearSlot_ = WeakerGunSlot(nullptr);
       else if (TutorGunsDone() && MedkitToWear(wearId_, wearSlot_)) wear_ = Wear::Medkit;
       else if (TutorGunsDone() && BombToWear(wearId_, wearSlot_)) wear_ = Wear::Bomb;
+      else if (TutorGunsDone() && RocketsToWear(wearId_, wearSlot_)) wear_ = Wear::Bomb;
       const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
       if (wearId_ == 0) {
         next(pageOpen ? BaseStep::EquipLeave : BaseStep::OpenMap);
@@ -1781,6 +1784,7 @@ void ShooterPlayer::Fight() {
       }
     }
   }
+  PutLauncherAway(p);
   // A reset leaves the close-combat weapon in hand: a gun with rounds is
   // taken back (the switch passes over an empty one on its way).
   if (hud && p.currentWeaponNumber == -1 && !p.IsSwitchingWeapon && p.reloading == 0 && !p.IsRPGShown() &&
@@ -2006,6 +2010,7 @@ void ShooterPlayer::Fight() {
   // The sight onto its chest, whatever the sway and shake did to it.
   Aim(p, AimPoint(*target), false);
   if (walking) ThrowBomb(p, *target, best);
+  if (walking) FireLauncher(p, *target, best);
   // A gunship's chain gun fires by itself at what its sight rests on; its
   // rockets go there too, one each time the button's count shows one ready.
   if (p.GetIsDrivingHeli() && chainGun && p.aimTarget.get()) FireRocket();
@@ -2617,6 +2622,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsWorn", bombsWorn_},
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
+      {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},
       {"coffees", coffees_},

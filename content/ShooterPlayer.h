@@ -17,7 +17,8 @@
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
-// stock in free item slots (the list swiped on to its entry). Gems beyond
+// stock in free item slots (the list swiped on to its entry), and the rocket
+// launcher's rockets in a free slot or the shield kit's. Gems beyond
 // a fuel refill's and the two coffees' go on skips at the prices the screens
 // show: a shop's running job by the detail panel's skip, a shop's own
 // upgrade by its finish button and the confirm popup. Once the tutorial is
@@ -61,7 +62,10 @@
 // sight rests on a target), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
-// an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
+// an enemy with a crowd round it (or a boss or an enemy vehicle), the
+// rockets' item button on foot at a boss or an enemy vehicle (the first tap
+// takes the launcher out, the next fire; the weapon button puts it away once
+// no such target is in its sight), the enter button of a car or
 // helicopter the stage offers (an empty helicopter is walked under first,
 // shooting on the way; not with both guns spent, unless it is the gunship).
 // Flying, it stands off from its target by about its height (the sight tips
@@ -417,6 +421,18 @@ class ShooterPlayer : public WorldPlayer {
   static bool BombToWear(int32_t& id, int32_t& slot);
   // The thrown bombs are the grenade, the smoke and the flash bomb (0 to 2).
   static constexpr int32_t kLastThrownBomb = 2;
+  // The rockets in stock while none are worn, for an item slot that is
+  // empty, holds an item used up or the shield kit; false for none.
+  static bool RocketsToWear(int32_t& id, int32_t& slot);
+  // At a boss or an enemy vehicle its sight rests on, on foot: the launcher
+  // taken out by its item button, then fired by it again.
+  void FireLauncher(const game::PlayerController& p, const platform::SceneObject& target, float distance);
+  // The launcher put away by the weapon button once no such target has
+  // wanted it for kLauncherGap (the gun does not fire while it shows).
+  void PutLauncherAway(const game::PlayerController& p);
+  static constexpr double kLauncherGap = 1.0;
+  double launcherAt_ = -10, launcherWantedAt_ = -10;
+  int64_t rocketsLaunched_ = 0;
   // Throws a bomb through its item button at a crowd round the target.
   void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
   static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
@@ -457,6 +473,7 @@ class ShooterPlayer : public WorldPlayer {
   int64_t medkitsWorn_ = 0;
   // Whether a medicine restores health (and, seated, the car's shield).
   static bool Heals(const game::UserWeapon& w);
+
   // The health kit in stock that mends most, for an item slot (3 to 5) whose
   // kit in stock mends less, or that is empty, holds an item used up or the
   // shield kit; false while it or one as good is worn with stock.

@@ -654,6 +654,50 @@ TEST_F(ShooterBaseScene, ABetterGunBelowTheShopListsViewIsSwipedToAndBought) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// The launcher's rockets in stock go into an item slot of the equipment page
+// that is free or holds the shield kit; a kit or a thrown bomb in stock
+// keeps its slot.
+TEST_F(ShooterBaseScene, RocketsInStockAreWornInAFreeItemSlotOrTheShieldKits) {
+  struct Case {
+    const char* what;
+    bool slotsTaken;  // slots 3 and 4 hold a health kit and a grenade in stock
+    int32_t slot;     // where the rockets go
+  };
+  // A new profile's kits go into slot 3 first; the rockets take the next free one.
+  for (const Case& c : {Case{"slot 4 free", false, 4}, Case{"only the shield kit's", true, 5}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    Profile()->setUserLevel(15);
+    Profile()->setUserCoins(0);
+    auto& items = *Profile()->getUserWeaponMap();
+    auto& worn = *Profile()->getUserEquiped();
+    const auto rockets = items.at(2004);
+    ASSERT_GE(rockets->getLevel(), 1);
+    rockets->setAmount(2);
+    if (c.slotsTaken) {
+      items.at(1001)->setAmount(9);
+      items.at(2001)->setAmount(9);
+      worn.insert_or_assign(3, items.at(1001));
+      worn.insert_or_assign(4, items.at(2001));
+    }
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    auto it = worn.find(c.slot);
+    ASSERT_NE(it, worn.end());
+    ASSERT_TRUE(it->second);
+    EXPECT_EQ(it->second->getId(), rockets->getId());
+    if (c.slotsTaken) {
+      EXPECT_EQ(worn.at(3)->getId(), 1001);
+      EXPECT_EQ(worn.at(4)->getId(), 2001);
+    }
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
 // A lost stage is a hard one: before it is fought again the player drinks
 // the damage coffee for gems, keeping a fuel refill's gems, and before the
 // next try the health coffee too; with too few gems beside the refill's it

@@ -622,6 +622,32 @@ TEST_F(ShooterPlayerTest, NearItsEndItRefusesTheReviveWhileItsKitsMendAsMuch) {
   }
 }
 
+// On foot at a boss its sight rests on, the rockets' item button takes the
+// launcher out and fires it; with no rocket left the weapon button puts the
+// launcher away and the gun fires again.
+TEST_F(ShooterPlayerTest, AtABossItFiresTheRocketLauncherAndThenPutsItAway) {
+  ASSERT_TRUE(StartStage(25));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto rockets = game::StaticHelper::GetUserProfile()->getUserWeaponMap()->at(2004);
+  rockets->setLevel(1);
+  rockets->setAmount(20);
+  game::StaticHelper::GetUserProfile()->getUserEquiped()->insert_or_assign(3, rockets);
+  p.supItem[0] = rockets;
+  game::BattleUIManager::GetInstance()->SetItemBtn();
+  bool shown = false;
+  for (int i = 0; i < 60 * 60 && Summary("rocketsLaunched") < 2; ++i) {
+    Frames(1);
+    shown = shown || p.IsRPGShown();
+  }
+  EXPECT_TRUE(shown) << "the launcher was never taken out";
+  EXPECT_GE(Summary("rocketsLaunched"), 2);
+  EXPECT_LT(rockets->getAmount(), 20);
+  rockets->setAmount(0);
+  for (int i = 0; i < 60 * 10 && p.IsRPGShown(); ++i) Frames(1);
+  EXPECT_FALSE(p.IsRPGShown()) << "the launcher was not put away";
+}
+
 // A stage won on the frame the offer opened: the offer goes, the game runs
 // again, the complete cover counts up and the player leaves by its next.
 TEST_F(ShooterPlayerTest, AReviveOfferOpenWhenTheStageEndsIsClosedAndTheStageLeft) {

@@ -1,0 +1,93 @@
+// The stage player's rocket launcher: its rockets worn in an item slot, and
+// fired on foot at a boss or an enemy vehicle through their item button.
+#include "ShooterPlayer.h"
+
+#include "platform/core/SceneObject.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserWeapon.h"
+#include "rules/StaticHelper.h"
+#include "shooter/actors/EnemyCenter.h"
+#include "shooter/run/BattleUIManager.h"
+#include "shooter/run/PlayerController.h"
+
+namespace content {
+
+namespace {
+
+// The launcher's rockets are the bomb shop's fourth kind: their item button
+// takes the launcher out, and once it shows fires a rocket.
+constexpr int32_t kRockets = 3;
+
+bool IsRockets(const game::UserWeapon& w) {
+  return w.getType() == game::UserKey::ItemType::Bomb && w.getIndex() == kRockets;
+}
+
+}  // namespace
+
+bool ShooterPlayer::RocketsToWear(int32_t& id, int32_t& slot) {
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& worn = *profile->getUserEquiped();
+  id = 0;
+  for (const auto& [key, w] : *profile->getUserWeaponMap())
+    if (w && IsRockets(*w) && w->getLevel() >= 1 && w->getAmount() >= 1) id = key;
+  if (id == 0) return false;
+  // An empty slot, else one whose item is used up, else the shield kit's
+  // (on foot it mends nothing); a kit or a bomb in stock keeps its slot.
+  slot = 0;
+  int32_t rank = 0;
+  for (int32_t s = 3; s <= 5; ++s) {
+    auto it = worn.find(s);
+    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+    if (w && IsRockets(*w) && w->getAmount() > 0) {
+      id = 0;
+      return false;
+    }
+    const int32_t r = !w ? 3 : w->getAmount() < 1 ? 2 : w->getType() == game::UserKey::ItemType::Medicine && !Heals(*w) ? 1 : 0;
+    if (r > rank) {
+      rank = r;
+      slot = s;
+    }
+  }
+  if (slot == 0) id = 0;
+  return slot != 0;
+}
+
+void ShooterPlayer::FireLauncher(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (!hud || p.playerMode != game::PlayerController::Mode::Walking) return;
+  // Only with the sight on the target: the rocket flies where it looks.
+  if (p.aimTarget.get() != &target && !(p.aimTarget.get() && p.aimTarget->transform().IsChildOf(target.transform())))
+    return;
+  // Never so close that the blast would take the thrower too.
+  if (distance < kBombNear) return;
+  bool big = IsBoss(target);
+  if (auto* center = game::EnemyCenter::GetInstance().get())
+    for (auto& o : center->GetAliveCarList()) big = big || o.get() == &target;
+  if (!big) return;
+  size_t slot = p.supItem.size();
+  for (size_t s = 0; s < p.supItem.size() && s < hud->SupItem_UI.size(); ++s)
+    if (const auto& item = p.supItem[s]; item && IsRockets(*item) && item->getAmount() > 0) slot = s;
+  if (slot == p.supItem.size()) return;
+  launcherWantedAt_ = Now();
+  // The launcher is taken out, then fired once it shows, with no switch or
+  // reload running (a reload follows each rocket).
+  if (p.IsSwitchingWeapon || p.reloading != 0 || Now() - launcherAt_ < kLauncherGap) return;
+  const bool shown = p.IsRPGShown();
+  if (hands_.Tap(hud->SupItem_UI[slot].get())) {
+    launcherAt_ = Now();
+    if (shown) ++rocketsLaunched_;
+  }
+}
+
+void ShooterPlayer::PutLauncherAway(const game::PlayerController& p) {
+  if (!p.IsRPGShown() || Now() - launcherWantedAt_ < kLauncherGap || Now() - launcherAt_ < kLauncherGap) return;
+  if (p.IsSwitchingWeapon || p.reloading != 0) return;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (hud && hud->SwitchGunBtn && hands_.Tap(&hud->SwitchGunBtn->object())) {
+    launcherAt_ = Now();
+    ++gunSwitches_;
+  }
+}
+
+}  // namespace content
