@@ -17,8 +17,9 @@
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
-// stock in free item slots (the list swiped on to its entry), and the rocket
-// launcher's rockets in a free slot or the shield kit's. Gems beyond
+// stock in free item slots (the list swiped on to its entry), and once the
+// level opens them the rocket launcher's rockets (kept in stock as what is
+// worn) in a free slot or the shield kit's. Gems beyond
 // a fuel refill's and the two coffees' go on skips at the prices the screens
 // show: a shop's running job by the detail panel's skip, a shop's own
 // upgrade by its finish button and the confirm popup. Once the tutorial is
@@ -421,7 +422,8 @@ class ShooterPlayer : public WorldPlayer {
   static bool BombToWear(int32_t& id, int32_t& slot);
   // The thrown bombs are the grenade, the smoke and the flash bomb (0 to 2).
   static constexpr int32_t kLastThrownBomb = 2;
-  // The rockets in stock while none are worn, for an item slot that is
+  // The rockets once the level opens them, while none are worn (in stock or
+  // not: the shop keeps what is worn in stock), for an item slot that is
   // empty, holds an item used up or the shield kit; false for none.
   static bool RocketsToWear(int32_t& id, int32_t& slot);
   // At a boss or an enemy vehicle its sight rests on, on foot: the launcher

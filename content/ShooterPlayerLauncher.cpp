@@ -7,6 +7,7 @@
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
+#include "rules/VelkFormula.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/PlayerController.h"
@@ -28,9 +29,12 @@ bool IsRockets(const game::UserWeapon& w) {
 bool ShooterPlayer::RocketsToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
   const auto& worn = *profile->getUserEquiped();
+  // Once the level opens them, in stock or not: the bomb shop keeps what is
+  // worn in stock.
   id = 0;
   for (const auto& [key, w] : *profile->getUserWeaponMap())
-    if (w && IsRockets(*w) && w->getLevel() >= 1 && w->getAmount() >= 1) id = key;
+    if (w && IsRockets(*w) && w->getLevel() >= 1 && profile->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(*w))
+      id = key;
   if (id == 0) return false;
   // An empty slot, else one whose item is used up, else the shield kit's
   // (on foot it mends nothing); a kit or a bomb in stock keeps its slot.
@@ -39,7 +43,7 @@ bool ShooterPlayer::RocketsToWear(int32_t& id, int32_t& slot) {
   for (int32_t s = 3; s <= 5; ++s) {
     auto it = worn.find(s);
     const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    if (w && IsRockets(*w) && w->getAmount() > 0) {
+    if (w && IsRockets(*w)) {
       id = 0;
       return false;
     }

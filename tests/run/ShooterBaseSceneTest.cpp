@@ -654,27 +654,30 @@ TEST_F(ShooterBaseScene, ABetterGunBelowTheShopListsViewIsSwipedToAndBought) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
-// The launcher's rockets in stock go into an item slot of the equipment page
-// that is free or holds the shield kit; a kit or a thrown bomb in stock
-// keeps its slot.
-TEST_F(ShooterBaseScene, RocketsInStockAreWornInAFreeItemSlotOrTheShieldKits) {
+// Once the level opens them the launcher's rockets go into an item slot of
+// the equipment page that is free or holds the shield kit (in stock or not:
+// the bomb shop keeps what is worn in stock); a kit or a thrown bomb in
+// stock keeps its slot.
+TEST_F(ShooterBaseScene, RocketsAreWornOnceTheLevelOpensThemInAFreeSlotOrTheShieldKits) {
   struct Case {
     const char* what;
+    int32_t level;
     bool slotsTaken;  // slots 3 and 4 hold a health kit and a grenade in stock
-    int32_t slot;     // where the rockets go
+    int32_t slot;     // where the rockets go, 0 for nowhere
   };
   // A new profile's kits go into slot 3 first; the rockets take the next free one.
-  for (const Case& c : {Case{"slot 4 free", false, 4}, Case{"only the shield kit's", true, 5}}) {
+  for (const Case& c : {Case{"slot 4 free", 15, false, 4}, Case{"only the shield kit's", 15, true, 5},
+                        Case{"below their level", 14, false, 0}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(OpenBase());
     game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
-    Profile()->setUserLevel(15);
+    Profile()->setUserLevel(c.level);
     Profile()->setUserCoins(0);
     auto& items = *Profile()->getUserWeaponMap();
     auto& worn = *Profile()->getUserEquiped();
     const auto rockets = items.at(2004);
     ASSERT_GE(rockets->getLevel(), 1);
-    rockets->setAmount(2);
+    ASSERT_EQ(rockets->getAmount(), 0);
     if (c.slotsTaken) {
       items.at(1001)->setAmount(9);
       items.at(2001)->setAmount(9);
@@ -684,10 +687,10 @@ TEST_F(ShooterBaseScene, RocketsInStockAreWornInAFreeItemSlotOrTheShieldKits) {
     content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
     PlayUntilAStageStarts(driver);
     ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
-    auto it = worn.find(c.slot);
-    ASSERT_NE(it, worn.end());
-    ASSERT_TRUE(it->second);
-    EXPECT_EQ(it->second->getId(), rockets->getId());
+    int32_t at = 0;
+    for (int32_t slot = 3; slot <= 5; ++slot)
+      if (auto it = worn.find(slot); it != worn.end() && it->second && it->second->getId() == rockets->getId()) at = slot;
+    EXPECT_EQ(at, c.slot);
     if (c.slotsTaken) {
       EXPECT_EQ(worn.at(3)->getId(), 1001);
       EXPECT_EQ(worn.at(4)->getId(), 2001);
