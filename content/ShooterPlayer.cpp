@@ -1899,6 +1899,11 @@ void ShooterPlayer::Fight() {
         take(offer);
         break;
       }
+  // The road boss's slow missiles on their way to the car are shot down first.
+  if (float d = 0; platform::SceneObject* missile = MissileToShoot(p, d)) {
+    target = missile;
+    best = nearest = d;
+  }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   // At a sniper's post the scope goes up for a target far off and comes
   // down once there is none (what the view shows tells which it is).
@@ -2351,7 +2356,7 @@ bool ShooterPlayer::Duck(const game::PlayerController& p) {
   // until it has gone (it shows 0.6 s ahead; the duck takes 0.3 s).
   if (auto* hud = game::BattleUIManager::GetInstance().get())
     for (auto& ring : hud->caution_list)
-      if (Live(ring)) return true;
+      if (Live(ring) && !ShotDownRing(*ring)) return true;
   auto* road = game::TheHighwayScript::GetInstance().get();
   auto* boss = road ? road->GetRoadBoss() : nullptr;
   if (!boss) return false;
@@ -2418,6 +2423,9 @@ platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
   // A boss is hurt through its hit boxes, which change with its form (a
   // fortress's towers once its body has closed): the middle of the open one
   // nearest the player's eye.
+  // A missile is shot down through its hit box.
+  if (const auto* missile = o.Get<game::BossBullet>(); missile && !missile->hitBox.empty() && missile->hitBox[0])
+    return missile->hitBox[0]->bounds().center;
   if (IsBoss(o)) {
     const game::PlayerController* p = game::PlayerController::GetInstance().get();
     const platform::SceneObject* eye = p ? (p->TheCam.get() ? p->TheCam.get() : &p->object()) : &o;

@@ -84,7 +84,8 @@
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
-// reloads and while the road boss's bullets fly. On foot it closes in on a
+// reloads and while the road boss's bullets fly, and shoots its slow
+// missiles down before anything else. On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
@@ -435,6 +436,12 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kLauncherGap = 1.0;
   double launcherAt_ = -10, launcherWantedAt_ = -10;
   int64_t rocketsLaunched_ = 0;
+  // Seated as the car's gunner, the nearest of the road boss's missiles in
+  // flight and in sight that bullets bring down (its distance in
+  // `distance`); null for none.
+  static platform::SceneObject* MissileToShoot(const game::PlayerController& p, float& distance);
+  // Whether a warning ring marks such a missile: it is shot at, not ducked from.
+  static bool ShotDownRing(const platform::SceneObject& ring);
   // Throws a bomb through its item button at a crowd round the target.
   void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
   static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening

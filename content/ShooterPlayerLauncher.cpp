@@ -1,5 +1,7 @@
-// The stage player's rocket launcher: its rockets worn in an item slot, and
-// fired on foot at a boss or an enemy vehicle through their item button.
+// The stage player's heavy shots: the rocket launcher's rockets worn in an
+// item slot and fired on foot at a boss or an enemy vehicle through their
+// item button; and, seated as the car's gunner, the road boss's missiles
+// shot down.
 #include "ShooterPlayer.h"
 
 #include "platform/core/SceneObject.h"
@@ -8,7 +10,10 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/actors/BossBullet.h"
+#include "shooter/actors/BossHighwayController.h"
 #include "shooter/actors/EnemyCenter.h"
+#include "shooter/actors/TheHighwayScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/PlayerController.h"
 
@@ -92,6 +97,37 @@ void ShooterPlayer::PutLauncherAway(const game::PlayerController& p) {
     launcherAt_ = Now();
     ++gunSwitches_;
   }
+}
+
+platform::SceneObject* ShooterPlayer::MissileToShoot(const game::PlayerController& p, float& distance) {
+  if (p.playerMode != game::PlayerController::Mode::Car_Fighter) return nullptr;
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  auto* boss = road ? road->GetRoadBoss() : nullptr;
+  if (!boss) return nullptr;
+  const platform::SceneObject* eye = p.TheCam.get() ? p.TheCam.get() : &p.object();
+  const platform::Vec3 from = eye->transform().position();
+  platform::SceneObject* missile = nullptr;
+  for (auto& ref : boss->bulletList) {
+    game::BossBullet* b = ref.get();
+    if (!b || !b->isAlive || !b->canBeDestroyed || !b->object().activeInHierarchy() || !InSight(p, b->object())) continue;
+    const float d = (AimPoint(b->object()) - from).magnitude();
+    if (!missile || d < distance) {
+      missile = &b->object();
+      distance = d;
+    }
+  }
+  return missile;
+}
+
+bool ShooterPlayer::ShotDownRing(const platform::SceneObject& ring) {
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  auto* boss = road ? road->GetRoadBoss() : nullptr;
+  if (!boss) return false;
+  for (auto& ref : boss->bulletList)
+    if (const game::BossBullet* b = ref.get(); b && b->isAlive && b->canBeDestroyed && b->redRing.get() &&
+                                                &b->redRing->object() == &ring)
+      return true;
+  return false;
 }
 
 }  // namespace content

@@ -38,6 +38,9 @@
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/MiniGunScript.h"
+#include "shooter/actors/BossBullet.h"
+#include "shooter/actors/BossHighwayController.h"
+#include "shooter/actors/TheHighwayScript.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -646,6 +649,32 @@ TEST_F(ShooterPlayerTest, AtABossItFiresTheRocketLauncherAndThenPutsItAway) {
   rockets->setAmount(0);
   for (int i = 0; i < 60 * 10 && p.IsRPGShown(); ++i) Frames(1);
   EXPECT_FALSE(p.IsRPGShown()) << "the launcher was not put away";
+}
+
+// Seated as the car's gunner in the road boss's chase, the boss's slow
+// missiles are shot at rather than ducked from: one at least is brought down
+// by the gun's bullets before it reaches the car.
+TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossMissilesDown) {
+  ASSERT_TRUE(StartStage(106));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  ASSERT_NE(road, nullptr);
+  // A missile leaves the boss's list as it dies; it lingers a while after.
+  std::vector<platform::Ref<game::BossBullet>> seen;
+  bool shotDown = false;
+  for (int i = 0; i < 60 * 90 && !shotDown; ++i) {
+    // The car holds out until the boss's missiles come.
+    p.Shield = p.MaxShield;
+    Frames(1);
+    if (auto* boss = road->GetRoadBoss())
+      for (auto& ref : boss->bulletList)
+        if (game::BossBullet* b = ref.get(); b && b->canBeDestroyed) seen.emplace_back(*b);
+    for (auto& ref : seen)
+      if (const game::BossBullet* b = ref.get(); b && b->hp <= 0) shotDown = true;
+  }
+  ASSERT_FALSE(seen.empty()) << "no missile came in 90 s";
+  EXPECT_TRUE(shotDown) << "no missile was shot down";
 }
 
 // A stage won on the frame the offer opened: the offer goes, the game runs
