@@ -2420,12 +2420,12 @@ void ShooterPlayer::PressGunSkill(game::PlayerController& p, float distance) {
 }
 
 platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
-  // A boss is hurt through its hit boxes, which change with its form (a
-  // fortress's towers once its body has closed): the middle of the open one
-  // nearest the player's eye.
   // A missile is shot down through its hit box.
   if (const auto* missile = o.Get<game::BossBullet>(); missile && !missile->hitBox.empty() && missile->hitBox[0])
     return missile->hitBox[0]->bounds().center;
+  // A boss is hurt through its hit boxes, which change with its form (a
+  // fortress's towers once its body has closed): the middle of the open one
+  // nearest the player's eye.
   if (IsBoss(o)) {
     const game::PlayerController* p = game::PlayerController::GetInstance().get();
     const platform::SceneObject* eye = p ? (p->TheCam.get() ? p->TheCam.get() : &p->object()) : &o;
