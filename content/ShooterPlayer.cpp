@@ -455,7 +455,6 @@ bool ShooterPlayer::TutorGunsDone() {
 
 bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
-  const auto& worn = *profile->getUserEquiped();
   // The thrown kind with most in stock (on a tie the grenade before the smoke
   // and flash bombs): the shop keeps a worn kind's stock up, so it would never
   // be used up and the other kinds never thrown.
@@ -474,24 +473,13 @@ bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   if (id == 0) return false;
   // The slot of a worn bomb with less in stock, else an empty one, else one
   // whose item is used up.
-  slot = 0;
-  int32_t rank = 0;
-  for (int32_t s = 3; s <= 5; ++s) {
-    auto it = worn.find(s);
-    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+  slot = SlotFor([bestAmount](const std::shared_ptr<game::UserWeapon>& w) -> int32_t {
     // The launcher's rockets keep their slot.
     const bool bomb = w && w->getType() == game::UserKey::ItemType::Bomb && w->getIndex() <= kLastThrownBomb;
-    if (bomb && w->getAmount() > 0 && w->getAmount() >= bestAmount) {
-      id = 0;
-      return false;
-    }
-    const int32_t r = !w ? 2 : w->getAmount() < 1 ? 1 : bomb ? 3 : 0;
-    if (r > rank) {
-      rank = r;
-      slot = s;
-    }
-  }
-  if (slot == 0) id = 0;
+    if (bomb && w->getAmount() > 0 && w->getAmount() >= bestAmount) return -1;
+    return !w ? 2 : w->getAmount() < 1 ? 1 : bomb ? 3 : 0;
+  });
+  if (slot <= 0) id = slot = 0;
   return slot != 0;
 }
 
@@ -551,7 +539,6 @@ bool ShooterPlayer::Heals(const game::UserWeapon& w) {
 
 bool ShooterPlayer::MedkitToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
-  const auto& worn = *profile->getUserEquiped();
   const auto mends = [](const game::UserWeapon& w) { return w.getDamageBase() + w.getDamageFactor() * (w.getLevel() - 1); };
   // The kit in stock that mends most, as its shop shows it.
   id = 0;
@@ -568,26 +555,15 @@ bool ShooterPlayer::MedkitToWear(int32_t& id, int32_t& slot) {
   // the worn kit in stock, so it would never be used up), else one that is
   // empty, else one whose item is used up, else the shield kit's (it does
   // nothing on foot; a health kit mends the car too).
-  slot = 0;
-  int32_t rank = 0;
-  for (int32_t s = 3; s <= 5; ++s) {
-    auto it = worn.find(s);
-    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    if (w && Heals(*w) && w->getAmount() > 0 && mends(*w) >= most) {
-      id = 0;
-      return false;
-    }
-    const int32_t r = !w                                              ? 3
-                      : w->getAmount() < 1                            ? 2
-                      : Heals(*w)                                     ? 4
-                      : w->getType() == game::UserKey::ItemType::Medicine ? 1
-                                                                      : 0;
-    if (r > rank) {
-      rank = r;
-      slot = s;
-    }
-  }
-  if (slot == 0) id = 0;
+  slot = SlotFor([&mends, most](const std::shared_ptr<game::UserWeapon>& w) -> int32_t {
+    if (w && Heals(*w) && w->getAmount() > 0 && mends(*w) >= most) return -1;
+    return !w                                                  ? 3
+           : w->getAmount() < 1                                ? 2
+           : Heals(*w)                                         ? 4
+           : w->getType() == game::UserKey::ItemType::Medicine ? 1
+                                                               : 0;
+  });
+  if (slot <= 0) id = slot = 0;
   return slot != 0;
 }
 

@@ -107,6 +107,7 @@
 // logs one warning and reports `stalledAt` (the shared bot watchdog: the
 // game second of the first stall, 0 when none).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -417,6 +418,11 @@ class ShooterPlayer : public WorldPlayer {
   static bool Promising(const game::UserWeapon& w);
   // An owned gun, not worn, that does more now than the weaker worn one; 0 for none.
   static int32_t BetterGunToWear();
+  // The item slot (3 to 5) to which `rank` gives the highest rank above 0
+  // (called with each slot's item, null for an empty slot), 0 for none; -1
+  // as soon as it ranks one below 0 (what that slot holds makes the wear
+  // needless).
+  static int32_t SlotFor(const std::function<int32_t(const std::shared_ptr<game::UserWeapon>&)>& rank);
   // The thrown bomb with most in stock, for the item slot (3 to 5) of a worn
   // bomb with less, else one that is empty or holds an item used up; false
   // while a bomb with as many is worn, or for none.

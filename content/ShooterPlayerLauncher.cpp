@@ -33,7 +33,6 @@ bool IsRockets(const game::UserWeapon& w) {
 
 bool ShooterPlayer::RocketsToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
-  const auto& worn = *profile->getUserEquiped();
   // Once the level opens them, in stock or not: the bomb shop keeps what is
   // worn in stock.
   id = 0;
@@ -43,22 +42,11 @@ bool ShooterPlayer::RocketsToWear(int32_t& id, int32_t& slot) {
   if (id == 0) return false;
   // An empty slot, else one whose item is used up, else the shield kit's
   // (on foot it mends nothing); a kit or a bomb in stock keeps its slot.
-  slot = 0;
-  int32_t rank = 0;
-  for (int32_t s = 3; s <= 5; ++s) {
-    auto it = worn.find(s);
-    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    if (w && IsRockets(*w)) {
-      id = 0;
-      return false;
-    }
-    const int32_t r = !w ? 3 : w->getAmount() < 1 ? 2 : w->getType() == game::UserKey::ItemType::Medicine && !Heals(*w) ? 1 : 0;
-    if (r > rank) {
-      rank = r;
-      slot = s;
-    }
-  }
-  if (slot == 0) id = 0;
+  slot = SlotFor([](const std::shared_ptr<game::UserWeapon>& w) -> int32_t {
+    if (w && IsRockets(*w)) return -1;
+    return !w ? 3 : w->getAmount() < 1 ? 2 : w->getType() == game::UserKey::ItemType::Medicine && !Heals(*w) ? 1 : 0;
+  });
+  if (slot <= 0) id = slot = 0;
   return slot != 0;
 }
 

@@ -1,13 +1,18 @@
 // The stage player's looks at pages it passes anyway: the cloud buttons of
-// the options page; and its choice at the revive offer.
+// the options page, the equipment page's item slots; and its choice at the
+// revive offer.
 #include "ShooterPlayer.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "platform/core/SceneObject.h"
 #include "profile/UserKey.h"
+#include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "shooter/run/BattleUIManager.h"
+#include "rules/StaticHelper.h"
 #include "shooter/run/PlayerController.h"
 
 namespace content {
@@ -21,6 +26,21 @@ bool ShooterPlayer::CloudPressed() const {
   // press is done once its tap has had time to land and be let go.
   constexpr double kCloudLook = 0.25;
   return optionSent_ && Now() - optionSince_ >= kCloudLook;
+}
+
+int32_t ShooterPlayer::SlotFor(const std::function<int32_t(const std::shared_ptr<game::UserWeapon>&)>& rank) {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  int32_t slot = 0, best = 0;
+  for (int32_t s = 3; s <= 5; ++s) {
+    auto it = worn.find(s);
+    const int32_t r = rank(it == worn.end() ? nullptr : it->second);
+    if (r < 0) return -1;
+    if (r > best) {
+      best = r;
+      slot = s;
+    }
+  }
+  return slot;
 }
 
 bool ShooterPlayer::KitsOutlastRevive(const game::PlayerController& p) {
