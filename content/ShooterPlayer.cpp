@@ -455,7 +455,6 @@ bool ShooterPlayer::TutorGunsDone() {
 
 bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
-  const auto& worn = *profile->getUserEquiped();
   // The thrown kind with most in stock (on a tie the grenade before the smoke
   // and flash bombs): the shop keeps a worn kind's stock up, so it would never
   // be used up and the other kinds never thrown.
@@ -474,23 +473,13 @@ bool ShooterPlayer::BombToWear(int32_t& id, int32_t& slot) {
   if (id == 0) return false;
   // The slot of a worn bomb with less in stock, else an empty one, else one
   // whose item is used up.
-  slot = 0;
-  int32_t rank = 0;
-  for (int32_t s = 3; s <= 5; ++s) {
-    auto it = worn.find(s);
-    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    const bool bomb = w && w->getType() == game::UserKey::ItemType::Bomb;
-    if (bomb && w->getAmount() > 0 && w->getAmount() >= bestAmount) {
-      id = 0;
-      return false;
-    }
-    const int32_t r = !w ? 2 : w->getAmount() < 1 ? 1 : bomb ? 3 : 0;
-    if (r > rank) {
-      rank = r;
-      slot = s;
-    }
-  }
-  if (slot == 0) id = 0;
+  slot = SlotFor([bestAmount](const std::shared_ptr<game::UserWeapon>& w) -> int32_t {
+    // The launcher's rockets keep their slot.
+    const bool bomb = w && w->getType() == game::UserKey::ItemType::Bomb && w->getIndex() <= kLastThrownBomb;
+    if (bomb && w->getAmount() > 0 && w->getAmount() >= bestAmount) return -1;
+    return !w ? 2 : w->getAmount() < 1 ? 1 : bomb ? 3 : 0;
+  });
+  if (slot <= 0) id = slot = 0;
   return slot != 0;
 }
 
@@ -550,7 +539,6 @@ bool ShooterPlayer::Heals(const game::UserWeapon& w) {
 
 bool ShooterPlayer::MedkitToWear(int32_t& id, int32_t& slot) {
   auto profile = game::StaticHelper::GetUserProfile();
-  const auto& worn = *profile->getUserEquiped();
   const auto mends = [](const game::UserWeapon& w) { return w.getDamageBase() + w.getDamageFactor() * (w.getLevel() - 1); };
   // The kit in stock that mends most, as its shop shows it.
   id = 0;
@@ -567,26 +555,15 @@ bool ShooterPlayer::MedkitToWear(int32_t& id, int32_t& slot) {
   // the worn kit in stock, so it would never be used up), else one that is
   // empty, else one whose item is used up, else the shield kit's (it does
   // nothing on foot; a health kit mends the car too).
-  slot = 0;
-  int32_t rank = 0;
-  for (int32_t s = 3; s <= 5; ++s) {
-    auto it = worn.find(s);
-    const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
-    if (w && Heals(*w) && w->getAmount() > 0 && mends(*w) >= most) {
-      id = 0;
-      return false;
-    }
-    const int32_t r = !w                                              ? 3
-                      : w->getAmount() < 1                            ? 2
-                      : Heals(*w)                                     ? 4
-                      : w->getType() == game::UserKey::ItemType::Medicine ? 1
-                                                                      : 0;
-    if (r > rank) {
-      rank = r;
-      slot = s;
-    }
-  }
-  if (slot == 0) id = 0;
+  slot = SlotFor([&mends, most](const std::shared_ptr<game::UserWeapon>& w) -> int32_t {
+    if (w && Heals(*w) && w->getAmount() > 0 && mends(*w) >= most) return -1;
+    return !w                                                  ? 3
+           : w->getAmount() < 1                                ? 2
+           : Heals(*w)                                         ? 4
+           : w->getType() == game::UserKey::ItemType::Medicine ? 1
+                                                               : 0;
+  });
+  if (slot <= 0) id = slot = 0;
   return slot != 0;
 }
 
@@ -673,7 +650,8 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
                               game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
-      const int64_t stock = w.getType() == game::UserKey::ItemType::Bomb && Worn(w) ? kBombStock : kStock;
+      const int64_t stock =
+          w.getType() == game::UserKey::ItemType::Bomb && w.getIndex() <= kLastThrownBomb && Worn(w) ? kBombStock : kStock;
       // What the queue is making counts as stock already.
       int64_t making = 0;
       for (const auto& [slot, job] : *record->second->getProduceQueue())
@@ -1161,6 +1139,7 @@ void ShooterPlayer::VisitBase() {
       if (wearId_ != 0) wearSlot_ = WeakerGunSlot(nullptr);
       else if (TutorGunsDone() && MedkitToWear(wearId_, wearSlot_)) wear_ = Wear::Medkit;
       else if (TutorGunsDone() && BombToWear(wearId_, wearSlot_)) wear_ = Wear::Bomb;
+      else if (TutorGunsDone() && RocketsToWear(wearId_, wearSlot_)) wear_ = Wear::Bomb;
       const bool pageOpen = room->characterEqScript && room->ShopEquipUI && room->ShopEquipUI->activeInHierarchy();
       if (wearId_ == 0) {
         next(pageOpen ? BaseStep::EquipLeave : BaseStep::OpenMap);
@@ -1729,7 +1708,7 @@ void ShooterPlayer::Fight() {
     hands_.ReleaseAll();
     if (reviveSince_ < 0) reviveSince_ = Now();
     if (Now() - reviveSince_ >= kReviveLook && Now() - reviveTapAt_ >= kPageWait) {
-      const bool watch = !reviveAsked_ && p.IsAlive;
+      const bool watch = !reviveAsked_ && p.IsAlive && !KitsOutlastRevive(p);
       if (platform::Transform* control = hud->ReviveCover->transform().Find(watch ? "ConfirmRevive" : "CancelRevive");
           control && hands_.Tap(&control->object())) {
         reviveTapAt_ = Now();
@@ -1781,6 +1760,7 @@ void ShooterPlayer::Fight() {
       }
     }
   }
+  PutLauncherAway(p);
   // A reset leaves the close-combat weapon in hand: a gun with rounds is
   // taken back (the switch passes over an empty one on its way).
   if (hud && p.currentWeaponNumber == -1 && !p.IsSwitchingWeapon && p.reloading == 0 && !p.IsRPGShown() &&
@@ -1904,6 +1884,11 @@ void ShooterPlayer::Fight() {
         take(offer);
         break;
       }
+  // The road boss's slow missiles on their way to the car are shot down first.
+  if (float d = 0; platform::SceneObject* missile = MissileToShoot(p, d)) {
+    target = missile;
+    best = nearest = d;
+  }
   const bool walking = p.playerMode == game::PlayerController::Mode::Walking && !p.IsCarSeated();
   // At a sniper's post the scope goes up for a target far off and comes
   // down once there is none (what the view shows tells which it is).
@@ -2017,6 +2002,7 @@ void ShooterPlayer::Fight() {
   const bool settle = walking && SettleSpread(p, best);
   Aim(p, AimPoint(*target) + platform::Vec3{0, settle ? kSettleLift : 0.0f, 0}, false);
   if (walking) ThrowBomb(p, *target, best);
+  if (walking) FireLauncher(p, *target, best);
   // A gunship's chain gun fires by itself at what its sight rests on; its
   // rockets go there too, one each time the button's count shows one ready.
   if (p.GetIsDrivingHeli() && chainGun && p.aimTarget.get()) FireRocket();
@@ -2440,6 +2426,9 @@ void ShooterPlayer::PressGunSkill(game::PlayerController& p, float distance) {
 }
 
 platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
+  // A missile is shot down through its hit box.
+  if (const auto* missile = o.Get<game::BossBullet>(); missile && !missile->hitBox.empty() && missile->hitBox[0])
+    return missile->hitBox[0]->bounds().center;
   // A boss is hurt through its hit boxes, which change with its form (a
   // fortress's towers once its body has closed): the middle of the open one
   // nearest the player's eye.
@@ -2647,6 +2636,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsWorn", bombsWorn_},
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
+      {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},
       {"coffees", coffees_},

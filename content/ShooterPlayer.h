@@ -17,7 +17,9 @@
 // shops' own levels (below its level) by their level buttons and popups,
 // and on the equipment page wears a bought gun that does more than the
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
-// stock in free item slots (the list swiped on to its entry). Gems beyond
+// stock in free item slots (the list swiped on to its entry), and once the
+// level opens them the rocket launcher's rockets (kept in stock as what is
+// worn) in a free slot or the shield kit's. Gems beyond
 // a fuel refill's and the two coffees' go on skips at the prices the screens
 // show: a shop's running job by the detail panel's skip, a shop's own
 // upgrade by its finish button and the confirm popup. Once the tutorial is
@@ -62,7 +64,10 @@
 // it while the spread opens up), the gun skill's button when it is ready, the
 // reload and weapon buttons, an item button for a medkit when its health (in
 // the car, the car's shield: on foot never the shield kit) runs low and for a bomb when its sight rests on
-// an enemy with a crowd round it (or a boss or an enemy vehicle), the enter button of a car or
+// an enemy with a crowd round it (or a boss or an enemy vehicle), the
+// rockets' item button on foot at a boss or an enemy vehicle (the first tap
+// takes the launcher out, the next fire; the weapon button puts it away once
+// no such target is in its sight), the enter button of a car or
 // helicopter the stage offers (an empty helicopter is walked under first,
 // shooting on the way; not with both guns spent, unless it is the gunship).
 // Flying, it stands off from its target by about its height (the sight tips
@@ -73,12 +78,16 @@
 // sniper's post it puts the scope up for a far target; on the sniper's
 // watch (a scripted sequence) the passers-by and the soldier on his perch
 // are its targets, the soldier (in reach) first once he shows. The revive offer near its end is taken: its video, or
-// its refusal when the video brought nothing or the player fell meanwhile.
+// its refusal when the video brought nothing or the player fell meanwhile;
+// on foot it is refused too while the health kits of its item slots mend
+// (at what the shop's panel shows a kit mends) at least what the revive
+// would give back: the kits go at once, the video takes its time.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
 // target so the next weapon can be taken; a car's gunner ducks while he
 // reloads and while the road boss's bullets fly (not under a warned shot's
-// ring: that shot hits the car at half either way). On foot it closes in on a
+// ring: that shot hits the car at half either way), and shoots the road
+// boss's slow missiles down before anything else. On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
@@ -100,6 +109,7 @@
 // logs one warning and reports `stalledAt` (the shared bot watchdog: the
 // game second of the first stall, 0 when none).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -417,12 +427,34 @@ class ShooterPlayer : public WorldPlayer {
   static bool Promising(const game::UserWeapon& w);
   // An owned gun, not worn, that does more now than the weaker worn one; 0 for none.
   static int32_t BetterGunToWear();
+  // The item slot (3 to 5) to which `rank` gives the highest rank above 0
+  // (called with each slot's item, null for an empty slot), 0 for none; -1
+  // as soon as it ranks one below 0 (what that slot holds makes the wear
+  // needless).
+  static int32_t SlotFor(const std::function<int32_t(const std::shared_ptr<game::UserWeapon>&)>& rank);
   // The thrown bomb with most in stock, for the item slot (3 to 5) of a worn
   // bomb with less, else one that is empty or holds an item used up; false
   // while a bomb with as many is worn, or for none.
   static bool BombToWear(int32_t& id, int32_t& slot);
   // The thrown bombs are the grenade, the smoke and the flash bomb (0 to 2).
   static constexpr int32_t kLastThrownBomb = 2;
+  // The rockets once the level opens them, while none are worn (in stock or
+  // not: the shop keeps what is worn in stock), for an item slot that is
+  // empty, holds an item used up or the shield kit; false for none.
+  static bool RocketsToWear(int32_t& id, int32_t& slot);
+  // At a boss or an enemy vehicle its sight rests on, on foot: the launcher
+  // taken out by its item button, then fired by it again.
+  void FireLauncher(const game::PlayerController& p, const platform::SceneObject& target, float distance);
+  // The launcher put away by the weapon button once no such target has
+  // wanted it for kLauncherGap (the gun does not fire while it shows).
+  void PutLauncherAway(const game::PlayerController& p);
+  static constexpr double kLauncherGap = 1.0;
+  double launcherAt_ = -10, launcherWantedAt_ = -10;
+  int64_t rocketsLaunched_ = 0;
+  // Seated as the car's gunner, the nearest of the road boss's missiles in
+  // flight and in sight that bullets bring down (its distance in
+  // `distance`); null for none.
+  static platform::SceneObject* MissileToShoot(const game::PlayerController& p, float& distance);
   // Throws a bomb through its item button at a crowd round the target.
   void ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance);
   static constexpr float kBombRadius = 15.0f;   // a bomb's blast, before the skill's widening
@@ -467,6 +499,7 @@ class ShooterPlayer : public WorldPlayer {
   int64_t medkitsWorn_ = 0;
   // Whether a medicine restores health (and, seated, the car's shield).
   static bool Heals(const game::UserWeapon& w);
+
   // The health kit in stock that mends most, for an item slot (3 to 5) whose
   // kit in stock mends less, or that is empty, holds an item used up or the
   // shield kit; false while it or one as good is worn with stock.
@@ -568,6 +601,10 @@ class ShooterPlayer : public WorldPlayer {
   int64_t scopeTaps_ = 0;
   // The revive offer: looked at this long before its video is asked for.
   static constexpr double kReviveLook = 0.5;
+  // Whether, on foot, the health kits in the item slots whose buttons show
+  // mend at least what the revive gives (half the most hit points, less
+  // what is left).
+  static bool KitsOutlastRevive(const game::PlayerController& p);
   double reviveSince_ = -1, reviveTapAt_ = -10;
   bool reviveAsked_ = false;
   int64_t revivesWatched_ = 0, revivesRefused_ = 0;

@@ -13,6 +13,7 @@
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
+#include "ShooterPagesFixture.h"
 #include "ShooterPlayer.h"
 #include "bot/BotHands.h"
 #include "data/UserSetting.h"
@@ -64,12 +65,7 @@ namespace {
 
 using platform::SceneObject;
 
-// A world player's whole-number summary figure (-1 when it has none).
-int64_t Figure(content::ScriptedPlayer& driver, const std::string& key) {
-  for (const auto& line : driver.world()->SummaryLines())
-    if (const auto* n = std::get_if<int64_t>(&line.value); n && line.key == key) return *n;
-  return -1;
-}
+using shooter_pages::Figure;
 
 // The scripted player's frames until the map's play has started a stage
 // (two game minutes at most).
@@ -124,54 +120,12 @@ std::string PlayNextStage(content::ScriptedPlayer& driver, int64_t& starts, bool
   return "ended";
 }
 
-class ShooterBaseScene : public ::testing::Test {
+class ShooterBaseScene : public shooter_pages::ShooterPagesScene {
  protected:
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-
-  // The cover tapped, "Game" up and its base room open; false when it never is.
-  bool OpenBase() {
-    // A new profile each time.
-    data = std::make_unique<platform::TempFolder>("shooter-base-scene");
-    platform::App::SetPersistentDataPath(data->path());
-    platform::Engine::Reset();
-    platform::Log::Clear();
-    platform::Settings::Reset();
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    clock = platform::Clock::UseManual();
-    content::RegisterAll();
-    cover = std::make_unique<content::ScriptedPlayer>(0.2);
-    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      cover->BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      cover->AfterFrame();
-      if (game::RealRoomScript* r = Room(); r && r->object().activeInHierarchy() && r->isShown) {
-        Frames(30);
-        return true;
-      }
-    }
-    return false;
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
-  }
-  // A tap where the button shows, then the frames its press and the page's
-  // slide take; false when the tap would land on something else.
-  static bool Tap(SceneObject* button, int frames = 60) {
-    if (!button || !content::PlayerInput::IsOnTop(*button) || !content::PlayerInput::PressButton(*button)) return false;
-    Frames(frames);
-    return true;
-  }
-  static SceneObject* Child(SceneObject* root, const std::string& path) {
-    platform::Transform* t = root ? root->transform().Find(path) : nullptr;
-    return t ? &t->object() : nullptr;
-  }
-  static game::RealRoomScript* Room() { return game::RealRoomScript::GetInstance().get(); }
+  // The cover tapped, "Game" up and its base room open, the base tutorial
+  // where a new profile has it; false when it never opens.
+  bool OpenBase() { return ShooterPagesScene::OpenBase(false); }
   static game::WorldMapScript* Map() { return game::WorldMapScript::GetInstance().get(); }
-  static std::shared_ptr<game::UserProfile> Profile() { return game::StaticHelper::GetUserProfile(); }
-  static int64_t Coins() { return Profile()->getUserCoins(); }
-  static int64_t Errors() { return platform::Log::Count(platform::LogLevel::Error); }
   // Every live button at or under `root` a pick at its centre reaches;
   // the names of those it does not.
   static std::vector<std::string> Unreachable(SceneObject& root) {
@@ -198,9 +152,6 @@ class ShooterBaseScene : public ::testing::Test {
     return nullptr;
   }
 
-  std::unique_ptr<platform::TempFolder> data;
-  std::shared_ptr<platform::ManualClock> clock;
-  std::unique_ptr<content::ScriptedPlayer> cover;
 };
 
 // In the room, in a shop and on the map, every button that shows is the one
@@ -701,6 +652,53 @@ TEST_F(ShooterBaseScene, ABetterGunBelowTheShopListsViewIsSwipedToAndBought) {
   EXPECT_GE(Figure(driver, "gunsBought"), 1);
   EXPECT_EQ(Errors(), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// Once the level opens them the launcher's rockets go into an item slot of
+// the equipment page that is free or holds the shield kit (in stock or not:
+// the bomb shop keeps what is worn in stock); a kit or a thrown bomb in
+// stock keeps its slot.
+TEST_F(ShooterBaseScene, RocketsAreWornOnceTheLevelOpensThemInAFreeSlotOrTheShieldKits) {
+  struct Case {
+    const char* what;
+    int32_t level;
+    bool slotsTaken;  // slots 3 and 4 hold a health kit and a grenade in stock
+    int32_t slot;     // where the rockets go, 0 for nowhere
+  };
+  // A new profile's kits go into slot 3 first; the rockets take the next free one.
+  for (const Case& c : {Case{"slot 4 free", 15, false, 4}, Case{"only the shield kit's", 15, true, 5},
+                        Case{"below their level", 14, false, 0}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenBase());
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+    Profile()->setUserLevel(c.level);
+    Profile()->setUserCoins(0);
+    auto& items = *Profile()->getUserWeaponMap();
+    auto& worn = *Profile()->getUserEquiped();
+    const auto rockets = items.at(2004);
+    ASSERT_GE(rockets->getLevel(), 1);
+    ASSERT_EQ(rockets->getAmount(), 0);
+    if (c.slotsTaken) {
+      items.at(1001)->setAmount(9);
+      items.at(2001)->setAmount(9);
+      worn.insert_or_assign(3, items.at(1001));
+      worn.insert_or_assign(4, items.at(2001));
+    }
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayUntilAStageStarts(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    int32_t at = 0;
+    for (int32_t slot = 3; slot <= 5; ++slot)
+      if (auto it = worn.find(slot); it != worn.end() && it->second && it->second->getId() == rockets->getId()) at = slot;
+    EXPECT_EQ(at, c.slot);
+    if (c.slotsTaken) {
+      EXPECT_EQ(worn.at(3)->getId(), 1001);
+      EXPECT_EQ(worn.at(4)->getId(), 2001);
+    }
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
 }
 
 // A lost stage is a hard one: before it is fought again the player drinks

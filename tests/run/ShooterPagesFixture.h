@@ -1,7 +1,8 @@
 #pragma once
 // The shooter scene as content builds it, opened in the base room of a new
-// profile whose base tutorial is done, for the tests of the pages a player
-// passes between stages.
+// profile (its base tutorial done, unless a test plays it), for the tests of
+// the room, the pages a player passes between stages and the stages started
+// from there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,6 +78,8 @@ class ShooterPagesScene : public ::testing::Test {
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
   }
+  // A tap where the button shows, then the frames its press and the page's
+  // slide take; false when the tap would land on something else.
   static bool Tap(SceneObject* button, int frames = 60) {
     if (!button || !content::PlayerInput::IsOnTop(*button) || !content::PlayerInput::PressButton(*button)) return false;
     Frames(frames);
@@ -89,6 +92,8 @@ class ShooterPagesScene : public ::testing::Test {
   static game::RealRoomScript* Room() { return game::RealRoomScript::GetInstance().get(); }
   static SceneObject* OptionsPage() { return Room()->optionScript ? &Room()->optionScript->object() : nullptr; }
   static bool OpenOptions() { return Tap(Child(Room()->OverLookUI.get(), "OptionBtn")) && OptionsPage(); }
+  static std::shared_ptr<game::UserProfile> Profile() { return game::StaticHelper::GetUserProfile(); }
+  static int64_t Coins() { return Profile()->getUserCoins(); }
   static int64_t Errors() { return platform::Log::Count(platform::LogLevel::Error); }
 
   std::unique_ptr<platform::TempFolder> data;

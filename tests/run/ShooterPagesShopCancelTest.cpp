@@ -17,8 +17,6 @@ using platform::SceneObject;
 
 class ShooterPagesShopCancel : public shooter_pages::ShooterPagesScene {
  protected:
-  static std::shared_ptr<game::UserProfile> Profile() { return game::StaticHelper::GetUserProfile(); }
-  static int64_t Coins() { return Profile()->getUserCoins(); }
   static game::ShopConfirmScript* Popup() { return game::ShopConfirmScript::GetInstance().get(); }
 };
 

@@ -41,6 +41,9 @@
 #include "shooter/run/FPSGameCanter.h"
 #include "shooter/run/HeliController.h"
 #include "shooter/run/MiniGunScript.h"
+#include "shooter/actors/BossBullet.h"
+#include "shooter/actors/BossHighwayController.h"
+#include "shooter/actors/TheHighwayScript.h"
 #include "shooter/run/PlayerController.h"
 
 namespace {
@@ -617,6 +620,100 @@ TEST_F(ShooterPlayerTest, NearItsEndItWatchesTheReviveOffersVideo) {
   p.Health = 0.1f * p.MaxHealth;
   Frames(30);
   EXPECT_FALSE(hud->ReviveCover->activeSelf());
+}
+
+// On foot with health kits at hand that mend at least what the revive gives
+// back, the offer is refused through its cancel: the game runs again, the
+// run allows no revive for a while, and a kit goes at once. Kits that mend
+// less leave the video watched.
+TEST_F(ShooterPlayerTest, NearItsEndItRefusesTheReviveWhileItsKitsMendAsMuch) {
+  struct Case {
+    const char* what;
+    int32_t kits;
+    double mends;  // each, as the shop's panel shows it at level 1
+    bool refused;
+  };
+  for (const Case& c : {Case{"three kits of 25", 3, 25, true}, Case{"one kit of 5", 1, 5, false}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StartStage(2));
+    game::PlayerController& p = Player();
+    auto* hud = game::BattleUIManager::GetInstance().get();
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    auto kit = Medkit(c.kits);
+    kit->setLevel(1);
+    kit->setDamageBase(c.mends);
+    // What the revive gives back: half the hit points, less the tenth left.
+    p.MaxHealth = 150;
+    p.Health = 0.1f * p.MaxHealth;
+    Frames(2);
+    ASSERT_TRUE(hud->ReviveCover->activeSelf());
+    for (int i = 0; i < 60 * 5 && hud->ReviveCover->activeSelf(); ++i) Frames(1);
+    EXPECT_FALSE(hud->ReviveCover->activeSelf());
+    EXPECT_EQ(platform::Time::scale, 1.0f);
+    EXPECT_EQ(Summary("revivesRefused"), c.refused ? 1 : 0);
+    EXPECT_EQ(Summary("revivesWatched"), c.refused ? 0 : 1);
+    EXPECT_FALSE(run->GetCanReveieNow());
+    if (c.refused) {
+      Frames(30);
+      EXPECT_LT(kit->getAmount(), c.kits) << "no kit used after the refusal";
+      EXPECT_GT(Summary("medkitsUsed"), 0);
+    } else {
+      EXPECT_GE(p.Health, 0.5f * p.MaxHealth - 1e-3f);
+    }
+    TearDown();
+  }
+}
+
+// On foot at a boss its sight rests on, the rockets' item button takes the
+// launcher out and fires it; with no rocket left the weapon button puts the
+// launcher away and the gun fires again.
+TEST_F(ShooterPlayerTest, AtABossItFiresTheRocketLauncherAndThenPutsItAway) {
+  ASSERT_TRUE(StartStage(25));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto rockets = game::StaticHelper::GetUserProfile()->getUserWeaponMap()->at(2004);
+  rockets->setLevel(1);
+  rockets->setAmount(20);
+  game::StaticHelper::GetUserProfile()->getUserEquiped()->insert_or_assign(3, rockets);
+  p.supItem[0] = rockets;
+  game::BattleUIManager::GetInstance()->SetItemBtn();
+  bool shown = false;
+  for (int i = 0; i < 60 * 60 && Summary("rocketsLaunched") < 2; ++i) {
+    Frames(1);
+    shown = shown || p.IsRPGShown();
+  }
+  EXPECT_TRUE(shown) << "the launcher was never taken out";
+  EXPECT_GE(Summary("rocketsLaunched"), 2);
+  EXPECT_LT(rockets->getAmount(), 20);
+  rockets->setAmount(0);
+  for (int i = 0; i < 60 * 10 && p.IsRPGShown(); ++i) Frames(1);
+  EXPECT_FALSE(p.IsRPGShown()) << "the launcher was not put away";
+}
+
+// Seated as the car's gunner in the road boss's chase, the boss's slow
+// missiles are shot at rather than ducked from: one at least is brought down
+// by the gun's bullets before it reaches the car.
+TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossMissilesDown) {
+  ASSERT_TRUE(StartStage(106));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  ASSERT_NE(road, nullptr);
+  // A missile leaves the boss's list as it dies; it lingers a while after.
+  std::vector<platform::Ref<game::BossBullet>> seen;
+  bool shotDown = false;
+  for (int i = 0; i < 60 * 90 && !shotDown; ++i) {
+    // The car holds out until the boss's missiles come.
+    p.Shield = p.MaxShield;
+    Frames(1);
+    if (auto* boss = road->GetRoadBoss())
+      for (auto& ref : boss->bulletList)
+        if (game::BossBullet* b = ref.get(); b && b->canBeDestroyed) seen.emplace_back(*b);
+    for (auto& ref : seen)
+      if (const game::BossBullet* b = ref.get(); b && b->hp <= 0) shotDown = true;
+  }
+  ASSERT_FALSE(seen.empty()) << "no missile came in 90 s";
+  EXPECT_TRUE(shotDown) << "no missile was shot down";
 }
 
 // A stage won on the frame the offer opened: the offer goes, the game runs
