@@ -10,6 +10,7 @@
 
 #include "PlayerInput.h"
 #include "bot/BotView.h"
+#include "city/CityHudParts.h"
 #include "city/CityTapTargets.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
@@ -598,6 +599,7 @@ void CityPlayer::AddScreens() {
   });
   hud_.On("boss", [] { return Hud() ? ObjectOf(Hud()->challengeButton) : nullptr; })
       .On("autoCall", [] { return Hud() ? ObjectOf(Hud()->autoCallBossGroup) : nullptr; })
+      .On("reload", [] { return Hud() ? BotView::ButtonNamed(Hud()->uiBattle.get(), kReloadButton) : nullptr; })
       .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
       .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
@@ -896,6 +898,7 @@ void CityPlayer::BeforeFrame() {
   AnswerDefeat(now);
   PressTalents(*battle);
   AimAndShoot(*battle);
+  ReloadWhenEmpty(*battle);
   CallBoss(*battle, now);
   SwitchAutoCall(*battle, now);
   CallPolice(*battle);
@@ -1045,6 +1048,17 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
 
 namespace {
 
+// The HUD's magazine shows bullets and every one of them faded.
+bool MagazineShowsEmpty(const game::InterfaceManager& hud) {
+  bool shown = false;
+  for (const auto& icon : hud.gunBullets) {
+    if (!icon || !icon->object().activeInHierarchy()) continue;
+    if (icon->color().a > 0.5f) return false;
+    shown = true;
+  }
+  return shown;
+}
+
 bool Alive(game::HumanController& f) {
   return f.object().activeInHierarchy() && f.status != game::HumanController::Status::Dead && f.currentHp() > 0;
 }
@@ -1105,6 +1119,20 @@ void CityPlayer::AimAndShoot(const game::BattleManager& battle) {
     if (!found) return;
   }
   if (hands_.TapPicked(shotPoint_, *area)) ++screenShots_;
+}
+
+void CityPlayer::ReloadWhenEmpty(const game::BattleManager& battle) {
+  // Once a fight, when the magazine shows empty: the reload button.
+  if (!battle.IsBattle()) {
+    reloadPressed_ = false;
+    return;
+  }
+  game::InterfaceManager* hud = Hud();
+  if (reloadPressed_ || !hud || !MagazineShowsEmpty(*hud)) return;
+  if (hud_.Press(hands_, "reload")) {
+    reloadPressed_ = true;
+    ++reloadPresses_;
+  }
 }
 
 void CityPlayer::CallPolice(const game::BattleManager& battle) {
@@ -3346,6 +3374,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"talentPresses", talentPresses_},
           {"aimTaps", aimTaps_},
           {"screenShots", screenShots_},
+          {"reloadPresses", reloadPresses_},
           {"policeCalls", policeCalled_ ? 1 : 0},
           {"tutorialIndex", int64_t{game::GameData::localTutorialIndex()}},
           {"tutorialPresses", tutorialPresses_},

@@ -194,6 +194,8 @@ class CityPlayer : public WorldPlayer {
   // In a boss fight, taps the boss until it is the aim target, then taps
   // the screen beside everything: each tap one shot of the player's fighter.
   void AimAndShoot(const game::BattleManager& battle);
+  // In a fight whose magazine shows empty, taps the reload button (once a fight).
+  void ReloadWhenEmpty(const game::BattleManager& battle);
   // Taps the city's police box once it shows while the city is free (a
   // police raid pays experience).
   void CallPolice(const game::BattleManager& battle);
@@ -335,7 +337,8 @@ class CityPlayer : public WorldPlayer {
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
-  int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0;
+  int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
+  bool reloadPressed_ = false;
   platform::Vec2 shotPoint_{-1, -1};
   bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
