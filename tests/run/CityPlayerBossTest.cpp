@@ -321,4 +321,36 @@ TEST_F(CityPlayerBoss, InABossFightItAimsAtTheBossAndTapsTheScreenForShots) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+// In a fight, once the HUD's magazine shows every bullet spent, the player
+// taps the reload button under it, once a fight: its fighter then counts
+// the reload as its own.
+TEST_F(CityPlayerBoss, AnEmptyMagazineInAFightTakesOneTapOnTheReloadButton) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(hud && battle);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  ASSERT_TRUE(battle->player);
+  GameData::SetCurrentFloor(15);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 && battle->status != Status::StartBossBattle; ++i) Played(60);
+  ASSERT_EQ(battle->status, Status::StartBossBattle);
+  game::HumanController& me = *battle->player;
+  EXPECT_EQ(Figure("reloadPresses"), 0);
+  bool emptied = false;
+  for (int i = 0; i < 120 * 60 && battle->status == Status::StartBossBattle && Figure("reloadPresses") == 0; ++i) {
+    Played(1);
+    emptied = emptied || me._bulletCount == 0;
+  }
+  ASSERT_TRUE(emptied);
+  EXPECT_EQ(Figure("reloadPresses"), 1);
+  Played(5);
+  EXPECT_TRUE(me.isReloading);
+  // Not again in the same fight.
+  for (int i = 0; i < 20 * 60 && battle->status == Status::StartBossBattle; ++i) Played(1);
+  EXPECT_EQ(Figure("reloadPresses"), 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 }  // namespace
