@@ -363,75 +363,61 @@ TEST_F(CityPlayerChoices, TheWheelsHelpIsReadOnTheFirstVisitOnly) {
   }
 }
 
+// Buddies 0 to 2 owned, buddy 3 the next to buy: the level opens it and the
+// coins cover everything the level opens (the car and level-ups go first).
+class CityPlayerBuddyChoices : public testrun::CityPlayerFixture {
+ protected:
+  game::BuddyViewHandler* BuddyThreeNext() {
+    PastTheTutorials();
+    WheelTurnedToday();
+    game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+    if (!buddies || !buddies->scrollSnapRect || !buddies->group) return nullptr;
+    for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
+    if (GameData::localBuddyMap->at(3)->getHasUnlocked()) return nullptr;
+    const auto& row = game::GameDatabase::buddyMap.at(3);
+    if (row->getCostType() != 0) return nullptr;
+    GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
+    SetCoins(1000000);
+    return buddies;
+  }
+};
+
 // The next buddy a player buys lies three places along the carousel: the
 // player drags the carousel by a finger (two boxes), taps next for the
 // last place and buys it (the next car, bought first, may be dragged to
 // as well).
-TEST_F(CityPlayerChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
-  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
-  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  const auto& row = game::GameDatabase::buddyMap.at(3);
-  ASSERT_EQ(row->getCostType(), 0);
-  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
-  // Coins for everything the level opens (the car and level-ups go first).
-  SetCoins(1000000);
+TEST_F(CityPlayerBuddyChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
+  game::BuddyViewHandler* buddies = BuddyThreeNext();
+  ASSERT_NE(buddies, nullptr);
   ASSERT_TRUE(PlayedUntil([] { return GameData::localBuddyMap->at(3)->getHasUnlocked(); }, 300));
   EXPECT_GE(Figure("carouselDrags"), 1);
   EXPECT_GE(Figure("buddiesBought"), 1);
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
 
-// The next buddy to buy shows beside the centred one: the player taps its
-// box (not Next, no drag) and buys it.
-TEST_F(CityPlayerChoices, ABuddyOnePlaceOnIsReachedByATapOnItsBox) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-  ASSERT_TRUE(buddies && buddies->scrollSnapRect && buddies->group);
-  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
-  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  const auto& row = game::GameDatabase::buddyMap.at(3);
-  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
-  SetCoins(1000000);
-  buddies->SetDetailInfo(2);
-  ASSERT_EQ(buddies->currentIndex(), 2);
+// The carousel left one place from the next buddy to buy: one step reaches
+// it, no drag. One place before it, the player taps its box (not Next); one
+// place past it, Previous brings it back, where Next would go round every
+// other buddy.
+struct BuddyPlaceCase {
+  const char* name;
+  int32_t shownFirst;
+  int32_t boxTaps, nextTaps;
+};
+
+class CityPlayerBuddyPlaces : public CityPlayerBuddyChoices, public testing::WithParamInterface<BuddyPlaceCase> {};
+
+TEST_P(CityPlayerBuddyPlaces, ABuddyOnePlaceAwayIsReachedInOneStep) {
+  const BuddyPlaceCase& c = GetParam();
+  game::BuddyViewHandler* buddies = BuddyThreeNext();
+  ASSERT_NE(buddies, nullptr);
+  buddies->SetDetailInfo(c.shownFirst);
+  ASSERT_EQ(buddies->currentIndex(), c.shownFirst);
   int boxTaps = 0, nextTaps = 0;
   for (platform::Button* b : buddies->group->GetAllInChildren<platform::Button>(true)) {
     if (b->object().Get<game::BuddyViewBoxData>()) b->onClick.Subscribe(b->object(), [&boxTaps] { ++boxTaps; });
     if (b->object().name() == "Next") b->onClick.Subscribe(b->object(), [&nextTaps] { ++nextTaps; });
   }
-  std::vector<int32_t> seen;
-  for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
-    Played(1);
-    if (buddies->isOpen() && (seen.empty() || seen.back() != buddies->currentIndex()))
-      seen.push_back(buddies->currentIndex());
-  }
-  ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  EXPECT_EQ(seen, (std::vector<int32_t>{2, 3}));
-  EXPECT_EQ(boxTaps, 1);
-  EXPECT_EQ(nextTaps, 0);
-  EXPECT_EQ(Figure("carouselDrags"), 0);
-  EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
-}
-
-// The carousel was left one place past the next buddy to buy: one tap on
-// Previous brings it back, where Next would go round every other buddy.
-TEST_F(CityPlayerChoices, ABuddyOnePlaceBackIsReachedByPrevious) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
-  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
-  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  const auto& row = game::GameDatabase::buddyMap.at(3);
-  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
-  SetCoins(1000000);
-  buddies->SetDetailInfo(4);
-  ASSERT_EQ(buddies->currentIndex(), 4);
   // Every box the carousel stands at on the way.
   std::vector<int32_t> seen;
   for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
@@ -440,10 +426,17 @@ TEST_F(CityPlayerChoices, ABuddyOnePlaceBackIsReachedByPrevious) {
       seen.push_back(buddies->currentIndex());
   }
   ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  EXPECT_EQ(seen, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(seen, (std::vector<int32_t>{c.shownFirst, 3}));
+  EXPECT_EQ(boxTaps, c.boxTaps);
+  EXPECT_EQ(nextTaps, c.nextTaps);
   EXPECT_EQ(Figure("carouselDrags"), 0);
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, CityPlayerBuddyPlaces,
+                         testing::Values(BuddyPlaceCase{"OnePlaceOnByItsBox", 2, 1, 0},
+                                         BuddyPlaceCase{"OnePlaceBackByPrevious", 4, 0, 0}),
+                         [](const testing::TestParamInfo<BuddyPlaceCase>& info) { return info.param.name; });
 
 class CityPlayerCaptureChoices : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};
 
