@@ -59,7 +59,14 @@ namespace {
 using game::GameData;
 using Status = game::BattleManager::Status;
 
-class CityPlayerChoices : public testrun::CityPlayerFixture {};
+class CityPlayerChoices : public testrun::CityPlayerFixture {
+ protected:
+  // The equipment menu's gun info panel, null without the menu.
+  static game::MenuViewGuninfoHandler* GunInfo() {
+    game::MenuManager* menu = game::MenuManager::instance.get();
+    return menu && menu->group ? menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true) : nullptr;
+  }
+};
 
 // The look is chosen on the skin and mask steps (through their arrows) and
 // the last step's next is confirmed: the profile holds the chosen look, the
@@ -155,9 +162,8 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
 TEST_F(CityPlayerChoices, TheGunInfoPanelOpensAndClosesByTaps) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::MenuManager* menu = game::MenuManager::instance.get();
-  ASSERT_TRUE(hud && menu && menu->group);
-  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
-  ASSERT_NE(info, nullptr);
+  game::MenuViewGuninfoHandler* info = GunInfo();
+  ASSERT_TRUE(hud && info);
   PastTheTutorials();
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
   Frames(30);
@@ -183,9 +189,8 @@ TEST_F(CityPlayerChoices, TheGunInfoPanelOpensAndClosesByTaps) {
 TEST_F(CityPlayerChoices, AGunInfoPanelLeftOpenInTheMenuIsClosedFirst) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::MenuManager* menu = game::MenuManager::instance.get();
-  ASSERT_TRUE(hud && menu && menu->group);
-  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
-  ASSERT_NE(info, nullptr);
+  game::MenuViewGuninfoHandler* info = GunInfo();
+  ASSERT_TRUE(hud && info);
   PastTheTutorials();
   WheelTurnedToday();
   // Played until the gun info has been looked at once (the player's own visit).
