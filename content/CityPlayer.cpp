@@ -898,7 +898,7 @@ void CityPlayer::BeforeFrame() {
   AnswerDefeat(now);
   PressTalents(*battle);
   AimAndShoot(*battle);
-  ReloadWhenEmpty(*battle);
+  ReloadBetweenFights(*battle);
   CallBoss(*battle, now);
   SwitchAutoCall(*battle, now);
   CallPolice(*battle);
@@ -1048,15 +1048,11 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
 
 namespace {
 
-// The HUD's magazine shows bullets and every one of them faded.
-bool MagazineShowsEmpty(const game::InterfaceManager& hud) {
-  bool shown = false;
-  for (const auto& icon : hud.gunBullets) {
-    if (!icon || !icon->object().activeInHierarchy()) continue;
-    if (icon->color().a > 0.5f) return false;
-    shown = true;
-  }
-  return shown;
+// The HUD's magazine shows a spent (faded) bullet.
+bool MagazineShowsSpent(const game::InterfaceManager& hud) {
+  for (const auto& icon : hud.gunBullets)
+    if (icon && icon->object().activeInHierarchy() && icon->color().a < 0.5f) return true;
+  return false;
 }
 
 bool Alive(game::HumanController& f) {
@@ -1121,14 +1117,16 @@ void CityPlayer::AimAndShoot(const game::BattleManager& battle) {
   if (hands_.TapPicked(shotPoint_, *area)) ++screenShots_;
 }
 
-void CityPlayer::ReloadWhenEmpty(const game::BattleManager& battle) {
-  // Once a fight, when the magazine shows empty: the reload button.
-  if (!battle.IsBattle()) {
+void CityPlayer::ReloadBetweenFights(const game::BattleManager& battle) {
+  // After a fight that spent some of the magazine, once: the reload button,
+  // so that the next fight starts with a full one.
+  if (battle.IsBattle()) {
     reloadPressed_ = false;
     return;
   }
   game::InterfaceManager* hud = Hud();
-  if (reloadPressed_ || !hud || !MagazineShowsEmpty(*hud)) return;
+  if (reloadPressed_ || battle.status != Status::NonBattle || !hud || !MagazineShowsSpent(*hud)) return;
+  if (hud->reloadingBar && hud->reloadingBar->fillAmount() > 0) return;  // a reload is under way
   if (hud_.Press(hands_, "reload")) {
     reloadPressed_ = true;
     ++reloadPresses_;

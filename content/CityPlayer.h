@@ -194,8 +194,9 @@ class CityPlayer : public WorldPlayer {
   // In a boss fight, taps the boss until it is the aim target, then taps
   // the screen beside everything: each tap one shot of the player's fighter.
   void AimAndShoot(const game::BattleManager& battle);
-  // In a fight whose magazine shows empty, taps the reload button (once a fight).
-  void ReloadWhenEmpty(const game::BattleManager& battle);
+  // After a fight that left the magazine part spent, taps the reload button
+  // (once between two fights).
+  void ReloadBetweenFights(const game::BattleManager& battle);
   // Taps the city's police box once it shows while the city is free (a
   // police raid pays experience).
   void CallPolice(const game::BattleManager& battle);

@@ -321,35 +321,35 @@ TEST_F(CityPlayerBoss, InABossFightItAimsAtTheBossAndTapsTheScreenForShots) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
-// In a fight, once the HUD's magazine shows every bullet spent, the player
-// taps the reload button under it, once a fight: its fighter then counts
-// the reload as its own.
-TEST_F(CityPlayerBoss, AnEmptyMagazineInAFightTakesOneTapOnTheReloadButton) {
+// A fight over with the HUD's magazine part spent: before the next one the
+// player taps the reload button under it, once; its fighter counts the
+// reload as asked for.
+TEST_F(CityPlayerBoss, AMagazineLeftPartSpentByAFightTakesOneTapOnTheReloadButton) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::BattleManager* battle = game::BattleManager::instance.get();
   ASSERT_TRUE(hud && battle);
   GameData::setLocalTutorialIndex(18);
-  Played(600);
+  Played(60);
   ASSERT_TRUE(battle->player);
-  GameData::SetCurrentFloor(15);
-  GameData::setTargetShopCount(0);
-  hud->RefreshTargetShopInterface();
-  for (int i = 0; i < 120 && battle->status != Status::StartBossBattle; ++i) Played(60);
-  ASSERT_EQ(battle->status, Status::StartBossBattle);
   game::HumanController& me = *battle->player;
-  EXPECT_EQ(Figure("reloadPresses"), 0);
-  bool emptied = false;
-  for (int i = 0; i < 120 * 60 && battle->status == Status::StartBossBattle && Figure("reloadPresses") == 0; ++i) {
+  me.isReloading = false;
+  const int64_t before = Figure("reloadPresses");
+  // The first shop fight, and its end.
+  ASSERT_TRUE(PlayedUntil([&] { return battle->IsBattle(); }, 300));
+  for (int i = 0; i < 300 * 60 && battle->IsBattle(); ++i) {
     Played(1);
-    emptied = emptied || me._bulletCount == 0;
+    if (battle->IsBattle()) {
+      ASSERT_EQ(Figure("reloadPresses"), before);  // none while it fights
+    }
   }
-  ASSERT_TRUE(emptied);
-  EXPECT_EQ(Figure("reloadPresses"), 1);
-  Played(5);
+  ASSERT_FALSE(battle->IsBattle());
+  ASSERT_LT(me._bulletCount, me._bulletMaxCount);
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("reloadPresses") > before; }, 30));
+  EXPECT_EQ(Figure("reloadPresses"), before + 1);
   EXPECT_TRUE(me.isReloading);
-  // Not again in the same fight.
-  for (int i = 0; i < 20 * 60 && battle->status == Status::StartBossBattle; ++i) Played(1);
-  EXPECT_EQ(Figure("reloadPresses"), 1);
+  // Not again before another fight.
+  for (int i = 0; i < 60 * 60 && !battle->IsBattle(); ++i) Played(1);
+  EXPECT_EQ(Figure("reloadPresses"), before + 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

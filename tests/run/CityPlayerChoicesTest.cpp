@@ -261,6 +261,38 @@ TEST_F(CityPlayerChoices, TheEquipmentDetailRaisesTenLevelsRerollsOnceAndSellsAn
   EXPECT_EQ(gun->getRefreshCount(), 1);
 }
 
+// A spare mask of a high quality, below the worn one's: its sale asks first
+// and the player confirms; the mask is gone and its coins paid.
+TEST_F(CityPlayerChoices, AHighQualitySpareIsSoldThroughTheConfirmBox) {
+  game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+  ASSERT_TRUE(popup && popup->actionMessage);
+  PastTheTutorials();
+  WheelTurnedToday();
+  auto worn = game::EquipmentGeneratorManager::RandomCustomEquipment(7, 0, game::EquipmentType::Mask);
+  auto spare = game::EquipmentGeneratorManager::RandomCustomEquipment(6, 0, game::EquipmentType::Mask);
+  for (const auto& mask : {worn, spare}) mask->setIsNewItem(false);
+  GameData::setLocalEquipmentId(1, worn->getId());
+  const int32_t id = spare->getId();
+  ASSERT_EQ(GameData::localMaskMap->count(id), 1u);
+  spare.reset();
+  bool asked = false;
+  int64_t coins = 0;
+  // One sale a visit: the starting mask may go first.
+  for (int i = 0; i < 300 * 60 && GameData::localMaskMap->count(id) > 0; ++i) {
+    if (popup->actionMessage->object().activeInHierarchy()) {
+      asked = true;
+      coins = GameData::coin();
+    }
+    Played(1);
+  }
+  EXPECT_EQ(GameData::localMaskMap->count(id), 0u);
+  EXPECT_TRUE(asked);
+  EXPECT_GT(GameData::coin(), coins);
+  EXPECT_EQ(GameData::getLocalEquipmentId(1), worn->getId());
+  EXPECT_GE(Figure("itemsSold"), 1);
+  EXPECT_TRUE(PlayedUntil([] { return !game::MenuManager::instance->isOpen(); }, 10));
+}
+
 // The tower's first visit looks at the character's stats and the chip shop
 // (each opened by its button, closed by its own close) and taps a bonus's
 // figure; with the sic bo room built, its chip is picked before the bet
