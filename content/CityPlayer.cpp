@@ -116,6 +116,9 @@ using platform::SceneObject;
 namespace {
 
 constexpr std::string_view kCaptureButton = "PvpWorldButton";
+// The HUD's PvP buttons beside the boss button: the open one enters the
+// tower, the locked one tells when capture battles open.
+constexpr std::string_view kPvpButton = "pvpButton", kLockedPvpButton = "unlockedPvpButton";
 constexpr std::string_view kMapButton = "mapButton";
 
 float Now() { return BotView::Now(); }
@@ -599,6 +602,7 @@ void CityPlayer::AddScreens() {
   });
   hud_.On("boss", [] { return Hud() ? ObjectOf(Hud()->challengeButton) : nullptr; })
       .On("autoCall", [] { return Hud() ? ObjectOf(Hud()->autoCallBossGroup) : nullptr; })
+      .On("pvp", [] { return Hud() ? BotView::ButtonNamed(&Hud()->object(), kPvpButton) : nullptr; })
       .On("reload", [] { return Hud() ? BotView::ButtonNamed(Hud()->uiBattle.get(), kReloadButton) : nullptr; })
       .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
@@ -1583,7 +1587,18 @@ bool ShopDue() {
 // trade, a sic bo roll and a slot spin where their rooms stand.
 BotTask CityPlayer::TowerTask() {
   BotTask t("tower");
-  t.Add(PressUntil(hud_, "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
+  // Before the capture battles open, the locked PvP button once: its
+  // message tells when they do.
+  if (!lockedPvpRead_ && game::GameData::getCountingData(game::CountingDataType::HighestCityLevel) < kCaptureUnlockLevel)
+    t.Add(TryTap([] { return BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, kLockedPvpButton); },
+                 [this] {
+                   game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+                   lockedPvpRead_ = popup && popup->miniGroup && popup->miniGroup->activeSelf();
+                   return lockedPvpRead_;
+                 }));
+  // The PvP button beside the boss button enters the tower too: every
+  // other visit goes in by it.
+  t.Add(PressUntil(hud_, towerVisits_ % 2 == 1 ? "pvp" : "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
   // The entering sequence ignores taps on the floors until it has ended.
   t.Add(
       [this] {
