@@ -116,9 +116,8 @@ using platform::SceneObject;
 namespace {
 
 constexpr std::string_view kCaptureButton = "PvpWorldButton";
-// The HUD's PvP buttons beside the boss button: the open one enters the
-// tower, the locked one tells when capture battles open.
-constexpr std::string_view kPvpButton = "pvpButton", kLockedPvpButton = "unlockedPvpButton";
+// The HUD's PvP button beside the boss button: it enters the tower.
+constexpr std::string_view kPvpButton = "pvpButton";
 constexpr std::string_view kMapButton = "mapButton";
 
 float Now() { return BotView::Now(); }
@@ -1587,15 +1586,6 @@ bool ShopDue() {
 // trade, a sic bo roll and a slot spin where their rooms stand.
 BotTask CityPlayer::TowerTask() {
   BotTask t("tower");
-  // Before the capture battles open, the locked PvP button once: its
-  // message tells when they do.
-  if (!lockedPvpRead_ && game::GameData::getCountingData(game::CountingDataType::HighestCityLevel) < kCaptureUnlockLevel)
-    t.Add(TryTap([] { return BotView::ButtonNamed(Hud() ? &Hud()->object() : nullptr, kLockedPvpButton); },
-                 [this] {
-                   game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
-                   lockedPvpRead_ = popup && popup->miniGroup && popup->miniGroup->activeSelf();
-                   return lockedPvpRead_;
-                 }));
   // The PvP button beside the boss button enters the tower too: every
   // other visit goes in by it.
   t.Add(PressUntil(hud_, towerVisits_ % 2 == 1 ? "pvp" : "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));

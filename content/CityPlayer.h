@@ -339,7 +339,7 @@ class CityPlayer : public WorldPlayer {
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
-  bool reloadPressed_ = false, lockedPvpRead_ = false;
+  bool reloadPressed_ = false;
   platform::Vec2 shotPoint_{-1, -1};
   bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;

@@ -293,15 +293,13 @@ TEST_F(CityPlayerChoices, AHighQualitySpareIsSoldThroughTheConfirmBox) {
   EXPECT_TRUE(PlayedUntil([] { return !game::MenuManager::instance->isOpen(); }, 10));
 }
 
-// Before the capture battles open, the first tower visit reads the locked
-// PvP button's message; the visits then go in by the tower button and the
-// PvP button in turn.
+// The tower visits go in by the tower button and the PvP button beside the
+// boss button in turn.
 TEST_F(CityPlayerChoices, TheTowerIsEnteredByItsButtonAndThePvpButtonInTurn) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   ASSERT_NE(hud, nullptr);
   PastTheTutorials();
   WheelTurnedToday();
-  ASSERT_LT(GameData::getCountingData(game::CountingDataType::HighestCityLevel), content::CityPlayer::kCaptureUnlockLevel);
   std::vector<std::string> order;  // the buttons' taps, in turn
   for (const char* name : {"towerButton", "pvpButton", "unlockedPvpButton"}) {
     platform::SceneObject* button = content::BotView::ButtonNamed(&hud->object(), name);
@@ -309,12 +307,11 @@ TEST_F(CityPlayerChoices, TheTowerIsEnteredByItsButtonAndThePvpButtonInTurn) {
     button->Get<platform::Button>()->onClick.Subscribe(*button, [&order, name] { order.emplace_back(name); });
   }
   ASSERT_TRUE(PlayedUntil([this] { return Figure("towerVisits") >= 4; }, 600));
-  ASSERT_GE(order.size(), 5u);
-  EXPECT_EQ(order[0], "unlockedPvpButton");
-  EXPECT_EQ(std::count(order.begin(), order.end(), "unlockedPvpButton"), 1);
   // One tap enters (the entrance ignores a second until the city stops).
-  EXPECT_EQ(std::vector<std::string>(order.begin() + 1, order.begin() + 5),
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
             (std::vector<std::string>{"towerButton", "pvpButton", "towerButton", "pvpButton"}));
+  EXPECT_EQ(std::count(order.begin(), order.end(), "unlockedPvpButton"), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
