@@ -10,6 +10,7 @@
 
 #include "PlayerInput.h"
 #include "bot/BotView.h"
+#include "city/CityHudParts.h"
 #include "city/CityTapTargets.h"
 #include "city/buildings/casino/SicBoGameHandler.h"
 #include "city/buildings/casino/SlotMachineHandler.h"
@@ -115,6 +116,8 @@ using platform::SceneObject;
 namespace {
 
 constexpr std::string_view kCaptureButton = "PvpWorldButton";
+// The HUD's PvP button beside the boss button: it enters the tower.
+constexpr std::string_view kPvpButton = "pvpButton";
 constexpr std::string_view kMapButton = "mapButton";
 
 float Now() { return BotView::Now(); }
@@ -598,6 +601,8 @@ void CityPlayer::AddScreens() {
   });
   hud_.On("boss", [] { return Hud() ? ObjectOf(Hud()->challengeButton) : nullptr; })
       .On("autoCall", [] { return Hud() ? ObjectOf(Hud()->autoCallBossGroup) : nullptr; })
+      .On("pvp", [] { return Hud() ? BotView::ButtonNamed(&Hud()->object(), kPvpButton) : nullptr; })
+      .On("reload", [] { return Hud() ? BotView::ButtonNamed(Hud()->uiBattle.get(), kReloadButton) : nullptr; })
       .On("equipment", [] { return Hud() ? ObjectOf(Hud()->characterButton) : nullptr; })
       .On("buddies", [] { return Hud() ? ObjectOf(Hud()->buddyButton) : nullptr; })
       .On("team", [] { return Hud() ? ObjectOf(Hud()->teamButton) : nullptr; })
@@ -896,6 +901,7 @@ void CityPlayer::BeforeFrame() {
   AnswerDefeat(now);
   PressTalents(*battle);
   AimAndShoot(*battle);
+  ReloadBetweenFights(*battle);
   CallBoss(*battle, now);
   SwitchAutoCall(*battle, now);
   CallPolice(*battle);
@@ -1045,6 +1051,13 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
 
 namespace {
 
+// The HUD's magazine shows a spent (faded) bullet.
+bool MagazineShowsSpent(const game::InterfaceManager& hud) {
+  for (const auto& icon : hud.gunBullets)
+    if (icon && icon->object().activeInHierarchy() && icon->color().a < 0.5f) return true;
+  return false;
+}
+
 bool Alive(game::HumanController& f) {
   return f.object().activeInHierarchy() && f.status != game::HumanController::Status::Dead && f.currentHp() > 0;
 }
@@ -1105,6 +1118,22 @@ void CityPlayer::AimAndShoot(const game::BattleManager& battle) {
     if (!found) return;
   }
   if (hands_.TapPicked(shotPoint_, *area)) ++screenShots_;
+}
+
+void CityPlayer::ReloadBetweenFights(const game::BattleManager& battle) {
+  // After a fight that spent some of the magazine, once: the reload button,
+  // so that the next fight starts with a full one.
+  if (battle.IsBattle()) {
+    reloadPressed_ = false;
+    return;
+  }
+  game::InterfaceManager* hud = Hud();
+  if (reloadPressed_ || battle.status != Status::NonBattle || !hud || !MagazineShowsSpent(*hud)) return;
+  if (hud->reloadingBar && hud->reloadingBar->fillAmount() > 0) return;  // a reload is under way
+  if (hud_.Press(hands_, "reload")) {
+    reloadPressed_ = true;
+    ++reloadPresses_;
+  }
 }
 
 void CityPlayer::CallPolice(const game::BattleManager& battle) {
@@ -1557,7 +1586,9 @@ bool ShopDue() {
 // trade, a sic bo roll and a slot spin where their rooms stand.
 BotTask CityPlayer::TowerTask() {
   BotTask t("tower");
-  t.Add(PressUntil(hud_, "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
+  // The PvP button beside the boss button enters the tower too: every
+  // other visit goes in by it.
+  t.Add(PressUntil(hud_, towerVisits_ % 2 == 1 ? "pvp" : "tower", [this] { return tower_.IsOpen() && !Loading(); }, 10));
   // The entering sequence ignores taps on the floors until it has ended.
   t.Add(
       [this] {
@@ -3346,6 +3377,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"talentPresses", talentPresses_},
           {"aimTaps", aimTaps_},
           {"screenShots", screenShots_},
+          {"reloadPresses", reloadPresses_},
           {"policeCalls", policeCalled_ ? 1 : 0},
           {"tutorialIndex", int64_t{game::GameData::localTutorialIndex()}},
           {"tutorialPresses", tutorialPresses_},

@@ -5,8 +5,9 @@
 // account (types a name, taps confirm), claims the daily reward, follows the
 // tutorials (one tap on the next button per step once it has grown in),
 // calls the boss once a boss floor's shops are done, opens the boss's
-// treasure box, and on a defeat taps the respawn offer's close (the free
-// respawn; in a capture battle it gives up). After a lost boss fight it goes
+// treasure box, taps the HUD's reload button once after a fight that left
+// the magazine part spent, and on a defeat taps the respawn offer's close
+// (the free respawn; in a capture battle it gives up). After a lost boss fight it goes
 // back to errands and calls again once it bought an upgrade or after a
 // while, drinking the attack and defence potions first (bought with
 // diamonds in the shop when none is left), and against a boss whose bar
@@ -24,8 +25,8 @@
 // at first, as its cell offers only its view), the strongest owned buddies
 // in the car's seats (a weaker one removed for a stronger one sitting
 // nowhere) and their levels, the latest talents its level unlocked in
-// the talent slots), the tower (shop rooms collected at their buttons, a
-// floor or a room, the fighting rooms' levels and a buddy in each, first
+// the talent slots), the tower (entered by its button and by the PvP
+// button in turn; shop rooms collected at their buttons, a floor or a room, the fighting rooms' levels and a buddy in each, first
 // while a boss holds it, the stock market, sic bo and the slot where their
 // rooms stand, with points saved for the casino rooms, then for every
 // other room kind, and coins for the floor a missing kind needs; a floor
@@ -194,6 +195,9 @@ class CityPlayer : public WorldPlayer {
   // In a boss fight, taps the boss until it is the aim target, then taps
   // the screen beside everything: each tap one shot of the player's fighter.
   void AimAndShoot(const game::BattleManager& battle);
+  // After a fight that left the magazine part spent, taps the reload button
+  // (once between two fights).
+  void ReloadBetweenFights(const game::BattleManager& battle);
   // Taps the city's police box once it shows while the city is free (a
   // police raid pays experience).
   void CallPolice(const game::BattleManager& battle);
@@ -335,7 +339,8 @@ class CityPlayer : public WorldPlayer {
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
-  int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0;
+  int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
+  bool reloadPressed_ = false;
   platform::Vec2 shotPoint_{-1, -1};
   bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;

@@ -78,9 +78,9 @@ std::shared_ptr<game::UserItemEquipment> Worn(int32_t tab) {
   return it == map->end() ? nullptr : it->second;
 }
 
-// The sale shows on the detail once its tutorial is over; from this
-// quality up it asks first (a player keeps those).
-constexpr int32_t kSaleOpenAfter = 10, kKeptQuality = 6;
+// The sale shows on the detail once its tutorial is over (a high quality
+// one asks first, and the player confirms).
+constexpr int32_t kSaleOpenAfter = 10;
 
 // An owned item a player sells: not worn, looked at, of a lower quality
 // than the worn one, and (a gun) outclassed by another of its kind, so the
@@ -90,9 +90,7 @@ int32_t ItemToSell(int32_t tab) {
   const auto worn = Worn(tab);
   if (!map || !worn || game::GameData::localTutorialIndex() <= kSaleOpenAfter) return -1;
   for (const auto& [id, item] : *map) {
-    if (!item || id == worn->getId() || item->getIsNewItem() || item->getQuality() >= worn->getQuality() ||
-        item->getQuality() >= kKeptQuality)
-      continue;
+    if (!item || id == worn->getId() || item->getIsNewItem() || item->getQuality() >= worn->getQuality()) continue;
     bool outclassed = tab != 0;
     for (const auto& [other, o] : *map)
       outclassed = outclassed || (o && other != id && o->getGunType() == item->getGunType() &&
@@ -375,7 +373,7 @@ std::deque<BotTask::Step> CityPlayer::EquipmentCare(int32_t tab) {
   }
   if (sale >= 0) {
     steps.push_back(openDetail(sale));
-    // The sale closes the detail; a kept quality would ask first.
+    // The sale closes the detail; a high quality asks first.
     steps.push_back(Try(
         [this, sale] {
           if (confirm_.IsOpen()) {

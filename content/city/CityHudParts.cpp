@@ -177,6 +177,14 @@ void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& h
 
   auto& battle = UiObject(std::string(kBattleHead), hudRoot, {0, 0}, kScreenPanel);
   hud.uiBattle = battle;
+  // The reload button under the magazine and its bar: a tap reloads the gun
+  // (the icons and the bar over it let taps through).
+  auto& reload = UiObject(std::string(kReloadButton), battle, {266, -435}, {170, 60});
+  reload.Add<platform::Image>();
+  const platform::Ref<game::InterfaceManager> ref(hud);
+  reload.Add<platform::Button>().onClick.Subscribe(reload, [ref] {
+    if (ref) ref->PlayerReloadingButton();
+  });
   for (int32_t i = 0; i < 12; ++i) {
     auto& bullet = UiObject("gunBullet_" + std::to_string(i), battle, {200.0f + 12.0f * static_cast<float>(i), -420},
                             {10, 30});

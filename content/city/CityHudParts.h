@@ -19,6 +19,8 @@ inline constexpr std::string_view kPlayerValueGroup = "playerValueGroup";
 inline constexpr std::string_view kBattleHead = "uiBattle";
 inline constexpr std::string_view kAutoCallBossSwitch = "autoCallBossSwitch";
 inline constexpr std::string_view kAutoCallBossSwitchPath = "uiBattle/autoCallBossSwitch";
+// The battle head's reload button, over the magazine.
+inline constexpr std::string_view kReloadButton = "reloadButton";
 
 void AddTalentButtons(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 void AddPoliceWarning(platform::SceneObject& hudRoot);
@@ -30,7 +32,7 @@ void AddInfoBars(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 // and the last floor's notice.
 void AddFloorPanel(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 // The level bar, the battle and tower heads with the magazine, the reload
-// bar and the potion buffs, and the police star row.
+// bar and button and the potion buffs, and the police star row.
 void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& hud);
 // Moves the talent buttons, the boss button and the auto-call switch into
 // the battle head, where they keep their places: the tower's head hides

@@ -321,4 +321,36 @@ TEST_F(CityPlayerBoss, InABossFightItAimsAtTheBossAndTapsTheScreenForShots) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+// A fight over with the HUD's magazine part spent: before the next one the
+// player taps the reload button under it, once; its fighter counts the
+// reload as asked for.
+TEST_F(CityPlayerBoss, AMagazineLeftPartSpentByAFightTakesOneTapOnTheReloadButton) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(hud && battle);
+  GameData::setLocalTutorialIndex(18);
+  Played(60);
+  ASSERT_TRUE(battle->player);
+  game::HumanController& me = *battle->player;
+  me.isReloading = false;
+  const int64_t before = Figure("reloadPresses");
+  // The first shop fight, and its end.
+  ASSERT_TRUE(PlayedUntil([&] { return battle->IsBattle(); }, 300));
+  for (int i = 0; i < 300 * 60 && battle->IsBattle(); ++i) {
+    Played(1);
+    if (battle->IsBattle()) {
+      ASSERT_EQ(Figure("reloadPresses"), before);  // none while it fights
+    }
+  }
+  ASSERT_FALSE(battle->IsBattle());
+  ASSERT_LT(me._bulletCount, me._bulletMaxCount);
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("reloadPresses") > before; }, 30));
+  EXPECT_EQ(Figure("reloadPresses"), before + 1);
+  EXPECT_TRUE(me.isReloading);
+  // Not again before another fight.
+  for (int i = 0; i < 60 * 60 && !battle->IsBattle(); ++i) Played(1);
+  EXPECT_EQ(Figure("reloadPresses"), before + 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 }  // namespace

@@ -59,7 +59,14 @@ namespace {
 using game::GameData;
 using Status = game::BattleManager::Status;
 
-class CityPlayerChoices : public testrun::CityPlayerFixture {};
+class CityPlayerChoices : public testrun::CityPlayerFixture {
+ protected:
+  // The equipment menu's gun info panel, null without the menu.
+  static game::MenuViewGuninfoHandler* GunInfo() {
+    game::MenuManager* menu = game::MenuManager::instance.get();
+    return menu && menu->group ? menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true) : nullptr;
+  }
+};
 
 // The look is chosen on the skin and mask steps (through their arrows) and
 // the last step's next is confirmed: the profile holds the chosen look, the
@@ -155,9 +162,8 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
 TEST_F(CityPlayerChoices, TheGunInfoPanelOpensAndClosesByTaps) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::MenuManager* menu = game::MenuManager::instance.get();
-  ASSERT_TRUE(hud && menu && menu->group);
-  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
-  ASSERT_NE(info, nullptr);
+  game::MenuViewGuninfoHandler* info = GunInfo();
+  ASSERT_TRUE(hud && info);
   PastTheTutorials();
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->characterButton));
   Frames(30);
@@ -183,9 +189,8 @@ TEST_F(CityPlayerChoices, TheGunInfoPanelOpensAndClosesByTaps) {
 TEST_F(CityPlayerChoices, AGunInfoPanelLeftOpenInTheMenuIsClosedFirst) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::MenuManager* menu = game::MenuManager::instance.get();
-  ASSERT_TRUE(hud && menu && menu->group);
-  auto* info = menu->group->GetInChildren<game::MenuViewGuninfoHandler>(true);
-  ASSERT_NE(info, nullptr);
+  game::MenuViewGuninfoHandler* info = GunInfo();
+  ASSERT_TRUE(hud && info);
   PastTheTutorials();
   WheelTurnedToday();
   // Played until the gun info has been looked at once (the player's own visit).
@@ -254,6 +259,60 @@ TEST_F(CityPlayerChoices, TheEquipmentDetailRaisesTenLevelsRerollsOnceAndSellsAn
   Played(1200);
   EXPECT_EQ(Figure("bonusRerolls"), 1);
   EXPECT_EQ(gun->getRefreshCount(), 1);
+}
+
+// A spare mask of a high quality, below the worn one's: its sale asks first
+// and the player confirms; the mask is gone and its coins paid.
+TEST_F(CityPlayerChoices, AHighQualitySpareIsSoldThroughTheConfirmBox) {
+  game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+  ASSERT_TRUE(popup && popup->actionMessage);
+  PastTheTutorials();
+  WheelTurnedToday();
+  auto worn = game::EquipmentGeneratorManager::RandomCustomEquipment(7, 0, game::EquipmentType::Mask);
+  auto spare = game::EquipmentGeneratorManager::RandomCustomEquipment(6, 0, game::EquipmentType::Mask);
+  for (const auto& mask : {worn, spare}) mask->setIsNewItem(false);
+  GameData::setLocalEquipmentId(1, worn->getId());
+  const int32_t id = spare->getId();
+  ASSERT_EQ(GameData::localMaskMap->count(id), 1u);
+  spare.reset();
+  bool asked = false;
+  int64_t coins = 0;
+  // One sale a visit: the starting mask may go first.
+  for (int i = 0; i < 300 * 60 && GameData::localMaskMap->count(id) > 0; ++i) {
+    if (popup->actionMessage->object().activeInHierarchy()) {
+      asked = true;
+      coins = GameData::coin();
+    }
+    Played(1);
+  }
+  EXPECT_EQ(GameData::localMaskMap->count(id), 0u);
+  EXPECT_TRUE(asked);
+  EXPECT_GT(GameData::coin(), coins);
+  EXPECT_EQ(GameData::getLocalEquipmentId(1), worn->getId());
+  EXPECT_GE(Figure("itemsSold"), 1);
+  EXPECT_TRUE(PlayedUntil([] { return !game::MenuManager::instance->isOpen(); }, 10));
+}
+
+// The tower visits go in by the tower button and the PvP button beside the
+// boss button in turn.
+TEST_F(CityPlayerChoices, TheTowerIsEnteredByItsButtonAndThePvpButtonInTurn) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_NE(hud, nullptr);
+  PastTheTutorials();
+  WheelTurnedToday();
+  std::vector<std::string> order;  // the buttons' taps, in turn
+  for (const char* name : {"towerButton", "pvpButton", "unlockedPvpButton"}) {
+    platform::SceneObject* button = content::BotView::ButtonNamed(&hud->object(), name);
+    ASSERT_NE(button, nullptr) << name;
+    button->Get<platform::Button>()->onClick.Subscribe(*button, [&order, name] { order.emplace_back(name); });
+  }
+  ASSERT_TRUE(PlayedUntil([this] { return Figure("towerVisits") >= 4; }, 600));
+  // One tap enters (the entrance ignores a second until the city stops).
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
+            (std::vector<std::string>{"towerButton", "pvpButton", "towerButton", "pvpButton"}));
+  EXPECT_EQ(std::count(order.begin(), order.end(), "unlockedPvpButton"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 // The tower's first visit looks at the character's stats and the chip shop
@@ -363,75 +422,61 @@ TEST_F(CityPlayerChoices, TheWheelsHelpIsReadOnTheFirstVisitOnly) {
   }
 }
 
+// Buddies 0 to 2 owned, buddy 3 the next to buy: the level opens it and the
+// coins cover everything the level opens (the car and level-ups go first).
+class CityPlayerBuddyChoices : public testrun::CityPlayerFixture {
+ protected:
+  game::BuddyViewHandler* BuddyThreeNext() {
+    PastTheTutorials();
+    WheelTurnedToday();
+    game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
+    if (!buddies || !buddies->scrollSnapRect || !buddies->group) return nullptr;
+    for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
+    if (GameData::localBuddyMap->at(3)->getHasUnlocked()) return nullptr;
+    const auto& row = game::GameDatabase::buddyMap.at(3);
+    if (row->getCostType() != 0) return nullptr;
+    GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
+    SetCoins(1000000);
+    return buddies;
+  }
+};
+
 // The next buddy a player buys lies three places along the carousel: the
 // player drags the carousel by a finger (two boxes), taps next for the
 // last place and buys it (the next car, bought first, may be dragged to
 // as well).
-TEST_F(CityPlayerChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
-  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
-  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  const auto& row = game::GameDatabase::buddyMap.at(3);
-  ASSERT_EQ(row->getCostType(), 0);
-  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
-  // Coins for everything the level opens (the car and level-ups go first).
-  SetCoins(1000000);
+TEST_F(CityPlayerBuddyChoices, TheBuddiesCarouselIsDraggedToABuddyAFewPlacesOn) {
+  game::BuddyViewHandler* buddies = BuddyThreeNext();
+  ASSERT_NE(buddies, nullptr);
   ASSERT_TRUE(PlayedUntil([] { return GameData::localBuddyMap->at(3)->getHasUnlocked(); }, 300));
   EXPECT_GE(Figure("carouselDrags"), 1);
   EXPECT_GE(Figure("buddiesBought"), 1);
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
 
-// The next buddy to buy shows beside the centred one: the player taps its
-// box (not Next, no drag) and buys it.
-TEST_F(CityPlayerChoices, ABuddyOnePlaceOnIsReachedByATapOnItsBox) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-  ASSERT_TRUE(buddies && buddies->scrollSnapRect && buddies->group);
-  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
-  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  const auto& row = game::GameDatabase::buddyMap.at(3);
-  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
-  SetCoins(1000000);
-  buddies->SetDetailInfo(2);
-  ASSERT_EQ(buddies->currentIndex(), 2);
+// The carousel left one place from the next buddy to buy: one step reaches
+// it, no drag. One place before it, the player taps its box (not Next); one
+// place past it, Previous brings it back, where Next would go round every
+// other buddy.
+struct BuddyPlaceCase {
+  const char* name;
+  int32_t shownFirst;
+  int32_t boxTaps, nextTaps;
+};
+
+class CityPlayerBuddyPlaces : public CityPlayerBuddyChoices, public testing::WithParamInterface<BuddyPlaceCase> {};
+
+TEST_P(CityPlayerBuddyPlaces, ABuddyOnePlaceAwayIsReachedInOneStep) {
+  const BuddyPlaceCase& c = GetParam();
+  game::BuddyViewHandler* buddies = BuddyThreeNext();
+  ASSERT_NE(buddies, nullptr);
+  buddies->SetDetailInfo(c.shownFirst);
+  ASSERT_EQ(buddies->currentIndex(), c.shownFirst);
   int boxTaps = 0, nextTaps = 0;
   for (platform::Button* b : buddies->group->GetAllInChildren<platform::Button>(true)) {
     if (b->object().Get<game::BuddyViewBoxData>()) b->onClick.Subscribe(b->object(), [&boxTaps] { ++boxTaps; });
     if (b->object().name() == "Next") b->onClick.Subscribe(b->object(), [&nextTaps] { ++nextTaps; });
   }
-  std::vector<int32_t> seen;
-  for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
-    Played(1);
-    if (buddies->isOpen() && (seen.empty() || seen.back() != buddies->currentIndex()))
-      seen.push_back(buddies->currentIndex());
-  }
-  ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  EXPECT_EQ(seen, (std::vector<int32_t>{2, 3}));
-  EXPECT_EQ(boxTaps, 1);
-  EXPECT_EQ(nextTaps, 0);
-  EXPECT_EQ(Figure("carouselDrags"), 0);
-  EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
-}
-
-// The carousel was left one place past the next buddy to buy: one tap on
-// Previous brings it back, where Next would go round every other buddy.
-TEST_F(CityPlayerChoices, ABuddyOnePlaceBackIsReachedByPrevious) {
-  PastTheTutorials();
-  WheelTurnedToday();
-  game::BuddyViewHandler* buddies = game::BuddyViewHandler::instance.get();
-  ASSERT_TRUE(buddies && buddies->scrollSnapRect);
-  for (int32_t id : {0, 1, 2}) GameData::localBuddyMap->at(id)->setHasUnlocked(true);
-  ASSERT_FALSE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  const auto& row = game::GameDatabase::buddyMap.at(3);
-  GameData::TestAddLevel(row->getUnlockLevel() - GameData::level());
-  SetCoins(1000000);
-  buddies->SetDetailInfo(4);
-  ASSERT_EQ(buddies->currentIndex(), 4);
   // Every box the carousel stands at on the way.
   std::vector<int32_t> seen;
   for (int i = 0; i < 300 * 60 && !GameData::localBuddyMap->at(3)->getHasUnlocked(); ++i) {
@@ -440,10 +485,17 @@ TEST_F(CityPlayerChoices, ABuddyOnePlaceBackIsReachedByPrevious) {
       seen.push_back(buddies->currentIndex());
   }
   ASSERT_TRUE(GameData::localBuddyMap->at(3)->getHasUnlocked());
-  EXPECT_EQ(seen, (std::vector<int32_t>{4, 3}));
+  EXPECT_EQ(seen, (std::vector<int32_t>{c.shownFirst, 3}));
+  EXPECT_EQ(boxTaps, c.boxTaps);
+  EXPECT_EQ(nextTaps, c.nextTaps);
   EXPECT_EQ(Figure("carouselDrags"), 0);
   EXPECT_TRUE(PlayedUntil([&] { return !buddies->isOpen(); }, 10));
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, CityPlayerBuddyPlaces,
+                         testing::Values(BuddyPlaceCase{"OnePlaceOnByItsBox", 2, 1, 0},
+                                         BuddyPlaceCase{"OnePlaceBackByPrevious", 4, 0, 0}),
+                         [](const testing::TestParamInfo<BuddyPlaceCase>& info) { return info.param.name; });
 
 class CityPlayerCaptureChoices : public testrun::WithScoreServer<testrun::CityPlayerFixture> {};
 

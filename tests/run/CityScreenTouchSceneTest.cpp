@@ -33,6 +33,7 @@
 #include "city/world/HumanController.h"
 #include "city/world/SmoothCamera.h"
 #include "platform/base/Log.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/core/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Input.h"
@@ -120,6 +121,43 @@ TEST_F(CityScreenTouch, ATapBesideEverythingFiresAndATapOnAnEnemyStillAims) {
   Frames(2);
   EXPECT_EQ(aim->target.get(), &enemy);
   EXPECT_FALSE(me.isReloading);  // the enemy took the tap
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// The reload button sits under the magazine in the battle head: a tap at its
+// centre plays the reload sound and reloads the player's gun; the tower's
+// head hides it with the other battle controls.
+TEST_F(CityScreenTouch, TheReloadButtonUnderTheMagazineReloadsThePlayersGun) {
+  LoadCity(19);
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(battle && battle->player && hud && hud->uiBattle);
+  platform::Transform* part = hud->uiBattle->transform().Find(content::kReloadButton);
+  ASSERT_NE(part, nullptr);
+  platform::SceneObject* reload = &part->object();
+  Frames(60);  // the HUD's openings are over
+  game::HumanController& me = *battle->player;
+  me.isReloading = false;
+  const float rest = me.getReloadingTime();
+  me._reloadingCDTime = 0;
+  const int64_t sounds = platform::SoundOutput::PlayedCount("Reloading");
+  ASSERT_TRUE(content::PlayerInput::IsOnTop(*reload));
+  ASSERT_TRUE(content::PlayerInput::PressButton(*reload));
+  Frames(3);
+  EXPECT_TRUE(me.isReloading);
+  EXPECT_EQ(me._reloadingCDTime, rest);  // a plain reload, not the slow one a screen tap starts
+  EXPECT_EQ(platform::SoundOutput::PlayedCount("Reloading"), sounds + 1);
+  // A second tap while it runs changes nothing.
+  me._reloadingCDTime = rest / 2;
+  ASSERT_TRUE(content::PlayerInput::PressButton(*reload));
+  Frames(3);
+  EXPECT_EQ(me._reloadingCDTime, rest / 2);
+
+  hud->SwitchInterface(game::InterfaceType::Tower);
+  EXPECT_FALSE(reload->activeInHierarchy());
+  EXPECT_FALSE(content::PlayerInput::PressButton(*reload));
+  hud->SwitchInterface(game::InterfaceType::Battle);
+  EXPECT_TRUE(content::PlayerInput::IsOnTop(*reload));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
