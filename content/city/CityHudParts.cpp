@@ -192,13 +192,6 @@ void AddBattleControls(platform::SceneObject& hudRoot, game::InterfaceManager& h
   }
   hud.reloadingBar = UiObject("reloadingBar", battle, {270, -450}, {150, 10}).Add<platform::Image>();
   hud.reloadingBar->SetFillAmount(0);
-  // The magazine row is the reload button: a tap there starts a reload.
-  auto& reload = UiObject("reloadButton", battle, {266, -430}, {160, 60});
-  reload.Add<platform::Image>().SetColor({1, 1, 1, 0});
-  const platform::Ref<game::InterfaceManager> hudRef(hud);
-  reload.Add<platform::Button>().onClick.Subscribe(reload, [hudRef] {
-    if (hudRef) hudRef->PlayerReloadingButton();
-  });
   for (int32_t i = 0; i < 5; ++i) {
     auto& buff = Box("potionBuffBox_" + std::to_string(i), battle, {-300, 100.0f - 70.0f * static_cast<float>(i)});
     buff.object().SetActive(false);
