@@ -135,15 +135,8 @@ TEST_F(TownPlayerFight, TheChasesGunnerShootsOutTheCarTheArrowShows) {
 TEST_F(TownPlayerFight, AGiverWalkedIntoDuringAMissionOffersNothing) {
   const int32_t first = MissionAtFirstGiver(5);
   ASSERT_GT(first, 0);
-  int32_t second = -1;
-  for (int32_t i = first + 1; i < 80 && second < 0; ++i)
-    if (game::CityMissionScript::GetMissionCityPosById(i) == 1 && game::CityMissionScript::GetMissionTypeById(i) < 10000)
-      second = i;
+  const int32_t second = MissionAtSecondGiver(first);
   ASSERT_GT(second, 0);
-  game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(1)->setIntValue(second);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
   auto* stands = game::CityObjectScript::GetInstance().get();
   ASSERT_NE(stands, nullptr);
   ASSERT_GE(stands->MissionNPC_Stand.size(), 2u);
@@ -219,15 +212,8 @@ namespace {
 TEST_F(TownPlayerFight, AGiverWhoseMissionBeatThePlayerIsTriedLast) {
   const int32_t first = MissionAtFirstGiver(5);
   ASSERT_GT(first, 0);
-  int32_t second = -1;
-  for (int32_t i = first + 1; i < 80 && second < 0; ++i)
-    if (game::CityMissionScript::GetMissionCityPosById(i) == 1 && game::CityMissionScript::GetMissionTypeById(i) < 10000)
-      second = i;
+  const int32_t second = MissionAtSecondGiver(first);
   ASSERT_GT(second, 0);
-  game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(1)->setIntValue(second);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
   auto* missions = game::CityMissionScript::GetInstance().get();
   ASSERT_NE(missions, nullptr);
   for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);

@@ -69,6 +69,21 @@ class TownSceneFixture : public GameSceneFixture {
     Frames(60);
     return id;
   }
+  // After MissionAtFirstGiver: the first town's second giver (slot 1) gets
+  // the next normal mission there after `first`; the scene loaded again on
+  // both, the log cleared. That mission's id, or -1 when none.
+  int32_t MissionAtSecondGiver(int32_t first) {
+    int32_t second = -1;
+    for (int32_t i = first + 1; i < 80 && second < 0; ++i)
+      if (game::CityMissionScript::GetMissionCityPosById(i) == 1 && game::CityMissionScript::GetMissionTypeById(i) < 10000)
+        second = i;
+    if (second < 0) return -1;
+    game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(1)->setIntValue(second);
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+    platform::Log::Clear();
+    return second;
+  }
   content::TownPlayer town;
 };
 
