@@ -133,7 +133,7 @@ TEST_F(CityCaptureScene, ACaptureMapLeftOpenIsClosedByThePlayersTap) {
   for (int i = 0; i < 600 && map->group->activeSelf(); ++i) {
     platform::Http::WaitAll();
     player.BeforeFrame();
-    platform::Engine::Step(1.0f / 60);
+    Step();
     player.AfterFrame();
   }
   EXPECT_FALSE(map->group->activeSelf());

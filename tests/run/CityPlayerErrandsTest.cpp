@@ -154,6 +154,9 @@ TEST_F(CityPlayerErrands, HeldByABossBelowItsHighestFloorItLevelsTheItemsBeforeI
     GameData::localUndergroundMap->at(id)->setHasUnlocked(true);
   GameData::AddSpecialPoint(100000 - GameData::specialPoint());
   GameData::displaySpecialPoint = GameData::specialPoint();
+  // The tower shops' pay comes by the device clock and would carry the coins
+  // past the floor's price: the clock stands still.
+  clockFollowsFrames = false;
   // The highest floor reached so far, then back on floor 18's boss.
   GameData::SetCurrentFloor(45);
   Played(60);

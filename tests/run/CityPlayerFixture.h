@@ -19,7 +19,7 @@ class CityPlayerFixture : public GameSceneFixture {
   void Played(int frames) {
     for (int i = 0; i < frames; ++i) {
       city.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
+      Step();
       city.AfterFrame();
     }
   }

@@ -14,7 +14,9 @@
 #include "platform/core/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
+#include "platform/device/Clock.h"
 #include "platform/device/Http.h"
+#include "platform/device/ManualClock.h"
 #include "platform/device/OfflineHttpClient.h"
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
@@ -32,6 +34,10 @@ class GameSceneFixture : public ::testing::Test {
     platform::Engine::Reset();
     platform::Log::Clear();  // what an earlier test logged
     platform::Settings::Reset();
+    // The device clock follows the played frames, as in the runner's
+    // deterministic runs, so what a test plays does not hang on how fast the
+    // machine is (a world's Configure may install a clock of its own).
+    clock = platform::Clock::UseManual();
     Configure();
     platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
     content::RegisterAll();
@@ -44,13 +50,22 @@ class GameSceneFixture : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       player.BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
+      Step();
       player.AfterFrame();
     }
   }
 
+  // One frame of the engine, the fixture's clock moved on with it.
+  void Step() {
+    if (clockFollowsFrames) clock->AdvanceSeconds(1.0 / 60);
+    platform::Engine::Step(1.0f / 60);
+  }
+
   struct IdleWorld : content::WorldPlayer {};
   platform::TempFolder data{"game-scene"};
+  std::shared_ptr<platform::ManualClock> clock;
+  // False: the device clock stands still while frames are played.
+  bool clockFollowsFrames = true;
   content::ScriptedPlayer player{0.2, std::make_unique<IdleWorld>()};
 };
 
