@@ -1708,7 +1708,8 @@ void ShooterPlayer::Fight() {
     hands_.ReleaseAll();
     if (reviveSince_ < 0) reviveSince_ = Now();
     if (Now() - reviveSince_ >= kReviveLook && Now() - reviveTapAt_ >= kPageWait) {
-      const bool watch = !reviveAsked_ && p.IsAlive && !KitsOutlastRevive(p);
+      // Before a wall's next try the video is taken rather than the kits.
+      const bool watch = !reviveAsked_ && p.IsAlive && (SavingForTheWall() || !KitsOutlastRevive(p));
       if (platform::Transform* control = hud->ReviveCover->transform().Find(watch ? "ConfirmRevive" : "CancelRevive");
           control && hands_.Tap(&control->object())) {
         reviveTapAt_ = Now();
@@ -1749,7 +1750,8 @@ void ShooterPlayer::Fight() {
   const bool shielded = p.IsCarSeated() || p.IsTankCart;
   const float guard = shielded ? p.Shield : p.Health;
   const float guardMax = shielded ? p.MaxShield : p.MaxHealth;
-  if (hud && guard < kLowHealth * guardMax) {
+  const float low = SavingForTheWall() ? kFallingHealth : kLowHealth;
+  if (hud && guard < low * guardMax) {
     for (size_t slot = 0; slot < p.supItem.size(); ++slot) {
       auto& item = p.supItem[slot];
       // On foot the shield kit mends nothing.
@@ -2139,13 +2141,13 @@ void ShooterPlayer::FireRocket() {
   }
 }
 
-bool ShooterPlayer::SavingBombs() const {
+bool ShooterPlayer::SavingForTheWall() const {
   return hardStage_ != 0 && (replaying_ || challengeStarted_);
 }
 
 void ShooterPlayer::ThrowBomb(const game::PlayerController& p, const platform::SceneObject& target, float distance) {
   auto* hud = Hud();
-  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach || SavingBombs()) return;
+  if (!hud || Now() - bombAt_ < kBombGap || distance < kBombNear || distance > kBombReach || SavingForTheWall()) return;
   // With both guns empty a bomb is worth a man alone: the close-combat
   // weapon would walk into his gun.
   const bool gunsSpent = p.currentWeaponNumber == -1 && !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&

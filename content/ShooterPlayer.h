@@ -466,9 +466,11 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kBombGap = 2.0;       // between two throws
   static constexpr float kBombAimed = 0.05f;    // radians off the target's heading a throw still goes
   // While a lost map stage waits, the errands before its next try (a won
-  // stage replayed, a challenge) throw no bombs: the shop makes them slowly,
-  // and the wall is where they are needed.
-  bool SavingBombs() const;
+  // stage replayed, a challenge) throw no bombs and use a health or shield
+  // kit only at kFallingHealth: the shops make them slowly, and the wall is
+  // where they are needed.
+  bool SavingForTheWall() const;
+  static constexpr float kFallingHealth = 0.15f;
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,7 +96,10 @@ std::vector<std::string> Played(content::ScriptedPlayer& driver) {
 // lets it fight `fightSeconds` (a second at least: the player takes the
 // fight up the frame after the start), then wins or loses it for it;
 // "ended" once the stage is over.
-std::string PlayNextStage(content::ScriptedPlayer& driver, int64_t& starts, bool win, double fightSeconds) {
+// `midFight`, when given, is called once the fight has started, with a
+// step of n frames to play meanwhile.
+std::string PlayNextStage(content::ScriptedPlayer& driver, int64_t& starts, bool win, double fightSeconds,
+                          const std::function<void(const std::function<void(int)>&)>& midFight = {}) {
   const auto frame = [&driver] {
     driver.BeforeFrame();
     platform::Engine::Step(1.0f / 60);
@@ -108,6 +112,9 @@ std::string PlayNextStage(content::ScriptedPlayer& driver, int64_t& starts, bool
   auto* run = game::FPSGameCanter::GetInstance().get();
   for (int i = 0; i < 60 * 10 && !run->IsGameStarted(); ++i) frame();
   if (!run->IsGameStarted()) return "no fight";
+  if (midFight) midFight([&frame](int n) {
+      for (int i = 0; i < n; ++i) frame();
+    });
   for (int i = 0; i < static_cast<int>(60 * std::max(1.0, fightSeconds)) && run->IsGameStarted(); ++i) frame();
   if (run->IsGameStarted()) {
     if (win) run->AddProgress(run->CurrentTarget - run->CurrentProgress);
@@ -1218,6 +1225,50 @@ TEST_F(ShooterBaseScene, AtAWallTheErrandsKeepTheBombsForTheNextTry) {
   EXPECT_EQ(Figure(driver, "bombsThrown"), atTheWall) << "bombs thrown in the errands at the wall";
   EXPECT_GT(bombs->getAmount(), 0);
   EXPECT_EQ(Errors(), 0);
+}
+
+// Kits come slowly from their shop too: on the way a health kit is used
+// once health runs low, but while a lost stage (2) waits, the errand before
+// its next try (1 replayed) keeps it at that health and uses one only when
+// the player would otherwise fall.
+TEST_F(ShooterBaseScene, AtAWallTheErrandsKeepTheKitsUnlessThePlayerWouldFall) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(3);
+  auto& firstAid = Profile()->getUserWeaponMap()->at(1001);
+  firstAid->setLevel(1);
+  firstAid->setAmount(30);
+  Profile()->getUserEquiped()->insert_or_assign(3, firstAid);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  // Health set to `share` of the most (hits then take nothing) and held
+  // a second: the kits used meanwhile.
+  const auto kitsUsedAt = [&](float share, const std::function<void(int)>& frames) {
+    game::PlayerController& p = *game::PlayerController::GetInstance();
+    p.Invincible = true;
+    const int64_t before = firstAid->getAmount();
+    p.Health = share * p.MaxHealth;
+    frames(60);
+    return before - firstAid->getAmount();
+  };
+  int64_t onTheWay = -1, atTheWallLow = -1, atTheWallFalling = -1;
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0,
+                          [&](const auto& frames) { onTheWay = kitsUsedAt(0.3f, frames); }),
+            "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0,
+                          [&](const auto& frames) {
+                            atTheWallLow = kitsUsedAt(0.3f, frames);
+                            atTheWallFalling = kitsUsedAt(0.1f, frames);
+                          }),
+            "ended");
+  const std::vector<std::string> wanted = {"1:won", "2:lost", "1:won"};
+  ASSERT_EQ(Played(driver), wanted);
+  EXPECT_GT(onTheWay, 0) << "no kit used at low health on the way";
+  EXPECT_EQ(atTheWallLow, 0) << "a kit used in the errand at the wall before the player would fall";
+  EXPECT_GT(atTheWallFalling, 0) << "no kit used in the errand when the player would fall";
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
 // The arena pays a coin a kill for minutes: once its button shows it is the
