@@ -1119,33 +1119,38 @@ int32_t MapWithIncome(int32_t here) {
   return -1;
 }
 
-// A grid position the level opens, other than `here`, whose town holds a
-// mission in a giver's slot: a normal one first, else (`bosses`) a map
-// boss; -1 when none.
-int32_t MapWithMission(int32_t here, int32_t level, bool bosses) {
+// The first grid position the level opens, other than `here`, whose town
+// `wanted` takes; -1 when none.
+template <typename Wanted>
+int32_t OtherOpenMap(int32_t here, int32_t level, Wanted wanted) {
   const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
   for (int32_t pos = 1; pos <= game::BigMapCenter::kMaps; ++pos) {
     if (pos == here || game::BigMapCenter::getMapUnlockLvByMapPos(pos) > level) continue;
     auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
-    if (it == cities.end() || !it->second) continue;
-    for (const auto& [slot, row] : *it->second->getMissionMap())
-      if (row && row->getIntValue() >= 0 && (row->getIntValue() <= 9999 || bosses)) return pos;
+    if (it != cities.end() && it->second && wanted(*it->second)) return pos;
   }
   return -1;
+}
+
+// A grid position the level opens, other than `here`, whose town holds a
+// mission in a giver's slot: a normal one first, else (`bosses`) a map
+// boss; -1 when none.
+int32_t MapWithMission(int32_t here, int32_t level, bool bosses) {
+  return OtherOpenMap(here, level, [bosses](const game::UserCity& city) {
+    for (const auto& [slot, row] : *city.getMissionMap())
+      if (row && row->getIntValue() >= 0 && (row->getIntValue() <= 9999 || bosses)) return true;
+    return false;
+  });
 }
 
 // A grid position the level opens, other than `here`, whose town offers a
 // building the coins pay; -1 when none.
 int32_t MapWithBuilding(int32_t here, int32_t level) {
-  const auto& cities = *game::StaticHelper::GetUserProfile()->getUserCityMap();
-  for (int32_t pos = 1; pos <= game::BigMapCenter::kMaps; ++pos) {
-    if (pos == here || game::BigMapCenter::getMapUnlockLvByMapPos(pos) > level) continue;
-    auto it = cities.find(game::BigMapCenter::PosToMapId(pos));
-    if (it == cities.end() || !it->second) continue;
-    for (const auto& [slot, b] : *it->second->getBuildingMap())
-      if (b && b->getLevel() == 0 && static_cast<float>(Coins()) >= game::VelkFormula::GetBuildingPrice(*b)) return pos;
-  }
-  return -1;
+  return OtherOpenMap(here, level, [](const game::UserCity& city) {
+    for (const auto& [slot, b] : *city.getBuildingMap())
+      if (b && b->getLevel() == 0 && static_cast<float>(Coins()) >= game::VelkFormula::GetBuildingPrice(*b)) return true;
+    return false;
+  });
 }
 
 }  // namespace
