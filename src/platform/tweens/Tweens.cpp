@@ -707,11 +707,18 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
   return *this;
 }
 void Tween::Kill(bool complete) const { End(id_, complete); }
+// The frame's fast step is picked again: a running tween would go on moving.
 void Tween::Pause() const {
-  if (TweenData* d = Get(id_)) d->paused = true;
+  if (TweenData* d = Get(id_)) {
+    d->paused = true;
+    PickStep(*d);
+  }
 }
 void Tween::Resume() const {
-  if (TweenData* d = Get(id_)) d->paused = false;
+  if (TweenData* d = Get(id_)) {
+    d->paused = false;
+    PickStep(*d);
+  }
 }
 
 // ---- Sequence ----

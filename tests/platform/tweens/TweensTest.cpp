@@ -333,6 +333,39 @@ TEST_F(TweensTest, UnscaledTweensIgnoreTimeScaleAndPauseHolds) {
   EXPECT_NEAR(c.transform().localPosition().x, 0.5f, 1e-4);
 }
 
+// Through its own handle, a running tween of each step kind holds still
+// while paused and goes on from where it stood.
+TEST_F(TweensTest, APausedHandleHoldsItsRunningTween) {
+  auto& moved = SceneObject::Create("moved");
+  auto& scaled = SceneObject::Create("scaled");
+  auto& rect = SceneObject::Create("rect").Add<UiRect>();
+  float value = 0.0f;
+  const Tween tweens[] = {
+      Tweens::MoveLocal(moved.transform(), {1, 0, 0}, 1.0f),
+      Tweens::Scale(scaled.transform(), 2.0f, 1.0f),
+      Tweens::MoveAnchoredY(rect, 1.0f, 1.0f),
+      Tweens::Value(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; }),
+  };
+  const auto read = [&] {
+    return std::vector<float>{moved.transform().localPosition().x, scaled.transform().localScale().x,
+                              rect.anchoredPosition().y, value};
+  };
+  Frames(15);  // running on their fast steps
+  for (const Tween& t : tweens) t.Pause();
+  const std::vector<float> held = read();
+  EXPECT_NEAR(held[0], 0.25f, 1e-3);
+  EXPECT_NEAR(held[3], 0.25f, 1e-3);
+  Frames(30);
+  EXPECT_EQ(read(), held);
+  for (const Tween& t : tweens) EXPECT_TRUE(t.active());
+  for (const Tween& t : tweens) t.Resume();
+  Frames(15);
+  EXPECT_NEAR(moved.transform().localPosition().x, 0.5f, 1e-3);
+  EXPECT_NEAR(scaled.transform().localScale().x, 1.5f, 1e-3);
+  EXPECT_NEAR(rect.anchoredPosition().y, 0.5f, 1e-3);
+  EXPECT_NEAR(value, 0.5f, 1e-3);
+}
+
 TEST_F(TweensTest, KillTargetAndIsTweeningByObject) {
   auto& o = SceneObject::Create("o");
   o.Add<UiRect>();
