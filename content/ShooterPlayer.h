@@ -429,10 +429,12 @@ class ShooterPlayer : public WorldPlayer {
   // through, at most every kVideoCooldown (the gems pay the skips and the
   // coffees).
   bool ResShopDue() const;
+  // Starts the trip (true): the button is tapped in the shop's step.
   bool OpenResShop();
   // The shop's step; true once it is left.
   bool InResShop();
   double resShopAt_ = -1e9;
+  bool resShopTapped_ = false;
   int64_t resShopVisits_ = 0;
   // On a visit of looks the side panel of the point chosen is read and left
   // by its exit; the point is tapped again once the panel is out.

@@ -39,21 +39,28 @@ bool ShooterPlayer::ResShopDue() const {
 }
 
 bool ShooterPlayer::OpenResShop() {
-  // One try a cool-down: a button that takes no tap is not pressed for ever.
+  // One trip a cool-down.
   resShopAt_ = Now();
-  auto* room = game::RealRoomScript::GetInstance().get();
-  platform::SceneObject* button = Child(room ? &room->object() : nullptr, "Header/AddGemBtn");
-  if (!hands_.Tap(button)) {
-    platform::Log::Warning("ShooterPlayer: the header's gem button cannot be tapped (" + Over(button) +
-                           "); the base goes on");
-    return false;
-  }
-  ++resShopVisits_;
+  resShopTapped_ = false;
   shopTap_ = ShopTap::None;
   return true;
 }
 
 bool ShooterPlayer::InResShop() {
+  if (!resShopTapped_) {
+    auto* room = game::RealRoomScript::GetInstance().get();
+    platform::SceneObject* button = Child(room ? &room->object() : nullptr, "Header/AddGemBtn");
+    if (hands_.Tap(button)) {
+      resShopTapped_ = true;
+      ++resShopVisits_;
+      stepSince_ = Now();
+    } else if (Now() - stepSince_ > kPageWait) {
+      platform::Log::Warning("ShooterPlayer: the header's gem button cannot be tapped (" + Over(button) +
+                             "); the base goes on");
+      return true;
+    }
+    return false;
+  }
   auto* shop = game::IAPShopScript::GetInstance().get();
   auto* scaler = shop ? shop->Scaler.get() : nullptr;
   const bool slidIn = shop && shop->object().activeInHierarchy() && scaler && std::abs(scaler->anchoredPosition().y) <= 1.0f;
