@@ -884,11 +884,16 @@ void ShooterPlayer::VisitBase() {
       }
       shopCursor_ = 0;
       optionsPending_ = lookPending_ = pricesPending_ = OptionsDue();
+      // The side panel is read from the second visit of looks on.
+      sideLookPending_ = optionsPending_ && visitsSinceOptions_ >= 0;
       levelLook_ = false;
       lookSlot_ = 1;
       lookTapped_ = false;
       finishChecked_ = false;
-      next(BaseStep::NextShop);
+      // The videos first: what they pay is spent in the shops (the first
+      // trip a cool-down after the tutorial).
+      if (resShopAt_ <= -1e9 && TutorGunsDone()) resShopAt_ = Now();
+      next(ResShopDue() && OpenResShop() ? BaseStep::ResShop : BaseStep::NextShop);
       break;
     case BaseStep::NextShop: {
       while (shopCursor_ < std::size(kShopOrder) && !ShopOpen(kShopOrder[shopCursor_])) ++shopCursor_;
@@ -899,6 +904,7 @@ void ShooterPlayer::VisitBase() {
       }
       shop_ = kShopOrder[shopCursor_];
       listSwipes_ = 0;
+      spareBombTried_ = false;
       if (hands_.Tap(room->ShopUI_Btn[static_cast<size_t>(shop_)].get())) next(BaseStep::InShop);
       else if (waited()) ++shopCursor_;  // its label cannot be tapped: the next shop
       break;
@@ -982,7 +988,9 @@ void ShooterPlayer::VisitBase() {
       next(BaseStep::LeaveShop);
       break;
     case BaseStep::LeaveShop:
-      if (room->ZoomedInId < 0) {
+      if (room->ZoomedInId == shop_ && ChooseSpareBomb()) {
+        next(BaseStep::ShowItem);
+      } else if (room->ZoomedInId < 0) {
         ++shopCursor_;
         next(BaseStep::NextShop);
       } else if (!hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) && waited()) {
@@ -1027,7 +1035,8 @@ void ShooterPlayer::VisitBase() {
             const int32_t id = kShopOrder[i];
             auto it = all.find(id);
             if (ShopOpen(id) && it != all.end() && !game::ShopJobQueue::IsUpgrading(*it->second) &&
-                game::VelkFormula::GetShopUpgradeCost(*it->second) > static_cast<float>(profile->getUserCoins())) {
+                (game::VelkFormula::GetShopUpgradeCost(*it->second) > static_cast<float>(profile->getUserCoins()) ||
+                 it->second->getLevel() >= profile->getUserLevel())) {
               levelLook_ = true;
               levelShop_ = id;
             }
@@ -1113,6 +1122,8 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::ShopSkipDone);
         break;
       }
+      // Its price shows live, once a second: it is read after a look at it.
+      if (Now() - stepSince_ < kPriceLook) break;
       // Its price as it shows, paid only from the gems to spare.
       const int64_t price = Shown(popup->NeedGem);
       if (price >= 0 && price <= SpareGems() && !waited()) hands_.Tap(popup->ConfirmBtn.get());
@@ -1269,6 +1280,15 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::OpenMap);
       }
       break;
+    case BaseStep::ResShop:
+      if (InResShop()) next(BaseStep::NextShop);
+      break;
+    case BaseStep::SideLook:
+      if (!map || SidePanelOut(*map) || waited()) {
+        pointTapped_ = false;
+        next(map ? BaseStep::ChoosePoint : BaseStep::Arrive);
+      }
+      break;
     case BaseStep::ChoosePoint:
       if (map) ChoosePoint(*map);
       else next(BaseStep::Arrive);
@@ -1325,6 +1345,10 @@ void ShooterPlayer::VisitBase() {
           pointTapped_ = false;
           next(BaseStep::ChoosePoint);
         }
+        break;
+      }
+      if (sideLookPending_ && LeaveSidePanel(*map)) {
+        next(BaseStep::SideLook);
         break;
       }
       fuelBefore_ = game::StaticHelper::GetPlayerFuel();
@@ -2638,6 +2662,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsWorn", bombsWorn_},
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
+      {"spareBombsQueued", spareBombsQueued_},
       {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},
@@ -2663,6 +2688,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
       {"sidePanelsClosed", sidePanelsClosed_},
+      {"sidePanelsLooked", sidePanelsLooked_},
+      {"resShopVisits", resShopVisits_},
       {"fuelSpent", fuelSpent_},
       {"fuelShopVisits", fuelShopVisits_},
       {"fuelVideos", fuelVideos_},
