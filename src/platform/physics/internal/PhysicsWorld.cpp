@@ -171,6 +171,33 @@ void PhysicsWorld::Impl::Dynamics::saveKinematicState(btScalar timeStep) {
   }
 }
 
+bool PhysicsWorld::Impl::Dynamics::OnlyStillAndKinematic() const {
+  if (m_constraints.size() || m_actions.size() || m_internalPreTickCallback || m_internalTickCallback) return false;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return false;
+  return true;
+}
+
+void PhysicsWorld::Impl::Dynamics::internalSingleStepSimulation(btScalar timeStep) {
+  if (!OnlyStillAndKinematic()) {
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+    return;
+  }
+  // Bullet's step without its dynamic parts: with every object static or
+  // kinematic, motion prediction, islands, the solver, integration and
+  // actions change nothing (kinematic bodies never deactivate and static
+  // objects cannot be woken), so only the collision detection is left, for
+  // the trigger pairs, and the bodies' activation pass.
+  btDispatcherInfo& info = getDispatchInfo();
+  info.m_timeStep = timeStep;
+  info.m_stepCount = 0;
+  info.m_debugDraw = getDebugDrawer();
+  createPredictiveContacts(timeStep);
+  performDiscreteCollisionDetection();
+  getSolverInfo().m_timeStep = timeStep;
+  updateActivationState(timeStep);
+}
+
 void PhysicsWorld::Impl::Dynamics::createPredictiveContacts(btScalar timeStep) {
   // Predictive contacts come only from bodies with a swept-motion threshold;
   // with none, Bullet's pass would predict every body's motion for nothing

@@ -230,6 +230,9 @@ struct PhysicsWorld::Impl {
     void updateAabbs() override;
     void createPredictiveContacts(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void internalSingleStepSimulation(btScalar timeStep) override;
+    // No dynamic body, constraint or action in the world: nothing to solve.
+    bool OnlyStillAndKinematic() const;
     std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
