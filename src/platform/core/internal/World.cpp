@@ -237,8 +237,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     t.SetPosition(wp);
     t.SetRotation(wr);
     Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
-    t.localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                     ps.z != 0 ? ws.z / ps.z : ws.z};
+    t.PutLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
     t.LocalChanged();
   }
   bool now = o.activeInHierarchy();
