@@ -444,8 +444,11 @@ TEST(TransformCache, SettingTheHeldValueStalesNoPose) {
   const Case cases[] = {
       {"the same local position", [&] { parent.SetLocalPosition({1, 2, 3}); }, false},
       {"the same world position", [&] { parent.SetPosition({1, 2, 3}); }, false},
-      {"the same local rotation", [&] { parent.SetLocalRotation(parent.localRotation()); }, false},
       {"the same euler angles", [&] { parent.SetLocalEulerAngles({0, 30, 0}); }, false},
+      // A half turn is its own normal form, bit for bit.
+      {"a half turn", [&] { parent.SetLocalRotation(Quat(0, 1, 0, 0)); }, true},
+      {"the same half turn", [&] { parent.SetLocalRotation(Quat(0, 1, 0, 0)); }, false},
+      {"the same world turn", [&] { parent.SetRotation(Quat(0, 1, 0, 0)); }, false},
       {"the same scale", [&] { parent.SetLocalScale({1, 1, 1}); }, false},
       {"another position", [&] { parent.SetLocalPosition({0, 2, 4}); }, true},
       {"a negative zero for a zero", [&] { parent.SetLocalPosition({-0.0f, 2, 4}); }, true},

@@ -1035,7 +1035,9 @@ StillWorld DriveThroughAStillWorld(bool skipSolver) {
   crate.transform().SetPosition({12, 3, 0});
   Physics::AddBox(crate, {.size = {1, 1, 1}});
   Physics::AddBody(crate, {.mass = 1});
-  Box("ground", {12, -0.5f, 0}, {10, 1, 10});
+  auto& ground = SceneObject::Create("ground");
+  ground.transform().SetPosition({12, -0.5f, 0});
+  Physics::AddBox(ground, {.size = {10, 1, 10}});
   const int64_t beforeDynamic = Physics::solverStepsLeftOut();
   for (int i = 0; i < 150; ++i) Engine::Step(kStep);
   out.leftOutWhileDynamic = Physics::solverStepsLeftOut() - beforeDynamic;
