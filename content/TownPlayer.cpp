@@ -1392,6 +1392,16 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
   return true;
 }
 
+namespace {
+// A building's popup opened at its stand as the player fell there (a car
+// mission parks by the stands) lies over the death cover: its exit first.
+platform::SceneObject* OverDeathCover() {
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  if (!buyer || !buyer->Scaler || !Live(&buyer->Scaler->object())) return nullptr;
+  return Under(&buyer->Scaler->object(), "Move/BuyerExit");
+}
+}  // namespace
+
 void TownPlayer::BeforeFrame() {
   auto* town = Town();
   game::PlayerController* player = Player();
@@ -1456,7 +1466,7 @@ void TownPlayer::BeforeFrame() {
     Stop();
     auto* hud = game::BattleUIManager::GetInstance().get();
     if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
-      if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit")) Tap(exit, now);
+      if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit"); !Tap(exit, now)) Tap(OverDeathCover(), now);
     return;
   }
   // Still at the wheel once the hunt is over: out through the HUD's leave
