@@ -1042,11 +1042,36 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
   if (!battle.IsBattle() || ++fightFrames_ % 60 != 0) return;
   game::InterfaceManager* hud = Hud();
   if (!hud) return;
-  for (const auto& b : hud->talentButtons)
-    if (b && b->_hasCDDone && hands_.Tap(&b->object())) {
-      ++talentPresses_;
-      return;
+  const int32_t slot = TalentSlotToPress(battle, *hud);
+  if (slot < 0) return;
+  if (hands_.Tap(&hud->talentButtons[static_cast<size_t>(slot)]->object())) {
+    ++talentPresses_;
+    lastTalentSlot_ = slot;
+  }
+}
+
+int32_t CityPlayer::TalentSlotToPress(const game::BattleManager& battle, const game::InterfaceManager& hud) const {
+  const auto count = static_cast<int32_t>(hud.talentButtons.size());
+  const auto ready = [&hud](int32_t s) {
+    const auto& b = hud.talentButtons[static_cast<size_t>(s)];
+    return b && b->_hasCDDone;
+  };
+  // The fighter's bar below half: a ready heal first.
+  const double maxHp = battle.playerMaxHp();
+  if (maxHp > 0 && battle.playerHp() < kHealBelow * maxHp)
+    for (int32_t s = 0; s < count; ++s) {
+      if (!ready(s)) continue;
+      auto row = game::GameDatabase::talentMap.find(hud.talentButtons[static_cast<size_t>(s)]->talentIndex());
+      if (row != game::GameDatabase::talentMap.end() && row->second && row->second->getTarget() == "player_self")
+        return s;
     }
+  // Otherwise the next ready one after the last pressed: every slot has its
+  // turn, also in fights too short for the first ones' cool-downs.
+  for (int32_t k = 1; k <= count; ++k) {
+    const int32_t s = (lastTalentSlot_ + k + count) % count;
+    if (ready(s)) return s;
+  }
+  return -1;
 }
 
 namespace {

@@ -59,6 +59,7 @@
 
 namespace game {
 class BattleManager;
+class InterfaceManager;
 class MenuManager;
 class ScrollSnapRect;
 class TowerBuildingBoxData;
@@ -85,6 +86,9 @@ class CityPlayer : public WorldPlayer {
   static constexpr int32_t kCaptureBossLevelsPerVisit = 5, kCaptureBossCapDiamonds = 10;
   // Level-ups of one team defender per look at the roster at most.
   static constexpr int32_t kDefenderLevelsPerVisit = 3;
+  // Below this share of its hit points the player's fighter takes a heal
+  // talent before the others.
+  static constexpr double kHealBelow = 0.5;
   // Game seconds between two video renewals of the capture map's opponents.
   static constexpr float kCaptureRefreshEvery = 3600;
   // Coins from which the slot's next bet up is played now and then.
@@ -192,6 +196,8 @@ class CityPlayer : public WorldPlayer {
   bool CloseLeftScreen();
   // In a fight, taps the first ready talent button now and then.
   void PressTalents(const game::BattleManager& battle);
+  // The talent slot the next press goes to, -1 when none is ready.
+  int32_t TalentSlotToPress(const game::BattleManager& battle, const game::InterfaceManager& hud) const;
   // In a boss fight, taps the boss until it is the aim target, then taps
   // the screen beside everything: each tap one shot of the player's fighter.
   void AimAndShoot(const game::BattleManager& battle);
@@ -341,6 +347,7 @@ class CityPlayer : public WorldPlayer {
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
   bool reloadPressed_ = false;
+  int32_t lastTalentSlot_ = -1;
   platform::Vec2 shotPoint_{-1, -1};
   bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
