@@ -130,6 +130,14 @@ bool Loading() {
 
 game::InterfaceManager* Hud() { return game::InterfaceManager::instance.get(); }
 
+// A top screen of the HUD's registry shows: the scene holds it and its
+// group is up (the map's by its own flag, the others through their parents).
+bool TopScreenShown(game::TopUIViewType type) {
+  if (!game::InterfaceManager::HasTopScreen(type)) return false;
+  if (type == game::TopUIViewType::Map) return game::InterfaceManager::IsTopScreenOpen(type);
+  return BotView::Shown(game::InterfaceManager::TopScreenGroup(type));
+}
+
 template <typename T>
 SceneObject* ObjectOf(const platform::Ref<T>& c) {
   T* p = c.get();
@@ -522,14 +530,8 @@ CityPlayer::CityPlayer()
         auto* s = t ? t->selectBuddyHandler.get() : nullptr;
         return s && BotView::Shown(&s->object());
       }),
-      tower_("tower", [] {
-        auto* t = game::TowerViewHandler::instance.get();
-        return t && Shown(t->group);
-      }),
-      underground_("underground", [] {
-        auto* u = game::UndergroundViewHandler::instance.get();
-        return u && Shown(u->group);
-      }),
+      tower_("tower", [] { return TopScreenShown(game::TopUIViewType::Tower); }),
+      underground_("underground", [] { return TopScreenShown(game::TopUIViewType::Underground); }),
       wheel_("spin wheel", [] {
         auto* w = game::SpinDrawHandler::instance.get();
         return w && Shown(w->group);
@@ -542,10 +544,7 @@ CityPlayer::CityPlayer()
         auto* t = game::TalentViewHandler::instance.get();
         return t && t->isOpen();
       }),
-      map_("map", [] {
-        auto* m = game::MapViewHandler::instance.get();
-        return m && m->isOpen();
-      }),
+      map_("map", [] { return TopScreenShown(game::TopUIViewType::Map); }),
       videoOffer_("video offer", [] {
         auto* v = game::VideoOfferHandler::instance.get();
         return v && Shown(v->group);
@@ -1828,6 +1827,32 @@ int32_t FreeTowerBuddy() {
   return -1;
 }
 
+// How a player ranks its buddies: the quality its stars show, then its level.
+std::pair<int32_t, int32_t> BuddyRank(int32_t id) {
+  auto row = game::GameDatabase::buddyMap.find(id);
+  auto owned = game::GameData::localBuddyMap->find(id);
+  if (row == game::GameDatabase::buddyMap.end() || !row->second || owned == game::GameData::localBuddyMap->end() ||
+      !owned->second)
+    return {-1, -1};
+  return {row->second->getQuality(), owned->second->getLevel()};
+}
+
+// The strongest owned buddy no tower room holds, or -1.
+int32_t StrongestFreeTowerBuddy() {
+  int32_t best = -1;
+  for (const auto& [id, owned] : *game::GameData::localBuddyMap)
+    if (owned && owned->getHasUnlocked() && !game::TowerViewBuildingInfoHandler::HasUsedBuddyMap(id) &&
+        (best < 0 || BuddyRank(id) > BuddyRank(best)))
+      best = id;
+  return best;
+}
+
+// A room's buddy that a free one outranks by a quality: swapped for it.
+bool RoomBuddySwapWanted(const game::UserUnlockItem& floor) {
+  const int32_t free = StrongestFreeTowerBuddy();
+  return floor.getAssignId() >= 0 && free >= 0 && BuddyRank(free).first > BuddyRank(floor.getAssignId()).first;
+}
+
 // The room's next level, when the special points cover it with `keep` left over.
 bool RoomLevelAffordable(const game::UserUnlockItem& floor, int32_t keep) {
   auto row = game::GameDatabase::towerBuildingMap.find(floor.getItemId());
@@ -2119,7 +2144,7 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare() {
   for (int32_t room : kFightingRooms) {
     auto floor = TowerRoom(room);
     if (!floor) continue;
-    const bool buddy = floor->getAssignId() < 0 && FreeTowerBuddy() >= 0;
+    const bool buddy = (floor->getAssignId() < 0 && FreeTowerBuddy() >= 0) || RoomBuddySwapWanted(*floor);
     if (buddy || RoomLevelAffordable(*floor, LevelReserve())) rooms.emplace_back(floor->getLevel(), floor->getId());
   }
   std::stable_sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -2129,10 +2154,45 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare() {
   return steps;
 }
 
+std::deque<BotTask::Step> CityPlayer::RoomBonusAndSwap(int32_t floor) {
+  std::deque<BotTask::Step> steps;
+  // The first room panel of a run: its bonus caption read once.
+  if (!roomCaptionRead_) {
+    roomCaptionRead_ = true;
+    steps.push_back(Try(
+        [this] {
+          game::TowerViewBuildingInfoHandler* info = RoomInfo();
+          SceneObject* caption = info && RoomInfoOpen() ? BotView::ButtonNamed(info->group.get(), "BonusCaption") : nullptr;
+          if (caption && hands_.Tap(caption)) ++roomCaptionsRead_;
+        },
+        [this] { return roomCaptionsRead_ > 0 || !RoomInfoOpen(); }, 2));
+  }
+  // A buddy a free one outranks leaves the room by its remove button; the
+  // list then gives the room the stronger one.
+  auto removed = std::make_shared<bool>(false);
+  steps.push_back(TryTap(
+      [floor, removed]() -> SceneObject* {
+        auto f = TowerFloor(floor);
+        game::TowerViewBuildingInfoHandler* info = RoomInfo();
+        if (!f || !info || !RoomInfoOpen() || !RoomBuddySwapWanted(*f)) return nullptr;
+        *removed = true;
+        return info->removeBuddyButton.get();
+      },
+      [this, floor, removed] {
+        auto f = TowerFloor(floor);
+        if (f && RoomInfoOpen() && RoomBuddySwapWanted(*f)) return false;
+        if (*removed && f && f->getAssignId() < 0) ++roomBuddySwaps_;
+        return true;
+      },
+      2));
+  return steps;
+}
+
 std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
   // The room's floor tapped through the tower camera opens its info panel.
   std::deque<BotTask::Step> steps;
   steps.push_back(TapFloorUntil([floor](const auto& d) { return d.getId() == floor; }, RoomInfoOpen));
+  for (auto& s : RoomBonusAndSwap(floor)) steps.push_back(std::move(s));
   // A room without a buddy gets the first free one from the panel's list.
   const auto buddyWanted = [floor] {
     auto f = TowerFloor(floor);
@@ -2148,11 +2208,15 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
       [this, chosen] {
         game::TowerViewBuildingInfoHandler* info = RoomInfo();
         if (!info || !BuddyListOpen()) return;
+        // The strongest the list shows.
+        SceneObject* best = nullptr;
+        std::pair<int32_t, int32_t> bestRank{-2, -2};
         for (const auto& box : info->boxes)
-          if (box && box->data && BotView::Shown(&box->object())) {
-            if (hands_.Tap(&box->object())) *chosen = true;
-            return;
+          if (box && box->data && BotView::Shown(&box->object()) && BuddyRank(box->data->getId()) > bestRank) {
+            best = &box->object();
+            bestRank = BuddyRank(box->data->getId());
           }
+        if (best && hands_.Tap(best)) *chosen = true;
       },
       [this, floor, chosen] {
         if (BuddyListOpen()) return false;
@@ -3396,6 +3460,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"bonusRerolls", bonusRerolls_},
           {"towerRoomLevelUps", roomLevelUps_},
           {"towerRoomBuddies", roomBuddies_},
+          {"towerRoomBuddySwaps", roomBuddySwaps_},
           {"stalledAt", watchdog_.stalledAt()},
           {"stalls", watchdog_.stalls()},
           {"taps", hands_.taps()},

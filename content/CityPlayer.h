@@ -276,6 +276,9 @@ class CityPlayer : public WorldPlayer {
   // The fighting rooms' info panels: a free buddy assigned, levels bought.
   std::deque<BotTask::Step> TowerRoomCare();
   std::deque<BotTask::Step> TowerRoomCare(int32_t floor);
+  // On a room's open panel: its bonus caption (once a run) and its buddy
+  // removed when a free one outranks it.
+  std::deque<BotTask::Step> RoomBonusAndSwap(int32_t floor);
   // A boss holds the player on its highest floor: power comes first.
   bool HeldByBoss() const;
   // The watchdog's mark: floors climbed and power bought.
@@ -386,6 +389,8 @@ class CityPlayer : public WorldPlayer {
   float travelFailedAt_ = -1, upgradesIdleUntil_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
+  bool roomCaptionRead_ = false;
+  int64_t roomCaptionsRead_ = 0, roomBuddySwaps_ = 0;
   // The highest floor whose boss beat the player and that it has not passed
   // since (travels included), 0 when none.
   int32_t wallFloor_ = 0;
