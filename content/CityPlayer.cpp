@@ -1045,7 +1045,7 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
   if (slot < 0) return;
   if (hands_.Tap(&hud->talentButtons[static_cast<size_t>(slot)]->object())) {
     ++talentPresses_;
-    lastTalentSlot_ = slot;
+    if (battle.status == Status::StartBossBattle) lastBossTalentSlot_ = slot;
   }
 }
 
@@ -1064,10 +1064,12 @@ int32_t CityPlayer::TalentSlotToPress(const game::BattleManager& battle, const g
       if (row != game::GameDatabase::talentMap.end() && row->second && row->second->getTarget() == "player_self")
         return s;
     }
-  // Otherwise the next ready one after the last pressed: every slot has its
-  // turn, also in fights too short for the first ones' cool-downs.
-  for (int32_t k = 1; k <= count; ++k) {
-    const int32_t s = (lastTalentSlot_ + k + count) % count;
+  // Against a boss every slot has its turn (the next ready one after the
+  // last pressed, also from the boss fight before); otherwise the first
+  // ready one.
+  const int32_t from = battle.status == Status::StartBossBattle ? lastBossTalentSlot_ + 1 : 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t s = (from + k) % count;
     if (ready(s)) return s;
   }
   return -1;

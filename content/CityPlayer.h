@@ -350,7 +350,7 @@ class CityPlayer : public WorldPlayer {
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
   bool reloadPressed_ = false;
-  int32_t lastTalentSlot_ = -1;
+  int32_t lastBossTalentSlot_ = -1;
   platform::Vec2 shotPoint_{-1, -1};
   bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
