@@ -398,39 +398,38 @@ TEST_F(CityPlayerBoss, ARoomsBuddyIsSwappedForAFreeOneOfAHigherQuality) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
-// In a fight the talent presses go round the three slots, and a fighter
-// below half its hit points takes the heal talent first.
-TEST_F(CityPlayerBoss, TalentPressesGoRoundTheSlotsAndAHurtFighterHealsFirst) {
+// In a boss fight a fighter below half its hit points takes the heal talent
+// first (a new profile's regeneration, in the middle slot); the other slots
+// follow in turn from there, not from the first.
+TEST_F(CityPlayerBoss, AHurtFighterTakesTheHealTalentFirstThenTheOtherSlotsInTurn) {
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::BattleManager* battle = game::BattleManager::instance.get();
   ASSERT_TRUE(hud && battle);
   GameData::setLocalTutorialIndex(18);
   Played(600);
-  // Long cool-downs in every slot, the heal (talent 1) in the last.
-  for (int32_t s = 0; s < 3; ++s) {
-    const int32_t talent = s == 2 ? 1 : (s == 0 ? 7 : 5);
-    auto& slot = (*GameData::localCurrentTalentIndexMap)[s];
-    if (!slot) slot = std::make_shared<game::UserSetting>();
-    slot->setIntValue(talent);
-    hud->talentButtons[static_cast<size_t>(s)]->RefreshTalent();
-  }
+  ASSERT_EQ(hud->talentButtons[1]->talentIndex(), 1);
   GameData::SetCurrentFloor(15);
   GameData::setTargetShopCount(0);
   hud->RefreshTargetShopInterface();
-  for (int i = 0; i < 120 && battle->status != Status::StartBossBattle; ++i) Played(60);
+  for (int i = 0; i < 120 * 60 && battle->status != Status::StartBossBattle; ++i) Played(1);
   ASSERT_EQ(battle->status, Status::StartBossBattle);
   ASSERT_TRUE(battle->player);
-  // Hurt at once: the heal slot goes first, then the others in turn.
-  battle->player->_currentHp = 0.3 * battle->player->maxHp();
+  // The street fights' cool-downs over at once.
+  for (const auto& b : hud->talentButtons) b->ResetTalentTime(false);
+  Played(1);
+  for (const auto& b : hud->talentButtons) ASSERT_TRUE(b->_hasCDDone);
   std::vector<int32_t> order;
   for (int i = 0; i < 10 * 60 && order.size() < 3 && battle->status == Status::StartBossBattle; ++i) {
+    // Hurt until the first press, then kept standing.
+    battle->player->_currentHp = (order.empty() ? 0.4 : 1.0) * battle->player->maxHp();
     Played(1);
     for (int32_t s = 0; s < 3; ++s)
       if (!hud->talentButtons[static_cast<size_t>(s)]->_hasCDDone &&
           std::find(order.begin(), order.end(), s) == order.end())
         order.push_back(s);
   }
-  EXPECT_EQ(order, (std::vector<int32_t>{2, 0, 1}));
+  EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 0}));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace
