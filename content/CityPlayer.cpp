@@ -3212,6 +3212,7 @@ BotTask CityPlayer::MapResetTask() {
     hands_.TapShown(MapButton());
     return false;
   });
+  if (!mapBoxLooked_) t.Add(MapRewardBoxLook());
   auto tapped = std::make_shared<bool>(false);
   t.Add(Try(
       [this, tapped] {

@@ -328,6 +328,11 @@ class CityPlayer : public WorldPlayer {
   std::deque<BotTask::Step> TowerLook();
   std::deque<BotTask::Step> CaptureRefresh();
   bool EquipmentCareWanted() const;
+  // The map screen's first reward box, looked at once a run.
+  BotTask::Step MapRewardBoxLook();
+  // The HUD's locked capture button: its note read once a run.
+  bool LockedPvpNoteWanted() const;
+  BotTask LockedPvpNoteTask();
 
   BotHands hands_;
   GoalPlanner planner_;
@@ -389,7 +394,7 @@ class CityPlayer : public WorldPlayer {
   float travelFailedAt_ = -1, upgradesIdleUntil_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
-  bool roomCaptionRead_ = false;
+  bool roomCaptionRead_ = false, mapBoxLooked_ = false, pvpNoteRead_ = false;
   int64_t roomCaptionsRead_ = 0, roomBuddySwaps_ = 0;
   // The highest floor whose boss beat the player and that it has not passed
   // since (travels included), 0 when none.
