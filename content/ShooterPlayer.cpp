@@ -197,6 +197,10 @@ void ShooterPlayer::BeforeFrame() {
             replaying_ = false;
             errandsLeft_ = std::max(0, errandsLeft_ - 1);
             extraDue_ = errandsLeft_ > 0;
+            if (!extraDue_ && RestockDue()) {
+              extraDue_ = true;
+              ++restockErrands_;
+            }
             mapSinceExtra_ = 0;
           } else if (leadingIn_) {
             // The stage before a kept one was played to come to it fresh:
@@ -212,6 +216,8 @@ void ShooterPlayer::BeforeFrame() {
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
             errandsLeft_ = current_.result != "won" ? kWallErrands : extraDue_ ? 1 : 0;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
+            wallSpentBombs_ = hardStage_ != 0 && bombsThrown_ > bombsAtStart_;
+            wallLostAt_ = Now();
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
               ++stage_;
               retries_ = 0;
@@ -1613,6 +1619,7 @@ void ShooterPlayer::NoteStart(const game::PlayerController& p) {
       leftRounds_ < startRounds_ && std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
     keptStages_.push_back(current_.stage);
   startRounds_ = rounds;
+  bombsAtStart_ = bombsThrown_;
 }
 
 int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
@@ -2141,6 +2148,16 @@ void ShooterPlayer::FireRocket() {
   }
 }
 
+bool ShooterPlayer::RestockDue() const {
+  if (hardStage_ == 0 || !wallSpentBombs_ || Now() - wallLostAt_ >= kRestockWait) return false;
+  // Any worn thrown bomb short of the stock its shop keeps.
+  for (const auto& [slot, item] : *game::StaticHelper::GetUserProfile()->getUserEquiped())
+    if (slot != game::UserKey::Car_EquipPos_Id && item && item->getType() == game::UserKey::ItemType::Bomb &&
+        item->getIndex() <= kLastThrownBomb && item->getAmount() < kBombStock)
+      return true;
+  return false;
+}
+
 bool ShooterPlayer::SavingForTheWall() const {
   return hardStage_ != 0 && (replaying_ || challengeStarted_);
 }
@@ -2638,6 +2655,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsWorn", bombsWorn_},
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
+      {"restockErrands", restockErrands_},
       {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},

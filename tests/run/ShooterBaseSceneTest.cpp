@@ -1227,6 +1227,69 @@ TEST_F(ShooterBaseScene, AtAWallTheErrandsKeepTheBombsForTheNextTry) {
   EXPECT_EQ(Errors(), 0);
 }
 
+// A wall whose try threw grenades is tried again once their shop has the
+// worn ones back in stock: stage 18 lost after its squad was bombed waits,
+// with replays of 17 beyond the usual errands, while the grenades are
+// short, and is fought again once they are there.
+TEST_F(ShooterBaseScene, AWallWhoseTrySpentTheBombsWaitsWithErrandsForTheirStock) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(18);
+  platform::Settings::Set(platform::Settings::kStage, "17");
+  auto& bombs = (*Profile()->getUserWeaponMap())[2001];
+  bombs->setLevel(1);
+  bombs->setAmount(30);
+  Profile()->getUserEquiped()->insert_or_assign(4, bombs);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 40), "ended");
+  ASSERT_GT(Figure(driver, "bombsThrown"), 0) << "no bomb at the squad of the lost try";
+  // Most of the bag went in the try; its shop makes one in two minutes.
+  bombs->setAmount(1);
+  const int extra = 2;
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands + extra; ++errand)
+    ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  // The bag full again (the shop keeps a stock of the worn bomb well below
+  // thirty): the wall comes next.
+  bombs->setAmount(30);
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  std::vector<std::string> wanted = {"17:won", "18:lost"};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands + extra; ++errand) wanted.push_back("17:won");
+  wanted.push_back("18:won");
+  EXPECT_EQ(Played(driver), wanted);
+  EXPECT_EQ(Figure(driver, "restockErrands"), extra);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A wall lost without a bomb thrown waits for no stock: after the usual
+// errands it is fought again, short bag or not.
+TEST_F(ShooterBaseScene, AWallLostWithoutABombThrownIsTriedAgainAfterTheUsualErrands) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(18);
+  platform::Settings::Set(platform::Settings::kStage, "17");
+  auto& bombs = (*Profile()->getUserWeaponMap())[2001];
+  bombs->setLevel(1);
+  bombs->setAmount(1);
+  Profile()->getUserEquiped()->insert_or_assign(4, bombs);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 0), "ended");
+  ASSERT_EQ(Figure(driver, "bombsThrown"), 0);
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands + 1; ++errand)
+    ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  std::vector<std::string> wanted = {"17:won", "18:lost"};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand) wanted.push_back("17:won");
+  wanted.push_back("18:won");
+  EXPECT_EQ(Played(driver), wanted);
+  EXPECT_EQ(Figure(driver, "restockErrands"), 0);
+  EXPECT_EQ(Errors(), 0);
+}
+
 // Kits come slowly from their shop too: on the way a health kit is used
 // once health runs low, but while a lost stage (2) waits, the errand before
 // its next try (1 replayed) keeps it at that health and uses one only when
