@@ -653,8 +653,10 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       // A level queued behind another level of the same item takes longer
       // than the two one after the other: the next waits until its
       // queued one is done.
-      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
-                              game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // The queue works one job at a time, so a level of an item not worn (an
+      // old car, a gun put away) would only hold up the next level of a worn one.
+      const bool canUpgrade = pass == 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv &&
+                              game::VelkFormula::QueuedUpgrades(w) == 0 && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
       const int64_t stock =
           w.getType() == game::UserKey::ItemType::Bomb && w.getIndex() <= kLastThrownBomb && Worn(w) ? kBombStock : kStock;
