@@ -197,6 +197,10 @@ void ShooterPlayer::BeforeFrame() {
             replaying_ = false;
             errandsLeft_ = std::max(0, errandsLeft_ - 1);
             extraDue_ = errandsLeft_ > 0;
+            if (!extraDue_ && RestockDue()) {
+              extraDue_ = true;
+              ++restockErrands_;
+            }
             mapSinceExtra_ = 0;
           } else if (leadingIn_) {
             // The stage before a kept one was played to come to it fresh:
@@ -212,6 +216,8 @@ void ShooterPlayer::BeforeFrame() {
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
             errandsLeft_ = current_.result != "won" ? kWallErrands : extraDue_ ? 1 : 0;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
+            wallSpentBombs_ = hardStage_ != 0 && bombsThrown_ > bombsAtStart_;
+            wallLostAt_ = Now();
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
               ++stage_;
               retries_ = 0;
@@ -647,8 +653,10 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       // A level queued behind another level of the same item takes longer
       // than the two one after the other: the next waits until its
       // queued one is done.
-      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
-                              game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // The queue works one job at a time, so a level of an item not worn (an
+      // old car, a gun put away) would only hold up the next level of a worn one.
+      const bool canUpgrade = pass == 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv &&
+                              game::VelkFormula::QueuedUpgrades(w) == 0 && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
       const int64_t stock =
           w.getType() == game::UserKey::ItemType::Bomb && w.getIndex() <= kLastThrownBomb && Worn(w) ? kBombStock : kStock;
@@ -1637,6 +1645,7 @@ void ShooterPlayer::NoteStart(const game::PlayerController& p) {
       leftRounds_ < startRounds_ && std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
     keptStages_.push_back(current_.stage);
   startRounds_ = rounds;
+  bombsAtStart_ = bombsThrown_;
 }
 
 int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
@@ -2165,6 +2174,16 @@ void ShooterPlayer::FireRocket() {
   }
 }
 
+bool ShooterPlayer::RestockDue() const {
+  if (hardStage_ == 0 || !wallSpentBombs_ || Now() - wallLostAt_ >= kRestockWait) return false;
+  // Any worn thrown bomb short of the stock its shop keeps.
+  for (const auto& [slot, item] : *game::StaticHelper::GetUserProfile()->getUserEquiped())
+    if (slot != game::UserKey::Car_EquipPos_Id && item && item->getType() == game::UserKey::ItemType::Bomb &&
+        item->getIndex() <= kLastThrownBomb && item->getAmount() < kBombStock)
+      return true;
+  return false;
+}
+
 bool ShooterPlayer::SavingForTheWall() const {
   return hardStage_ != 0 && (replaying_ || challengeStarted_);
 }
@@ -2663,6 +2682,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
       {"spareBombsQueued", spareBombsQueued_},
+      {"restockErrands", restockErrands_},
       {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},

@@ -509,6 +509,16 @@ class ShooterPlayer : public WorldPlayer {
   // where they are needed.
   bool SavingForTheWall() const;
   static constexpr float kFallingHealth = 0.15f;
+  // A wall whose try spent bombs is tried again once the bomb shop has the
+  // worn ones back in stock: errands go on after the kWallErrands while
+  // they are short, for at most kRestockWait seconds from the loss (the
+  // escort of a car is mostly won with a full bag of grenades, seldom with one).
+  bool RestockDue() const;
+  static constexpr double kRestockWait = 600.0;
+  int64_t bombsAtStart_ = 0;  // thrown before the stage now played
+  bool wallSpentBombs_ = false;
+  double wallLostAt_ = -1e9;
+  int64_t restockErrands_ = 0;
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140
