@@ -1020,6 +1020,12 @@ void Tweens::Update() {
         continue;
       }
     }
+    // A paused tween is never advanced, so it is freed here once its bound
+    // target or owner is gone: it would otherwise hold its slot for good.
+    if (d.alive && d.paused && !d.inSequence && d.bound) [[unlikely]] {
+      if ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))) Release(index);
+      continue;
+    }
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Still in its delay, its binding alive: Advance would only count the time.

@@ -178,6 +178,26 @@ TEST_F(TweensTest, DestroyedTargetEndsQuietly) {
   EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
+TEST_F(TweensTest, APausedTweenIsFreedWithItsDestroyedTarget) {
+  auto& o = SceneObject::Create("hidden-pulse");
+  auto& owner = SceneObject::Create("owner");
+  auto& kept = SceneObject::Create("kept");
+  const Tween pulse = Tweens::Scale(o.transform(), 1.2f, 0.8f).SetLoops(Tween::kEndless, LoopType::PingPong);
+  const Tween bound = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {}).BindTo(owner);
+  const Tween still = Tweens::Scale(kept.transform(), 1.2f, 0.8f).SetLoops(Tween::kEndless, LoopType::PingPong);
+  Frames(3);
+  pulse.Pause();
+  bound.Pause();
+  still.Pause();
+  DestroyNow(o);
+  DestroyNow(owner);
+  Frames(2);
+  EXPECT_FALSE(pulse.active());
+  EXPECT_FALSE(bound.active());
+  EXPECT_TRUE(still.active());  // its target lives: it waits for its resume
+  EXPECT_EQ(Tweens::activeCount(), 1);
+}
+
 TEST_F(TweensTest, EulerTweenPastThreeSixtyTurnsFullCircles) {
   auto& o = SceneObject::Create("wheel");
   Tweens::RotateEuler(o.transform(), {0, 1080, 0}, 3.0f);
