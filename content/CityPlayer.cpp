@@ -3228,6 +3228,20 @@ bool CityPlayer::TravelWanted() const {
   return map || capped || Now() - firstLossAt_ >= kTravelAfter;
 }
 
+BotTask::Step CityPlayer::MapRewardBoxLook() {
+  // The map's first reset of a run: its first reward box tapped to see what
+  // it gives (the boxes hold nothing yet; the tap is answered by nothing),
+  // once the next-day fade is over.
+  return Try(
+      [this] {
+        game::MapViewHandler* map = game::MapViewHandler::instance.get();
+        SceneObject* box =
+            map && map_.IsOpen() && !Loading() ? BotView::ButtonNamed(map->group.get(), "RewardBox0") : nullptr;
+        if (box && hands_.Tap(box)) mapBoxLooked_ = true;
+      },
+      [this] { return mapBoxLooked_ || !map_.IsOpen(); }, 5);
+}
+
 // Back to the first city from the map screen: the reward it shows (the
 // floors' sum, more than the tower's travel pays) is granted at its reset,
 // which leaves the items' levels and the coins as they are. One tap: the
@@ -3241,7 +3255,6 @@ BotTask CityPlayer::MapResetTask() {
     hands_.TapShown(MapButton());
     return false;
   });
-  if (!mapBoxLooked_) t.Add(MapRewardBoxLook());
   auto tapped = std::make_shared<bool>(false);
   t.Add(Try(
       [this, tapped] {
@@ -3262,6 +3275,9 @@ BotTask CityPlayer::MapResetTask() {
         return true;
       },
       12));
+  // Back in the first city, before the close: the reset's timing stays the
+  // same whether or not the box takes its look.
+  if (!mapBoxLooked_) t.Add(MapRewardBoxLook());
   // The screen stays open over the first city until its own close.
   t.Add(Try(
       [this] {

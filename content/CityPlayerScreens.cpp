@@ -16,7 +16,6 @@
 #include "city/screens/DeadAnimationHandler.h"
 #include "city/screens/EquipmentBoxData.h"
 #include "city/screens/InterfaceManager.h"
-#include "city/screens/MapViewHandler.h"
 #include "city/screens/MenuManager.h"
 #include "city/screens/MenuViewDetailBoxData.h"
 #include "city/screens/MenuViewGuninfoHandler.h"
@@ -183,18 +182,6 @@ void CityPlayer::AddScreenGoals() {
                   t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
                   return t;
                 }});
-}
-
-BotTask::Step CityPlayer::MapRewardBoxLook() {
-  // The map's first visit of a run: its first reward box tapped to see what
-  // it gives (the boxes hold nothing yet; the tap is answered by nothing).
-  return Try(
-      [this] {
-        game::MapViewHandler* map = game::MapViewHandler::instance.get();
-        SceneObject* box = map && map_.IsOpen() ? BotView::ButtonNamed(map->group.get(), "RewardBox0") : nullptr;
-        if (box && hands_.Tap(box)) mapBoxLooked_ = true;
-      },
-      [this] { return mapBoxLooked_ || !map_.IsOpen(); }, 2);
 }
 
 bool CityPlayer::LockedPvpNoteWanted() const {
