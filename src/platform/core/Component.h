@@ -47,7 +47,10 @@ class Component : public Object {
   virtual void OnContactStay(const Contact& /*contact*/) {}
   virtual void OnContactEnd(const Contact& /*contact*/) {}
 
-  SceneObject& object() const;
+  SceneObject& object() const {
+    if (!owner_) [[unlikely]] ThrowDetached();
+    return *owner_;
+  }
   Transform& transform() const;
   const std::string& name() const;
 
@@ -82,6 +85,7 @@ class Component : public Object {
   bool hearsContacts() const { return traits_.contacts; }
 
  private:
+  [[noreturn]] static void ThrowDetached();
   friend class SceneObject;
   friend class World;
   friend class Engine;

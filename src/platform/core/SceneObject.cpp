@@ -56,10 +56,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, Component::Traits traits,
 
 // ---- Component members that need the object --------------------------------
 
-SceneObject& Component::object() const {
-  if (!owner_) throw PlatformError("component is not on an object");
-  return *owner_;
-}
+void Component::ThrowDetached() { throw PlatformError("component is not on an object"); }
 
 Transform& Component::transform() const { return object().transform(); }
 
