@@ -7,6 +7,21 @@
 
 namespace platform {
 
+Quat Quat::operator*(Quat o) const {
+  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+  float x2 = x * 2, y2 = y * 2, z2 = z * 2;
+  float xx = x * x2, yy = y * y2, zz = z * z2;
+  float xy = x * y2, xz = x * z2, yz = y * z2;
+  float wx = w * x2, wy = w * y2, wz = w * z2;
+  return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+          (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
+          (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
+}
+
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.normalized();
   if (n.sqrMagnitude() == 0) return identity();
@@ -30,6 +45,18 @@ Quat AboutUnitAxis(float degrees, Vec3 n) {
 
 Quat Quat::Euler(float ex, float ey, float ez) {
   return AboutUnitAxis(ey, Vec3::up()) * AboutUnitAxis(ex, Vec3::right()) * AboutUnitAxis(ez, Vec3::forward());
+}
+
+Quat Quat::normalized() const {
+  float m = std::sqrt(x * x + y * y + z * z + w * w);
+  if (m < 1e-12f) return identity();
+  return {x / m, y / m, z / m, w / m};
+}
+
+Quat Quat::Inverse(Quat q) {
+  float n = Dot(q, q);
+  if (n < 1e-20f) return identity();
+  return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 
 static float Wrap360(float a) {

@@ -1,8 +1,6 @@
 #pragma once
 // Rotation as a unit quaternion. Euler angles are degrees applied z, then x,
 // then y (the usual game-engine order), so Euler(x, y, z) = Ry * Rx * Rz.
-#include <cmath>
-
 #include "platform/base/Vec3.h"
 
 namespace platform {
@@ -25,35 +23,14 @@ struct Quat {
   static Quat RotateTowards(Quat from, Quat to, float maxDegrees);
   static float Angle(Quat a, Quat b);
   static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-  static Quat Inverse(Quat q) {
-    float n = Dot(q, q);
-    if (n < 1e-20f) return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-  }
+  static Quat Inverse(Quat q);
 
-  // The products and the normalising are in the header: transforms and
-  // physics call them hundreds of thousands of times a game minute.
-  Quat normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-  }
+  Quat normalized() const;
   // Euler angles in degrees, each in [0, 360).
   Vec3 eulerAngles() const;
 
-  Quat operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-  }
-  Vec3 operator*(Vec3 v) const {
-    float x2 = x * 2, y2 = y * 2, z2 = z * 2;
-    float xx = x * x2, yy = y * y2, zz = z * z2;
-    float xy = x * y2, xz = x * z2, yz = y * z2;
-    float wx = w * x2, wy = w * y2, wz = w * z2;
-    return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-            (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
-            (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
-  }
+  Quat operator*(Quat o) const;
+  Vec3 operator*(Vec3 v) const;
   bool operator==(const Quat& o) const { return Dot(*this, o) > 0.999999f; }
 };
 

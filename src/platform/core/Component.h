@@ -47,10 +47,7 @@ class Component : public Object {
   virtual void OnContactStay(const Contact& /*contact*/) {}
   virtual void OnContactEnd(const Contact& /*contact*/) {}
 
-  SceneObject& object() const {
-    if (!owner_) [[unlikely]] ThrowDetached();
-    return *owner_;
-  }
+  SceneObject& object() const;
   Transform& transform() const;
   const std::string& name() const;
 
@@ -85,7 +82,6 @@ class Component : public Object {
   bool hearsContacts() const { return traits_.contacts; }
 
  private:
-  [[noreturn]] static void ThrowDetached();
   friend class SceneObject;
   friend class World;
   friend class Engine;

@@ -56,7 +56,10 @@ void SceneObject::Attach(std::unique_ptr<Component> c, Component::Traits traits,
 
 // ---- Component members that need the object --------------------------------
 
-void Component::ThrowDetached() { throw PlatformError("component is not on an object"); }
+SceneObject& Component::object() const {
+  if (!owner_) throw PlatformError("component is not on an object");
+  return *owner_;
+}
 
 Transform& Component::transform() const { return object().transform(); }
 
