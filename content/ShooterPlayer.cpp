@@ -1742,6 +1742,7 @@ void ShooterPlayer::Fight() {
   if (!run->IsGameStarted()) return;
   auto* hud = Hud();
   if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
+  if (RoadBossTarget()) bossSeen_ = true;
   // A stage played to come to a kept one is left at once: its set-up filled
   // the rounds and the health, and the kept stage takes the player as it
   // finds him.
