@@ -258,6 +258,8 @@ class ShooterPlayer : public WorldPlayer {
   bool boxHolding_ = false;
   // Whether the object is a boss.
   static bool IsBoss(const platform::SceneObject& o);
+  // The highway's road boss while it fights, else null.
+  static platform::SceneObject* RoadBossTarget();
   // A boss's aimed shots fly at where the player stood when they left: it is
   // fought on the move, side to side across its line of fire at about the
   // keep distance, turning every kStrafeTurn seconds and where the ground
@@ -348,6 +350,8 @@ class ShooterPlayer : public WorldPlayer {
     // A shop's own upgrade finished for gems: its level button, its finish
     // button, the confirm popup's confirm.
     ShopSkipOpen, ShopSkipPopup, ShopSkipDone,
+    // On a visit of looks, after the finish's price: the cancel's refund.
+    ShopRefundLook,
     // The equipment page looked at now and then: each worn slot's box.
     EquipLook,
     // The options page, looked at now and then and left as it was found.
@@ -406,6 +410,12 @@ class ShooterPlayer : public WorldPlayer {
   // not cover in its popup (left by its exit).
   bool pricesPending_ = false, levelLook_ = false;
   int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
+  // The same upgrade's cancel beneath its finish: its popup's live refund is
+  // read and the popup left by its exit (the upgrade runs on). True once done
+  // or given up on (with a warning).
+  bool LookAtRefund(int32_t shop, bool waited);
+  double refundSeenAt_ = -1;
+  int64_t refundsLooked_ = 0;
   // The options page's taps in order: each one looked at before the next.
   enum class OptionTap {
     Open, Sound, SoundBack, Music, MusicBack, Upload, Download, Languages, OtherLanguage, OwnLanguage, CloseLanguages,

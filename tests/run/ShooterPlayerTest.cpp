@@ -19,6 +19,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
@@ -43,6 +44,7 @@
 #include "shooter/run/MiniGunScript.h"
 #include "shooter/actors/BossBullet.h"
 #include "shooter/actors/BossHighwayController.h"
+#include "shooter/actors/RandomExplodeScript.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/run/PlayerController.h"
 
@@ -752,8 +754,10 @@ TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossMissilesDown) {
   std::vector<platform::Ref<game::BossBullet>> seen;
   bool shotDown = false;
   for (int i = 0; i < 60 * 90 && !shotDown; ++i) {
-    // The car holds out until the boss's missiles come.
+    // The car holds out until the boss's missiles come, and so does the
+    // boss, which the gunner also shoots at.
     p.Shield = p.MaxShield;
+    if (auto* boss = road->GetRoadBoss()) boss->HP = boss->MaxHP;
     Frames(1);
     if (auto* boss = road->GetRoadBoss())
       for (auto& ref : boss->bulletList)
@@ -763,6 +767,41 @@ TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossMissilesDown) {
   }
   ASSERT_FALSE(seen.empty()) << "no missile came in 90 s";
   EXPECT_TRUE(shotDown) << "no missile was shot down";
+}
+
+// The road boss shoots at the car from beside the road: the gunner shoots
+// back at its hit box until it falls, which wins the stage, and its wreck's
+// explosions go off one after another.
+TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossDownAndItsWreckExplodes) {
+  ASSERT_TRUE(StartStage(106));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  ASSERT_NE(road, nullptr);
+  platform::Ref<game::BossHighwayController> boss;
+  if (road->GetRoadBoss()) boss = *road->GetRoadBoss();
+  ASSERT_TRUE(boss);
+  const float full = boss->MaxHP;
+  for (int i = 0; i < 60 * 60 && boss && boss->GetIsAlive(); ++i) {
+    p.Shield = p.MaxShield;
+    Frames(1);
+  }
+  ASSERT_TRUE(boss);
+  EXPECT_FALSE(boss->GetIsAlive()) << "the road boss stood 60 s of the gunner's fire";
+  EXPECT_LT(boss->HP, full);
+  ASSERT_FALSE(boss->randomExplode.empty()) << "the road boss has no explosion areas";
+  // The first blast of each area goes off at once, the next ones 0.4 s apart.
+  Frames(30);
+  ASSERT_TRUE(boss) << "the wreck was gone at once";
+  size_t blasts = 0;
+  for (auto& ref : boss->randomExplode)
+    if (game::RandomExplodeScript* zone = ref.get())
+      for (platform::Transform* child : zone->transform().children())
+        blasts += child->object().Get<platform::ParticleEmitter>() ? 1 : 0;
+  EXPECT_GE(blasts, boss->randomExplode.size()) << "the wreck did not explode";
+  for (int i = 0; i < 60 * 30 && Summary("stagesWon") < 1; ++i) Frames(1);
+  EXPECT_EQ(Summary("stagesWon"), 1);
+  EXPECT_EQ(Summary("bossesBeaten"), 1);
 }
 
 // A stage won on the frame the offer opened: the offer goes, the game runs
