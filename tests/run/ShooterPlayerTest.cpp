@@ -987,3 +987,31 @@ TEST_F(ShooterPlayerTest, ABossIsFoughtOnTheMoveAndMostOfItsAimedShotsFlyPast) {
   EXPECT_LT(boss->HP, bossHealth) << "the boss was not hit";
   EXPECT_GE(Summary("bossStrafes"), 5);
 }
+
+// Stage 72 (the secret guy's): the guide arrow points at the friend to reach
+// and protect; the player pushes the stick on its first frame beside him,
+// walks the 60 m to his side and the stage is won there.
+TEST_F(ShooterPlayerTest, ItWalksToTheFriendItProtectsAndWinsTheStage) {
+  ASSERT_TRUE(StartStage(72));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  platform::SceneObject* friendly = p.ArrowTarget.get();
+  ASSERT_NE(friendly, nullptr);
+  const auto* n = friendly->Get<game::NPCScript>();
+  ASSERT_TRUE(n && n->isProtectTarget) << "the arrow shows no one to protect";
+  const platform::Vec3 friendAt = friendly->transform().position();
+  auto at = [&] { return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position(); };
+  const float far = (friendAt - at()).magnitude();
+  ASSERT_GT(far, 30.0f);
+  float nearest = far;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  for (int i = 0; i < 60 * 60 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    nearest = std::min(nearest, (friendAt - at()).magnitude());
+  }
+  EXPECT_LT(nearest, content::ShooterPlayer::kGuardDistance + 1.0f) << "from " << far << " m it came to " << nearest;
+  // The result cover is looked at before the stage counts.
+  for (int i = 0; i < 60 * 10 && Summary("stagesWon") + Summary("stagesLost") == 0; ++i) Frames(1);
+  EXPECT_EQ(Summary("stagesWon"), 1);
+  EXPECT_EQ(Summary("stagesLost"), 0);
+}
