@@ -35,6 +35,7 @@
 #include "shooter/run/CollisionReflector_V.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/actors/TriggerPointScript.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/VillagerScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -1014,4 +1015,27 @@ TEST_F(ShooterPlayerTest, ItWalksToTheFriendItProtectsAndWinsTheStage) {
   for (int i = 0; i < 60 * 10 && Summary("stagesWon") + Summary("stagesLost") == 0; ++i) Frames(1);
   EXPECT_EQ(Summary("stagesWon"), 1);
   EXPECT_EQ(Summary("stagesLost"), 0);
+}
+
+// Stage 61 is won by 25 soldiers down; its one point, with a squad of ten
+// round it, has a clock that counts for nothing there. The player fights
+// the squad down rather than running into the point through its fire.
+TEST_F(ShooterPlayerTest, WhereWhatFallsWinsThePointsClockIsNotRunTo) {
+  ASSERT_TRUE(StartStage(61));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  platform::SceneObject* point = p.ArrowTarget.get();
+  ASSERT_NE(point, nullptr);
+  ASSERT_NE(point->Get<game::TriggerPointScript>(), nullptr) << "the arrow shows no point";
+  const platform::Vec3 pointAt = point->transform().position();
+  auto at = [&] { return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position(); };
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_GT((pointAt - at()).magnitude(), 20.0f);
+  float downOnArrival = -1;
+  for (int i = 0; i < 60 * 30 && run->IsGameStarted() && downOnArrival < 0; ++i) {
+    Frames(1);
+    if ((pointAt - at()).magnitude() < content::ShooterPlayer::kGuardDistance + 1.0f) downOnArrival = run->CurrentProgress;
+  }
+  EXPECT_GT(run->CurrentProgress, 5.0f) << "few soldiers down in 30 s";
+  if (downOnArrival >= 0) EXPECT_GE(downOnArrival, 10.0f) << "in the point with the squad still up";
 }
