@@ -1039,3 +1039,42 @@ TEST_F(ShooterPlayerTest, WhereWhatFallsWinsThePointsClockIsNotRunTo) {
   EXPECT_GT(run->CurrentProgress, 5.0f) << "few soldiers down in 30 s";
   if (downOnArrival >= 0) EXPECT_GE(downOnArrival, 10.0f) << "in the point with the squad still up";
 }
+
+// Rounds that a wall's corner takes leave the target's health bar where it
+// was: after a dozen such rounds the player walks up to the target rather
+// than spending the rest from where it stands (here one soldier of the stage
+// 56 squad, held where he stands, shrugs its hits off; the others are gone).
+TEST_F(ShooterPlayerTest, ATargetItsRoundsNeverHurtIsWalkedUpTo) {
+  ASSERT_TRUE(StartStage(56));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* center = game::EnemyCenter::GetInstance().get();
+  ASSERT_NE(center, nullptr);
+  auto at = [&] { return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position(); };
+  game::NPCScript* soldier = nullptr;
+  for (auto& o : center->GetAliveEnemyList()) {
+    auto* n = o.get() ? o->Get<game::NPCScript>() : nullptr;
+    if (!n) continue;
+    const float d = (o->transform().position() - at()).magnitude();
+    if (!soldier && d > 15.0f && d < 30.0f)
+      soldier = n;
+    else
+      o->SetActive(false);
+  }
+  ASSERT_NE(soldier, nullptr) << "no soldier 15 to 30 m off";
+  platform::Ref<game::NPCScript> held(*soldier);
+  const platform::Vec3 stands = soldier->transform().position();
+  const int64_t rounds = p.bullet + p.weapon1_MaxCap + p.weapon2_MaxCap;
+  float closest = 1e9f;
+  // While the guns still hold rounds: spent, close combat walks up anyway.
+  auto left = [&] { return p.bullet + p.weapon1_MaxCap + p.weapon2_MaxCap; };
+  for (int i = 0; i < 60 * 30 && held.get() && left() > rounds / 3 && p.currentWeaponNumber != -1; ++i) {
+    held->health = held->health_Max;
+    held->transform().SetPosition(stands);
+    Frames(1);
+    closest = std::min(closest, (stands - at()).magnitude());
+  }
+  ASSERT_TRUE(held.get());
+  ASSERT_LT(left(), rounds - 12) << "hardly a round fired";
+  EXPECT_LT(closest, 4.0f) << "it kept " << closest << " m off";
+}
