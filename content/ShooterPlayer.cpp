@@ -1974,6 +1974,9 @@ void ShooterPlayer::Fight() {
     }
   }
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
+  // Where what falls wins, a point's clock counts for nothing: it is gone to
+  // only when there is nothing to fight.
+  if (point && target && KillGoal()) point = nullptr;
   // A helicopter the stage leaves standing for the player is boarded: the
   // walk goes under it, where its enter button shows, shooting on the way.
   platform::SceneObject* heliLand = nullptr;
@@ -2122,6 +2125,9 @@ void ShooterPlayer::Fight() {
   } else if (walking && !closeCombat && IsBoss(*target)) {
     // A boss is fought on the move, out of the line of its aimed shots.
     Walk(p, StrafePoint(at, target->transform().position(), keep), 0);
+  } else if (walking && !closeCombat && ShotsWasted(p, target)) {
+    // Its rounds go into a wall: up to it, round the corner.
+    Walk(p, target->transform().position(), kStandDistance);
   } else if (platform::Vec3 out{}; walking && !point && !closeCombat && StepOutOfReach(at, range, out)) {
     // Soldiers who reach less far than the gun are kept just beyond their
     // reach, stepping back as they come on: a squad is fought a man at a time.
@@ -2278,6 +2284,30 @@ platform::SceneObject* ShooterPlayer::Guarded(const game::PlayerController& p) {
 bool ShooterPlayer::Survive() {
   auto* frame = game::StageDramaScript::GetInstance().get();
   return frame && frame->GetProgressType() == game::UserKey::StageProgressType::Timer;
+}
+
+bool ShooterPlayer::KillGoal() {
+  using K = game::UserKey::StageProgressType;
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  if (!frame) return false;
+  const auto kind = frame->GetProgressType();
+  return kind == K::Enemy || kind == K::Car || kind == K::Boss || kind == K::Helicopter || kind == K::KillVillager;
+}
+
+bool ShooterPlayer::ShotsWasted(const game::PlayerController& p, platform::SceneObject* target) {
+  const auto* n = target ? target->Get<game::NPCScript>() : nullptr;
+  const int64_t rounds = Rounds(p);
+  if (!n || watched_.get() != target || n->health < watchedHealth_ || rounds > watchedRounds_) {
+    // A new target or a hit (its health bar falls): watched from here.
+    if (watched_.get() != target) blockedUntil_ = -1;
+    watched_ = target;
+    watchedHealth_ = n ? n->health : 0;
+    watchedRounds_ = rounds;
+  } else if (watchedRounds_ - rounds >= kWastedRounds) {
+    blockedUntil_ = Now() + kBlockedWalk;
+    watchedRounds_ = rounds;
+  }
+  return n && Now() < blockedUntil_;
 }
 
 platform::SceneObject* ShooterPlayer::BoxHeld(const game::PlayerController& p) {

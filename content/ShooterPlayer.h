@@ -107,7 +107,10 @@
 // whoever comes closest to it. A stage won by staying
 // alive is played walking away from the crowd; a point whose clock counts
 // is run to with the sight on the nearest enemy. It stands in the mission's timer points and
-// checkpoints, gives a stage that long offers nothing to do or no progress up
+// checkpoints (on a stage won by what falls only when nothing is left to
+// fight: their clocks count for nothing there). A target whose health bar
+// does not fall under a dozen rounds is walked up to, round the wall's
+// corner that takes them. It gives a stage that long offers nothing to do or no progress up
 // through the exit panel, leaves a fall through the death cover's button and
 // a win through the complete cover's next. Goal "stages=K" ends the run once
 // K stages are played. A run that makes no progress for kStallReport seconds
@@ -237,6 +240,19 @@ class ShooterPlayer : public WorldPlayer {
   static platform::SceneObject* Guarded(const game::PlayerController& p);
   // Whether the stage is won by staying alive until its clock runs out.
   static bool Survive();
+  // Whether the stage is won by what falls (soldiers, cars, bosses,
+  // passers-by): its points' clocks then count for nothing.
+  static bool KillGoal();
+  // Whether the rounds fired at `target` since the sight took it are lost
+  // (kWastedRounds spent and its health never fell: a wall's corner takes
+  // them); then, for kBlockedWalk seconds, it is walked up to.
+  bool ShotsWasted(const game::PlayerController& p, platform::SceneObject* target);
+  static constexpr int64_t kWastedRounds = 12;
+  static constexpr double kBlockedWalk = 4.0;
+  platform::Ref<platform::SceneObject> watched_;  // the target whose hits are watched
+  float watchedHealth_ = 0;
+  int64_t watchedRounds_ = 0;
+  double blockedUntil_ = -1;
   // Where to step to keep away from the enemies near `at`.
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from

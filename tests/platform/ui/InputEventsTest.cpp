@@ -245,6 +245,43 @@ TEST(InputEvents, PressAndReleaseInOneFrameSpreadOverTwoFrames) {
   EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
 }
 
+TEST(InputEvents, AMoveInjectedWithItsPressComesTheFrameAfter) {
+  // A thumb put on a small stick and pushed out beyond its edge at once: the
+  // press lands on the stick, and the push follows as a drag.
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& stick = Panel(canvas, {50, 50}, {100, 100});
+  auto& probe = stick.object().Add<DragProbe>();
+  Input::PressTouch(1, {100, 100});
+  Input::MoveTouch(1, {120, 250});
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 100}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down"}));
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{120, 250}));
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{20, 150}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin", "drag"}));
+  // Press, move and release in one frame: down, the move with the release after.
+  Input::MoveTouch(1, {120, 100});
+  Step();
+  Input::ReleaseTouch(1);
+  Step();
+  Step();
+  probe.log.clear();
+  Input::PressTouch(1, {100, 100});
+  Input::MoveTouch(1, {120, 100});
+  Input::ReleaseTouch(1);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 100}));
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{120, 100}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
+}
+
 TEST(InputEvents, WorldPickerGetsWhatNoUiElementCatches) {
   Engine::Reset();
   auto& canvas = UiCanvas::Create("HUD");
