@@ -1076,7 +1076,9 @@ TEST_F(ShooterPlayerTest, WhereWhatFallsWinsThePointsClockIsNotRunTo) {
     if ((pointAt - at()).magnitude() < content::ShooterPlayer::kGuardDistance + 1.0f) downOnArrival = run->CurrentProgress;
   }
   EXPECT_GT(run->CurrentProgress, 5.0f) << "few soldiers down in 30 s";
-  if (downOnArrival >= 0) EXPECT_GE(downOnArrival, 10.0f) << "in the point with the squad still up";
+  if (downOnArrival >= 0) {
+    EXPECT_GE(downOnArrival, 10.0f) << "in the point with the squad still up";
+  }
 }
 
 // Rounds that a wall's corner takes leave the target's health bar where it
