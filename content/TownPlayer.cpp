@@ -1237,6 +1237,7 @@ bool TownPlayer::UseMapScreen(double now) {
           pageTaps_.push_back({On::Options, std::string("Scaler/") + b, Kind::BarBack});
         }
         pageTaps_.push_back({On::Options, "OptionClose"});
+        AddTourTaps();
         pageTap_ = 0;
         pageTapSince_ = now;
         since_ = now;  // the screen's limit counts from here
@@ -1313,6 +1314,7 @@ bool TownPlayer::UseMapScreen(double now) {
     case 3: {
       auto* page = screen->cityInfoPage.get();
       if (page && screen->isCityInfo && page->casheCity && page->casheCity->getRegionId() == nextPos_) ++townPagesRead_;
+      if (HoldInfoPage(now)) return true;
       screenStep_ = 4;
       return true;
     }
@@ -1373,12 +1375,19 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
       }
       break;
     }
+    case PageTap::Kind::MapPick:
+      done = PickOnMiniMap(screen, now);
+      break;
     case PageTap::Kind::Tap:
       if (Tap(target, now)) {
         done = true;
-        if (step.on == PageTap::On::Options && step.path != "OptionClose") ++optionTaps_;
+        const bool cloud = step.path.ends_with("UploadBtn") || step.path.ends_with("DownloadBtn");
+        if (step.on == PageTap::On::Options && step.path != "OptionClose" && !cloud) ++optionTaps_;
         if (step.path == "OptionTab") ++optionPagesSeen_;
         if (step.path == "Scaler/PackPageBtn") ++packPagesSeen_;
+        if (cloud) ++cloudPresses_;
+        if (step.path == "tipsBtn") ++tipsTaps_;
+        if (step.path.starts_with("SkillPage/Panel/PageBtn_")) ++skillTabsSeen_;
       }
       break;
   }
@@ -1511,7 +1520,7 @@ void TownPlayer::BeforeFrame() {
       go(Phase::Settle);
       return;
     case Phase::Settle:
-      if (now - since_ >= kSettle) go(Phase::Buy);
+      if (now - since_ >= kSettle && !StreetErrand(now)) go(Phase::Buy);
       return;
     case Phase::Buy:
     case Phase::Collect: {
@@ -1742,6 +1751,14 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"pageTapsSkipped", pageTapsSkipped_},
       {"skillLevelsBought", skillLevelsBought_},
       {"miniMapDrags", miniMapDrags_},
+      {"cloudPresses", cloudPresses_},
+      {"tipsTaps", tipsTaps_},
+      {"guideLinesDrawn", guideLinesDrawn_},
+      {"skillTabsSeen", skillTabsSeen_},
+      {"infoPagesHeld", infoPagesHeld_},
+      {"meatsEaten", meatsEaten_},
+      {"carShopVisits", carShopVisits_},
+      {"carLevelsBought", carLevelsBought_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},

@@ -51,6 +51,7 @@ class SceneObject;
 namespace game {
 class BigMapViewScript;
 class CityMissionScript;
+class NPCStandScript;
 class OneShopScript;
 class UserSetting;
 class UserWeapon;
@@ -61,6 +62,9 @@ namespace content {
 class TownPlayer : public WorldPlayer {
  public:
   static constexpr double kSettle = 1.5;         // on a new map before acting
+  static constexpr float kHungry = 0.6f;    // of the health, below which the food cart is visited
+  static constexpr int64_t kMeatPrice = 10;  // what a bite costs (the cart takes no less)
+  static constexpr int64_t kCarShopEvery = 5;  // arrivals between two looks into the car shop
   static constexpr double kPressStep = 0.3;      // between two presses
   static constexpr double kMissionLimit = 240;   // a mission not over by then is left
   static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
@@ -197,7 +201,7 @@ class TownPlayer : public WorldPlayer {
   struct PageTap {
     enum class On { Screen, Profile, Shop, Options } on;
     std::string path;
-    enum class Kind { Tap, Read, Drag, BarAway, BarBack } kind = Kind::Tap;
+    enum class Kind { Tap, Read, Drag, BarAway, BarBack, MapPick } kind = Kind::Tap;
   };
   std::vector<PageTap> pageTaps_;
   size_t pageTap_ = 0;
@@ -205,6 +209,33 @@ class TownPlayer : public WorldPlayer {
   float barBefore_ = 0;
   int64_t profilePagesRead_ = 0, estateSwipes_ = 0, optionPagesSeen_ = 0, packPagesSeen_ = 0, optionTaps_ = 0, pageTapsSkipped_ = 0;
   double Now() const;
+  // The look's later taps (TownPlayerTour.cpp): the options' cloud buttons,
+  // the tips list opened and closed, a mini map icon tapped for the guide
+  // line, the skill page's tabs, its refusals and its close.
+  void AddTourTaps();
+  // A tap on the mini map where the icon of a mission giver (else any icon)
+  // shows; true once it has landed.
+  bool PickOnMiniMap(game::BigMapViewScript& screen, double now);
+  // On a look's screen the next town's info page stays open while its
+  // traffic and photos play; true while it is held.
+  bool HoldInfoPage(double now);
+  static constexpr double kInfoHold = 16;  // past the page's first photo change and its first cars' ends
+  double infoHeldSince_ = -1;
+  int64_t cloudPresses_ = 0, tipsTaps_ = 0, guideLinesDrawn_ = 0, skillTabsSeen_ = 0, infoPagesHeld_ = 0;
+  // On arrival at a map: a bite at the food cart when hurt, a look into the
+  // car shop now and then (TownPlayerTour.cpp); true while it goes on.
+  bool StreetErrand(double now);
+  bool VisitStand(game::NPCStandScript* stand, double now);
+  enum class Errand { None, Meat, CarShop } errand_ = Errand::None;
+  double errandSince_ = -1;
+  int errandStep_ = 0;
+  int64_t arrivals_ = 0, meatsEaten_ = 0, carShopVisits_ = 0, carLevelsBought_ = 0;
+  float healthAtBite_ = 0;
+  static constexpr int kCarLevelsPerVisit = 3;
+  int carLevelsThisVisit_ = 0;
+  bool boxTapped_ = false;
+  std::shared_ptr<game::UserWeapon> raisedCar_;
+  int32_t carLevelAtTap_ = 0;
 
   Phase phase_ = Phase::Story;
   bool storyChecked_ = false;
