@@ -1313,8 +1313,8 @@ bool TownPlayer::UseMapScreen(double now) {
     }
     case 3: {
       auto* page = screen->cityInfoPage.get();
-      if (page && screen->isCityInfo && page->casheCity && page->casheCity->getRegionId() == nextPos_) ++townPagesRead_;
       if (HoldInfoPage(now)) return true;
+      if (page && screen->isCityInfo && page->casheCity && page->casheCity->getRegionId() == nextPos_) ++townPagesRead_;
       screenStep_ = 4;
       return true;
     }

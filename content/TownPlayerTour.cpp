@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "PlayerInput.h"
 #include "platform/base/Log.h"
@@ -52,6 +53,20 @@ game::OneShopScript* OpenShop() {
   auto* hub = game::NewShopUIScript::GetInstance().get();
   game::OneShopScript* shop = hub ? hub->oneShop.get() : nullptr;
   return shop && Shown(&shop->object()) ? shop : nullptr;
+}
+
+std::shared_ptr<game::UserWeapon> Worn(int32_t slot) {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  const auto at = worn.find(slot);
+  return at == worn.end() ? nullptr : at->second;
+}
+
+// The coins pay the worn car's next level on top of `keep` and the worn
+// gun's next level (the guns come first).
+bool CarLevelPaid(const game::UserWeapon& car, float keep) {
+  auto gun = Worn(1);
+  const float gunNext = gun && gun->getLevel() >= 1 ? game::VelkFormula::GetWeaponUpgradeCost(*gun) : 0.0f;
+  return static_cast<float>(Coins()) >= keep + gunNext + game::VelkFormula::GetWeaponUpgradeCost(car);
 }
 
 }  // namespace
@@ -121,6 +136,7 @@ bool TownPlayer::HoldInfoPage(double now) {
   if (!page || !screen->isCityInfo) return false;
   if (infoHeldSince_ < 0) {
     infoHeldSince_ = now;
+    since_ = now;  // the screen's limit counts from here
     ++infoPagesHeld_;
   }
   if (now - infoHeldSince_ < kInfoHold) return true;
@@ -149,10 +165,13 @@ bool TownPlayer::StreetErrand(double now) {
     if (p.MaxHealth > 0 && p.Health < kHungry * p.MaxHealth && Coins() >= kMeatPrice && stands->FoodCart_Stand.get() &&
         Shown(&stands->FoodCart_Stand->object()))
       errand_ = Errand::Meat;
-    else if (arrivals_ % kCarShopEvery == 1 && stands->Car_Stand.get() && Shown(&stands->Car_Stand->object()))
+    else if (auto car = Worn(game::UserKey::Car_EquipPos_Id);
+             car && car->getLevel() >= 1 && bossLostAtLevel_ < 0 && arrivals_ - carShopAt_ >= kCarShopEvery &&
+             CarLevelPaid(*car, CoinsKept()) && stands->Car_Stand.get() && Shown(&stands->Car_Stand->object()))
       errand_ = Errand::CarShop;
     else
       return false;
+    if (errand_ == Errand::CarShop) carShopAt_ = arrivals_;
     errandSince_ = now;
     errandStep_ = 0;
   }
@@ -209,9 +228,7 @@ bool TownPlayer::StreetErrand(double now) {
       Stop();
       if (now - lastTap_ < kScreenStep) return true;
       // The worn car: its box first when the page shows another.
-      const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
-      const auto at = worn.find(game::UserKey::Car_EquipPos_Id);
-      const std::shared_ptr<game::UserWeapon> mine = at == worn.end() ? nullptr : at->second;
+      const std::shared_ptr<game::UserWeapon> mine = Worn(game::UserKey::Car_EquipPos_Id);
       auto shown = shop->displayWeapon;
       const bool owned = mine && shown == mine && mine->getLevel() >= 1;
       if (mine && !owned && !late && !boxTapped_)
@@ -228,7 +245,7 @@ bool TownPlayer::StreetErrand(double now) {
             }
           }
       if (!late && owned && carLevelsThisVisit_ < kCarLevelsPerVisit &&
-          static_cast<float>(Coins()) >= CoinsKept() + game::VelkFormula::GetWeaponUpgradeCost(*shown)) {
+          CarLevelPaid(*shown, CoinsKept())) {
         const int32_t before = shown->getLevel();
         if (Tap(Child(shop->Info_Upgrade.get(), "UpgradeButton"), now)) {
           raisedCar_ = shown;

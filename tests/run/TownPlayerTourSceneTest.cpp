@@ -1,8 +1,9 @@
 // The runner's town scene with the scripted town player's lesser errands.
 // Hurt on arriving at a map, it walks into the food cart's stand, taps the
-// HUD's button and eats (ten coins, twenty health). Now and then it walks
-// into the car shop's stand, enters by the HUD's button, raises its worn car
-// by the upgrade button while the coins allow and leaves by the exit. On its
+// HUD's button and eats (ten coins, twenty health). When the coins pay its
+// worn car's next level beyond its gun's, it walks into the car shop's
+// stand, enters by the HUD's button, raises the car by the upgrade button
+// while they do and leaves by the exit. On its
 // first map screen it also presses the options' cloud buttons, slides the
 // tips list out and back, taps a mini map icon (the guide line leads there),
 // looks at the skill page's weapon tabs and reads its reset's refusal, and
@@ -144,12 +145,15 @@ TEST_F(TownPlayerTour, ItRaisesItsWornCarInTheCarShopAndLeavesByTheExit) {
   auto car = at->second;
   ASSERT_TRUE(car && car->getLevel() >= 1);
   const int32_t level = car->getLevel();
-  // Two levels' worth and less than a third.
+  // Two levels' worth and less than a third, beyond the worn gun's next
+  // level (the guns come first).
   float two = game::VelkFormula::GetWeaponUpgradeCost(*car);
   car->setLevel(level + 1);
   two += game::VelkFormula::GetWeaponUpgradeCost(*car);
   car->setLevel(level);
-  profile->setUserCoins(static_cast<int64_t>(two) + 1);
+  auto gun = worn.at(1);
+  ASSERT_TRUE(gun && gun->getLevel() >= 1);
+  profile->setUserCoins(static_cast<int64_t>(two + game::VelkFormula::GetWeaponUpgradeCost(*gun)) + 1);
   auto* stands = game::CityObjectScript::GetInstance().get();
   ASSERT_TRUE(stands && stands->Car_Stand && stands->Car_Stand->object().activeInHierarchy()) << "no car shop stand";
   bool shopSeen = false;
@@ -164,6 +168,22 @@ TEST_F(TownPlayerTour, ItRaisesItsWornCarInTheCarShopAndLeavesByTheExit) {
   EXPECT_EQ(Line("carLevelsBought"), 2);
   EXPECT_FALSE(ShopOpen());
   EXPECT_FALSE(game::PlayerController::GetInstance()->IsLockedStreetUI);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerTour, WithTooFewCoinsForTheCarsNextLevelItPassesTheCarShop) {
+  auto profile = Enter(1, 0, true);
+  auto car = profile->getUserEquiped()->at(game::UserKey::Car_EquipPos_Id);
+  ASSERT_TRUE(car && car->getLevel() >= 1);
+  const int32_t level = car->getLevel();
+  profile->setUserCoins(static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*car)) - 1);
+  bool shopSeen = false;
+  for (int i = 0; i < 60; ++i) {
+    Played(0.5);
+    shopSeen = shopSeen || ShopOpen();
+  }
+  EXPECT_EQ(Line("carShopVisits"), 0);
+  EXPECT_EQ(car->getLevel(), level);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
