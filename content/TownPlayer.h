@@ -64,7 +64,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kSettle = 1.5;         // on a new map before acting
   static constexpr float kHungry = 0.6f;    // of the health, below which the food cart is visited
   static constexpr int64_t kMeatPrice = 10;  // what a bite costs (the cart takes no less)
-  static constexpr int64_t kCarShopEvery = 5;  // arrivals at least between two visits of the car shop
+  static constexpr int64_t kCarShopEvery = 5;  // arrivals between two visits of the car shop
   static constexpr double kPressStep = 0.3;      // between two presses
   static constexpr double kMissionLimit = 240;   // a mission not over by then is left
   static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
@@ -222,9 +222,9 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kInfoHold = 16;  // past the page's first photo change and its first cars' ends
   double infoHeldSince_ = -1;
   int64_t cloudPresses_ = 0, tipsTaps_ = 0, guideLinesDrawn_ = 0, skillTabsSeen_ = 0, infoPagesHeld_ = 0;
-  // On arrival at a map: a bite at the food cart when hurt, else the car
-  // shop when the coins pay the worn car's next level beyond the gun's
-  // (TownPlayerTour.cpp); true while it goes on.
+  // On arrival at a map: a bite at the food cart when hurt, else now and
+  // then the car shop, whose upgrade raises the worn car when the coins pay
+  // its next level beyond the gun's (TownPlayerTour.cpp); true while it goes on.
   bool StreetErrand(double now);
   bool VisitStand(game::NPCStandScript* stand, double now);
   enum class Errand { None, Meat, CarShop } errand_ = Errand::None;

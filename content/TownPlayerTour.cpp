@@ -165,9 +165,7 @@ bool TownPlayer::StreetErrand(double now) {
     if (p.MaxHealth > 0 && p.Health < kHungry * p.MaxHealth && Coins() >= kMeatPrice && stands->FoodCart_Stand.get() &&
         Shown(&stands->FoodCart_Stand->object()))
       errand_ = Errand::Meat;
-    else if (auto car = Worn(game::UserKey::Car_EquipPos_Id);
-             car && car->getLevel() >= 1 && bossLostAtLevel_ < 0 && arrivals_ - carShopAt_ >= kCarShopEvery &&
-             CarLevelPaid(*car, CoinsKept()) && stands->Car_Stand.get() && Shown(&stands->Car_Stand->object()))
+    else if (arrivals_ - carShopAt_ >= kCarShopEvery && stands->Car_Stand.get() && Shown(&stands->Car_Stand->object()))
       errand_ = Errand::CarShop;
     else
       return false;
@@ -227,7 +225,9 @@ bool TownPlayer::StreetErrand(double now) {
       }
       Stop();
       if (now - lastTap_ < kScreenStep) return true;
-      // The worn car: its box first when the page shows another.
+      // The worn car: its box first when the page shows another. It is
+      // raised from what the coins hold beyond the gun's next level, and not
+      // while a map boss that beat the player waits (the guns come first).
       const std::shared_ptr<game::UserWeapon> mine = Worn(game::UserKey::Car_EquipPos_Id);
       auto shown = shop->displayWeapon;
       const bool owned = mine && shown == mine && mine->getLevel() >= 1;
@@ -244,7 +244,7 @@ bool TownPlayer::StreetErrand(double now) {
               return true;
             }
           }
-      if (!late && owned && carLevelsThisVisit_ < kCarLevelsPerVisit &&
+      if (!late && owned && carLevelsThisVisit_ < kCarLevelsPerVisit && bossLostAtLevel_ < 0 &&
           CarLevelPaid(*shown, CoinsKept())) {
         const int32_t before = shown->getLevel();
         if (Tap(Child(shop->Info_Upgrade.get(), "UpgradeButton"), now)) {

@@ -1,9 +1,9 @@
 // The runner's town scene with the scripted town player's lesser errands.
 // Hurt on arriving at a map, it walks into the food cart's stand, taps the
-// HUD's button and eats (ten coins, twenty health). When the coins pay its
-// worn car's next level beyond its gun's, it walks into the car shop's
-// stand, enters by the HUD's button, raises the car by the upgrade button
-// while they do and leaves by the exit. On its
+// HUD's button and eats (ten coins, twenty health). Now and then it walks
+// into the car shop's stand, enters by the HUD's button, raises its worn car
+// by the upgrade button while the coins pay its next level beyond the gun's,
+// and leaves by the exit. On its
 // first map screen it also presses the options' cloud buttons, slides the
 // tips list out and back, taps a mini map icon (the guide line leads there),
 // looks at the skill page's weapon tabs and reads its reset's refusal, and
@@ -171,19 +171,22 @@ TEST_F(TownPlayerTour, ItRaisesItsWornCarInTheCarShopAndLeavesByTheExit) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
-TEST_F(TownPlayerTour, WithTooFewCoinsForTheCarsNextLevelItPassesTheCarShop) {
+TEST_F(TownPlayerTour, WithTooFewCoinsForTheCarsNextLevelItLooksAndLeavesTheCarAsItIs) {
   auto profile = Enter(1, 0, true);
   auto car = profile->getUserEquiped()->at(game::UserKey::Car_EquipPos_Id);
   ASSERT_TRUE(car && car->getLevel() >= 1);
   const int32_t level = car->getLevel();
-  profile->setUserCoins(static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*car)) - 1);
-  bool shopSeen = false;
-  for (int i = 0; i < 60; ++i) {
+  const int64_t coins = static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*car)) - 1;
+  profile->setUserCoins(coins);
+  for (int i = 0; i < 120 && (Line("carShopVisits") < 1 || ShopOpen() ||
+                              game::PlayerController::GetInstance()->IsLockedStreetUI); ++i)
     Played(0.5);
-    shopSeen = shopSeen || ShopOpen();
-  }
-  EXPECT_EQ(Line("carShopVisits"), 0);
+  EXPECT_EQ(Line("carShopVisits"), 1);
+  EXPECT_FALSE(ShopOpen());
   EXPECT_EQ(car->getLevel(), level);
+  EXPECT_EQ(Line("carLevelsBought"), 0);
+  EXPECT_EQ(profile->getUserCoins(), coins);
+  EXPECT_FALSE(game::PlayerController::GetInstance()->IsLockedStreetUI);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
