@@ -53,6 +53,7 @@ class BigMapViewScript;
 class CityMissionScript;
 class NPCStandScript;
 class OneShopScript;
+class PlayerController;
 class UserSetting;
 class UserWeapon;
 }
@@ -128,6 +129,11 @@ class TownPlayer : public WorldPlayer {
   // The giver holds a map boss that beat the player at this level: the
   // player earns a level on other missions first.
   bool BossPutOff(int32_t giver) const;
+  // A map boss beat the player at this level and no other mission waits in
+  // the towns it opens: only a stronger gun gets it on, so the buildings'
+  // stores are emptied from kHeldCollect coins on.
+  bool BossHolds() const;
+  static constexpr double kHeldCollect = 10;
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
   // `boss`: a map boss among them, fought from farther off.
@@ -275,6 +281,13 @@ class TownPlayer : public WorldPlayer {
   int32_t secondAtEntry_ = 0, secondLevelAtEntry_ = 0;  // slot 2's gun (0: none) and its level then
   int64_t secondGunsWorn_ = 0, secondLevelsBought_ = 0;
   int32_t fruitlessAtLevel_ = -1;  // the level at which a visit could do nothing
+  int64_t fruitlessCoins_ = 0;     // and the coins it left with
+  // A visit could do nothing at this level, and the coins have not grown since.
+  bool FruitlessVisit() const;
+  // In a boss fight the gun's skill button, whenever the sight rests on the
+  // boss and the skill is ready.
+  void PressGunSkill(game::PlayerController& p);
+  int64_t gunSkills_ = 0;
   int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)
   int64_t ownedAtEntry_ = 0;
   int listSwipes_ = 0;

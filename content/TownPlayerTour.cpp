@@ -146,7 +146,9 @@ bool TownPlayer::HoldInfoPage(double now) {
 
 bool TownPlayer::VisitStand(game::NPCStandScript* stand, double now) {
   auto* hud = game::BattleUIManager::GetInstance().get();
-  if (hud && Shown(hud->NPCInter_UI.get())) {
+  // The panel another stand opened on the way (the food cart's beside the
+  // car shop's) is walked past: its button would buy what it offers.
+  if (hud && Shown(hud->NPCInter_UI.get()) && (!stand || stand->isPlayerNear)) {
     Stop();
     if (now - lastTap_ >= kScreenStep && Tap(Child(hud->NPCInter_UI.get(), "NPCInter_Btn"), now)) return false;
     return true;
