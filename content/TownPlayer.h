@@ -20,7 +20,9 @@
 // once it is won; a map boss
 // from as far as its aimer finds it, backing off along the roads) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
-// after a lost map boss the coins go into the guns before the buildings;
+// after a lost map boss the coins go into the guns before the buildings,
+// and with no other mission left the stores are emptied early for them;
+// at a boss the gun's skill button is pressed;
 // a giver whose mission beat it is tried last on that map),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)

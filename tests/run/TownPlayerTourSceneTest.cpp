@@ -3,7 +3,7 @@
 // HUD's button and eats (ten coins, twenty health). Now and then it walks
 // into the car shop's stand, enters by the HUD's button, raises its worn car
 // by the upgrade button while the coins pay its next level beyond the gun's,
-// and leaves by the exit. On its
+// and leaves by the exit, walking past the food cart's panel on its way. On its
 // first map screen it also presses the options' cloud buttons, slides the
 // tips list out and back, taps a mini map icon (the guide line leads there),
 // looks at the skill page's weapon tabs and reads its reset's refusal, and
@@ -18,6 +18,7 @@
 #include "TownSceneFixture.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,7 @@
 #include "shooter/base/NewShopUIScript.h"
 #include "shooter/base/OneShopScript.h"
 #include "shooter/base/SkillPageScript.h"
+#include "shooter/run/BattleUIManager.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapCenter.h"
 #include "shooter/town/BigMapViewScript.h"
@@ -187,6 +189,39 @@ TEST_F(TownPlayerTour, WithTooFewCoinsForTheCarsNextLevelItLooksAndLeavesTheCarA
   EXPECT_EQ(Line("carLevelsBought"), 0);
   EXPECT_EQ(profile->getUserCoins(), coins);
   EXPECT_FALSE(game::PlayerController::GetInstance()->IsLockedStreetUI);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerTour, OnItsWayToTheCarShopItWalksPastTheFoodCartsPanel) {
+  // Whole, standing in the food cart's stand as the car shop's errand
+  // starts: the cart's panel shows, and its button would buy a bite.
+  auto profile = Enter(1, 0, true);
+  auto car = profile->getUserEquiped()->at(game::UserKey::Car_EquipPos_Id);
+  ASSERT_TRUE(car && car->getLevel() >= 1);
+  const int64_t coins = static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*car)) - 1;
+  profile->setUserCoins(coins);
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  auto* p = game::PlayerController::GetInstance().get();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(stands && stands->FoodCart_Stand && stands->Car_Stand && p && hud);
+  const platform::Vec3 cart = stands->FoodCart_Stand->object().transform().position();
+  platform::Transform& body = p->MoveBody.get() ? p->MoveBody->transform() : p->object().transform();
+  bool panel = false;
+  for (int i = 0; i < 60; ++i) {
+    body.SetPosition(cart);
+    if (auto* agent = p->nma.get()) agent->Warp(cart);
+    platform::Engine::Step(1.0f / 60);
+    panel = panel || (hud->NPCInter_UI && hud->NPCInter_UI->activeInHierarchy());
+  }
+  ASSERT_TRUE(panel) << "the food cart's panel never showed";
+  ASSERT_TRUE(stands->FoodCart_Stand->isPlayerNear);
+  for (int i = 0; i < 120 && (Line("carShopVisits") < 1 || ShopOpen() ||
+                              game::PlayerController::GetInstance()->IsLockedStreetUI); ++i)
+    Played(0.5);
+  EXPECT_EQ(Line("carShopVisits"), 1);
+  EXPECT_FALSE(sawEating) << "the cart's button was tapped";
+  EXPECT_EQ(profile->getUserCoins(), coins);
+  EXPECT_EQ(Line("walksGivenUp"), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
