@@ -231,6 +231,10 @@ bool OtherMissionWaiting() {
 }
 }  // namespace
 
+bool TownPlayer::BossHolds() const {
+  return bossLostAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel() && !OtherMissionWaiting();
+}
+
 bool TownPlayer::BossPutOff(int32_t giver) const {
   if (bossLostAtLevel_ != game::StaticHelper::GetUserProfile()->getUserLevel() || !OtherMissionWaiting()) return false;
   auto city = CurrentTown();
@@ -248,7 +252,7 @@ int32_t TownPlayer::NextBuilding(bool buying) const {
       return slot;
     // Worth the walk from an hour's income on (the store holds three).
     if (!buying && shop->getLevel() >= 1 && shop->getStoredCoin() > 0 &&
-        shop->getStoredCoin() >= kCollectHours * shop->getFinishTime())
+        shop->getStoredCoin() >= (BossHolds() ? kHeldCollect : kCollectHours * shop->getFinishTime()))
       return slot;
   }
   return -1;
@@ -422,12 +426,18 @@ float TownPlayer::CoinsKept() const {
   return bossLostAtLevel_ >= 0 ? 0.0f : BuildingKeep(visited_);
 }
 
+bool TownPlayer::FruitlessVisit() const {
+  // Coins grown since (building income) may pay what that visit could not:
+  // a player held by a boss at one level still raises the gun on its income.
+  return fruitlessAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel() && Coins() <= fruitlessCoins_;
+}
+
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
   if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
   // A visit that could do nothing is not walked again before a level up.
-  if (fruitlessAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel()) return false;
+  if (FruitlessVisit()) return false;
   if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept())) return true;
   auto second = SecondGun();
   return second ? SecondLags(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
@@ -551,6 +561,7 @@ bool TownPlayer::VisitWeaponShop(double now) {
     const bool changed = Coins() != coinsAtEntry_ || !gun || gun->getId() != wornAtEntry_ ||
                          (secondNow ? secondNow->getId() : 0) != secondAtEntry_;
     fruitlessAtLevel_ = changed ? -1 : game::StaticHelper::GetUserProfile()->getUserLevel();
+    fruitlessCoins_ = Coins();
     gunsBought_ += OwnedGuns() - ownedAtEntry_;
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
@@ -754,6 +765,7 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
     Steer({0, 0});
   }
   Look(to + platform::Vec3{0, 1.0f, 0}, false);
+  if (boss) PressGunSkill(p);
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
   // Seated in a car the gun fires only while the fire button is held, and
@@ -762,6 +774,19 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
     hands_.Hold(hud->FireBtn.get());
   else
     hands_.ReleaseHold();
+}
+
+void TownPlayer::PressGunSkill(game::PlayerController& p) {
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  platform::SceneObject* button = hud ? hud->GunSkillBtn.get() : nullptr;
+  if (!button || !button->activeInHierarchy() || p.IsCarSeated() || !p.aimTarget.get() || p.bullet < 1) return;
+  // Ready: a gun in hand with a skill left, not mid-reload or mid-skill.
+  if (p.currentWeaponNumber < 0 || p.reloading != 0 || p.IsSkilling || p.IsSwitchingWeapon) return;
+  if ((p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2) < 1) return;
+  // The spread skill's pellets go wide at a boss's distance.
+  const auto& gun = p.currentWeaponNumber == 0 ? p.theWeapon1 : p.theWeapon2;
+  if (gun && game::PlayerController::SkillOf(gun->getId()) == game::PlayerController::GunSkill::Remain) return;
+  if (hands_.Tap(button)) ++gunSkills_;
 }
 
 bool TownPlayer::Tap(platform::SceneObject* button, double now) {
@@ -1291,6 +1316,7 @@ bool TownPlayer::UseMapScreen(double now) {
           pageTaps_.push_back({On::Options, std::string("Scaler/") + b, Kind::BarBack});
         }
         pageTaps_.push_back({On::Options, "OptionClose"});
+        AddTourTaps();
         pageTap_ = 0;
         pageTapSince_ = now;
         since_ = now;  // the screen's limit counts from here
@@ -1366,6 +1392,7 @@ bool TownPlayer::UseMapScreen(double now) {
     }
     case 3: {
       auto* page = screen->cityInfoPage.get();
+      if (HoldInfoPage(now)) return true;
       if (page && screen->isCityInfo && page->casheCity && page->casheCity->getRegionId() == nextPos_) ++townPagesRead_;
       screenStep_ = 4;
       return true;
@@ -1427,12 +1454,19 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
       }
       break;
     }
+    case PageTap::Kind::MapPick:
+      done = PickOnMiniMap(screen, now);
+      break;
     case PageTap::Kind::Tap:
       if (Tap(target, now)) {
         done = true;
-        if (step.on == PageTap::On::Options && step.path != "OptionClose") ++optionTaps_;
+        const bool cloud = step.path.ends_with("UploadBtn") || step.path.ends_with("DownloadBtn");
+        if (step.on == PageTap::On::Options && step.path != "OptionClose" && !cloud) ++optionTaps_;
         if (step.path == "OptionTab") ++optionPagesSeen_;
         if (step.path == "Scaler/PackPageBtn") ++packPagesSeen_;
+        if (cloud) ++cloudPresses_;
+        if (step.path == "tipsBtn") ++tipsTaps_;
+        if (step.path.starts_with("SkillPage/Panel/PageBtn_")) ++skillTabsSeen_;
       }
       break;
   }
@@ -1575,7 +1609,7 @@ void TownPlayer::BeforeFrame() {
       go(Phase::Settle);
       return;
     case Phase::Settle:
-      if (now - since_ >= kSettle) go(Phase::Buy);
+      if (now - since_ >= kSettle && !StreetErrand(now)) go(Phase::Buy);
       return;
     case Phase::Buy:
     case Phase::Collect: {
@@ -1775,6 +1809,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"chasesDeclined", chasesDeclined_},
       {"missionTypesWon", TypesWon()},
       {"bossesFought", bossesFought_},
+      {"gunSkills", gunSkills_},
       {"bossesBeaten", bossesBeaten_},
       {"drivenSeconds", drivenSeconds_},
       {"carReverses", reverses_},
@@ -1807,6 +1842,14 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"pageTapsSkipped", pageTapsSkipped_},
       {"skillLevelsBought", skillLevelsBought_},
       {"miniMapDrags", miniMapDrags_},
+      {"cloudPresses", cloudPresses_},
+      {"tipsTaps", tipsTaps_},
+      {"guideLinesDrawn", guideLinesDrawn_},
+      {"skillTabsSeen", skillTabsSeen_},
+      {"infoPagesHeld", infoPagesHeld_},
+      {"meatsEaten", meatsEaten_},
+      {"carShopVisits", carShopVisits_},
+      {"carLevelsBought", carLevelsBought_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},
@@ -1824,9 +1867,11 @@ std::string TownPlayer::TypesWon() const {
 }
 
 int64_t TownPlayer::ProgressMark() const {
-  // Story presses, gun levels, crossings, missions taken and won, buildings bought,
+  // Story presses, gun levels, maps reached, missions taken (a map boss only
+  // once beaten: a loop of lost fights and crossings back and forth is no
+  // progress) and won, buildings bought,
   // coins collected, and the tutorial's status.
-  return storyPresses_ + gunLevelsBought_ * 50 + (gunsBought_ + gunsWorn_) * 500 + int64_t{crossings_} * 1000 + missionsTaken_ * 100 + missionsWon_ * 10000 + bought_ * 100000 +
+  return storyPresses_ + gunLevelsBought_ * 50 + (gunsBought_ + gunsWorn_) * 500 + static_cast<int64_t>(visited_.size()) * 1000 + (missionsTaken_ - bossesFought_) * 100 + missionsWon_ * 10000 + bought_ * 100000 +
          incomeCollected_ * 3 + collections_ * 7 + (game::StaticHelper::GetUserProfile() ? game::KavoCenter::Status() * 11 : 0);
 }
 

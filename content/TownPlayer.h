@@ -20,7 +20,9 @@
 // once it is won; a map boss
 // from as far as its aimer finds it, backing off along the roads) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
-// after a lost map boss the coins go into the guns before the buildings;
+// after a lost map boss the coins go into the guns before the buildings,
+// and with no other mission left the stores are emptied early for them;
+// at a boss the gun's skill button is pressed;
 // a giver whose mission beat it is tried last on that map),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
@@ -52,7 +54,9 @@ namespace game {
 class BigMapViewScript;
 class CityMissionScript;
 class MissionOpenerScript;
+class NPCStandScript;
 class OneShopScript;
+class PlayerController;
 class UserSetting;
 class UserWeapon;
 }
@@ -62,6 +66,9 @@ namespace content {
 class TownPlayer : public WorldPlayer {
  public:
   static constexpr double kSettle = 1.5;         // on a new map before acting
+  static constexpr float kHungry = 0.6f;    // of the health, below which the food cart is visited
+  static constexpr int64_t kMeatPrice = 10;  // what a bite costs (the cart takes no less)
+  static constexpr int64_t kCarShopEvery = 5;  // arrivals between two visits of the car shop
   static constexpr double kPressStep = 0.3;      // between two presses
   static constexpr double kMissionLimit = 240;   // a mission not over by then is left
   static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
@@ -128,6 +135,11 @@ class TownPlayer : public WorldPlayer {
   // The giver holds a map boss that beat the player at this level: the
   // player earns a level on other missions first.
   bool BossPutOff(int32_t giver) const;
+  // A map boss beat the player at this level and no other mission waits in
+  // the towns it opens: only a stronger gun gets it on, so the buildings'
+  // stores are emptied from kHeldCollect coins on.
+  bool BossHolds() const;
+  static constexpr double kHeldCollect = 10;
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
   // The giver's popup offers a chase from the self-driving car that the worn
@@ -204,7 +216,7 @@ class TownPlayer : public WorldPlayer {
   struct PageTap {
     enum class On { Screen, Profile, Shop, Options } on;
     std::string path;
-    enum class Kind { Tap, Read, Drag, BarAway, BarBack } kind = Kind::Tap;
+    enum class Kind { Tap, Read, Drag, BarAway, BarBack, MapPick } kind = Kind::Tap;
   };
   std::vector<PageTap> pageTaps_;
   size_t pageTap_ = 0;
@@ -212,6 +224,34 @@ class TownPlayer : public WorldPlayer {
   float barBefore_ = 0;
   int64_t profilePagesRead_ = 0, estateSwipes_ = 0, optionPagesSeen_ = 0, packPagesSeen_ = 0, optionTaps_ = 0, pageTapsSkipped_ = 0;
   double Now() const;
+  // The look's later taps (TownPlayerTour.cpp): the options' cloud buttons,
+  // the tips list opened and closed, a mini map icon tapped for the guide
+  // line, the skill page's tabs, its refusals and its close.
+  void AddTourTaps();
+  // A tap on the mini map where the icon of a mission giver (else any icon)
+  // shows; true once it has landed.
+  bool PickOnMiniMap(game::BigMapViewScript& screen, double now);
+  // On a look's screen the next town's info page stays open while its
+  // traffic and photos play; true while it is held.
+  bool HoldInfoPage(double now);
+  static constexpr double kInfoHold = 16;  // past the page's first photo change and its first cars' ends
+  double infoHeldSince_ = -1;
+  int64_t cloudPresses_ = 0, tipsTaps_ = 0, guideLinesDrawn_ = 0, skillTabsSeen_ = 0, infoPagesHeld_ = 0;
+  // On arrival at a map: a bite at the food cart when hurt, else now and
+  // then the car shop, whose upgrade raises the worn car when the coins pay
+  // its next level beyond the gun's (TownPlayerTour.cpp); true while it goes on.
+  bool StreetErrand(double now);
+  bool VisitStand(game::NPCStandScript* stand, double now);
+  enum class Errand { None, Meat, CarShop } errand_ = Errand::None;
+  double errandSince_ = -1;
+  int errandStep_ = 0;
+  int64_t arrivals_ = 0, carShopAt_ = -kCarShopEvery, meatsEaten_ = 0, carShopVisits_ = 0, carLevelsBought_ = 0;
+  float healthAtBite_ = 0;
+  static constexpr int kCarLevelsPerVisit = 3;
+  int carLevelsThisVisit_ = 0;
+  bool boxTapped_ = false;
+  std::shared_ptr<game::UserWeapon> raisedCar_;
+  int32_t carLevelAtTap_ = 0;
 
   Phase phase_ = Phase::Story;
   bool storyChecked_ = false;
@@ -250,6 +290,13 @@ class TownPlayer : public WorldPlayer {
   int32_t secondAtEntry_ = 0, secondLevelAtEntry_ = 0;  // slot 2's gun (0: none) and its level then
   int64_t secondGunsWorn_ = 0, secondLevelsBought_ = 0;
   int32_t fruitlessAtLevel_ = -1;  // the level at which a visit could do nothing
+  int64_t fruitlessCoins_ = 0;     // and the coins it left with
+  // A visit could do nothing at this level, and the coins have not grown since.
+  bool FruitlessVisit() const;
+  // In a boss fight the gun's skill button, whenever the sight rests on the
+  // boss and the skill is ready.
+  void PressGunSkill(game::PlayerController& p);
+  int64_t gunSkills_ = 0;
   int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)
   int64_t ownedAtEntry_ = 0;
   int listSwipes_ = 0;

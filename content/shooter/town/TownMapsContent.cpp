@@ -386,6 +386,8 @@ void BuildSkillPage(SceneObject& page, game::SkillPageScript& s) {
 // scene holds it, then shown so that its creation runs; the screen hides
 // them until their tabs are pressed.
 constexpr platform::Vec2 kPageCloseAt{600, -330};
+// Metres the map screen's mini map hangs above the street HUD's.
+constexpr float kLargeMapAbove = 100;
 
 void BuildTownPages(SceneObject& body, game::BigMapViewScript& s) {
   auto pageObject = [&body](const char* name) -> SceneObject& {
@@ -511,6 +513,9 @@ void BuildMapScreen(SceneObject& canvas) {
   // Its icons are the ones a tap on the mini map picks for the guide line,
   // through the camera the player pinches.
   large.iconLayerNumber = game::MapGuideLine::kIconLayer;
+  // Its camera and icon plane hang above the street map's, whose icons lie
+  // at the same places: a ray from its camera meets its own icons first.
+  large.extraHeight = kLargeMapAbove + large.extraHeight;
   s.minimap = large;
   if (auto* cam = large.miniMap_Camera.get() ? large.miniMap_Camera->Get<platform::Camera>() : nullptr) {
     s.CamII = *cam;

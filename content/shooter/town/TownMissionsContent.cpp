@@ -3,7 +3,9 @@
 #include <string>
 
 #include "UiBuild.h"
+#include "platform/base/Log.h"
 #include "platform/core/Assets.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -145,9 +147,23 @@ void PlaceTownMissions(SceneObject& root) {
   if (auto* guide = CopyOf(kGuideLineTemplate, root))
     if (auto* line = guide->Get<game::MapGuideLine>()) {
       // Its pick camera is the map screen's mini map camera, set with the screen.
-      if (auto* player = game::PlayerController::GetInstance().get()) line->playerAgent = player->nma;
-      if (auto* car = game::CarController::GetInstance().get())
+      // The route starts at the player's agent (the car's while driving). The
+      // scene is still being built, so they are found, not asked for; a
+      // player walked without an agent gets a probe on its moving body that
+      // only reports where it stands.
+      if (auto* player = platform::FindFirst<game::PlayerController>(true)) {
+        line->playerAgent = player->nma;
+        if (!line->playerAgent && player->MoveBody.get()) {
+          auto& probe = player->MoveBody->Add<platform::NavAgent>();
+          probe.SetUpdatePosition(false);
+          probe.SetUpdateRotation(false);
+          line->playerAgent = probe;
+        }
+      }
+      if (auto* car = platform::FindFirst<game::CarController>(true))
         if (auto* agent = car->navMeshAgent()) line->CarAgent = *agent;
+      if (!line->playerAgent) platform::Log::Error("MapGuideLine: no player agent to lay the route from");
+      if (!line->CarAgent) platform::Log::Error("MapGuideLine: no car agent to lay the route from");
     }
 }
 
