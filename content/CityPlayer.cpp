@@ -272,10 +272,38 @@ int64_t Savings() {
 
 // Coins enough for a purchase with the underground floor's coins left over.
 bool CoinsCover(int64_t price) { return game::GameData::HasEnoughCoin(price + UndergroundCoins() + TowerFloorCoins()); }
+// What CoinsSpare keeps back. It stays the same through one look of the
+// player (its taps land in later frames), so within BeforeFrame it is worked
+// out once, however many goals ask.
+struct SpareReserve {
+  bool looking = false;
+  bool known = false;
+  int64_t coins = 0;
+};
+SpareReserve& Reserve() {
+  static SpareReserve reserve;
+  return reserve;
+}
+
 // Coins enough for a level-up with the savings left over as well.
 bool CoinsSpare(int64_t price) {
-  return game::GameData::HasEnoughCoin(price + UndergroundCoins() + TowerFloorCoins() + Savings());
+  SpareReserve& r = Reserve();
+  if (!r.looking) return game::GameData::HasEnoughCoin(price + UndergroundCoins() + TowerFloorCoins() + Savings());
+  if (!r.known) {
+    r.coins = UndergroundCoins() + TowerFloorCoins() + Savings();
+    r.known = true;
+  }
+  return game::GameData::HasEnoughCoin(price + r.coins);
 }
+
+// BeforeFrame's look: the reserve is forgotten when it ends, so nothing of
+// it outlives the frame (or the run).
+struct Look {
+  Look() { Reserve() = {.looking = true}; }
+  ~Look() { Reserve() = {}; }
+  Look(const Look&) = delete;
+  Look& operator=(const Look&) = delete;
+};
 
 // The next buddy a player would buy: the first in id order the level allows
 // and that is not owned yet (null when none); `affordable` says whether the
@@ -884,6 +912,7 @@ void CityPlayer::AddGoals() {
 }
 
 void CityPlayer::BeforeFrame() {
+  const Look look;
   hands_.Update();
   const float now = Now();
   if (!accountDone_) {

@@ -43,6 +43,7 @@
 // nor buys any power for a while.
 // Goal: "floor=N" ends the run on
 // reaching floor N.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -184,7 +185,7 @@ class CityPlayer : public WorldPlayer {
   // Closes a screen left open while no errand runs.
   void LeaveScreens();
   // The screens an errand opens from the HUD, the top one first.
-  std::vector<const ScreenAdapter*> LeftScreens() const {
+  std::array<const ScreenAdapter*, 10> LeftScreens() const {
     return {&menu_, &buddies_, &cars_, &team_, &talents_, &shop_, &underground_, &wheel_, &map_, &tower_};
   }
   bool LeftScreenOpen() const;

@@ -197,6 +197,10 @@ void ShooterPlayer::BeforeFrame() {
             replaying_ = false;
             errandsLeft_ = std::max(0, errandsLeft_ - 1);
             extraDue_ = errandsLeft_ > 0;
+            if (!extraDue_ && RestockDue()) {
+              extraDue_ = true;
+              ++restockErrands_;
+            }
             mapSinceExtra_ = 0;
           } else if (leadingIn_) {
             // The stage before a kept one was played to come to it fresh:
@@ -212,6 +216,8 @@ void ShooterPlayer::BeforeFrame() {
             extraDue_ = current_.result != "won" || ++mapSinceExtra_ >= kExtraEvery;
             errandsLeft_ = current_.result != "won" ? kWallErrands : extraDue_ ? 1 : 0;
             hardStage_ = current_.result == "won" ? 0 : current_.stage;
+            wallSpentBombs_ = hardStage_ != 0 && bombsThrown_ > bombsAtStart_;
+            wallLostAt_ = Now();
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
               ++stage_;
               retries_ = 0;
@@ -647,8 +653,10 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
       // A level queued behind another level of the same item takes longer
       // than the two one after the other: the next waits until its
       // queued one is done.
-      const bool canUpgrade = w.getLevel() < game::UserKey::UserWeaponMaxLv && game::VelkFormula::QueuedUpgrades(w) == 0 &&
-                              game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+      // The queue works one job at a time, so a level of an item not worn (an
+      // old car, a gun put away) would only hold up the next level of a worn one.
+      const bool canUpgrade = pass == 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv &&
+                              game::VelkFormula::QueuedUpgrades(w) == 0 && game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
       // Items are made to keep a stock; their level rises once it is there.
       const int64_t stock =
           w.getType() == game::UserKey::ItemType::Bomb && w.getIndex() <= kLastThrownBomb && Worn(w) ? kBombStock : kStock;
@@ -884,11 +892,16 @@ void ShooterPlayer::VisitBase() {
       }
       shopCursor_ = 0;
       optionsPending_ = lookPending_ = pricesPending_ = OptionsDue();
+      // The side panel is read from the second visit of looks on.
+      sideLookPending_ = optionsPending_ && visitsSinceOptions_ >= 0;
       levelLook_ = false;
       lookSlot_ = 1;
       lookTapped_ = false;
       finishChecked_ = false;
-      next(BaseStep::NextShop);
+      // The videos first: what they pay is spent in the shops (the first
+      // trip a cool-down after the tutorial).
+      if (resShopAt_ <= -1e9 && TutorGunsDone()) resShopAt_ = Now();
+      next(ResShopDue() && OpenResShop() ? BaseStep::ResShop : BaseStep::NextShop);
       break;
     case BaseStep::NextShop: {
       while (shopCursor_ < std::size(kShopOrder) && !ShopOpen(kShopOrder[shopCursor_])) ++shopCursor_;
@@ -899,6 +912,7 @@ void ShooterPlayer::VisitBase() {
       }
       shop_ = kShopOrder[shopCursor_];
       listSwipes_ = 0;
+      spareBombTried_ = false;
       if (hands_.Tap(room->ShopUI_Btn[static_cast<size_t>(shop_)].get())) next(BaseStep::InShop);
       else if (waited()) ++shopCursor_;  // its label cannot be tapped: the next shop
       break;
@@ -982,7 +996,9 @@ void ShooterPlayer::VisitBase() {
       next(BaseStep::LeaveShop);
       break;
     case BaseStep::LeaveShop:
-      if (room->ZoomedInId < 0) {
+      if (room->ZoomedInId == shop_ && ChooseSpareBomb()) {
+        next(BaseStep::ShowItem);
+      } else if (room->ZoomedInId < 0) {
         ++shopCursor_;
         next(BaseStep::NextShop);
       } else if (!hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) && waited()) {
@@ -1027,7 +1043,8 @@ void ShooterPlayer::VisitBase() {
             const int32_t id = kShopOrder[i];
             auto it = all.find(id);
             if (ShopOpen(id) && it != all.end() && !game::ShopJobQueue::IsUpgrading(*it->second) &&
-                game::VelkFormula::GetShopUpgradeCost(*it->second) > static_cast<float>(profile->getUserCoins())) {
+                (game::VelkFormula::GetShopUpgradeCost(*it->second) > static_cast<float>(profile->getUserCoins()) ||
+                 it->second->getLevel() >= profile->getUserLevel())) {
               levelLook_ = true;
               levelShop_ = id;
             }
@@ -1113,6 +1130,8 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::ShopSkipDone);
         break;
       }
+      // Its price shows live, once a second: it is read after a look at it.
+      if (Now() - stepSince_ < kPriceLook) break;
       // Its price as it shows, paid only from the gems to spare.
       const int64_t price = Shown(popup->NeedGem);
       if (price >= 0 && price <= SpareGems() && !waited()) hands_.Tap(popup->ConfirmBtn.get());
@@ -1269,6 +1288,15 @@ void ShooterPlayer::VisitBase() {
         next(BaseStep::OpenMap);
       }
       break;
+    case BaseStep::ResShop:
+      if (InResShop()) next(BaseStep::NextShop);
+      break;
+    case BaseStep::SideLook:
+      if (!map || SidePanelOut(*map) || waited()) {
+        pointTapped_ = false;
+        next(map ? BaseStep::ChoosePoint : BaseStep::Arrive);
+      }
+      break;
     case BaseStep::ChoosePoint:
       if (map) ChoosePoint(*map);
       else next(BaseStep::Arrive);
@@ -1325,6 +1353,10 @@ void ShooterPlayer::VisitBase() {
           pointTapped_ = false;
           next(BaseStep::ChoosePoint);
         }
+        break;
+      }
+      if (sideLookPending_ && LeaveSidePanel(*map)) {
+        next(BaseStep::SideLook);
         break;
       }
       fuelBefore_ = game::StaticHelper::GetPlayerFuel();
@@ -1613,6 +1645,7 @@ void ShooterPlayer::NoteStart(const game::PlayerController& p) {
       leftRounds_ < startRounds_ && std::find(keptStages_.begin(), keptStages_.end(), current_.stage) == keptStages_.end())
     keptStages_.push_back(current_.stage);
   startRounds_ = rounds;
+  bombsAtStart_ = bombsThrown_;
 }
 
 int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
@@ -2141,6 +2174,16 @@ void ShooterPlayer::FireRocket() {
   }
 }
 
+bool ShooterPlayer::RestockDue() const {
+  if (hardStage_ == 0 || !wallSpentBombs_ || Now() - wallLostAt_ >= kRestockWait) return false;
+  // Any worn thrown bomb short of the stock its shop keeps.
+  for (const auto& [slot, item] : *game::StaticHelper::GetUserProfile()->getUserEquiped())
+    if (slot != game::UserKey::Car_EquipPos_Id && item && item->getType() == game::UserKey::ItemType::Bomb &&
+        item->getIndex() <= kLastThrownBomb && item->getAmount() < kBombStock)
+      return true;
+  return false;
+}
+
 bool ShooterPlayer::SavingForTheWall() const {
   return hardStage_ != 0 && (replaying_ || challengeStarted_);
 }
@@ -2638,6 +2681,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"bombsWorn", bombsWorn_},
       {"medkitsWorn", medkitsWorn_},
       {"bombsThrown", bombsThrown_},
+      {"spareBombsQueued", spareBombsQueued_},
+      {"restockErrands", restockErrands_},
       {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},
@@ -2663,6 +2708,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"directStarts", directStarts_},
       {"fuelWaits", fuelWaits_},
       {"sidePanelsClosed", sidePanelsClosed_},
+      {"sidePanelsLooked", sidePanelsLooked_},
+      {"resShopVisits", resShopVisits_},
       {"fuelSpent", fuelSpent_},
       {"fuelShopVisits", fuelShopVisits_},
       {"fuelVideos", fuelVideos_},

@@ -26,7 +26,12 @@
 // through and every kOptionsEvery visits it looks at what each worn slot of
 // the equipment page holds (its box's tap) and at the options page (sound
 // and music off and on, another language and its own back) and leaves it as
-// found. It opens the world map by its button
+// found; from the second such visit on, on the map it reads the chosen
+// point's side panel, leaves it by its exit and taps the point again. A cool-down after the tutorial and then
+// every cool-down it opens the coin and fuel shop by the header's gem button
+// and watches the coin and gem videos that are ready. In the bomb shop,
+// besides its choice, a smoke or flash bomb (not worn) is made when the
+// coins hold well beyond its price. It opens the world map by its button
 // and starts from there the stage
 // the map offers (its point, the plane to the point's region, a
 // challenge's difficulty, play). Too little fuel: the play opens the fuel
@@ -347,6 +352,10 @@ class ShooterPlayer : public WorldPlayer {
     EquipLook,
     // The options page, looked at now and then and left as it was found.
     Options,
+    // The coin and fuel shop by the header's gem button, for its videos.
+    ResShop,
+    // The map's side panel left by its exit after a look, before the point again.
+    SideLook,
     OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started
   };
   static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
@@ -415,6 +424,35 @@ class ShooterPlayer : public WorldPlayer {
   int64_t optionVisits_ = 0, optionToggles_ = 0, languageSwitches_ = 0, cloudPresses_ = 0;
   int64_t visitsSinceOptions_ = -1;  // -1: never looked at yet
   bool OptionsDue() const;
+  // The header's gem button opens the coin and fuel shop, where the coin and
+  // gem videos whose cool-downs are over are watched: once the tutorial is
+  // through, at most every kVideoCooldown (the gems pay the skips and the
+  // coffees).
+  bool ResShopDue() const;
+  // Starts the trip (true): the button is tapped in the shop's step.
+  bool OpenResShop();
+  // The shop's step; true once it is left.
+  bool InResShop();
+  double resShopAt_ = -1e9;
+  bool resShopTapped_ = false;
+  int64_t resShopVisits_ = 0;
+  // On a visit of looks the side panel of the point chosen is read and left
+  // by its exit; the point is tapped again once the panel is out.
+  bool sideLookPending_ = false;
+  int64_t sidePanelsLooked_ = 0;
+  bool LeaveSidePanel(game::WorldMapScript& map);
+  bool SidePanelOut(const game::WorldMapScript& map) const;
+  // Beside what the bomb shop's list is chosen for, a smoke or flash bomb
+  // (not worn) is made now and then when the coins are well beyond its
+  // price and the queue has room to spare; once per shop visit.
+  bool ChooseSpareBomb();
+  static constexpr float kSpareCoins = 8.0f;  // of its price, what the coins hold beyond
+  static constexpr int64_t kSpareBombStock = 2;
+  bool spareBombTried_ = false;
+  int32_t spareBombId_ = 0;
+  size_t spareQueueBefore_ = 0;
+  int64_t spareBombsQueued_ = 0;
+  static constexpr double kPriceLook = 1.2;  // a live price is read this long before a choice
   // The options page's step of a visit; true once the page is left.
   bool InOptions();
   // A gun's damage per second as the shop's panel shows it (the damage at its
@@ -471,6 +509,16 @@ class ShooterPlayer : public WorldPlayer {
   // where they are needed.
   bool SavingForTheWall() const;
   static constexpr float kFallingHealth = 0.15f;
+  // A wall whose try spent bombs is tried again once the bomb shop has the
+  // worn ones back in stock: errands go on after the kWallErrands while
+  // they are short, for at most kRestockWait seconds from the loss (the
+  // escort of a car is mostly won with a full bag of grenades, seldom with one).
+  bool RestockDue() const;
+  static constexpr double kRestockWait = 600.0;
+  int64_t bombsAtStart_ = 0;  // thrown before the stage now played
+  bool wallSpentBombs_ = false;
+  double wallLostAt_ = -1e9;
+  int64_t restockErrands_ = 0;
   double bombAt_ = -1e9;
   int64_t bombsThrown_ = 0, bombsWorn_ = 0;
   // The base tutorial buys and wears the second gun itself (its status 140

@@ -18,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
+#include "fx/texts/GameText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/TextInput.h"
@@ -875,7 +876,7 @@ bool TownPlayer::StoryTap(double now) {
   // The giver's popup, once it has slid in.
   if (auto* opener = game::MissionOpenerScript::GetInstance().get(); opener && Live(opener->Scaler) && opener->Move &&
                                                                      std::abs(opener->Move->anchoredPosition().x) < 1)
-    return Tap(Under(&opener->Move->object(), "Play"), now);
+    return DeclineChase(*opener, now) || Tap(Under(&opener->Move->object(), "Play"), now);
   if (auto* cut = game::CutSceneScript::GetInstance().get()) {
     // A map boss's cut-in: its button gives the camera back.
     if (Live(cut->BossHead_UI) && Live(cut->BossHead_btn) && Tap(&cut->BossHead_btn->object(), now)) return true;
@@ -888,6 +889,59 @@ bool TownPlayer::StoryTap(double now) {
       return true;
   }
   return false;
+}
+
+namespace {
+// What the worn guns carry into a mission (a mission fills the magazine and
+// the reserve) times the damage of a round.
+double CarriedDamage(const game::PlayerController& p) {
+  double total = 0;
+  for (const auto& worn : {p.theWeapon1, p.theWeapon2}) {
+    if (!worn) continue;
+    const game::UserWeapon& w = *worn;
+    const int32_t magazine = w.getMaxBullet();
+    const double reserve = std::trunc(static_cast<double>(std::max(magazine, 5)) *
+                                      game::PlayerController::ReserveFactor(w.getGunType()) *
+                                      (1.0 + game::StaticHelper::GetSkillAmmoPlus(w.getGunType())));
+    const double round = (w.getDamageBase() + w.getDamageFactor() * w.getLevel()) *
+                         (1.0 + game::StaticHelper::GetSkillDmgPlus(w)) *
+                         (w.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0);
+    total += (magazine + reserve) * round;
+  }
+  return total;
+}
+
+// A chase from the self-driving car asks for at least the range's fewest
+// police cars or helicopters, each with 200 + 4 hit points a floor; with no
+// refill during the mission, guns that fall short leave the last one
+// standing (its riders, shot out, no longer fire) and the mission can
+// neither be won nor lost.
+bool ChaseBeyondGuns(const game::MissionOpenerScript& opener, const game::PlayerController& p) {
+  // The popup names the mission's kind.
+  const std::string shown = opener.Description ? opener.Description->text() : std::string();
+  int32_t type = -1;
+  for (const int32_t chase : {4, 8})
+    if (!shown.empty() && shown == game::GameText::GetCityMissionName(chase)) type = chase;
+  if (type < 0) return false;
+  const int32_t floor = game::StaticHelper::GetFloor();
+  const auto range = game::CityMissionScript::getMinMaxByStage(type, floor);
+  const double needed = std::max(1, range[0]) * (200.0 + 200.0 * 0.02 * floor);
+  return CarriedDamage(p) < TownPlayer::kChaseMargin * needed;
+}
+}  // namespace
+
+bool TownPlayer::DeclineChase(const game::MissionOpenerScript& opener, double now) {
+  const game::PlayerController* p = Player();
+  if (!p || !opener.casheMission || !opener.Move || !ChaseBeyondGuns(opener, *p)) return false;
+  if (!Tap(Under(&opener.Move->object(), "Exit"), now)) return false;
+  ++chasesDeclined_;
+  // Its row reads "city_slot": that giver is tried last on this map.
+  const std::string& where = opener.casheMission->getStringValue();
+  int32_t slot = -1;
+  if (const size_t cut = where.find('_');
+      cut != std::string::npos && platform::TextFormat::TryParseInt(where.substr(cut + 1), slot) && slot >= 0)
+    triedGivers_.insert(slot);
+  return true;
 }
 
 void TownPlayer::StoryMove() {
@@ -1426,6 +1480,16 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
   return true;
 }
 
+namespace {
+// A building's popup opened at its stand as the player fell there (a car
+// mission parks by the stands) lies over the death cover: its exit first.
+platform::SceneObject* OverDeathCover() {
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  if (!buyer || !buyer->Scaler || !Live(&buyer->Scaler->object())) return nullptr;
+  return Under(&buyer->Scaler->object(), "Move/BuyerExit");
+}
+}  // namespace
+
 void TownPlayer::BeforeFrame() {
   auto* town = Town();
   game::PlayerController* player = Player();
@@ -1490,7 +1554,7 @@ void TownPlayer::BeforeFrame() {
     Stop();
     auto* hud = game::BattleUIManager::GetInstance().get();
     if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
-      if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit")) Tap(exit, now);
+      if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit"); !Tap(exit, now)) Tap(OverDeathCover(), now);
     return;
   }
   // Still at the wheel once the hunt is over: out through the HUD's leave
@@ -1742,6 +1806,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"missionsTaken", missionsTaken_},
       {"missionsWon", missionsWon_},
       {"missionsLeft", missionsLeft_},
+      {"chasesDeclined", chasesDeclined_},
       {"missionTypesWon", TypesWon()},
       {"bossesFought", bossesFought_},
       {"gunSkills", gunSkills_},

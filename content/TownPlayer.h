@@ -53,6 +53,7 @@ class SceneObject;
 namespace game {
 class BigMapViewScript;
 class CityMissionScript;
+class MissionOpenerScript;
 class NPCStandScript;
 class OneShopScript;
 class PlayerController;
@@ -99,6 +100,9 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kDeadStick = 0.5;      // pushed this long with no move: the thumb missed the stick
   static constexpr double kShopLimit = 40;       // a weapon shop visit not done by then is left
   static constexpr float kBetterGun = 1.1f;      // a gun this much stronger is bought or worn
+  // A chase is taken when the worn guns carry this many times the damage its
+  // fewest cars need: rounds go into the riders and past the cars.
+  static constexpr double kChaseMargin = 1.3;
   static constexpr int kListSwipes = 8;          // swipes along the shop's list looking for an entry
   static constexpr float kListSwipe = 300;       // pixels of one such swipe
   static constexpr float kMiniMapDrag = 200;     // pixels of the mini map's drag
@@ -138,6 +142,9 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kHeldCollect = 10;
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
+  // The giver's popup offers a chase from the self-driving car that the worn
+  // guns cannot carry: its exit, and the giver is tried last. True on the tap.
+  bool DeclineChase(const game::MissionOpenerScript& opener, double now);
   // `boss`: a map boss among them, fought from farther off.
   void FightTargets(const std::vector<platform::Vec3>& enemies, bool boss = false);
   // A spent gun in hand switched on to one with rounds (on foot past both
@@ -298,6 +305,7 @@ class TownPlayer : public WorldPlayer {
   int32_t levelAtEntry_ = 0;
   int64_t coinsAtEntry_ = 0;
   int64_t missionsTaken_ = 0, missionsWon_ = 0, missionsLeft_ = 0, walksGivenUp_ = 0;
+  int64_t chasesDeclined_ = 0;
   bool missionCounted_ = false;
   int32_t leftInPlay_ = -1;  // a mission left at its limit while still in play
   int32_t bossLostAtLevel_ = -1;

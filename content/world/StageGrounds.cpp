@@ -32,7 +32,8 @@ void BuildCityGround(SceneObject& root, int id) {
   root.SetName("City_" + std::to_string(id));
   auto* t = &root.transform();
   const float tint = 0.25f + 0.04f * static_cast<float>(id);
-  MapGeometry::Ground(t, {.name = "ground", .size = {kGroundSize, 1, kGroundSize}, .color = {tint, 0.55f, tint * 0.8f, 1}});
+  // A shell that explodes goes off on touching what is named "Ground".
+  MapGeometry::Ground(t, {.name = "Ground", .size = {kGroundSize, 1, kGroundSize}, .color = {tint, 0.55f, tint * 0.8f, 1}});
   const platform::Color asphalt{0.2f, 0.2f, 0.22f, 1};
   MapGeometry::Road(t, {-65, 0.02f, 0}, {65, 0.02f, 0}, 8,
                     {.name = "road_x", .size = {1, 0.2f, 1}, .area = kRoadArea, .color = asphalt});
@@ -60,7 +61,7 @@ void BuildCityGround(SceneObject& root, int id) {
 void BuildHighway(SceneObject& root) {
   root.SetName("TheHighway");
   auto* t = &root.transform();
-  MapGeometry::Ground(t, {.name = "verge", .size = {60, 1, 420}, .color = {0.35f, 0.5f, 0.3f, 1}});
+  MapGeometry::Ground(t, {.name = "Ground_verge", .size = {60, 1, 420}, .color = {0.35f, 0.5f, 0.3f, 1}});
   MapGeometry::Road(t, {0, 0.02f, -200}, {0, 0.02f, 200}, 16,
                     {.name = "highway", .size = {1, 0.2f, 1}, .area = kRoadArea, .color = {0.2f, 0.2f, 0.22f, 1}});
   for (int i = 0; i < 2; ++i)

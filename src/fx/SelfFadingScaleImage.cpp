@@ -13,9 +13,9 @@ using platform::Tweens;
 
 void SelfFadingScaleImage::OnStart() {
   platform::Vec3 s = transform().localScale();
-  Tweens::Scale(transform(), s * ScaleValue, 0.8f).SetLoops(Tween::kEndless, LoopType::Restart);
+  loop_.Keep(Tweens::Scale(transform(), s * ScaleValue, 0.8f).SetLoops(Tween::kEndless, LoopType::Restart));
   if (auto* picture = object().Get<platform::UiGraphic>())
-    Tweens::Fade(*picture, 0.0f, 0.8f).SetFrom(AlphaFromValue).SetLoops(Tween::kEndless, LoopType::Restart);
+    loop_.Keep(Tweens::Fade(*picture, 0.0f, 0.8f).SetFrom(AlphaFromValue).SetLoops(Tween::kEndless, LoopType::Restart));
 }
 
 }  // namespace game

@@ -16,13 +16,13 @@ void SelfFlashingCust::OnStart() {
   auto* renderer = object().Get<platform::SpriteRenderer>();
   if (!renderer) return;
   platform::Ref<platform::SpriteRenderer> target(renderer);
-  Tweens::Value(0.0f, 0.4f, 0.5f,
+  loop_.Keep(Tweens::Value(0.0f, 0.4f, 0.5f,
                 [target](float v) {
                   if (auto* r = target.get())
                     if (auto m = r->material()) m->SetFloat(kFlashAmount, v);
                 })
       .BindTo(*renderer)
-      .SetLoops(Tween::kEndless, LoopType::PingPong);
+      .SetLoops(Tween::kEndless, LoopType::PingPong));
 }
 
 }  // namespace game

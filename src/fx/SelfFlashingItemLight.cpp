@@ -11,7 +11,7 @@ using platform::Tween;
 using platform::Tweens;
 
 void SelfFlashingItemLight::OnStart() {
-  Tweens::Scale(transform(), 1.4f, 0.8f).SetLoops(Tween::kEndless, LoopType::PingPong);
+  loop_.Keep(Tweens::Scale(transform(), 1.4f, 0.8f).SetLoops(Tween::kEndless, LoopType::PingPong));
 }
 
 }  // namespace game

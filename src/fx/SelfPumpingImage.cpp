@@ -14,10 +14,10 @@ void SelfPumpingImage::OnStart() {
   auto* rect = object().Get<platform::UiRect>();
   if (!rect) return;
   platform::Vec3 p = rect->anchoredPosition3D();
-  Tweens::MoveAnchored3D(*rect, {p.x, p.y - Move_Y, p.z}, 0.8f)
+  loop_.Keep(Tweens::MoveAnchored3D(*rect, {p.x, p.y - Move_Y, p.z}, 0.8f)
       .SetEase(platform::Ease::InElastic)
       .SetDelay(delay_Call)
-      .SetLoops(Tween::kEndless, LoopType::PingPong);
+      .SetLoops(Tween::kEndless, LoopType::PingPong));
 }
 
 void SelfPumpingImage::Stop() {

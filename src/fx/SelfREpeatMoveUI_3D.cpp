@@ -12,9 +12,9 @@ using platform::Tweens;
 
 void SelfREpeatMoveUI_3D::OnStart() {
   platform::Vec3 p = transform().localPosition();
-  Tweens::MoveLocal(transform(), {p.x + max_X, p.y + max_Y, p.z}, interval)
+  loop_.Keep(Tweens::MoveLocal(transform(), {p.x + max_X, p.y + max_Y, p.z}, interval)
       .SetDelay(delayTime)
-      .SetLoops(Tween::kEndless, LoopType::PingPong);
+      .SetLoops(Tween::kEndless, LoopType::PingPong));
 }
 
 }  // namespace game

@@ -14,9 +14,9 @@ void SelfRepeatMoveUI::OnStart() {
   auto* rect = object().Get<platform::UiRect>();
   if (!rect) return;
   platform::Vec2 p = rect->anchoredPosition();
-  Tweens::MoveAnchored(*rect, {p.x + max_X, p.y + max_Y}, interval)
+  loop_.Keep(Tweens::MoveAnchored(*rect, {p.x + max_X, p.y + max_Y}, interval)
       .SetDelay(delayTime)
-      .SetLoops(Tween::kEndless, LoopType::PingPong);
+      .SetLoops(Tween::kEndless, LoopType::PingPong));
 }
 
 }  // namespace game

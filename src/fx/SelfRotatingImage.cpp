@@ -11,9 +11,9 @@ using platform::Tween;
 using platform::Tweens;
 
 void SelfRotatingImage::OnStart() {
-  Tweens::RotateAround(transform(), {0, 0, 1}, 359.9f, interval)
+  loop_.Keep(Tweens::RotateAround(transform(), {0, 0, 1}, 359.9f, interval)
       .SetDelay(delayTime)
-      .SetLoops(Tween::kEndless, LoopType::Restart);
+      .SetLoops(Tween::kEndless, LoopType::Restart));
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ using platform::Tween;
 using platform::Tweens;
 
 void SelfScalingImage::OnStart() {
-  Tweens::Scale(transform(), scale, interval).SetLoops(Tween::kEndless, LoopType::PingPong);
+  loop_.Keep(Tweens::Scale(transform(), scale, interval).SetLoops(Tween::kEndless, LoopType::PingPong));
 }
 
 }  // namespace game

@@ -48,6 +48,13 @@ TimeManager* TimeManager::GetInstance() {
 }
 
 void TimeManager::OnCreate() {
+  // A clock made after the quit closed the last one is a new launch's (runs
+  // played one after another in one process): it counts, and its first
+  // measurement of time away is the launch's first.
+  if (isClosed) {
+    isClosed = false;
+    isInitTime = true;
+  }
   _instance = platform::Ref<TimeManager>(this);
   reportedMissing = false;
 }

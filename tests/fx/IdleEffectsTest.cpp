@@ -166,6 +166,54 @@ TEST_F(Idle, IdleTweensRunTheirTimesAndLoops) {
   }
 }
 
+// Hidden (itself or under a hidden parent), an idle loop holds its value and
+// goes on from there once shown; a clone's loop is its own.
+TEST_F(Idle, IdleLoopsHoldWhileHiddenAndGoOnWhenShown) {
+  for (const bool parentHidden : {false, true}) {
+    SCOPED_TRACE(parentHidden ? "parent hidden" : "itself hidden");
+    platform::Engine::Reset();
+    SceneObject& parent = SceneObject::Create("Panel");
+    SceneObject& light = SceneObject::Create("Light", &parent);
+    light.Add<platform::UiRect>();
+    light.Add<SelfFlashingItemLight>();
+    SceneObject& turning = SceneObject::Create("Rays", &parent);
+    turning.Add<platform::UiRect>();
+    turning.Add<SelfRotatingImage>().interval = 1.0f;
+    Frames(25);
+    const float scale = light.transform().localScale().y;
+    const float angle = turning.transform().eulerAngles().z;
+    EXPECT_NEAR(scale, 1.2f, 0.02f);
+    EXPECT_NEAR(angle, 359.9f * 24 / 60, 0.1f);
+    if (parentHidden) {
+      parent.SetActive(false);
+    } else {
+      light.SetActive(false);
+      turning.SetActive(false);
+    }
+    Frames(30);
+    EXPECT_EQ(light.transform().localScale().y, scale);
+    EXPECT_EQ(turning.transform().eulerAngles().z, angle);
+    EXPECT_TRUE(platform::Tweens::IsTweening(light));
+    parent.SetActive(true);
+    light.SetActive(true);
+    turning.SetActive(true);
+    Frames(24);  // as at frame 49 of a loop never hidden
+    EXPECT_NEAR(light.transform().localScale().y, 1.4f, 0.02f);
+    EXPECT_NEAR(turning.transform().eulerAngles().z, 359.9f * 48 / 60, 0.1f);
+  }
+
+  platform::Engine::Reset();
+  SceneObject& original = SceneObject::Create("Light");
+  original.Add<platform::UiRect>();
+  original.Add<SelfFlashingItemLight>();
+  Frames(10);
+  SceneObject& copy = platform::Clone(original);
+  copy.SetActive(false);
+  const float before = original.transform().localScale().y;
+  Frames(10);
+  EXPECT_GT(original.transform().localScale().y, before);
+}
+
 class Ring : public testing::FxTest {
  protected:
   void SetUp() override {

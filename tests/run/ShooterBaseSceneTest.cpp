@@ -1094,6 +1094,62 @@ TEST_F(ShooterBaseScene, AnItemsNextLevelWaitsForItsQueuedOneAndTheKitWithTheSma
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// A shop works its queue one job at a time: a level of a gun put away or of
+// an old car would hold up the worn gun's and the driven car's next levels.
+// With the worn ones' levels queued already, nothing is queued for the
+// others, though the coins would pay for them.
+TEST_F(ShooterBaseScene, NoLevelOfAGunNotWornOrACarNotDrivenIsQueued) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  // Below the level of a better gun or car: only levels and kits are bought.
+  Profile()->setUserLevel(3);
+  Profile()->setUserCurrentFloor(6);  // the car shop opens from floor 5
+  Profile()->setUserCoins(5000);
+  game::TheBaseScript::GetInstance()->OpenShopLight(game::UserKey::Shop::Car);
+  auto& items = *Profile()->getUserWeaponMap();
+  auto& worn = *Profile()->getUserEquiped();
+  const auto first = worn.at(1);
+  const auto second = items.at(101);
+  second->setLevel(5);
+  worn.insert_or_assign(2, second);
+  // A sniper rifle owned and put away: a weaker kind than either worn gun.
+  const auto putAway = items.at(201);
+  putAway->setLevel(1);
+  // The first car, kept when a better one was bought.
+  const auto oldCar = game::StaticHelper::GetUserCar();
+  ASSERT_TRUE(oldCar);
+  oldCar->setLevel(2);
+  const auto driven = Profile()->getUserVehicleMap()->at(4002);
+  driven->setLevel(1);
+  game::StaticHelper::SetUserCar(driven);
+  ASSERT_EQ(game::StaticHelper::GetUserCar(), driven);
+  auto& shops = *Profile()->getUserShopMap();
+  game::UserShop& weapons = *shops.at(game::UserKey::Shop::Weapon);
+  game::UserShop& cars = *shops.at(game::UserKey::Shop::Car);
+  ASSERT_TRUE(game::ShopJobQueue::QueueUpgrade(weapons, *first));
+  ASSERT_TRUE(game::ShopJobQueue::QueueUpgrade(weapons, *second));
+  ASSERT_TRUE(game::ShopJobQueue::QueueUpgrade(cars, *driven));
+  ASSERT_LE(game::VelkFormula::GetWeaponUpgradeCost(*putAway), 5000.0f);
+  ASSERT_LE(game::VelkFormula::GetWeaponUpgradeCost(*oldCar), 5000.0f);
+
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_GE(Figure(driver, "shopsOpened"), 2) << "the gun and car shops were not entered";
+  const auto upgrades = [](const game::UserShop& shop, int32_t id) {
+    int32_t n = 0;
+    for (const auto& [slot, job] : *shop.getProduceQueue())
+      if (job && job->getId() == id && job->getStringValue() == game::UserKey::ShopFactory_Upgrade) ++n;
+    return n;
+  };
+  EXPECT_EQ(upgrades(weapons, putAway->getId()), 0) << "a level of the gun put away was queued";
+  EXPECT_EQ(upgrades(cars, oldCar->getId()), 0) << "a level of the old car was queued";
+  EXPECT_EQ(upgrades(weapons, first->getId()) + upgrades(weapons, second->getId()), 2);
+  EXPECT_EQ(upgrades(cars, driven->getId()), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
 // The night highway (stage 37) does not set the player up: he comes to it
 // with what the stage before left him. Once the player has seen that, it
 // plays a map stage won already right before each new try (the one whose
@@ -1224,6 +1280,69 @@ TEST_F(ShooterBaseScene, AtAWallTheErrandsKeepTheBombsForTheNextTry) {
   EXPECT_GT(onTheWay, 0) << "no bomb at the squad on the way";
   EXPECT_EQ(Figure(driver, "bombsThrown"), atTheWall) << "bombs thrown in the errands at the wall";
   EXPECT_GT(bombs->getAmount(), 0);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A wall whose try threw grenades is tried again once their shop has the
+// worn ones back in stock: stage 18 lost after its squad was bombed waits,
+// with replays of 17 beyond the usual errands, while the grenades are
+// short, and is fought again once they are there.
+TEST_F(ShooterBaseScene, AWallWhoseTrySpentTheBombsWaitsWithErrandsForTheirStock) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(18);
+  platform::Settings::Set(platform::Settings::kStage, "17");
+  auto& bombs = (*Profile()->getUserWeaponMap())[2001];
+  bombs->setLevel(1);
+  bombs->setAmount(30);
+  Profile()->getUserEquiped()->insert_or_assign(4, bombs);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 40), "ended");
+  ASSERT_GT(Figure(driver, "bombsThrown"), 0) << "no bomb at the squad of the lost try";
+  // Most of the bag went in the try; its shop makes one in two minutes.
+  bombs->setAmount(1);
+  const int extra = 2;
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands + extra; ++errand)
+    ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  // The bag full again (the shop keeps a stock of the worn bomb well below
+  // thirty): the wall comes next.
+  bombs->setAmount(30);
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  std::vector<std::string> wanted = {"17:won", "18:lost"};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands + extra; ++errand) wanted.push_back("17:won");
+  wanted.push_back("18:won");
+  EXPECT_EQ(Played(driver), wanted);
+  EXPECT_EQ(Figure(driver, "restockErrands"), extra);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A wall lost without a bomb thrown waits for no stock: after the usual
+// errands it is fought again, short bag or not.
+TEST_F(ShooterBaseScene, AWallLostWithoutABombThrownIsTriedAgainAfterTheUsualErrands) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(18);
+  platform::Settings::Set(platform::Settings::kStage, "17");
+  auto& bombs = (*Profile()->getUserWeaponMap())[2001];
+  bombs->setLevel(1);
+  bombs->setAmount(1);
+  Profile()->getUserEquiped()->insert_or_assign(4, bombs);
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  int64_t starts = 0;
+  ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  ASSERT_EQ(PlayNextStage(driver, starts, false, 0), "ended");
+  ASSERT_EQ(Figure(driver, "bombsThrown"), 0);
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands + 1; ++errand)
+    ASSERT_EQ(PlayNextStage(driver, starts, true, 0), "ended");
+  std::vector<std::string> wanted = {"17:won", "18:lost"};
+  for (int errand = 0; errand < content::ShooterPlayer::kWallErrands; ++errand) wanted.push_back("17:won");
+  wanted.push_back("18:won");
+  EXPECT_EQ(Played(driver), wanted);
+  EXPECT_EQ(Figure(driver, "restockErrands"), 0);
   EXPECT_EQ(Errors(), 0);
 }
 

@@ -351,6 +351,55 @@ TEST_F(ShooterPlayerTest, ItThrowsABombThroughItsButtonAtACrowd) {
   EXPECT_GE(crowdAtThrow, 3);
 }
 
+// The smoke and the flash bomb a profile carries are thrown as the grenade
+// is, and their clouds reach the crowd: soldiers in the smoke miss more,
+// those in the flash stop shooting, each for the bomb's own time.
+TEST_F(ShooterPlayerTest, ItThrowsTheSmokeAndFlashBombsItCarriesAndTheirCloudsTakeTheCrowd) {
+  struct Case {
+    int32_t id;
+    bool game::NPCScript::* flag;
+    const char* name;
+  };
+  for (const Case& c : {Case{2002, &game::NPCScript::isSmoked, "smoke"}, Case{2003, &game::NPCScript::isStunned, "flash"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(StartStage(18));
+    game::PlayerController& p = Player();
+    p.Invincible = true;
+    auto& bombs = (*game::StaticHelper::GetUserProfile()->getUserWeaponMap())[c.id];
+    ASSERT_TRUE(bombs);
+    bombs->setLevel(1);
+    bombs->setAmount(2);
+    game::StaticHelper::GetUserProfile()->getUserEquiped()->insert_or_assign(4, bombs);
+    p.supItem[1] = bombs;
+    if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SetItemBtn();
+    for (int i = 0; i < 60 * 60 && Summary("bombsThrown") == 0; ++i) Frames(1);
+    ASSERT_EQ(Summary("bombsThrown"), 1);
+    // The soldiers there as it went (some may fall to the gun meanwhile).
+    std::vector<platform::Ref<game::NPCScript>> crowd;
+    if (auto* center = game::EnemyCenter::GetInstance().get())
+      for (auto& o : center->GetAliveEnemyList())
+        if (auto* n = o ? o->Get<game::NPCScript>() : nullptr) crowd.emplace_back(*n);
+    auto caught = [&] {
+      int32_t k = 0;
+      for (auto& r : crowd)
+        if (auto* n = r.get(); n && n->*c.flag) ++k;
+      return k;
+    };
+    // The bomb flies about 3 s; the cloud then holds the soldiers in it.
+    int32_t most = 0;
+    for (int i = 0; i < 5 * 60 && most == 0; ++i) {
+      FramesAlone(1);
+      most = std::max(most, caught());
+    }
+    EXPECT_EQ(bombs->getAmount(), 1) << "the button's press used no bomb";
+    EXPECT_GE(most, 1) << "no soldier in the cloud";
+    // The flash wears off after its 5 s, the smoke after its 12 s.
+    FramesAlone(13 * 60);
+    EXPECT_EQ(caught(), 0);
+    player.reset();
+  }
+}
+
 namespace {
 
 // The car the arrow points at while the stage is lost with it.

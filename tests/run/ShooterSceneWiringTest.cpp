@@ -314,6 +314,45 @@ TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
   EXPECT_LT(target->health, health) << "no bullet of the burst hit the soldier";
 }
 
+// A grenade thrown through its item button goes off where it lands on the
+// stage's ground: a soldier beside the line of its flight, whom it never
+// touches, is caught in the blast.
+TEST_F(ShooterSceneWiring, AThrownGrenadeGoesOffWhereItLandsOnTheStagesGround) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::NPCScript* soldier = SoldierInSight();
+  ASSERT_NE(soldier, nullptr);
+  // Off the flight's line by 4 m, a little beyond where the sight looks.
+  platform::SceneObject* cam = p.TheCam.get();
+  ASSERT_NE(cam, nullptr);
+  platform::Vec3 ahead = cam->transform().forward();
+  ahead.y = 0;
+  ahead = ahead.normalized();
+  const platform::Vec3 side{ahead.z, 0, -ahead.x};
+  const platform::Vec3 at = Body().transform().position() + ahead * 12.0f + side * 4.0f;
+  soldier->transform().SetPosition({at.x, 0, at.z});
+  // The sight level ahead, not at the soldier.
+  platform::Transform& turn = p.RotateBody->transform();
+  turn.LookAt(turn.position() + ahead);
+  const float health = soldier->health;
+  auto& bombs = (*game::StaticHelper::GetUserProfile()->getUserWeaponMap())[2001];
+  ASSERT_TRUE(bombs);
+  bombs->setLevel(1);
+  bombs->setAmount(1);
+  game::StaticHelper::GetUserProfile()->getUserEquiped()->insert_or_assign(3, bombs);
+  p.supItem[0] = bombs;
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  hud->SetItemBtn();
+  FramesAlone(1);
+  ASSERT_TRUE(hud->SupItem_UI[0]);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->SupItem_UI[0]));
+  FramesAlone(4 * 60);
+  EXPECT_EQ(bombs->getAmount(), 0);
+  EXPECT_LT(soldier->health, health) << "the grenade did not go off on the ground";
+}
+
 // A hurt soldier shows his hit-point bar on the stage HUD: the bar is a copy
 // of the HUD's template under the HUD, its fill his share of hit points.
 TEST_F(ShooterSceneWiring, AHurtSoldierShowsAHitPointBarOnTheHud) {

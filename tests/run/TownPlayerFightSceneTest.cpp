@@ -22,6 +22,7 @@
 #include "data/UserSetting.h"
 #include "shooter/actors/NPCStandScript.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/town/BuildingBuyer.h"
 #include "shooter/town/CityMissionScript.h"
 #include "shooter/town/CityObjectScript.h"
 #include "shooter/worldmap/MissionOpenerScript.h"
@@ -234,6 +235,64 @@ TEST_F(TownPlayerFight, AGiverWhoseMissionBeatThePlayerIsTriedLast) {
   ASSERT_TRUE(missions && missions->IsPlayingMission() && missions->playingMission);
   EXPECT_NE(missions->playingMission->getIntValue(), beaten);
   EXPECT_EQ(missions->playingMission->getIntValue(), beaten == first ? second : first);
+  EXPECT_EQ(Line("missionsLeft"), 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A chase from the self-driving car that the worn guns cannot carry (the
+// floor's police cars need more than their rounds) is declined at its
+// giver's popup: the other giver's mission is played and the chase stays in
+// its slot for stronger guns.
+TEST_F(TownPlayerFight, AChaseTheGunsCannotCarryIsDeclinedForTheOtherGiversMission) {
+  const int32_t chase = MissionAtFirstGiver(4);
+  ASSERT_GT(chase, 0);
+  game::StaticHelper::GetUserProfile()->setUserCurrentFloor(60);
+  const int32_t other = MissionAtSecondGiver(chase);
+  ASSERT_GT(other, 0);
+  ASSERT_NE(game::CityMissionScript::GetMissionTypeById(other), 4);
+  ASSERT_NE(game::CityMissionScript::GetMissionTypeById(other), 8);
+  auto playing = [] {
+    auto* m = game::CityMissionScript::GetInstance().get();
+    return m && m->IsPlayingMission() && m->playingMission;
+  };
+  for (int i = 0; i < 120 && !playing(); ++i) Played(1);
+  ASSERT_TRUE(playing());
+  EXPECT_EQ(game::CityMissionScript::GetInstance()->playingMission->getIntValue(), other);
+  EXPECT_EQ(Line("chasesDeclined"), 1);
+  EXPECT_EQ(game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->getIntValue(), chase);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A building's popup that opened at its stand as the player fell there lies
+// over the death cover's exit: the player closes it, then leaves through
+// the cover, and the mission ends.
+TEST_F(TownPlayerFight, AFallUnderABuildingsPopupIsLeftThroughThePopupAndTheDeathCover) {
+  ASSERT_GT(MissionAtFirstGiver(5), 0);
+  platform::Log::Clear();
+  auto playing = [] {
+    auto* m = game::CityMissionScript::GetInstance().get();
+    return m && m->IsPlayingMission();
+  };
+  for (int i = 0; i < 60 && !playing(); ++i) Played(1);
+  ASSERT_TRUE(playing());
+  Played(12);  // past the street tour
+  auto* buyer = game::BuildingBuyer::GetInstance().get();
+  ASSERT_NE(buyer, nullptr);
+  buyer->Setup(game::StaticHelper::GetCityBuilding(1, 0));
+  Frames(60);
+  ASSERT_TRUE(buyer->Scaler && buyer->Scaler->object().activeInHierarchy());
+  auto* p = game::PlayerController::GetInstance().get();
+  ASSERT_NE(p, nullptr);
+  p->FakeBulletPlayer(p->Health + 1);
+  for (int i = 0; i < 60 && playing(); ++i) Played(1);
+  EXPECT_FALSE(playing()) << "the fallen player never left through the death cover";
+  buyer = game::BuildingBuyer::GetInstance().get();
+  EXPECT_FALSE(buyer && buyer->Scaler && buyer->Scaler->object().activeInHierarchy());
+  for (int i = 0; i < 30 && Line("missionsLeft") < 1; ++i) Played(1);
   EXPECT_EQ(Line("missionsLeft"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }

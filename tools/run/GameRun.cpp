@@ -53,6 +53,10 @@ GameRun::~GameRun() = default;
 
 GameRun::Start GameRun::Begin(const Options& options, std::string& why) {
   options_ = options;
+  // A run starts from a fresh engine: one played before it in this process
+  // (a benchmark's repetitions) leaves its objects, its clock time and its
+  // finished quit behind, and the cover would never get a frame.
+  platform::Engine::Reset();
   content::RegisterAll();
   platform::NavMesh::SetBakedFolder(GAME_NAV_MESH_DIR);
   const std::string worldName = platform::Settings::Get(platform::Settings::kWorld);

@@ -597,6 +597,10 @@ void PlaceBaseRoom(SceneObject& parent) {
   room.Header_Gems = Text("Header_Gems", header);
   room.Header_Fuel = Text("Header_Fuel", header);
   room.Header_Exp = Picture("Header_Exp", header);
+  // Beside the coins, gems and fuel: the coin and fuel shop on that page.
+  SizedButton("AddCoinBtn", header, room, [](game::RealRoomScript& r) { r.PressAddRes(0); }, {-300, 0}, {60, 60});
+  SizedButton("AddGemBtn", header, room, [](game::RealRoomScript& r) { r.PressAddRes(1); }, {300, 0}, {60, 60});
+  SizedButton("AddFuelBtn", header, room, [](game::RealRoomScript& r) { r.PressAddRes(2); }, {450, 0}, {60, 60});
   room.OverLookUI = UiObject("OverLookUI", roomObj, {0, 0}, {1334, 750});
   for (int id = 0; id < game::RealRoomScript::kShops; ++id) {
     auto& shop = UiObject("ShopUI_" + std::to_string(id), *room.OverLookUI, {-500.0f + 200 * id, 0}, {180, 200});

@@ -23,6 +23,9 @@ namespace game {
 
 namespace {
 
+// The boxes' endless turns, ended together when the popup closes.
+constexpr const char* kSpinId = "popupRewardSpin";
+
 platform::Vec3 LocalOf(const std::vector<platform::Ref<platform::SceneObject>>& list, size_t i) {
   return i < list.size() && list[i] ? list[i]->transform().localPosition() : platform::Vec3{};
 }
@@ -173,6 +176,7 @@ void PopupRewardHandler::Spin(platform::SceneObject& holder) {
   const platform::Ref<platform::SceneObject> ref(holder);
   platform::Tweens::Value(0.0f, 360.0f, 8.0f, [ref](float v) { if (ref) ref->transform().SetLocalEulerAngles({0, v, 0}); })
       .SetLoops(-1)
+      .SetId(kSpinId)
       .BindTo(holder);
 }
 
@@ -258,6 +262,8 @@ void PopupRewardHandler::CloseButton() {
   if (uiAnimator)
     if (auto* a = uiAnimator->Get<platform::AnimationController>()) a->SetEnabled(false);
   if (group) group->SetActive(false);
+  // Hidden, the turning boxes show nothing; each opening turns them anew.
+  platform::Tweens::Kill(kSpinId);
   for (const auto& b : itemBoxes) PlayBox(b.get(), "idle");
   if (NextDayAnimationHandler* next = NextDayAnimationHandler::instance.get()) next->StartBossAnimation();
 }

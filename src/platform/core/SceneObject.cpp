@@ -19,14 +19,22 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
   return World::Get().CreateObject(std::move(name), parent);
 }
 
-bool SceneObject::activeInHierarchy() const {
-  const SceneObject* o = this;
-  while (true) {
-    if (!o->activeSelf_) return false;
+void SceneObject::ComputeActiveInHierarchy() const {
+  bool active = true;
+  for (const SceneObject* o = this;;) {
+    if (!o->activeSelf_) {
+      active = false;
+      break;
+    }
     Transform* p = o->transform_->parent_;
-    if (!p) return !o->template_;
+    if (!p) {
+      active = !o->template_;
+      break;
+    }
     o = &p->object();
   }
+  activeInHierarchy_ = active;
+  activeStamp_ = hierarchyChanges_;
 }
 
 void SceneObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
@@ -104,6 +112,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
       o.tag_ = s.tag_;
       o.layer_ = s.layer_;
       o.activeSelf_ = s.activeSelf_;
+      SceneObject::HierarchyChanged();
       owned_.emplace(&o, std::move(obj));
       made[&s] = &o;
       // Link into the hierarchy before the components so that activation
@@ -122,6 +131,7 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
         if (k == 0) {
           o.transform_ = static_cast<Transform*>(copy.get());
           o.transform_->parent_ = parentT;
+          SceneObject::HierarchyChanged();
           Transform::PoseChanged();
           if (parentT)
             parentT->children_.push_back(o.transform_);

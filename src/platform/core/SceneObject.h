@@ -48,7 +48,12 @@ class SceneObject : public Object {
   void SetLayerDeep(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept from the last walk up the chain until an active flag, a parent or
+  // a template root changes anywhere (hierarchyChanges()).
+  bool activeInHierarchy() const {
+    if (activeStamp_ != hierarchyChanges_) [[unlikely]] ComputeActiveInHierarchy();
+    return activeInHierarchy_;
+  }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -164,8 +169,16 @@ class SceneObject : public Object {
   explicit SceneObject(std::string name);
   void Attach(std::unique_ptr<Component> c, Component::Traits traits, Copier copy);
 
+  // What activeInHierarchy() reads: any write of an active flag, a parent
+  // link or the template mark calls this.
+  static void HierarchyChanged() { ++hierarchyChanges_; }
+  void ComputeActiveInHierarchy() const;
+
   std::string name_;
   std::string tag_ = "Untagged";
+  inline static uint64_t hierarchyChanges_ = 1;
+  mutable uint64_t activeStamp_ = 0;
+  mutable bool activeInHierarchy_ = false;
   inline static uint64_t tagChanges_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -15,14 +15,12 @@ namespace {
 // these are its very sums, the ones left out (x * 1 is x), so the result is
 // the same number to the last bit, infinities and zero signs included. The
 // same holds for its inverse and for a scale or a divide by exactly 1.
-bool IsIdentity(const Quat& q) {
-  static constexpr Quat kIdentity = Quat::identity();
-  return std::memcmp(&q, &kIdentity, sizeof q) == 0;
-}
 Vec3 TurnByIdentity(Vec3 v) {
   return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
 }
-constexpr Vec3 kUnitScale{1, 1, 1};
+Vec3 SafeDivide(Vec3 v, Vec3 s) {
+  return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
+}
 }  // namespace
 
 // Walks the chain as TransformPoint does, so a cached position is the very
@@ -32,14 +30,10 @@ void Transform::ComputePosition() const {
   hasPosition_ = true;
 }
 
-void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  LocalChanged();
-}
+void Transform::SetPosition(Vec3 p) { PutLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quat q) {
-  localRotation_ = parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
-  LocalChanged();
+  PutLocalRotation(parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized());
 }
 
 Vec3 Transform::lossyScale() const {
@@ -56,21 +50,28 @@ Vec3 Transform::lossyScale() const {
 Vec3 Transform::TransformPoint(Vec3 p) const {
   // Level by level up to the root, as asking each parent in turn would.
   for (const Transform* t = this; t; t = t->parent_) {
-    const Vec3 scaled = t->localScale_ == kUnitScale ? p : Vec3::Scale(t->localScale_, p);
-    p = t->localPosition_ + (IsIdentity(t->localRotation_) ? TurnByIdentity(scaled) : t->localRotation_ * scaled);
+    const Vec3 scaled = t->scaled_ ? Vec3::Scale(t->localScale_, p) : p;
+    p = t->localPosition_ + (t->turned_ ? t->localRotation_ * scaled : TurnByIdentity(scaled));
   }
   return p;
 }
 
-static Vec3 SafeDivide(Vec3 v, Vec3 s) {
-  return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
-}
-
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
-  Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-  const Vec3 v = inParent - localPosition_;
-  const Vec3 turned = IsIdentity(localRotation_) ? TurnByIdentity(v) : Quat::Inverse(localRotation_) * v;
-  return localScale_ == kUnitScale ? turned : SafeDivide(turned, localScale_);
+  // From the root down, as asking each parent first would; the chain is
+  // gathered on the stack (a deeper one than that recurses for its top).
+  constexpr int kDepth = 32;
+  const Transform* chain[kDepth];
+  int n = 0;
+  const Transform* t = this;
+  for (; t && n < kDepth; t = t->parent_) chain[n++] = t;
+  if (t) p = t->InverseTransformPoint(p);
+  while (n > 0) {
+    const Transform& level = *chain[--n];
+    const Vec3 v = p - level.localPosition_;
+    const Vec3 turned = level.turned_ ? Quat::Inverse(level.localRotation_) * v : TurnByIdentity(v);
+    p = level.scaled_ ? SafeDivide(turned, level.localScale_) : turned;
+  }
+  return p;
 }
 
 Vec3 Transform::TransformVector(Vec3 v) const {

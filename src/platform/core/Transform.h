@@ -3,6 +3,7 @@
 // the parent's ordered children. Every SceneObject has exactly one, created
 // with it; it cannot be removed.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,27 +21,25 @@ class Transform : public Component {
   Transform() = default;
   // Copies take the local pose only; parent and children are set by Clone.
   Transform(const Transform& o)
-      : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
+      : Component(o),
+        localPosition_(o.localPosition_),
+        localRotation_(o.localRotation_),
+        localScale_(o.localScale_),
+        turned_(o.turned_),
+        scaled_(o.scaled_) {}
 
+  // Setting the very value a transform holds (bit for bit) changes nothing,
+  // so it stales no world pose.
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    LocalChanged();
-  }
+  void SetLocalPosition(Vec3 p) { PutLocalPosition(p); }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) {
-    localRotation_ = q.normalized();
-    LocalChanged();
-  }
+  void SetLocalRotation(Quat q) { PutLocalRotation(q.normalized()); }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vec3 e) {
-    localRotation_ = Quat::Euler(e);
-    LocalChanged();
-  }
+  void SetLocalEulerAngles(Vec3 e) { PutLocalRotation(Quat::Euler(e)); }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
     if (s == localScale_) return;
-    localScale_ = s;
+    PutLocalScale(s);
     ++structureChanges_;
     LocalChanged();
   }
@@ -125,6 +124,26 @@ class Transform : public Component {
   friend class SceneObject;
   friend class World;
   static void PoseChanged() { ++poseChanges_; }
+  void PutLocalPosition(Vec3 p) {
+    if (std::memcmp(&p, &localPosition_, sizeof p) == 0) return;
+    localPosition_ = p;
+    LocalChanged();
+  }
+  void PutLocalRotation(Quat q) {
+    if (std::memcmp(&q, &localRotation_, sizeof q) == 0) return;
+    localRotation_ = q;
+    turned_ = !IsIdentity(q);
+    LocalChanged();
+  }
+  // The scale alone, without the change notes (callers make them).
+  void PutLocalScale(Vec3 s) {
+    localScale_ = s;
+    scaled_ = !(s == Vec3{1, 1, 1});
+  }
+  static bool IsIdentity(const Quat& q) {
+    static constexpr Quat kIdentity = Quat::identity();
+    return std::memcmp(&q, &kIdentity, sizeof q) == 0;
+  }
   void LocalChanged() {
     ++poseChanges_;
     Invalidate();
@@ -165,6 +184,10 @@ class Transform : public Component {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  // Whether the local rotation is other than the identity (bit for bit) and
+  // the local scale other than one: levels without either are cheap to pass.
+  bool turned_ = false;
+  bool scaled_ = false;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable uint64_t treeStamp_ = 0;  // see treeChanges()

@@ -80,5 +80,6 @@ int Physics::bodyCount() { return PhysicsWorld::Get().bodyCount(); }
 int64_t Physics::stepCount() { return PhysicsWorld::Get().stepCount(); }
 int64_t Physics::structureSyncCount() { return PhysicsWorld::Get().structureSyncCount(); }
 int64_t Physics::restingBoxTestsLeftOut() { return PhysicsWorld::Get().restingBoxTestsLeftOut(); }
+int64_t Physics::solverStepsLeftOut() { return PhysicsWorld::Get().solverStepsLeftOut(); }
 
 }  // namespace platform

@@ -116,6 +116,12 @@ struct Physics {
   // give them again); the tests left out so. Turned off, every step tests.
   inline static bool keepRestingBoxContacts = true;
   static int64_t restingBoxTestsLeftOut();
+  // A step of a world holding no dynamic body (only static and kinematic
+  // objects: a city's cars and their triggers) runs the collision tests and
+  // leaves out the solver, whose work would change nothing; the steps so.
+  // Turned off, every step runs all of Bullet's.
+  inline static bool skipSolverWithoutDynamicBodies = true;
+  static int64_t solverStepsLeftOut();
 };
 
 }  // namespace platform

@@ -707,11 +707,18 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
   return *this;
 }
 void Tween::Kill(bool complete) const { End(id_, complete); }
+// The frame's fast step is picked again: a running tween would go on moving.
 void Tween::Pause() const {
-  if (TweenData* d = Get(id_)) d->paused = true;
+  if (TweenData* d = Get(id_)) {
+    d->paused = true;
+    PickStep(*d);
+  }
 }
 void Tween::Resume() const {
-  if (TweenData* d = Get(id_)) d->paused = false;
+  if (TweenData* d = Get(id_)) {
+    d->paused = false;
+    PickStep(*d);
+  }
 }
 
 // ---- Sequence ----
@@ -1012,6 +1019,12 @@ void Tweens::Update() {
         handles = Registry::changes();
         continue;
       }
+    }
+    // A paused tween is never advanced, so it is freed here once its bound
+    // target or owner is gone: it would otherwise hold its slot for good.
+    if (d.alive && d.paused && !d.inSequence && d.bound) [[unlikely]] {
+      if ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))) Release(index);
+      continue;
     }
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);

@@ -702,6 +702,8 @@ bool NPCScript::checkEnemyAlive() const {
   if (auto* n = t->Get<NPCScript>()) return n->isAlive;
   if (isEnemy) {
     if (auto* p = t->Get<PlayerController>()) return p->GetIsAlive();
+    // The body the player moves (town chasers are sent after it) is the player too.
+    if (auto* p = PlayerController::GetInstance().get(); p && p->MoveBody.get() == t) return p->GetIsAlive();
     if (auto* v = t->Get<VehicleScript>()) return v->GetIsAlive();
     return false;
   }

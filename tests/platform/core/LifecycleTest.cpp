@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
+#include "platform/core/Assets.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Probe.h"
@@ -489,6 +491,83 @@ TEST(Lifecycle, ChildSearchAskedAgainAfterEachChangeFindsWhatAWalkFinds) {
   // A search under another object is its own.
   EXPECT_EQ(b.GetInChildren<Counter>(true), nullptr);
   EXPECT_NE(root.GetInChildren<Counter>(true), nullptr);
+}
+
+// activeInHierarchy keeps its last answer while no active flag, parent or
+// template mark changed anywhere: after each kind of change every object of
+// the scene answers what a walk up its chain finds.
+TEST(Lifecycle, ActiveInHierarchyAfterEachChangeIsWhatAWalkUpFinds) {
+  Engine::Reset();
+  Assets::RegisterTemplate("Prefabs/ActiveProbe", [](SceneObject& root) {
+    SceneObject::Create("part", &root).SetActive(false);
+    SceneObject::Create("lamp", &root);
+  });
+  auto& root = SceneObject::Create("root");
+  auto& a = SceneObject::Create("a", &root);
+  auto& b = SceneObject::Create("b", &a);
+  auto& c = SceneObject::Create("c", &b);
+  auto& shelf = SceneObject::Create("shelf");
+  shelf.SetActive(false);
+  std::vector<SceneObject*> all{&root, &a, &b, &c, &shelf};
+  auto walk = [](const SceneObject& o) {
+    for (const SceneObject* p = &o;; p = &p->transform().parent()->object()) {
+      if (!p->activeSelf()) return false;
+      if (!p->transform().parent()) return !p->isTemplate();
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"nothing yet", [] {}},
+      {"the middle turned off", [&] { a.SetActive(false); }},
+      {"the leaf turned off under it", [&] { c.SetActive(false); }},
+      {"the middle on again", [&] { a.SetActive(true); }},
+      {"the leaf on again", [&] { c.SetActive(true); }},
+      {"a branch under an inactive object", [&] { b.transform().SetParent(&shelf.transform()); }},
+      {"the shelf turned on", [&] { shelf.SetActive(true); }},
+      {"the shelf off, the branch back", [&] {
+         shelf.SetActive(false);
+         b.transform().SetParent(&a.transform(), false);
+       }},
+      {"a copy made under the inactive shelf", [&] {
+         SceneObject& copy = Clone(a, &shelf.transform());
+         all.push_back(&copy);
+         for (Transform* t : copy.transform().children()) all.push_back(&t->object());
+       }},
+      {"a new object under the shelf", [&] { all.push_back(&SceneObject::Create("late", &shelf.transform())); }},
+      {"the root under the shelf", [&] { root.transform().SetParent(&shelf.transform()); }},
+      {"the shelf on", [&] { shelf.SetActive(true); }},
+      {"the root out again", [&] { root.transform().SetParent(nullptr); }},
+      {"a template loaded", [&] {
+         SceneObject* t = Assets::LoadTemplate("Prefabs/ActiveProbe").get();
+         ASSERT_NE(t, nullptr);
+         all.push_back(t);
+         for (Transform* k : t->transform().children()) all.push_back(&k->object());
+       }},
+      {"an object of the template's copied out", [&] {
+         SceneObject& copy = Clone(*Assets::LoadTemplate("Prefabs/ActiveProbe"), &root.transform());
+         all.push_back(&copy);
+         for (Transform* k : copy.transform().children()) all.push_back(&k->object());
+       }},
+      {"a destroyed middle's leaf kept out", [&] {
+         c.transform().SetParent(&root.transform());
+         DestroyNow(b);
+         all.erase(std::remove(all.begin(), all.end(), &b), all.end());
+       }},
+  };
+  for (const Step& step : steps) {
+    // Asked before the change, so each answer is one kept from before.
+    for (SceneObject* o : all) (void)o->activeInHierarchy();
+    step.act();
+    for (SceneObject* o : all) {
+      EXPECT_EQ(o->activeInHierarchy(), walk(*o)) << step.what << ": " << o->name();
+      EXPECT_EQ(o->activeInHierarchy(), walk(*o)) << step.what << ", asked again: " << o->name();
+    }
+  }
+  EXPECT_FALSE(Assets::LoadTemplate("Prefabs/ActiveProbe")->activeInHierarchy());
+  EXPECT_TRUE(root.activeInHierarchy());
 }
 
 }  // namespace

@@ -423,3 +423,51 @@ TEST(TransformCache, DeepChainsMapPointsAsEachParentInTurnWould) {
     }
   }
 }
+
+// Setting the value a transform already holds, bit for bit, stales no pose
+// (readers such as the physics sync then skip it); any other value, a
+// negative zero included, stales this transform and its children.
+TEST(TransformCache, SettingTheHeldValueStalesNoPose) {
+  Engine::Reset();
+  auto& parentObject = SceneObject::Create("parent");
+  Transform& parent = parentObject.transform();
+  parent.SetLocalPosition({1, 2, 3});
+  parent.SetLocalEulerAngles({0, 30, 0});
+  Transform& child = SceneObject::Create("child", &parentObject).transform();
+  child.SetLocalPosition({0, 0, 1});
+  (void)child.position();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool stales;
+  };
+  const Case cases[] = {
+      {"the same local position", [&] { parent.SetLocalPosition({1, 2, 3}); }, false},
+      {"the same world position", [&] { parent.SetPosition({1, 2, 3}); }, false},
+      {"the same euler angles", [&] { parent.SetLocalEulerAngles({0, 30, 0}); }, false},
+      // A half turn is its own normal form, bit for bit.
+      {"a half turn", [&] { parent.SetLocalRotation(Quat(0, 1, 0, 0)); }, true},
+      {"the same half turn", [&] { parent.SetLocalRotation(Quat(0, 1, 0, 0)); }, false},
+      {"the same world turn", [&] { parent.SetRotation(Quat(0, 1, 0, 0)); }, false},
+      {"the same scale", [&] { parent.SetLocalScale({1, 1, 1}); }, false},
+      {"another position", [&] { parent.SetLocalPosition({0, 2, 4}); }, true},
+      {"a negative zero for a zero", [&] { parent.SetLocalPosition({-0.0f, 2, 4}); }, true},
+      {"another rotation", [&] { parent.SetLocalEulerAngles({0, 31, 0}); }, true},
+      {"another world rotation", [&] { parent.SetRotation(Quat::Euler(0, 90, 0)); }, true},
+  };
+  for (const Case& c : cases) {
+    const Vec3 before = child.position();
+    const uint64_t changes = Transform::poseChanges();
+    const uint64_t stamp = child.poseStamp();
+    c.set();
+    if (c.stales) {
+      EXPECT_GT(Transform::poseChanges(), changes) << c.what;
+      EXPECT_GT(child.poseStamp(), stamp) << c.what;
+    } else {
+      EXPECT_EQ(Transform::poseChanges(), changes) << c.what;
+      EXPECT_EQ(child.poseStamp(), stamp) << c.what;
+      EXPECT_EQ(child.position(), before) << c.what;
+    }
+  }
+  ExpectSamePose(child, "after the sets");
+}

@@ -975,3 +975,97 @@ TEST_F(PhysicsTest, ATriggerBoxRestingAgainstABoxKeepsItsContactsAndItsNoticesFr
   EXPECT_EQ(count("overlapEnd car"), 1);
   EXPECT_GT(count("overlapStay car"), 400);
 }
+
+namespace {
+
+// Kinematic bodies only: a car with a trigger box drives through a static
+// zone and a kinematic pusher with a solid ball sweeps past a trigger post;
+// then a dynamic box joins and lands on the ground. The notices and the
+// measured velocities step by step, and the solver steps left out.
+struct StillWorld {
+  std::vector<std::string> lines;
+  int64_t leftOut = 0, leftOutWhileDynamic = 0;
+};
+
+StillWorld DriveThroughAStillWorld(bool skipSolver) {
+  Engine::Reset();
+  Time::fixedStep = kStep;
+  struct Restore {
+    ~Restore() { Physics::skipSolverWithoutDynamicBodies = true; }
+  } restore;
+  Physics::skipSolverWithoutDynamicBodies = skipSolver;
+  auto& zone = SceneObject::Create("zone");
+  zone.transform().SetPosition({0, 1, 0});
+  Physics::AddBox(zone, {.size = {4, 2, 4}});
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& post = SceneObject::Create("post");
+  post.transform().SetPosition({0, 1, 6});
+  Physics::AddBox(post, {.size = {1, 2, 1}, .isTrigger = true});
+  auto& postProbe = post.Add<Probe>();
+  auto& car = SceneObject::Create("car");
+  car.transform().SetPosition({-6, 1, 0});
+  Body& carBody = Physics::AddBody(car, {.isKinematic = true, .useGravity = false});
+  Physics::AddBox(car, {.size = {2, 1, 1}, .isTrigger = true});
+  auto& pusher = SceneObject::Create("pusher");
+  pusher.transform().SetPosition({-6, 1, 6});
+  Body& pusherBody = Physics::AddBody(pusher, {.isKinematic = true});
+  Physics::AddSphere(pusher, {.radius = 0.5f});
+  auto& pusherProbe = pusher.Add<Probe>();
+  StillWorld out;
+  const int64_t before = Physics::solverStepsLeftOut();
+  auto record = [&](int step) {
+    for (Probe* p : {&zoneProbe, &postProbe, &pusherProbe}) {
+      for (auto& line : p->log) out.lines.push_back(std::to_string(step) + " " + p->object().name() + " " + line);
+      p->log.clear();
+    }
+    for (Body* b : {&carBody, &pusherBody})
+      out.lines.push_back(std::to_string(step) + " " + b->object().name() + " v " +
+                          std::to_string(b->velocity().x) + " w " + std::to_string(b->angularVelocity().y));
+  };
+  for (int i = 0; i < 120; ++i) {
+    carBody.MovePosition({-6 + 0.1f * i, 1, 0});
+    pusherBody.MovePosition({-6 + 0.1f * i, 1, 6});
+    pusherBody.MoveRotation(Quat::Euler(0, 2.0f * i, 0));
+    Engine::Step(kStep);
+    record(i);
+  }
+  out.leftOut = Physics::solverStepsLeftOut() - before;
+  // A dynamic body in the world: every step solves again.
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({12, 3, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  Physics::AddBody(crate, {.mass = 1});
+  auto& ground = SceneObject::Create("ground");
+  ground.transform().SetPosition({12, -0.5f, 0});
+  Physics::AddBox(ground, {.size = {10, 1, 10}});
+  const int64_t beforeDynamic = Physics::solverStepsLeftOut();
+  for (int i = 0; i < 150; ++i) Engine::Step(kStep);
+  out.leftOutWhileDynamic = Physics::solverStepsLeftOut() - beforeDynamic;
+  out.lines.push_back("crate at " + std::to_string(crate.transform().position().y));
+  return out;
+}
+
+}  // namespace
+
+// Without the solver's steps a world of static and kinematic objects gives
+// the same notices and velocities on the same steps as Bullet's whole step.
+TEST_F(PhysicsTest, AWorldWithoutDynamicBodiesStepsAsBulletsWholeStepWould) {
+  const StillWorld full = DriveThroughAStillWorld(false);
+  const StillWorld skipped = DriveThroughAStillWorld(true);
+  EXPECT_EQ(full.leftOut, 0);
+  EXPECT_EQ(skipped.leftOut, 120);
+  EXPECT_EQ(skipped.leftOutWhileDynamic, 0);
+  EXPECT_EQ(skipped.lines, full.lines);
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (auto& line : full.lines) n += line.ends_with(what);
+    return n;
+  };
+  EXPECT_EQ(count("zone overlapBegin car"), 1);
+  EXPECT_EQ(count("zone overlapEnd car"), 1);
+  EXPECT_EQ(count("post overlapBegin pusher"), 1);
+  EXPECT_EQ(count("post overlapEnd pusher"), 1);
+  EXPECT_EQ(count("pusher overlapBegin post"), 1);
+  ASSERT_FALSE(full.lines.empty());
+  EXPECT_NEAR(std::stof(full.lines.back().substr(9)), 0.5f, 0.03f) << full.lines.back();
+}

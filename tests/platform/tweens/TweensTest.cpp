@@ -178,6 +178,26 @@ TEST_F(TweensTest, DestroyedTargetEndsQuietly) {
   EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
+TEST_F(TweensTest, APausedTweenIsFreedWithItsDestroyedTarget) {
+  auto& o = SceneObject::Create("hidden-pulse");
+  auto& owner = SceneObject::Create("owner");
+  auto& kept = SceneObject::Create("kept");
+  const Tween pulse = Tweens::Scale(o.transform(), 1.2f, 0.8f).SetLoops(Tween::kEndless, LoopType::PingPong);
+  const Tween bound = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {}).BindTo(owner);
+  const Tween still = Tweens::Scale(kept.transform(), 1.2f, 0.8f).SetLoops(Tween::kEndless, LoopType::PingPong);
+  Frames(3);
+  pulse.Pause();
+  bound.Pause();
+  still.Pause();
+  DestroyNow(o);
+  DestroyNow(owner);
+  Frames(2);
+  EXPECT_FALSE(pulse.active());
+  EXPECT_FALSE(bound.active());
+  EXPECT_TRUE(still.active());  // its target lives: it waits for its resume
+  EXPECT_EQ(Tweens::activeCount(), 1);
+}
+
 TEST_F(TweensTest, EulerTweenPastThreeSixtyTurnsFullCircles) {
   auto& o = SceneObject::Create("wheel");
   Tweens::RotateEuler(o.transform(), {0, 1080, 0}, 3.0f);
@@ -331,6 +351,39 @@ TEST_F(TweensTest, UnscaledTweensIgnoreTimeScaleAndPauseHolds) {
   Tweens::Resume(3);
   Frames(30);
   EXPECT_NEAR(c.transform().localPosition().x, 0.5f, 1e-4);
+}
+
+// Through its own handle, a running tween of each step kind holds still
+// while paused and goes on from where it stood.
+TEST_F(TweensTest, APausedHandleHoldsItsRunningTween) {
+  auto& moved = SceneObject::Create("moved");
+  auto& scaled = SceneObject::Create("scaled");
+  auto& rect = SceneObject::Create("rect").Add<UiRect>();
+  float value = 0.0f;
+  const Tween tweens[] = {
+      Tweens::MoveLocal(moved.transform(), {1, 0, 0}, 1.0f),
+      Tweens::Scale(scaled.transform(), 2.0f, 1.0f),
+      Tweens::MoveAnchoredY(rect, 1.0f, 1.0f),
+      Tweens::Value(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; }),
+  };
+  const auto read = [&] {
+    return std::vector<float>{moved.transform().localPosition().x, scaled.transform().localScale().x,
+                              rect.anchoredPosition().y, value};
+  };
+  Frames(15);  // running on their fast steps
+  for (const Tween& t : tweens) t.Pause();
+  const std::vector<float> held = read();
+  EXPECT_NEAR(held[0], 0.25f, 1e-3);
+  EXPECT_NEAR(held[3], 0.25f, 1e-3);
+  Frames(30);
+  EXPECT_EQ(read(), held);
+  for (const Tween& t : tweens) EXPECT_TRUE(t.active());
+  for (const Tween& t : tweens) t.Resume();
+  Frames(15);
+  EXPECT_NEAR(moved.transform().localPosition().x, 0.5f, 1e-3);
+  EXPECT_NEAR(scaled.transform().localScale().x, 1.5f, 1e-3);
+  EXPECT_NEAR(rect.anchoredPosition().y, 0.5f, 1e-3);
+  EXPECT_NEAR(value, 0.5f, 1e-3);
 }
 
 TEST_F(TweensTest, KillTargetAndIsTweeningByObject) {

@@ -322,6 +322,27 @@ TEST_F(TimeAway, QuitStoresTheLogoutTimeAndTheLoginTick) {
   EXPECT_EQ(GameData::localPlayerInfoMap->at(0)->getUserLastLoginTick(), now);
 }
 
+// A launch after a quit in the same process makes its clock anew: that one
+// is found, and its first measurement of time away goes to the city start.
+TEST_F(TimeAway, AClockMadeAfterTheQuitCountsAsANewLaunchs) {
+  Clock().Init();
+  ASSERT_FALSE(TimeManager::isInitTime);
+  platform::Engine::RequestQuit();
+  platform::Engine::Step(1.0f / 60.0f);
+  ASSERT_EQ(TimeManager::GetInstance(), nullptr);
+
+  platform::SceneObject& object = platform::SceneObject::Create(std::string(TimeManager::kObjectName));
+  TimeManager& again = object.Add<TimeManager>();
+  EXPECT_FALSE(TimeManager::isClosed);
+  EXPECT_EQ(TimeManager::GetInstance(), &again);
+  EXPECT_TRUE(TimeManager::isInitTime);
+  SetCountdowns();
+  LeftAgo(1000);
+  again.Init();
+  EXPECT_FALSE(TimeManager::isInitTime);
+  EXPECT_EQ(controller->offlineTime, 1000);
+}
+
 TEST_F(TimeAway, ReminderEntriesAreResetOnlyWhenPresent) {
   LeftAgo(0);
   Clock().Init();

@@ -9,7 +9,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/SkySettings.h"
 #include "platform/sound/SoundSource.h"
+#include "platform/ui/UiRect.h"
 #include "shooter/PlayerCarContent.h"
+#include "shooter/actors/Bullet_Manager.h"
+#include "shooter/actors/RedRingScript.h"
 #include "shooter/actors/StageActorsContent.h"
 #include "shooter/scenarios/RandomMissionScript.h"
 #include "shooter/actors/MissionPointScript.h"
@@ -375,6 +378,55 @@ TEST_F(Builders, AChasedVehicleDiesWithItsRidersAndTheNextArrivesWithinThreeSeco
     ASSERT_EQ(alive().size(), 1u) << type;
     EXPECT_NE(alive()[0], first) << type;
     EXPECT_EQ(director->currentProgress, 1) << type;
+    director->DieInMission();
+    Seconds(9);
+  }
+}
+
+// The riders of a chase's vehicle are sent after the body the player moves;
+// they know it for the player and fire at it once it is in their reach.
+TEST_F(Builders, AChasedVehiclesRidersFireAtThePlayer) {
+  platform::SceneObject::Create("Bullets").Add<Bullet_Manager>();
+  auto& ring = platform::SceneObject::Create("RingTemplate");
+  ring.Add<platform::UiRect>();
+  ring.Add<RedRingScript>();
+  ring.SetActive(false);
+  hud->Caution_pf = ring;
+  for (int32_t type : {4, 8}) {
+    MakeType(type);
+    Seconds(30);
+    ASSERT_TRUE(cut->canStartMission) << type;
+    cut->PressStartMission();
+    ASSERT_EQ(run->trigger.size(), 1u) << type;
+    TriggerPointScript* point = run->trigger[0].get();
+    Seconds(3.1f);
+    VehicleScript* car = nullptr;
+    for (const auto& v : point->GetVehicle())
+      if (auto* c = v.get(); c && c->isAlive) car = c;
+    ASSERT_NE(car, nullptr) << type;
+    NPCScript* driver = car->Driver.get();
+    ASSERT_NE(driver, nullptr) << type;
+    ASSERT_EQ(driver->TargetChase.get(), player->MoveBody.get()) << type;
+    // Brought beside the player, each rider's cooldown restarts with every shot.
+    const platform::Vec3 at = player->MoveBody->transform().position() + platform::Vec3{0, 0, 6};
+    car->transform().SetPosition(at);
+    if (auto* a = car->agent.get()) a->Warp(at);
+    std::vector<NPCScript*> riders{driver};
+    for (const auto& g : car->Guest)
+      if (auto* n = g.get()) riders.push_back(n);
+    ASSERT_EQ(riders.size(), 2u) << type;
+    std::vector<int> shots(riders.size(), 0);
+    std::vector<float> cooldown(riders.size(), 0);
+    for (size_t i = 0; i < riders.size(); ++i) cooldown[i] = riders[i]->attack_CD;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      Frames(1);
+      for (size_t i = 0; i < riders.size(); ++i) {
+        if (riders[i]->attack_CD > cooldown[i] + 0.5f) ++shots[i];
+        cooldown[i] = riders[i]->attack_CD;
+      }
+    }
+    EXPECT_EQ(driver->TargetEnemy.get(), player->MoveBody.get()) << type;
+    for (size_t i = 0; i < riders.size(); ++i) EXPECT_GE(shots[i], 2) << type << " rider " << i;
     director->DieInMission();
     Seconds(9);
   }

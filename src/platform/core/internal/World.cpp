@@ -41,6 +41,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
     Transform::PoseChanged();  // a new transform starts dirty
     parent->children_.push_back(tp);
     ref.template_ = false;
+    SceneObject::HierarchyChanged();
   } else {
     roots_.push_back(tp);
   }
@@ -53,6 +54,7 @@ SceneObject& World::CreateTemplateRoot(std::string name) {
   SceneObject& ref = *obj;
   ref.AssignId(Registry::Register(&ref));
   ref.template_ = true;
+  SceneObject::HierarchyChanged();
   owned_.emplace(&ref, std::move(obj));
   auto t = std::make_unique<Transform>();
   Transform* tp = t.get();
@@ -170,6 +172,7 @@ void World::SetActive(SceneObject& o, bool active) {
   if (o.activeSelf_ == active) return;
   bool was = o.activeInHierarchy();
   o.activeSelf_ = active;
+  SceneObject::HierarchyChanged();
   ++activeFlagChanges_;
   bool now = o.activeInHierarchy();
   if (!was && now) ActivateTree(o);
@@ -219,6 +222,7 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
   bool wasTemplate = o.template_;
   t.parent_ = parent;
   t.ParentChanged();
+  SceneObject::HierarchyChanged();
   if (parent) {
     parent->children_.push_back(&t);
     o.template_ = false;
@@ -227,13 +231,13 @@ void World::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
     roots_.push_back(&t);
   }
   (void)wasTemplate;
+  SceneObject::HierarchyChanged();
   Touch(t);
   if (worldPositionStays) {
     t.SetPosition(wp);
     t.SetRotation(wr);
     Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
-    t.localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                     ps.z != 0 ? ws.z / ps.z : ws.z};
+    t.PutLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
     t.LocalChanged();
   }
   bool now = o.activeInHierarchy();
@@ -311,6 +315,7 @@ void World::DestroyTree(SceneObject& o) {
   RemoveFromParentList(*o.transform_);
   o.transform_->parent_ = nullptr;
   o.transform_->ParentChanged();
+  SceneObject::HierarchyChanged();
   // Free children before their parents.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) owned_.erase(*it);
   for (ObjectId id : movedOut)

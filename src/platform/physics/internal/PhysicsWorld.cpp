@@ -88,11 +88,29 @@ void Dispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, 
   }
   auto found = std::find_if(self.resting.begin(), self.resting.end(),
                             [&](const RestingPair& r) { return r.manifold == m; });
-  if (found != self.resting.end() && SamePose(found->pose0, a->getWorldTransform()) &&
-      SamePose(found->pose1, b->getWorldTransform()) && SameKey(found->shape0, KeyOf(a)) &&
-      SameKey(found->shape1, KeyOf(b)) && Matches(*m, *found)) {
+  const bool still = found != self.resting.end() && SamePose(found->pose0, a->getWorldTransform()) &&
+                     SamePose(found->pose1, b->getWorldTransform());
+  if (still && found->kept && SameKey(found->shape0, KeyOf(a)) && SameKey(found->shape1, KeyOf(b)) &&
+      Matches(*m, *found)) {
     for (int i = 0; i < found->points; ++i) m->getContactPoint(i).m_lifeTime += found->ageStep[i];
     ++self.testsLeftOut;
+    return;
+  }
+  if (!still) {
+    // Moved since the last test (or met for the first time): its points
+    // move with it, so there is nothing to keep; only the poses are noted,
+    // and a test at the same poses next step may be kept.
+    defaultNearCallback(pair, d, info);
+    if (found == self.resting.end()) {
+      // Few trigger boxes meet boxes at once; a manifold gone leaves its
+      // entry behind, so the list is started again once it has grown.
+      if (self.resting.size() >= 64) self.resting.clear();
+      found = self.resting.emplace(self.resting.end());
+    }
+    found->manifold = m;
+    found->pose0 = a->getWorldTransform();
+    found->pose1 = b->getWorldTransform();
+    found->kept = false;
     return;
   }
   RestingPair before;
@@ -106,16 +124,10 @@ void Dispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, 
     before.shape1 = KeyOf(b);
     for (int i = 0; i < before.points; ++i)
       before.ageStep[i] = m->getContactPoint(i).m_lifeTime - before.point[i].m_lifeTime;
-    if (found != self.resting.end()) {
-      *found = before;
-    } else {
-      // Few boxes rest in triggers at once; a manifold gone leaves its entry
-      // behind, so the list is started again once it has grown.
-      if (self.resting.size() >= 64) self.resting.clear();
-      self.resting.push_back(before);
-    }
-  } else if (found != self.resting.end()) {
-    found->manifold = nullptr;
+    before.kept = true;
+    *found = before;
+  } else {
+    found->kept = false;
   }
 }
 
@@ -169,6 +181,34 @@ void PhysicsWorld::Impl::Dynamics::saveKinematicState(btScalar timeStep) {
     btRigidBody* b = m_nonStaticRigidBodies[i];
     if (b->getActivationState() != ISLAND_SLEEPING && b->isKinematicObject()) b->saveKinematicState(timeStep);
   }
+}
+
+bool PhysicsWorld::Impl::Dynamics::OnlyStillAndKinematic() const {
+  if (m_constraints.size() || m_actions.size() || m_internalPreTickCallback || m_internalTickCallback) return false;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return false;
+  return true;
+}
+
+void PhysicsWorld::Impl::Dynamics::internalSingleStepSimulation(btScalar timeStep) {
+  if (!Physics::skipSolverWithoutDynamicBodies || !OnlyStillAndKinematic()) {
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
+    return;
+  }
+  // Bullet's step without its dynamic parts: with every object static or
+  // kinematic, motion prediction, islands, the solver, integration and
+  // actions change nothing (kinematic bodies never deactivate and static
+  // objects cannot be woken), so only the collision detection is left, for
+  // the trigger pairs, and the bodies' activation pass.
+  btDispatcherInfo& info = getDispatchInfo();
+  info.m_timeStep = timeStep;
+  info.m_stepCount = 0;
+  info.m_debugDraw = getDebugDrawer();
+  createPredictiveContacts(timeStep);
+  performDiscreteCollisionDetection();
+  getSolverInfo().m_timeStep = timeStep;
+  updateActivationState(timeStep);
+  ++solverStepsLeftOut;
 }
 
 void PhysicsWorld::Impl::Dynamics::createPredictiveContacts(btScalar timeStep) {
@@ -431,6 +471,9 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 int PhysicsWorld::colliderCount() const { return impl_->colliderLive; }
 int PhysicsWorld::bodyCount() const { return impl_->bodyLive; }
 int64_t PhysicsWorld::structureSyncCount() const { return impl_->structureSyncs; }
+int64_t PhysicsWorld::solverStepsLeftOut() const {
+  return static_cast<const Impl::Dynamics&>(*impl_->world).solverStepsLeftOut;
+}
 int64_t PhysicsWorld::restingBoxTestsLeftOut() const {
   return static_cast<const Impl::Dispatcher&>(*impl_->dispatcher).testsLeftOut;
 }

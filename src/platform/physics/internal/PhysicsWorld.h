@@ -55,6 +55,7 @@ class PhysicsWorld {
   int64_t stepCount() const { return steps_; }
   int64_t structureSyncCount() const;
   int64_t restingBoxTestsLeftOut() const;
+  int64_t solverStepsLeftOut() const;
 
   struct Impl;
 

@@ -208,7 +208,9 @@ struct PhysicsWorld::Impl {
     };
     struct RestingPair {
       const btPersistentManifold* manifold = nullptr;
+      // The two poses last met; the rest holds only while `kept`.
       btTransform pose0, pose1;
+      bool kept = false;
       BoxShapeKey shape0, shape1;
       btScalar breaking = 0, processing = 0;
       int points = 0;
@@ -230,6 +232,10 @@ struct PhysicsWorld::Impl {
     void updateAabbs() override;
     void createPredictiveContacts(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void internalSingleStepSimulation(btScalar timeStep) override;
+    // No dynamic body, constraint or action in the world: nothing to solve.
+    bool OnlyStillAndKinematic() const;
+    int64_t solverStepsLeftOut = 0;
     std::vector<btRigidBody*> dynamicBodies_;  // kept to save an allocation a step
   };
 
