@@ -1561,6 +1561,7 @@ void TownPlayer::BeforeFrame() {
   // to: out through the HUD's leave button, on foot again for the streets.
   if (player->GetIsDrivingCar() && !(missions && missions->IsPlayingMission()) && phase_ != Phase::Story &&
       !KeepsTheWheel()) {
+    if (ParkTheCar(now)) return;
     Stop();
     hands_.ReleaseStick();
     auto* hud = game::BattleUIManager::GetInstance().get();
@@ -1821,6 +1822,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"carCrossings", carCrossings_},
       {"carDrifts", drifts_},
       {"carGlances", glances_},
+      {"carsParked", carsParked_},
       {"weaponShopVisits", shopVisits_},
       {"gunLevelsBought", gunLevelsBought_},
       {"gunCoinsSpent", gunCoinsSpent_},

@@ -329,6 +329,16 @@ class TownPlayer : public WorldPlayer {
   // Boarded on the way to a gate and not yet across: kept at the wheel.
   bool KeepsTheWheel();
   void DriveAlong(platform::Vec3 to, double now);
+  // Across with the car: driven on to the map's car park and braked to a
+  // stop there before the leave button, so the car stands where the map keeps
+  // it (not at the gate, in the way of the street's fights). True while it goes on.
+  bool ParkTheCar(double now);
+  static constexpr double kParkLimit = 25;  // a car park not reached by then: down where it stands
+  static constexpr float kParked = 3.0f;    // metres from the car park that are there
+  static constexpr float kStopped = 1.0f;   // speed at which the car stands
+  bool carParkPending_ = false;
+  double parkFrom_ = -1;
+  int64_t carsParked_ = 0;
   static constexpr float kCarWalk = 40.0f;   // metres to the parked car worth the walk
   static constexpr double kBoardLimit = 15;  // a car not boarded by then is walked past
   static constexpr float kCarReach = 1.0f;   // into the car's boarding area

@@ -112,9 +112,47 @@ bool TownPlayer::KeepsTheWheel() {
   // The car crosses with its driver; on the new map the driver gets down.
   if (!carCrossCounted_) {
     carCrossCounted_ = true;
+    carParkPending_ = true;
+    parkFrom_ = -1;
     ++carCrossings_;
   }
   return p->isGoingMap || p->IsLockedStreetUI;
+}
+
+bool TownPlayer::ParkTheCar(double now) {
+  game::PlayerController* p = Player();
+  auto* town = game::BigMapCenter::GetInstance().get();
+  auto* driver = game::DriverScript::GetInstance().get();
+  if (!carParkPending_ || !p || !p->GetIsDrivingCar() || !town || !driver || p->isGoingMap || p->IsLockedStreetUI) {
+    carParkPending_ = false;
+    return false;
+  }
+  const platform::SceneObject* park = town->TownPoint(game::BigMapCenter::kCarPoint);
+  if (parkFrom_ < 0) parkFrom_ = now;
+  if (!park || now - parkFrom_ >= kParkLimit) {
+    carParkPending_ = false;
+    return false;
+  }
+  const platform::Vec3 at = driver->transform().position();
+  const float left = Flat(at, park->transform().position());
+  const float speed = std::abs(driver->speed);
+  // There, and standing: down by the leave button.
+  if (left <= kParked && speed < kStopped) {
+    carParkPending_ = false;
+    ++carsParked_;
+    return false;
+  }
+  // On the brake from where it stops there (braking and rolling take 6 a
+  // second; backwards the accelerator brakes), else on towards it.
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (hud && speed >= kStopped && left <= speed * speed / 12.0f + kParked) {
+    hands_.ReleasePad();
+    hands_.Stick(kStickPath, {0, 1.0f});
+    hands_.Hold(driver->speed > 0 ? hud->Car_Brake.get() : hud->Car_Step.get());
+    return true;
+  }
+  DriveAlong(park->transform().position(), now);
+  return true;
 }
 
 void TownPlayer::DriveAlong(platform::Vec3 to, double now) {

@@ -2,9 +2,9 @@
 // tutorial done, its level opening the neighbouring town and no mission
 // waiting: on the way to the gate it walks into the parked town car's
 // boarding area, gets in by the HUD's enter button, drives by the pedals and
-// the stick, crosses with the car and gets down by the leave button on the
-// next map. Without the car tutorial the street's car offers no button and
-// the player walks.
+// the stick, crosses with the car, parks it where the next map keeps its car
+// and gets down there by the leave button. Without the car tutorial the
+// street's car offers no button and the player walks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +109,13 @@ TEST_F(TownPlayerDrive, ItDrivesTheStreetsCarToTheGateCrossesWithItAndGetsDownOn
   EXPECT_FALSE(p->GetIsDrivingCar());
   EXPECT_FALSE(car->GetIsPlayerDrivingCar());
   EXPECT_EQ(Line("carsLeft"), 1);
+  // Parked first where the map keeps its car, and standing.
+  EXPECT_EQ(Line("carsParked"), 1);
+  const platform::SceneObject* park = center->TownPoint(game::BigMapCenter::kCarPoint);
+  ASSERT_NE(park, nullptr);
+  platform::Vec3 off = car->transform().position() - park->transform().position();
+  off.y = 0;
+  EXPECT_LT(off.magnitude(), 4.0f);
   EXPECT_GT(Line("drivenSeconds"), 0);
   Played(1);
   auto* hud = game::BattleUIManager::GetInstance().get();
