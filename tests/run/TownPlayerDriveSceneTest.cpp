@@ -71,10 +71,11 @@ class TownPlayerDrive : public testrun::TownSceneFixture {
         highView = d.magnitude() < 0.01f && p->GunAndBody.get() && !p->GunAndBody->activeSelf();
       }
       if (p->isGoingMap && driver->autoStep) autoStepped = true;
+      drifted = drifted || driver->isDrifting;
     }
   }
 
-  bool atTheWheel = false, stepped = false, drivingHud = true, autoStepped = false, highView = false;
+  bool atTheWheel = false, stepped = false, drivingHud = true, autoStepped = false, highView = false, drifted = false;
   int framesAtTheWheel = 0;
   float topSpeed = 0;
 };
@@ -97,6 +98,12 @@ TEST_F(TownPlayerDrive, ItDrivesTheStreetsCarToTheGateCrossesWithItAndGetsDownOn
   EXPECT_GT(topSpeed, 5.0f);
   EXPECT_TRUE(drivingHud);
   EXPECT_TRUE(highView);
+  // Braked in a turn at speed, the car slid into a drift; a glance at a
+  // corner turned the view, which the car camera button put back.
+  EXPECT_TRUE(drifted);
+  EXPECT_GE(Line("carDrifts"), 1);
+  EXPECT_GE(Line("carGlances"), 1);
+  EXPECT_GE(Line("carCamResets"), 1);
   // The crossing's run-up drives the car by itself.
   EXPECT_TRUE(autoStepped);
   EXPECT_EQ(Line("walksGivenUp"), 0);
@@ -116,6 +123,9 @@ TEST_F(TownPlayerDrive, ItDrivesTheStreetsCarToTheGateCrossesWithItAndGetsDownOn
   platform::Vec3 off = car->transform().position() - park->transform().position();
   off.y = 0;
   EXPECT_LT(off.magnitude(), 4.0f);
+  // The drift is over: the model faces back along the car again.
+  ASSERT_NE(car->model.get(), nullptr);
+  EXPECT_NEAR(car->model->transform().localEulerAngles().y, 180.0f, 0.5f);
   EXPECT_GT(Line("drivenSeconds"), 0);
   Played(1);
   auto* hud = game::BattleUIManager::GetInstance().get();
