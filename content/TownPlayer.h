@@ -26,7 +26,10 @@
 // a giver whose mission beat it is tried last on that map),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
-// and walks to the gate that leads there: towards a map with a building
+// and walks to the gate that leads there (once the car tutorial is done, by
+// the town car when it stands on the way: in by the HUD's enter button,
+// driven by the pedals and the stick, across with it, parked on the next
+// map and left by the leave button): towards a map with a building
 // the coins pay, or whose buildings' stores are full, else one not yet
 // visited, else one whose givers hold missions. Its walks follow the navigation
 // mesh's way round the houses. It acts through the input system only
