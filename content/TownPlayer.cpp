@@ -622,6 +622,11 @@ void TownPlayer::DriveAt(platform::Vec3 to) {
       return;
     }
   }
+  Pedals(at, now, back, off, *driver, *hud);
+}
+
+void TownPlayer::Pedals(platform::Vec3 at, double now, bool back, float off, const game::DriverScript& driver,
+                        const game::BattleUIManager& hud) {
   // Stuck against a house or a wall: backwards on the brake for a moment.
   if (driveCheckSince_ < 0 || now - driveCheckSince_ >= kStuckCheck) {
     platform::Vec3 moved = at - driveCheckAt_;
@@ -635,10 +640,10 @@ void TownPlayer::DriveAt(platform::Vec3 to) {
   }
   // Off to the side at speed the car would only circle it: the brake until
   // the wheel brings the nose round, then the accelerator again.
-  const bool turning = !back && std::abs(off) > kAimedAt && driver->speed > kTurnSpeed;
+  const bool turning = !back && std::abs(off) > kAimedAt && driver.speed > kTurnSpeed;
   if (turning && !braking_) ++brakings_;
   braking_ = turning;
-  hands_.Hold(back || turning ? hud->Car_Brake.get() : hud->Car_Step.get());
+  hands_.Hold(back || turning ? hud.Car_Brake.get() : hud.Car_Step.get());
 }
 
 void TownPlayer::FightStep() {

@@ -54,8 +54,10 @@ namespace platform {
 class SceneObject;
 }
 namespace game {
+class BattleUIManager;
 class BigMapViewScript;
 class CityMissionScript;
+class DriverScript;
 class MissionOpenerScript;
 class NPCStandScript;
 class OneShopScript;
@@ -186,6 +188,10 @@ class TownPlayer : public WorldPlayer {
   // sticks. The car camera button first when the view has turned off the car's
   // heading.
   void DriveAt(platform::Vec3 to);
+  // The pedals of a drive toward a point `off` radians off the nose: backwards
+  // a moment when stuck, the brake in a sharp turn at speed, else the gas.
+  void Pedals(platform::Vec3 at, double now, bool back, float off, const game::DriverScript& driver,
+              const game::BattleUIManager& hud);
   void FightStep();
   // Turns to the point and walks on; true once within `reach`.
   bool WalkTo(platform::Vec3 to, float reach = kReach);

@@ -192,20 +192,7 @@ void TownPlayer::DriveAlong(platform::Vec3 to, double now) {
       }
     }
   }
-  // Stuck against a house or a wall: backwards on the brake for a moment.
-  if (driveCheckSince_ < 0 || now - driveCheckSince_ >= kStuckCheck) {
-    if (driveCheckSince_ >= 0 && now >= reverseUntil_ && Flat(at, driveCheckAt_) < kStuckMove) {
-      reverseUntil_ = now + kReverse;
-      ++reverses_;
-    }
-    driveCheckAt_ = at;
-    driveCheckSince_ = now;
-  }
-  // A sharp turn at speed: the brake until the wheel brings the nose round.
-  const bool turning = !back && std::abs(off) > kAimedAt && driver->speed > kTurnSpeed;
-  if (turning && !braking_) ++brakings_;
-  braking_ = turning;
-  hands_.Hold(back || turning ? hud->Car_Brake.get() : hud->Car_Step.get());
+  Pedals(at, now, back, off, *driver, *hud);
 }
 
 }  // namespace content
