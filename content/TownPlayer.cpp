@@ -1557,9 +1557,11 @@ void TownPlayer::BeforeFrame() {
       if (auto* exit = Under(hud->Die_UI.get(), "Die_Scaler/DieExit"); !Tap(exit, now)) Tap(OverDeathCover(), now);
     return;
   }
-  // Still at the wheel once the hunt is over: out through the HUD's leave
-  // button, on foot again for the streets.
-  if (player->GetIsDrivingCar() && !(missions && missions->IsPlayingMission()) && phase_ != Phase::Story) {
+  // Still at the wheel once the hunt is over, or on the map the car crossed
+  // to: out through the HUD's leave button, on foot again for the streets.
+  if (player->GetIsDrivingCar() && !(missions && missions->IsPlayingMission()) && phase_ != Phase::Story &&
+      !KeepsTheWheel()) {
+    if (ParkTheCar(now)) return;
     Stop();
     hands_.ReleaseStick();
     auto* hud = game::BattleUIManager::GetInstance().get();
@@ -1767,8 +1769,8 @@ void TownPlayer::BeforeFrame() {
         return;
       }
       // Into the gate's box, which starts the crossing; two metres short of
-      // its middle may still stand outside it.
-      WalkTo(gateAt_, kStandReach);
+      // its middle may still stand outside it. By car when it stands on the way.
+      if (!DriveToGate(now)) WalkTo(gateAt_, kStandReach);
       if (now - since_ >= kWalkLimit) {
         ++walksGivenUp_;
         Stop();
@@ -1816,6 +1818,11 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"carCamResets", carCamResets_},
       {"carBrakings", brakings_},
       {"carsLeft", carsLeft_},
+      {"carsBoarded", carsBoarded_},
+      {"carCrossings", carCrossings_},
+      {"carDrifts", drifts_},
+      {"carGlances", glances_},
+      {"carsParked", carsParked_},
       {"weaponShopVisits", shopVisits_},
       {"gunLevelsBought", gunLevelsBought_},
       {"gunCoinsSpent", gunCoinsSpent_},

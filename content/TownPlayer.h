@@ -26,7 +26,10 @@
 // a giver whose mission beat it is tried last on that map),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
-// and walks to the gate that leads there: towards a map with a building
+// and walks to the gate that leads there (once the car tutorial is done, by
+// the town car when it stands on the way: in by the HUD's enter button,
+// driven by the pedals and the stick, across with it, parked on the next
+// map and left by the leave button): towards a map with a building
 // the coins pay, or whose buildings' stores are full, else one not yet
 // visited, else one whose givers hold missions. Its walks follow the navigation
 // mesh's way round the houses. It acts through the input system only
@@ -317,6 +320,37 @@ class TownPlayer : public WorldPlayer {
   int64_t drivenSeconds_ = 0, reverses_ = 0, carCamResets_ = 0, brakings_ = 0, carsLeft_ = 0;
   bool braking_ = false;  // on the brake for a sharper turn
   double drivenFrom_ = -1;
+  // On the way to the gate (TownPlayerDrive.cpp): the town car parked on this
+  // map, once the car tutorial has opened it, is walked into, boarded by the
+  // HUD's enter button and driven to the gate by hand: the accelerator held,
+  // the stick steering along the mesh's way, the brake for a sharp turn at
+  // speed (a drift when fast) and backwards out of a stuck spot, the car
+  // camera button when the driver's glance at a corner has turned the view.
+  // The car crosses with its driver, who gets down on the next map. True
+  // while it goes on.
+  bool DriveToGate(double now);
+  // Boarded on the way to a gate and not yet across: kept at the wheel.
+  bool KeepsTheWheel();
+  void DriveAlong(platform::Vec3 to, double now);
+  // Across with the car: driven on to the map's car park and braked to a
+  // stop there before the leave button, so the car stands where the map keeps
+  // it (not at the gate, in the way of the street's fights). True while it goes on.
+  bool ParkTheCar(double now);
+  static constexpr double kParkLimit = 25;  // a car park not reached by then: down where it stands
+  static constexpr float kParked = 3.0f;    // metres from the car park that are there
+  static constexpr float kStopped = 1.0f;   // speed at which the car stands
+  bool carParkPending_ = false;
+  double parkFrom_ = -1;
+  int64_t carsParked_ = 0;
+  static constexpr float kCarWalk = 40.0f;   // metres to the parked car worth the walk
+  static constexpr double kBoardLimit = 15;  // a car not boarded by then is walked past
+  static constexpr float kCarReach = 1.0f;   // into the car's boarding area
+  static constexpr float kGlance = 12.0f;    // metres to a corner the driver glances at
+  int32_t carTriedOn_ = -1;                  // the map whose car was tried on this visit
+  double carWalkFrom_ = -1;
+  bool carBoarded_ = false, carCrossCounted_ = false, drifting_ = false;
+  NavWay carWay_;
+  int64_t carsBoarded_ = 0, carCrossings_ = 0, drifts_ = 0, glances_ = 0;
 };
 
 }  // namespace content

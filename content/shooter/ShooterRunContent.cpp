@@ -81,7 +81,13 @@ void BuildPlayer(SceneObject& root) {
   auto& rotate = SceneObject::Create("RotateBody", &root);
   rotate.transform().SetLocalPosition({0, 1.6f, 0});
   auto& cam = SceneObject::Create("TheCam", &rotate);
-  auto& hand = SceneObject::Create("GunHand", &cam);
+  // The camera's two places beside it: the eye's own, and the driver's high
+  // view above and behind the wheel, in which the gun and arms are put away.
+  auto& eyeAt = SceneObject::Create("CameraPos_Eye", &rotate);
+  auto& highAt = SceneObject::Create("CameraPos_Driver", &rotate);
+  highAt.transform().SetLocalPosition({0, 0.9f, -1.8f});
+  auto& gunAndBody = SceneObject::Create("GunAndBody", &cam);
+  auto& hand = SceneObject::Create("GunHand", &gunAndBody);
   auto& gun = SceneObject::Create("NormalGun", &hand);
   auto& rpg = SceneObject::Create("RPG", &hand);
   auto& cqb = SceneObject::Create("CQBWeapon", &hand);
@@ -98,6 +104,9 @@ void BuildPlayer(SceneObject& root) {
   player.RotateBody = rotate;
   player.CameraObject = cam;
   player.TheCam = cam;
+  player.CameraPos[0] = eyeAt;
+  player.CameraPos[1] = highAt;
+  player.GunAndBody = gunAndBody;
   // The eye's lens: the scope narrows it.
   player.MainCamera = cam.Add<platform::Camera>();
   player.GunHand = hand;
