@@ -130,6 +130,14 @@ bool Loading() {
 
 game::InterfaceManager* Hud() { return game::InterfaceManager::instance.get(); }
 
+// A top screen of the HUD's registry shows: the scene holds it and its
+// group is up (the map's by its own flag, the others through their parents).
+bool TopScreenShown(game::TopUIViewType type) {
+  if (!game::InterfaceManager::HasTopScreen(type)) return false;
+  if (type == game::TopUIViewType::Map) return game::InterfaceManager::IsTopScreenOpen(type);
+  return BotView::Shown(game::InterfaceManager::TopScreenGroup(type));
+}
+
 template <typename T>
 SceneObject* ObjectOf(const platform::Ref<T>& c) {
   T* p = c.get();
@@ -550,14 +558,8 @@ CityPlayer::CityPlayer()
         auto* s = t ? t->selectBuddyHandler.get() : nullptr;
         return s && BotView::Shown(&s->object());
       }),
-      tower_("tower", [] {
-        auto* t = game::TowerViewHandler::instance.get();
-        return t && Shown(t->group);
-      }),
-      underground_("underground", [] {
-        auto* u = game::UndergroundViewHandler::instance.get();
-        return u && Shown(u->group);
-      }),
+      tower_("tower", [] { return TopScreenShown(game::TopUIViewType::Tower); }),
+      underground_("underground", [] { return TopScreenShown(game::TopUIViewType::Underground); }),
       wheel_("spin wheel", [] {
         auto* w = game::SpinDrawHandler::instance.get();
         return w && Shown(w->group);
@@ -570,10 +572,7 @@ CityPlayer::CityPlayer()
         auto* t = game::TalentViewHandler::instance.get();
         return t && t->isOpen();
       }),
-      map_("map", [] {
-        auto* m = game::MapViewHandler::instance.get();
-        return m && m->isOpen();
-      }),
+      map_("map", [] { return TopScreenShown(game::TopUIViewType::Map); }),
       videoOffer_("video offer", [] {
         auto* v = game::VideoOfferHandler::instance.get();
         return v && Shown(v->group);
@@ -1071,11 +1070,38 @@ void CityPlayer::PressTalents(const game::BattleManager& battle) {
   if (!battle.IsBattle() || ++fightFrames_ % 60 != 0) return;
   game::InterfaceManager* hud = Hud();
   if (!hud) return;
-  for (const auto& b : hud->talentButtons)
-    if (b && b->_hasCDDone && hands_.Tap(&b->object())) {
-      ++talentPresses_;
-      return;
+  const int32_t slot = TalentSlotToPress(battle, *hud);
+  if (slot < 0) return;
+  if (hands_.Tap(&hud->talentButtons[static_cast<size_t>(slot)]->object())) {
+    ++talentPresses_;
+    if (battle.status == Status::StartBossBattle) lastBossTalentSlot_ = slot;
+  }
+}
+
+int32_t CityPlayer::TalentSlotToPress(const game::BattleManager& battle, const game::InterfaceManager& hud) const {
+  const auto count = static_cast<int32_t>(hud.talentButtons.size());
+  const auto ready = [&hud](int32_t s) {
+    const auto& b = hud.talentButtons[static_cast<size_t>(s)];
+    return b && b->_hasCDDone;
+  };
+  // The fighter's bar below half: a ready heal first.
+  const double maxHp = battle.playerMaxHp();
+  if (maxHp > 0 && battle.playerHp() < kHealBelow * maxHp)
+    for (int32_t s = 0; s < count; ++s) {
+      if (!ready(s)) continue;
+      auto row = game::GameDatabase::talentMap.find(hud.talentButtons[static_cast<size_t>(s)]->talentIndex());
+      if (row != game::GameDatabase::talentMap.end() && row->second && row->second->getTarget() == "player_self")
+        return s;
     }
+  // Against a boss every slot has its turn (the next ready one after the
+  // last pressed, also from the boss fight before); otherwise the first
+  // ready one.
+  const int32_t from = battle.status == Status::StartBossBattle ? lastBossTalentSlot_ + 1 : 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t s = (from + k) % count;
+    if (ready(s)) return s;
+  }
+  return -1;
 }
 
 namespace {
@@ -1832,6 +1858,32 @@ int32_t FreeTowerBuddy() {
   return -1;
 }
 
+// How a player ranks its buddies: the quality its stars show, then its level.
+std::pair<int32_t, int32_t> BuddyRank(int32_t id) {
+  auto row = game::GameDatabase::buddyMap.find(id);
+  auto owned = game::GameData::localBuddyMap->find(id);
+  if (row == game::GameDatabase::buddyMap.end() || !row->second || owned == game::GameData::localBuddyMap->end() ||
+      !owned->second)
+    return {-1, -1};
+  return {row->second->getQuality(), owned->second->getLevel()};
+}
+
+// The strongest owned buddy no tower room holds, or -1.
+int32_t StrongestFreeTowerBuddy() {
+  int32_t best = -1;
+  for (const auto& [id, owned] : *game::GameData::localBuddyMap)
+    if (owned && owned->getHasUnlocked() && !game::TowerViewBuildingInfoHandler::HasUsedBuddyMap(id) &&
+        (best < 0 || BuddyRank(id) > BuddyRank(best)))
+      best = id;
+  return best;
+}
+
+// A room's buddy that a free one outranks by a quality: swapped for it.
+bool RoomBuddySwapWanted(const game::UserUnlockItem& floor) {
+  const int32_t free = StrongestFreeTowerBuddy();
+  return floor.getAssignId() >= 0 && free >= 0 && BuddyRank(free).first > BuddyRank(floor.getAssignId()).first;
+}
+
 // The room's next level, when the special points cover it with `keep` left over.
 bool RoomLevelAffordable(const game::UserUnlockItem& floor, int32_t keep) {
   auto row = game::GameDatabase::towerBuildingMap.find(floor.getItemId());
@@ -2123,7 +2175,7 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare() {
   for (int32_t room : kFightingRooms) {
     auto floor = TowerRoom(room);
     if (!floor) continue;
-    const bool buddy = floor->getAssignId() < 0 && FreeTowerBuddy() >= 0;
+    const bool buddy = (floor->getAssignId() < 0 && FreeTowerBuddy() >= 0) || RoomBuddySwapWanted(*floor);
     if (buddy || RoomLevelAffordable(*floor, LevelReserve())) rooms.emplace_back(floor->getLevel(), floor->getId());
   }
   std::stable_sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -2133,10 +2185,45 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare() {
   return steps;
 }
 
+std::deque<BotTask::Step> CityPlayer::RoomBonusAndSwap(int32_t floor) {
+  std::deque<BotTask::Step> steps;
+  // The first room panel of a run: its bonus caption read once.
+  if (!roomCaptionRead_) {
+    roomCaptionRead_ = true;
+    steps.push_back(Try(
+        [this] {
+          game::TowerViewBuildingInfoHandler* info = RoomInfo();
+          SceneObject* caption = info && RoomInfoOpen() ? BotView::ButtonNamed(info->group.get(), "BonusCaption") : nullptr;
+          if (caption && hands_.Tap(caption)) ++roomCaptionsRead_;
+        },
+        [this] { return roomCaptionsRead_ > 0 || !RoomInfoOpen(); }, 2));
+  }
+  // A buddy a free one outranks leaves the room by its remove button; the
+  // list then gives the room the stronger one.
+  auto removed = std::make_shared<bool>(false);
+  steps.push_back(TryTap(
+      [floor, removed]() -> SceneObject* {
+        auto f = TowerFloor(floor);
+        game::TowerViewBuildingInfoHandler* info = RoomInfo();
+        if (!f || !info || !RoomInfoOpen() || !RoomBuddySwapWanted(*f)) return nullptr;
+        *removed = true;
+        return info->removeBuddyButton.get();
+      },
+      [this, floor, removed] {
+        auto f = TowerFloor(floor);
+        if (f && RoomInfoOpen() && RoomBuddySwapWanted(*f)) return false;
+        if (*removed && f && f->getAssignId() < 0) ++roomBuddySwaps_;
+        return true;
+      },
+      2));
+  return steps;
+}
+
 std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
   // The room's floor tapped through the tower camera opens its info panel.
   std::deque<BotTask::Step> steps;
   steps.push_back(TapFloorUntil([floor](const auto& d) { return d.getId() == floor; }, RoomInfoOpen));
+  for (auto& s : RoomBonusAndSwap(floor)) steps.push_back(std::move(s));
   // A room without a buddy gets the first free one from the panel's list.
   const auto buddyWanted = [floor] {
     auto f = TowerFloor(floor);
@@ -2152,11 +2239,15 @@ std::deque<BotTask::Step> CityPlayer::TowerRoomCare(int32_t floor) {
       [this, chosen] {
         game::TowerViewBuildingInfoHandler* info = RoomInfo();
         if (!info || !BuddyListOpen()) return;
+        // The strongest the list shows.
+        SceneObject* best = nullptr;
+        std::pair<int32_t, int32_t> bestRank{-2, -2};
         for (const auto& box : info->boxes)
-          if (box && box->data && BotView::Shown(&box->object())) {
-            if (hands_.Tap(&box->object())) *chosen = true;
-            return;
+          if (box && box->data && BotView::Shown(&box->object()) && BuddyRank(box->data->getId()) > bestRank) {
+            best = &box->object();
+            bestRank = BuddyRank(box->data->getId());
           }
+        if (best && hands_.Tap(best)) *chosen = true;
       },
       [this, floor, chosen] {
         if (BuddyListOpen()) return false;
@@ -3137,6 +3228,20 @@ bool CityPlayer::TravelWanted() const {
   return map || capped || Now() - firstLossAt_ >= kTravelAfter;
 }
 
+BotTask::Step CityPlayer::MapRewardBoxLook() {
+  // The map's first reset of a run: its first reward box tapped to see what
+  // it gives (the boxes hold nothing yet; the tap is answered by nothing),
+  // once the next-day fade is over.
+  return Try(
+      [this] {
+        game::MapViewHandler* map = game::MapViewHandler::instance.get();
+        SceneObject* box =
+            map && map_.IsOpen() && !Loading() ? BotView::ButtonNamed(map->group.get(), "RewardBox0") : nullptr;
+        if (box && hands_.Tap(box)) mapBoxLooked_ = true;
+      },
+      [this] { return mapBoxLooked_ || !map_.IsOpen(); }, 5);
+}
+
 // Back to the first city from the map screen: the reward it shows (the
 // floors' sum, more than the tower's travel pays) is granted at its reset,
 // which leaves the items' levels and the coins as they are. One tap: the
@@ -3170,6 +3275,9 @@ BotTask CityPlayer::MapResetTask() {
         return true;
       },
       12));
+  // Back in the first city, before the close: the reset's timing stays the
+  // same whether or not the box takes its look.
+  if (!mapBoxLooked_) t.Add(MapRewardBoxLook());
   // The screen stays open over the first city until its own close.
   t.Add(Try(
       [this] {
@@ -3400,6 +3508,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"bonusRerolls", bonusRerolls_},
           {"towerRoomLevelUps", roomLevelUps_},
           {"towerRoomBuddies", roomBuddies_},
+          {"towerRoomBuddySwaps", roomBuddySwaps_},
           {"stalledAt", watchdog_.stalledAt()},
           {"stalls", watchdog_.stalls()},
           {"taps", hands_.taps()},

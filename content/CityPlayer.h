@@ -60,6 +60,7 @@
 
 namespace game {
 class BattleManager;
+class InterfaceManager;
 class MenuManager;
 class ScrollSnapRect;
 class TowerBuildingBoxData;
@@ -86,6 +87,9 @@ class CityPlayer : public WorldPlayer {
   static constexpr int32_t kCaptureBossLevelsPerVisit = 5, kCaptureBossCapDiamonds = 10;
   // Level-ups of one team defender per look at the roster at most.
   static constexpr int32_t kDefenderLevelsPerVisit = 3;
+  // Below this share of its hit points the player's fighter takes a heal
+  // talent before the others.
+  static constexpr double kHealBelow = 0.5;
   // Game seconds between two video renewals of the capture map's opponents.
   static constexpr float kCaptureRefreshEvery = 3600;
   // Coins from which the slot's next bet up is played now and then.
@@ -193,6 +197,8 @@ class CityPlayer : public WorldPlayer {
   bool CloseLeftScreen();
   // In a fight, taps the first ready talent button now and then.
   void PressTalents(const game::BattleManager& battle);
+  // The talent slot the next press goes to, -1 when none is ready.
+  int32_t TalentSlotToPress(const game::BattleManager& battle, const game::InterfaceManager& hud) const;
   // In a boss fight, taps the boss until it is the aim target, then taps
   // the screen beside everything: each tap one shot of the player's fighter.
   void AimAndShoot(const game::BattleManager& battle);
@@ -271,6 +277,9 @@ class CityPlayer : public WorldPlayer {
   // The fighting rooms' info panels: a free buddy assigned, levels bought.
   std::deque<BotTask::Step> TowerRoomCare();
   std::deque<BotTask::Step> TowerRoomCare(int32_t floor);
+  // On a room's open panel: its bonus caption (once a run) and its buddy
+  // removed when a free one outranks it.
+  std::deque<BotTask::Step> RoomBonusAndSwap(int32_t floor);
   // A boss holds the player on its highest floor: power comes first.
   bool HeldByBoss() const;
   // The watchdog's mark: floors climbed and power bought.
@@ -320,6 +329,11 @@ class CityPlayer : public WorldPlayer {
   std::deque<BotTask::Step> TowerLook();
   std::deque<BotTask::Step> CaptureRefresh();
   bool EquipmentCareWanted() const;
+  // The map screen's first reward box, looked at once a run.
+  BotTask::Step MapRewardBoxLook();
+  // The HUD's locked capture button: its note read once a run.
+  bool LockedPvpNoteWanted() const;
+  BotTask LockedPvpNoteTask();
 
   BotHands hands_;
   GoalPlanner planner_;
@@ -342,6 +356,7 @@ class CityPlayer : public WorldPlayer {
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
   bool reloadPressed_ = false;
+  int32_t lastBossTalentSlot_ = -1;
   platform::Vec2 shotPoint_{-1, -1};
   bool policeCalled_ = false;
   int64_t equipmentLevelUps_ = 0, carsBought_ = 0, buddiesBought_ = 0, buddiesSeated_ = 0, buddyLevelUps_ = 0;
@@ -380,6 +395,8 @@ class CityPlayer : public WorldPlayer {
   float travelFailedAt_ = -1, upgradesIdleUntil_ = -1;
   int64_t potionsBought_ = 0, potionsDrunk_ = 0, talentsSet_ = 0, itemsEquipped_ = 0;
   int64_t roomLevelUps_ = 0, roomBuddies_ = 0;
+  bool roomCaptionRead_ = false, mapBoxLooked_ = false, pvpNoteRead_ = false;
+  int64_t roomCaptionsRead_ = 0, roomBuddySwaps_ = 0;
   // The highest floor whose boss beat the player and that it has not passed
   // since (travels included), 0 when none.
   int32_t wallFloor_ = 0;

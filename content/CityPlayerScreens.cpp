@@ -5,6 +5,7 @@
 
 #include "CityPlayer.h"
 #include "PlayerInput.h"
+#include "bot/BotHands.h"
 #include "bot/BotView.h"
 #include "city/buildings/casino/SpinDrawHandler.h"
 #include "city/buildings/tower/TowerViewCharacterInfoHandler.h"
@@ -157,6 +158,8 @@ void CityPlayer::AddScreenActions() {
 
 void CityPlayer::AddScreenGoals() {
   // Just below the upgrades' level-ups: what they leave spare.
+  planner_.Add({"locked pvp note", 6, 60, [this] { return LockedPvpNoteWanted(); },
+                [this] { return LockedPvpNoteTask(); }});
   planner_.Add({"equipment care", 29, 120, [this] { return EquipmentCareWanted(); },
                 [this] { return EquipmentCareTask(); }});
   // The gun info panel left open (an errand cut short; the menu's opening
@@ -179,6 +182,28 @@ void CityPlayer::AddScreenGoals() {
                   t.Add(PressUntil(menu_, "close", [this] { return !menu_.IsOpen(); }));
                   return t;
                 }});
+}
+
+bool CityPlayer::LockedPvpNoteWanted() const {
+  if (pvpNoteRead_ || game::GameData::localTutorialIndex() < kPoliceCallAt) return false;
+  if (game::GameData::getCountingData(game::CountingDataType::HighestCityLevel) >= kCaptureUnlockLevel) return false;
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  SceneObject* b = hud ? BotView::ButtonNamed(&hud->object(), "unlockedPvpButton") : nullptr;
+  return b && BotHands::CanTap(b);
+}
+
+BotTask CityPlayer::LockedPvpNoteTask() {
+  // The locked capture button beside the boss button, tapped once a run
+  // before the capture map opens: its note tells when it does.
+  BotTask t("locked pvp note");
+  t.Add(Try(
+      [this] {
+        game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+        SceneObject* b = hud ? BotView::ButtonNamed(&hud->object(), "unlockedPvpButton") : nullptr;
+        if (b && hands_.Tap(b)) pvpNoteRead_ = true;
+      },
+      [this] { return pvpNoteRead_; }, 2));
+  return t;
 }
 
 bool CityPlayer::EquipmentCareWanted() const {

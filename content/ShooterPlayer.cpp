@@ -24,6 +24,7 @@
 #include "shooter/ShooterStage.h"
 #include "shooter/actors/BossBullet.h"
 #include "shooter/actors/BossController.h"
+#include "shooter/actors/BossHighwayController.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/PoliceCarController.h"
@@ -733,6 +734,35 @@ bool ShooterPlayer::SkipRunningJob() {
   return hands_.Tap(panel->progress_Skip.get());
 }
 
+bool ShooterPlayer::LookAtRefund(int32_t shop, bool waited) {
+  auto* room = game::RealRoomScript::GetInstance().get();
+  if (!room || shop < 0 || shop >= game::RealRoomScript::kShops) return true;
+  const auto id = static_cast<size_t>(shop);
+  if (auto* popup = game::ShopConfirmScript::GetInstance().get()) {
+    if (refundSeenAt_ < 0) refundSeenAt_ = Now();
+    // The refund shows live, once a second: read after a look, then left.
+    if (Now() - refundSeenAt_ >= kPriceLook) hands_.Tap(Child(&popup->object(), "TheExit"));
+    if (Now() - refundSeenAt_ > kPriceLook + kPageWait) {
+      platform::Log::Warning("ShooterPlayer: the refund popup's exit cannot be tapped; the base goes on");
+      return true;
+    }
+    return false;
+  }
+  if (refundSeenAt_ >= 0) {
+    ++refundsLooked_;
+    return true;
+  }
+  if (waited) {
+    platform::Log::Warning("ShooterPlayer: an upgrading shop's cancel cannot be tapped; the base goes on");
+    return true;
+  }
+  // The cancel stands beneath the finish, shown with the shop's own buttons.
+  platform::SceneObject* group = room->ShopUI_BtnGroup[id].get();
+  if (group && group->activeInHierarchy()) hands_.Tap(Child(room->ShopUI_BuildBtn[id].get(), "ShopUI_CancelBtn"));
+  else hands_.Tap(Child(room->ShopUI[id].get(), "ShopUI_LvBtn"));
+  return false;
+}
+
 int32_t ShooterPlayer::ShopToFinish(bool anyPrice) const {
   if (!TutorGunsDone()) return -1;
   auto profile = game::StaticHelper::GetUserProfile();
@@ -1145,10 +1175,16 @@ void ShooterPlayer::VisitBase() {
         skipGemsSpent_ += gemsBefore_ - profile->getUserDiamond();
       } else if (pricesPending_) {
         ++finishPricesLooked_;
+        refundSeenAt_ = -1;
+        next(BaseStep::ShopRefundLook);
+        break;
       }
       next(BaseStep::NextShopLevel);
       break;
     }
+    case BaseStep::ShopRefundLook:
+      if (LookAtRefund(skipShop_, waited())) next(BaseStep::NextShopLevel);
+      break;
     case BaseStep::Equip: {
       // A better gun owned and not worn, or a bomb in stock while none is
       // worn: the equipment page by its button.
@@ -1706,6 +1742,7 @@ void ShooterPlayer::Fight() {
   if (!run->IsGameStarted()) return;
   auto* hud = Hud();
   if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
+  if (RoadBossTarget()) bossSeen_ = true;
   // A stage played to come to a kept one is left at once: its set-up filled
   // the rounds and the health, and the kept stage takes the player as it
   // finds him.
@@ -1877,6 +1914,7 @@ void ShooterPlayer::Fight() {
           else
             consider(o);
         }
+  consider(RoadBossTarget());
   // The tutorial's two gangsters stand in no list; it sends them one at a time.
   if (current_.stage == game::FPSGameCanter::kTutorStage)
     if (auto* room = game::RealRoomScript::GetInstance().get(); room && room->tutor.get())
@@ -1936,6 +1974,9 @@ void ShooterPlayer::Fight() {
     }
   }
   platform::SceneObject* point = walking ? StandPoint(at) : nullptr;
+  // Where what falls wins, a point's clock counts for nothing: it is gone to
+  // only when there is nothing to fight.
+  if (point && target && KillGoal()) point = nullptr;
   // A helicopter the stage leaves standing for the player is boarded: the
   // walk goes under it, where its enter button shows, shooting on the way.
   platform::SceneObject* heliLand = nullptr;
@@ -2084,6 +2125,9 @@ void ShooterPlayer::Fight() {
   } else if (walking && !closeCombat && IsBoss(*target)) {
     // A boss is fought on the move, out of the line of its aimed shots.
     Walk(p, StrafePoint(at, target->transform().position(), keep), 0);
+  } else if (walking && !closeCombat && ShotsWasted(p, target)) {
+    // Its rounds go into a wall: up to it, round the corner.
+    Walk(p, target->transform().position(), kStandDistance);
   } else if (platform::Vec3 out{}; walking && !point && !closeCombat && StepOutOfReach(at, range, out)) {
     // Soldiers who reach less far than the gun are kept just beyond their
     // reach, stepping back as they come on: a squad is fought a man at a time.
@@ -2242,6 +2286,30 @@ bool ShooterPlayer::Survive() {
   return frame && frame->GetProgressType() == game::UserKey::StageProgressType::Timer;
 }
 
+bool ShooterPlayer::KillGoal() {
+  using K = game::UserKey::StageProgressType;
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  if (!frame) return false;
+  const auto kind = frame->GetProgressType();
+  return kind == K::Enemy || kind == K::Car || kind == K::Boss || kind == K::Helicopter || kind == K::KillVillager;
+}
+
+bool ShooterPlayer::ShotsWasted(const game::PlayerController& p, platform::SceneObject* target) {
+  const auto* n = target ? target->Get<game::NPCScript>() : nullptr;
+  const int64_t rounds = Rounds(p);
+  if (!n || watched_.get() != target || n->health < watchedHealth_ || rounds > watchedRounds_) {
+    // A new target or a hit (its health bar falls): watched from here.
+    if (watched_.get() != target) blockedUntil_ = -1;
+    watched_ = target;
+    watchedHealth_ = n ? n->health : 0;
+    watchedRounds_ = rounds;
+  } else if (watchedRounds_ - rounds >= kWastedRounds) {
+    blockedUntil_ = Now() + kBlockedWalk;
+    watchedRounds_ = rounds;
+  }
+  return n && Now() < blockedUntil_;
+}
+
 platform::SceneObject* ShooterPlayer::BoxHeld(const game::PlayerController& p) {
   if (!p.IsStatusing) return nullptr;
   platform::SceneObject* held = p.targetingStatusObject.get();
@@ -2268,6 +2336,14 @@ platform::SceneObject* ShooterPlayer::BoxToPack(const game::PlayerController& p,
     }
   }
   return box;
+}
+
+platform::SceneObject* ShooterPlayer::RoadBossTarget() {
+  // The road boss rides in no list of the registry either: once it has
+  // started and while it lives, it is shot at as every boss is.
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  game::BossHighwayController* boss = road ? road->GetRoadBoss() : nullptr;
+  return boss && boss->isStarted && boss->GetIsAlive() ? &boss->object() : nullptr;
 }
 
 bool ShooterPlayer::IsBoss(const platform::SceneObject& o) { return o.Get<game::BossController>() != nullptr; }
@@ -2692,6 +2768,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"shopLevelsSkipped", shopLevelsSkipped_},
       {"skipGemsSpent", skipGemsSpent_},
       {"finishPricesLooked", finishPricesLooked_},
+      {"refundsLooked", refundsLooked_},
       {"levelPricesLooked", levelPricesLooked_},
       {"allyRewardsClosed", allyRewardsClosed_},
       {"slotsLooked", slotsLooked_},

@@ -107,7 +107,10 @@
 // whoever comes closest to it. A stage won by staying
 // alive is played walking away from the crowd; a point whose clock counts
 // is run to with the sight on the nearest enemy. It stands in the mission's timer points and
-// checkpoints, gives a stage that long offers nothing to do or no progress up
+// checkpoints (on a stage won by what falls only when nothing is left to
+// fight: their clocks count for nothing there). A target whose health bar
+// does not fall under a dozen rounds is walked up to, round the wall's
+// corner that takes them. It gives a stage that long offers nothing to do or no progress up
 // through the exit panel, leaves a fall through the death cover's button and
 // a win through the complete cover's next. Goal "stages=K" ends the run once
 // K stages are played. A run that makes no progress for kStallReport seconds
@@ -237,6 +240,19 @@ class ShooterPlayer : public WorldPlayer {
   static platform::SceneObject* Guarded(const game::PlayerController& p);
   // Whether the stage is won by staying alive until its clock runs out.
   static bool Survive();
+  // Whether the stage is won by what falls (soldiers, cars, bosses,
+  // passers-by): its points' clocks then count for nothing.
+  static bool KillGoal();
+  // Whether the rounds fired at `target` since the sight took it are lost
+  // (kWastedRounds spent and its health never fell: a wall's corner takes
+  // them); then, for kBlockedWalk seconds, it is walked up to.
+  bool ShotsWasted(const game::PlayerController& p, platform::SceneObject* target);
+  static constexpr int64_t kWastedRounds = 12;
+  static constexpr double kBlockedWalk = 4.0;
+  platform::Ref<platform::SceneObject> watched_;  // the target whose hits are watched
+  float watchedHealth_ = 0;
+  int64_t watchedRounds_ = 0;
+  double blockedUntil_ = -1;
   // Where to step to keep away from the enemies near `at`.
   platform::Vec3 FleePoint(platform::Vec3 at);
   static constexpr float kFleeDistance = 10.0f;  // enemies closer than this are walked away from
@@ -258,6 +274,8 @@ class ShooterPlayer : public WorldPlayer {
   bool boxHolding_ = false;
   // Whether the object is a boss.
   static bool IsBoss(const platform::SceneObject& o);
+  // The highway's road boss while it fights, else null.
+  static platform::SceneObject* RoadBossTarget();
   // A boss's aimed shots fly at where the player stood when they left: it is
   // fought on the move, side to side across its line of fire at about the
   // keep distance, turning every kStrafeTurn seconds and where the ground
@@ -348,6 +366,8 @@ class ShooterPlayer : public WorldPlayer {
     // A shop's own upgrade finished for gems: its level button, its finish
     // button, the confirm popup's confirm.
     ShopSkipOpen, ShopSkipPopup, ShopSkipDone,
+    // On a visit of looks, after the finish's price: the cancel's refund.
+    ShopRefundLook,
     // The equipment page looked at now and then: each worn slot's box.
     EquipLook,
     // The options page, looked at now and then and left as it was found.
@@ -406,6 +426,12 @@ class ShooterPlayer : public WorldPlayer {
   // not cover in its popup (left by its exit).
   bool pricesPending_ = false, levelLook_ = false;
   int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
+  // The same upgrade's cancel beneath its finish: its popup's live refund is
+  // read and the popup left by its exit (the upgrade runs on). True once done
+  // or given up on (with a warning).
+  bool LookAtRefund(int32_t shop, bool waited);
+  double refundSeenAt_ = -1;
+  int64_t refundsLooked_ = 0;
   // The options page's taps in order: each one looked at before the next.
   enum class OptionTap {
     Open, Sound, SoundBack, Music, MusicBack, Upload, Download, Languages, OtherLanguage, OwnLanguage, CloseLanguages,

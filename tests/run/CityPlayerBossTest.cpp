@@ -5,7 +5,9 @@
 // (dragging the menu's list back where a long gun tab left it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <variant>
 
 #include "CityPlayerFixture.h"
@@ -14,6 +16,9 @@
 #include "city/screens/InterfaceInfoData.h"
 #include "city/screens/InterfaceManager.h"
 #include "city/screens/ShopViewHandler.h"
+#include "city/screens/PopupMessageHandler.h"
+#include "city/world/TalentButtonData.h"
+#include "city/screens/CatalogueTypes.h"
 #include "city/world/AimHandler.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
@@ -350,6 +355,80 @@ TEST_F(CityPlayerBoss, AMagazineLeftPartSpentByAFightTakesOneTapOnTheReloadButto
   // Not again before another fight.
   for (int i = 0; i < 60 * 60 && !battle->IsBattle(); ++i) Played(1);
   EXPECT_EQ(Figure("reloadPresses"), before + 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Held by a boss with the attack room's buddy a plain one and a buddy of a
+// higher quality owned and free: on the room's panel the player reads the
+// bonus caption, taps the remove button and gives the room the stronger
+// buddy from the panel's list.
+TEST_F(CityPlayerBoss, ARoomsBuddyIsSwappedForAFreeOneOfAHigherQuality) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+  ASSERT_TRUE(hud && popup && game::BattleManager::instance);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  LoseAtTheFloor45Boss(hud);
+  ASSERT_GE(Figure("bossFightsLost"), 1);
+  auto floor = GameData::localTowerMap->at(0);
+  floor->setHasUnlocked(true);
+  floor->setItemId(0);
+  GameData::localBuddyMap->at(0)->setHasUnlocked(true);
+  floor->setAssignId(0);
+  GameData::localBuddyMap->at(4)->setHasUnlocked(true);  // quality 2 of the table, buddy 0 quality 1
+  const std::string caption = game::InterfaceManager::getTowerBonusRewardText(static_cast<game::TowerBounsType>(0));
+  ASSERT_FALSE(caption.empty());
+  bool captionShown = false;
+  for (int i = 0; i < 300 * 60 && floor->getAssignId() != 4; ++i) {
+    Played(1);
+    captionShown = captionShown || (popup->miniGroup && popup->miniGroup->activeInHierarchy() && popup->messageText &&
+                                    popup->messageText->text() == caption);
+  }
+  EXPECT_EQ(floor->getAssignId(), 4);
+  EXPECT_EQ(Figure("towerRoomBuddySwaps"), 1);
+  EXPECT_TRUE(captionShown);
+  // Settled: the plain buddy stays free, no second swap.
+  Played(120 * 60);
+  EXPECT_EQ(floor->getAssignId(), 4);
+  EXPECT_EQ(Figure("towerRoomBuddySwaps"), 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// In a boss fight a fighter below half its hit points takes the heal talent
+// first (a new profile's regeneration, in the middle slot); the other slots
+// follow in turn from there, not from the first.
+TEST_F(CityPlayerBoss, AHurtFighterTakesTheHealTalentFirstThenTheOtherSlotsInTurn) {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(hud && battle);
+  GameData::setLocalTutorialIndex(18);
+  Played(600);
+  ASSERT_EQ(hud->talentButtons[1]->talentIndex(), 1);
+  GameData::SetCurrentFloor(15);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  for (int i = 0; i < 120 * 60 && battle->status != Status::StartBossBattle; ++i) Played(1);
+  ASSERT_EQ(battle->status, Status::StartBossBattle);
+  ASSERT_TRUE(battle->player);
+  // The street fights' cool-downs over at once.
+  for (const auto& b : hud->talentButtons) b->ResetTalentTime(false);
+  Played(1);
+  for (const auto& b : hud->talentButtons) ASSERT_TRUE(b->_hasCDDone);
+  std::vector<int32_t> order;
+  for (int i = 0; i < 10 * 60 && order.size() < 3 && battle->status == Status::StartBossBattle; ++i) {
+    // Hurt until the first press, then kept standing.
+    battle->player->_currentHp = (order.empty() ? 0.4 : 1.0) * battle->player->maxHp();
+    Played(1);
+    for (int32_t s = 0; s < 3; ++s)
+      if (!hud->talentButtons[static_cast<size_t>(s)]->_hasCDDone &&
+          std::find(order.begin(), order.end(), s) == order.end())
+        order.push_back(s);
+  }
+  EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 0}));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -166,10 +166,12 @@ TEST_F(CityPlayerErrands, HeldByABossBelowItsHighestFloorItLevelsTheItemsBeforeI
   GameData::AddCoin(2000 - GameData::coin());
   GameData::displayCoin = GameData::coin();
   ASSERT_TRUE(PlayedUntil([&] { return Figure("bossFightsLost") >= 1; }, 300));
-  // The next errand buys levels while the coins are below the floor's price
-  // (the savings would hold them until the coins passed 2,300).
+  // The levels are bought while the coins are below the floor's price (the
+  // savings would hold them until the coins passed 2,300, some 700 s of the
+  // car's pay away). A cheaper buddy level or a tower visit (no pay while
+  // the city waits) may come first.
   const int64_t levels = Figure("equipmentLevelUps");
-  ASSERT_TRUE(PlayedUntil([&] { return Figure("equipmentLevelUps") > levels; }, 60));
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("equipmentLevelUps") > levels; }, 180));
   EXPECT_LT(GameData::coin(), game::Formula::getTowerPurchaseFloorByCoin(GameData::localCurrentTowerMaxFloor()));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }

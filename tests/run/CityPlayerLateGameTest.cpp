@@ -20,6 +20,9 @@
 #include "city/buildings/underground/UndergroundViewCreateRoomHandler.h"
 #include "city/CityTapTargets.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "city/screens/MapRewardBoxData.h"
+#include "city/screens/MapRewardBoxHandler.h"
 #include "city/buildings/underground/UndergroundViewHandler.h"
 #include "city/pvp/CaptureViewBattleLogHandler.h"
 #include "city/pvp/CaptureViewDefenderHandler.h"
@@ -110,10 +113,20 @@ TEST_F(CityPlayerLateGame, HeldOnItsHighestFloorItGoesBackFromTheMapScreenKeepin
   GameData::setTargetShopCount(0);
   hud->RefreshTargetShopInterface();
 
+  // The map's first reward box takes one look (its tap reaches its button).
+  game::MapRewardBoxHandler* boxes = game::MapRewardBoxHandler::instance.get();
+  ASSERT_TRUE(boxes && !boxes->boxes.empty() && boxes->boxes[0]);
+  platform::SceneObject* box = &boxes->boxes[0]->object();
+  ASSERT_EQ(box->name(), "RewardBox0");
+  ASSERT_TRUE(box->Get<platform::Button>());
+  int boxTaps = 0;
+  box->Get<platform::Button>()->onClick.Subscribe(*box, [&boxTaps] { ++boxTaps; });
+
   ASSERT_TRUE(PlayedUntil([&] { return map->isOpen() || GameData::currentFloor() < 45; }, 3600));
   ASSERT_TRUE(map->isOpen());
   EXPECT_GE(Figure("bossFightsLost"), content::CityPlayer::kTravelAfterLosses);
   ASSERT_TRUE(PlayedUntil([&] { return GameData::currentFloor() < 45 && !map->isOpen(); }, 60));
+  EXPECT_EQ(boxTaps, 1);
   EXPECT_EQ(GameData::specialPoint(), 45 * 44 / 2);
   EXPECT_EQ(Figure("mapResets"), 1);
   EXPECT_EQ(Figure("travels"), 1);

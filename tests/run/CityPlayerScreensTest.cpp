@@ -18,6 +18,10 @@
 #include "platform/core/Transform.h"
 #include "platform/core/Engine.h"
 #include "profile/GameData.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Label.h"
+#include "city/buildings/BuildingUi.h"
+#include "city/screens/PopupMessageHandler.h"
 
 namespace {
 
@@ -83,6 +87,28 @@ TEST_F(CityPlayerScreens, SettingsLeftOpenOverARewardPopupAreClosedAndThePopupAn
     Played(30);
   EXPECT_FALSE(settings->group->activeInHierarchy());
   EXPECT_FALSE(popup->group->activeInHierarchy());
+}
+
+// Past the tutorials, before the capture map opens, the player taps the
+// HUD's locked capture button once: its note tells when capture battles open.
+TEST_F(CityPlayerScreens, TheLockedCaptureButtonsNoteIsReadOnceBeforeTheCaptureMapOpens) {
+  game::PopupMessageHandler* popup = game::PopupMessageHandler::instance.get();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  ASSERT_TRUE(popup && hud && popup->miniGroup && popup->messageText);
+  ASSERT_NE(content::BotView::ButtonNamed(&hud->object(), "unlockedPvpButton"), nullptr);
+  const std::string note = game::BuildingUi::Text(5038);
+  ASSERT_FALSE(note.empty());
+  PastTheTutorials();
+  int shown = 0;
+  bool was = false;
+  for (int i = 0; i < 300 * 60; ++i) {
+    Played(1);
+    const bool now = popup->miniGroup->activeInHierarchy() && popup->messageText->text() == note;
+    if (now && !was) ++shown;
+    was = now;
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 }  // namespace

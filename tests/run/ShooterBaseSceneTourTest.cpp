@@ -141,7 +141,9 @@ TEST_F(ShooterBaseSceneTour, ThePlayerWatchesTheShopsVideosEveryCoolDownAndLooks
 
 // A shop at the player's level is not raised, but on a visit of looks its
 // level popup is read and left by its exit; a running shop upgrade's confirm
-// popup stays while its live price is read (its once-a-second refresh runs).
+// popup stays while its live price is read (its once-a-second refresh runs),
+// and so does the popup of its cancel while its live refund is read: the
+// upgrade runs on.
 TEST_F(ShooterBaseSceneTour, OnAVisitOfLooksThePlayerReadsTheLivePricesBeforeItLeavesThePopups) {
   ASSERT_TRUE(OpenBase());
   Profile()->setUserLevel(1);
@@ -151,14 +153,24 @@ TEST_F(ShooterBaseSceneTour, OnAVisitOfLooksThePlayerReadsTheLivePricesBeforeItL
   ASSERT_TRUE(game::ShopJobQueue::StartShopUpgrade(weapons));
   const int64_t gems = Profile()->getUserDiamond();
   content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
-  int confirmFrames = 0, levelPopupFrames = 0;
+  int confirmFrames = 0, refundFrames = 0, levelPopupFrames = 0;
+  std::string refundShown;
   Play(driver, 120, [&driver] { return Figure(driver, "mapStarts") >= 1; },
        [&] {
-         confirmFrames += game::ShopConfirmScript::GetInstance() ? 1 : 0;
+         auto* popup = game::ShopConfirmScript::GetInstance().get();
+         confirmFrames += popup && popup->mode == 0 ? 1 : 0;
+         if (popup && popup->mode == 1) {
+           ++refundFrames;
+           refundShown = popup->ReturnCoin->text();
+         }
          levelPopupFrames += Room()->shopUpgradeScript ? 1 : 0;
        });
   ASSERT_EQ(Figure(driver, "mapStarts"), 1);
   EXPECT_GE(confirmFrames, static_cast<int>(kPriceRefresh * 60) + 1);
+  EXPECT_GE(refundFrames, static_cast<int>(kPriceRefresh * 60) + 1);
+  EXPECT_EQ(Figure(driver, "refundsLooked"), 1);
+  EXPECT_EQ(refundShown, std::to_string(static_cast<int64_t>(game::VelkFormula::GetShopCoinToReturn(weapons))));
+  EXPECT_TRUE(game::ShopJobQueue::IsUpgrading(weapons)) << "the look cancelled the upgrade";
   EXPECT_GT(levelPopupFrames, 0);
   EXPECT_EQ(Figure(driver, "finishPricesLooked"), 1);
   EXPECT_EQ(Figure(driver, "levelPricesLooked"), 1);

@@ -19,6 +19,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
@@ -35,6 +36,7 @@
 #include "shooter/run/CollisionReflector_V.h"
 #include "shooter/actors/NPCScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
+#include "shooter/actors/TriggerPointScript.h"
 #include "shooter/actors/VehicleScript.h"
 #include "shooter/actors/VillagerScript.h"
 #include "shooter/run/BattleUIManager.h"
@@ -43,6 +45,7 @@
 #include "shooter/run/MiniGunScript.h"
 #include "shooter/actors/BossBullet.h"
 #include "shooter/actors/BossHighwayController.h"
+#include "shooter/actors/RandomExplodeScript.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/run/PlayerController.h"
 
@@ -752,8 +755,10 @@ TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossMissilesDown) {
   std::vector<platform::Ref<game::BossBullet>> seen;
   bool shotDown = false;
   for (int i = 0; i < 60 * 90 && !shotDown; ++i) {
-    // The car holds out until the boss's missiles come.
+    // The car holds out until the boss's missiles come, and so does the
+    // boss, which the gunner also shoots at.
     p.Shield = p.MaxShield;
+    if (auto* boss = road->GetRoadBoss()) boss->HP = boss->MaxHP;
     Frames(1);
     if (auto* boss = road->GetRoadBoss())
       for (auto& ref : boss->bulletList)
@@ -763,6 +768,41 @@ TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossMissilesDown) {
   }
   ASSERT_FALSE(seen.empty()) << "no missile came in 90 s";
   EXPECT_TRUE(shotDown) << "no missile was shot down";
+}
+
+// The road boss shoots at the car from beside the road: the gunner shoots
+// back at its hit box until it falls, which wins the stage, and its wreck's
+// explosions go off one after another.
+TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossDownAndItsWreckExplodes) {
+  ASSERT_TRUE(StartStage(106));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  ASSERT_NE(road, nullptr);
+  platform::Ref<game::BossHighwayController> boss;
+  if (road->GetRoadBoss()) boss = *road->GetRoadBoss();
+  ASSERT_TRUE(boss);
+  const float full = boss->MaxHP;
+  for (int i = 0; i < 60 * 60 && boss && boss->GetIsAlive(); ++i) {
+    p.Shield = p.MaxShield;
+    Frames(1);
+  }
+  ASSERT_TRUE(boss);
+  EXPECT_FALSE(boss->GetIsAlive()) << "the road boss stood 60 s of the gunner's fire";
+  EXPECT_LT(boss->HP, full);
+  ASSERT_FALSE(boss->randomExplode.empty()) << "the road boss has no explosion areas";
+  // The first blast of each area goes off at once, the next ones 0.4 s apart.
+  Frames(30);
+  ASSERT_TRUE(boss) << "the wreck was gone at once";
+  size_t blasts = 0;
+  for (auto& ref : boss->randomExplode)
+    if (game::RandomExplodeScript* zone = ref.get())
+      for (platform::Transform* child : zone->transform().children())
+        blasts += child->object().Get<platform::ParticleEmitter>() ? 1 : 0;
+  EXPECT_GE(blasts, boss->randomExplode.size()) << "the wreck did not explode";
+  for (int i = 0; i < 60 * 30 && Summary("stagesWon") < 1; ++i) Frames(1);
+  EXPECT_EQ(Summary("stagesWon"), 1);
+  EXPECT_EQ(Summary("bossesBeaten"), 1);
 }
 
 // A stage won on the frame the offer opened: the offer goes, the game runs
@@ -986,4 +1026,96 @@ TEST_F(ShooterPlayerTest, ABossIsFoughtOnTheMoveAndMostOfItsAimedShotsFlyPast) {
   EXPECT_LT(moving, standing / 2) << "on the move " << moving << ", standing " << standing;
   EXPECT_LT(boss->HP, bossHealth) << "the boss was not hit";
   EXPECT_GE(Summary("bossStrafes"), 5);
+}
+
+// Stage 72 (the secret guy's): the guide arrow points at the friend to reach
+// and protect; the player pushes the stick on its first frame beside him,
+// walks the 60 m to his side and the stage is won there.
+TEST_F(ShooterPlayerTest, ItWalksToTheFriendItProtectsAndWinsTheStage) {
+  ASSERT_TRUE(StartStage(72));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  platform::SceneObject* friendly = p.ArrowTarget.get();
+  ASSERT_NE(friendly, nullptr);
+  const auto* n = friendly->Get<game::NPCScript>();
+  ASSERT_TRUE(n && n->isProtectTarget) << "the arrow shows no one to protect";
+  const platform::Vec3 friendAt = friendly->transform().position();
+  auto at = [&] { return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position(); };
+  const float far = (friendAt - at()).magnitude();
+  ASSERT_GT(far, 30.0f);
+  float nearest = far;
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  for (int i = 0; i < 60 * 60 && run->IsGameStarted(); ++i) {
+    Frames(1);
+    nearest = std::min(nearest, (friendAt - at()).magnitude());
+  }
+  EXPECT_LT(nearest, content::ShooterPlayer::kGuardDistance + 1.0f) << "from " << far << " m it came to " << nearest;
+  // The result cover is looked at before the stage counts.
+  for (int i = 0; i < 60 * 10 && Summary("stagesWon") + Summary("stagesLost") == 0; ++i) Frames(1);
+  EXPECT_EQ(Summary("stagesWon"), 1);
+  EXPECT_EQ(Summary("stagesLost"), 0);
+}
+
+// Stage 61 is won by 25 soldiers down; its one point, with a squad of ten
+// round it, has a clock that counts for nothing there. The player fights
+// the squad down rather than running into the point through its fire.
+TEST_F(ShooterPlayerTest, WhereWhatFallsWinsThePointsClockIsNotRunTo) {
+  ASSERT_TRUE(StartStage(61));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  platform::SceneObject* point = p.ArrowTarget.get();
+  ASSERT_NE(point, nullptr);
+  ASSERT_NE(point->Get<game::TriggerPointScript>(), nullptr) << "the arrow shows no point";
+  const platform::Vec3 pointAt = point->transform().position();
+  auto at = [&] { return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position(); };
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  ASSERT_GT((pointAt - at()).magnitude(), 20.0f);
+  float downOnArrival = -1;
+  for (int i = 0; i < 60 * 30 && run->IsGameStarted() && downOnArrival < 0; ++i) {
+    Frames(1);
+    if ((pointAt - at()).magnitude() < content::ShooterPlayer::kGuardDistance + 1.0f) downOnArrival = run->CurrentProgress;
+  }
+  EXPECT_GT(run->CurrentProgress, 5.0f) << "few soldiers down in 30 s";
+  if (downOnArrival >= 0) {
+    EXPECT_GE(downOnArrival, 10.0f) << "in the point with the squad still up";
+  }
+}
+
+// Rounds that a wall's corner takes leave the target's health bar where it
+// was: after a dozen such rounds the player walks up to the target rather
+// than spending the rest from where it stands (here one soldier of the stage
+// 56 squad, held where he stands, shrugs its hits off; the others are gone).
+TEST_F(ShooterPlayerTest, ATargetItsRoundsNeverHurtIsWalkedUpTo) {
+  ASSERT_TRUE(StartStage(56));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* center = game::EnemyCenter::GetInstance().get();
+  ASSERT_NE(center, nullptr);
+  auto at = [&] { return (p.MoveBody.get() ? p.MoveBody->transform() : p.object().transform()).position(); };
+  game::NPCScript* soldier = nullptr;
+  for (auto& o : center->GetAliveEnemyList()) {
+    auto* n = o.get() ? o->Get<game::NPCScript>() : nullptr;
+    if (!n) continue;
+    const float d = (o->transform().position() - at()).magnitude();
+    if (!soldier && d > 15.0f && d < 30.0f)
+      soldier = n;
+    else
+      o->SetActive(false);
+  }
+  ASSERT_NE(soldier, nullptr) << "no soldier 15 to 30 m off";
+  platform::Ref<game::NPCScript> held(*soldier);
+  const platform::Vec3 stands = soldier->transform().position();
+  const int64_t rounds = p.bullet + p.weapon1_MaxCap + p.weapon2_MaxCap;
+  float closest = 1e9f;
+  // While the guns still hold rounds: spent, close combat walks up anyway.
+  auto left = [&] { return p.bullet + p.weapon1_MaxCap + p.weapon2_MaxCap; };
+  for (int i = 0; i < 60 * 30 && held.get() && left() > rounds / 3 && p.currentWeaponNumber != -1; ++i) {
+    held->health = held->health_Max;
+    held->transform().SetPosition(stands);
+    Frames(1);
+    closest = std::min(closest, (stands - at()).magnitude());
+  }
+  ASSERT_TRUE(held.get());
+  ASSERT_LT(left(), rounds - 12) << "hardly a round fired";
+  EXPECT_LT(closest, 4.0f) << "it kept " << closest << " m off";
 }

@@ -164,6 +164,8 @@ SceneObject& BuildRoadBoss(SceneObject& parent) {
     r.Explode_pf = boom;
     r.RandomArea = platform::Physics::AddBox(zone, {.size = {4, 3, 6}, .isTrigger = true});
     r.Setup_Number(4 + i, 0.4f, true);
+    // The wreck's explosions: set off by the boss's death.
+    boss.randomExplode.emplace_back(r);
   }
   return o;
 }

@@ -141,11 +141,17 @@ void Input::Update() {
       }
       case Op::TouchMove: {
         Touch* t = FindTouch(e.id);
-        if (!t) break;
-        if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+        // A move after a press injected for the same frame comes a frame
+        // later, as a device reports it: the press is seen where the finger
+        // went down, not where it went on to.
+        const bool downPending = std::any_of(later.begin(), later.end(), [&](const Pending& p) {
+          return p.id == e.id && p.op == Op::TouchDown;
+        });
+        if (touchBusy || downPending) {
           later.push_back(e);
           break;
         }
+        if (!t) break;
         t->deltaPosition += e.position - t->position;
         t->position = e.position;
         if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;

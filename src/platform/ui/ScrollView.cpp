@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -20,14 +21,8 @@ float PixelsPerUnit(const UiRect& content) {
 }  // namespace
 
 Vec2 ScrollView::normalizedPosition() const {
-  UiRect* c = content.get();
-  UiRect* v = object().Get<UiRect>();
-  if (!c || !v) return {};
-  Rect cr = c->screenRect(), vr = v->screenRect();
-  Vec2 n{0, 1};
-  if (cr.width > vr.width) n.x = (vr.x - cr.x) / (cr.width - vr.width);
-  if (cr.height > vr.height) n.y = (vr.y - cr.y) / (cr.height - vr.height);
-  return n;
+  Rect cr, vr;
+  return ReadRects(cr, vr) ? NormalizedOf(cr, vr) : Vec2{};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 n) {
@@ -44,10 +39,20 @@ void ScrollView::SetNormalizedPosition(Vec2 n) {
 }
 
 Vec2 ScrollView::Overshoot() const {
+  Rect cr, vr;
+  return ReadRects(cr, vr) ? OvershootOf(cr, vr) : Vec2{};
+}
+
+bool ScrollView::ReadRects(Rect& cr, Rect& vr) const {
   UiRect* c = content.get();
   UiRect* v = object().Get<UiRect>();
-  if (!c || !v) return {};
-  Rect cr = c->screenRect(), vr = v->screenRect();
+  if (!c || !v) return false;
+  cr = c->screenRect();
+  vr = v->screenRect();
+  return true;
+}
+
+Vec2 ScrollView::OvershootOf(const Rect& cr, const Rect& vr) {
   Vec2 o{};
   if (cr.width > vr.width) {
     if (cr.x > vr.x) o.x = vr.x - cr.x;
@@ -64,21 +69,40 @@ Vec2 ScrollView::Overshoot() const {
   return o;
 }
 
+Vec2 ScrollView::NormalizedOf(const Rect& cr, const Rect& vr) {
+  Vec2 n{0, 1};
+  if (cr.width > vr.width) n.x = (vr.x - cr.x) / (cr.width - vr.width);
+  if (cr.height > vr.height) n.y = (vr.y - cr.y) / (cr.height - vr.height);
+  return n;
+}
+
+bool ScrollView::ContentHoldsView() const {
+  const UiRect* c = content.get();
+  for (const Transform* t = &transform(); t; t = t->parent())
+    if (&t->object() == &c->object()) return true;
+  return false;
+}
+
 void ScrollView::Clamp() {
+  if (!content.get() || !clamped) return;
+  ClampBy(Overshoot());
+}
+
+bool ScrollView::ClampBy(Vec2 o) {
   UiRect* c = content.get();
-  if (!c || !clamped) return;
-  Vec2 o = Overshoot();
   if (!horizontal) o.x = 0;
   if (!vertical) o.y = 0;
-  if (o.x == 0 && o.y == 0) return;
+  if (o.x == 0 && o.y == 0) return false;
   float k = PixelsPerUnit(*c);
   c->SetAnchoredPosition(c->anchoredPosition() + o / k);
   if (o.x != 0) velocity_.x = 0;
   if (o.y != 0) velocity_.y = 0;
+  return true;
 }
 
-void ScrollView::Notify() {
-  Vec2 n = normalizedPosition();
+void ScrollView::Notify() { NotifyAt(normalizedPosition()); }
+
+void ScrollView::NotifyAt(Vec2 n) {
   if (n == lastNormalized_) return;
   lastNormalized_ = n;
   onValueChanged.Raise(n);
@@ -133,11 +157,18 @@ void ScrollView::OnAfterUpdate() {
   }
   // A content that shrank (or was moved past its ends) while no finger holds
   // it comes back within the view, as at the end of a drag.
-  if (!dragging_ && clamped) {
-    const Vec2 over = Overshoot();
+  // The rectangles are read once: a content held out on a fixed axis is
+  // seen every frame, and each read climbs the whole canvas tree. The
+  // view's stays valid when only its content moves.
+  Rect cr, vr;
+  if (!dragging_ && clamped && ReadRects(cr, vr)) {
+    const Vec2 over = OvershootOf(cr, vr);
     if (over.x != 0 || over.y != 0) {
-      Clamp();
-      Notify();
+      if (ClampBy(over)) {
+        cr = c->screenRect();
+        if (ContentHoldsView()) vr = object().Get<UiRect>()->screenRect();
+      }
+      NotifyAt(NormalizedOf(cr, vr));
     }
   }
   lastContent_ = c->anchoredPosition();

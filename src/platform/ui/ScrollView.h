@@ -7,6 +7,7 @@
 // second) decays by decelerationRate per second of real time. The
 // normalised position is 0..1 per axis (x from the left, y from the bottom:
 // 1 is the top).
+#include "platform/base/Rect.h"
 #include "platform/base/Vec2.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -50,8 +51,17 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
  private:
   // Content pixels outside the clamp range, per axis (0 when inside).
   Vec2 Overshoot() const;
+  static Vec2 OvershootOf(const Rect& content, const Rect& view);
+  static Vec2 NormalizedOf(const Rect& content, const Rect& view);
+  // The content's and the view's screen rectangles; false without either.
+  bool ReadRects(Rect& content, Rect& view) const;
+  // True when the content is the view or holds it, so moving it moves the view.
+  bool ContentHoldsView() const;
   void Clamp();
+  // Moves the content back by an overshoot on the enabled axes; true if it moved.
+  bool ClampBy(Vec2 overshoot);
   void Notify();
+  void NotifyAt(Vec2 normalized);
   Vec2 velocity_{};
   Vec2 lastContent_{};
   Vec2 lastNormalized_{-1, -1};

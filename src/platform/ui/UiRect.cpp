@@ -257,8 +257,53 @@ bool UiRect::ContainsScreenPoint(Vec2 screen, const Affine& toScreen, Vec2 size)
 }
 
 Rect UiRect::screenRect() const {
-  Affine m = ToScreen();
-  Rect r = rect();
+  // A tree under a screen canvas (the common case) is climbed once for the
+  // map and the size together: the same steps ToScreen() and size() take
+  // apart, each of which climbs on its own (the screen map twice).
+  Affine m;
+  Vec2 size;
+  bool climbed = false;
+  {
+    const UiRect* chain[kClimb];
+    int n = 0;
+    const UiRect* top = this;
+    bool rootCanvas = false;
+    for (;;) {
+      if (auto* c = top->object().Get<UiCanvas>(); c && c->isRoot()) {
+        rootCanvas = true;
+        break;
+      }
+      UiRect* p = top->parentRect();
+      if (!p || n == kClimb) break;
+      chain[n++] = top;
+      top = p;
+    }
+    if (rootCanvas && n > 0 && IsScreenRoot(*top)) {
+      auto* c = top->object().Get<UiCanvas>();
+      Vec2 ps = c->canvasSize();
+      Affine toRoot;
+      const UiRect* parent = top;
+      while (n > 0) {
+        const UiRect* k = chain[--n];
+        toRoot = toRoot * k->ToParentAt(k->PositionIn(parent->RectOfSize(ps)));
+        ps = k->SizeIn(ps);
+        parent = k;
+      }
+      Affine screen;
+      const float scale = c->scaleFactor();
+      screen.a = screen.d = scale;
+      screen.tx = top->pivot_.x * float(App::screenWidth);
+      screen.ty = top->pivot_.y * float(App::screenHeight);
+      m = screen * toRoot;
+      size = ps;
+      climbed = true;
+    }
+  }
+  if (!climbed) {
+    m = ToScreen();
+    size = this->size();
+  }
+  Rect r = RectOfSize(size);
   Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
                      m.Apply({r.xMax(), r.yMax()})};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;

@@ -146,6 +146,56 @@ TEST(InputEvents, AContentThatShrinksWhileScrolledComesBackWithinTheView) {
   EXPECT_FLOAT_EQ(content.screenRect().yMax(), view.screenRect().yMax());
 }
 
+// What a clamp at the end of a frame reports is what the view reads after
+// it: after a move back within the view, with a content held out on an axis
+// that does not scroll (left alone, reported once), and with a content that
+// holds its own view (so the view moves with it).
+TEST(InputEvents, AClampReportsThePositionTheViewReadsAfterIt) {
+  {
+    VerticalList list;
+    std::vector<Vec2> seen;
+    list.scroll.onValueChanged.Subscribe([&](Vec2 n) { seen.push_back(n); });
+    list.scroll.SetVerticalNormalizedPosition(0.5f);
+    Step();
+    ASSERT_FLOAT_EQ(list.content.anchoredPosition().y, 300.0f);
+    list.content.SetSizeDelta({400, 600});  // its end now above the view's bottom
+    seen.clear();
+    Step();
+    EXPECT_FLOAT_EQ(list.content.anchoredPosition().y, 200.0f);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], list.scroll.normalizedPosition());
+    EXPECT_FLOAT_EQ(seen[0].y, 0.0f);
+  }
+  {
+    VerticalList list;
+    list.content.SetAnchoredPosition({30, 0});  // off to the right, on the fixed axis
+    std::vector<Vec2> seen;
+    list.scroll.onValueChanged.Subscribe([&](Vec2 n) { seen.push_back(n); });
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_EQ(list.content.anchoredPosition(), (Vec2{30, 0}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], list.scroll.normalizedPosition());
+  }
+  {
+    Engine::Reset();
+    auto& canvas = UiCanvas::Create("HUD");
+    auto& outer = Panel(canvas, {0, 0}, {400, 1000});
+    auto& view = SceneObject::Create("view", &outer.object()).Add<UiRect>();
+    view.SetAnchors({0, 0}, {0, 0});
+    view.SetPivot({0, 0});
+    view.SetAnchoredPosition({0, 700});
+    view.SetSizeDelta({400, 400});
+    auto& scroll = view.object().Add<ScrollView>();
+    scroll.horizontal = false;
+    scroll.content = Ref<UiRect>(&outer);
+    std::vector<Vec2> seen;
+    scroll.onValueChanged.Subscribe([&](Vec2 n) { seen.push_back(n); });
+    Step();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), scroll.normalizedPosition());
+  }
+}
+
 TEST(InputEvents, PinchWithTwoTouches) {
   Engine::Reset();
   Input::PressTouch(0, {600, 375});
@@ -193,6 +243,43 @@ TEST(InputEvents, PressAndReleaseInOneFrameSpreadOverTwoFrames) {
   Input::SetAxis("Horizontal", -1);
   EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
   EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+}
+
+TEST(InputEvents, AMoveInjectedWithItsPressComesTheFrameAfter) {
+  // A thumb put on a small stick and pushed out beyond its edge at once: the
+  // press lands on the stick, and the push follows as a drag.
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  auto& stick = Panel(canvas, {50, 50}, {100, 100});
+  auto& probe = stick.object().Add<DragProbe>();
+  Input::PressTouch(1, {100, 100});
+  Input::MoveTouch(1, {120, 250});
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 100}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down"}));
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{120, 250}));
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{20, 150}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin", "drag"}));
+  // Press, move and release in one frame: down, the move with the release after.
+  Input::MoveTouch(1, {120, 100});
+  Step();
+  Input::ReleaseTouch(1);
+  Step();
+  Step();
+  probe.log.clear();
+  Input::PressTouch(1, {100, 100});
+  Input::MoveTouch(1, {120, 100});
+  Input::ReleaseTouch(1);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 100}));
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vec2{120, 100}));
+  EXPECT_EQ(probe.log, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
 }
 
 TEST(InputEvents, WorldPickerGetsWhatNoUiElementCatches) {

@@ -377,13 +377,16 @@ bool SameBits(const UiRect::Affine& x, const UiRect::Affine& y) {
 TEST_F(WidgetsTest, DeepTreesGiveEveryLevelTheSameSizesAndMapsAsAskingEachParent) {
   // Deeper than the levels a walk keeps at hand, with every kind of step:
   // stretched and point anchors, pivots, turns and scales; one tree under a
-  // screen canvas, one under no canvas at all.
-  for (const bool onCanvas : {true, false}) {
-    SCOPED_TRACE(onCanvas ? "under a screen canvas" : "no canvas");
+  // screen canvas, one under a world-space canvas, one under no canvas at all.
+  enum class Top { Screen, World, None };
+  for (const Top kind : {Top::Screen, Top::World, Top::None}) {
+    SCOPED_TRACE(kind == Top::Screen ? "under a screen canvas" : kind == Top::World ? "world canvas" : "no canvas");
     Engine::Reset();
     Transform* top = nullptr;
-    if (onCanvas) {
-      top = &UiCanvas::Create("HUD").transform();
+    if (kind != Top::None) {
+      UiCanvas& canvas = UiCanvas::Create("HUD");
+      if (kind == Top::World) canvas.SetMode(CanvasMode::WorldSpace);
+      top = &canvas.transform();
     } else {
       top = &Element("loose", SceneObject::Create("holder").transform(), {13, -7}, {900, 500}).transform();
     }
@@ -415,9 +418,18 @@ TEST_F(WidgetsTest, DeepTreesGiveEveryLevelTheSameSizesAndMapsAsAskingEachParent
       const Rect box = r.RectOfSize(want);
       const Vec2 corner = toScreen.Apply({box.x, box.y});
       const Rect shown = r.screenRect();
-      EXPECT_FLOAT_EQ(shown.x, std::min({corner.x, toScreen.Apply({box.xMax(), box.y}).x,
-                                         toScreen.Apply({box.x, box.yMax()}).x,
-                                         toScreen.Apply({box.xMax(), box.yMax()}).x}));
+      // The box of the four corners, to the last bit.
+      const Vec2 corners[3] = {toScreen.Apply({box.xMax(), box.y}), toScreen.Apply({box.x, box.yMax()}),
+                               toScreen.Apply({box.xMax(), box.yMax()})};
+      float x0 = corner.x, x1 = x0, y0 = corner.y, y1 = y0;
+      for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+      }
+      EXPECT_TRUE(shown.x == x0 && shown.y == y0 && shown.width == x1 - x0 && shown.height == y1 - y0)
+          << shown.x << " " << shown.y << " " << shown.width << " " << shown.height;
     }
   }
 }
