@@ -156,6 +156,9 @@ class TownPlayer : public WorldPlayer {
   // turns away from it meanwhile.
   bool CareForGuns(const platform::Vec3* enemy);
   bool Tap(platform::SceneObject* button, double now);
+  // The skill page's order of choice: the round-saving skill first, then the
+  // open skill of the lowest level.
+  static bool SkillBefore(const game::UserSetting& a, const game::UserSetting& b);
   // The next building slot of this town to buy (or to collect from), not yet
   // tried on this visit of the map; -1 when none.
   int32_t NextBuilding(bool buying) const;
@@ -299,6 +302,15 @@ class TownPlayer : public WorldPlayer {
   // In a boss fight the gun's skill button, whenever the sight rests on the
   // boss and the skill is ready.
   void PressGunSkill(game::PlayerController& p);
+  // At a boss: the spread throws a round kSettleWidth to the side at its
+  // distance; the sight waits kSettleLift over it until that is down to
+  // kSettledWidth. True while it waits.
+  bool SpreadSettles(const game::PlayerController& p, float distance);
+  static constexpr float kSettleWidth = 1.4f;
+  static constexpr float kSettledWidth = 0.4f;
+  static constexpr float kSettleLift = 2.5f;
+  bool settling_ = false;
+  int64_t spreadPauses_ = 0;
   int64_t gunSkills_ = 0;
   int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)
   int64_t ownedAtEntry_ = 0;
