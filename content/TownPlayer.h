@@ -117,6 +117,12 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kTurnSpeed = 5.0f;      // speed the car brakes down to for a sharper turn
   static constexpr float kShootFrom = 25.0f;     // metres from the fleeing car the driver aims and fires
   static constexpr float kCarBody = 0.3f;        // height of a car's body the sight is put on
+  // At a boss a shot waits once the spread throws a round kSettleWidth to the
+  // side at its distance, until that is down to kSettledWidth, the sight
+  // held kSettleLift over it meanwhile.
+  static constexpr float kSettleWidth = 1.4f;
+  static constexpr float kSettledWidth = 0.4f;
+  static constexpr float kSettleLift = 2.5f;
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -302,13 +308,8 @@ class TownPlayer : public WorldPlayer {
   // In a boss fight the gun's skill button, whenever the sight rests on the
   // boss and the skill is ready.
   void PressGunSkill(game::PlayerController& p);
-  // At a boss: the spread throws a round kSettleWidth to the side at its
-  // distance; the sight waits kSettleLift over it until that is down to
-  // kSettledWidth. True while it waits.
+  // True while a shot at a boss waits for the spread to close.
   bool SpreadSettles(const game::PlayerController& p, float distance);
-  static constexpr float kSettleWidth = 1.4f;
-  static constexpr float kSettledWidth = 0.4f;
-  static constexpr float kSettleLift = 2.5f;
   bool settling_ = false;
   int64_t spreadPauses_ = 0;
   int64_t gunSkills_ = 0;
