@@ -769,7 +769,10 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
   } else {
     Steer({0, 0});
   }
-  Look(to + platform::Vec3{0, 1.0f, 0}, false);
+  // At a boss's distance a long burst throws its rounds past it: the sight
+  // is lifted over it while the spread closes.
+  const bool settle = boss && !p.IsCarSeated() && SpreadSettles(p, best);
+  Look(to + platform::Vec3{0, 1.0f + (settle ? kSettleLift : 0.0f), 0}, false);
   if (boss) PressGunSkill(p);
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
@@ -792,6 +795,31 @@ void TownPlayer::PressGunSkill(game::PlayerController& p) {
   const auto& gun = p.currentWeaponNumber == 0 ? p.theWeapon1 : p.theWeapon2;
   if (gun && game::PlayerController::SkillOf(gun->getId()) == game::PlayerController::GunSkill::Remain) return;
   if (hands_.Tap(button)) ++gunSkills_;
+}
+
+bool TownPlayer::SpreadSettles(const game::PlayerController& p, float distance) {
+  if (p.currentWeaponNumber < 0 || p.gun_type == game::PlayerController::kCQBType) {
+    settling_ = false;
+    return false;
+  }
+  const float degrees = p.spreadMaxEffect * p.GetSpreadRatio();
+  const float wide = distance * std::tan(degrees * platform::Math::Deg2Rad);
+  if (wide >= kSettleWidth) {
+    if (!settling_) ++spreadPauses_;
+    settling_ = true;
+  } else if (wide <= kSettledWidth) {
+    settling_ = false;
+  }
+  return settling_;
+}
+
+bool TownPlayer::SkillBefore(const game::UserSetting& a, const game::UserSetting& b) {
+  // A map boss outlasts both guns' rounds: a saved round is worth more than
+  // any other skill there, so that skill fills first.
+  const int32_t save = static_cast<int32_t>(game::UserKey::Skill::Skill_ETC_AMMO_SAVE);
+  const bool aSaves = a.getIntValue() == save, bSaves = b.getIntValue() == save;
+  if (aSaves != bSaves) return aSaves;
+  return a.getDoubleValue() < b.getDoubleValue();
 }
 
 bool TownPlayer::Tap(platform::SceneObject* button, double now) {
@@ -1351,7 +1379,7 @@ bool TownPlayer::UseMapScreen(double now) {
           if (!ball || !Live(&ball->object()) || !Live(ball->Scaler) || Live(ball->UnlockMask) || !ball->casheSetting ||
               ball->casheSetting->getDoubleValue() >= game::SkillPageScript::kMaxSkillLv)
             continue;
-          if (!pick || ball->casheSetting->getDoubleValue() < pick->casheSetting->getDoubleValue()) pick = ball;
+          if (!pick || SkillBefore(*ball->casheSetting, *pick->casheSetting)) pick = ball;
         }
       if (!pick) {
         screenStep_ = 12;
@@ -1818,6 +1846,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"bossesFought", bossesFought_},
       {"gunSkills", gunSkills_},
       {"bossesBeaten", bossesBeaten_},
+      {"spreadPauses", spreadPauses_},
       {"drivenSeconds", drivenSeconds_},
       {"carReverses", reverses_},
       {"carCamResets", carCamResets_},

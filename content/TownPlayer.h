@@ -119,6 +119,12 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kTurnSpeed = 5.0f;      // speed the car brakes down to for a sharper turn
   static constexpr float kShootFrom = 25.0f;     // metres from the fleeing car the driver aims and fires
   static constexpr float kCarBody = 0.3f;        // height of a car's body the sight is put on
+  // At a boss a shot waits once the spread throws a round kSettleWidth to the
+  // side at its distance, until that is down to kSettledWidth, the sight
+  // held kSettleLift over it meanwhile.
+  static constexpr float kSettleWidth = 1.4f;
+  static constexpr float kSettledWidth = 0.4f;
+  static constexpr float kSettleLift = 2.5f;
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -158,6 +164,9 @@ class TownPlayer : public WorldPlayer {
   // turns away from it meanwhile.
   bool CareForGuns(const platform::Vec3* enemy);
   bool Tap(platform::SceneObject* button, double now);
+  // The skill page's order of choice: the round-saving skill first, then the
+  // open skill of the lowest level.
+  static bool SkillBefore(const game::UserSetting& a, const game::UserSetting& b);
   // The next building slot of this town to buy (or to collect from), not yet
   // tried on this visit of the map; -1 when none.
   int32_t NextBuilding(bool buying) const;
@@ -305,6 +314,10 @@ class TownPlayer : public WorldPlayer {
   // In a boss fight the gun's skill button, whenever the sight rests on the
   // boss and the skill is ready.
   void PressGunSkill(game::PlayerController& p);
+  // True while a shot at a boss waits for the spread to close.
+  bool SpreadSettles(const game::PlayerController& p, float distance);
+  bool settling_ = false;
+  int64_t spreadPauses_ = 0;
   int64_t gunSkills_ = 0;
   int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)
   int64_t ownedAtEntry_ = 0;

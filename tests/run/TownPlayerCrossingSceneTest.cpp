@@ -4,9 +4,10 @@
 // taps the big map's tab and the next town's point (whose info page shows
 // that town), leaves through the screen's exit and walks into the gate,
 // which takes it across. Skill points its levels gave are spent on the
-// screen's skill page first.
+// screen's skill page first, the round-saving skill before the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -127,6 +128,9 @@ TEST_F(TownPlayerCrossing, ItSpendsItsSkillPointsOnTheMapScreensSkillPageBeforeC
     }
   }
   EXPECT_EQ(raised, points);
+  // The round-saving skill took them first: a map boss outlasts the rounds.
+  const double saving = game::StaticHelper::GetUserSetting(game::UserKey::Skill::Skill_ETC_AMMO_SAVE)->getDoubleValue();
+  EXPECT_EQ(saving, std::min<double>(points, game::SkillPageScript::kMaxSkillLv));
   EXPECT_FALSE(screen->SkillPage->object().activeSelf());
   EXPECT_EQ(Line("townPagesRead"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
