@@ -140,6 +140,12 @@ bool DetailOn(int32_t id) {
 
 bool DetailOpen() { return Detail() && BotView::Shown(&Detail()->object()); }
 
+// The locked capture button beside the boss button (read only: tapped by the hands).
+SceneObject* LockedPvpButton() {
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  return hud ? BotView::ButtonNamed(&hud->object(), "unlockedPvpButton") : nullptr;
+}
+
 }  // namespace
 
 int32_t CityPlayer::PotionDiamonds() {
@@ -187,8 +193,7 @@ void CityPlayer::AddScreenGoals() {
 bool CityPlayer::LockedPvpNoteWanted() const {
   if (pvpNoteRead_ || game::GameData::localTutorialIndex() < kPoliceCallAt) return false;
   if (game::GameData::getCountingData(game::CountingDataType::HighestCityLevel) >= kCaptureUnlockLevel) return false;
-  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
-  SceneObject* b = hud ? BotView::ButtonNamed(&hud->object(), "unlockedPvpButton") : nullptr;
+  SceneObject* b = LockedPvpButton();
   return b && BotHands::CanTap(b);
 }
 
@@ -198,8 +203,7 @@ BotTask CityPlayer::LockedPvpNoteTask() {
   BotTask t("locked pvp note");
   t.Add(Try(
       [this] {
-        game::InterfaceManager* hud = game::InterfaceManager::instance.get();
-        SceneObject* b = hud ? BotView::ButtonNamed(&hud->object(), "unlockedPvpButton") : nullptr;
+        SceneObject* b = LockedPvpButton();
         if (b && hands_.Tap(b)) pvpNoteRead_ = true;
       },
       [this] { return pvpNoteRead_; }, 2));
