@@ -1112,7 +1112,7 @@ void TownPlayer::StoryMission() {
     if (enemies.empty() && p.IsCarSeated())
       if (platform::SceneObject* arrow = p.ArrowTarget.get(); Live(arrow))
         if (auto* car = arrow->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
-          enemies.push_back(At(*arrow));
+          enemies.push_back(VehicleMark(*car));
     if (!enemies.empty()) {
       FightTargets(enemies, bossFight);
       return;
@@ -1131,7 +1131,8 @@ void TownPlayer::StoryMission() {
       if (farther.empty())
         for (auto& r : center->GetAliveCarList())
           if (platform::SceneObject* o = r.get(); Live(o))
-            if (auto* car = o->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy) farther.push_back(At(*o));
+            if (auto* car = o->Get<game::VehicleScript>(); car && car->isAlive && car->isEnemy)
+              farther.push_back(VehicleMark(*car));
     }
     // Then into the nearest way point still to clear, to stand in it; route
     // points in their order, the first whose guards still stand. The view

@@ -64,6 +64,7 @@ class OneShopScript;
 class PlayerController;
 class UserSetting;
 class UserWeapon;
+class VehicleScript;
 }
 
 namespace content {
@@ -260,6 +261,9 @@ class TownPlayer : public WorldPlayer {
   // its next level beyond the gun's (TownPlayerTour.cpp); true while it goes on.
   bool StreetErrand(double now);
   bool VisitStand(game::NPCStandScript* stand, double now);
+  // Where the sight goes for an enemy vehicle (TownPlayerAim.cpp): its
+  // origin, or for a helicopter, which flies high over it, its body.
+  static platform::Vec3 VehicleMark(const game::VehicleScript& vehicle);
   enum class Errand { None, Meat, CarShop } errand_ = Errand::None;
   double errandSince_ = -1;
   int errandStep_ = 0;

@@ -48,15 +48,16 @@ class TownSceneFixture : public GameSceneFixture {
   }
   // Past the story, with the gun the weapon shop's tutorial hands over, and
   // one mission of this type waiting at the first town's giver (slot 0), the
-  // only one anywhere; the town scene loaded again on it. The mission's id,
-  // or -1 when the tables hold none of that type there.
-  int32_t MissionAtFirstGiver(int32_t type, int32_t level = 3) {
+  // only one anywhere; the town scene loaded again on it. The mission's id
+  // (the first of that type below `to`), or -1 when the tables hold none of
+  // that type there.
+  int32_t MissionAtFirstGiver(int32_t type, int32_t level = 3, int32_t to = 60) {
     auto profile = game::StaticHelper::GetUserProfile();
     game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
     profile->setUserLevel(level);
     (*profile->getUserEquiped())[1] = profile->getUserWeaponMap()->at(1);
     int32_t id = -1;
-    for (int32_t i = 6; i < 60 && id < 0; ++i)
+    for (int32_t i = 6; i < to && id < 0; ++i)
       if (game::CityMissionScript::GetMissionTypeById(i) == type && game::CityMissionScript::GetMissionCityPosById(i) == 1)
         id = i;
     if (id < 0) return -1;
