@@ -2,14 +2,18 @@
 // What the long-run benchmarks share: a whole run of game-run's own code
 // (GameRun) from a fresh profile, timed on the wall clock, with the resident
 // memory read at marks of game time. Counters: game seconds per wall second
-// (of the whole run, start-up included), peak resident memory and the
-// resident memory at each mark, in MiB.
+// (of the whole run, start-up included), game seconds per second of the game
+// thread's own CPU time (what the wall figure would be on an idle machine
+// with web replies that took no time: the game thread waits for each reply at
+// the end of its frame), the wall seconds the game thread did not run, peak
+// resident memory and the resident memory at each mark, in MiB.
 //
 // `--short` (or the suite's smoke run, BenchSmoke.h) plays a short run
 // instead, one that ends in seconds.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,6 +49,13 @@ inline double ResidentMiB() {
   return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// CPU seconds the calling thread has used.
+inline double ThreadCpuSeconds() {
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 inline double PeakResidentMiB() {
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
@@ -75,6 +86,7 @@ inline void PlayLongRun(benchmark::State& state, LongRunPlan plan) {
     const int64_t errorsBefore = platform::Log::Count(platform::LogLevel::Error);
 
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     content::GameRun run;
     std::string why;
     if (run.Begin({.seconds = plan.seconds}, why) != content::GameRun::Start::Ok) {
@@ -90,7 +102,10 @@ inline void PlayLongRun(benchmark::State& state, LongRunPlan plan) {
     }
     run.Finish();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     state.counters["game_s_per_wall_s"] = wall > 0 ? platform::Time::unscaledNowPrecise / wall : 0;
+    state.counters["game_s_per_cpu_s"] = cpu > 0 ? platform::Time::unscaledNowPrecise / cpu : 0;
+    state.counters["off_cpu_s"] = wall - cpu;
     state.counters["frames"] = double(run.frames());
     state.counters["peak_rss_mib"] = PeakResidentMiB();
     const int64_t errors = platform::Log::Count(platform::LogLevel::Error) - errorsBefore;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -87,32 +88,39 @@ void RealHttpClient::Perform(HttpRequest& request) {
     std::condition_variable wake;
     bool sendOver = false;
     bool fired = false;
-  } watch;
+  };
+  auto watch = std::make_shared<Watch>();
   const std::string overdue = "no whole reply within " + std::to_string(int64_t(std::ceil(deadline))) + " s";
-  std::thread watchdog([&] {
-    std::unique_lock lock(watch.mutex);
-    auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                           std::chrono::duration<double>(deadline));
-    if (watch.wake.wait_until(lock, due, [&] { return watch.sendOver; })) return;
-    watch.fired = true;
+  const auto due =
+      start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(deadline));
+  // Until it fires, the watchdog touches nothing but the shared watch; only
+  // one that fired uses this call's request and client.
+  std::thread watchdog([&, watch, due] {
+    std::unique_lock lock(watch->mutex);
+    if (watch->wake.wait_until(lock, due, [&] { return watch->sendOver; })) return;
+    watch->fired = true;
     lock.unlock();
     fail(HttpError::Timeout, overdue);
     for (;;) {
       client.stop();
       lock.lock();
-      if (watch.wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return watch.sendOver; })) return;
+      if (watch->wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return watch->sendOver; })) return;
       lock.unlock();
     }
   });
   bool sent = client.send(req, res, err);
   bool fired = false;
   {
-    std::lock_guard lock(watch.mutex);
-    watch.sendOver = true;
-    fired = watch.fired;
+    std::lock_guard lock(watch->mutex);
+    watch->sendOver = true;
+    fired = watch->fired;
   }
-  watch.wake.notify_all();
-  watchdog.join();
+  watch->wake.notify_all();
+  // A reply in time does not wait for the watchdog to be woken and leave: the
+  // deterministic runner waits for every reply at the end of its frame, and on
+  // a busy machine that hand-off costs as much as the exchange.
+  if (fired) watchdog.join();
+  else watchdog.detach();
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   if (fired) return fail(HttpError::Timeout, overdue);

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -202,6 +205,44 @@ TEST_F(HttpTest, MainThreadIsNotBlockedWhileARequestRuns) {
   EXPECT_EQ(r->text(), "");  // nothing to read before it is done
   WaitFor(r);
   EXPECT_EQ(r->text(), "done");
+}
+
+namespace {
+// Threads of this process now (0 where /proc cannot be read).
+size_t ThreadCount() {
+  size_t n = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec)) ++n;
+  return n;
+}
+}  // namespace
+
+// A reply in time leaves its request without waiting for the request's
+// watchdog: the watchdog must still be woken and leave at once, not linger
+// until the deadline.
+TEST_F(HttpTest, RepliesInTimeLeaveNoWatchdogBehind) {
+  server.On("/quick", Reply{.body = "q"});
+  Settings::Set(Settings::kHttpDeadline, "30");
+  auto warm = Http::Get(server.Url("quick"));  // the server's own threads start here
+  WaitFor(warm);
+  Http::WaitAll();
+  const size_t before = ThreadCount();
+  ASSERT_GT(before, 0u);
+  std::vector<std::shared_ptr<HttpRequest>> quick;
+  for (int i = 0; i < 8; ++i) {
+    quick.push_back(Http::Get(server.Url("quick")));
+    Http::WaitAll();
+  }
+  // Each watchdog waits out the 30 s deadline unless it is woken: well
+  // within that, the count is back where it was.
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ThreadCount() > before && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_LE(ThreadCount(), before);
+  for (const auto& r : quick) {
+    ASSERT_TRUE(r->IsDone());
+    EXPECT_TRUE(r->ok()) << r->error();
+  }
 }
 
 namespace {
