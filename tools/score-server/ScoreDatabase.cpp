@@ -136,8 +136,14 @@ std::unique_ptr<ScoreDatabase> ScoreDatabase::Open(const std::string& path, std:
   // WAL keeps readers off the writer; full sync makes a returned commit
   // durable even against a power cut, not only a killed process.
   if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=FULL") ||
-      !store->Exec("PRAGMA foreign_keys=ON") || !store->Exec(kSchema))
+      !store->Exec("PRAGMA foreign_keys=ON"))
     return failed("cannot set up the score database");
+  // A fresh store's tables in one commit: one sync, not one per table.
+  if (!store->Exec((std::string("BEGIN IMMEDIATE;") + kSchema + "COMMIT;").c_str())) {
+    auto refused = failed("cannot set up the score database");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return refused;
+  }
   {
     Statement read(db, "SELECT MAX(version), COUNT(*) FROM schema_version");
     if (!read.ok() || read.Step() != SQLITE_ROW) {
