@@ -408,6 +408,29 @@ double ShooterPlayer::Dps(const game::UserWeapon& w, bool atFirstLevel) {
   return damage / std::max(w.getShotInterval(), 0.01);
 }
 
+double ShooterPlayer::SustainedDps(const game::UserWeapon& w) {
+  const double damage = w.getLevel() < 1 ? w.getDamageBase() : game::VelkFormula::GetWeaponDmage(w);
+  const double magazine = std::max(w.getMaxBullet(), 1);
+  return damage * magazine / std::max(magazine * w.getShotInterval() + w.getReloadTime(), 0.01);
+}
+
+int32_t ShooterPlayer::SeatedGun(const game::PlayerController& p) {
+  int32_t best = -1;
+  double most = 0;
+  const std::shared_ptr<game::UserWeapon>* guns[] = {&p.theWeapon1, &p.theWeapon2};
+  for (int32_t n = 0; n < 2; ++n) {
+    const auto& gun = *guns[n];
+    const int64_t rounds = n == 0 ? (p.currentWeaponNumber == 0 ? p.bullet : p.weapon1_frontCap) + p.weapon1_MaxCap
+                                  : (p.currentWeaponNumber == 1 ? p.bullet : p.weapon2_frontCap) + p.weapon2_MaxCap;
+    if (!gun || rounds < 1) continue;
+    if (const double dps = SustainedDps(*gun); best < 0 || dps > most) {
+      best = n;
+      most = dps;
+    }
+  }
+  return best;
+}
+
 int32_t ShooterPlayer::WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun) {
   const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
   int32_t weaker = 0;
@@ -1839,6 +1862,16 @@ void ShooterPlayer::Fight() {
       ((p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) ||
        (p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0))) {
     if (hud->SwitchGunBtn && hands_.Tap(&hud->SwitchGunBtn->object())) {
+      ++gunSwitches_;
+      reloadTried_ = false;
+    }
+  } else if (hud && p.playerMode == game::PlayerController::Mode::Car_Fighter && !p.IsSwitchingWeapon &&
+             p.reloading == 0 && !p.IsRPGShown() && hud->SwitchGunBtn) {
+    // In the car's gunner seat the chase is won by the rounds that land: the
+    // gun whose damage keeps coming fastest is taken (a stage before may have
+    // left the other in hand).
+    if (const int32_t seated = SeatedGun(p); seated >= 0 && seated != p.currentWeaponNumber &&
+                                             hands_.Tap(&hud->SwitchGunBtn->object())) {
       ++gunSwitches_;
       reloadTried_ = false;
     }

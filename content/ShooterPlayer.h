@@ -89,7 +89,9 @@
 // would give back: the kits go at once, the video takes its time.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
-// target so the next weapon can be taken; a car's gunner ducks while he
+// target so the next weapon can be taken; a car's gunner holds the gun whose
+// damage keeps coming fastest (a magazine's damage over the time to fire it
+// and reload), taken by the weapon button, and ducks while he
 // reloads and while the road boss's bullets fly (not under a warned shot's
 // ring: that shot hits the car at half either way), and shoots the road
 // boss's slow missiles down before anything else. On foot it closes in on a
@@ -484,6 +486,13 @@ class ShooterPlayer : public WorldPlayer {
   // A gun's damage per second as the shop's panel shows it (the damage at its
   // level, or at level 1 for one not bought yet, over its shot interval).
   static double Dps(const game::UserWeapon& w, bool atFirstLevel);
+  // What a gun keeps coming over a fight: a magazine's damage over the time
+  // it takes to fire it and reload (a three-round gun spends most of a
+  // chase reloading).
+  static double SustainedDps(const game::UserWeapon& w);
+  // Seated as the car's gunner, the gun (0 or 1) with rounds whose damage
+  // keeps coming fastest; -1 when neither has rounds.
+  static int32_t SeatedGun(const game::PlayerController& p);
   // The worn gun slot (1 or 2) whose gun does least, and its gun (null when empty).
   static int32_t WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun);
   // Whether an unworn gun is of a better kind than the weaker worn one:
