@@ -557,6 +557,29 @@ bool ShooterPlayer::PurchaseBelowView(int32_t shop, const game::ItemListControll
                      [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
 }
 
+bool ShooterPlayer::UpgradeBelowView(int32_t shop, const game::ItemListController& list) {
+  if ((shop != game::UserKey::Shop::Weapon && shop != game::UserKey::Shop::Car) || !TutorGunsDone()) return false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& shops = *profile->getUserShopMap();
+  auto record = shops.find(shop);
+  if (record == shops.end() || record->second->getProduceQueue()->size() >= game::ShopJobQueue::kSlots) return false;
+  const float coins = static_cast<float>(profile->getUserCoins());
+  // As the choice takes it: one level at a time, the queued one done first.
+  const auto wanted = [&](const game::UserWeapon& w) {
+    return w.getLevel() >= 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv && (Worn(w) || Promising(w)) &&
+           profile->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(w) && game::VelkFormula::QueuedUpgrades(w) == 0 &&
+           game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+  };
+  for (const auto& ref : list.cellList) {
+    const game::ItemListCell* cell = ref.get();
+    if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy() || !wanted(*cell->userWeapon)) continue;
+    platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
+    if (press && PlayerInput::IsOnTop(*press)) return false;
+  }
+  return std::any_of(list.theList.begin(), list.theList.end(),
+                     [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
+}
+
 bool ShooterPlayer::CoffeeRuns(const std::shared_ptr<game::UserWeapon>& coffee) {
   if (!coffee) return false;
   return coffee->getIndex() == kDamageCoffee ? game::StaticHelper::CheckDamageBonus()
@@ -972,11 +995,12 @@ void ShooterPlayer::VisitBase() {
     }
     case BaseStep::InShop:
       if (room->ZoomedInId == shop_ && room->itemListController && room->displayPanelScript) {
-        // The coffee wanted may lie below the list's view: the list is swiped on to it.
+        // The coffee, a purchase or a worn item's level wanted may lie below
+        // the list's view: the list is swiped on to it.
         if (listHands_.swiping()) break;
         if (listSwipes_ < kListSwipes &&
             ((shop_ == game::UserKey::Shop::Coffee && WantedCoffee() >= 0 && CoffeeBelowView(*room->itemListController)) ||
-             PurchaseBelowView(shop_, *room->itemListController))) {
+             PurchaseBelowView(shop_, *room->itemListController) || UpgradeBelowView(shop_, *room->itemListController))) {
           // A swipe the list does not take counts too: the shop is not waited in for ever.
           ++listSwipes_;
           listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,

@@ -8,7 +8,8 @@
 // entry's tap), before a map stage it lost is fought again the damage
 // coffee and then the health coffee for gems while none runs (a fuel
 // refill's gems kept; the list swiped on to the coffee's entry); else the
-// cheapest upgrade of the worn items (and of guns bought to replace one),
+// cheapest upgrade of the worn items (and of guns bought to replace one; the
+// list swiped on to one below its view while none in view takes a level),
 // then of the rest, an item's next level only once its queued one is done
 // (a level queued behind another of the same item takes longer than both
 // one after the other); medkits and bombs are made until a small stock is
@@ -575,6 +576,11 @@ class ShooterPlayer : public WorldPlayer {
   // that the level opens and the coins or spare gems pay) lies in the list
   // out of its view, none in view: the list is swiped on to it.
   static bool PurchaseBelowView(int32_t shop, const game::ItemListController& list);
+  // Whether the next level of a worn gun or the car driven (or of a gun
+  // bought to replace a worn one) that the coins pay lies in the list out of
+  // its view, none in view: the list is swiped on to it (a gun bought from
+  // below the view would never rise otherwise).
+  static bool UpgradeBelowView(int32_t shop, const game::ItemListController& list);
   static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
   size_t levelCursor_ = 0;
   int32_t levelShop_ = 0;
