@@ -408,6 +408,29 @@ double ShooterPlayer::Dps(const game::UserWeapon& w, bool atFirstLevel) {
   return damage / std::max(w.getShotInterval(), 0.01);
 }
 
+double ShooterPlayer::SustainedDps(const game::UserWeapon& w) {
+  const double damage = w.getLevel() < 1 ? w.getDamageBase() : game::VelkFormula::GetWeaponDmage(w);
+  const double magazine = std::max(w.getMaxBullet(), 1);
+  return damage * magazine / std::max(magazine * w.getShotInterval() + w.getReloadTime(), 0.01);
+}
+
+int32_t ShooterPlayer::SeatedGun(const game::PlayerController& p) {
+  int32_t best = -1;
+  double most = 0;
+  const std::shared_ptr<game::UserWeapon>* guns[] = {&p.theWeapon1, &p.theWeapon2};
+  for (int32_t n = 0; n < 2; ++n) {
+    const auto& gun = *guns[n];
+    const int64_t rounds = n == 0 ? (p.currentWeaponNumber == 0 ? p.bullet : p.weapon1_frontCap) + p.weapon1_MaxCap
+                                  : (p.currentWeaponNumber == 1 ? p.bullet : p.weapon2_frontCap) + p.weapon2_MaxCap;
+    if (!gun || rounds < 1) continue;
+    if (const double dps = SustainedDps(*gun); best < 0 || dps > most) {
+      best = n;
+      most = dps;
+    }
+  }
+  return best;
+}
+
 int32_t ShooterPlayer::WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun) {
   const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
   int32_t weaker = 0;
@@ -530,6 +553,29 @@ bool ShooterPlayer::PurchaseBelowView(int32_t shop, const game::ItemListControll
   }
   // The list makes cells only for the entries in and next to its view: the
   // rest of what it lists lies beyond them.
+  return std::any_of(list.theList.begin(), list.theList.end(),
+                     [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
+}
+
+bool ShooterPlayer::UpgradeBelowView(int32_t shop, const game::ItemListController& list) {
+  if ((shop != game::UserKey::Shop::Weapon && shop != game::UserKey::Shop::Car) || !TutorGunsDone()) return false;
+  auto profile = game::StaticHelper::GetUserProfile();
+  const auto& shops = *profile->getUserShopMap();
+  auto record = shops.find(shop);
+  if (record == shops.end() || record->second->getProduceQueue()->size() >= game::ShopJobQueue::kSlots) return false;
+  const float coins = static_cast<float>(profile->getUserCoins());
+  // As the choice takes it: one level at a time, the queued one done first.
+  const auto wanted = [&](const game::UserWeapon& w) {
+    return w.getLevel() >= 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv && (Worn(w) || Promising(w)) &&
+           profile->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(w) && game::VelkFormula::QueuedUpgrades(w) == 0 &&
+           game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
+  };
+  for (const auto& ref : list.cellList) {
+    const game::ItemListCell* cell = ref.get();
+    if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy() || !wanted(*cell->userWeapon)) continue;
+    platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
+    if (press && PlayerInput::IsOnTop(*press)) return false;
+  }
   return std::any_of(list.theList.begin(), list.theList.end(),
                      [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
 }
@@ -949,11 +995,12 @@ void ShooterPlayer::VisitBase() {
     }
     case BaseStep::InShop:
       if (room->ZoomedInId == shop_ && room->itemListController && room->displayPanelScript) {
-        // The coffee wanted may lie below the list's view: the list is swiped on to it.
+        // The coffee, a purchase or a worn item's level wanted may lie below
+        // the list's view: the list is swiped on to it.
         if (listHands_.swiping()) break;
         if (listSwipes_ < kListSwipes &&
             ((shop_ == game::UserKey::Shop::Coffee && WantedCoffee() >= 0 && CoffeeBelowView(*room->itemListController)) ||
-             PurchaseBelowView(shop_, *room->itemListController))) {
+             PurchaseBelowView(shop_, *room->itemListController) || UpgradeBelowView(shop_, *room->itemListController))) {
           // A swipe the list does not take counts too: the shop is not waited in for ever.
           ++listSwipes_;
           listHands_.Swipe(room->itemListController->myScroller ? &room->itemListController->myScroller->object() : nullptr,
@@ -1839,6 +1886,16 @@ void ShooterPlayer::Fight() {
       ((p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) ||
        (p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0))) {
     if (hud->SwitchGunBtn && hands_.Tap(&hud->SwitchGunBtn->object())) {
+      ++gunSwitches_;
+      reloadTried_ = false;
+    }
+  } else if (hud && p.playerMode == game::PlayerController::Mode::Car_Fighter && !p.IsSwitchingWeapon &&
+             p.reloading == 0 && !p.IsRPGShown() && hud->SwitchGunBtn) {
+    // In the car's gunner seat the chase is won by the rounds that land: the
+    // gun whose damage keeps coming fastest is taken (a stage before may have
+    // left the other in hand).
+    if (const int32_t seated = SeatedGun(p); seated >= 0 && seated != p.currentWeaponNumber &&
+                                             hands_.Tap(&hud->SwitchGunBtn->object())) {
       ++gunSwitches_;
       reloadTried_ = false;
     }

@@ -8,7 +8,8 @@
 // entry's tap), before a map stage it lost is fought again the damage
 // coffee and then the health coffee for gems while none runs (a fuel
 // refill's gems kept; the list swiped on to the coffee's entry); else the
-// cheapest upgrade of the worn items (and of guns bought to replace one),
+// cheapest upgrade of the worn items (and of guns bought to replace one; the
+// list swiped on to one below its view while none in view takes a level),
 // then of the rest, an item's next level only once its queued one is done
 // (a level queued behind another of the same item takes longer than both
 // one after the other); medkits and bombs are made until a small stock is
@@ -89,7 +90,9 @@
 // would give back: the kits go at once, the video takes its time.
 // On foot it walks the ground's ways round walls (the navigation mesh, read
 // as a player reads the streets); an empty gun's sight is lifted off its
-// target so the next weapon can be taken; a car's gunner ducks while he
+// target so the next weapon can be taken; a car's gunner holds the gun whose
+// damage keeps coming fastest (a magazine's damage over the time to fire it
+// and reload), taken by the weapon button, and ducks while he
 // reloads and while the road boss's bullets fly (not under a warned shot's
 // ring: that shot hits the car at half either way), and shoots the road
 // boss's slow missiles down before anything else. On foot it closes in on a
@@ -484,6 +487,13 @@ class ShooterPlayer : public WorldPlayer {
   // A gun's damage per second as the shop's panel shows it (the damage at its
   // level, or at level 1 for one not bought yet, over its shot interval).
   static double Dps(const game::UserWeapon& w, bool atFirstLevel);
+  // What a gun keeps coming over a fight: a magazine's damage over the time
+  // it takes to fire it and reload (a three-round gun spends most of a
+  // chase reloading).
+  static double SustainedDps(const game::UserWeapon& w);
+  // Seated as the car's gunner, the gun (0 or 1) with rounds whose damage
+  // keeps coming fastest; -1 when neither has rounds.
+  static int32_t SeatedGun(const game::PlayerController& p);
   // The worn gun slot (1 or 2) whose gun does least, and its gun (null when empty).
   static int32_t WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun);
   // Whether an unworn gun is of a better kind than the weaker worn one:
@@ -566,6 +576,11 @@ class ShooterPlayer : public WorldPlayer {
   // that the level opens and the coins or spare gems pay) lies in the list
   // out of its view, none in view: the list is swiped on to it.
   static bool PurchaseBelowView(int32_t shop, const game::ItemListController& list);
+  // Whether the next level of a worn gun or the car driven (or of a gun
+  // bought to replace a worn one) that the coins pay lies in the list out of
+  // its view, none in view: the list is swiped on to it (a gun bought from
+  // below the view would never rise otherwise).
+  static bool UpgradeBelowView(int32_t shop, const game::ItemListController& list);
   static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
   size_t levelCursor_ = 0;
   int32_t levelShop_ = 0;

@@ -661,6 +661,50 @@ TEST_F(ShooterBaseScene, ABetterGunBelowTheShopListsViewIsSwipedToAndBought) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
+// A worn gun whose entry lies in the weapon shop's list below its view (the
+// machine gun 104, bought from there) still has its levels raised: the
+// player swipes the list on to its entry and queues its next level.
+TEST_F(ShooterBaseScene, AWornGunBelowTheShopListsViewIsSwipedToAndLevelled) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(18);
+  // Coins for a level, too few for any gun the shop sells.
+  Profile()->setUserCoins(400);
+  Profile()->setUserDiamond(0);
+  auto& items = *Profile()->getUserWeaponMap();
+  auto& worn = *Profile()->getUserEquiped();
+  // Worn: the machine gun at its first level and a gun at the top level,
+  // which takes no more.
+  const auto gun = items.at(104);
+  gun->setLevel(1);
+  worn.insert_or_assign(1, gun);
+  items.at(5)->setLevel(game::UserKey::UserWeaponMaxLv);
+  worn.insert_or_assign(2, items.at(5));
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  bool seenBelow = false;
+  for (int frame = 0; frame < 60 * 60 && Figure(driver, "mapStarts") < 1; ++frame) {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+    auto* list = Room()->itemListController.get();
+    if (seenBelow || !list || Room()->ZoomedInId != game::UserKey::Shop::Weapon) continue;
+    bool inView = false;
+    for (auto& ref : list->cellList)
+      if (ref && ref->userWeapon && ref->userWeapon->getId() == gun->getId() && ref->object().activeInHierarchy())
+        if (SceneObject* press = Child(&ref->object(), "Press"); press && content::PlayerInput::IsOnTop(*press)) inView = true;
+    const bool listed = std::any_of(list->theList.begin(), list->theList.end(),
+                                    [&](const auto& w) { return w && w->getId() == gun->getId(); });
+    seenBelow = listed && !inView;
+  }
+  EXPECT_TRUE(seenBelow) << "the gun's entry was in view from the start";
+  PlayUntilAStageStarts(driver);
+  ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+  EXPECT_EQ(game::VelkFormula::QueuedUpgrades(*gun) + gun->getLevel(), 2) << "the worn gun's next level was not queued";
+  EXPECT_GE(Figure(driver, "upgradesQueued"), 1);
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
 // Once the level opens them the launcher's rockets go into an item slot of
 // the equipment page that is free or holds the shield kit (in stock or not:
 // the bomb shop keeps what is worn in stock); a kit or a thrown bomb in

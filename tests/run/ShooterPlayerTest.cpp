@@ -163,6 +163,56 @@ TEST_F(ShooterPlayerTest, AGunnerDucksWhileHisGunReloadsAndIsUpWhileItFires) {
   EXPECT_GT(upFiring, firingFrames / 2);
 }
 
+// In the gunner's seat the gun whose damage keeps coming is the one in hand:
+// a gun that fires faster shot for shot but holds three rounds a magazine
+// (most of a chase spent reloading), left in hand by the stage before, is
+// put away for the first gun through the weapon button; with that one spent
+// it stays.
+TEST_F(ShooterPlayerTest, SeatedItTakesTheGunThatKeepsTheDamageComing) {
+  ASSERT_TRUE(StartStage(13));
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
+  ASSERT_TRUE(p.theWeapon1);
+  ASSERT_GE(p.theWeapon1->getMaxBullet(), 10);
+  ASSERT_LE(p.theWeapon1->getReloadTime(), 3.0);
+  p.Invincible = true;
+  auto shortGun = std::make_shared<game::UserWeapon>();
+  shortGun->copyFrom(p.theWeapon1.get());
+  shortGun->setId(9602);
+  shortGun->setLevel(1);
+  shortGun->setMaxBullet(3);
+  shortGun->setReloadTime(4.0);
+  shortGun->setShotInterval(0.2);
+  // Shot for shot it does more than the first gun.
+  shortGun->setDamageBase(2 * p.theWeapon1->getDamageBase() * shortGun->getShotInterval() / p.theWeapon1->getShotInterval());
+  (*game::StaticHelper::GetUserProfile()->getUserWeaponMap())[shortGun->getId()] = shortGun;
+  struct Case {
+    const char* what;
+    bool firstRounds;
+    int32_t inHand;
+  } cases[] = {{"the first gun has rounds", true, 0}, {"the first gun is spent", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.theWeapon2 = shortGun;
+    p.weapon2_frontCap = 3;
+    p.weapon2_MaxCap = 60;
+    if (!c.firstRounds) p.weapon1_frontCap = p.weapon1_MaxCap = 0;
+    // The stage before left the short gun in hand.
+    while (p.currentWeaponNumber != 1) {
+      p.PressSwitchGun();
+      FramesAlone(60);
+    }
+    if (!c.firstRounds) p.weapon1_frontCap = 0;
+    const int64_t switches = Summary("gunSwitches");
+    Frames(60 * 3);
+    EXPECT_EQ(p.currentWeaponNumber, c.inHand);
+    if (c.inHand == 0)
+      EXPECT_GT(Summary("gunSwitches"), switches);
+    else
+      EXPECT_EQ(Summary("gunSwitches"), switches);
+  }
+}
+
 // A gun with nothing left in its magazine or its reserve is put away for the
 // next weapon, even while the sight rests on a soldier (the empty reload
 // would otherwise start again and again, and no switch is taken during one).
