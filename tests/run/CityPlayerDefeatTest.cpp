@@ -2,6 +2,7 @@
 // fight: on a floor far beyond a new player's gear a shop fight or the police
 // raid it calls is lost, the defeat screen counts down by itself and the car
 // is back in the city; the player answers nothing on it and counts one death.
+// A fight the city stops under a screen is no loss.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +95,27 @@ TEST_F(CityPlayerDefeat, AnOrdinaryFightLostCountsDownOnItsScreenAndTheCarGoesOn
   ASSERT_TRUE(PlayedUntil([&] { return battle->IsBattle(); }, 120));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// A shop fight stopped by the city (as the tower or the capture map stop it
+// when they open) ends in the same status as a lost one, with the player's
+// fighter standing: the summary counts no loss and no death.
+TEST_F(CityPlayerDefeat, AFightTheCityStopsIsNoLoss) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(PlayedUntil([&] { return battle->status == Status::StartBattle; }, 300));
+  Played(30);
+  ASSERT_EQ(battle->status, Status::StartBattle);
+  battle->StopCity();
+  Played(2);
+  EXPECT_EQ(battle->status, Status::StopBattle);
+  EXPECT_EQ(Figure("battlesLost"), 0);
+  EXPECT_EQ(Figure("deaths"), 0);
+  battle->ContinueBattleButton();
+  ASSERT_TRUE(PlayedUntil([&] { return battle->status == Status::EndBattle; }, 300));
+  EXPECT_EQ(Figure("battlesLost"), 0);
 }
 
 }  // namespace
