@@ -3355,8 +3355,9 @@ void CityPlayer::AfterFrame() {
     if (s == Status::StopBattle || s == Status::StopBossBattle) {
       const auto was = static_cast<Status>(lastStatus_);
       // A fight the city stopped (a screen opened over it) ends the same
-      // way, with the player's fighter still standing: no loss.
-      if (game::BattleManager::IsFighting(was) && PlayerFell(*battle)) {
+      // way, with the player's fighter still standing: no loss. A fall in
+      // the frame a boss begins its change ends the fight from Waiting.
+      if ((game::BattleManager::IsFighting(was) || was == Status::Waiting) && PlayerFell(*battle)) {
         ++battlesLost_;
         ++deaths_;
         if (s == Status::StopBossBattle && battle->gameMode == game::GameModeStatus::Normal_SinglePlayer) {

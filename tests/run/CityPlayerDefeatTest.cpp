@@ -2,7 +2,8 @@
 // fight: on a floor far beyond a new player's gear a shop fight or the police
 // raid it calls is lost, the defeat screen counts down by itself and the car
 // is back in the city; the player answers nothing on it and counts one death.
-// A fight the city stops under a screen is no loss.
+// A fight the city stops under a screen is no loss; a boss fight lost in the
+// frame the boss begins its change is one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,32 @@ TEST_F(CityPlayerDefeat, AFightTheCityStopsIsNoLoss) {
   battle->ContinueBattleButton();
   ASSERT_TRUE(PlayedUntil([&] { return battle->status == Status::EndBattle; }, 300));
   EXPECT_EQ(Figure("battlesLost"), 0);
+}
+
+// The player falls in the frame the boss starts its change to its second
+// stage (which holds the fight in Waiting): the fight ends from Waiting, and
+// the player counts the lost boss like any other.
+TEST_F(CityPlayerDefeat, ABossFightLostWhileTheBossBeginsItsChangeIsALostBoss) {
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+  ASSERT_TRUE(hud && battle && dead);
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  ASSERT_TRUE(PlayedUntil([&] { return battle->status == Status::StartBossBattle; }, 600));
+  Played(30);
+  ASSERT_EQ(battle->status, Status::StartBossBattle);
+  ASSERT_FALSE(battle->players.empty());
+  ASSERT_TRUE(battle->players[0]);
+  battle->players[0]->GetHit(nullptr, platform::Color::white(), battle->players[0]->maxHp() * 2);
+  battle->status = Status::Waiting;
+  ASSERT_TRUE(PlayedUntil([&] { return Shown(dead->group.get()); }, 10));
+  EXPECT_EQ(battle->status, Status::StopBossBattle);
+  EXPECT_EQ(Figure("bossFightsLost"), 1);
+  EXPECT_EQ(Figure("deaths"), 1);
 }
 
 }  // namespace
