@@ -3354,7 +3354,10 @@ void CityPlayer::AfterFrame() {
     if (s == Status::EndBossBattle) bossLost_ = false;
     if (s == Status::StopBattle || s == Status::StopBossBattle) {
       const auto was = static_cast<Status>(lastStatus_);
-      if (game::BattleManager::IsFighting(was)) {
+      // A fight the city stopped (a screen opened over it) ends the same
+      // way, with the player's fighter still standing: no loss. A fall in
+      // the frame a boss begins its change ends the fight from Waiting.
+      if ((game::BattleManager::IsFighting(was) || was == Status::Waiting) && PlayerFell(*battle)) {
         ++battlesLost_;
         ++deaths_;
         if (s == Status::StopBossBattle && battle->gameMode == game::GameModeStatus::Normal_SinglePlayer) {
@@ -3390,6 +3393,10 @@ void CityPlayer::AfterFrame() {
     highestCity_ = std::max(highestCity_, game::Formula::getCityModelIndex());
     if (goalFloor_ > 0 && highestFloor_ >= goalFloor_) watchdog_.Finish();
   }
+}
+
+bool CityPlayer::PlayerFell(const game::BattleManager& battle) {
+  return !battle.players.empty() && battle.players[0] && battle.players[0]->currentHp() <= 0;
 }
 
 void CityPlayer::LearnBossStrength(const game::BattleManager& battle) {

@@ -307,6 +307,7 @@ class CityPlayer : public WorldPlayer {
   // A lost boss fight the boss nearly lost too: respawned by a respawn
   // potion, a video or diamonds; true while such a respawn is under way.
   bool PaidRespawn(float now);
+  static bool PlayerFell(const game::BattleManager& battle);
   // Counts a paid respawn once the defeat screen it was tapped on closed.
   void DefeatClosed();
   // The equipment menu's other buttons: the gun info panel looked at once,
