@@ -766,6 +766,15 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
     d.y = 0;
     const float off = Heading(d);
     Steer({std::sin(off), std::cos(off)});
+  } else if (boss && !melee && !p.IsCarSeated()) {
+    // Its aimed shots fly where the player stood when they left: a step to
+    // the side, turned about every kStrafeTurn seconds, lets them pass.
+    if (strafeSince_ < 0 || Now() - strafeSince_ >= kStrafeTurn) {
+      strafeSide_ = -strafeSide_;
+      strafeSince_ = Now();
+      ++sideSteps_;
+    }
+    Steer({strafeSide_, 0});
   } else {
     Steer({0, 0});
   }
@@ -788,6 +797,10 @@ void TownPlayer::PressGunSkill(game::PlayerController& p) {
   auto* hud = game::BattleUIManager::GetInstance().get();
   platform::SceneObject* button = hud ? hud->GunSkillBtn.get() : nullptr;
   if (!button || !button->activeInHierarchy() || p.IsCarSeated() || !p.aimTarget.get() || p.bullet < 1) return;
+  // The fight's opening tour and cut-in hold the street: the button still
+  // shows, but rounds fired then hurt nothing (the burst alone spent a hand
+  // gun's magazine that way before the fight began).
+  if (p.IsLockedStreetUI) return;
   // Ready: a gun in hand with a skill left, not mid-reload or mid-skill.
   if (p.currentWeaponNumber < 0 || p.reloading != 0 || p.IsSkilling || p.IsSwitchingWeapon) return;
   if ((p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2) < 1) return;
@@ -1847,6 +1860,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"gunSkills", gunSkills_},
       {"bossesBeaten", bossesBeaten_},
       {"spreadPauses", spreadPauses_},
+      {"bossSideSteps", sideSteps_},
       {"drivenSeconds", drivenSeconds_},
       {"carReverses", reverses_},
       {"carCamResets", carCamResets_},
