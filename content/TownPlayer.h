@@ -166,9 +166,14 @@ class TownPlayer : public WorldPlayer {
   // turns away from it meanwhile.
   bool CareForGuns(const platform::Vec3* enemy);
   bool Tap(platform::SceneObject* button, double now);
-  // The skill page's order of choice: the round-saving skill first, then the
-  // open skill of the lowest level.
-  static bool SkillBefore(const game::UserSetting& a, const game::UserSetting& b);
+  // The skill page's order of choice, by the gun classes worn: the
+  // round-saving skill first, then the worn guns' damage skills, then their
+  // ammunition skills, then the general page's others; the lowest level
+  // first within a rank. -1: a skill never chosen.
+  static int32_t SkillRank(int32_t id, const std::vector<int32_t>& wornTypes);
+  static bool SkillBefore(const game::UserSetting& a, const game::UserSetting& b, const std::vector<int32_t>& wornTypes);
+  static constexpr int kSkillPageTries = 3;  // taps on a page button before the page is given up
+  int skillPageTries_ = 0;
   // The next building slot of this town to buy (or to collect from), not yet
   // tried on this visit of the map; -1 when none.
   int32_t NextBuilding(bool buying) const;
