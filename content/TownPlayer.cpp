@@ -766,6 +766,15 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
     d.y = 0;
     const float off = Heading(d);
     Steer({std::sin(off), std::cos(off)});
+  } else if (boss && !melee && !p.IsCarSeated()) {
+    // Its aimed shots fly where the player stood when they left: a step to
+    // the side, turned about every kStrafeTurn seconds, lets them pass.
+    if (strafeSince_ < 0 || Now() - strafeSince_ >= kStrafeTurn) {
+      strafeSide_ = -strafeSide_;
+      strafeSince_ = Now();
+      ++sideSteps_;
+    }
+    Steer({strafeSide_, 0});
   } else {
     Steer({0, 0});
   }
@@ -788,6 +797,10 @@ void TownPlayer::PressGunSkill(game::PlayerController& p) {
   auto* hud = game::BattleUIManager::GetInstance().get();
   platform::SceneObject* button = hud ? hud->GunSkillBtn.get() : nullptr;
   if (!button || !button->activeInHierarchy() || p.IsCarSeated() || !p.aimTarget.get() || p.bullet < 1) return;
+  // The fight's opening tour and cut-in hold the street: the button still
+  // shows, but rounds fired then hurt nothing (the burst alone spent a hand
+  // gun's magazine that way before the fight began).
+  if (p.IsLockedStreetUI) return;
   // Ready: a gun in hand with a skill left, not mid-reload or mid-skill.
   if (p.currentWeaponNumber < 0 || p.reloading != 0 || p.IsSkilling || p.IsSwitchingWeapon) return;
   if ((p.currentWeaponNumber == 0 ? p.gunSkillLeft_1 : p.gunSkillLeft_2) < 1) return;
@@ -813,12 +826,24 @@ bool TownPlayer::SpreadSettles(const game::PlayerController& p, float distance) 
   return settling_;
 }
 
-bool TownPlayer::SkillBefore(const game::UserSetting& a, const game::UserSetting& b) {
+int32_t TownPlayer::SkillRank(int32_t id, const std::vector<int32_t>& wornTypes) {
   // A map boss outlasts both guns' rounds: a saved round is worth more than
-  // any other skill there, so that skill fills first.
-  const int32_t save = static_cast<int32_t>(game::UserKey::Skill::Skill_ETC_AMMO_SAVE);
-  const bool aSaves = a.getIntValue() == save, bSaves = b.getIntValue() == save;
-  if (aSaves != bSaves) return aSaves;
+  // any other skill there, then the worn guns' damage (5 % a level on every
+  // round) and their reserves (2 % a level); the general page's others last.
+  if (id == static_cast<int32_t>(game::UserKey::Skill::Skill_ETC_AMMO_SAVE)) return 0;
+  const int32_t group = id / 100, skill = id % 100;
+  if (skill == 0) return -1;  // a group's own row, never on the page
+  for (const int32_t type : wornTypes)
+    if (group == 8 + type) {
+      if (skill == 2) return 1;
+      if (skill == 1) return 2;
+    }
+  return group == 12 ? 3 : -1;
+}
+
+bool TownPlayer::SkillBefore(const game::UserSetting& a, const game::UserSetting& b, const std::vector<int32_t>& wornTypes) {
+  const int32_t ra = SkillRank(a.getIntValue(), wornTypes), rb = SkillRank(b.getIntValue(), wornTypes);
+  if (ra != rb) return ra >= 0 && (rb < 0 || ra < rb);
   return a.getDoubleValue() < b.getDoubleValue();
 }
 
@@ -1362,6 +1387,7 @@ bool TownPlayer::UseMapScreen(double now) {
         if (Tap(Under(body, "SkillTab"), now)) {
           skillsVisited_ = true;
           skillPointsAtOpen_ = game::VelkFormula::GetSKilPointLeft();
+          skillPageTries_ = 0;
           screenStep_ = 10;
         }
         return true;
@@ -1369,18 +1395,43 @@ bool TownPlayer::UseMapScreen(double now) {
       if (Tap(Under(body, "BigMapTab"), now)) screenStep_ = 2;
       return true;
     case 10: {
-      // The general page's open skill of the lowest level, tapped; its
-      // upgrade button next. The page closed once the points are spent or
-      // no skill is open.
+      // The skill wanted first (SkillRank) over the five pages: its page's
+      // button when another page shows, then its ball, then (step 11) the
+      // upgrade button. The page closed once the points are spent, no
+      // wanted skill is left or the page does not come.
       auto* page = screen->SkillPage.get();
+      if (!page || !Live(&page->object()) || game::VelkFormula::GetSKilPointLeft() < 1) {
+        screenStep_ = 12;
+        return true;
+      }
+      std::vector<int32_t> worn;
+      if (const game::PlayerController* p = Player())
+        for (const auto& gun : {p->theWeapon1, p->theWeapon2})
+          if (gun) worn.push_back(gun->getGunType());
+      std::shared_ptr<game::UserSetting> want;
+      for (const auto* list : {&page->skill_ETC_list, &page->skill_HG_list, &page->skill_SMG_list, &page->skill_SNI_list,
+                               &page->skill_SG_list})
+        for (const auto& row : *list)
+          if (row && row->getDoubleValue() < game::SkillPageScript::kMaxSkillLv && SkillRank(row->getIntValue(), worn) >= 0 &&
+              (!want || SkillBefore(*row, *want, worn)))
+            want = row;
+      // Page 0 holds the general skills, 1 to 4 those of the gun classes in order.
+      const int32_t onPage = want && want->getIntValue() / 100 != 12 ? want->getIntValue() / 100 - 7 : 0;
+      if (want && page->page_id != onPage) {
+        if (skillPageTries_++ >= kSkillPageTries) {
+          screenStep_ = 12;
+          return true;
+        }
+        Tap(Under(&page->object(), "Panel/PageBtn_" + std::to_string(onPage)), now);
+        return true;
+      }
+      skillPageTries_ = 0;
       game::SkillIconInfo* pick = nullptr;
-      if (page && Live(&page->object()) && game::VelkFormula::GetSKilPointLeft() >= 1)
+      if (want)
         for (auto& ref : page->ball_List) {
           game::SkillIconInfo* ball = ref.get();
-          if (!ball || !Live(&ball->object()) || !Live(ball->Scaler) || Live(ball->UnlockMask) || !ball->casheSetting ||
-              ball->casheSetting->getDoubleValue() >= game::SkillPageScript::kMaxSkillLv)
-            continue;
-          if (!pick || SkillBefore(*ball->casheSetting, *pick->casheSetting)) pick = ball;
+          if (ball && Live(&ball->object()) && Live(ball->Scaler) && !Live(ball->UnlockMask) && ball->casheSetting == want)
+            pick = ball;
         }
       if (!pick) {
         screenStep_ = 12;
@@ -1848,6 +1899,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"gunSkills", gunSkills_},
       {"bossesBeaten", bossesBeaten_},
       {"spreadPauses", spreadPauses_},
+      {"bossSideSteps", sideSteps_},
       {"drivenSeconds", drivenSeconds_},
       {"carReverses", reverses_},
       {"carCamResets", carCamResets_},

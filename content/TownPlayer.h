@@ -18,7 +18,8 @@
 // a car mission from the gunner's seat, by the view pad alone; a car hunt
 // at the wheel, by the pedals and the stick, and out by the leave button
 // once it is won; a map boss
-// from as far as its aimer finds it, backing off along the roads) and
+// from as far as its aimer finds it, backing off along the roads, else
+// stepping from side to side past its aimed shots) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
 // after a lost map boss the coins go into the guns before the buildings,
 // and with no other mission left the stores are emptied early for them;
@@ -90,6 +91,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kMelee = 2.5f;          // from an enemy, the melee weapon in hand (it reaches 4 m)
   static constexpr float kBossDistance = 23.0f;  // from a map boss, beyond the reach of its shots
   static constexpr float kBossBackOff = 11.0f;   // nearer than this a map boss is backed off from unseen
+  static constexpr double kStrafeTurn = 1.2;     // seconds of a side step at a map boss before it turns
   static constexpr float kBossStep = 8.0f;       // metres between two marks on a road backed off along
   static constexpr int kRoadMarks = 7;           // marks each way from the centre on each road
   static constexpr float kTooClose = 1.2f;       // nearer than this the sight cannot find an enemy
@@ -165,9 +167,14 @@ class TownPlayer : public WorldPlayer {
   // turns away from it meanwhile.
   bool CareForGuns(const platform::Vec3* enemy);
   bool Tap(platform::SceneObject* button, double now);
-  // The skill page's order of choice: the round-saving skill first, then the
-  // open skill of the lowest level.
-  static bool SkillBefore(const game::UserSetting& a, const game::UserSetting& b);
+  // The skill page's order of choice, by the gun classes worn: the
+  // round-saving skill first, then the worn guns' damage skills, then their
+  // ammunition skills, then the general page's others; the lowest level
+  // first within a rank. -1: a skill never chosen.
+  static int32_t SkillRank(int32_t id, const std::vector<int32_t>& wornTypes);
+  static bool SkillBefore(const game::UserSetting& a, const game::UserSetting& b, const std::vector<int32_t>& wornTypes);
+  static constexpr int kSkillPageTries = 3;  // taps on a page button before the page is given up
+  int skillPageTries_ = 0;
   // The next building slot of this town to buy (or to collect from), not yet
   // tried on this visit of the map; -1 when none.
   int32_t NextBuilding(bool buying) const;
@@ -316,11 +323,14 @@ class TownPlayer : public WorldPlayer {
   // A visit could do nothing at this level, and the coins have not grown since.
   bool FruitlessVisit() const;
   // In a boss fight the gun's skill button, whenever the sight rests on the
-  // boss and the skill is ready.
+  // boss, the skill is ready and the fight has begun (its opening tour over).
   void PressGunSkill(game::PlayerController& p);
   // True while a shot at a boss waits for the spread to close.
   bool SpreadSettles(const game::PlayerController& p, float distance);
   bool settling_ = false;
+  float strafeSide_ = 1;        // the side stepped to at a map boss: 1 right, -1 left
+  double strafeSince_ = -1;
+  int64_t sideSteps_ = 0;
   int64_t spreadPauses_ = 0;
   int64_t gunSkills_ = 0;
   int64_t highestMission_ = 0;     // the highest id of a mission taken (bosses aside)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <set>
 #include <string>
 
 #include "PlayerInput.h"
@@ -256,4 +257,42 @@ TEST_F(TownPlayerPages, AFallWhileAPageIsOpenIsLeftThroughThePageTheScreenAndThe
   EXPECT_FALSE(hud->Die_UI->activeInHierarchy()) << "the death cover's button was not tapped";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// With the round-saving skill full, the next points go to the damage skills
+// of the worn guns' classes (the weapon shop's visit on the way may add a
+// spare), on their own pages of the skill page (its page buttons), the
+// lowest first, and no other skill rises.
+TEST_F(TownPlayerCrossing, PastTheRoundSavingSkillItsPointsGoToTheWornGunsDamageOnTheirPages) {
+  auto profile = game::StaticHelper::GetUserProfile();
+  const int32_t saving = static_cast<int32_t>(game::UserKey::Skill::Skill_ETC_AMMO_SAVE);
+  game::StaticHelper::GetUserSetting(saving)->setDoubleValue(game::SkillPageScript::kMaxSkillLv);
+  EnterTheTownPastTheStory(game::SkillPageScript::kMaxSkillLv + 4);
+  const int32_t points = game::VelkFormula::GetSKilPointLeft();
+  ASSERT_EQ(points, 3);
+  platform::Log::Clear();
+
+  for (int i = 0; i < 240 && Line("crossings") < 1; ++i) Played(0.5);
+  EXPECT_EQ(Line("crossings"), 1);
+  EXPECT_EQ(game::VelkFormula::GetSKilPointLeft(), 0);
+  EXPECT_EQ(Line("skillLevelsBought"), points);
+  auto* p = game::PlayerController::GetInstance().get();
+  ASSERT_TRUE(p && p->theWeapon1);
+  std::set<int32_t> damage;
+  for (const auto& gun : {p->theWeapon1, p->theWeapon2})
+    if (gun) damage.insert(800 + 100 * gun->getGunType() + 2);
+  double raised = 0, lowest = game::SkillPageScript::kMaxSkillLv, highest = 0;
+  for (const int32_t id : damage) {
+    const double level = game::StaticHelper::GetUserSetting(id)->getDoubleValue();
+    raised += level;
+    lowest = std::min(lowest, level);
+    highest = std::max(highest, level);
+  }
+  EXPECT_EQ(raised, points);
+  EXPECT_LE(highest - lowest, 1) << "one class's damage raised past another's";
+  for (const auto& [id, row] : *profile->getUserSettingMap())
+    if (id >= 800 && id < 1300 && !damage.count(id) && id != saving) {
+      EXPECT_EQ(row->getDoubleValue(), 0) << "skill " << id << " rose";
+    }
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
