@@ -386,6 +386,18 @@ void BuildHud(SceneObject& root) {
   hud.Aimmer = aim;
   const platform::Vec2 bars[4] = {{0, 30}, {0, -30}, {30, 0}, {-30, 0}};
   for (int i = 0; i < 4; ++i) hud.Aimer[static_cast<size_t>(i)] = UiImage("Aimer" + std::to_string(i), aim, bars[i], {4, 16});
+  // The hit marks flash over the aimer when a shot lands; they only tint, so
+  // taps at the middle of the screen go through them.
+  const auto hitMark = [&aim](const char* name, platform::Vec2 size) {
+    auto& mark = UiObject(name, aim, {0, 0}, size);
+    mark.Add<platform::Image>().pointerTarget = false;
+    auto& group = mark.Add<platform::UiGroup>();
+    group.blocksPointer = false;
+    mark.SetActive(false);
+    return platform::Ref<platform::UiGroup>(group);
+  };
+  hud.DamageLine = hitMark("DamageLine", {60, 60});
+  hud.DamageLine_Cri = hitMark("DamageLine_Cri", {80, 80});
   hud.NewHpBar = UiImage("NewHpBar", root, {-450, 330}, {300, 24});
   hud.NewHpBarNum = UiLabel("NewHpBarNum", root, {-450, 300}, {200, 30}, "HP:0");
   // The screen-edge warnings only tint: taps go through them.

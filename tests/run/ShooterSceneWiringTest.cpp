@@ -31,6 +31,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/base/Rect.h"
 #include "profile/UserKey.h"
@@ -312,6 +313,40 @@ TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
   FramesAlone(40);
   EXPECT_LT(target->health, health) << "no bullet of the burst hit the soldier";
+}
+
+// A shot that lands flashes the hit mark over the aimer; half a second
+// after the last hit it has faded and is hidden again.
+TEST_F(ShooterSceneWiring, AHitOnASoldierFlashesTheAimersHitMarkUntilItFadesAway) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::NPCScript* target = SoldierInSight();
+  ASSERT_NE(target, nullptr);
+  const float health = target->health;
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->DamageLine) << "the HUD has no hit mark";
+  ASSERT_TRUE(hud->DamageLine_Cri) << "the HUD has no critical hit mark";
+  platform::SceneObject& mark = hud->DamageLine->object();
+  EXPECT_FALSE(mark.activeSelf()) << "the hit mark shows before any hit";
+  EXPECT_FALSE(hud->DamageLine_Cri->object().activeSelf());
+  EXPECT_TRUE(hud->Aimmer && hud->Aimmer->activeInHierarchy());
+  // The marks never take a tap meant for the screen's middle.
+  EXPECT_FALSE(platform::UiGroup::AllowsPointer(*hud->DamageLine));
+
+  ASSERT_TRUE(hud->GunSkillBtn);
+  hud->GunSkillBtn->SetActive(true);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
+  int frames = 0;
+  for (; frames < 40 && target->health >= health; ++frames) FramesAlone(1);
+  ASSERT_LT(target->health, health) << "no bullet of the burst hit the soldier";
+  EXPECT_TRUE(mark.activeInHierarchy()) << "a hit showed no mark";
+  EXPECT_GT(hud->DamageLine->alpha(), 0.5f);
+  // The burst's last shot leaves 0.2 s after its first.
+  FramesAlone(60);
+  EXPECT_FALSE(mark.activeSelf()) << "the hit mark stayed";
+  EXPECT_EQ(Errors(), "");
 }
 
 // A grenade thrown through its item button goes off where it lands on the
