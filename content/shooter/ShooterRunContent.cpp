@@ -100,6 +100,9 @@ void BuildPlayer(SceneObject& root) {
   auto& body = SceneObject::Create("TheOutlookBody", &root);
   auto& bag = SceneObject::Create("Bag", &body);
   auto& arrow = SceneObject::Create("BeingHitArrow", &root);
+  // Turned towards the guide arrow's target: its yaw under the sight is the
+  // target's bearing from where the player looks.
+  auto& compass = SceneObject::Create("Compass", &rotate);
   player.MoveBody = root;
   player.RotateBody = rotate;
   player.CameraObject = cam;
@@ -119,6 +122,7 @@ void BuildPlayer(SceneObject& root) {
   player.TheOutlookBody = body;
   player.Bag = bag;
   player.BeingHitArrow = arrow;
+  player.Compass = compass;
   // The heal's glow around the player: a rise of sparks when played.
   player.Effect_Heal = Burst(root, "Effect_Heal", 1.0f, 0.8f, 12);
   for (int i = 0; i < 5; ++i) {
@@ -386,6 +390,34 @@ void BuildHud(SceneObject& root) {
   hud.Aimmer = aim;
   const platform::Vec2 bars[4] = {{0, 30}, {0, -30}, {30, 0}, {-30, 0}};
   for (int i = 0; i < 4; ++i) hud.Aimer[static_cast<size_t>(i)] = UiImage("Aimer" + std::to_string(i), aim, bars[i], {4, 16});
+  // The hit marks flash over the aimer when a shot lands; they only tint, so
+  // taps at the middle of the screen go through them.
+  const auto hitMark = [&aim](const char* name, platform::Vec2 size) {
+    auto& mark = UiObject(name, aim, {0, 0}, size);
+    mark.Add<platform::Image>().pointerTarget = false;
+    auto& group = mark.Add<platform::UiGroup>();
+    group.blocksPointer = false;
+    mark.SetActive(false);
+    return platform::Ref<platform::UiGroup>(group);
+  };
+  hud.DamageLine = hitMark("DamageLine", {60, 60});
+  hud.DamageLine_Cri = hitMark("DamageLine_Cri", {80, 80});
+  // The danger arrows at the screen's edges, for shots coming from a side,
+  // and the guide arrow above the aimer; all of them only tint.
+  const auto tint = [&root](const char* name, platform::Vec2 at, platform::Vec2 size) -> SceneObject& {
+    auto& o = UiObject(name, root, at, size);
+    o.Add<platform::Image>().pointerTarget = false;
+    o.SetActive(false);
+    return o;
+  };
+  hud.LeftCaution = tint("LeftCaution", {-610, 0}, {60, 240});
+  hud.RightCaution = tint("RightCaution", {610, 0}, {60, 240});
+  auto& guide = UiObject("Arrow_UI", root, {0, 200}, {120, 120});
+  guide.SetActive(false);
+  hud.Arrow = guide;
+  auto& pointer = UiObject("Arrow_arrow", guide, {0, 0}, {40, 100});
+  pointer.Add<platform::Image>().pointerTarget = false;
+  hud.ArrowPointer = pointer;
   hud.NewHpBar = UiImage("NewHpBar", root, {-450, 330}, {300, 24});
   hud.NewHpBarNum = UiLabel("NewHpBarNum", root, {-450, 300}, {200, 30}, "HP:0");
   // The screen-edge warnings only tint: taps go through them.

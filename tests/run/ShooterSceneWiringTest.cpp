@@ -25,12 +25,14 @@
 #include "platform/device/SaveWriters.h"
 #include "platform/device/Settings.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/base/Rect.h"
 #include "profile/UserKey.h"
@@ -312,6 +314,123 @@ TEST_F(ShooterSceneWiring, AGunSkillBurstFromItsButtonHitsASoldierAhead) {
   ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
   FramesAlone(40);
   EXPECT_LT(target->health, health) << "no bullet of the burst hit the soldier";
+}
+
+// A shot that lands flashes the hit mark over the aimer; half a second
+// after the last hit it has faded and is hidden again.
+TEST_F(ShooterSceneWiring, AHitOnASoldierFlashesTheAimersHitMarkUntilItFadesAway) {
+  ASSERT_TRUE(StartStage(2));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::NPCScript* target = SoldierInSight();
+  ASSERT_NE(target, nullptr);
+  const float health = target->health;
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->DamageLine) << "the HUD has no hit mark";
+  ASSERT_TRUE(hud->DamageLine_Cri) << "the HUD has no critical hit mark";
+  platform::SceneObject& mark = hud->DamageLine->object();
+  EXPECT_FALSE(mark.activeSelf()) << "the hit mark shows before any hit";
+  EXPECT_FALSE(hud->DamageLine_Cri->object().activeSelf());
+  EXPECT_TRUE(hud->Aimmer && hud->Aimmer->activeInHierarchy());
+  // The marks never take a tap meant for the screen's middle.
+  EXPECT_FALSE(platform::UiGroup::AllowsPointer(*hud->DamageLine));
+
+  ASSERT_TRUE(hud->GunSkillBtn);
+  hud->GunSkillBtn->SetActive(true);
+  ASSERT_TRUE(content::PlayerInput::PressButton(*hud->GunSkillBtn));
+  int frames = 0;
+  for (; frames < 40 && target->health >= health; ++frames) FramesAlone(1);
+  ASSERT_LT(target->health, health) << "no bullet of the burst hit the soldier";
+  EXPECT_TRUE(mark.activeInHierarchy()) << "a hit showed no mark";
+  EXPECT_GT(hud->DamageLine->alpha(), 0.5f);
+  // The burst's last shot leaves 0.2 s after its first.
+  FramesAlone(60);
+  EXPECT_FALSE(mark.activeSelf()) << "the hit mark stayed";
+  EXPECT_EQ(Errors(), "");
+}
+
+// A soldier off to one side of the player who warns of his shot lights the
+// danger arrow at that edge of the screen while he aims, never the other;
+// once nobody aims, it is off again.
+TEST_F(ShooterSceneWiring, AWarnedShotFromASideLightsThatSidesDangerArrow) {
+  for (const float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side < 0 ? "left" : "right");
+    ASSERT_TRUE(StartStage(2));
+    game::PlayerController& p = Player();
+    p.Invincible = true;
+    game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->LeftCaution && hud->RightCaution) << "the HUD has no danger arrows";
+    platform::SceneObject& lit = side < 0 ? *hud->LeftCaution : *hud->RightCaution;
+    platform::SceneObject& other = side < 0 ? *hud->RightCaution : *hud->LeftCaution;
+    game::NPCScript* shooter = nullptr;
+    for (game::NPCScript* n : platform::FindAll<game::NPCScript>())
+      if (n->isAlive && n->object().tag() == "Enemy") {
+        if (!shooter) shooter = n;
+        else n->object().SetActive(false);
+      }
+    ASSERT_NE(shooter, nullptr);
+    // The player stands at the street's west end: it faces north for a
+    // soldier on its right and south for one on its left, so that he
+    // stands in the street, 12 m off, beyond the 7 m lane the arrows leave.
+    p.transform().SetRotation(platform::Quat::LookRotation({0, 0, side < 0 ? -1.0f : 1.0f}));
+    const platform::Vec3 at = p.transform().TransformPoint({12 * side, 0, 2});
+    shooter->transform().SetPosition({at.x, 0, at.z});
+    if (platform::NavAgent* walker = shooter->agent.get()) walker->Warp({at.x, 0, at.z});
+    FramesAlone(1);
+    ASSERT_GT(side * p.transform().InverseTransformPoint(shooter->transform().position()).x, 7.0f)
+        << "the soldier does not stand on that side";
+    shooter->SetTimeCrsis();
+    bool shown = false;
+    for (int i = 0; i < 60 * 60 && !shown; ++i) {
+      FramesAlone(1);
+      if (!shooter->redRing) continue;
+      shown = lit.activeSelf();
+      EXPECT_FALSE(other.activeSelf()) << "the other side's arrow lit";
+    }
+    EXPECT_TRUE(shown) << "a warned shot from the side lit no arrow";
+    shooter->object().SetActive(false);
+    FramesAlone(2);
+    EXPECT_FALSE(lit.activeSelf()) << "the arrow stayed after the soldier went";
+  }
+}
+
+// A story stage that guides the player to its first point shows the guide
+// arrow, and the arrow turns with the target's bearing from the sight.
+TEST_F(ShooterSceneWiring, TheGuideArrowPointsAtTheStagesTargetFromWhereThePlayerLooks) {
+  ASSERT_TRUE(StartStage(4));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  game::BattleUIManager* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->Arrow && hud->ArrowPointer) << "the HUD has no guide arrow";
+  ASSERT_TRUE(p.Compass) << "the player has no compass";
+  ASSERT_TRUE(p.isUsingArrow);
+  platform::SceneObject* target = p.ArrowTarget.get();
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(hud->Arrow->activeInHierarchy()) << "the guide arrow is not shown";
+  platform::Transform& turn = p.RotateBody->transform();
+  platform::Vec3 to = target->transform().position() - turn.position();
+  to.y = 0;
+  ASSERT_GT(to.magnitude(), 1.0f);
+  const auto yaw = [&hud] {
+    const float y = hud->ArrowPointer->transform().localEulerAngles().y;
+    return std::fmod(y + 360.0f, 360.0f);
+  };
+  // Facing the target the arrow points straight up the screen; with the
+  // target on the right, to the right (a quarter turn).
+  const struct {
+    float offset, expected;
+  } cases[] = {{0, 0}, {-90, 90}, {90, 270}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    turn.SetRotation(platform::Quat::AngleAxis(c.offset, platform::Vec3::up()) *
+                     platform::Quat::LookRotation(to.normalized()));
+    FramesAlone(1);
+    const float d = std::fabs(yaw() - c.expected);
+    EXPECT_LT(std::min(d, 360.0f - d), 3.0f) << "the arrow points at " << yaw();
+  }
 }
 
 // A grenade thrown through its item button goes off where it lands on the
