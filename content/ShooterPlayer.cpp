@@ -545,16 +545,7 @@ bool ShooterPlayer::PurchaseBelowView(int32_t shop, const game::ItemListControll
     return paid && (shop == game::UserKey::Shop::Weapon ? Promising(w) : w.getDamageBase() > kind);
   };
   // One in view is bought as it is.
-  for (const auto& ref : list.cellList) {
-    const game::ItemListCell* cell = ref.get();
-    if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy() || !wanted(*cell->userWeapon)) continue;
-    platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
-    if (press && PlayerInput::IsOnTop(*press)) return false;
-  }
-  // The list makes cells only for the entries in and next to its view: the
-  // rest of what it lists lies beyond them.
-  return std::any_of(list.theList.begin(), list.theList.end(),
-                     [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
+  return WantedOnlyBeyondView(list, wanted);
 }
 
 bool ShooterPlayer::UpgradeBelowView(int32_t shop, const game::ItemListController& list) {
@@ -570,12 +561,19 @@ bool ShooterPlayer::UpgradeBelowView(int32_t shop, const game::ItemListControlle
            profile->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(w) && game::VelkFormula::QueuedUpgrades(w) == 0 &&
            game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
   };
+  return WantedOnlyBeyondView(list, wanted);
+}
+
+bool ShooterPlayer::WantedOnlyBeyondView(const game::ItemListController& list,
+                                         const std::function<bool(const game::UserWeapon&)>& wanted) {
   for (const auto& ref : list.cellList) {
     const game::ItemListCell* cell = ref.get();
     if (!cell || !cell->userWeapon || !cell->object().activeInHierarchy() || !wanted(*cell->userWeapon)) continue;
     platform::SceneObject* press = Child(const_cast<platform::SceneObject*>(&cell->object()), "Press");
     if (press && PlayerInput::IsOnTop(*press)) return false;
   }
+  // The list makes cells only for the entries in and next to its view: the
+  // rest of what it lists lies beyond them.
   return std::any_of(list.theList.begin(), list.theList.end(),
                      [&](const std::shared_ptr<game::UserWeapon>& w) { return w && wanted(*w); });
 }

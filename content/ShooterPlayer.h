@@ -581,6 +581,10 @@ class ShooterPlayer : public WorldPlayer {
   // its view, none in view: the list is swiped on to it (a gun bought from
   // below the view would never rise otherwise).
   static bool UpgradeBelowView(int32_t shop, const game::ItemListController& list);
+  // Whether the list holds an entry `wanted` takes while no cell in view
+  // shows one.
+  static bool WantedOnlyBeyondView(const game::ItemListController& list,
+                                   const std::function<bool(const game::UserWeapon&)>& wanted);
   static constexpr size_t kShopLevelShops = 5;  // the shops whose own level is raised (the coffee's too)
   size_t levelCursor_ = 0;
   int32_t levelShop_ = 0;
