@@ -1758,8 +1758,10 @@ void ShooterPlayer::StageSetUp() {
   current_ = {.stage = playing_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
-  // A stage whose target is already met ends in its set-up.
-  if (run->isWin) {
+  // A stage whose target is already met ends in its set-up. The win flag
+  // alone may be the last run's (a challenge won just before): the new
+  // stage's own progress has to meet its target too.
+  if (run->isWin && run->CurrentProgress >= run->CurrentTarget) {
     phase_ = Phase::Fight;
     EndStage(true);
   }

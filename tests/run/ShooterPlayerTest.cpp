@@ -1209,3 +1209,36 @@ TEST_F(ShooterPlayerTest, OnAStageOfSoldiersThePassersByAreNotShotAt) {
   EXPECT_LE(downed.size() * 10, static_cast<size_t>(run->CurrentProgress))
       << downed.size() << " passers-by down for " << run->CurrentProgress << " soldiers";
 }
+
+// The win flag of the run before (a challenge won just before the next map
+// stage) is still up when a stage is set up: the new stage, its progress at
+// 0, is played rather than counted won in its set-up.
+TEST_F(ShooterPlayerTest, AWinLeftFromTheRunBeforeDoesNotEndTheNextStage) {
+  platform::App::SetPersistentDataPath(data.path());
+  platform::Engine::Reset();
+  platform::Settings::Reset();
+  platform::Settings::Set(platform::Settings::kWorld, "shooter");
+  platform::Settings::Set(platform::Settings::kStage, "18");
+  platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+  platform::Clock::UseManual();
+  content::RegisterAll();
+  auto world = std::make_unique<content::ShooterPlayer>();
+  shooter = world.get();
+  player = std::make_unique<content::ScriptedPlayer>(0.2, std::move(world));
+  platform::Scenes::LoadNow(platform::Scenes::FirstScene());
+  bool flagged = false, started = false;
+  for (int frame = 0; frame < 60 * 60 && !started; ++frame) {
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    // Up before the stage is set up, as a won run leaves it.
+    if (run && !run->isStageRun && !flagged) {
+      run->isWin = true;
+      flagged = true;
+    }
+    Frames(1);
+    started = run && run->IsGameStarted() && game::PlayerController::GetInstance().get();
+  }
+  ASSERT_TRUE(flagged);
+  ASSERT_TRUE(started) << "stage 18 never started";
+  EXPECT_EQ(Summary("stagesWon"), 0);
+  EXPECT_EQ(Summary("stagesPlayed"), 0);
+}
