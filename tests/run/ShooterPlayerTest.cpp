@@ -287,7 +287,8 @@ TEST_F(ShooterPlayerTest, ItFiresTheGunsSkillThroughItsButtonWhenReady) {
   EXPECT_EQ(Summary("gunSkills"), 0);
   hud->SwitchWeaponSkill(true);
   int64_t spent = 0;
-  for (int i = 0; i < 60 * 20; ++i) {
+  // Long enough for the passers-by of its ground to leave the line of fire.
+  for (int i = 0; i < 60 * 30; ++i) {
     const int32_t before = p.gunSkillLeft_1;
     Frames(1);
     if (p.currentWeaponNumber == 0 && before == 1 && p.gunSkillLeft_1 == 0) ++spent;
