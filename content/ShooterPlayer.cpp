@@ -31,6 +31,8 @@
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/actors/TreasureBoxScript.h"
 #include "shooter/actors/VehicleScript.h"
+#include "shooter/actors/VillagerCarScript.h"
+#include "shooter/actors/VillagerScript.h"
 #include "shooter/actors/TriggerPointScript.h"
 #include "shooter/run/CarController.h"
 #include "shooter/run/HeliController.h"
@@ -1754,8 +1756,10 @@ void ShooterPlayer::StageSetUp() {
   current_ = {.stage = playing_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
-  // A stage whose target is already met ends in its set-up.
-  if (run->isWin) {
+  // A stage whose target is already met ends in its set-up. The win flag
+  // alone may be the last run's (a challenge won just before): the new
+  // stage's own progress has to meet its target too.
+  if (run->isWin && run->CurrentProgress >= run->CurrentTarget) {
     phase_ = Phase::Fight;
     EndStage(true);
   }
@@ -1976,6 +1980,9 @@ void ShooterPlayer::Fight() {
       for (auto* ref : {&room->tutor->npc1, &room->tutor->npc2})
         if (auto* o = ref->get())
           if (auto* n = o->Get<game::NPCScript>(); n && n->isAlive) consider(o);
+  // Where passers-by do not count, one in the line of fire would take the
+  // rounds meant for the target behind him: that target is not in sight.
+  const bool spare = !villagersCount;
   platform::SceneObject* target = nullptr;
   float best = 0, nearest = 0;
   auto take = [&](const Offer& offer) {
@@ -1986,11 +1993,11 @@ void ShooterPlayer::Fight() {
   if (std::any_of(offers.begin(), offers.end(), [](const Offer& offer) { return std::isnan(offer.near); })) {
     // No order to sort by: each offer in turn, as it came.
     for (const Offer& offer : offers)
-      if ((!target || offer.near < nearest) && InSight(p, *offer.o)) take(offer);
+      if ((!target || offer.near < nearest) && InSight(p, *offer.o, spare)) take(offer);
   } else {
     std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.near < b.near; });
     for (const Offer& offer : offers)
-      if (InSight(p, *offer.o)) {
+      if (InSight(p, *offer.o, spare)) {
         take(offer);
         break;
       }
@@ -1999,7 +2006,7 @@ void ShooterPlayer::Fight() {
   // fought, wherever the others stand: theirs is no boss bar that moves.
   if (platform::SceneObject* arrow = p.ArrowTarget.get(); arrow && target && target != arrow && IsBoss(*target))
     for (const Offer& offer : offers)
-      if (offer.o == arrow && IsBoss(*arrow) && InSight(p, *arrow)) {
+      if (offer.o == arrow && IsBoss(*arrow) && InSight(p, *arrow, spare)) {
         take(offer);
         break;
       }
@@ -2008,7 +2015,7 @@ void ShooterPlayer::Fight() {
   // passer-by nearer.
   if (watch && target && !target->Get<game::NPCScript>())
     for (const Offer& offer : offers)
-      if (offer.o->Get<game::NPCScript>() && offer.d <= p.getCurrentGunDistance() && InSight(p, *offer.o)) {
+      if (offer.o->Get<game::NPCScript>() && offer.d <= p.getCurrentGunDistance() && InSight(p, *offer.o, spare)) {
         take(offer);
         break;
       }
@@ -2630,17 +2637,27 @@ platform::Vec3 ShooterPlayer::AimPoint(const platform::SceneObject& o) {
   return o.transform().position() + platform::Vec3{0, 1.0f, 0};
 }
 
-bool ShooterPlayer::InSight(const game::PlayerController& p, const platform::SceneObject& o) {
-  // From the player's eye to the target's chest, nothing that stops a bullet.
+bool ShooterPlayer::InSight(const game::PlayerController& p, const platform::SceneObject& o, bool sparePassersBy) {
+  // From the player's eye to the target's chest, nothing that stops a bullet
+  // (and, when they are spared, no live passer-by).
   const platform::SceneObject* eye = p.TheCam.get() ? p.TheCam.get() : &p.object();
   const platform::Vec3 from = eye->transform().position();
   const platform::Vec3 to = AimPoint(o) - from;
   const float reach = to.magnitude();
   if (reach < 1e-3f) return true;
-  for (const auto& hit : platform::Physics::RayCastAll(from, to / reach, reach))
-    if (const auto* hitObject = hit.object(); hitObject && hitObject->name().find("_block") != std::string::npos)
-      return false;
+  for (const auto& hit : platform::Physics::RayCastAll(from, to / reach, reach)) {
+    const platform::SceneObject* hitObject = hit.object();
+    if (!hitObject || hitObject == &o) continue;
+    if (hitObject->name().find("_block") != std::string::npos) return false;
+    if (sparePassersBy && IsPasserBy(*hitObject)) return false;
+  }
   return true;
+}
+
+bool ShooterPlayer::IsPasserBy(const platform::SceneObject& o) {
+  if (const auto* v = o.Get<game::VillagerScript>()) return v->isAlive;
+  if (const auto* c = o.Get<game::VillagerCarScript>()) return c->isAlive;
+  return false;
 }
 
 bool ShooterPlayer::AnyEnemyLeft() {

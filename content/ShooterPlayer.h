@@ -326,8 +326,11 @@ class ShooterPlayer : public WorldPlayer {
   platform::SceneObject* StandPoint(platform::Vec3 at) const;
   // Where the sight is put on a target.
   static platform::Vec3 AimPoint(const platform::SceneObject& o);
-  // Whether a shot from the player's eye could reach the object.
-  static bool InSight(const game::PlayerController& p, const platform::SceneObject& o);
+  // Whether a shot from the player's eye could reach the object (with
+  // `sparePassersBy`, also without a live passer-by in the way).
+  static bool InSight(const game::PlayerController& p, const platform::SceneObject& o, bool sparePassersBy = false);
+  // A live passer-by or passer-by's car.
+  static bool IsPasserBy(const platform::SceneObject& o);
   // Whether any enemy still lives or may still come, shown or hidden.
   static bool AnyEnemyLeft();
   // Gives the stage up once it has offered nothing to do and no progress

@@ -48,6 +48,7 @@
 #include "shooter/actors/RandomExplodeScript.h"
 #include "shooter/actors/TheHighwayScript.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/scenarios/StageDramaScript.h"
 
 namespace {
 
@@ -286,7 +287,8 @@ TEST_F(ShooterPlayerTest, ItFiresTheGunsSkillThroughItsButtonWhenReady) {
   EXPECT_EQ(Summary("gunSkills"), 0);
   hud->SwitchWeaponSkill(true);
   int64_t spent = 0;
-  for (int i = 0; i < 60 * 20; ++i) {
+  // Long enough for the passers-by of its ground to leave the line of fire.
+  for (int i = 0; i < 60 * 30; ++i) {
     const int32_t before = p.gunSkillLeft_1;
     Frames(1);
     if (p.currentWeaponNumber == 0 && before == 1 && p.gunSkillLeft_1 == 0) ++spent;
@@ -1168,4 +1170,76 @@ TEST_F(ShooterPlayerTest, ATargetItsRoundsNeverHurtIsWalkedUpTo) {
   ASSERT_TRUE(held.get());
   ASSERT_LT(left(), rounds - 12) << "hardly a round fired";
   EXPECT_LT(closest, 4.0f) << "it kept " << closest << " m off";
+}
+
+// Stage 110 is won by downing soldiers, among passers-by who count for
+// nothing; the game's sight fires on a passer-by as on a soldier, and its
+// rounds stop in the first body on their way. The player keeps its sight
+// off a soldier with a passer-by in the line of fire: the soldiers go
+// down, the sight seldom rests on a passer-by, and few fall.
+TEST_F(ShooterPlayerTest, OnAStageOfSoldiersThePassersByAreNotShotAt) {
+  ASSERT_TRUE(StartStage(110));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* frame = game::StageDramaScript::GetInstance().get();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->GetProgressType(), game::UserKey::StageProgressType::Enemy);
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  // Round after round is wanted for a long fight: the guns are kept filled.
+  std::vector<const game::VillagerScript*> downed;
+  bool passersBy = false;
+  int frames = 0, onPasserBy = 0;
+  for (int i = 0; i < 60 * 60 && run->IsGameStarted(); ++i) {
+    if (i % 60 == 0) {
+      p.weapon1_MaxCap = std::max(p.weapon1_MaxCap, 200);
+      p.weapon2_MaxCap = std::max(p.weapon2_MaxCap, 200);
+    }
+    Frames(1);
+    ++frames;
+    if (const auto* aimed = p.aimTarget.get(); aimed && aimed->Get<game::VillagerScript>()) ++onPasserBy;
+    for (auto& r : game::EnemyCenter::GetInstance()->villager_list)
+      if (const auto* v = r.get()) {
+        passersBy = true;
+        if (!v->isAlive && std::find(downed.begin(), downed.end(), v) == downed.end()) downed.push_back(v);
+      }
+  }
+  ASSERT_TRUE(passersBy) << "stage 110 shows no passer-by";
+  EXPECT_GE(run->CurrentProgress, 10.0f);
+  // The sight crosses a passer-by now and then on its way; it does not stay.
+  EXPECT_LT(onPasserBy, frames / 100) << onPasserBy << " of " << frames << " frames with the sight on a passer-by";
+  EXPECT_LE(downed.size() * 10, static_cast<size_t>(run->CurrentProgress))
+      << downed.size() << " passers-by down for " << run->CurrentProgress << " soldiers";
+}
+
+// The win flag of the run before (a challenge won just before the next map
+// stage) is still up when a stage is set up: the new stage, its progress at
+// 0, is played rather than counted won in its set-up.
+TEST_F(ShooterPlayerTest, AWinLeftFromTheRunBeforeDoesNotEndTheNextStage) {
+  platform::App::SetPersistentDataPath(data.path());
+  platform::Engine::Reset();
+  platform::Settings::Reset();
+  platform::Settings::Set(platform::Settings::kWorld, "shooter");
+  platform::Settings::Set(platform::Settings::kStage, "18");
+  platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
+  platform::Clock::UseManual();
+  content::RegisterAll();
+  auto world = std::make_unique<content::ShooterPlayer>();
+  shooter = world.get();
+  player = std::make_unique<content::ScriptedPlayer>(0.2, std::move(world));
+  platform::Scenes::LoadNow(platform::Scenes::FirstScene());
+  bool flagged = false, started = false;
+  for (int frame = 0; frame < 60 * 60 && !started; ++frame) {
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    // Up before the stage is set up, as a won run leaves it.
+    if (run && !run->isStageRun && !flagged) {
+      run->isWin = true;
+      flagged = true;
+    }
+    Frames(1);
+    started = run && run->IsGameStarted() && game::PlayerController::GetInstance().get();
+  }
+  ASSERT_TRUE(flagged);
+  ASSERT_TRUE(started) << "stage 18 never started";
+  EXPECT_EQ(Summary("stagesWon"), 0);
+  EXPECT_EQ(Summary("stagesPlayed"), 0);
 }
