@@ -150,15 +150,23 @@ TEST_F(ShooterPlayerRoad, ItDownsAPoliceCarsVehicleAndTheCarFliesOffAndDrivesBac
       EXPECT_TRUE(it != Road()->PoliceCar.end() && it->second.get()) << "no car moved up into slot " << downedSlot;
     }
   }
-  // 7 s off the road and 6 s back.
+  // 7 s off the road and 6 s back. Meanwhile the rounds go to the cars
+  // still on the road.
+  float others = 0;
+  for (auto& c : cars)
+    if (c.get() != downed.get() && c->vehicle->isAlive) others += c->vehicle->HP;
   bool back = false;
   for (int i = 0; i < 60 * 20 && !back; ++i) {
-    Frames(1);
     p.Shield = p.MaxShield;
+    Frames(1);
     KeepTheChaseOpen();
     back = downed->isAlive && !downed->isFlying;
   }
   ASSERT_TRUE(back) << "the downed car never came back";
+  float othersNow = 0;
+  for (auto& c : cars)
+    if (c.get() != downed.get() && c->vehicle->isAlive) othersNow += c->vehicle->HP;
+  EXPECT_LT(othersNow, others) << "no other police vehicle was hit while the downed car was away";
   const int slot = SlotOf(*downed);
   EXPECT_GE(slot, 0) << "it came back in no slot";
   if (slot >= 0) {
