@@ -128,6 +128,13 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kSettleWidth = 1.4f;
   static constexpr float kSettledWidth = 0.4f;
   static constexpr float kSettleLift = 2.5f;
+  // Medicine for the map bosses: units kept after a lost boss, the health
+  // below which a kit is used, only once the boss's bar is down to
+  // kMedkitBossBar, and at most one a kMedkitStep.
+  static constexpr int32_t kMedkitsForBoss = 3;
+  static constexpr float kMedkitHealth = 0.45f;
+  static constexpr float kMedkitBossBar = 0.5f;
+  static constexpr double kMedkitStep = 1.0;
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -205,10 +212,6 @@ class TownPlayer : public WorldPlayer {
   // In a boss fight below kMedkitHealth of the health: the worn medicine's
   // HUD button, once a kMedkitStep.
   void UseMedkit(const game::PlayerController& p);
-  static constexpr int32_t kMedkitsForBoss = 3;
-  static constexpr float kMedkitBossBar = 0.5f;
-  static constexpr float kMedkitHealth = 0.45f;
-  static constexpr double kMedkitStep = 1.0;
   bool medicDone_ = false;  // this visit's medicine step is over
   double medkitAt_ = -1, medicTabSince_ = -1;
   int64_t medkitsBought_ = 0, medkitsUsed_ = 0, medkitsWorn_ = 0;
