@@ -18,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
+#include "fx/SpriteChooser.h"
 #include "fx/texts/GameText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scrollbar.h"
@@ -29,6 +30,7 @@
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
 #include "rules/VelkFormula.h"
+#include "shooter/actors/BossController.h"
 #include "shooter/actors/EnemyCenter.h"
 #include "shooter/actors/MissionPointScript.h"
 #include "shooter/actors/NPCScript.h"
@@ -421,6 +423,128 @@ std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapo
 }
 }  // namespace
 
+namespace {
+// What a medicine heals on foot at its level within a few seconds (the slow
+// kit's first gulp and its first three ticks: a boss's hits come faster
+// than the rest); 0 for the car's repair kit and others.
+double MedicineHeal(const game::UserWeapon& m) {
+  const int32_t level = std::max(1, m.getLevel()) - 1;
+  switch (m.getIndex()) {
+    case 0: return level + 20;
+    case 1: return (level + 30) / 6.0 * 4;
+    case 4: return level + 15;
+    default: return 0;
+  }
+}
+
+// The medicine for a boss: of those the level opens for coins, the one that
+// heals most per coin on foot; null when none.
+std::shared_ptr<game::UserWeapon> BossMedicine() {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> best;
+  double bestWorth = 0;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || w->getType() != game::UserKey::ItemType::Medicine || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    const double price = game::VelkFormula::GetWeaponProduceCost(*w);
+    const double worth = price > 0 ? MedicineHeal(*w) / price : 0;
+    if (worth > bestWorth) best = w, bestWorth = worth;
+  }
+  return best;
+}
+
+// The medicine slot's item, or null.
+std::shared_ptr<game::UserWeapon> WornMedicine() {
+  const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+  auto it = worn.find(4);
+  return it == worn.end() ? nullptr : it->second;
+}
+}  // namespace
+
+bool TownPlayer::MedicineWanted() const {
+  auto med = BossMedicine();
+  if (!med) return false;
+  // Worn whenever some is held (a new profile holds a few); more bought
+  // once a map boss has beaten the player.
+  if (med->getAmount() > 0 && WornMedicine() != med) return true;
+  return bossLostAtLevel_ >= 0 && med->getAmount() < kMedkitsForBoss && static_cast<float>(Coins()) >= game::VelkFormula::GetWeaponProduceCost(*med);
+}
+
+bool TownPlayer::ShopMedicStep(game::OneShopScript& shop, double now) {
+  auto* grid = shop.allItemController.get();
+  if (!grid || medicDone_) return false;
+  // The garage shares the page and has no medicine tab.
+  if (grid->pageId == 5) {
+    medicDone_ = true;
+    return false;
+  }
+  auto turnTo = [&](const platform::Ref<game::SpriteChooser>& tab, int32_t page) {
+    listSwipes_ = 0;
+    if (grid->pageId == page) return false;
+    return tab.get() && Tap(&tab->object(), now);
+  };
+  if (!MedicineWanted()) {
+    // Back on the gun page for the upgrades.
+    if (turnTo(shop.Top_Gun, 0)) return true;
+    medicDone_ = true;
+    return false;
+  }
+  if (grid->pageId != 1) {
+    if (turnTo(shop.Top_Medic, 1)) return true;
+    // The page may still be sliding in under its cover.
+    if (medicTabSince_ < 0) medicTabSince_ = now;
+    if (now - medicTabSince_ < kPageWait) return true;
+    platform::Log::Warning("TownPlayer: the weapon shop's medicine tab cannot be tapped; no medicine bought");
+    medicDone_ = true;
+    return false;
+  }
+  auto med = BossMedicine();
+  if (bossLostAtLevel_ >= 0 && med->getAmount() < kMedkitsForBoss && static_cast<float>(Coins()) >= game::VelkFormula::GetWeaponProduceCost(*med)) {
+    if (PressEntry(shop, med, Press::Buy, now)) return true;
+  } else if (WornMedicine() != med) {
+    // Its equip button shows once its box is selected.
+    for (auto& ref : grid->cellList) {
+      game::AllItemCell* cell = ref.get();
+      if (!cell || !Live(&cell->object())) continue;
+      const bool first = cell->weapon1 == med, second = cell->weapon2 == med;
+      if (!first && !second) continue;
+      platform::SceneObject* equip = (first ? cell->Down_Equip_1st : cell->Down_Equip_2nd).get();
+      if (Live(equip) && PlayerInput::IsOnTop(*equip)) return Tap(equip, now);
+      platform::Button* box = (first ? cell->Down_Btn_1st : cell->Down_Btn_2nd).get();
+      if (box && Tap(&box->object(), now)) return true;
+    }
+    if (PressEntry(shop, med, Press::Equip, now)) return true;
+  }
+  // Nothing more to be done here: back to the guns.
+  medicDone_ = true;
+  return turnTo(shop.Top_Gun, 0);
+}
+
+void TownPlayer::UseMedkit(const game::PlayerController& p) {
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  if (!hud || p.IsCarSeated() || p.MaxHealth <= 0 || p.Health >= kMedkitHealth * p.MaxHealth) return;
+  // Only in a fight the rounds can still win: the boss's bar down to
+  // kMedkitBossBar (a kit spent on a fresh boss is lost with the fight).
+  bool winnable = false;
+  if (auto* center = game::EnemyCenter::GetInstance().get())
+    for (auto& b : center->GetTheBossList())
+      if (auto* boss = b.get(); boss && boss->isAlive && boss->MaxHP > 0 && boss->HP <= kMedkitBossBar * boss->MaxHP)
+        winnable = true;
+  if (!winnable) return;
+  if (medkitAt_ >= 0 && Now() - medkitAt_ < kMedkitStep) return;
+  for (size_t slot = 0; slot < p.supItem.size() && slot < hud->SupItem_UI.size(); ++slot) {
+    const auto& item = p.supItem[slot];
+    if (!item || item->getType() != game::UserKey::ItemType::Medicine || item->getAmount() < 1 || MedicineHeal(*item) <= 0)
+      continue;
+    if (hands_.Tap(hud->SupItem_UI[slot].get())) {
+      ++medkitsUsed_;
+      medkitAt_ = Now();
+    }
+    return;
+  }
+}
+
 float TownPlayer::CoinsKept() const {
   // A map boss that beat the player: the guns first, the buildings after.
   return bossLostAtLevel_ >= 0 ? 0.0f : BuildingKeep(visited_);
@@ -438,7 +562,8 @@ bool TownPlayer::WantsGunLevel() const {
   if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
   // A visit that could do nothing is not walked again before a level up.
   if (FruitlessVisit()) return false;
-  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept())) return true;
+  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()) || MedicineWanted())
+    return true;
   auto second = SecondGun();
   return second ? SecondLags(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
 }
@@ -511,10 +636,16 @@ bool TownPlayer::VisitWeaponShop(double now) {
       secondLevelAtEntry_ = second ? second->getLevel() : 0;
       ownedAtEntry_ = OwnedGuns();
       coinsAtEntry_ = Coins();
+      medicDone_ = false;
+      medicTabSince_ = -1;
+      auto med = BossMedicine();
+      medkitsAtEntry_ = med ? med->getAmount() : 0;
+      medicWornAtEntry_ = med && WornMedicine() == med;
       listSwipes_ = 0;
     }
     if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
+    if (!shopLeft_ && now - since_ < kShopLimit && ShopMedicStep(*shop, now)) return true;
     // The upgrade button raises the gun the shop shows: the first (which
     // the shop shows first) while the coins pay it and the visit's levels
     // last, then the second from what is left beyond the first's next
@@ -563,6 +694,10 @@ bool TownPlayer::VisitWeaponShop(double now) {
     fruitlessAtLevel_ = changed ? -1 : game::StaticHelper::GetUserProfile()->getUserLevel();
     fruitlessCoins_ = Coins();
     gunsBought_ += OwnedGuns() - ownedAtEntry_;
+    if (auto med = BossMedicine()) {
+      medkitsBought_ += std::max(0, med->getAmount() - medkitsAtEntry_);
+      if (WornMedicine() == med && !medicWornAtEntry_) ++medkitsWorn_;
+    }
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
     return false;
@@ -782,7 +917,10 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
   // is lifted over it while the spread closes.
   const bool settle = boss && !p.IsCarSeated() && SpreadSettles(p, best);
   Look(to + platform::Vec3{0, 1.0f + (settle ? kSettleLift : 0.0f), 0}, false);
-  if (boss) PressGunSkill(p);
+  if (boss) {
+    PressGunSkill(p);
+    UseMedkit(p);
+  }
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
   // Seated in a car the gun fires only while the fire button is held, and
@@ -1898,6 +2036,9 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"bossesFought", bossesFought_},
       {"gunSkills", gunSkills_},
       {"bossesBeaten", bossesBeaten_},
+      {"medkitsBought", medkitsBought_},
+      {"medkitsWorn", medkitsWorn_},
+      {"medkitsUsed", medkitsUsed_},
       {"spreadPauses", spreadPauses_},
       {"bossSideSteps", sideSteps_},
       {"drivenSeconds", drivenSeconds_},

@@ -128,6 +128,13 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kSettleWidth = 1.4f;
   static constexpr float kSettledWidth = 0.4f;
   static constexpr float kSettleLift = 2.5f;
+  // Medicine for the map bosses: units kept after a lost boss, the health
+  // below which a kit is used, only once the boss's bar is down to
+  // kMedkitBossBar, and at most one a kMedkitStep.
+  static constexpr int32_t kMedkitsForBoss = 3;
+  static constexpr float kMedkitHealth = 0.45f;
+  static constexpr float kMedkitBossBar = 0.5f;
+  static constexpr double kMedkitStep = 1.0;
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -195,6 +202,21 @@ class TownPlayer : public WorldPlayer {
   // when none is owned), else a stronger gun for sale bought. True
   // while it taps or swipes for one.
   bool ShopGunStep(game::OneShopScript& shop, double now);
+  // After a lost map boss, in the weapon shop: the medicine page by its tab,
+  // the medicine that heals most per coin on foot bought up to
+  // kMedkitsForBoss units and worn in its slot, then the gun page again.
+  // True while it taps or swipes for that.
+  bool ShopMedicStep(game::OneShopScript& shop, double now);
+  // Such a medicine wants units or wearing and the coins pay one.
+  bool MedicineWanted() const;
+  // In a boss fight below kMedkitHealth of the health: the worn medicine's
+  // HUD button, once a kMedkitStep.
+  void UseMedkit(const game::PlayerController& p);
+  bool medicDone_ = false;  // this visit's medicine step is over
+  double medkitAt_ = -1, medicTabSince_ = -1;
+  int64_t medkitsBought_ = 0, medkitsUsed_ = 0, medkitsWorn_ = 0;
+  int32_t medkitsAtEntry_ = 0;
+  bool medicWornAtEntry_ = false;
   // Taps the entry's button of that kind in the shop's list, swiping the
   // list until the entry shows; false once the swipes are spent.
   enum class Press { Buy, Equip, Unequip };

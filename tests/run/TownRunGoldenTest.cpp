@@ -75,7 +75,12 @@ TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndH
   EXPECT_EQ(Number(world, "gunCoinsSpent"), 150) << world;
   // 50 after the story's gun, four missions' pay, less the building and
   // the gun's levels.
-  EXPECT_EQ(Number(world, "coins"), 200) << world;
+  EXPECT_EQ(Number(world, "coins"), 210) << world;
+  // The first shop visit also wears the five kits a new profile holds,
+  // through the medicine tab; none is used on the map's first boss, which
+  // the fight does not bring down to half.
+  EXPECT_EQ(Number(world, "medkitsWorn"), 1) << world;
+  EXPECT_EQ(Number(world, "medkitsUsed"), 0) << world;
   EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
 
   // Four hours later the story is over: the town opens directly, and the

@@ -318,6 +318,32 @@ void BuildOneShop(SceneObject& root) {
   shop.TheExit = &exit;
   shop.TutorHand = UiObject("TutorHand", root, {0, -250}, {60, 60});
   shop.TutorHand->SetActive(false);
+  // The tab bars above the grid: the weapon shop's pages (guns, medicine,
+  // bombs, coffee) and the garage's car header. Each tab opens its page and
+  // shows sprite 1 while it is the open one.
+  auto tab = [&shop](SceneObject& bar, const char* name, float x, void (game::OneShopScript::*fn)()) {
+    auto& b = TappableButton(name, bar, shop, [fn](game::OneShopScript& s) { (s.*fn)(); }, {x, 0});
+    b.Get<platform::UiRect>()->SetSize({110, 50});
+    auto& look = b.Add<game::SpriteChooser>();
+    look.theImage = b.Get<platform::Image>();
+    look.item.clear();
+    for (const char* state : {"_Off", "_On"}) {
+      auto sprite = std::make_shared<platform::Sprite>();
+      sprite->name = std::string(name) + state;
+      sprite->size = {110, 50};
+      look.item.push_back(std::move(sprite));
+    }
+    return platform::Ref<game::SpriteChooser>(look);
+  };
+  auto& type1 = UiObject("Type1", root, {-200, 250}, {800, 60});
+  shop.Type1 = type1;
+  shop.Top_Gun = tab(type1, "Top_Gun", -330, &game::OneShopScript::PressGunPage);
+  shop.Top_Medic = tab(type1, "Top_Medic", -210, &game::OneShopScript::PressMedicPage);
+  shop.Top_Bomb = tab(type1, "Top_Bomb", -90, &game::OneShopScript::PressBombPage);
+  shop.Top_Coffee = tab(type1, "Top_Coffee", 30, &game::OneShopScript::PressCoffeePage);
+  auto& type2 = UiObject("Type2", root, {-200, 250}, {800, 60});
+  shop.Type2 = type2;
+  shop.Top_Car = tab(type2, "Top_Car", -330, &game::OneShopScript::PressCarPage);
   // The page has no base room header above it: its own header bar shows
   // the level, name, coins, gems, experience and fuel in a row.
   auto& headerRow = UiObject("UpperInfo", root, {-150, 330}, {900, 50});
