@@ -202,6 +202,11 @@ void TestRoomPlayer::InRoom(game::RoomTestUI& room) {
     case Step::Stages: {
       const int64_t highest = Shown(TextOf(room.MaxLevel));
       const int64_t chosen = Shown(TextOf(room.FlyLevel));
+      // First a look at the choice's floor: a step down from stage 0 keeps it there.
+      if (!floorLooked_) {
+        if (chosen != 0 || TapRoom(room, kTestRoomStageDown)) floorLooked_ = true;
+        return;
+      }
       if (highest < chosen_) {
         if (TapRoom(room, kTestRoomAddStages)) ++stageGrants_;
       } else if (chosen != chosen_) {

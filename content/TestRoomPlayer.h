@@ -4,9 +4,10 @@
 // steps the device simulation through every device with F7 (back to the
 // first), then: coins by the room's coin button until they cover its plan,
 // one level of the handgun and one of the HP, the handgun and the shotgun
-// worn (the submachine gun taken off), the highest stage raised by the
-// stages button until the chosen one is within it, the chosen stage (setting
-// `stage`, default 1) by the stage buttons, and start. Once the room has set
+// worn (the submachine gun taken off), a step down from stage 0 (which
+// keeps it there), the highest stage raised by the stages button until the
+// chosen one is within it, the chosen stage (setting `stage`, default 1) by
+// the stage buttons, and start. Once the room has set
 // the stage up, the shooter player's stage play plays it to its end (the
 // complete or death cover left, the game's own way back to the base).
 // Goal "played" ends the run once that stage was left. A room that stops
@@ -63,7 +64,7 @@ class TestRoomPlayer : public WorldPlayer {
   BotHands hands_;
   ShooterPlayer stage_;
   Watchdog watchdog_{"TestRoomPlayer", static_cast<float>(kStallReport)};
-  bool configured_ = false, goalPlayed_ = false, keyDown_ = false;
+  bool configured_ = false, goalPlayed_ = false, keyDown_ = false, floorLooked_ = false;
   int32_t chosen_ = 1;
   bool gunLevelled_ = false, hpLevelled_ = false;
   int64_t gunLevelBefore_ = -1, hpBefore_ = -1;
