@@ -32,6 +32,7 @@
 #include "platform/sound/SoundOutput.h"
 #include "profile/UserProfile.h"
 #include "rules/StaticHelper.h"
+#include "shooter/DeveloperTestScene.h"
 #include "shooter/HeliContent.h"
 #include "shooter/ShooterRunContent.h"
 #include "shooter/ShooterStage.h"
@@ -112,6 +113,8 @@ void RegisterAll() {
                     ShooterStateHash, ShooterNeeds});
   RegisterTownMaps();
   RegisterTownStandsContent();
+  // Wraps the entry again: the developers' test room is a shooter scene too.
+  RegisterDeveloperTestScene();
 }
 
 Summary Summarize() {

@@ -190,6 +190,10 @@ void ShooterPlayer::BeforeFrame() {
       break;
     }
     case Phase::Between:
+      if (stageOnly_) {
+        if (Now() - phaseSince_ >= kBetweenSeconds) phase_ = Phase::Idle;
+        break;
+      }
       if (Now() - phaseSince_ >= kBetweenSeconds && !done()) {
         // A lost world-map stage is tried again after the shops: the current
         // floor's until it falls (no other way leads on), one the map does
@@ -1763,6 +1767,18 @@ void ShooterPlayer::StageSetUp() {
     phase_ = Phase::Fight;
     EndStage(true);
   }
+}
+
+void ShooterPlayer::PlayStartedStage(int32_t stage) {
+  stageOnly_ = true;
+  if (!Run() || !Player()) {
+    platform::Log::Error("shooter: no stage run or player in \"Game\"; nothing to play");
+    phase_ = Phase::Idle;
+    return;
+  }
+  playing_ = stage;
+  NoteBefore();
+  StageSetUp();
 }
 
 void ShooterPlayer::SetUpStage() {

@@ -202,8 +202,14 @@ class ShooterPlayer : public WorldPlayer {
   std::vector<std::string> goals() const override { return {"stages=K"}; }
   bool SetGoal(std::string_view goal, std::string& why) override;
   std::vector<SummaryLine> SummaryLines() const override;
+  // A stage someone else has set up (the developers' test room): only that
+  // stage is played, from its cover to its end; no base room visit follows.
+  void PlayStartedStage(int32_t stage);
+  // True once that stage has been left.
+  bool startedStageOver() const { return stageOnly_ && phase_ == Phase::Idle; }
 
  private:
+  bool stageOnly_ = false;
   enum class Phase { Base, SetUp, Cover, Fight, Result, Between, Idle };
   // World-map stages from `stage` on, challenge `stage` again and again, or the arena.
   enum class Kind { Map, Challenge, Arena };

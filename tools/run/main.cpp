@@ -21,6 +21,7 @@
 #include "ContentRegistry.h"
 #include "GameRun.h"
 #include "Worlds.h"
+#include "shooter/DeveloperTestScene.h"
 #include "shooter/town/TownMapsContent.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
@@ -45,6 +46,7 @@ struct Options {
   std::optional<std::string> stage;
   std::optional<std::string> difficulty;
   bool town = false;
+  bool testRoom = false;
   std::optional<std::string> stageKind;
   std::string until;
 };
@@ -52,8 +54,8 @@ struct Options {
 void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
-               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town] [--data DIR] [--json]\n"
-               "                [--set key=value]...\n"
+               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room] [--data DIR]\n"
+               "                [--json] [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -67,6 +69,10 @@ void Usage(FILE* to) {
                "  --difficulty D  the shooter run's difficulty, 1 to 3 (setting difficulty, default 1); the map\n"
                "                offers it for challenges (its stages play at 1) and to --stage beyond the floor\n"
                "  --town        the shooter world plays the town instead of its stages (setting town)\n"
+               "  --test-room   the shooter world opens in the developers' test room instead of the base room\n"
+               "                (setting testRoom); a developer option: the room's player levels and equips its\n"
+               "                test guns, starts the stage --stage names (default 1) and plays it; its goal\n"
+               "                \"played\" ends the run once that stage was left\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -118,6 +124,8 @@ bool Parse(int argc, char** argv, Options& o) {
       }
     } else if (a == "--town") {
       o.town = true;
+    } else if (a == "--test-room") {
+      o.testRoom = true;
     } else if (a == "--realtime") {
       o.realtime = true;
     } else if (a == "--json") {
@@ -169,6 +177,10 @@ bool Parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  if (o.testRoom && (o.town || o.stageKind)) {
+    std::fprintf(stderr, "game-run: --test-room plays a stage of its own; it goes with neither --town, --challenge nor --arena\n");
+    return false;
+  }
   return true;
 }
 
@@ -201,6 +213,7 @@ int main(int argc, char** argv) {
   if (opt.stage) platform::Settings::Set(platform::Settings::kStage, *opt.stage);
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
+  if (opt.testRoom) platform::Settings::Set(content::kTestRoomSetting, "true");
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
   // The headless device reports the language the settings name.
   platform::App::systemLanguage = platform::Settings::Get("systemLanguage");

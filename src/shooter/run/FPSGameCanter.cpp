@@ -131,6 +131,9 @@ void FPSGameCanter::Setup(int32_t maxHp, int32_t _stage, int32_t /*weapon1*/, in
   isStageRun = true;
   timerProgress_ = 0;
   SetupStage();
+  // The stage's own set-up stands the player up with the profile's health;
+  // the test entry's health has to hold over it.
+  if (auto* player = PlayerController::GetInstance().get()) player->SetHP(maxHp);
 }
 
 void FPSGameCanter::SetupStage() {
