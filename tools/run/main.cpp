@@ -22,6 +22,7 @@
 #include "GameRun.h"
 #include "Worlds.h"
 #include "shooter/town/TownMapsContent.h"
+#include "shooter/town/TownStartContent.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Time.h"
@@ -45,6 +46,7 @@ struct Options {
   std::optional<std::string> stage;
   std::optional<std::string> difficulty;
   bool town = false;
+  std::optional<std::string> mission;
   std::optional<std::string> stageKind;
   std::string until;
 };
@@ -52,7 +54,8 @@ struct Options {
 void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
-               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town] [--data DIR] [--json]\n"
+               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town] [--mission ID]\n"
+               "                [--data DIR] [--json]\n"
                "                [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
@@ -67,6 +70,10 @@ void Usage(FILE* to) {
                "  --difficulty D  the shooter run's difficulty, 1 to 3 (setting difficulty, default 1); the map\n"
                "                offers it for challenges (its stages play at 1) and to --stage beyond the floor\n"
                "  --town        the shooter world plays the town instead of its stages (setting town)\n"
+               "  --mission ID  the town run starts at mission ID, with the town it is dealt to open and the\n"
+               "                player there, the tutorials done (setting mission; implies --town); a developer\n"
+               "                option: ID 1 to 9999 drops the missions before it, a map boss 10011 to 10103\n"
+               "                (10000 + 10 x town + building 1 to 3) owns the buildings before the one it guards\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -89,6 +96,13 @@ bool ParseSeconds(const char* text, bool allowZero, double& out) {
   if (*end != '\0' || !std::isfinite(v) || v < 0 || (!allowZero && v == 0)) return false;
   out = v;
   return true;
+}
+
+// A normal mission id or a map boss's: 10000 + 10 x town (1 to 10) + building (1 to 3).
+bool MissionId(int32_t id) {
+  if (id >= 1 && id <= 9999) return true;
+  const int32_t town = (id - 10000) / 10, building = (id - 10000) % 10;
+  return id > 10000 && town >= 1 && town <= 10 && building >= 1 && building <= 3;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -144,6 +158,18 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       (isStage ? o.stage : o.difficulty) = v;
+    } else if (a == "--mission") {
+      const char* v = value();
+      int32_t n = 0;
+      if (!v || !content::GameRun::ParseWhole(v, n) || !MissionId(n)) {
+        std::fprintf(stderr,
+                     "game-run: --mission needs a mission id, 1 to 9999 or a map boss 10011 to 10103 ending in 1 "
+                     "to 3, got '%s'\n",
+                     v ? v : "");
+        return false;
+      }
+      o.mission = v;
+      o.town = true;
     } else if (a == "--challenge") {
       const char* v = value();
       int32_t n = 0;
@@ -201,6 +227,7 @@ int main(int argc, char** argv) {
   if (opt.stage) platform::Settings::Set(platform::Settings::kStage, *opt.stage);
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
+  if (opt.mission) platform::Settings::Set(content::kMissionSetting, *opt.mission);
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
   // The headless device reports the language the settings name.
   platform::App::systemLanguage = platform::Settings::Get("systemLanguage");

@@ -1,0 +1,142 @@
+// The runner's town scene started by the developers' mission setting
+// (game-run --mission ID) on a new profile: the town the id is dealt to is
+// open and the player is there with the tutorials done, and the scripted
+// town player reaches the mission through input; a bad id is a logged
+// error and the town starts as the profile has it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TownSceneFixture.h"
+#include "platform/base/Log.h"
+#include "platform/device/Settings.h"
+#include "profile/UserCity.h"
+#include "profile/UserKey.h"
+#include "profile/UserProfile.h"
+#include "profile/UserShop.h"
+#include "rules/StaticHelper.h"
+#include "shooter/run/KavoCenter.h"
+#include "shooter/town/BigMapCenter.h"
+#include "shooter/town/CityMissionScript.h"
+#include "shooter/town/TownStartContent.h"
+
+namespace {
+
+int32_t Setting(int32_t id) { return game::StaticHelper::GetUserSetting(id)->getIntValue(); }
+
+// Where a mission id waits: its town's slot, or -1 in no town's slots.
+int32_t TownHolding(int32_t id) {
+  for (const auto& [town, city] : *game::StaticHelper::GetUserProfile()->getUserCityMap())
+    if (city)
+      for (const auto& [slot, row] : *city->getMissionMap())
+        if (row && row->getIntValue() == id) return town;
+  return -1;
+}
+
+int32_t MissionsHeld() {
+  int32_t n = 0;
+  for (const auto& [town, city] : *game::StaticHelper::GetUserProfile()->getUserCityMap())
+    if (city) {
+      for (const auto& [slot, row] : *city->getMissionMap())
+        if (row && row->getIntValue() >= 0) ++n;
+      n += static_cast<int32_t>(city->getWaitMissionMap()->size());
+    }
+  return n;
+}
+
+class TownMissionStart : public testrun::TownSceneFixture {
+ protected:
+  explicit TownMissionStart(std::string id) : id_(std::move(id)) {}
+  void Configure() override {
+    TownSceneFixture::Configure();
+    platform::Settings::Set(content::kMissionSetting, id_);
+  }
+  // The town start has run (the opening cut-scene is over).
+  void Started() { Frames(300); }
+  std::string id_;
+};
+
+struct BossStart : TownMissionStart {
+  BossStart() : TownMissionStart("10023") {}
+};
+struct NormalStart : TownMissionStart {
+  NormalStart() : TownMissionStart("73") {}
+};
+
+TEST_F(BossStart, TheSecondTownsThirdBossWaitsThereAndThePlayerFightsIt) {
+  Started();
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto* town = game::BigMapCenter::GetInstance().get();
+  ASSERT_NE(town, nullptr);
+  // Past the tutorials, straight into the boss's town at the level its gate asks.
+  EXPECT_EQ(game::KavoCenter::Status(), 100);
+  EXPECT_EQ(town->GetCurrentCityId(), 2);
+  EXPECT_EQ(profile->getUserLevel(), game::BigMapCenter::getMapUnlockLvByMapPos(town->GetCurrentMapPos()));
+  // The buildings before the one it guards are owned; the guarded one waits on the boss.
+  EXPECT_GE(game::StaticHelper::GetCityBuilding(2, 0)->getLevel(), 1);
+  EXPECT_GE(game::StaticHelper::GetCityBuilding(2, 1)->getLevel(), 1);
+  EXPECT_EQ(game::StaticHelper::GetCityBuilding(2, 2)->getLevel(), -1);
+  EXPECT_EQ(TownHolding(10023), 2);
+  // The only mission: the director's first issue left it alone.
+  EXPECT_EQ(MissionsHeld(), 1);
+  EXPECT_EQ(Setting(game::UserKey::LastMissionAddId), 1);
+
+  // The player walks to its giver and takes it through the popup.
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  ASSERT_NE(missions, nullptr);
+  for (int i = 0; i < 120 && !missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_TRUE(missions->IsPlayingMission()) << "the boss mission was never taken";
+  EXPECT_EQ(missions->PlayingType(), 10023);
+  EXPECT_EQ(Line("bossesFought"), 1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(NormalStart, TheMissionsBeforeTheIdArePlayedAndItWaitsInItsTown) {
+  Started();
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto* town = game::BigMapCenter::GetInstance().get();
+  ASSERT_NE(town, nullptr);
+  EXPECT_EQ(game::KavoCenter::Status(), 100);
+  // The id and the next one dealt by the game's own draw, nothing before them.
+  const int32_t home = game::CityMissionScript::GetMissionCityPosById(73);
+  EXPECT_EQ(TownHolding(73), home);
+  EXPECT_EQ(Setting(game::UserKey::LastMissionAddId), 75);
+  EXPECT_EQ(MissionsHeld(), 2);
+  for (int32_t id = 1; id < 73; ++id) EXPECT_EQ(TownHolding(id), -1) << "mission " << id;
+  // Every mission before it cleared, one floor each.
+  EXPECT_EQ(profile->getUserCurrentFloor(), 72);
+  EXPECT_EQ(town->GetCurrentCityId(), home);
+  EXPECT_GE(profile->getUserLevel(), game::BigMapCenter::getMapUnlockLvByMapPos(town->GetCurrentMapPos()));
+
+  // The player goes to a giver and opens its mission.
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  ASSERT_NE(missions, nullptr);
+  for (int i = 0; i < 120 && !missions->IsPlayingMission() && Line("chasesDeclined") == 0; ++i) Played(1);
+  EXPECT_GE(Line("missionsTaken") + Line("chasesDeclined"), 1) << "no giver's mission was opened";
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// A bad id: one logged error, and the new profile's start goes on as ever
+// (the opening story; the first issue deals ids 1 and 2).
+class BadMissionStart : public testrun::TownSceneFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void Configure() override {
+    TownSceneFixture::Configure();
+    platform::Settings::Set(content::kMissionSetting, GetParam());
+  }
+};
+
+TEST_P(BadMissionStart, IsALoggedErrorAndTheStartFollowsTheProfile) {
+  Frames(60);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1) << GetParam();
+  EXPECT_LT(game::KavoCenter::Status(), 30);
+  EXPECT_EQ(Setting(game::UserKey::LastMissionAddId), 3);
+  EXPECT_EQ(TownHolding(1), 1);
+  EXPECT_EQ(game::StaticHelper::GetUserProfile()->getUserLevel(), 1);
+  platform::Log::Clear();
+}
+
+// Not a number; 0; a boss id of a building no boss guards (0 and 4); a town beyond the tenth.
+INSTANTIATE_TEST_SUITE_P(Ids, BadMissionStart, ::testing::Values("seventy", "0", "10020", "10024", "10113"));
+
+}  // namespace
