@@ -135,6 +135,15 @@ void DropNormalMissions(game::UserProfile& up) {
   }
 }
 
+// The first town mission, the tutorials' own (id 0), lies behind a player
+// past them.
+void DropTutorMission(game::UserProfile& up) {
+  for (const auto& [town, city] : *up.getUserCityMap())
+    if (city)
+      for (const auto& [slot, row] : *city->getMissionMap())
+        if (row && row->getIntValue() == 0) row->setIntValue(-1);
+}
+
 bool HoldsMission(const game::UserCity& city, int32_t id) {
   for (const auto& [key, row] : *city.getMissionMap())
     if (row && row->getIntValue() == id) return true;
@@ -214,6 +223,7 @@ void StartAtMission(game::KavoCenter& start) {
   // The tutorials lie behind a player at a later mission.
   start.isForceGoTown = true;
   start.isClearAllTutor = true;
+  DropTutorMission(*up);
   if (id > 9999)
     StartAtBoss(*up, id);
   else
