@@ -112,20 +112,28 @@ void OpenTown(game::UserProfile& up, int32_t town) {
   if (game::StaticHelper::GetPlayerFuel() < maxFuel) game::StaticHelper::SetPlayerFuel(maxFuel);
 }
 
-// Drops every normal mission from the slots and queues: the ones before
-// the start id count as played.
-void DropNormalMissions(game::UserProfile& up) {
+// Drops every normal mission from the slots and queues (the ones before
+// the start id count as played); how many it dropped.
+int32_t DropNormalMissions(game::UserProfile& up) {
+  int32_t dropped = 0;
   for (auto it = up.getUserCityMap()->begin(); it != up.getUserCityMap()->end(); ++it) {
     game::UserCity* city = it.value().get();
     if (!city) continue;
     for (auto slot = city->getMissionMap()->begin(); slot != city->getMissionMap()->end(); ++slot)
-      if (auto& row = slot.value(); row && row->getIntValue() >= 0 && row->getIntValue() <= 9999) row->setIntValue(-1);
+      if (auto& row = slot.value(); row && row->getIntValue() >= 0 && row->getIntValue() <= 9999) {
+        row->setIntValue(-1);
+        ++dropped;
+      }
     // The queue keeps its bosses in order, from key 0 on.
     auto& queue = *city->getWaitMissionMap();
     std::vector<std::shared_ptr<game::UserSetting>> bosses;
     for (int32_t key = 0; key < game::CityMissionScript::kQueueKeys; ++key) {
       auto row = queue.find(key);
-      if (row != queue.end() && row->second && row->second->getIntValue() > 9999) bosses.push_back(row->second);
+      if (row == queue.end() || !row->second) continue;
+      if (row->second->getIntValue() > 9999)
+        bosses.push_back(row->second);
+      else
+        ++dropped;
     }
     queue.clear();
     for (size_t k = 0; k < bosses.size(); ++k) {
@@ -133,6 +141,7 @@ void DropNormalMissions(game::UserProfile& up) {
       queue.emplace(static_cast<int32_t>(k), bosses[k]);
     }
   }
+  return dropped;
 }
 
 // The first town mission, the tutorials' own (id 0), lies behind a player
@@ -152,8 +161,9 @@ bool HoldsMission(const game::UserCity& city, int32_t id) {
   return false;
 }
 
-// A normal id: the missions before it count as played (each clear raised
-// the floor by one), and the first issue deals it and the next one.
+// A normal id: the missions before it count as played, those waiting and
+// those not dealt yet (each clear raises the floor by one), and the first
+// issue deals it and the next one.
 void StartAtNormal(game::UserProfile& up, int32_t id) {
   auto& next = *game::StaticHelper::GetUserSetting(game::UserKey::LastMissionAddId);
   if (next.getIntValue() > id) {
@@ -161,9 +171,9 @@ void StartAtNormal(game::UserProfile& up, int32_t id) {
                          next.getIntValue());
     return;
   }
-  DropNormalMissions(up);
+  const int32_t played = DropNormalMissions(up) + (id - next.getIntValue());
+  up.setUserCurrentFloor(up.getUserCurrentFloor() + played);
   next.setIntValue(id);
-  if (up.getUserCurrentFloor() < id - 1) up.setUserCurrentFloor(id - 1);
   const int32_t town = game::CityMissionScript::GetMissionCityPosById(id);
   OpenTown(up, town);
   game::StaticHelper::GetUserSetting(game::UserKey::LastStayCity)->setIntValue(PositionOf(town));
