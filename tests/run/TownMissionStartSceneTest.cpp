@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TownSceneFixture.h"
 #include "platform/base/Log.h"
 #include "platform/device/Settings.h"
+#include "platform/testing/TempFolder.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
@@ -142,5 +147,47 @@ TEST_P(BadMissionStart, IsALoggedErrorAndTheStartFollowsTheProfile) {
 
 // Not a number; 0; a boss id of a building no boss guards (0 and 4); a town beyond the tenth.
 INSTANTIATE_TEST_SUITE_P(Ids, BadMissionStart, ::testing::Values("seventy", "0", "10020", "10024", "10113"));
+
+// The runner's option: a map boss's id starts the run in its town at the
+// level the town's gate asks; an id no mission has is bad usage.
+struct RunnerResult {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+RunnerResult Runner(const std::string& args, const platform::TempFolder& data) {
+  RunnerResult r;
+  const std::string errFile = data.path() + "/stderr.txt";
+  const std::string command = std::string(GAME_RUN_PATH) + " " + args + " --data " + data.path() + " 2>" + errFile;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  r.err = text.str();
+  return r;
+}
+
+TEST(TownMissionOption, StartsTheTownRunAtABossAndRefusesAnIdNoMissionHas) {
+  platform::TempFolder data("town-mission-option");
+  const RunnerResult boss = Runner("--world shooter --mission 10042 --seed 1 --seconds 3 --json", data);
+  ASSERT_EQ(boss.exitCode, 0) << boss.out << boss.err;
+  // The fourth town lies at grid position 6, whose gate opens at level 20.
+  EXPECT_NE(boss.out.find("\"townId\":4"), std::string::npos) << boss.out;
+  EXPECT_NE(boss.out.find("\"mapPos\":6"), std::string::npos) << boss.out;
+  EXPECT_NE(boss.out.find("\"level\":20"), std::string::npos) << boss.out;
+  EXPECT_NE(boss.out.find("\"tutorStatus\":100"), std::string::npos) << boss.out;
+
+  for (const char* bad : {"10044", "10110", "-3", "x"}) {
+    const RunnerResult r = Runner(std::string("--world shooter --seconds 1 --mission ") + bad, data);
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.err.find("--mission needs a mission id"), std::string::npos) << bad << ": " << r.err;
+  }
+}
 
 }  // namespace
