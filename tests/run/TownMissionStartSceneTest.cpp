@@ -15,6 +15,7 @@
 
 #include "TownSceneFixture.h"
 #include "platform/base/Log.h"
+#include "platform/core/Scenes.h"
 #include "platform/device/Settings.h"
 #include "platform/testing/TempFolder.h"
 #include "profile/UserCity.h"
@@ -100,6 +101,26 @@ TEST_F(BossStart, TheSecondTownsThirdBossWaitsThereAndThePlayerTakesItsFight) {
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+TEST_F(BossStart, AgainOnTheSameProfileTheBossIsNotDealtTwiceAndAnEarlierOneIsDropped) {
+  Started();
+  auto profile = game::StaticHelper::GetUserProfile();
+  // The boss of the second building left waiting beside it, as an older
+  // profile might hold it.
+  auto& slots = *profile->getUserCityMap()->at(2)->getMissionMap();
+  for (auto& [slot, row] : slots)
+    if (row && row->getIntValue() < 0) {
+      row->setIntValue(10022);
+      break;
+    }
+  ASSERT_EQ(TownHolding(10022), 2);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  // Its building is owned now: a win over it would make that building buyable again.
+  EXPECT_EQ(MissionsHeld(), std::vector<int32_t>{10023});
+  EXPECT_EQ(game::StaticHelper::GetCityBuilding(2, 3)->getLevel(), -1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 TEST_F(NormalStart, TheMissionsBeforeTheIdArePlayedAndItWaitsInItsTown) {
   Started();
   auto profile = game::StaticHelper::GetUserProfile();
@@ -112,8 +133,8 @@ TEST_F(NormalStart, TheMissionsBeforeTheIdArePlayedAndItWaitsInItsTown) {
   EXPECT_EQ(Setting(game::UserKey::LastMissionAddId), 75);
   EXPECT_EQ(MissionsHeld(), (std::vector<int32_t>{73, 74}));
   for (int32_t id = 1; id < 73; ++id) EXPECT_EQ(TownHolding(id), -1) << "mission " << id;
-  // Every mission before it cleared, one floor each.
-  EXPECT_EQ(profile->getUserCurrentFloor(), 72);
+  // Every mission before it cleared, one floor each, from a new profile's floor 1.
+  EXPECT_EQ(profile->getUserCurrentFloor(), 73);
   EXPECT_EQ(town->GetCurrentCityId(), home);
   EXPECT_GE(profile->getUserLevel(), game::BigMapCenter::getMapUnlockLvByMapPos(town->GetCurrentMapPos()));
 

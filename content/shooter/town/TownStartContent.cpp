@@ -112,45 +112,36 @@ void OpenTown(game::UserProfile& up, int32_t town) {
   if (game::StaticHelper::GetPlayerFuel() < maxFuel) game::StaticHelper::SetPlayerFuel(maxFuel);
 }
 
-// Drops every normal mission from the slots and queues (the ones before
-// the start id count as played); how many it dropped.
-int32_t DropNormalMissions(game::UserProfile& up) {
-  int32_t dropped = 0;
+// Drops the missions `dropped` names from every town's slots and queues,
+// the queues kept in order from key 0 on; how many it dropped.
+template <typename Dropped>
+int32_t DropMissions(game::UserProfile& up, Dropped dropped) {
+  int32_t count = 0;
   for (auto it = up.getUserCityMap()->begin(); it != up.getUserCityMap()->end(); ++it) {
     game::UserCity* city = it.value().get();
     if (!city) continue;
     for (auto slot = city->getMissionMap()->begin(); slot != city->getMissionMap()->end(); ++slot)
-      if (auto& row = slot.value(); row && row->getIntValue() >= 0 && row->getIntValue() <= 9999) {
+      if (auto& row = slot.value(); row && row->getIntValue() >= 0 && dropped(it.key(), row->getIntValue())) {
         row->setIntValue(-1);
-        ++dropped;
+        ++count;
       }
-    // The queue keeps its bosses in order, from key 0 on.
     auto& queue = *city->getWaitMissionMap();
-    std::vector<std::shared_ptr<game::UserSetting>> bosses;
+    std::vector<std::shared_ptr<game::UserSetting>> kept;
     for (int32_t key = 0; key < game::CityMissionScript::kQueueKeys; ++key) {
       auto row = queue.find(key);
       if (row == queue.end() || !row->second) continue;
-      if (row->second->getIntValue() > 9999)
-        bosses.push_back(row->second);
+      if (dropped(it.key(), row->second->getIntValue()))
+        ++count;
       else
-        ++dropped;
+        kept.push_back(row->second);
     }
     queue.clear();
-    for (size_t k = 0; k < bosses.size(); ++k) {
-      bosses[k]->setId(static_cast<int32_t>(k));
-      queue.emplace(static_cast<int32_t>(k), bosses[k]);
+    for (size_t k = 0; k < kept.size(); ++k) {
+      kept[k]->setId(static_cast<int32_t>(k));
+      queue.emplace(static_cast<int32_t>(k), kept[k]);
     }
   }
-  return dropped;
-}
-
-// The first town mission, the tutorials' own (id 0), lies behind a player
-// past them.
-void DropTutorMission(game::UserProfile& up) {
-  for (const auto& [town, city] : *up.getUserCityMap())
-    if (city)
-      for (const auto& [slot, row] : *city->getMissionMap())
-        if (row && row->getIntValue() == 0) row->setIntValue(-1);
+  return count;
 }
 
 bool HoldsMission(const game::UserCity& city, int32_t id) {
@@ -171,7 +162,8 @@ void StartAtNormal(game::UserProfile& up, int32_t id) {
                          next.getIntValue());
     return;
   }
-  const int32_t played = DropNormalMissions(up) + (id - next.getIntValue());
+  const int32_t waiting = DropMissions(up, [](int32_t, int32_t m) { return m <= 9999; });
+  const int32_t played = waiting + (id - next.getIntValue());
   up.setUserCurrentFloor(up.getUserCurrentFloor() + played);
   next.setIntValue(id);
   const int32_t town = game::CityMissionScript::GetMissionCityPosById(id);
@@ -194,6 +186,9 @@ void StartAtBoss(game::UserProfile& up, int32_t id) {
   game::StaticHelper::GetUserSetting(game::UserKey::LastStayCity)->setIntValue(PositionOf(town));
   for (int32_t k = 0; k < guarded; ++k)
     if (auto& b = game::StaticHelper::GetCityBuilding(town, k); b->getLevel() < 1) b->setLevel(1);
+  // The bosses of the buildings now owned count as beaten: a win over one
+  // left waiting would set its building back to buyable.
+  DropMissions(up, [town, id](int32_t at, int32_t m) { return at == town && m > 10000 + 10 * town && m < id; });
   auto& building = game::StaticHelper::GetCityBuilding(town, guarded);
   if (building->getLevel() >= 0) {
     // Its win would set an owned building back to buyable.
@@ -233,7 +228,8 @@ void StartAtMission(game::KavoCenter& start) {
   // The tutorials lie behind a player at a later mission.
   start.isForceGoTown = true;
   start.isClearAllTutor = true;
-  DropTutorMission(*up);
+  // The first town mission, the tutorials' own (id 0), lies behind them too.
+  DropMissions(*up, [](int32_t, int32_t m) { return m == 0; });
   if (id > 9999)
     StartAtBoss(*up, id);
   else
