@@ -23,6 +23,7 @@
 #include "Worlds.h"
 #include "shooter/DeveloperTestScene.h"
 #include "shooter/town/TownMapsContent.h"
+#include "shooter/town/TownStartContent.h"
 #include "platform/base/Log.h"
 #include "platform/core/App.h"
 #include "platform/core/Time.h"
@@ -47,6 +48,7 @@ struct Options {
   std::optional<std::string> difficulty;
   bool town = false;
   bool testRoom = false;
+  std::optional<std::string> mission;
   std::optional<std::string> stageKind;
   std::string until;
 };
@@ -54,8 +56,8 @@ struct Options {
 void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
-               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room] [--data DIR]\n"
-               "                [--json] [--set key=value]...\n"
+               "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room]\n"
+               "                [--mission ID] [--data DIR] [--json] [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -73,6 +75,10 @@ void Usage(FILE* to) {
                "                (setting testRoom); a developer option: the room's player levels and equips its\n"
                "                test guns, starts the stage --stage names (default 1) and plays it; its goal\n"
                "                \"played\" ends the run once that stage was left\n"
+               "  --mission ID  the town run starts at mission ID, with the town it is dealt to open and the\n"
+               "                player there, the tutorials done (setting mission; implies --town); a developer\n"
+               "                option: ID 1 to 9999 drops the missions before it, a map boss 10011 to 10103\n"
+               "                (10000 + 10 x town + building 1 to 3) owns the buildings before the one it guards\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -95,6 +101,13 @@ bool ParseSeconds(const char* text, bool allowZero, double& out) {
   if (*end != '\0' || !std::isfinite(v) || v < 0 || (!allowZero && v == 0)) return false;
   out = v;
   return true;
+}
+
+// A normal mission id or a map boss's: 10000 + 10 x town (1 to 10) + building (1 to 3).
+bool MissionId(int32_t id) {
+  if (id >= 1 && id <= 9999) return true;
+  const int32_t town = (id - 10000) / 10, building = (id - 10000) % 10;
+  return id > 10000 && town >= 1 && town <= 10 && building >= 1 && building <= 3;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -152,6 +165,18 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       (isStage ? o.stage : o.difficulty) = v;
+    } else if (a == "--mission") {
+      const char* v = value();
+      int32_t n = 0;
+      if (!v || !content::GameRun::ParseWhole(v, n) || !MissionId(n)) {
+        std::fprintf(stderr,
+                     "game-run: --mission needs a mission id, 1 to 9999 or a map boss 10011 to 10103 ending in 1 "
+                     "to 3, got '%s'\n",
+                     v ? v : "");
+        return false;
+      }
+      o.mission = v;
+      o.town = true;
     } else if (a == "--challenge") {
       const char* v = value();
       int32_t n = 0;
@@ -214,6 +239,7 @@ int main(int argc, char** argv) {
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
   if (opt.testRoom) platform::Settings::Set(content::kTestRoomSetting, "true");
+  if (opt.mission) platform::Settings::Set(content::kMissionSetting, *opt.mission);
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
   // The headless device reports the language the settings name.
   platform::App::systemLanguage = platform::Settings::Get("systemLanguage");

@@ -14,9 +14,13 @@ inline constexpr const char* kChooserCanvas = "ViewQualityCanvas";
 inline constexpr const char* kChooserUse = "ViewQualityCanvas/SSAOsetter/Use";
 inline constexpr const char* kChooserNotUse = "ViewQualityCanvas/SSAOsetter/NotUse";
 inline constexpr const char* kTutorCanvas = "NewTutorCanvas";
+// A developer option (game-run --mission ID): the town run starts with its
+// mission progress at ID, a normal mission id or a map boss's, in the town
+// that id is dealt to, with the tutorials done.
+inline constexpr const char* kMissionSetting = "mission";
 
 // Places them and hands them to the root's town start, whose scene settings
-// it clears.
+// it clears (or, for the mission setting, sets to go to the town).
 void PlaceTownStart(platform::SceneObject& root);
 
 }  // namespace content
