@@ -505,6 +505,31 @@ TEST_F(PhysicsTest, LayerMatrixLetsABodyFallThroughIgnoredGround) {
   EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
 }
 
+// Colliders that never move still follow their objects' layers from step to
+// step: a resting overlap ends at the step after one side moves to a layer
+// the other ignores, and begins again once it is back, whatever other
+// collider moved meanwhile.
+TEST_F(PhysicsTest, AStillColliderMovedToAnIgnoredLayerLeavesItsOverlapAtTheNextStep) {
+  Physics::SetLayerName(8, "Ghost");
+  Physics::IgnoreLayerCollision(8, 0);
+  auto& zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto& probe = zone.Add<Probe>();
+  auto& crate = Box("crate", {0.5f, 0, 0});
+  auto& mover = Box("mover", {10, 0, 0});
+  Steps(3);
+  ASSERT_EQ(probe.Count("overlapBegin crate"), 1);
+  crate.SetLayer(8);
+  Steps(1);
+  EXPECT_EQ(probe.Count("overlapEnd crate"), 1) << "the step after the layer change";
+  mover.transform().SetPosition({12, 0, 0});
+  Steps(2);
+  EXPECT_EQ(probe.Count("overlapBegin crate"), 1) << "still ignored while another collider moves";
+  crate.SetLayer(0);
+  Steps(1);
+  EXPECT_EQ(probe.Count("overlapBegin crate"), 2) << "back on a layer the zone meets";
+  EXPECT_EQ(probe.Count("overlapEnd crate"), 1);
+}
+
 TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
   Physics::SetGravity({0, 0, 0});
   auto make = [](const char* name, Body::Def def) -> Body& {
