@@ -512,22 +512,25 @@ TEST_F(PhysicsTest, LayerMatrixLetsABodyFallThroughIgnoredGround) {
 TEST_F(PhysicsTest, AStillColliderMovedToAnIgnoredLayerLeavesItsOverlapAtTheNextStep) {
   Physics::SetLayerName(8, "Ghost");
   Physics::IgnoreLayerCollision(8, 0);
-  auto& zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  // A static zone (no body of its own) around a resting kinematic ball.
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
   auto& probe = zone.Add<Probe>();
-  auto& crate = Box("crate", {0.5f, 0, 0});
+  auto& ball = SceneObject::Create("ball");
+  Physics::AddSphere(ball, {.radius = 0.5f});
+  Physics::AddBody(ball, {.isKinematic = true});
   auto& mover = Box("mover", {10, 0, 0});
   Steps(3);
-  ASSERT_EQ(probe.Count("overlapBegin crate"), 1);
-  crate.SetLayer(8);
+  ASSERT_EQ(probe.Count("overlapBegin ball"), 1);
+  zone.SetLayer(8);
   Steps(1);
-  EXPECT_EQ(probe.Count("overlapEnd crate"), 1) << "the step after the layer change";
+  EXPECT_EQ(probe.Count("overlapEnd ball"), 1) << "the step after the layer change";
   mover.transform().SetPosition({12, 0, 0});
   Steps(2);
-  EXPECT_EQ(probe.Count("overlapBegin crate"), 1) << "still ignored while another collider moves";
-  crate.SetLayer(0);
+  EXPECT_EQ(probe.Count("overlapBegin ball"), 1) << "still ignored while another collider moves";
+  zone.SetLayer(0);
   Steps(1);
-  EXPECT_EQ(probe.Count("overlapBegin crate"), 2) << "back on a layer the zone meets";
-  EXPECT_EQ(probe.Count("overlapEnd crate"), 1);
+  EXPECT_EQ(probe.Count("overlapBegin ball"), 2) << "back on a layer the ball meets";
+  EXPECT_EQ(probe.Count("overlapEnd ball"), 1);
 }
 
 TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
