@@ -42,6 +42,7 @@ void SceneObject::SetActive(bool active) { World::Get().SetActive(*this, active)
 void SceneObject::SetLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
+  World::LayerChanged();
   Transform::PoseChanged();  // queries re-read layers with poses
 }
 

@@ -85,6 +85,19 @@ struct Segment {
   std::vector<UiCanvas*> canvases;
   std::vector<Node> nodes;
   std::vector<UiGraphic*> graphics;
+  // Every object the build walked, in hierarchy order, with one past its
+  // subtree's last entry and, for one with no canvas anywhere in its
+  // subtree, its treeChanges() then (kNotBare otherwise). A canvas made in
+  // or moved into a subtree counts on it, so a rebuild passes a subtree met
+  // again with the same count without a walk: the city's thousands of
+  // objects are not searched again at each shape change.
+  struct Walked {
+    const Transform* t = nullptr;
+    uint64_t bareStamp = 0;
+    uint32_t end = 0;
+  };
+  static constexpr uint64_t kNotBare = ~0ull;
+  std::vector<Walked> walked;
 
   // The nodes of t's subtree; a subtree whose shape did not change since
   // `old` was built (its node at `was`) is copied from there.
@@ -147,8 +160,18 @@ struct Segment {
 
   // The canvases FindAll<UiCanvas>() gives that can be roots, in the same
   // order: below an object with a live canvas every canvas is a nested one.
-  // Inactive objects are kept here and skipped at the pick.
-  void AddHolders(Transform& t, const Segment* old) {
+  // Inactive objects are kept here and skipped at the pick. `was` is t's
+  // entry in old's walk (kNone: none known). Returns whether t's subtree
+  // holds a canvas.
+  bool AddHolders(Transform& t, const Segment* old, uint32_t was) {
+    const uint64_t stamp = t.treeChanges();
+    const auto at = uint32_t(walked.size());
+    if (was != kNone && old->walked[was].bareStamp == stamp) {
+      // No canvas below it last time and its shape kept since: none now.
+      walked.push_back({&t, stamp, at + 1});
+      return false;
+    }
+    walked.push_back({&t, kNotBare, 0});
     SceneObject& o = t.object();
     Holder h;
     h.object = &o;
@@ -156,14 +179,37 @@ struct Segment {
     for (size_t i = 0; i < o.componentCount(); ++i)
       if (auto* c = ComponentCast<UiCanvas>(&o.ComponentAt(i))) canvases.push_back(c);
     h.canvasesEnd = uint32_t(canvases.size());
-    if (h.canvasesEnd > h.canvases) {
+    bool any = h.canvasesEnd > h.canvases;
+    if (any) {
       h.begin = uint32_t(nodes.size());
       AddTree(t, 0, old, old ? old->NodeOf(t) : kNone);
       h.end = uint32_t(nodes.size());
       holders.push_back(h);
     }
-    if (o.Get<UiCanvas>()) return;
-    for (Transform* child : t.children()) AddHolders(*child, old);
+    if (o.Get<UiCanvas>()) {
+      any = true;
+    } else {
+      // The old children in order, met again in order while nothing moved.
+      uint32_t next = kNone, last = 0;
+      if (was != kNone) {
+        next = was + 1;
+        last = old->walked[was].end;
+      }
+      for (Transform* child : t.children()) {
+        uint32_t match = kNone;
+        for (uint32_t k = next; k != kNone && k < last; k = old->walked[k].end) {
+          if (old->walked[k].t == child) {
+            match = k;
+            next = old->walked[k].end;
+            break;
+          }
+        }
+        if (AddHolders(*child, old, match)) any = true;
+      }
+    }
+    walked[at].end = uint32_t(walked.size());
+    if (!any) walked[at].bareStamp = stamp;
+    return any;
   }
 
   // Where a holder's tree started in this segment (its first node).
@@ -182,11 +228,13 @@ struct Segment {
     canvases.clear();
     nodes.clear();
     graphics.clear();
+    walked.clear();
     if (old) {
       nodes.reserve(old->nodes.size());
       graphics.reserve(old->graphics.size());
+      walked.reserve(old->walked.size());
     }
-    AddHolders(r, old);
+    AddHolders(r, old, old && !old->walked.empty() && old->walked[0].t == &r ? 0 : kNone);
   }
 };
 

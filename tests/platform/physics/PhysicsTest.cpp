@@ -505,6 +505,34 @@ TEST_F(PhysicsTest, LayerMatrixLetsABodyFallThroughIgnoredGround) {
   EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
 }
 
+// Colliders that never move still follow their objects' layers from step to
+// step: a resting overlap ends at the step after one side moves to a layer
+// the other ignores, and begins again once it is back, whatever other
+// collider moved meanwhile.
+TEST_F(PhysicsTest, AStillColliderMovedToAnIgnoredLayerLeavesItsOverlapAtTheNextStep) {
+  Physics::SetLayerName(8, "Ghost");
+  Physics::IgnoreLayerCollision(8, 0);
+  // A static zone (no body of its own) around a resting kinematic ball.
+  auto& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto& probe = zone.Add<Probe>();
+  auto& ball = SceneObject::Create("ball");
+  Physics::AddSphere(ball, {.radius = 0.5f});
+  Physics::AddBody(ball, {.isKinematic = true});
+  auto& mover = Box("mover", {10, 0, 0});
+  Steps(3);
+  ASSERT_EQ(probe.Count("overlapBegin ball"), 1);
+  zone.SetLayer(8);
+  Steps(1);
+  EXPECT_EQ(probe.Count("overlapEnd ball"), 1) << "the step after the layer change";
+  mover.transform().SetPosition({12, 0, 0});
+  Steps(2);
+  EXPECT_EQ(probe.Count("overlapBegin ball"), 1) << "still ignored while another collider moves";
+  zone.SetLayer(0);
+  Steps(1);
+  EXPECT_EQ(probe.Count("overlapBegin ball"), 2) << "back on a layer the ball meets";
+  EXPECT_EQ(probe.Count("overlapEnd ball"), 1);
+}
+
 TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
   Physics::SetGravity({0, 0, 0});
   auto make = [](const char* name, Body::Def def) -> Body& {

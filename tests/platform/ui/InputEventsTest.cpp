@@ -544,3 +544,97 @@ TEST(InputEvents, ThePickFollowsEveryChangeOfTheSceneAsAFreshWalkWould) {
                            "graphic"})
     EXPECT_NE(std::find(done.begin(), done.end(), kind), done.end()) << kind;
 }
+
+// A world of plain objects (no canvas anywhere in most subtrees) with
+// canvases made deep inside it, moved in and out of plain subtrees, copied
+// with them and taken away again: the pick passes subtrees it found without
+// a canvas only while their shape is the one it saw, so it still finds
+// what a fresh walk finds.
+TEST(InputEvents, ThePickFindsCanvasesMadeOrMovedDeepInsidePlainTrees) {
+  Engine::Reset();
+  std::mt19937 rng(20261231);
+  auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto real = [&](float lo, float hi) { return lo + (hi - lo) * float(rng() % 1000) / 1000.0f; };
+  std::vector<Ref<SceneObject>> plain, ui;
+  auto alive = [](std::vector<Ref<SceneObject>>& list) {
+    std::erase_if(list, [](const Ref<SceneObject>& r) { return !r.get(); });
+    return list.size();
+  };
+  auto any = [&](std::vector<Ref<SceneObject>>& list) -> SceneObject* {
+    return alive(list) ? list[size_t(pick(int(list.size())))].get() : nullptr;
+  };
+  // Two plain roots, each a few levels deep and wide.
+  for (int r = 0; r < 2; ++r) {
+    auto& root = SceneObject::Create("world");
+    plain.emplace_back(&root);
+    for (int i = 0; i < 40; ++i) {
+      SceneObject* parent = plain[size_t(pick(int(plain.size())))].get();
+      plain.emplace_back(&SceneObject::Create("thing", parent));
+    }
+  }
+  auto button = [&](SceneObject& canvas) {
+    auto& o = SceneObject::Create("button", &canvas);
+    auto& rect = o.Add<UiRect>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({real(0, 1100), real(0, 600)});
+    rect.SetSizeDelta({real(100, 600), real(100, 400)});
+    o.Add<Image>();
+    ui.emplace_back(&o);
+  };
+  std::vector<std::string> done;
+  int hits = 0, checks = 0;
+  for (int step = 0; step < 300; ++step) {
+    SceneObject* a = any(plain);
+    SceneObject* b = any(plain);
+    SceneObject* u = any(ui);
+    const int op = pick(9);
+    std::string what;
+    if (op <= 1 || !u) {
+      // A canvas deep in a plain tree, with a button on it.
+      auto& canvas = UiCanvas::Create("canvas", pick(4), a ? &a->transform() : nullptr);
+      ui.emplace_back(&canvas.object());
+      button(canvas.object());
+      what = "canvas";
+    } else if (op == 2 && a) {
+      plain.emplace_back(&SceneObject::Create("thing", a));
+      what = "plain";
+    } else if (op == 3 && a && b && !b->transform().IsChildOf(a->transform())) {
+      a->transform().SetParent(&b->transform(), pick(2) == 0);
+      what = "plain move";
+    } else if (op == 4 && b && !b->transform().IsChildOf(u->transform())) {
+      u->transform().SetParent(&b->transform(), true);
+      what = "ui move";
+    } else if (op == 5 && a) {
+      a->Add<UiCanvas>().SetSortOrder(pick(4));
+      button(*a);
+      what = "canvas on plain";
+    } else if (op == 6 && a && a->transform().parent()) {
+      plain.emplace_back(&Clone(*a, a->transform().parent()));
+      what = "clone";
+    } else if (op == 7) {
+      if (auto* c = u->Get<UiCanvas>(); c && pick(2)) DestroyNow(*c);
+      else DestroyNow(*u);
+      what = "ui gone";
+    } else if (a) {
+      a->SetActive(!a->activeSelf());
+      what = "active";
+    }
+    done.push_back(what);
+    if (pick(3) == 0) Step();
+    for (int k = 0; k < 8; ++k) {
+      Vec2 p{real(0, 1334), real(0, 750)};
+      SceneObject* expected = WalkPick(p);
+      SceneObject* hit = UiEvents::PickUi(p);
+      ++checks;
+      if (expected) ++hits;
+      ASSERT_EQ(hit, expected) << "after step " << step << " (" << what << ") at " << p.x << ", " << p.y << ": "
+                               << (hit ? hit->name() : "nothing") << " against "
+                               << (expected ? expected->name() : "nothing");
+    }
+  }
+  EXPECT_GT(hits, checks / 4);
+  EXPECT_LT(hits, checks);
+  for (const char* kind : {"canvas", "plain", "plain move", "ui move", "canvas on plain", "clone", "ui gone", "active"})
+    EXPECT_NE(std::find(done.begin(), done.end(), kind), done.end()) << kind;
+}

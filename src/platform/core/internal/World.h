@@ -56,6 +56,10 @@ class World {
   static uint64_t changes() { return changes_; }
   // Counts changes of any object's own active flag (what changes() leaves out).
   static uint64_t activeFlagChanges() { return activeFlagChanges_; }
+  // Counts changes of any object's layer, so a reader of layers (the physics
+  // world's pose sync) skips the reads while the count stays.
+  static uint64_t layerChanges() { return layerChanges_; }
+  static void LayerChanged() { ++layerChanges_; }
   // A change of the shape of t's subtree: counted, and the count kept on t
   // and each of its ancestors.
   static void Touch(const Transform& t) {
@@ -90,6 +94,7 @@ class World {
 
   static inline uint64_t changes_ = 0;
   static inline uint64_t activeFlagChanges_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned_;
   std::vector<Transform*> roots_;
   std::vector<Transform*> templates_;

@@ -179,6 +179,9 @@ struct PhysicsWorld::Impl {
   // Transform::poseChanges() when the last query sync ended: a query after
   // no movement skips the walk over every collider.
   uint64_t syncedPoses = ~0ull;
+  // World::layerChanges() when the last pose sync ended: while it
+  // stays, a collider that did not move is passed without reading its layer.
+  uint64_t syncedLayers = ~0ull;
   int colliderLive = 0, bodyLive = 0;
 
   explicit Impl(PhysicsWorld& o) : owner(o) { CreateWorld(); }

@@ -336,13 +336,16 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
   std::vector<int32_t> compoundsChanged;
+  const bool layersKept = syncedLayers == World::layerChanges();
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
-    int layer = r.o->layer();
     // A transform whose pose did not go stale since the last read reads the
     // same numbers: nothing moved, nothing to write.
-    if (r.readPoses != ColliderRec::kUnread && r.t->poseStamp() <= r.readPoses && layer == r.layer) continue;
+    const bool still = r.readPoses != ColliderRec::kUnread && r.t->poseStamp() <= r.readPoses;
+    if (still && layersKept) continue;
+    int layer = r.o->layer();
+    if (still && layer == r.layer) continue;
     Vec3 p = r.t->position();
     Quat q = r.t->rotation();
     r.readPoses = Transform::poseChanges();
@@ -380,6 +383,7 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   if (structureDirty && forStep) SyncStructure();
   // A step moves bodies: the next query walks again.
   syncedPoses = forStep ? ~0ull : Transform::poseChanges();
+  syncedLayers = World::layerChanges();
 }
 
 // ---- stepping ----------------------------------------------------------------------
