@@ -1698,6 +1698,9 @@ void ShooterPlayer::ChoosePoint(game::WorldMapScript& map) {
   auto* room = game::RealRoomScript::GetInstance().get();
   if (room) room->Switch(false);
   if (auto* base = game::TheBaseScript::GetInstance().get()) base->Switch(false);
+  // The arena always starts from its button: what is set up here is a
+  // stage, whatever the last start from the map was.
+  arenaStarted_ = false;
   ++baseVisits_;
   ++directStarts_;
   phase_ = Phase::SetUp;
@@ -2748,7 +2751,8 @@ void ShooterPlayer::EndStage(bool won) {
   hands_.ReleaseAll();
   givingUp_ = false;
   auto profile = game::StaticHelper::GetUserProfile();
-  current_.result = won ? "won" : "lost";
+  // A stage played only to come fresh to a kept one is left on purpose, not lost.
+  current_.result = won ? "won" : leadingIn_ ? "left" : "lost";
   current_.progress = run ? run->CurrentProgress : 0;
   doneProgress_ += current_.progress;
   current_.coinsPaid = (profile ? profile->getUserCoins() : 0) - coinsBefore_;
@@ -2773,7 +2777,10 @@ void ShooterPlayer::EndStage(bool won) {
     ++tutorFights_;
   } else {
     ++played_;
-    (won ? won_ : lost_)++;
+    if (won)
+      ++won_;
+    else if (!leadingIn_)
+      ++lost_;
     if (won && !challengeStarted_ && !arenaStarted_) highestWon_ = std::max(highestWon_, current_.stage);
     // What the try paid a second, to choose the errands at a wall by.
     if (!arenaStarted_ && !leadingIn_ && current_.stage >= 1)

@@ -190,7 +190,7 @@ class ShooterPlayer : public WorldPlayer {
 
   struct StageResult {
     int32_t stage = 0;
-    std::string result;  // "won", "lost", or "playing" while it runs
+    std::string result;  // "won", "lost", "left" (a lead-in left on purpose), or "playing" while it runs
     double progress = 0, target = 0;
     int64_t coinsPaid = 0, expPaid = 0;
     double seconds = 0;  // from the start pressed to the stage's end

@@ -1259,11 +1259,14 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
   EXPECT_EQ(played[2], "arena:won") << shown;
   for (int errand = 1; errand < content::ShooterPlayer::kWallErrands; ++errand)
     EXPECT_EQ(played[static_cast<size_t>(2 + errand)], "36:won") << shown;
-  EXPECT_EQ(played[played.size() - 2], "36:lost") << shown;
+  EXPECT_EQ(played[played.size() - 2], "36:left") << shown;
   EXPECT_EQ(played[played.size() - 1], "37:lost") << shown;
   EXPECT_EQ(Figure(driver, "leadIns"), 1);
   EXPECT_EQ(Figure(driver, "leadInsLeft"), 1);
   EXPECT_EQ(Figure(driver, "stagesGivenUp"), 1);
+  // The stage left on purpose counts neither as won nor as lost: 37's two tries are the losses.
+  EXPECT_EQ(Figure(driver, "stagesLost"), 2);
+  EXPECT_EQ(Figure(driver, "stagesWon"), 1 + content::ShooterPlayer::kWallErrands);
   EXPECT_EQ(Figure(driver, "replays"), content::ShooterPlayer::kWallErrands - 1);
   EXPECT_EQ(Figure(driver, "highestStage"), 36);
   EXPECT_EQ(Errors(), 0);
@@ -1457,6 +1460,51 @@ TEST_F(ShooterBaseScene, TheArenaIsPlayedOnceItShowsAndNotAgainWithinHalfAnHour)
     }
   }
   EXPECT_EQ(Figure(driver, "arenasPlayed"), 1);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A stage the map does not offer yet is set up directly; after the arena
+// (the errand after every few stages, from its button) the next such stage
+// is that stage, not the arena again.
+TEST_F(ShooterBaseScene, AStageSetUpDirectlyAfterTheArenaIsThatStage) {
+  ASSERT_TRUE(OpenBase());
+  game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
+  Profile()->setUserLevel(9);
+  Profile()->setUserCurrentFloor(21);
+  platform::Settings::Set(platform::Settings::kStage, "25");
+  content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+  const auto frame = [&driver] {
+    driver.BeforeFrame();
+    platform::Engine::Step(1.0f / 60);
+    driver.AfterFrame();
+  };
+  // The next stage, however it starts, won at once (lost when its progress
+  // does not end it).
+  const auto win = [&]() -> std::string {
+    game::StaticHelper::SetPlayerFuel(100);
+    auto* run = game::FPSGameCanter::GetInstance().get();
+    for (int i = 0; i < 60 * 240 && !run->IsGameStarted(); ++i) frame();
+    if (!run->IsGameStarted()) return "no fight";
+    for (int i = 0; i < 60; ++i) frame();
+    if (run->IsGameStarted()) run->AddProgress(run->CurrentTarget - run->CurrentProgress);
+    for (int i = 0; i < 60 && run->IsGameStarted(); ++i) frame();
+    if (run->IsGameStarted()) game::PlayerController::GetInstance()->Die();
+    for (int i = 0; i < 60 * 10 && run->IsGameStarted(); ++i) frame();
+    if (run->IsGameStarted()) return "no end";
+    for (int i = 0; i < 60 * 5; ++i) frame();
+    return "ended";
+  };
+  constexpr int kExtraEvery = 3;  // map stages before the errand
+  const int plays = kExtraEvery + 2;
+  for (int i = 0; i < plays; ++i) ASSERT_EQ(win(), "ended") << "play " << i;
+  const std::vector<std::string> played = Played(driver);
+  std::vector<std::string> wanted;
+  for (int n = 0; n < kExtraEvery; ++n) wanted.push_back(std::to_string(25 + n) + ":won");
+  wanted.push_back("arena:won");
+  wanted.push_back(std::to_string(25 + kExtraEvery) + ":won");
+  EXPECT_EQ(played, wanted);
+  EXPECT_EQ(Figure(driver, "arenasPlayed"), 1);
+  EXPECT_EQ(Figure(driver, "directStarts"), kExtraEvery + 1);
   EXPECT_EQ(Errors(), 0);
 }
 
