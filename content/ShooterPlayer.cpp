@@ -407,6 +407,39 @@ bool Worn(const game::UserWeapon& w) {
   return false;
 }
 
+float CarShield(const game::UserWeapon& car) {
+  return car.getLevel() < 1 ? static_cast<float>(car.getDamageBase()) : game::VelkFormula::GetCarCurrentShield(car);
+}
+
+float StrongestCarShield() {
+  float most = 0;
+  for (const auto& [id, car] : *game::StaticHelper::GetUserProfile()->getUserVehicleMap())
+    if (car && car->getLevel() >= 1) most = std::max(most, CarShield(*car));
+  return most;
+}
+
+// The owned car whose levels pay most in the end: the best kind (most
+// shield at its first level), on a tie the one further up. A new car of a
+// better kind is levelled until it beats the one driven.
+std::shared_ptr<game::UserWeapon> CarToLevel() {
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& [id, car] : *game::StaticHelper::GetUserProfile()->getUserVehicleMap()) {
+    if (!car || car->getLevel() < 1) continue;
+    if (!best || car->getDamageBase() > best->getDamageBase() ||
+        (car->getDamageBase() == best->getDamageBase() && car->getLevel() > best->getLevel()))
+      best = car;
+  }
+  return best;
+}
+
+// What a level is wanted for: a worn gun or item, a gun better than a worn
+// one, the car whose levels pay most.
+bool LevelWanted(const game::UserWeapon& w, bool promising) {
+  if (w.getType() != game::UserKey::ItemType::Car) return Worn(w) || promising;
+  const auto car = CarToLevel();
+  return car && car->getId() == w.getId();
+}
+
 }  // namespace
 
 double ShooterPlayer::Dps(const game::UserWeapon& w, bool atFirstLevel) {
@@ -542,8 +575,8 @@ bool ShooterPlayer::PurchaseBelowView(int32_t shop, const game::ItemListControll
   auto profile = game::StaticHelper::GetUserProfile();
   const float coins = static_cast<float>(profile->getUserCoins());
   const float gems = static_cast<float>(profile->getUserDiamond() - game::IAPShopScript::kFuelGemCost);
-  const auto& driven = game::StaticHelper::GetUserCar();
-  const double kind = driven ? driven->getDamageBase() : 0;
+  const auto owned = CarToLevel();
+  const double kind = owned ? owned->getDamageBase() : 0;
   const auto wanted = [&](const game::UserWeapon& w) {
     if (w.getLevel() >= 1 || profile->getUserLevel() < game::VelkFormula::GetWeaponUnlockLv(w)) return false;
     const float price = game::VelkFormula::GetWeaponUnlockCost(w);
@@ -563,7 +596,7 @@ bool ShooterPlayer::UpgradeBelowView(int32_t shop, const game::ItemListControlle
   const float coins = static_cast<float>(profile->getUserCoins());
   // As the choice takes it: one level at a time, the queued one done first.
   const auto wanted = [&](const game::UserWeapon& w) {
-    return w.getLevel() >= 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv && (Worn(w) || Promising(w)) &&
+    return w.getLevel() >= 1 && w.getLevel() < game::UserKey::UserWeaponMaxLv && LevelWanted(w, Promising(w)) &&
            profile->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(w) && game::VelkFormula::QueuedUpgrades(w) == 0 &&
            game::VelkFormula::GetWeaponUpgradeCost(w) <= coins;
   };
@@ -673,16 +706,20 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
         continue;
       }
       if (shop == game::UserKey::Shop::Car && pass == 0) {
-        // A car of a better kind (more shield at its first level) than the
-        // one driven: an owned one is taken by its entry's tap, a locked one
-        // bought; the levels then go to the one car driven.
+        // An owned car with more shield now than the one driven is taken by
+        // its entry's tap; a locked one of a better kind than every owned
+        // car is bought, and driven once its levels make it the stronger.
         const auto& driven = game::StaticHelper::GetUserCar();
-        const double kind = driven ? driven->getDamageBase() : 0;
-        if (Worn(w) || w.getDamageBase() <= kind) continue;
+        if (Worn(w)) continue;
         if (w.getLevel() >= 1) {
-          buy_ = {.cell = press, .id = w.getId(), .wear = true};
-          break;
+          if ((!driven || CarShield(w) > CarShield(*driven)) && CarShield(w) >= StrongestCarShield()) {
+            buy_ = {.cell = press, .id = w.getId(), .wear = true};
+            break;
+          }
+          continue;
         }
+        const auto owned = CarToLevel();
+        if (owned && w.getDamageBase() <= owned->getDamageBase()) continue;
         const float price = game::VelkFormula::GetWeaponUnlockCost(w);
         const bool paid = w.getCurrenyType() == game::UserKey::CurrencyType::Gem ? price <= gems : price <= coins;
         if (paid) {
@@ -700,7 +737,7 @@ bool ShooterPlayer::ChooseBuy(int32_t shop) {
         }
         continue;
       }
-      if (pass == 0 || queueFull || (Worn(w) || Promising(w)) != (pass == 1)) continue;
+      if (pass == 0 || queueFull || LevelWanted(w, Promising(w)) != (pass == 1)) continue;
       // A level queued behind another level of the same item takes longer
       // than the two one after the other: the next waits until its
       // queued one is done.
@@ -1065,14 +1102,15 @@ void ShooterPlayer::VisitBase() {
         if (shop_ == game::UserKey::Shop::Coffee ? CoffeeRuns(Owned(buy_.id, false))
                                                  : owned && owned->getLevel() > buy_.levelBefore)
           ++(shop_ == game::UserKey::Shop::Coffee ? coffees_ : shop_ == game::UserKey::Shop::Car ? carsBought_ : gunsBought_);
-        // A car bought is taken at once, by its entry's tap.
-        if (shop_ == game::UserKey::Shop::Car && ChooseBuy(shop_) && buy_.wear) {
-          next(BaseStep::ShowItem);
-          break;
-        }
       } else if (profile->getUserShopMap()->at(shop_)->getProduceQueue()->size() > jobsBefore_) {
         if (!buy_.produce) ++(shop_ == game::UserKey::Shop::Car ? carUpgradesQueued_ : upgradesQueued_);
         else ++(shop_ == game::UserKey::Shop::Medicine ? medkitsQueued_ : bombsQueued_);
+      }
+      // A car's entry tapped to buy or level it is the car driven: the
+      // stronger one is tapped again before the shop is left.
+      if (shop_ == game::UserKey::Shop::Car && ChooseBuy(shop_) && buy_.wear) {
+        next(BaseStep::ShowItem);
+        break;
       }
       next(BaseStep::LeaveShop);
       break;

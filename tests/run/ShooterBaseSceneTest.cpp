@@ -851,9 +851,9 @@ TEST_F(ShooterBaseScene, BeforeALostStageTheDamageCoffeeGoesBeforeAFuelRefill) {
 // slots through the equipment page beside the shield kit (which mends
 // nothing on foot), the bomb's entry swiped up into the list's view first; a car of
 // a better kind (more shield at its first level) than the one driven is
-// bought and then taken by its entry's tap, even while the levels of the
-// one driven give that more shield for now (the levels then go to one car).
-TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndABetterCarIsBoughtAndTaken) {
+// bought, and while the levels of the one driven give that more shield for
+// now, the one driven stays the car of the stage.
+TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndABetterCarIsBoughtTheStrongerDriven) {
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
   Profile()->setUserLevel(6);
@@ -900,10 +900,14 @@ TEST_F(ShooterBaseScene, AMedkitAndABombInStockAreWornFromBelowTheListsViewAndAB
   EXPECT_EQ(figure("medkitsWorn"), 1);
   const auto& car = game::StaticHelper::GetUserCar();
   ASSERT_TRUE(car);
-  EXPECT_NE(car->getId(), firstCar);
-  EXPECT_GT(car->getDamageBase(), firstKind);
+  EXPECT_EQ(car->getId(), firstCar);
+  int32_t better = 0;
+  for (const auto& [id, owned] : *Profile()->getUserVehicleMap())
+    if (owned && owned->getLevel() >= 1 && owned->getDamageBase() > firstKind) better = id;
+  ASSERT_NE(better, 0) << "no car of a better kind was bought";
+  EXPECT_LT(game::VelkFormula::GetCarCurrentShield(*Profile()->getUserVehicleMap()->at(better)),
+            game::VelkFormula::GetCurrentCarShield());
   EXPECT_EQ(figure("carsBought"), 1);
-  EXPECT_EQ(figure("carsTaken"), 1);
   EXPECT_EQ(Errors(), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
