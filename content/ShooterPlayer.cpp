@@ -799,8 +799,13 @@ bool ShooterPlayer::LookAtRefund(int32_t shop, bool waited) {
   if (refundSeenAt_ >= 0) {
     const auto& shops = *game::StaticHelper::GetUserProfile()->getUserShopMap();
     auto it = shops.find(shop);
-    if (cancelPending_ && it != shops.end() && !game::ShopJobQueue::IsUpgrading(*it->second)) ++upgradesCancelled_;
-    else ++refundsLooked_;
+    if (cancelPending_ && it != shops.end() && !game::ShopJobQueue::IsUpgrading(*it->second)) {
+      ++upgradesCancelled_;
+      platform::Log::Info("ShooterPlayer: shop " + std::to_string(shop) + "'s upgrade cancelled at " +
+                          std::to_string(static_cast<int64_t>(Now())) + " s: it held a worn item's job");
+    } else {
+      ++refundsLooked_;
+    }
     return true;
   }
   if (waited) {
