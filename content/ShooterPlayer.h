@@ -439,13 +439,13 @@ class ShooterPlayer : public WorldPlayer {
   bool LookAtRefund(int32_t shop, bool waited);
   double refundSeenAt_ = -1;
   int64_t refundsLooked_ = 0;
-  // An upgrading shop holds its jobs (a minute a level): an upgrade holding
-  // a worn item's job for longer than kHeldWait is cancelled by the popup's
-  // cancel (cancelPending_ while on it), and a shop's upgrade is started only
-  // on an empty queue (ShooterPlayerShopLevels.cpp).
+  // An upgrading shop holds its jobs (a minute a level): at a wall an
+  // upgrade holding a worn item's job for longer than kHeldWait is cancelled
+  // by the popup's cancel (cancelPending_ while on it), and no shop's upgrade
+  // is started over such a job (ShooterPlayerShopLevels.cpp).
   static constexpr double kHeldWait = 60.0;
   static bool HoldsWornJob(const game::UserShop& shop);
-  static bool LevelWaits(const game::UserShop& shop);
+  bool LevelWaits(const game::UserShop& shop) const;
   bool CancelWanted(int32_t shop) const;
   int32_t ShopToCancel() const;
   bool cancelChecked_ = false, cancelPending_ = false;

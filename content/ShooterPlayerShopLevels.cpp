@@ -1,7 +1,9 @@
 // The stage player's weighing of a base shop's own upgrade: the shop's level
-// only prices its next upgrade, while an upgrading shop holds its jobs. An
-// upgrade is started only on an idle queue, and one that holds a job of a
-// worn item for longer than a short wait is cancelled in its confirm popup.
+// only prices its next upgrade, while an upgrading shop holds its jobs. At a
+// wall (a map stage lost), when the worn items' levels are wanted now, no
+// upgrade is started over a queue holding a worn item's job, and one that
+// holds such a job for longer than a short wait is cancelled in its confirm
+// popup.
 #include "ShooterPlayer.h"
 
 #include <memory>
@@ -33,7 +35,7 @@ bool ShooterPlayer::HoldsWornJob(const game::UserShop& shop) {
 }
 
 bool ShooterPlayer::CancelWanted(int32_t id) const {
-  if (!TutorGunsDone() || id < 0 || id >= game::RealRoomScript::kShops || !ShopOpen(id)) return false;
+  if (hardStage_ == 0 || !TutorGunsDone() || id < 0 || id >= game::RealRoomScript::kShops || !ShopOpen(id)) return false;
   const auto& shops = *game::StaticHelper::GetUserProfile()->getUserShopMap();
   auto it = shops.find(id);
   if (it == shops.end() || !it->second || !game::ShopJobQueue::IsUpgrading(*it->second)) return false;
@@ -48,9 +50,9 @@ int32_t ShooterPlayer::ShopToCancel() const {
   return -1;
 }
 
-bool ShooterPlayer::LevelWaits(const game::UserShop& shop) {
+bool ShooterPlayer::LevelWaits(const game::UserShop& shop) const {
   // Its jobs would stand still for a minute a level.
-  return !shop.getProduceQueue()->empty();
+  return hardStage_ != 0 && HoldsWornJob(shop);
 }
 
 }  // namespace content
