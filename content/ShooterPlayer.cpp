@@ -791,7 +791,8 @@ bool ShooterPlayer::LookAtRefund(int32_t shop, bool waited) {
     if (Now() - refundSeenAt_ >= kPriceLook)
       hands_.Tap(cancelPending_ ? popup->CancelBtn.get() : Child(&popup->object(), "TheExit"));
     if (Now() - refundSeenAt_ > kPriceLook + kPageWait) {
-      platform::Log::Warning("ShooterPlayer: the refund popup's exit cannot be tapped; the base goes on");
+      platform::Log::Warning(std::string("ShooterPlayer: the refund popup's ") + (cancelPending_ ? "cancel" : "exit") +
+                             " cannot be tapped; the base goes on");
       return true;
     }
     return false;

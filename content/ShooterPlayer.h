@@ -434,8 +434,9 @@ class ShooterPlayer : public WorldPlayer {
   bool pricesPending_ = false, levelLook_ = false;
   int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
   // The same upgrade's cancel beneath its finish: its popup's live refund is
-  // read and the popup left by its exit (the upgrade runs on). True once done
-  // or given up on (with a warning).
+  // read and the popup left by its exit (the upgrade runs on), or by its
+  // cancel when cancelPending_. True once done or given up on (with a
+  // warning).
   bool LookAtRefund(int32_t shop, bool waited);
   double refundSeenAt_ = -1;
   int64_t refundsLooked_ = 0;
