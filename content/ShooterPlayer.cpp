@@ -827,16 +827,27 @@ bool ShooterPlayer::LookAtRefund(int32_t shop, bool waited) {
   const auto id = static_cast<size_t>(shop);
   if (auto* popup = game::ShopConfirmScript::GetInstance().get()) {
     if (refundSeenAt_ < 0) refundSeenAt_ = Now();
-    // The refund shows live, once a second: read after a look, then left.
-    if (Now() - refundSeenAt_ >= kPriceLook) hands_.Tap(Child(&popup->object(), "TheExit"));
+    // The refund shows live, once a second: read after a look, then left
+    // (or taken, when the upgrade holds a worn item's job).
+    if (Now() - refundSeenAt_ >= kPriceLook)
+      hands_.Tap(cancelPending_ ? popup->CancelBtn.get() : Child(&popup->object(), "TheExit"));
     if (Now() - refundSeenAt_ > kPriceLook + kPageWait) {
-      platform::Log::Warning("ShooterPlayer: the refund popup's exit cannot be tapped; the base goes on");
+      platform::Log::Warning(std::string("ShooterPlayer: the refund popup's ") + (cancelPending_ ? "cancel" : "exit") +
+                             " cannot be tapped; the base goes on");
       return true;
     }
     return false;
   }
   if (refundSeenAt_ >= 0) {
-    ++refundsLooked_;
+    const auto& shops = *game::StaticHelper::GetUserProfile()->getUserShopMap();
+    auto it = shops.find(shop);
+    if (cancelPending_ && it != shops.end() && !game::ShopJobQueue::IsUpgrading(*it->second)) {
+      ++upgradesCancelled_;
+      platform::Log::Info("ShooterPlayer: shop " + std::to_string(shop) + "'s upgrade cancelled at " +
+                          std::to_string(static_cast<int64_t>(Now())) + " s: it held a worn item's job");
+    } else {
+      ++refundsLooked_;
+    }
     return true;
   }
   if (waited) {
@@ -1014,7 +1025,7 @@ void ShooterPlayer::VisitBase() {
       levelLook_ = false;
       lookSlot_ = 1;
       lookTapped_ = false;
-      finishChecked_ = false;
+      finishChecked_ = cancelChecked_ = cancelPending_ = false;
       // The videos first: what they pay is spent in the shops (the first
       // trip a cool-down after the tutorial).
       if (resShopAt_ <= -1e9 && TutorGunsDone()) resShopAt_ = Now();
@@ -1141,13 +1152,25 @@ void ShooterPlayer::VisitBase() {
           break;
         }
       }
+      // Else an upgrade that holds a worn item's job is cancelled.
+      if (!cancelChecked_) {
+        cancelChecked_ = true;
+        if (const int32_t held = ShopToCancel(); held >= 0) {
+          skipShop_ = held;
+          cancelPending_ = true;
+          refundSeenAt_ = -1;
+          next(BaseStep::ShopRefundLook);
+          break;
+        }
+      }
       // A shop's own level is raised while it stays below the player's
       // level (an upgrading shop holds its waiting jobs for a minute a level).
       while (levelCursor_ < kShopLevelShops) {
         const int32_t id = kShopOrder[levelCursor_];
         const auto& shops = *profile->getUserShopMap();
         auto it = shops.find(id);
-        if (ShopOpen(id) && it != shops.end() && !game::ShopJobQueue::IsUpgrading(*it->second) && it->second->getLevel() < profile->getUserLevel() &&
+        if (ShopOpen(id) && it != shops.end() && !game::ShopJobQueue::IsUpgrading(*it->second) && !LevelWaits(*it->second) &&
+            it->second->getLevel() < profile->getUserLevel() &&
             game::VelkFormula::GetShopUpgradeCost(*it->second) <= static_cast<float>(profile->getUserCoins()))
           break;
         ++levelCursor_;
@@ -1265,6 +1288,7 @@ void ShooterPlayer::VisitBase() {
       } else if (pricesPending_) {
         ++finishPricesLooked_;
         refundSeenAt_ = -1;
+        cancelPending_ = CancelWanted(skipShop_);
         next(BaseStep::ShopRefundLook);
         break;
       }
@@ -1272,7 +1296,10 @@ void ShooterPlayer::VisitBase() {
       break;
     }
     case BaseStep::ShopRefundLook:
-      if (LookAtRefund(skipShop_, waited())) next(BaseStep::NextShopLevel);
+      if (LookAtRefund(skipShop_, waited())) {
+        cancelPending_ = false;
+        next(BaseStep::NextShopLevel);
+      }
       break;
     case BaseStep::Equip: {
       // A better gun owned and not worn, or a bomb in stock while none is
@@ -2902,6 +2929,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"skipGemsSpent", skipGemsSpent_},
       {"finishPricesLooked", finishPricesLooked_},
       {"refundsLooked", refundsLooked_},
+      {"upgradesCancelled", upgradesCancelled_},
       {"levelPricesLooked", levelPricesLooked_},
       {"allyRewardsClosed", allyRewardsClosed_},
       {"slotsLooked", slotsLooked_},

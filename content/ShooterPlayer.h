@@ -140,6 +140,7 @@
 namespace game {
 class PlayerController;
 class ItemListController;
+class UserShop;
 class UserWeapon;
 class WorldMapScript;
 }
@@ -439,11 +440,23 @@ class ShooterPlayer : public WorldPlayer {
   bool pricesPending_ = false, levelLook_ = false;
   int64_t finishPricesLooked_ = 0, levelPricesLooked_ = 0;
   // The same upgrade's cancel beneath its finish: its popup's live refund is
-  // read and the popup left by its exit (the upgrade runs on). True once done
-  // or given up on (with a warning).
+  // read and the popup left by its exit (the upgrade runs on), or by its
+  // cancel when cancelPending_. True once done or given up on (with a
+  // warning).
   bool LookAtRefund(int32_t shop, bool waited);
   double refundSeenAt_ = -1;
   int64_t refundsLooked_ = 0;
+  // An upgrading shop holds its jobs (a minute a level): at a wall an
+  // upgrade holding a worn item's job for longer than kHeldWait is cancelled
+  // by the popup's cancel (cancelPending_ while on it), and no shop's upgrade
+  // is started over such a job (ShooterPlayerShopLevels.cpp).
+  static constexpr double kHeldWait = 60.0;
+  static bool HoldsWornJob(const game::UserShop& shop);
+  bool LevelWaits(const game::UserShop& shop) const;
+  bool CancelWanted(int32_t shop) const;
+  int32_t ShopToCancel() const;
+  bool cancelChecked_ = false, cancelPending_ = false;
+  int64_t upgradesCancelled_ = 0;
   // The options page's taps in order: each one looked at before the next.
   enum class OptionTap {
     Open, Sound, SoundBack, Music, MusicBack, Upload, Download, Languages, OtherLanguage, OwnLanguage, CloseLanguages,
