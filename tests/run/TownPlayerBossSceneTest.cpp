@@ -77,6 +77,19 @@ class TownPlayerBoss : public testrun::TownSceneFixture {
       seen_ = false;
     }
   }
+  // The first town's third boss waits at the first giver; the scene is
+  // loaded and the player walks to it until the fight is on.
+  void StartBossFight(game::CityMissionScript*& missions) {
+    game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+    platform::Log::Clear();
+    missions = game::CityMissionScript::GetInstance().get();
+    ASSERT_NE(missions, nullptr);
+    for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
+    ASSERT_TRUE(missions->IsPlayingMission());
+    ASSERT_GT(missions->PlayingType(), 9999);
+  }
   bool seen_ = false;
   platform::Vec3 lastAt_{};
   float acrossTravel_ = 0;
@@ -99,15 +112,8 @@ TEST_F(TownPlayerBoss, AtTheBossTheSightWaitsWhileTheSpreadCloses) {
   ASSERT_TRUE(gun);
   if (gun->getLevel() < 1) gun->setLevel(1);
   (*profile->getUserEquiped())[1] = gun;
-  profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  ASSERT_NE(missions, nullptr);
-  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_TRUE(missions->IsPlayingMission());
-  ASSERT_GT(missions->PlayingType(), 9999);
+  game::CityMissionScript* missions = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
   for (int i = 0; i < 90 && missions->IsPlayingMission(); ++i) Played(1);
   ASSERT_GT(shots_, 20) << "the fight never came to shots";
   EXPECT_GE(Line("spreadPauses"), 1) << shots_ << " shots, widest " << widest_ << " at " << distance_ << " m, gun " << gunId_;
@@ -123,15 +129,8 @@ TEST_F(TownPlayerBoss, NoRoundIsSpentWhileTheFightsOpeningTourHoldsTheStreet) {
   auto profile = game::StaticHelper::GetUserProfile();
   ASSERT_EQ((*profile->getUserEquiped())[1]->getId(), 1);
   ASSERT_EQ(game::PlayerController::SkillOf(1), game::PlayerController::GunSkill::Burst);
-  profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  ASSERT_NE(missions, nullptr);
-  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_TRUE(missions->IsPlayingMission());
-  ASSERT_GT(missions->PlayingType(), 9999);
+  game::CityMissionScript* missions = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
   auto* p = game::PlayerController::GetInstance().get();
   ASSERT_NE(p, nullptr);
   for (int i = 0; i < 60 && missions->IsPlayingMission() && (p->IsLockedStreetUI || lockedFrames_ == 0); ++i) Played(0.5);
@@ -145,15 +144,8 @@ TEST_F(TownPlayerBoss, NoRoundIsSpentWhileTheFightsOpeningTourHoldsTheStreet) {
 
 TEST_F(TownPlayerBoss, WithTheBossInSightThePlayerStepsFromSideToSide) {
   ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
-  game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  ASSERT_NE(missions, nullptr);
-  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_TRUE(missions->IsPlayingMission());
-  ASSERT_GT(missions->PlayingType(), 9999);
+  game::CityMissionScript* missions = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
   for (int i = 0; i < 60 && missions->IsPlayingMission() && sightFrames_ < 20 * 60; ++i) Played(1);
   ASSERT_GE(sightFrames_, 10 * 60) << "the boss was too little in the sight";
   const float seconds = static_cast<float>(sightFrames_) / 60.0f;
