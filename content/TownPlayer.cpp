@@ -1774,9 +1774,9 @@ void TownPlayer::BeforeFrame() {
     if (phase_ == Phase::MapScreen) screenStep_ = 0;
     return;
   }
-  if (phase_ != Phase::Story && phase_ != Phase::Idle && !player->IsAlive) {
-    // Fallen, in a mission or on the street: the death cover's button leads
-    // back to the town.
+  if (phase_ != Phase::Idle && !player->IsAlive) {
+    // Fallen, in a mission (the story's first one too) or on the street: the
+    // death cover's button leads back to the town.
     Stop();
     auto* hud = game::BattleUIManager::GetInstance().get();
     if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
