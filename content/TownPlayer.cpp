@@ -1061,7 +1061,10 @@ bool TownPlayer::StoryTap(double now) {
       game::AllItemCell* first = grid && !grid->cellList.empty() ? grid->cellList[0].get() : nullptr;
       if (first && Live(first->Down_Buy_2nd)) return Tap(first->Down_Buy_2nd.get(), now);
       if (first && Live(first->Down_Equip_2nd)) return Tap(first->Down_Equip_2nd.get(), now);
-      return Live(shop.TheExit) && Tap(shop.TheExit.get(), now);
+      if (Live(shop.TheExit)) return Tap(shop.TheExit.get(), now);
+      // Both gun slots already worn (a profile that played the stages): the
+      // lower badge frees slot 2, so that the box's equip counts.
+      return first && Live(first->Down_Equiped_2nd) && Tap(first->Down_Equiped_2nd.get(), now);
     }
     // Walked into after the story (a revival beside its stand): out again.
     if (Live(shop.TheExit) && Tap(shop.TheExit.get(), now)) return true;
@@ -1771,9 +1774,9 @@ void TownPlayer::BeforeFrame() {
     if (phase_ == Phase::MapScreen) screenStep_ = 0;
     return;
   }
-  if (phase_ != Phase::Story && phase_ != Phase::Idle && !player->IsAlive) {
-    // Fallen, in a mission or on the street: the death cover's button leads
-    // back to the town.
+  if (phase_ != Phase::Idle && !player->IsAlive) {
+    // Fallen, in a mission (the story's first one too) or on the street: the
+    // death cover's button leads back to the town.
     Stop();
     auto* hud = game::BattleUIManager::GetInstance().get();
     if (hud && Live(hud->Die_UI) && now - lastTap_ >= 1.0)
