@@ -1107,11 +1107,12 @@ double CarriedDamage(const game::PlayerController& p) {
   return total;
 }
 
-// A chase from the self-driving car asks for at least the range's fewest
-// police cars or helicopters, each with 200 + 4 hit points a floor; with no
-// refill during the mission, guns that fall short leave the last one
-// standing (its riders, shot out, no longer fire) and the mission can
-// neither be won nor lost.
+// A chase from the self-driving car asks for as many police cars or
+// helicopters as its range may draw (the popup does not say how many), each
+// with 200 + 4 hit points a floor; with no refill during the mission, guns
+// that fall short leave the last one standing (its riders, shot out, no
+// longer fire) and the mission can neither be won nor lost. Guns that carry
+// only the fewest left a fourth police car of floor 33 at 147 HP.
 bool ChaseBeyondGuns(const game::MissionOpenerScript& opener, const game::PlayerController& p) {
   // The popup names the mission's kind.
   const std::string shown = opener.Description ? opener.Description->text() : std::string();
@@ -1121,7 +1122,8 @@ bool ChaseBeyondGuns(const game::MissionOpenerScript& opener, const game::Player
   if (type < 0) return false;
   const int32_t floor = game::StaticHelper::GetFloor();
   const auto range = game::CityMissionScript::getMinMaxByStage(type, floor);
-  const double needed = std::max(1, range[0]) * (200.0 + 200.0 * 0.02 * floor);
+  const int32_t most = std::max({1, range[0], range[1] - 1});
+  const double needed = most * (200.0 + 200.0 * 0.02 * floor);
   return CarriedDamage(p) < TownPlayer::kChaseMargin * needed;
 }
 }  // namespace
