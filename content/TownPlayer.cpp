@@ -1110,12 +1110,14 @@ double CarriedDamage(const game::PlayerController& p) {
   return total;
 }
 
-// A chase from the self-driving car asks for at least the range's fewest
-// police cars or helicopters, each with 200 + 4 hit points a floor; with no
-// refill during the mission, guns that fall short leave the last one
-// standing (its riders, shot out, no longer fire) and the mission can
-// neither be won nor lost.
-bool ChaseBeyondGuns(const game::MissionOpenerScript& opener, const game::PlayerController& p) {
+// A chase from the self-driving car asks for as many police cars or
+// helicopters as its range may draw (the popup does not say how many), each
+// with 200 + 4 hit points a floor; with no refill during the mission, guns
+// that fall short leave the last one standing (its riders, shot out, no
+// longer fire) and the mission can neither be won nor lost. Guns that carry
+// only the fewest left a fourth police car of floor 33 at 147 HP. With
+// `fewest` (no other mission left on the map) the fewest must do.
+bool ChaseBeyondGuns(const game::MissionOpenerScript& opener, const game::PlayerController& p, bool fewest) {
   // The popup names the mission's kind.
   const std::string shown = opener.Description ? opener.Description->text() : std::string();
   int32_t type = -1;
@@ -1124,22 +1126,25 @@ bool ChaseBeyondGuns(const game::MissionOpenerScript& opener, const game::Player
   if (type < 0) return false;
   const int32_t floor = game::StaticHelper::GetFloor();
   const auto range = game::CityMissionScript::getMinMaxByStage(type, floor);
-  const double needed = std::max(1, range[0]) * (200.0 + 200.0 * 0.02 * floor);
+  const int32_t cars = fewest ? std::max(1, range[0]) : std::max({1, range[0], range[1] - 1});
+  const double needed = cars * (200.0 + 200.0 * 0.02 * floor);
   return CarriedDamage(p) < TownPlayer::kChaseMargin * needed;
 }
 }  // namespace
 
 bool TownPlayer::DeclineChase(const game::MissionOpenerScript& opener, double now) {
   const game::PlayerController* p = Player();
-  if (!p || !opener.casheMission || !opener.Move || !ChaseBeyondGuns(opener, *p)) return false;
+  if (!p || !opener.casheMission || !opener.Move || !ChaseBeyondGuns(opener, *p, chaseFallback_)) return false;
   if (!Tap(Under(&opener.Move->object(), "Exit"), now)) return false;
   ++chasesDeclined_;
   // Its row reads "city_slot": that giver is tried last on this map.
   const std::string& where = opener.casheMission->getStringValue();
   int32_t slot = -1;
   if (const size_t cut = where.find('_');
-      cut != std::string::npos && platform::TextFormat::TryParseInt(where.substr(cut + 1), slot) && slot >= 0)
+      cut != std::string::npos && platform::TextFormat::TryParseInt(where.substr(cut + 1), slot) && slot >= 0) {
     triedGivers_.insert(slot);
+    chaseGivers_.insert(slot);
+  }
   return true;
 }
 
@@ -1854,6 +1859,8 @@ void TownPlayer::BeforeFrame() {
             go(Phase::Collect);
           } else {
             triedGivers_.clear();
+            chaseGivers_.clear();
+            chaseFallback_ = false;
             shopEntered_ = shopLeft_ = false;
             go(WantsGunLevel() ? Phase::Upgrade : Phase::Mission);
           }
@@ -1910,6 +1917,28 @@ void TownPlayer::BeforeFrame() {
         if (!Live(giver) || triedGivers_.count(static_cast<int32_t>(i)) || BossPutOff(static_cast<int32_t>(i))) continue;
         const float d = (At(giver->object()) - at).magnitude();
         if (pick < 0 || d < best) pick = static_cast<int32_t>(i), best = d;
+      }
+      if (pick < 0 && !chaseFallback_ && !chaseGivers_.empty()) {
+        // Only declined chases left here: one the guns carry at its fewest
+        // cars is taken rather than crossing back and forth for nothing.
+        for (const int32_t g : chaseGivers_) triedGivers_.erase(g);
+        chaseGivers_.clear();
+        chaseFallback_ = true;
+        chaseStepOff_ = true;
+        since_ = now;
+        return;
+      }
+      // Its popup opens on arrival only: first a few steps off toward the
+      // map's middle, then back.
+      if (chaseStepOff_ && pick >= 0) {
+        const platform::Vec3 giver = At(stands->MissionNPC_Stand[static_cast<size_t>(pick)]->object());
+        auto* holder = game::MapDataHolder::GetInstance().get();
+        if (holder && holder->MapCenter && (giver - at).magnitude() < kStepOff && now - since_ < kWalkLimit) {
+          WalkTo(holder->MapCenter->transform().position());
+          return;
+        }
+        chaseStepOff_ = false;
+        since_ = now;
       }
       if (pick < 0) {
         go(Phase::ToCentre);
@@ -2009,6 +2038,8 @@ void TownPlayer::BeforeFrame() {
       lastMap_ = town->GetCurrentMapPos();
       visited_.insert(lastMap_);
       triedGivers_.clear();
+      chaseGivers_.clear();
+      chaseFallback_ = false;
       go(Phase::Settle);
       return;
   }

@@ -80,6 +80,7 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kMissionLimit = 240;   // a mission not over by then is left
   static constexpr double kGiverWait = 3;        // at a giver whose popup does not open
   static constexpr float kStandReach = 0.5f;     // into a stand, where its offer opens
+  static constexpr float kStepOff = 8;           // off a giver, so that its popup opens again
   static constexpr double kCollectHours = 1;     // a building's store collected from this many hours' income
   static constexpr double kCrossForHours = 3;    // a store this full (it holds no more) is crossed to
   static constexpr double kStallReport = 600;    // no progress this long: a stall
@@ -316,6 +317,10 @@ class TownPlayer : public WorldPlayer {
   int32_t crossings_ = 0, lastMap_ = 0;
   std::set<int32_t> visited_;
   std::set<int32_t> triedGivers_, triedBuildings_;
+  // Givers whose chase was declined on this map, and whether they are
+  // being tried again with only the fewest cars weighed.
+  std::set<int32_t> chaseGivers_;
+  bool chaseFallback_ = false, chaseStepOff_ = false;
   int32_t buildingSlot_ = -1;
   bool buildingPressed_ = false;
   int64_t coinsAt_ = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
@@ -37,6 +38,7 @@ class TownPlayerFight : public testrun::TownSceneFixture {
   }
   bool meleeInHand = false;
   void GunTakenUp(int32_t type, int32_t hand);
+  void ChaseAlone(int32_t floor, bool played);
 };
 
 TEST_F(TownPlayerFight, AStreetFightWithItsGunsSpentGoesOnWithTheMeleeWeapon) {
@@ -266,6 +268,73 @@ TEST_F(TownPlayerFight, AChaseTheGunsCannotCarryIsDeclinedForTheOtherGiversMissi
   EXPECT_EQ(game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->getIntValue(), chase);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
+
+// The popup does not say how many police cars a chase draws: the player
+// weighs its guns against the most the floor's range may draw. The new
+// profile's guns carry all three of floor 15's cars, but at floor 33 only
+// three of the four the range may draw there (a fourth was left at 147 HP
+// with both guns spent, the mission neither won nor lost).
+struct ChaseFloor {
+  int32_t floor;
+  bool declined;
+};
+
+class TownPlayerChaseFloor : public TownPlayerFight, public ::testing::WithParamInterface<ChaseFloor> {};
+
+TEST_P(TownPlayerChaseFloor, AChaseIsTakenOnlyWhenTheGunsCarryTheMostCarsItMayDraw) {
+  const ChaseFloor c = GetParam();
+  const int32_t chase = MissionAtFirstGiver(4);
+  ASSERT_GT(chase, 0);
+  game::StaticHelper::GetUserProfile()->setUserCurrentFloor(c.floor);
+  const auto range = game::CityMissionScript::getMinMaxByStage(4, c.floor);
+  ASSERT_LT(range[0], range[1] - 1) << "the floor's range draws one count only";
+  const int32_t other = MissionAtSecondGiver(chase);
+  ASSERT_GT(other, 0);
+  auto playing = [] {
+    auto* m = game::CityMissionScript::GetInstance().get();
+    return m && m->IsPlayingMission() && m->playingMission;
+  };
+  for (int i = 0; i < 120 && !playing(); ++i) Played(1);
+  ASSERT_TRUE(playing());
+  EXPECT_EQ(game::CityMissionScript::GetInstance()->playingMission->getIntValue(), c.declined ? other : chase);
+  EXPECT_EQ(Line("chasesDeclined"), c.declined ? 1 : 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, TownPlayerChaseFloor, ::testing::Values(ChaseFloor{15, false}, ChaseFloor{33, true}),
+                         [](const ::testing::TestParamInfo<ChaseFloor>& info) {
+                           return "Floor" + std::to_string(info.param.floor);
+                         });
+
+// With no other mission on the map a declined chase is tried once more,
+// weighed at its fewest cars: at floor 33 the guns carry two of its police
+// cars and the chase is played (rather than crossing back and forth for
+// nothing); at floor 60 they carry not even its fewest three and it stays
+// in its slot.
+void TownPlayerFight::ChaseAlone(int32_t floor, bool played) {
+  const int32_t chase = MissionAtFirstGiver(4);
+  ASSERT_GT(chase, 0);
+  game::StaticHelper::GetUserProfile()->setUserCurrentFloor(floor);
+  platform::Log::Clear();
+  auto playing = [] {
+    auto* m = game::CityMissionScript::GetInstance().get();
+    return m && m->IsPlayingMission() && m->playingMission;
+  };
+  for (int i = 0; i < 400 && !playing() && (played || Line("chasesDeclined") < 2); ++i) Played(1);
+  ASSERT_EQ(playing(), played);
+  if (played) {
+    EXPECT_EQ(game::CityMissionScript::GetInstance()->playingMission->getIntValue(), chase);
+    EXPECT_EQ(Line("chasesDeclined"), 1);
+  } else {
+    EXPECT_GE(Line("chasesDeclined"), 2) << "declined once, then again at its fewest cars";
+  }
+  EXPECT_EQ(game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->getIntValue(), chase);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerFight, AChaseAloneOnTheMapIsTakenWhenTheGunsCarryItsFewestCars) { ChaseAlone(33, true); }
+
+TEST_F(TownPlayerFight, AChaseAloneOnTheMapBeyondItsFewestCarsStaysInItsSlot) { ChaseAlone(60, false); }
 
 // A building's popup that opened at its stand as the player fell there lies
 // over the death cover's exit: the player closes it, then leaves through
