@@ -45,6 +45,13 @@ int64_t TalentButtonData::ShownTenths(float seconds) {
   return (digits + unit / 2) / unit;
 }
 
+std::string TalentButtonData::TenthsText(int64_t tenths) {
+  std::string text = std::to_string(tenths / 10);
+  text += '.';
+  text += static_cast<char>('0' + tenths % 10);
+  return text;
+}
+
 int32_t TalentButtonData::talentIndex() const {
   auto it = GameData::localCurrentTalentIndexMap->find(index);
   if (it == GameData::localCurrentTalentIndexMap->end() || !it->second) return index;  // the new-profile default
@@ -94,8 +101,10 @@ void TalentButtonData::OnUpdate() {
     // is formatted only when the tenth it shows changes.
     if (timeText) {
       const int64_t tenths = ShownTenths(_currentCDTime);
-      if (tenths == kNoShownTenths || tenths != _shownTenths)
+      if (tenths == kNoShownTenths)
         timeText->SetText(platform::TextFormat::Format("{0:F1}", {_currentCDTime}));
+      else if (tenths != _shownTenths)
+        timeText->SetText(TenthsText(tenths));
       _shownTenths = tenths;
     }
     _currentCDTime -= platform::Time::delta;

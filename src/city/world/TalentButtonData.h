@@ -6,6 +6,7 @@
 // frame whatever the battle does, so it also runs out between fights.
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -45,6 +46,9 @@ class TalentButtonData : public platform::Component {
   // outside 0 to 100, where only the formatter tells.
   static constexpr int64_t kNoShownTenths = INT64_MIN;
   static int64_t ShownTenths(float seconds);
+  // "{0:F1}" of a value whose shown tenths are `tenths` (not kNoShownTenths),
+  // written straight from the digits.
+  static std::string TenthsText(int64_t tenths);
 
  private:
   void RefreshLook(bool withName);

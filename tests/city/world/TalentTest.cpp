@@ -341,8 +341,8 @@ TEST_F(TalentButtons, TheCounterShowsTheFormattedValueOnEveryFrameOfTheCooldown)
   EXPECT_EQ(b.timeText->text(), "8.0");
 }
 
-// The shown tenths are the formatter's, next to a rounding half too, and
-// none outside the counter's range.
+// The shown tenths and their text are the formatter's, next to a rounding
+// half too, and none outside the counter's range.
 TEST(TalentButtonCounter, TheShownTenthsAreTheFormatters) {
   struct Case {
     float seconds;
@@ -354,7 +354,10 @@ TEST(TalentButtonCounter, TheShownTenthsAreTheFormatters) {
                         Case{0.9999995f, 10}, Case{1e-7f, 0}, Case{99.96f, 1000}, Case{150.0f, kNone},
                         Case{-1.0f, kNone}, Case{1e30f, kNone}})
     EXPECT_EQ(TalentButtonData::ShownTenths(c.seconds), c.tenths) << c.seconds;
-  auto shown = [](int64_t t) { return std::to_string(t / 10) + "." + std::to_string(t % 10); };
+  // The counter writes the tenths itself; the formatter is the reference.
+  const auto shown = [](int64_t t) { return TalentButtonData::TenthsText(t); };
+  EXPECT_EQ(TalentButtonData::TenthsText(0), "0.0");
+  EXPECT_EQ(TalentButtonData::TenthsText(1000), "100.0");
   // A countdown by frames lands on halves every sixth frame.
   for (float v = 8.0f; v > 0; v -= 1.0f / 60) {
     ASSERT_EQ(platform::TextFormat::Format("{0:F1}", {v}), shown(TalentButtonData::ShownTenths(v))) << v;
