@@ -444,6 +444,22 @@ SceneObject* WalkPick(Vec2 p) {
   }
   return best.object;
 }
+
+// At `points` random screen points the pick finds what a fresh walk finds;
+// counts the points checked and those that landed on something.
+template <typename Real>
+void ComparePicks(Real& real, int points, int step, const std::string& what, int& checks, int& hits) {
+  for (int k = 0; k < points; ++k) {
+    Vec2 p{real(0, 1334), real(0, 750)};
+    SceneObject* expected = WalkPick(p);
+    SceneObject* hit = UiEvents::PickUi(p);
+    ++checks;
+    if (expected) ++hits;
+    ASSERT_EQ(hit, expected) << "after step " << step << " (" << what << ") at " << p.x << ", " << p.y << ": "
+                             << (hit ? hit->name() : "nothing") << " against "
+                             << (expected ? expected->name() : "nothing");
+  }
+}
 }  // namespace
 
 // The pick keeps its view of the canvases and their trees between picks and
@@ -526,16 +542,7 @@ TEST(InputEvents, ThePickFollowsEveryChangeOfTheSceneAsAFreshWalkWould) {
     }
     done.push_back(what);
     if (pick(3) == 0) Step();  // pending destroys go through
-    for (int k = 0; k < 12; ++k) {
-      Vec2 p{real(0, 1334), real(0, 750)};
-      SceneObject* expected = WalkPick(p);
-      SceneObject* hit = UiEvents::PickUi(p);
-      ++checks;
-      if (expected) ++hits;
-      ASSERT_EQ(hit, expected) << "after step " << step << " (" << what << ") at " << p.x << ", " << p.y << ": "
-                               << (hit ? hit->name() : "nothing") << " against "
-                               << (expected ? expected->name() : "nothing");
-    }
+    ASSERT_NO_FATAL_FAILURE(ComparePicks(real, 12, step, what, checks, hits));
   }
   // The changes made a scene worth checking: most points land on something, not all.
   EXPECT_GT(hits, checks / 4);
@@ -622,16 +629,7 @@ TEST(InputEvents, ThePickFindsCanvasesMadeOrMovedDeepInsidePlainTrees) {
     }
     done.push_back(what);
     if (pick(3) == 0) Step();
-    for (int k = 0; k < 8; ++k) {
-      Vec2 p{real(0, 1334), real(0, 750)};
-      SceneObject* expected = WalkPick(p);
-      SceneObject* hit = UiEvents::PickUi(p);
-      ++checks;
-      if (expected) ++hits;
-      ASSERT_EQ(hit, expected) << "after step " << step << " (" << what << ") at " << p.x << ", " << p.y << ": "
-                               << (hit ? hit->name() : "nothing") << " against "
-                               << (expected ? expected->name() : "nothing");
-    }
+    ASSERT_NO_FATAL_FAILURE(ComparePicks(real, 8, step, what, checks, hits));
   }
   EXPECT_GT(hits, checks / 4);
   EXPECT_LT(hits, checks);
