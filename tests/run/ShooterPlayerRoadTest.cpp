@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "ShooterStageFixture.h"
 #include "ScriptedPlayer.h"
 #include "ShooterPlayer.h"
 #include "platform/core/App.h"
@@ -34,39 +35,9 @@ namespace {
 
 using Carrier = platform::Ref<game::PoliceCarController>;
 
-class ShooterPlayerRoad : public ::testing::Test {
+class ShooterPlayerRoad : public testrun::ShooterStageFixture {
  protected:
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-
-  // Plays from the cover until `stage` has started; false when it never does.
-  bool StartStage(int stage) {
-    platform::App::SetPersistentDataPath(data.path());
-    platform::Engine::Reset();
-    platform::Settings::Reset();
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Settings::Set(platform::Settings::kStage, std::to_string(stage));
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    platform::Clock::UseManual();
-    content::RegisterAll();
-    auto world = std::make_unique<content::ShooterPlayer>();
-    shooter = world.get();
-    player = std::make_unique<content::ScriptedPlayer>(0.2, std::move(world));
-    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-      Frames(1);
-      auto* run = game::FPSGameCanter::GetInstance().get();
-      if (run && run->IsGameStarted() && game::PlayerController::GetInstance().get()) return true;
-    }
-    return false;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      player->BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player->AfterFrame();
-    }
-  }
-  static game::PlayerController& Player() { return *game::PlayerController::GetInstance().get(); }
+  ShooterPlayerRoad() : ShooterStageFixture("shooter-road") {}
   static game::TheHighwayScript* Road() { return game::TheHighwayScript::GetInstance().get(); }
   // The slot a police car rides in now, or -1 when it holds none.
   static int SlotOf(const game::PoliceCarController& car) {
@@ -79,9 +50,6 @@ class ShooterPlayerRoad : public ::testing::Test {
     if (auto* run = game::FPSGameCanter::GetInstance().get()) run->CurrentTarget = 1000;
   }
 
-  platform::TempFolder data{"shooter-road"};
-  std::unique_ptr<content::ScriptedPlayer> player;
-  content::ShooterPlayer* shooter = nullptr;
 };
 
 // The gunners of the police cars beside the car fire on it; the player fires

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ContentRegistry.h"
+#include "ShooterStageFixture.h"
 #include "ScriptedPlayer.h"
 #include "ShooterPlayer.h"
 #include "platform/base/Math.h"
@@ -52,49 +53,15 @@
 
 namespace {
 
-class ShooterPlayerTest : public ::testing::Test {
+class ShooterPlayerTest : public testrun::ShooterStageFixture {
  protected:
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-
-  // Plays from the cover until `stage` has started; false when it never does.
-  bool StartStage(int stage) {
-    platform::App::SetPersistentDataPath(data.path());
-    platform::Engine::Reset();
-    platform::Settings::Reset();
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Settings::Set(platform::Settings::kStage, std::to_string(stage));
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    platform::Clock::UseManual();
-    content::RegisterAll();
-    auto world = std::make_unique<content::ShooterPlayer>();
-    shooter = world.get();
-    player = std::make_unique<content::ScriptedPlayer>(0.2, std::move(world));
-    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-      Frames(1);
-      auto* run = game::FPSGameCanter::GetInstance().get();
-      if (run && run->IsGameStarted() && game::PlayerController::GetInstance().get()) return true;
-    }
-    return false;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      player->BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player->AfterFrame();
-    }
-  }
-  // The game goes on without the scripted player's turns.
-  static void FramesAlone(int n) {
-    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
-  }
+  ShooterPlayerTest() : ShooterStageFixture("shooter-player") {}
   int64_t Summary(const std::string& key) const {
     for (const auto& line : shooter->SummaryLines())
       if (line.key == key) return std::get<int64_t>(line.value);
     ADD_FAILURE() << "no summary line " << key;
     return -1;
   }
-  static game::PlayerController& Player() { return *game::PlayerController::GetInstance().get(); }
   // A first-aid kit of the profile's, in the first item slot.
   static std::shared_ptr<game::UserWeapon> Medkit(int32_t amount) {
     auto kit = std::make_shared<game::UserWeapon>();
@@ -109,10 +76,6 @@ class ShooterPlayerTest : public ::testing::Test {
     if (auto* hud = game::BattleUIManager::GetInstance().get()) hud->SetItemBtn();
     return kit;
   }
-
-  platform::TempFolder data{"shooter-player"};
-  std::unique_ptr<content::ScriptedPlayer> player;
-  content::ShooterPlayer* shooter = nullptr;
 };
 
 // In the car's gunner seat (the highway chase of stage 13) the car's shield
@@ -1215,18 +1178,7 @@ TEST_F(ShooterPlayerTest, OnAStageOfSoldiersThePassersByAreNotShotAt) {
 // stage) is still up when a stage is set up: the new stage, its progress at
 // 0, is played rather than counted won in its set-up.
 TEST_F(ShooterPlayerTest, AWinLeftFromTheRunBeforeDoesNotEndTheNextStage) {
-  platform::App::SetPersistentDataPath(data.path());
-  platform::Engine::Reset();
-  platform::Settings::Reset();
-  platform::Settings::Set(platform::Settings::kWorld, "shooter");
-  platform::Settings::Set(platform::Settings::kStage, "18");
-  platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-  platform::Clock::UseManual();
-  content::RegisterAll();
-  auto world = std::make_unique<content::ShooterPlayer>();
-  shooter = world.get();
-  player = std::make_unique<content::ScriptedPlayer>(0.2, std::move(world));
-  platform::Scenes::LoadNow(platform::Scenes::FirstScene());
+  LoadStage(18);
   bool flagged = false, started = false;
   for (int frame = 0; frame < 60 * 60 && !started; ++frame) {
     auto* run = game::FPSGameCanter::GetInstance().get();

@@ -12,6 +12,7 @@
 #include "ContentRegistry.h"
 #include "PlayerInput.h"
 #include "ScriptedPlayer.h"
+#include "ShooterStageFixture.h"
 #include "ShooterPlayer.h"
 #include "data/UserSetting.h"
 #include "platform/base/Log.h"
@@ -62,30 +63,9 @@
 
 namespace {
 
-class ShooterSceneWiring : public ::testing::Test {
+class ShooterSceneWiring : public testrun::ShooterStageFixture {
  protected:
-  void TearDown() override { platform::SaveWriters::JoinAll(); }
-
-  // Plays from the cover until `stage` has started; false when it never does.
-  bool StartStage(int stage) {
-    platform::App::SetPersistentDataPath(data.path());
-    platform::Engine::Reset();
-    platform::Log::Clear();  // what an earlier test logged
-    platform::Settings::Reset();
-    platform::Settings::Set(platform::Settings::kWorld, "shooter");
-    platform::Settings::Set(platform::Settings::kStage, std::to_string(stage));
-    platform::Http::Use(std::make_shared<platform::OfflineHttpClient>());
-    platform::Clock::UseManual();
-    content::RegisterAll();
-    player = std::make_unique<content::ScriptedPlayer>(0.2, std::make_unique<content::ShooterPlayer>());
-    platform::Scenes::LoadNow(platform::Scenes::FirstScene());
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-      Frames(1);
-      auto* run = game::FPSGameCanter::GetInstance().get();
-      if (run && run->IsGameStarted() && game::PlayerController::GetInstance().get()) return true;
-    }
-    return false;
-  }
+  ShooterSceneWiring() : ShooterStageFixture("shooter-wiring") {}
   // `stage` started and its target reached at once: the win's cover comes in.
   bool StartStageAndWin(int stage) {
     if (!StartStage(stage) || !game::BattleUIManager::GetInstance().get()) return false;
@@ -93,18 +73,6 @@ class ShooterSceneWiring : public ::testing::Test {
     run->AddProgress(run->CurrentTarget);
     return run->isWin;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      player->BeforeFrame();
-      platform::Engine::Step(1.0f / 60);
-      player->AfterFrame();
-    }
-  }
-  // The game goes on without the scripted player's turns.
-  static void FramesAlone(int n) {
-    for (int i = 0; i < n; ++i) platform::Engine::Step(1.0f / 60);
-  }
-  static game::PlayerController& Player() { return *game::PlayerController::GetInstance().get(); }
   // One live soldier of the stage's, standing still 8 m ahead with the sight
   // on the middle of his box (he stands on the ground, 2 m tall); the others
   // leave the line of fire. The guns are loaded and both skills ready.
@@ -147,8 +115,6 @@ class ShooterSceneWiring : public ::testing::Test {
   }
   static int64_t Coins() { return static_cast<int64_t>(game::StaticHelper::GetUserProfile()->getUserCoins()); }
 
-  platform::TempFolder data{"shooter-wiring"};
-  std::unique_ptr<content::ScriptedPlayer> player;
 };
 
 // A story stage from the world map is built by its recipe through the
