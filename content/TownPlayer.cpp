@@ -1757,7 +1757,8 @@ void TownPlayer::BeforeFrame() {
       return;
     }
   }
-  watchdog_.Note(ProgressMark(), now, "town phase " + std::to_string(static_cast<int>(phase_)));
+  watchdog_.Mark(ProgressMark(), static_cast<float>(now),
+                 [this] { return "town phase " + std::to_string(static_cast<int>(phase_)); });
   // The map screen left open outside its own errand (it hides the street
   // and its buttons), or over the death cover of a fall while it was open:
   // out through its exit (a page shown over the exit closed first).

@@ -46,7 +46,7 @@
 #include "bot/BotHands.h"
 #include "bot/NavWay.h"
 #include "ShooterHands.h"
-#include "ShooterWatchdog.h"
+#include "bot/Watchdog.h"
 #include "WorldPlayer.h"
 #include "platform/base/Vec2.h"
 #include "platform/base/Vec3.h"
@@ -326,7 +326,7 @@ class TownPlayer : public WorldPlayer {
   int64_t coinsAt_ = 0;
   double giverReachedAt_ = -1;
   ShooterHands hands_;
-  ShooterWatchdog watchdog_{"TownPlayer", kStallReport};
+  Watchdog watchdog_{"TownPlayer", static_cast<float>(kStallReport)};
   platform::Vec3 gateAt_;
   int32_t nextPos_ = -1;  // the grid position the chosen gate leads to
   int screenStep_ = 0;

@@ -29,7 +29,7 @@ TEST(TownPlayerTourResume, ASessionEndedBeforeTheFirstMissionResumesOnTheMission
   EXPECT_GE(Number(back, "missionsWon"), 1) << later;
   EXPECT_EQ(Number(later, "warningsLogged"), 0) << later;
   EXPECT_EQ(Number(later, "errorsLogged"), 0) << later;
-  EXPECT_EQ(Number(back, "stalledAt"), -1) << later;
+  EXPECT_EQ(Number(back, "stalledAt"), 0) << later;
 }
 
 }  // namespace

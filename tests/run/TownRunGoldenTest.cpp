@@ -81,7 +81,7 @@ TEST(TownRunGolden, TheStoryBuyingCrossingAndCollectingEndInTheSameSummariesAndH
   // the fight does not bring down to half.
   EXPECT_EQ(Number(world, "medkitsWorn"), 1) << world;
   EXPECT_EQ(Number(world, "medkitsUsed"), 0) << world;
-  EXPECT_EQ(Number(world, "stalledAt"), -1) << world;
+  EXPECT_EQ(Number(world, "stalledAt"), 0) << world;
 
   // Four hours later the story is over: the town opens directly, and the
   // player goes to the giver again.
