@@ -2122,6 +2122,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"optionPagesSeen", optionPagesSeen_},
       {"packPagesSeen", packPagesSeen_},
       {"optionTaps", optionTaps_},
+      {"viewEffects", int64_t{up ? game::StaticHelper::GetUserSetting(game::UserKey::UsingSSAO)->getIntValue() : 0}},
       {"cityViewsOn", cityViewsOn_},
       {"cityViewsOff", cityViewsOff_},
       {"pageTapsSkipped", pageTapsSkipped_},
