@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "GoldenRun.h"
 #include "PlayerInput.h"
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
@@ -20,6 +21,7 @@
 #include "platform/device/DataFiles.h"
 #include "platform/device/Settings.h"
 #include "platform/render/PostEffects.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "profile/UserCity.h"
 #include "profile/UserKey.h"
@@ -93,6 +95,25 @@ TEST_F(TownViews, DecliningTheOpeningsOfferLeavesTheCameraEffectsOffAndTheStoryG
   EXPECT_EQ(Line("storyGivenUp"), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// The runner's options reach the player: each implies the town, and the
+// opening's choice is the one asked for.
+TEST(TownViewOptions, TheRunnersOptionsChooseTheViewsOfATownRun) {
+  struct Case {
+    const char* args;
+    long long effects;
+  } cases[] = {{"--town", 1}, {"--decline-views", 0}, {"--city-view", 1}};
+  for (const Case& c : cases) {
+    platform::TempFolder data("town-view-options");
+    const std::string out =
+        game::testing::Run(std::string("--world shooter --seed 1 --seconds 8 --json ") + c.args + " --data " + data.path());
+    const std::string world = game::testing::Object(out, "worldSummary");
+    EXPECT_EQ(game::testing::Number(world, "tutorStatusAtStart"), 0) << c.args << ": " << out;
+    EXPECT_GE(game::testing::Number(world, "storyPresses"), 1) << c.args << ": " << out;
+    EXPECT_EQ(game::testing::Number(world, "viewEffects"), c.effects) << c.args << ": " << out;
+    EXPECT_EQ(game::testing::Number(out, "warningsLogged"), 0) << c.args << ": " << out;
+  }
 }
 
 TEST_F(TownViews, KeptOnTheCityViewFilmsTheMapsAndWritesSnapshotsUntilALaterMapScreenSwitchesItOff) {
