@@ -1046,7 +1046,7 @@ bool TownPlayer::TutorTap(double now) {
 bool TownPlayer::StoryTap(double now) {
   if ((lastTap_ >= 0 && now - lastTap_ < kTapStep) || Covered()) return false;
   if (auto* chooser = game::CameraPPBDetector::GetInstance().get(); chooser && Live(chooser->SSAOsetter_rect) &&
-                                                                    Tap(Under(&chooser->SSAOsetter_rect->object(), "Use"), now))
+                                                                    Tap(Under(&chooser->SSAOsetter_rect->object(), ViewChoice()), now))
     return true;
   if (TutorTap(now)) return true;
   game::NewTutorScript* t = Tutor();
@@ -1510,8 +1510,9 @@ bool TownPlayer::UseMapScreen(double now) {
         pageTaps_ = {{On::Screen, "MiniMapTab"}, {On::Screen, "MiniMapTab", Kind::Drag}, {On::Screen, "ProfileTab"}, {On::Profile, "Panel/Estates", Kind::Read}, {On::Profile, "ProfileClose"},
                      {On::Screen, "IAPShopTab"}, {On::Shop, "Scaler/PackPageBtn"}, {On::Shop, "IAPShopClose"},
                      {On::Profile, "ProfileClose"}, {On::Screen, "OptionTab"}};
-        for (const char* b : {"SSAOBtn", "VBulletBtn", "EarthEyeBtn"})
+        for (const char* b : {"SSAOBtn", "VBulletBtn"})
           for (int twice = 0; twice < 2; ++twice) pageTaps_.push_back({On::Options, std::string("Scaler/") + b});
+        AddCityViewTaps();
         pageTaps_.push_back({On::Options, "Scaler/EarthEyeQuestBtn"});
         pageTaps_.push_back({On::Options, "Scaler/EarthEyeDes/Exit"});
         pageTaps_.push_back({On::Options, "Scaler/LangageBtn_" + std::to_string(own == 0 ? 1 : 0)});
@@ -1525,6 +1526,12 @@ bool TownPlayer::UseMapScreen(double now) {
         pageTap_ = 0;
         pageTapSince_ = now;
         since_ = now;  // the screen's limit counts from here
+        screenStep_ = 20;
+        return true;
+      }
+      if (pageTaps_.empty() && pageTap_ == 0 && CityViewOffTaps(now)) {
+        pageTapSince_ = now;
+        since_ = now;
         screenStep_ = 20;
         return true;
       }
@@ -1687,6 +1694,13 @@ bool TownPlayer::LookAtPages(game::BigMapViewScript& screen, double now) {
     }
     case PageTap::Kind::MapPick:
       done = PickOnMiniMap(screen, now);
+      break;
+    case PageTap::Kind::CityView:
+      if (Tap(target, now)) {
+        done = true;
+        ++optionTaps_;
+        CityViewSwitched(now);
+      }
       break;
     case PageTap::Kind::Tap:
       if (Tap(target, now)) {
@@ -2109,6 +2123,9 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"optionPagesSeen", optionPagesSeen_},
       {"packPagesSeen", packPagesSeen_},
       {"optionTaps", optionTaps_},
+      {"viewEffects", int64_t{up ? game::StaticHelper::GetUserSetting(game::UserKey::UsingSSAO)->getIntValue() : 0}},
+      {"cityViewsOn", cityViewsOn_},
+      {"cityViewsOff", cityViewsOff_},
       {"pageTapsSkipped", pageTapsSkipped_},
       {"skillLevelsBought", skillLevelsBought_},
       {"miniMapDrags", miniMapDrags_},

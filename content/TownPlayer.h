@@ -41,6 +41,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bot/BotHands.h"
@@ -72,6 +73,10 @@ namespace content {
 
 class TownPlayer : public WorldPlayer {
  public:
+  // The run's view choices (TownPlayerViews.cpp): the opening's offer of
+  // the camera effects declined; the city view left on for a while.
+  static constexpr std::string_view kDeclineViewsSetting = "declineViews";
+  static constexpr std::string_view kCityViewSetting = "cityView";
   static constexpr double kSettle = 1.5;         // on a new map before acting
   static constexpr float kHungry = 0.6f;    // of the health, below which the food cart is visited
   static constexpr int64_t kMeatPrice = 10;  // what a bite costs (the cart takes no less)
@@ -265,7 +270,7 @@ class TownPlayer : public WorldPlayer {
   struct PageTap {
     enum class On { Screen, Profile, Shop, Options } on;
     std::string path;
-    enum class Kind { Tap, Read, Drag, BarAway, BarBack, MapPick } kind = Kind::Tap;
+    enum class Kind { Tap, Read, Drag, BarAway, BarBack, MapPick, CityView } kind = Kind::Tap;
   };
   std::vector<PageTap> pageTaps_;
   size_t pageTap_ = 0;
@@ -286,6 +291,27 @@ class TownPlayer : public WorldPlayer {
   static constexpr double kInfoHold = 16;  // past the page's first photo change and its first cars' ends
   double infoHeldSince_ = -1;
   int64_t cloudPresses_ = 0, tipsTaps_ = 0, guideLinesDrawn_ = 0, skillTabsSeen_ = 0, infoPagesHeld_ = 0;
+  // The view choices a run may be given (TownPlayerViews.cpp): the
+  // opening's view-effects offer declined instead of taken, and the city
+  // view left on from a look at the options until a map screen
+  // kCityViewFor later, where it is switched off again (its cycle of shots
+  // and snapshots runs meanwhile).
+  static bool DeclinesViews();
+  static bool KeepsCityView();
+  // The chooser's button this run taps.
+  static const char* ViewChoice();
+  // The look's city-view switch: one tap when the view is kept on, else
+  // off and on again.
+  void AddCityViewTaps();
+  // Found on at a later map screen than the one it was switched on at, and
+  // on for kCityViewFor by then: the options page's switch, then its close.
+  // True when those taps were set.
+  bool CityViewOffTaps(double now);
+  void CityViewSwitched(double now);
+  static constexpr double kCityViewFor = 300;  // a few maps' cycles, each with its snapshot
+  int64_t cityViewOnAt_ = -1;  // the map screen the view was switched on at
+  double cityViewSince_ = -1;
+  int64_t cityViewsOn_ = 0, cityViewsOff_ = 0;
   // On arrival at a map: a bite at the food cart when hurt, else now and
   // then the car shop, whose upgrade raises the worn car when the coins pay
   // its next level beyond the gun's (TownPlayerTour.cpp); true while it goes on.

@@ -20,6 +20,7 @@
 
 #include "ContentRegistry.h"
 #include "GameRun.h"
+#include "TownPlayer.h"
 #include "Worlds.h"
 #include "shooter/DeveloperTestScene.h"
 #include "shooter/town/TownMapsContent.h"
@@ -47,6 +48,8 @@ struct Options {
   std::optional<std::string> stage;
   std::optional<std::string> difficulty;
   bool town = false;
+  bool declineViews = false;
+  bool cityView = false;
   bool testRoom = false;
   std::optional<std::string> mission;
   std::optional<std::string> stageKind;
@@ -57,7 +60,7 @@ void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
                "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room]\n"
-               "                [--mission ID] [--data DIR] [--json] [--set key=value]...\n"
+               "                [--mission ID] [--decline-views] [--city-view] [--data DIR] [--json] [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -79,6 +82,11 @@ void Usage(FILE* to) {
                "                player there, the tutorials done (setting mission; implies --town); a developer\n"
                "                option: ID 1 to 9999 drops the missions before it, a map boss 10011 to 10103\n"
                "                (10000 + 10 x town + building 1 to 3) owns the buildings before the one it guards\n"
+               "  --decline-views  the town player declines the opening's offer of the camera effects instead\n"
+               "                of taking it (setting declineViews; implies --town)\n"
+               "  --city-view   the town player leaves the options' city view on from its look at the options\n"
+               "                until a map screen five minutes later, where it switches it off (setting cityView;\n"
+               "                implies --town)\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -137,6 +145,10 @@ bool Parse(int argc, char** argv, Options& o) {
       }
     } else if (a == "--town") {
       o.town = true;
+    } else if (a == "--decline-views") {
+      o.declineViews = o.town = true;
+    } else if (a == "--city-view") {
+      o.cityView = o.town = true;
     } else if (a == "--test-room") {
       o.testRoom = true;
     } else if (a == "--realtime") {
@@ -238,6 +250,8 @@ int main(int argc, char** argv) {
   if (opt.stage) platform::Settings::Set(platform::Settings::kStage, *opt.stage);
   if (opt.difficulty) platform::Settings::Set(platform::Settings::kDifficulty, *opt.difficulty);
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
+  if (opt.declineViews) platform::Settings::Set(content::TownPlayer::kDeclineViewsSetting, "true");
+  if (opt.cityView) platform::Settings::Set(content::TownPlayer::kCityViewSetting, "true");
   if (opt.testRoom) platform::Settings::Set(content::kTestRoomSetting, "true");
   if (opt.mission) platform::Settings::Set(content::kMissionSetting, *opt.mission);
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);

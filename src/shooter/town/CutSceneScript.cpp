@@ -290,9 +290,10 @@ void CutSceneScript::OpenBossHead(int32_t bossId) {
       });
     });
   } else {
-    Schedule("BossHeadButton", 1.4f, [this] {
-      if (auto* btn = BossHead_btn.get()) btn->interactable = true;
-    });
+    // Nothing to wait for: the button is ready at once, so the cut-in can
+    // still be closed.
+    platform::Log::Errorf("CutSceneScript: the boss cut-in of boss {} has no card; its button is ready at once", bossId);
+    if (auto* btn = BossHead_btn.get()) btn->interactable = true;
   }
 }
 
