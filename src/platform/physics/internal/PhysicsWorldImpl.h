@@ -120,6 +120,11 @@ struct PhysicsWorld::Impl {
     Quat stepStartRot{};
     Vec3 lastReadVel{}, lastReadAng{};
     Vec3 preStepVel{};
+    // Transform::poseChanges() when the pose sync last read the transform
+    // (or the step wrote it back and read it again): while its pose stamp
+    // stays at or below, the transform reads what writtenPos/Rot were
+    // compared with then (ColliderRec::readPoses for bodies).
+    uint64_t readPoses = ColliderRec::kUnread;
   };
   struct Pair {
     Ref<Collider> a, b;  // a has the smaller serial
@@ -312,11 +317,15 @@ struct PhysicsWorld::Impl {
   std::vector<std::map<uint64_t, Pair>::node_type> spareNodes;
   std::vector<Event> gatherLists[3];
   std::vector<Event> events;
+  // Point lists handed back by delivered notices, for the next step's pairs.
+  std::vector<std::vector<ContactPoint>> pointRoom;
+  void KeepPointRoom(std::vector<Event>& delivered);
 
   // ---- delivery ------------------------------------------------------------------------
   static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);
 
-  static Contact ViewFrom(const Pair& p, bool fromA);
+  // Fills `ct` (its point list keeps its room between notices).
+  static void ViewFrom(const Pair& p, bool fromA, Contact& ct);
 
   // Whether the pair a notice is about is still the same pair (a notice may
   // end it); with no world, always.

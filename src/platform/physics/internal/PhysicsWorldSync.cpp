@@ -296,22 +296,32 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   br.writtenRot = bq;
   br.stepStartPos = bp;
   br.stepStartRot = bq;
+  br.readPoses = ColliderRec::kUnread;
 }
 
 // Poses of bodies and colliders from their transforms.
 void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   if (!forStep && !structureDirty && syncedPoses == Transform::poseChanges()) return;
   if (structureDirty) SyncStructure();
+  const bool layersKept = syncedLayers == World::layerChanges();
   for (int32_t i = 0; i < int32_t(bodies.size()); ++i) {
     BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
     const Transform& t = b.transform();
+    const bool moveAsked = b.isKinematic() && forStep && (b.hasMovePosition_ || b.hasMoveRotation_);
+    // Unmoved since the last read and no move asked for: it would read and
+    // compare the same numbers again (the layers are kept as for colliders).
+    if (!moveAsked && layersKept && br.readPoses != ColliderRec::kUnread && t.poseStamp() <= br.readPoses)
+      continue;
     Vec3 p = t.position();
     Quat q = t.rotation();
-    if (b.isKinematic() && forStep) {
+    if (moveAsked) {
       if (b.hasMovePosition_) p = b.movePosition_;
       if (b.hasMoveRotation_) q = b.moveRotation_;
+      br.readPoses = ColliderRec::kUnread;
+    } else {
+      br.readPoses = Transform::poseChanges();
     }
     if (!Near(p, br.writtenPos) || !Near(q, br.writtenRot)) {
       btTransform pose = Pose(p, q);
@@ -336,7 +346,6 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
   std::vector<int32_t> compoundsChanged;
-  const bool layersKept = syncedLayers == World::layerChanges();
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
@@ -456,6 +465,7 @@ void PhysicsWorld::Impl::Step(float dt) {
       if (b.hasMovePosition_ || b.hasMoveRotation_) {
         br.writtenPos = t.position();
         br.writtenRot = t.rotation();
+        br.readPoses = Transform::poseChanges();
       }
       b.hasMovePosition_ = b.hasMoveRotation_ = false;
       b.sleeping_ = false;
@@ -475,7 +485,7 @@ void PhysicsWorld::Impl::Step(float dt) {
       // Store what the transform reads back, so rounding is not taken for a move.
       br.writtenPos = t.position();
       br.writtenRot = t.rotation();
-      br.wroteAt = Transform::poseChanges();
+      br.wroteAt = br.readPoses = Transform::poseChanges();
       float keep = std::max(0.0f, 1.0f - b.drag() * dt);
       float keepAng = std::max(0.0f, 1.0f - b.angularDrag() * dt);
       Vec3 v = FromBt(rb.getLinearVelocity()) * keep;
@@ -495,6 +505,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   delivering.swap(events);
   Gather(delivering);
   Deliver(delivering);
+  KeepPointRoom(delivering);
   delivering.clear();
   if (events.capacity() < delivering.capacity()) events.swap(delivering);
 }
