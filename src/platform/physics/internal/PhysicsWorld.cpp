@@ -237,6 +237,8 @@ void PhysicsWorld::Impl::DestroyWorld() {
   ++pairRemovals;
   bodyObjects.clear();
   bodiesChanged = true;
+  worldBodies.clear();
+  worldBodiesStale = true;
   world.reset();
   filter.reset();
   solver.reset();
@@ -324,6 +326,7 @@ void PhysicsWorld::Add(Body& b) {
   impl_->bodyLive++;
   impl_->structureDirty = true;
   impl_->bodiesChanged = true;
+  impl_->worldBodiesStale = true;
   impl_->bodyObjects[&b.object()]++;
 }
 
@@ -346,6 +349,7 @@ void PhysicsWorld::Remove(Body& b) {
   impl_->bodyLive--;
   impl_->structureDirty = true;
   impl_->bodiesChanged = true;
+  impl_->worldBodiesStale = true;
   if (auto it = impl_->bodyObjects.find(&b.object()); it != impl_->bodyObjects.end() && --it->second <= 0)
     impl_->bodyObjects.erase(it);
 }

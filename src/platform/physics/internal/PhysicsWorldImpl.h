@@ -157,6 +157,12 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> freeColliders;
   std::vector<BodyRec> bodies;
   std::vector<int32_t> freeBodies;
+  // Slots of the bodies in the world, in slot order: the step's walks pass
+  // these only (most slots of a pooled scene are free or out of the world,
+  // and each record passed is a cache line read).
+  std::vector<int32_t> worldBodies;
+  bool worldBodiesStale = true;
+  const std::vector<int32_t>& WorldBodies();
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
   // Bumped by every removal of pairs, so a notice's check of its pair is a

@@ -217,9 +217,8 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   static std::deque<Contact> contacts;
   static size_t depth = 0;
   if (lists.size() <= depth) lists.emplace_back();
-  if (contacts.size() <= depth) contacts.emplace_back();
   std::vector<Ref<Component>>& receivers = lists[depth];
-  Contact& contact = contacts[depth];
+  const size_t level = depth;
   struct Nest {
     Nest() { ++depth; }
     ~Nest() { --depth; }
@@ -227,7 +226,12 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   Receivers(*self, (toA ? p.bodyA : p.bodyB).get(), receivers);
   if (receivers.empty()) return;
   Ref<Collider> otherRef = toA ? p.b : p.a;
-  if (!p.trigger) ViewFrom(p, toA, contact);
+  Contact* contact = nullptr;
+  if (!p.trigger) {
+    while (contacts.size() <= level) contacts.emplace_back();
+    contact = &contacts[level];
+    ViewFrom(p, toA, *contact);
+  }
   for (auto& r : receivers) {
     if (!stillValid()) return;
     Component* c = r.get();
@@ -240,9 +244,9 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
         else if (kind == EventKind::Stay) c->OnOverlapStay(*o);
         else c->OnOverlapEnd(*o);
       } else {
-        if (kind == EventKind::Begin) c->OnContactBegin(contact);
-        else if (kind == EventKind::Stay) c->OnContactStay(contact);
-        else c->OnContactEnd(contact);
+        if (kind == EventKind::Begin) c->OnContactBegin(*contact);
+        else if (kind == EventKind::Stay) c->OnContactStay(*contact);
+        else c->OnContactEnd(*contact);
       }
     });
   }

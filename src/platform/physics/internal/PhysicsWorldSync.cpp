@@ -215,6 +215,7 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   Body& b = *br.b;
   if (br.rb && br.inWorld && !br.alone) world->removeRigidBody(br.rb.get());
   br.inWorld = false;
+  worldBodiesStale = true;
   std::sort(br.children.begin(), br.children.end(),
             [&](int32_t x, int32_t y) { return colliders[x].serial < colliders[y].serial; });
   const Transform& bt = b.transform();
@@ -299,12 +300,22 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   br.readPoses = ColliderRec::kUnread;
 }
 
+const std::vector<int32_t>& PhysicsWorld::Impl::WorldBodies() {
+  if (worldBodiesStale) {
+    worldBodies.clear();
+    for (int32_t i = 0; i < int32_t(bodies.size()); ++i)
+      if (bodies[i].used && bodies[i].inWorld) worldBodies.push_back(i);
+    worldBodiesStale = false;
+  }
+  return worldBodies;
+}
+
 // Poses of bodies and colliders from their transforms.
 void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   if (!forStep && !structureDirty && syncedPoses == Transform::poseChanges()) return;
   if (structureDirty) SyncStructure();
   const bool layersKept = syncedLayers == World::layerChanges();
-  for (int32_t i = 0; i < int32_t(bodies.size()); ++i) {
+  for (int32_t i : WorldBodies()) {
     BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
@@ -412,7 +423,10 @@ void PhysicsWorld::Impl::Step(float dt) {
   stepBodySettings = PhysicsWorld::bodySettingsChanges();
   syncedPoses = ~0ull;
   SyncPoses(true);
-  for (auto& br : bodies) {
+  // No body joins or leaves the world from here to the notices.
+  const std::vector<int32_t>& inWorld = WorldBodies();
+  for (int32_t i : inWorld) {
+    BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
     btRigidBody& rb = *br.rb;
@@ -449,10 +463,11 @@ void PhysicsWorld::Impl::Step(float dt) {
     b.sleepRequest_ = b.wakeRequest_ = false;
   }
   world->stepSimulation(dt, 0, dt);
-  for (auto& br : bodies)
-    if (br.used && br.inWorld && br.alone) StepAlone(br, dt);
+  for (int32_t i : inWorld)
+    if (BodyRec& br = bodies[i]; br.used && br.inWorld && br.alone) StepAlone(br, dt);
   owner.steps_++;
-  for (auto& br : bodies) {
+  for (int32_t i : inWorld) {
+    BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
     btRigidBody& rb = *br.rb;
