@@ -1246,3 +1246,42 @@ TEST_F(PhysicsTest, BodiesJoiningLeavingAndTakingFreedSlotsAreStepped) {
   EXPECT_LT(b.transform().position().y, fallen);
   EXPECT_LT(c.transform().position().y, cAt);
 }
+
+TEST_F(PhysicsTest, CollidersFindTheNearestBodyAsBodiesJoinAndLeaveAboveThem) {
+  auto& root = SceneObject::Create("root");
+  auto& rootBody = Physics::AddBody(root, {.isKinematic = true});
+  auto& mid = SceneObject::Create("mid", &root);
+  auto& leaf = SceneObject::Create("leaf", &mid);
+  auto& leafBox = Physics::AddBox(leaf, {.size = {1, 1, 1}});
+  auto& other = Box("other", {5, 0, 0});
+  auto& otherBox = *other.Get<Collider>();
+  Steps(1);
+  EXPECT_EQ(leafBox.attachedBody(), &rootBody);
+  EXPECT_EQ(otherBox.attachedBody(), nullptr);
+
+  auto& midBody = Physics::AddBody(mid, {.isKinematic = true});
+  EXPECT_EQ(leafBox.attachedBody(), &midBody);
+  EXPECT_EQ(otherBox.attachedBody(), nullptr);
+  Steps(1);
+  DestroyNow(midBody);
+  EXPECT_EQ(leafBox.attachedBody(), &rootBody);
+  // Off and on again: the body left and came back.
+  root.SetActive(false);
+  root.SetActive(true);
+  Steps(1);
+  EXPECT_EQ(leafBox.attachedBody(), root.Get<Body>());
+  DestroyNow(*root.Get<Body>());
+  EXPECT_EQ(leafBox.attachedBody(), nullptr);
+
+  // A body over a large tree: its collider after hundreds of others finds it all the same.
+  auto& big = SceneObject::Create("big");
+  for (int i = 0; i < 300; ++i) SceneObject::Create("twig", &big);
+  SceneObject* parent = &big;
+  for (int i = 0; i < 5; ++i) parent = &SceneObject::Create("branch", parent);
+  auto& deepBox = Physics::AddBox(*parent, {.size = {1, 1, 1}});
+  Steps(1);
+  EXPECT_EQ(deepBox.attachedBody(), nullptr);
+  auto& bigBody = Physics::AddBody(big, {.mass = 1});
+  EXPECT_EQ(deepBox.attachedBody(), &bigBody);
+  EXPECT_EQ(otherBox.attachedBody(), nullptr);
+}

@@ -181,9 +181,15 @@ struct PhysicsWorld::Impl {
   uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull, stepBodySettings = ~0ull;
   int64_t structureSyncs = 0;
   // Transform::parentChanges() when the colliders' bodies were last looked up;
-  // bodiesChanged: a body joined or left since.
+  // bodiesChanged: every collider looks again. A body joining changes only
+  // the colliders under its object (bodiesAdded: slot and serial), one
+  // leaving only those that had found it (Remove marks them).
   uint64_t linkedParents = ~0ull;
   bool bodiesChanged = true;
+  std::vector<std::pair<int32_t, uint32_t>> bodiesAdded;
+  // Marks the registered colliders under `t` for a new look-up; false once
+  // more than `budget` objects were passed (a look for all is cheaper then).
+  bool MarkUnlinked(const Transform& t, int& budget);
   // Objects carrying a body in the world, with how many: FindBody looks at
   // the components of these only.
   std::unordered_map<const SceneObject*, int> bodyObjects;

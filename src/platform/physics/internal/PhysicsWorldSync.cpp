@@ -150,10 +150,29 @@ int32_t PhysicsWorld::Impl::FindBody(const Collider& c) const {
   return -1;
 }
 
+bool PhysicsWorld::Impl::MarkUnlinked(const Transform& t, int& budget) {
+  if (--budget < 0) return false;
+  const SceneObject& o = t.object();
+  for (size_t i = 0; i < o.componentCount(); ++i)
+    if (auto* c = dynamic_cast<const Collider*>(&o.ComponentAt(i)); c && c->slot_ >= 0)
+      colliders[c->slot_].foundBody = -2;
+  for (const Transform* child : t.children())
+    if (!MarkUnlinked(*child, budget)) return false;
+  return true;
+}
+
 // Attachments, shapes, trigger flags and body settings.
 void PhysicsWorld::Impl::SyncStructure() {
   // A collider's body changes only with parents or the bodies in the world.
   bool relink = bodiesChanged || linkedParents != Transform::parentChanges();
+  int budget = 256;
+  for (size_t k = 0; k < bodiesAdded.size() && !relink; ++k) {
+    const auto [slot, serial] = bodiesAdded[k];
+    // A body gone again before this look changed nothing.
+    if (slot < int32_t(bodies.size()) && bodies[slot].used && bodies[slot].serial == serial)
+      relink = !MarkUnlinked(bodies[slot].b->transform(), budget);
+  }
+  bodiesAdded.clear();
   bodiesChanged = false;
   linkedParents = Transform::parentChanges();
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
