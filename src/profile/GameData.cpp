@@ -111,7 +111,25 @@ int64_t GameData::coin() { return ReadLong(ValueType::Coin); }
 int32_t GameData::diamond() { return ReadInt(ValueType::Diamond); }
 int32_t GameData::specialPoint() { return ReadInt(ValueType::SpecialPoint); }
 int32_t GameData::exp() { return ReadInt(ValueType::Exp); }
-int32_t GameData::currentFloor() { return ReadInt(ValueType::CurrentFloor); }
+int32_t GameData::currentFloor() {
+  // Read many times a frame and rarely changed: the text is decoded again
+  // only when it or the key it was scrambled with is no longer the one seen.
+  struct Seen {
+    std::string text, key;
+    int32_t value = 0;
+    bool valid = false;
+  };
+  static Seen seen;
+  const std::string& text = ValueRow(ValueType::CurrentFloor).getStringValue();
+  const std::string& key = Profile().getUserValueKey();
+  if (seen.valid && seen.text == text && seen.key == key) return seen.value;
+  const int32_t value = SpecialValue::getIntValue(text);
+  seen.text = text;
+  seen.key = key;
+  seen.value = value;
+  seen.valid = true;
+  return value;
+}
 int32_t GameData::captureBossLevel() { return ReadInt(ValueType::CaptureBossLevel); }
 int32_t GameData::captureBossMaxLevel() { return ReadInt(ValueType::CaptureMaxBossLevel); }
 int32_t GameData::captureAttackPoint() { return ReadInt(ValueType::CaptureAttackPoint); }

@@ -1097,3 +1097,191 @@ TEST_F(PhysicsTest, AWorldWithoutDynamicBodiesStepsAsBulletsWholeStepWould) {
   ASSERT_FALSE(full.lines.empty());
   EXPECT_NEAR(std::stof(full.lines.back().substr(9)), 0.5f, 0.03f) << full.lines.back();
 }
+
+TEST_F(PhysicsTest, BodiesStillForStepsAreMetWhereTheirParentsOrMovesPutThem) {
+  Box("ground", {0, -0.5f, 0}, {100, 1, 100});
+  auto& rig = SceneObject::Create("rig");
+  auto& cart = SceneObject::Create("cart", &rig);
+  cart.transform().SetPosition({0, 2, 0});
+  auto& cartBody = Physics::AddBody(cart, {.isKinematic = true});
+  auto& hull = SceneObject::Create("hull", &cart);
+  Physics::AddBox(hull, {.size = {2, 1, 2}});
+  auto& crate = SceneObject::Create("crate");
+  crate.transform().SetPosition({-20, 0.5f, 0});
+  Physics::AddBox(crate, {.size = {1, 1, 1}});
+  auto& crateBody = Physics::AddBody(crate, {.mass = 1});
+  Steps(30);  // everything still, the crate asleep on the ground
+  ASSERT_NEAR(cartBody.velocity().magnitude(), 0.0f, 1e-6f);
+
+  // Only the parent moves: the cart's body follows for queries and the step.
+  rig.transform().SetPosition({10, 0, 0});
+  auto hit = Physics::RayCast({10, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "hull");
+  EXPECT_EQ(hit->body.get(), &cartBody);
+  Steps(1);
+  EXPECT_NEAR(cartBody.velocity().x, 10 / kStep, 1e-2f);
+  Steps(1);
+  EXPECT_NEAR(cartBody.velocity().x, 0.0f, 1e-6f);
+
+  // A kinematic move asked for after standing still is made by the step.
+  cartBody.MovePosition({13, 2, 0});
+  Steps(1);
+  EXPECT_NEAR(cart.transform().position().x, 13.0f, 1e-4f);
+  EXPECT_NEAR(cartBody.velocity().x, 3 / kStep, 1e-2f);
+  hit = Physics::RayCast({13, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object()->name(), "hull");
+
+  // A dynamic body written back by the steps, then lifted by game code, falls from there.
+  const float rest = crate.transform().position().y;
+  crate.transform().SetPosition({-20, 6, 0});
+  Steps(5);
+  EXPECT_LT(crate.transform().position().y, 6.0f);
+  EXPECT_GT(crate.transform().position().y, rest + 4.0f);
+  EXPECT_LT(crateBody.velocity().y, -0.5f);
+}
+
+TEST_F(PhysicsTest, ATriggerOverTwoSolidPartsOfOneBodyOverlapsEachPart) {
+  auto& zone = Box("zone", {0, 0, 0}, {10, 2, 2}, true);
+  auto& zoneProbe = zone.Add<Probe>();
+  auto& truck = SceneObject::Create("truck");
+  truck.transform().SetPosition({0, 0, 20});
+  Physics::AddBody(truck, {.isKinematic = true});
+  auto& cab = SceneObject::Create("cab", &truck);
+  cab.transform().SetLocalPosition({-3, 0, 0});
+  Physics::AddBox(cab, {.size = {1, 1, 1}});
+  auto& load = SceneObject::Create("load", &truck);
+  load.transform().SetLocalPosition({3, 0, 0});
+  Physics::AddBox(load, {.size = {1, 1, 1}});
+  Steps(2);
+  EXPECT_TRUE(zoneProbe.log.empty());
+  truck.transform().SetPosition({0, 0, 0});
+  Steps(3);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin cab"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapBegin load"), 1);
+  EXPECT_EQ(zoneProbe.Count("overlapStay cab"), 2);
+  EXPECT_EQ(zoneProbe.Count("overlapStay load"), 2);
+}
+
+namespace {
+
+// What each solid notice carried: its kind, its points and their normals.
+struct PointProbe : Component {
+  struct Seen {
+    std::string kind;
+    size_t points = 0;
+    float normalY = 0;
+  };
+  std::vector<Seen> seen;
+  void Note(const char* kind, const Contact& c) {
+    seen.push_back({kind, c.points.size(), c.points.empty() ? 0.0f : c.points.front().normal.y});
+  }
+  void OnContactBegin(const Contact& c) override { Note("begin", c); }
+  void OnContactStay(const Contact& c) override { Note("stay", c); }
+  void OnContactEnd(const Contact& c) override { Note("end", c); }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, SolidNoticesCarryOnlyTheirOwnStepsPointsSeenFromEachSide) {
+  auto& ground = Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto& groundProbe = ground.Add<PointProbe>();
+  // Two crates, so two pairs share the step's point lists.
+  std::vector<PointProbe*> probes;
+  for (float x : {-3.0f, 3.0f}) {
+    auto& crate = SceneObject::Create("crate");
+    crate.transform().SetPosition({x, 1.5f, 0});
+    Physics::AddBox(crate, {.size = {1, 1, 1}});
+    Physics::AddBody(crate, {.mass = 1});
+    probes.push_back(&crate.Add<PointProbe>());
+  }
+  Steps(120);
+  for (PointProbe* p : probes) {
+    ASSERT_GT(p->seen.size(), 50u);
+    EXPECT_EQ(p->seen.front().kind, "begin");
+    for (const auto& s : p->seen) {
+      EXPECT_GE(s.points, 1u);
+      EXPECT_LE(s.points, 4u);  // a manifold's points, not those of steps before
+      EXPECT_GT(s.normalY, 0.9f);  // from the ground up towards the crate
+    }
+  }
+  ASSERT_GT(groundProbe.seen.size(), 100u);
+  for (const auto& s : groundProbe.seen) {
+    EXPECT_LE(s.points, 4u);
+    EXPECT_LT(s.normalY, -0.9f);  // the same contact seen from the ground
+  }
+  // Lifted away: one end each, with no points.
+  probes[0]->object().transform().SetPosition({-3, 10, 0});
+  Steps(2);
+  ASSERT_EQ(probes[0]->seen.back().kind, "end");
+  EXPECT_EQ(probes[0]->seen.back().points, 0u);
+  EXPECT_EQ(probes[1]->seen.back().kind, "stay");
+  EXPECT_GE(probes[1]->seen.back().points, 1u);
+}
+
+TEST_F(PhysicsTest, BodiesJoiningLeavingAndTakingFreedSlotsAreStepped) {
+  auto make = [](const std::string& name, float x) -> SceneObject& {
+    auto& o = SceneObject::Create(name);
+    o.transform().SetPosition({x, 50, 0});
+    Physics::AddBox(o, {.size = {1, 1, 1}});
+    Physics::AddBody(o, {.mass = 1});
+    return o;
+  };
+  auto& a = make("a", 0);
+  auto& b = make("b", 5);
+  Steps(10);
+  const float fallen = b.transform().position().y;
+  EXPECT_LT(fallen, 50.0f);
+  // a leaves (its slot is freed), c comes and takes a slot, b is switched off and on.
+  Destroy(a);
+  auto& c = make("c", 10);
+  b.SetActive(false);
+  Steps(5);
+  EXPECT_EQ(b.transform().position().y, fallen);
+  EXPECT_LT(c.transform().position().y, 50.0f);
+  const float cAt = c.transform().position().y;
+  b.SetActive(true);
+  Steps(5);
+  EXPECT_LT(b.transform().position().y, fallen);
+  EXPECT_LT(c.transform().position().y, cAt);
+}
+
+TEST_F(PhysicsTest, CollidersFindTheNearestBodyAsBodiesJoinAndLeaveAboveThem) {
+  auto& root = SceneObject::Create("root");
+  auto& rootBody = Physics::AddBody(root, {.isKinematic = true});
+  auto& mid = SceneObject::Create("mid", &root);
+  auto& leaf = SceneObject::Create("leaf", &mid);
+  auto& leafBox = Physics::AddBox(leaf, {.size = {1, 1, 1}});
+  auto& other = Box("other", {5, 0, 0});
+  auto& otherBox = *other.Get<Collider>();
+  Steps(1);
+  EXPECT_EQ(leafBox.attachedBody(), &rootBody);
+  EXPECT_EQ(otherBox.attachedBody(), nullptr);
+
+  auto& midBody = Physics::AddBody(mid, {.isKinematic = true});
+  EXPECT_EQ(leafBox.attachedBody(), &midBody);
+  EXPECT_EQ(otherBox.attachedBody(), nullptr);
+  Steps(1);
+  DestroyNow(midBody);
+  EXPECT_EQ(leafBox.attachedBody(), &rootBody);
+  // Off and on again: the body left and came back.
+  root.SetActive(false);
+  root.SetActive(true);
+  Steps(1);
+  EXPECT_EQ(leafBox.attachedBody(), root.Get<Body>());
+  DestroyNow(*root.Get<Body>());
+  EXPECT_EQ(leafBox.attachedBody(), nullptr);
+
+  // A body over a large tree: its collider after hundreds of others finds it all the same.
+  auto& big = SceneObject::Create("big");
+  for (int i = 0; i < 300; ++i) SceneObject::Create("twig", &big);
+  SceneObject* parent = &big;
+  for (int i = 0; i < 5; ++i) parent = &SceneObject::Create("branch", parent);
+  auto& deepBox = Physics::AddBox(*parent, {.size = {1, 1, 1}});
+  Steps(1);
+  EXPECT_EQ(deepBox.attachedBody(), nullptr);
+  auto& bigBody = Physics::AddBody(big, {.mass = 1});
+  EXPECT_EQ(deepBox.attachedBody(), &bigBody);
+  EXPECT_EQ(otherBox.attachedBody(), nullptr);
+}

@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tweens/Tweens.h"
 #include "profile/SpecialValue.h"
+#include "profile/UserValue.h"
 #include "rules/Formula.h"
 
 namespace game {
@@ -419,6 +420,36 @@ TEST_F(GameDataNumbers, EquipmentIdsAndOffers) {
   EXPECT_EQ(coinOffer->getItemId(), 0);
   EXPECT_EQ(coinOffer->getCount(), 1350);
   EXPECT_EQ(platform::Random::GetState(), state);
+}
+
+TEST_F(GameDataNumbers, TheFloorReadsEveryChangeOfItsTextOrKey) {
+  EXPECT_EQ(GameData::currentFloor(), 1);
+  GameData::SetCurrentFloor(7);
+  EXPECT_EQ(GameData::currentFloor(), 7);
+  GameData::AddCurrentFloor(2);
+  EXPECT_EQ(GameData::currentFloor(), 9);
+  // Written straight into the row, as the live-state build does.
+  UserValue& row = *GameData::localValueMap->at(static_cast<int32_t>(ValueType::CurrentFloor));
+  row.setStringValue(SpecialValue::IntValueToString(12));
+  EXPECT_EQ(GameData::currentFloor(), 12);
+  // The same text under another key is another number.
+  const std::string text = SpecialValue::IntValueToString(5);
+  row.setStringValue(text);
+  EXPECT_EQ(GameData::currentFloor(), 5);
+  UserProfile& up = *StaticHelper::GetUserProfile();
+  std::string key = up.getUserValueKey();
+  for (char& c : key) c = c == '8' ? '0' : static_cast<char>(c + 1);
+  up.setUserValueKey(key);
+  const int32_t underNewKey = SpecialValue::getIntValue(text);
+  ASSERT_NE(underNewKey, 5);
+  EXPECT_EQ(GameData::currentFloor(), underNewKey);
+  // A damaged text reads as 0, with its error.
+  platform::Log::Clear();
+  row.setStringValue("");
+  EXPECT_EQ(GameData::currentFloor(), 0);
+  EXPECT_TRUE(LoggedError("not a number"));
+  GameData::SetCurrentFloor(3);
+  EXPECT_EQ(GameData::currentFloor(), 3);
 }
 
 TEST_F(GameDataNumbers, TowerFloorsCountFromTheGroundWithoutAGap) {

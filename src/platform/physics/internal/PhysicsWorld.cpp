@@ -237,6 +237,9 @@ void PhysicsWorld::Impl::DestroyWorld() {
   ++pairRemovals;
   bodyObjects.clear();
   bodiesChanged = true;
+  bodiesAdded.clear();
+  worldBodies.clear();
+  worldBodiesStale = true;
   world.reset();
   filter.reset();
   solver.reset();
@@ -323,7 +326,8 @@ void PhysicsWorld::Add(Body& b) {
   b.slot_ = slot;
   impl_->bodyLive++;
   impl_->structureDirty = true;
-  impl_->bodiesChanged = true;
+  impl_->bodiesAdded.emplace_back(slot, r.serial);
+  impl_->worldBodiesStale = true;
   impl_->bodyObjects[&b.object()]++;
 }
 
@@ -332,20 +336,23 @@ void PhysicsWorld::Remove(Body& b) {
   int32_t slot = b.slot_;
   auto& r = impl_->bodies[slot];
   if (r.rb && r.inWorld && !r.alone) impl_->world->removeRigidBody(r.rb.get());
-  // Its colliders become static until they find another body.
-  for (auto& c : impl_->colliders)
+  // Its colliders become static until they find another body; those that
+  // found it look again.
+  for (auto& c : impl_->colliders) {
+    if (c.used && c.foundBody == slot) c.foundBody = -2;
     if (c.used && c.body == slot) {
       c.body = -1;
       c.childIndex = -1;
       c.builtVersion = ~0u;
       if (c.object && c.inWorld) impl_->RemoveOwnObject(int32_t(&c - impl_->colliders.data()));
     }
+  }
   r = Impl::BodyRec{};
   impl_->freeBodies.push_back(slot);
   b.slot_ = -1;
   impl_->bodyLive--;
   impl_->structureDirty = true;
-  impl_->bodiesChanged = true;
+  impl_->worldBodiesStale = true;
   if (auto it = impl_->bodyObjects.find(&b.object()); it != impl_->bodyObjects.end() && --it->second <= 0)
     impl_->bodyObjects.erase(it);
 }

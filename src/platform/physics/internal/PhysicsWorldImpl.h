@@ -120,6 +120,11 @@ struct PhysicsWorld::Impl {
     Quat stepStartRot{};
     Vec3 lastReadVel{}, lastReadAng{};
     Vec3 preStepVel{};
+    // Transform::poseChanges() when the pose sync last read the transform
+    // (or the step wrote it back and read it again): while its pose stamp
+    // stays at or below, the transform reads what writtenPos/Rot were
+    // compared with then (ColliderRec::readPoses for bodies).
+    uint64_t readPoses = ColliderRec::kUnread;
   };
   struct Pair {
     Ref<Collider> a, b;  // a has the smaller serial
@@ -152,6 +157,12 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> freeColliders;
   std::vector<BodyRec> bodies;
   std::vector<int32_t> freeBodies;
+  // Slots of the bodies in the world, in slot order: the step's walks pass
+  // these only (most slots of a pooled scene are free or out of the world,
+  // and each record passed is a cache line read).
+  std::vector<int32_t> worldBodies;
+  bool worldBodiesStale = true;
+  const std::vector<int32_t>& WorldBodies();
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
   // Bumped by every removal of pairs, so a notice's check of its pair is a
@@ -170,9 +181,15 @@ struct PhysicsWorld::Impl {
   uint64_t stepStructure = ~0ull, stepSettings = ~0ull, stepParents = ~0ull, stepBodySettings = ~0ull;
   int64_t structureSyncs = 0;
   // Transform::parentChanges() when the colliders' bodies were last looked up;
-  // bodiesChanged: a body joined or left since.
+  // bodiesChanged: every collider looks again. A body joining changes only
+  // the colliders under its object (bodiesAdded: slot and serial), one
+  // leaving only those that had found it (Remove marks them).
   uint64_t linkedParents = ~0ull;
   bool bodiesChanged = true;
+  std::vector<std::pair<int32_t, uint32_t>> bodiesAdded;
+  // Marks the registered colliders under `t` for a new look-up; false once
+  // more than `budget` objects were passed (a look for all is cheaper then).
+  bool MarkUnlinked(const Transform& t, int& budget);
   // Objects carrying a body in the world, with how many: FindBody looks at
   // the components of these only.
   std::unordered_map<const SceneObject*, int> bodyObjects;
@@ -312,11 +329,15 @@ struct PhysicsWorld::Impl {
   std::vector<std::map<uint64_t, Pair>::node_type> spareNodes;
   std::vector<Event> gatherLists[3];
   std::vector<Event> events;
+  // Point lists handed back by delivered notices, for the next step's pairs.
+  std::vector<std::vector<ContactPoint>> pointRoom;
+  void KeepPointRoom(std::vector<Event>& delivered);
 
   // ---- delivery ------------------------------------------------------------------------
   static void Receivers(Collider& c, Body* b, std::vector<Ref<Component>>& out);
 
-  static Contact ViewFrom(const Pair& p, bool fromA);
+  // Fills `ct` (its point list keeps its room between notices).
+  static void ViewFrom(const Pair& p, bool fromA, Contact& ct);
 
   // Whether the pair a notice is about is still the same pair (a notice may
   // end it); with no world, always.

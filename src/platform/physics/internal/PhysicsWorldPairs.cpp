@@ -68,6 +68,8 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
     if (np == 0) continue;
     const btCollisionObject* o0 = man->getBody0();
     const btCollisionObject* o1 = man->getBody1();
+    // Two colliders of their own: every point is of the same pair.
+    const bool onePair = o0->getUserIndex2() == kColliderObject && o1->getUserIndex2() == kColliderObject;
     for (int k = 0; k < np; ++k) {
       const btManifoldPoint& pt = man->getContactPoint(k);
       int32_t c0 = ColliderOf(o0, pt.m_index0);
@@ -90,12 +92,13 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
           auto node = std::move(spareNodes.back());
           spareNodes.pop_back();
           node.key() = key;
-          // A fresh pair that keeps its point list's room.
-          std::vector<ContactPoint> room = std::move(node.mapped().points);
-          room.clear();
           node.mapped() = Pair{};
-          node.mapped().points = std::move(room);
           it = current.insert(std::move(node)).position;
+        }
+        // A fresh pair takes a point list with room from earlier steps.
+        if (!pointRoom.empty()) {
+          it->second.points = std::move(pointRoom.back());
+          pointRoom.pop_back();
         }
       }
       Pair& p = it->second;
@@ -113,7 +116,11 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
         // Velocity of b minus a's.
         p.relativeVelocity = zeroIsA ? v1 - v0 : v0 - v1;
       }
-      if (trigger) continue;
+      // An overlap has no points: the rest of the manifold adds nothing.
+      if (trigger) {
+        if (onePair) break;
+        continue;
+      }
       // Bullet's normal points from body1 towards body0.
       Vec3 normal = FromBt(pt.m_normalWorldOnB);
       if (!zeroIsA) normal = -normal;
@@ -139,14 +146,19 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
   for (auto& [key, p] : current) {
     auto it = pairs.find(key);
     // The step's own copy goes to the event: its node is only reused next step.
+    // The kept pair goes without points: only this step's notices read them.
+    std::vector<ContactPoint> points = std::move(p.points);
+    p.points.clear();
     if (it == pairs.end()) {
       p.generation = ++pairGeneration;
       pairs[key] = p;
+      p.points = std::move(points);
       begins.push_back({EventKind::Begin, key, p.generation, std::move(p)});
     } else {
       p.generation = it->second.generation;
       p.beginDelivered = it->second.beginDelivered;
       it->second = p;
+      p.points = std::move(points);
       stays.push_back({EventKind::Stay, key, p.generation, std::move(p)});
     }
   }
@@ -172,17 +184,26 @@ void PhysicsWorld::Impl::Receivers(Collider& c, Body* b, std::vector<Ref<Compone
   if (b && &b->object() != &c.object()) addObject(b->object());
 }
 
-Contact PhysicsWorld::Impl::ViewFrom(const Pair& p, bool fromA) {
-  Contact ct;
+void PhysicsWorld::Impl::ViewFrom(const Pair& p, bool fromA, Contact& ct) {
   ct.collider = fromA ? p.b : p.a;
   ct.thisCollider = fromA ? p.a : p.b;
   ct.body = fromA ? p.bodyB : p.bodyA;
-  ct.points = p.points;
+  ct.points.assign(p.points.begin(), p.points.end());
   if (!fromA)
     for (auto& pt : ct.points) pt.normal = -pt.normal;
   ct.relativeVelocity = fromA ? p.relativeVelocity : -p.relativeVelocity;
   ct.impulse = fromA ? p.impulse : -p.impulse;
-  return ct;
+}
+
+void PhysicsWorld::Impl::KeepPointRoom(std::vector<Event>& delivered) {
+  // A step meets few solid pairs; more lists than that are let go.
+  constexpr size_t kKept = 64;
+  for (Event& e : delivered) {
+    if (pointRoom.size() >= kKept) break;
+    if (e.data.points.capacity() == 0) continue;
+    e.data.points.clear();
+    pointRoom.push_back(std::move(e.data.points));
+  }
 }
 
 // One side's components hear about the other collider.
@@ -193,9 +214,11 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   // The receiver lists are kept between notices (a step sends hundreds of
   // thousands an hour); a notice whose hook sends another takes the next list.
   static std::deque<std::vector<Ref<Component>>> lists;
+  static std::deque<Contact> contacts;
   static size_t depth = 0;
   if (lists.size() <= depth) lists.emplace_back();
   std::vector<Ref<Component>>& receivers = lists[depth];
+  const size_t level = depth;
   struct Nest {
     Nest() { ++depth; }
     ~Nest() { --depth; }
@@ -203,8 +226,12 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   Receivers(*self, (toA ? p.bodyA : p.bodyB).get(), receivers);
   if (receivers.empty()) return;
   Ref<Collider> otherRef = toA ? p.b : p.a;
-  std::optional<Contact> contact;
-  if (!p.trigger) contact = ViewFrom(p, toA);
+  Contact* contact = nullptr;
+  if (!p.trigger) {
+    while (contacts.size() <= level) contacts.emplace_back();
+    contact = &contacts[level];
+    ViewFrom(p, toA, *contact);
+  }
   for (auto& r : receivers) {
     if (!stillValid()) return;
     Component* c = r.get();

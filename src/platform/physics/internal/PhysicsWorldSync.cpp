@@ -150,10 +150,29 @@ int32_t PhysicsWorld::Impl::FindBody(const Collider& c) const {
   return -1;
 }
 
+bool PhysicsWorld::Impl::MarkUnlinked(const Transform& t, int& budget) {
+  if (--budget < 0) return false;
+  const SceneObject& o = t.object();
+  for (size_t i = 0; i < o.componentCount(); ++i)
+    if (auto* c = dynamic_cast<const Collider*>(&o.ComponentAt(i)); c && c->slot_ >= 0)
+      colliders[c->slot_].foundBody = -2;
+  for (const Transform* child : t.children())
+    if (!MarkUnlinked(*child, budget)) return false;
+  return true;
+}
+
 // Attachments, shapes, trigger flags and body settings.
 void PhysicsWorld::Impl::SyncStructure() {
   // A collider's body changes only with parents or the bodies in the world.
   bool relink = bodiesChanged || linkedParents != Transform::parentChanges();
+  int budget = 256;
+  for (size_t k = 0; k < bodiesAdded.size() && !relink; ++k) {
+    const auto [slot, serial] = bodiesAdded[k];
+    // A body gone again before this look changed nothing.
+    if (slot < int32_t(bodies.size()) && bodies[slot].used && bodies[slot].serial == serial)
+      relink = !MarkUnlinked(bodies[slot].b->transform(), budget);
+  }
+  bodiesAdded.clear();
   bodiesChanged = false;
   linkedParents = Transform::parentChanges();
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
@@ -215,6 +234,7 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   Body& b = *br.b;
   if (br.rb && br.inWorld && !br.alone) world->removeRigidBody(br.rb.get());
   br.inWorld = false;
+  worldBodiesStale = true;
   std::sort(br.children.begin(), br.children.end(),
             [&](int32_t x, int32_t y) { return colliders[x].serial < colliders[y].serial; });
   const Transform& bt = b.transform();
@@ -296,22 +316,42 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   br.writtenRot = bq;
   br.stepStartPos = bp;
   br.stepStartRot = bq;
+  br.readPoses = ColliderRec::kUnread;
+}
+
+const std::vector<int32_t>& PhysicsWorld::Impl::WorldBodies() {
+  if (worldBodiesStale) {
+    worldBodies.clear();
+    for (int32_t i = 0; i < int32_t(bodies.size()); ++i)
+      if (bodies[i].used && bodies[i].inWorld) worldBodies.push_back(i);
+    worldBodiesStale = false;
+  }
+  return worldBodies;
 }
 
 // Poses of bodies and colliders from their transforms.
 void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   if (!forStep && !structureDirty && syncedPoses == Transform::poseChanges()) return;
   if (structureDirty) SyncStructure();
-  for (int32_t i = 0; i < int32_t(bodies.size()); ++i) {
+  const bool layersKept = syncedLayers == World::layerChanges();
+  for (int32_t i : WorldBodies()) {
     BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
     const Transform& t = b.transform();
+    const bool moveAsked = b.isKinematic() && forStep && (b.hasMovePosition_ || b.hasMoveRotation_);
+    // Unmoved since the last read and no move asked for: it would read and
+    // compare the same numbers again (the layers are kept as for colliders).
+    if (!moveAsked && layersKept && br.readPoses != ColliderRec::kUnread && t.poseStamp() <= br.readPoses)
+      continue;
     Vec3 p = t.position();
     Quat q = t.rotation();
-    if (b.isKinematic() && forStep) {
+    if (moveAsked) {
       if (b.hasMovePosition_) p = b.movePosition_;
       if (b.hasMoveRotation_) q = b.moveRotation_;
+      br.readPoses = ColliderRec::kUnread;
+    } else {
+      br.readPoses = Transform::poseChanges();
     }
     if (!Near(p, br.writtenPos) || !Near(q, br.writtenRot)) {
       btTransform pose = Pose(p, q);
@@ -336,7 +376,6 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
   std::vector<int32_t> compoundsChanged;
-  const bool layersKept = syncedLayers == World::layerChanges();
   for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
@@ -403,7 +442,10 @@ void PhysicsWorld::Impl::Step(float dt) {
   stepBodySettings = PhysicsWorld::bodySettingsChanges();
   syncedPoses = ~0ull;
   SyncPoses(true);
-  for (auto& br : bodies) {
+  // No body joins or leaves the world from here to the notices.
+  const std::vector<int32_t>& inWorld = WorldBodies();
+  for (int32_t i : inWorld) {
+    BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
     btRigidBody& rb = *br.rb;
@@ -440,10 +482,11 @@ void PhysicsWorld::Impl::Step(float dt) {
     b.sleepRequest_ = b.wakeRequest_ = false;
   }
   world->stepSimulation(dt, 0, dt);
-  for (auto& br : bodies)
-    if (br.used && br.inWorld && br.alone) StepAlone(br, dt);
+  for (int32_t i : inWorld)
+    if (BodyRec& br = bodies[i]; br.used && br.inWorld && br.alone) StepAlone(br, dt);
   owner.steps_++;
-  for (auto& br : bodies) {
+  for (int32_t i : inWorld) {
+    BodyRec& br = bodies[i];
     if (!br.used || !br.inWorld) continue;
     Body& b = *br.b;
     btRigidBody& rb = *br.rb;
@@ -456,6 +499,7 @@ void PhysicsWorld::Impl::Step(float dt) {
       if (b.hasMovePosition_ || b.hasMoveRotation_) {
         br.writtenPos = t.position();
         br.writtenRot = t.rotation();
+        br.readPoses = Transform::poseChanges();
       }
       b.hasMovePosition_ = b.hasMoveRotation_ = false;
       b.sleeping_ = false;
@@ -475,7 +519,7 @@ void PhysicsWorld::Impl::Step(float dt) {
       // Store what the transform reads back, so rounding is not taken for a move.
       br.writtenPos = t.position();
       br.writtenRot = t.rotation();
-      br.wroteAt = Transform::poseChanges();
+      br.wroteAt = br.readPoses = Transform::poseChanges();
       float keep = std::max(0.0f, 1.0f - b.drag() * dt);
       float keepAng = std::max(0.0f, 1.0f - b.angularDrag() * dt);
       Vec3 v = FromBt(rb.getLinearVelocity()) * keep;
@@ -495,6 +539,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   delivering.swap(events);
   Gather(delivering);
   Deliver(delivering);
+  KeepPointRoom(delivering);
   delivering.clear();
   if (events.capacity() < delivering.capacity()) events.swap(delivering);
 }
