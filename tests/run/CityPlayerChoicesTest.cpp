@@ -93,7 +93,7 @@ TEST_F(CityPlayerChoices, TheNewAccountsSkinAndMaskAreChosenOnTheirSteps) {
 
 // On the floor-45 boss (far beyond a new player), its hit points cut to a
 // share during the fight: the defeat's offer is answered by what the share
-// and the bag allow.
+// and the bag allow (a potion under half, diamonds under a third).
 TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheFreeRespawn) {
   struct Case {
     const char* name;
@@ -107,6 +107,8 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
   const Case cases[] = {
       {"potion", 0.2, 1, false, true, 0, false},
       {"diamonds", 0.2, 0, true, true, 0, true},
+      {"potion, boss at under half", 0.45, 1, true, true, 0, false},
+      {"diamonds only when nearly beaten", 0.45, 0, true, false, 0, false},
       {"boss strong yet", 0.6, 1, true, false, 1, false},
       {"nothing to pay with", 0.2, 0, false, false, 0, false},
   };
