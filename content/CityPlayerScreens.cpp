@@ -319,11 +319,12 @@ bool CityPlayer::PaidRespawn(float now) {
     respawnTapped_ = defeatTapped_ = true;
     return true;
   }
-  // Diamonds as the offer prices them, with the potions' left over.
+  // Diamonds as the offer prices them: a boss that nearly fell is worth more
+  // than the potions of the next call.
   game::DeadAnimationHandler* d = game::DeadAnimationHandler::instance.get();
   const int64_t price = d ? BotView::Number(d->diamondCostText.get(), -1) : -1;
-  if (bossHpLeft <= kRespawnBossHpLeft && price >= 0 && game::GameData::HasEnoughDiamond(static_cast<int32_t>(price) + PotionDiamonds()) &&
-      defeat_.Press(hands_, "diamonds")) {
+  if (bossHpLeft <= kRespawnBossHpLeft && price >= 0 &&
+      game::GameData::HasEnoughDiamond(static_cast<int32_t>(price)) && defeat_.Press(hands_, "diamonds")) {
     respawnTapped_ = defeatTapped_ = true;
     return true;
   }
