@@ -2,7 +2,8 @@
 // against opponents it may lose to: after wins in a row it tries the
 // strongest opponent above its own team, loses, gives up on the capture
 // defeat screen (whose offer has no video) and reads the lost result; with
-// every opponent above its team it first renews them for a video.
+// every opponent above its team it first renews them for a video; held by a
+// boss it still raises the capture boss's cap with diamonds to spare.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "city/pvp/CapturePvpResultHandler.h"
 #include "city/pvp/CaptureViewHandler.h"
 #include "city/screens/DeadAnimationHandler.h"
+#include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
@@ -157,6 +159,39 @@ TEST_F(CityPlayerCaptureDefeat, WithEveryOpponentAboveTheTeamTheyAreRenewedForAV
   }
   EXPECT_GT(renewed, 0);
   EXPECT_TRUE(PlayedUntil([&] { return !Shown(map->group.get()); }, 10));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+// Held by a boss it lost to on its highest floor, the player still raises
+// the capture team's boss cap with diamonds beyond the potions' (they would
+// not help against the boss); its coins wait for the boss fight.
+TEST_F(CityPlayerCaptureDefeat, HeldByABossTheCaptureBossCapIsStillRaisedForSpareDiamonds) {
+  platform::Settings::Set(platform::Settings::kAdsVideoReady, "false");
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_TRUE(hud && battle);
+  GameData::AddConsumeItemValue(game::ConsumeItemType::RespawningPotion,
+                                -GameData::getConsumeItemValue(game::ConsumeItemType::RespawningPotion));
+  // The floor-45 boss, far beyond a new player, is called and lost.
+  GameData::SetCurrentFloor(45);
+  GameData::setTargetShopCount(0);
+  hud->RefreshTargetShopInterface();
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("bossFightsLost") >= 1; }, 600));
+  // Then the capture map opens, its boss at its cap.
+  GameData::AddCaptureBossLevel(9);
+  ASSERT_EQ(GameData::captureBossLevel(), 10);
+  ASSERT_EQ(GameData::captureBossMaxLevel(), 10);
+  GameData::AddDiamond(100 - GameData::diamond());
+  GameData::displayDiamond = GameData::diamond();
+  GameData::localPlayerInfoMap->at(0)->setUserPvpTutorial(true);
+  GameData::AddCountingData(game::CountingDataType::HighestCityLevel, 36);
+  game::CaptureViewHandler::instance->RefreshPvpButton();
+  ASSERT_TRUE(PlayedUntil([] { return GameData::captureBossMaxLevel() > 10; }, 600));
+  EXPECT_EQ(GameData::captureBossMaxLevel(), 20);
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("captureBossCaps") == 1; }, 120));
+  EXPECT_EQ(GameData::captureBossLevel(), 10);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
