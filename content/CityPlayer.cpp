@@ -2854,8 +2854,10 @@ bool CityPlayer::CaptureBossLevelWanted(int32_t boughtThisVisit) const {
 }
 
 bool CityPlayer::CaptureBossCapWanted() const {
+  // Diamonds beyond the potions' (the coins' levels wait while a boss holds
+  // the player; these diamonds do not help against it).
   return game::GameData::captureBossLevel() >= game::GameData::captureBossMaxLevel() &&
-         game::GameData::captureBossMaxLevel() < game::Formula::maxCaptureBossLevel && !HeldByBoss() &&
+         game::GameData::captureBossMaxLevel() < game::Formula::maxCaptureBossLevel &&
          game::GameData::HasEnoughDiamond(kCaptureBossCapDiamonds + PotionDiamonds());
 }
 
@@ -2976,7 +2978,12 @@ BotTask CityPlayer::CaptureTask() {
       [this, counted] {
         game::CapturePvpResultHandler* result = game::CapturePvpResultHandler::instance.get();
         if (!result || !Shown(result->group) || !result->_isDone) return *counted;
-        if (!*counted) (Shown(result->winGroup) ? captureWon_ : captureLost_) += 1;
+        if (!*counted) {
+          const bool won = Shown(result->winGroup);
+          (won ? captureWon_ : captureLost_) += 1;
+          if (captureTryingStronger_) ++captureStrongerTried_;
+          captureWinsInRow_ = won ? captureWinsInRow_ + 1 : 0;
+        }
         *counted = true;
         if (SceneObject* close = BotView::ButtonNamed(&result->object(), "Close")) hands_.Tap(close);
         return false;
@@ -2993,21 +3000,32 @@ BotTask CityPlayer::CaptureTask() {
         return false;
       },
       15});
-  // The weakest location held by someone else is attacked; with none, the map closes.
+  // The weakest location held by someone else is attacked; after a few won
+  // in a row the strongest one above the player's own team is tried (a
+  // player testing its luck). With none, the map closes.
   t.Add([this, attack] {
     game::CaptureViewHandler* map = CaptureMap();
     if (!map) return false;
-    game::CaptureViewMapDataBox* weakest = nullptr;
+    game::CaptureViewMapDataBox *weakest = nullptr, *strongest = nullptr;
     for (const auto& box : map->boxes) {
       if (!box || !box->data || game::CaptureViewHandler::IsOwn(*box->data)) continue;
       if (box->data->getNextAttackTime() > 0 || box->data->getPlayerId() == 0) continue;
       if (!weakest || box->data->getDefensePower() < weakest->data->getDefensePower()) weakest = box.get();
+      if (!strongest || box->data->getDefensePower() > strongest->data->getDefensePower()) strongest = box.get();
+    }
+    const int32_t own = game::GameData::TotalCaptureTeamDp();
+    // Nothing to attack, or every opponent above the player's own team: new
+    // opponents for a video (once in a while).
+    if ((!weakest || weakest->data->getDefensePower() > own) && CaptureRefreshWanted()) {
+      planner_.running()->Then(CaptureRefresh());
+      return true;
+    }
+    captureTryingStronger_ = false;
+    if (strongest && captureWinsInRow_ >= kCaptureWinsBeforeTry && strongest->data->getDefensePower() > own) {
+      weakest = strongest;
+      captureTryingStronger_ = true;
     }
     if (!weakest) {
-      if (CaptureRefreshWanted()) {
-        planner_.running()->Then(CaptureRefresh());
-        return true;
-      }
       planner_.running()->Then(
           {TryTap([] { return CaptureMap() ? BotView::ButtonNamed(CaptureMap()->group.get(), "Close") : nullptr; },
                   [] { return !CaptureMap() || !Shown(CaptureMap()->group); }, 3)});
@@ -3550,6 +3568,7 @@ std::vector<WorldPlayer::SummaryLine> CityPlayer::SummaryLines() const {
           {"captureBattles", captureWon_ + captureLost_},
           {"captureBattlesWon", captureWon_},
           {"captureBattlesLost", captureLost_},
+          {"captureStrongerTried", captureStrongerTried_},
           {"captureLocationsHeld", held},
           {"captureDiamonds", captureDiamonds_},
           {"captureDefenders", defendersSet_},

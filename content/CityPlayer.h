@@ -7,7 +7,8 @@
 // calls the boss once a boss floor's shops are done, opens the boss's
 // treasure box, taps the HUD's reload button once after a fight that left
 // the magazine part spent, and on a defeat taps the respawn offer's close
-// (the free respawn; in a capture battle it gives up). After a lost boss fight it goes
+// (the free respawn; in a capture battle it gives up), unless the boss is
+// half beaten (a respawn potion or the video) or nearly (diamonds). After a lost boss fight it goes
 // back to errands and calls again once it bought an upgrade or after a
 // while, drinking the attack and defence potions first (bought with
 // diamonds in the shop when none is left), and against a boss whose bar
@@ -36,7 +37,9 @@
 // its entrance while the tower has no stock room), the notices on the notice bar, the spin
 // wheel's free turn (from its notice) and paid turns the diamonds cover
 // with the potions' left over, the four leaderboards, and once the
-// capture map unlocks an attack on its weakest location (now and then the
+// capture map unlocks an attack on its weakest location (after two won in a
+// row the strongest above its own team is tried; with every one above it
+// the opponents are renewed for a video first; now and then the
 // map's battle log, defender roster and leaderboards looked at, the next
 // defender unlocked for spare coins). A watchdog reports
 // a run that neither climbs a floor (a climb again after travelling counts)
@@ -80,6 +83,9 @@ class CityPlayer : public WorldPlayer {
   // upgrades take turns), two leaderboard visits and two capture attacks.
   static constexpr float kErrandEvery = 15, kRankingEvery = 300, kCaptureEvery = 90;
   static constexpr float kFirstRanking = 20;
+  // Capture battles won in a row after which the next attack tries the
+  // strongest opponent above the player's own team.
+  static constexpr int64_t kCaptureWinsBeforeTry = 2;
   // Capture visits between two looks at the map's log, roster and leaderboards.
   static constexpr int64_t kCaptureLookEvery = 5;
   // Level-ups of the capture team's boss per capture visit at most, and the
@@ -354,6 +360,8 @@ class CityPlayer : public WorldPlayer {
   int64_t stockTrades_ = 0, sicBoRolls_ = 0, slotSpins_ = 0, wheelSpins_ = 0, paidWheelSpins_ = 0;
   int64_t casinoBalance_ = 0, casinoCoinsBefore_ = 0;
   int64_t captureWon_ = 0, captureLost_ = 0, captureDiamonds_ = 0;
+  int64_t captureWinsInRow_ = 0, captureStrongerTried_ = 0;
+  bool captureTryingStronger_ = false;
   int64_t rankSubmits_ = 0, noticesTaken_ = 0;
   int64_t talentPresses_ = 0, fightFrames_ = 0, aimTaps_ = 0, screenShots_ = 0, reloadPresses_ = 0;
   bool reloadPressed_ = false;

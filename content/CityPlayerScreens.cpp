@@ -44,8 +44,10 @@ constexpr int32_t kSkin = 1, kMask = 3;
 // Game seconds the look's steps may take before the name's confirm is used.
 constexpr float kLookPatience = 20;
 // A boss that kept at most this share of its hit points is worth a respawn
-// on the spot (a potion, a video or diamonds) rather than a fresh call.
-constexpr double kRespawnBossHpLeft = 0.3;
+// on the spot rather than a fresh call: a free one (a potion owned, the
+// video) once a second life would likely finish it, diamonds only when it
+// nearly fell.
+constexpr double kFreeRespawnBossHpLeft = 0.5, kRespawnBossHpLeft = 0.3;
 // Game seconds a respawn video is given to end.
 constexpr float kVideoPatience = 6;
 
@@ -305,7 +307,9 @@ bool CityPlayer::PaidRespawn(float now) {
   if (videoRespawnAt_ >= 0) return now - videoRespawnAt_ < kVideoPatience;
   // Once a boss call: a boss that wins again is called afresh.
   if (paidForCall_ == bossCalledAt_) return false;
-  if (battle->enemyMaxHp() <= 0 || battle->enemyHp() / battle->enemyMaxHp() > kRespawnBossHpLeft) return false;
+  if (battle->enemyMaxHp() <= 0) return false;
+  const double bossHpLeft = battle->enemyHp() / battle->enemyMaxHp();
+  if (bossHpLeft > kFreeRespawnBossHpLeft) return false;
   if (defeat_.Press(hands_, "potion")) {
     respawnTapped_ = defeatTapped_ = true;
     return true;
@@ -315,11 +319,12 @@ bool CityPlayer::PaidRespawn(float now) {
     respawnTapped_ = defeatTapped_ = true;
     return true;
   }
-  // Diamonds as the offer prices them, with the potions' left over.
+  // Diamonds as the offer prices them: a boss that nearly fell is worth more
+  // than the potions of the next call.
   game::DeadAnimationHandler* d = game::DeadAnimationHandler::instance.get();
   const int64_t price = d ? BotView::Number(d->diamondCostText.get(), -1) : -1;
-  if (price >= 0 && game::GameData::HasEnoughDiamond(static_cast<int32_t>(price) + PotionDiamonds()) &&
-      defeat_.Press(hands_, "diamonds")) {
+  if (bossHpLeft <= kRespawnBossHpLeft && price >= 0 &&
+      game::GameData::HasEnoughDiamond(static_cast<int32_t>(price)) && defeat_.Press(hands_, "diamonds")) {
     respawnTapped_ = defeatTapped_ = true;
     return true;
   }

@@ -93,22 +93,28 @@ TEST_F(CityPlayerChoices, TheNewAccountsSkinAndMaskAreChosenOnTheirSteps) {
 
 // On the floor-45 boss (far beyond a new player), its hit points cut to a
 // share during the fight: the defeat's offer is answered by what the share
-// and the bag allow.
+// and the bag allow (a potion under half, diamonds under a third, even
+// those the next call's potions would take).
 TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheFreeRespawn) {
   struct Case {
     const char* name;
     double bossHpLeft;
     int32_t potions;
-    bool diamonds;
+    int32_t diamonds;
     bool respawnedOnTheSpot;
     int32_t potionsAfter;
     bool diamondsSpent;
   };
+  // The first defeat's price is 10 diamonds.
   const Case cases[] = {
-      {"potion", 0.2, 1, false, true, 0, false},
-      {"diamonds", 0.2, 0, true, true, 0, true},
-      {"boss strong yet", 0.6, 1, true, false, 1, false},
-      {"nothing to pay with", 0.2, 0, false, false, 0, false},
+      {"potion", 0.2, 1, 0, true, 0, false},
+      {"diamonds", 0.2, 0, 100, true, 0, true},
+      {"potion, boss at under half", 0.45, 1, 100, true, 0, false},
+      {"diamonds only when nearly beaten", 0.45, 0, 100, false, 0, false},
+      {"boss strong yet", 0.6, 1, 100, false, 1, false},
+      {"nothing to pay with", 0.2, 0, 0, false, 0, false},
+      {"too few diamonds", 0.2, 0, 9, false, 0, false},
+      {"the price alone, none left for potions", 0.2, 0, 10, true, 0, true},
   };
   game::InterfaceManager* hud = game::InterfaceManager::instance.get();
   game::BattleManager* battle = game::BattleManager::instance.get();
@@ -121,9 +127,7 @@ TEST_F(CityPlayerChoices, ABossNearlyBeatenIsFoughtOnByAPotionOrDiamondsElseTheF
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameData::AddDiamond(-GameData::diamond());
-    const int32_t potionDiamonds = game::ShopViewHandler::getPurchaseItemDiamondValue(0) +
-                                   game::ShopViewHandler::getPurchaseItemDiamondValue(1);
-    if (c.diamonds) GameData::AddDiamond(100 + potionDiamonds);
+    GameData::AddDiamond(c.diamonds);
     GameData::displayDiamond = GameData::diamond();
     GameData::AddConsumeItemValue(game::ConsumeItemType::RespawningPotion,
                                   c.potions - GameData::getConsumeItemValue(game::ConsumeItemType::RespawningPotion));
