@@ -183,8 +183,33 @@ TEST_F(TownCarHit, TheParkedCarShotToNothingIsWreckedAndMendedAtTheCarShop) {
     }
   }
   EXPECT_TRUE(mended) << "the wreck was never mended";
+  EXPECT_EQ(Line("wreckRepairs"), 1);
   EXPECT_EQ(Line("crossings"), 1);
   EXPECT_EQ(Line("carsBoarded"), 1);
+  EXPECT_EQ(Line("walksGivenUp"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// The car wrecked on the next map, just after the player drove it across
+// and got down: the player's first errand there is the car shop, though
+// its last visit was only a map ago, and the car is back on its wheels.
+TEST_F(TownCarHit, ACarWreckedOnArrivalSendsThePlayerToTheCarShopFirst) {
+  EnterTheTown();
+  for (int i = 0; i < 60 * 240 && (Line("crossings") < 1 || Player().GetIsDrivingCar()); ++i) Played(1.0 / 60);
+  ASSERT_EQ(Line("crossings"), 1);
+  ASSERT_FALSE(Player().GetIsDrivingCar());
+  ASSERT_EQ(Line("carCrossings"), 1);
+  const int64_t visits = Line("carShopVisits");
+  ASSERT_GE(visits, 1);
+  ShootTheCar(Player().Shield / 0.9f + 1);
+  ASSERT_FALSE(Car().isAlive);
+  // Its first errand there: back within half a minute of game time (left
+  // to the shop's turn of every few arrivals, it took minutes).
+  for (int i = 0; i < 60 && !Car().isAlive; ++i) Played(0.5);
+  EXPECT_TRUE(Car().isAlive) << "the wreck was not mended first";
+  EXPECT_EQ(Line("wreckRepairs"), 1);
+  EXPECT_EQ(Line("carShopVisits"), visits + 1);
   EXPECT_EQ(Line("walksGivenUp"), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
