@@ -1,11 +1,9 @@
 // The runner's town scene, its story and car tutorial done: enemy shots on
 // the town car's hit body. On the driven car they take the car's shield,
 // not the driver's health; the parked car shot to nothing is wrecked with
-// the player on foot, who gets it back at the car shop; the driven car shot
-// to nothing is the driver's fall, whose cover leads on.
+// the player on foot, whose next errand is the car shop that mends it; the
+// driven car shot to nothing is the driver's fall, whose cover leads on.
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "TownPlayer.h"
 #include "TownSceneFixture.h"
@@ -59,7 +57,6 @@ class TownCarHit : public testrun::TownSceneFixture {
     platform::Log::Clear();
   }
 
-  bool mended = false;
   // The town player walks to the parked car and gets in; from then on it
   // is left idle, so the car stands.
   void TakeTheWheel() {
@@ -96,6 +93,8 @@ class TownCarHit : public testrun::TownSceneFixture {
     if (shot.carDamaging) b.SetDamageCar();
     Frames(30);
   }
+
+  bool mended = false;  // the wreck seen back on its wheels
 };
 
 // On the standing driven car a shot takes the car's shield, halved for a
