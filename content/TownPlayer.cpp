@@ -2137,6 +2137,7 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"meatsEaten", meatsEaten_},
       {"carShopVisits", carShopVisits_},
       {"carLevelsBought", carLevelsBought_},
+      {"wreckRepairs", wreckRepairs_},
       {"mapPos", int64_t{town ? town->GetCurrentMapPos() : 0}},
       {"townId", int64_t{town ? town->GetCurrentCityId() : 0}},
       {"level", int64_t{up ? up->getUserLevel() : 0}},

@@ -324,6 +324,8 @@ class TownPlayer : public WorldPlayer {
   double errandSince_ = -1;
   int errandStep_ = 0;
   int64_t arrivals_ = 0, carShopAt_ = -kCarShopEvery, meatsEaten_ = 0, carShopVisits_ = 0, carLevelsBought_ = 0;
+  // Car shop visits made to get a wrecked car back.
+  int64_t wreckRepairs_ = 0;
   float healthAtBite_ = 0;
   static constexpr int kCarLevelsPerVisit = 3;
   int carLevelsThisVisit_ = 0;

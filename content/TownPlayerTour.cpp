@@ -29,6 +29,7 @@
 #include "shooter/base/OneShopScript.h"
 #include "shooter/base/SkillPageScript.h"
 #include "shooter/run/BattleUIManager.h"
+#include "shooter/run/CarController.h"
 #include "shooter/run/MiniMap.h"
 #include "shooter/run/PlayerController.h"
 #include "shooter/town/BigMapViewScript.h"
@@ -45,6 +46,12 @@ platform::SceneObject* Child(platform::SceneObject* parent, std::string_view pat
   if (!Shown(parent)) return nullptr;
   platform::Transform* t = parent->transform().Find(path);
   return t ? &t->object() : nullptr;
+}
+
+// The street's car shot to a wreck: the car shop puts it back on its wheels.
+bool CarWrecked() {
+  auto* car = game::CarController::GetInstance().get();
+  return car && !car->isAlive;
 }
 
 int64_t Coins() { return game::StaticHelper::GetUserProfile()->getUserCoins(); }
@@ -167,10 +174,12 @@ bool TownPlayer::StreetErrand(double now) {
     if (p.MaxHealth > 0 && p.Health < kHungry * p.MaxHealth && Coins() >= kMeatPrice && stands->FoodCart_Stand.get() &&
         Shown(&stands->FoodCart_Stand->object()))
       errand_ = Errand::Meat;
-    else if (arrivals_ - carShopAt_ >= kCarShopEvery && stands->Car_Stand.get() && Shown(&stands->Car_Stand->object()))
+    else if ((arrivals_ - carShopAt_ >= kCarShopEvery || CarWrecked()) && stands->Car_Stand.get() &&
+             Shown(&stands->Car_Stand->object()))
       errand_ = Errand::CarShop;
     else
       return false;
+    if (errand_ == Errand::CarShop && CarWrecked()) ++wreckRepairs_;
     if (errand_ == Errand::CarShop) carShopAt_ = arrivals_;
     errandSince_ = now;
     errandStep_ = 0;

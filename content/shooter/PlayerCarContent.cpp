@@ -30,6 +30,11 @@ void PlacePlayerCar(SceneObject& root) {
   auto& enter = node("CarEnterColl", {0, 0, 0});
   platform::Physics::AddBox(enter, {.size = {5, 2, 6}, .isTrigger = true});
   car.CarEnterColl = enter;
+  // The car's own hit body: enemy bullets that reach it hit the car (its
+  // shield), not the player in it, and a parked car can be shot to a wreck.
+  auto& hit = node("car_play", {0, 0.7f, 0});
+  platform::Physics::AddBox(hit, {.size = {2, 1.4f, 4.4f}, .isTrigger = true});
+  car.CarHitColl = hit;
   car.Explode = node("Explode", {0, 1, 0}).Add<platform::ParticleEmitter>();
   car.PlayerBlocker = node("PlayerBlocker", {0, 0, 0});
   driver.BrakeTileMark = node("BrakeTileMark", {0, 0.02f, -2});

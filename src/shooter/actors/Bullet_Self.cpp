@@ -167,6 +167,9 @@ void Bullet_Self::OnUpdate() {
 
 void Bullet_Self::OnOverlapBegin(platform::Collider& other) {
   if (!isAlive) return;
+  // An enemy bullet that ended on one body this step (the car around its
+  // gunner) hurts nothing else it touched in the same step.
+  if (isEnding && !isFriendly) return;
   platform::Ref<Bullet_Self> self(*this);
   platform::SceneObject& target = other.object();
   const std::string name = target.name();
