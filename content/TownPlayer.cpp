@@ -407,6 +407,31 @@ std::shared_ptr<game::UserWeapon> SpareToBuy(float keep) {
   return best ? best : cheapest;
 }
 
+// An owned gun, other than the first, that beats the second slot's: the
+// strongest such (the one a freed second slot takes), or null.
+std::shared_ptr<game::UserWeapon> SpareBeatsSecond(const std::shared_ptr<game::UserWeapon>& first,
+                                                  const std::shared_ptr<game::UserWeapon>& second) {
+  auto spare = SpareOwned(first);
+  return spare && second && spare != second && Beats(*spare, *second) ? spare : nullptr;
+}
+
+// A gun for sale that beats the second slot's, paid beyond the buildings
+// and the first gun's next level (the first fights most): the strongest
+// such, or null.
+std::shared_ptr<game::UserWeapon> SecondToBuy(const game::UserWeapon& first, const game::UserWeapon& second, float keep) {
+  auto up = game::StaticHelper::GetUserProfile();
+  const float reserve = keep + game::VelkFormula::GetWeaponUpgradeCost(first);
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    if (static_cast<float>(Coins()) < reserve + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
+    if (Beats(*w, second) && (!best || Beats(*w, *best))) best = w;
+  }
+  return best;
+}
+
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
 std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn, float keep) {
@@ -562,10 +587,12 @@ bool TownPlayer::WantsGunLevel() const {
   if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
   // A visit that could do nothing is not walked again before a level up.
   if (FruitlessVisit()) return false;
-  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()) || MedicineWanted())
+  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()) || MedicineWanted() ||
+      BombWanted())
     return true;
   auto second = SecondGun();
-  return second ? SecondLags(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
+  if (!second) return SpareOwned(gun) || SpareToBuy(CoinsKept());
+  return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second) || SecondToBuy(*gun, *second, CoinsKept());
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -615,6 +642,15 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
     if (auto buy = SpareToBuy(CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
   }
   if (auto buy = GunToBuy(worn, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
+  return second && SecondGunStep(shop, now);
+}
+
+bool TownPlayer::SecondGunStep(game::OneShopScript& shop, double now) {
+  auto first = WornGun(), second = SecondGun();
+  if (!first || !second) return false;
+  // Its badge frees the slot; the free slot takes the strongest spare.
+  if (SpareBeatsSecond(first, second)) return PressEntry(shop, second, Press::Unequip, now);
+  if (auto buy = SecondToBuy(*first, *second, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
   return false;
 }
 
@@ -641,11 +677,13 @@ bool TownPlayer::VisitWeaponShop(double now) {
       auto med = BossMedicine();
       medkitsAtEntry_ = med ? med->getAmount() : 0;
       medicWornAtEntry_ = med && WornMedicine() == med;
+      BombsAtEntry();
       listSwipes_ = 0;
     }
     if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopMedicStep(*shop, now)) return true;
+    if (!shopLeft_ && now - since_ < kShopLimit && ShopBombStep(*shop, now)) return true;
     // The upgrade button raises the gun the shop shows: the first (which
     // the shop shows first) while the coins pay it and the visit's levels
     // last, then the second from what is left beyond the first's next
@@ -698,6 +736,7 @@ bool TownPlayer::VisitWeaponShop(double now) {
       medkitsBought_ += std::max(0, med->getAmount() - medkitsAtEntry_);
       if (WornMedicine() == med && !medicWornAtEntry_) ++medkitsWorn_;
     }
+    BombsAtExit();
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
     return false;
@@ -920,6 +959,7 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
   if (boss) {
     PressGunSkill(p);
     UseMedkit(p);
+    ThrowBomb(p, best);
   }
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
@@ -2073,6 +2113,10 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"medkitsBought", medkitsBought_},
       {"medkitsWorn", medkitsWorn_},
       {"medkitsUsed", medkitsUsed_},
+      {"bombsBought", bombsBought_},
+      {"bombsWorn", bombsWorn_},
+      {"bombsThrown", bombsThrown_},
+      {"coffeePagesSeen", coffeePagesSeen_},
       {"spreadPauses", spreadPauses_},
       {"bossSideSteps", sideSteps_},
       {"drivenSeconds", drivenSeconds_},
