@@ -415,23 +415,6 @@ std::shared_ptr<game::UserWeapon> SpareBeatsSecond(const std::shared_ptr<game::U
   return spare && second && spare != second && Beats(*spare, *second) ? spare : nullptr;
 }
 
-// A gun for sale that beats the second slot's, paid beyond the buildings
-// and the first gun's next level (the first fights most): the strongest
-// such, or null.
-std::shared_ptr<game::UserWeapon> SecondToBuy(const game::UserWeapon& first, const game::UserWeapon& second, float keep) {
-  auto up = game::StaticHelper::GetUserProfile();
-  const float reserve = keep + game::VelkFormula::GetWeaponUpgradeCost(first);
-  std::shared_ptr<game::UserWeapon> best;
-  for (const auto& [id, w] : *up->getUserWeaponMap()) {
-    if (!w || !ShopGun(*w) || w->getLevel() != 0 || w->getUnlockLevel() > up->getUserLevel() ||
-        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
-      continue;
-    if (static_cast<float>(Coins()) < reserve + game::VelkFormula::GetWeaponUnlockCost(*w)) continue;
-    if (Beats(*w, second) && (!best || Beats(*w, *best))) best = w;
-  }
-  return best;
-}
-
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
 std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn, float keep) {
@@ -592,7 +575,7 @@ bool TownPlayer::WantsGunLevel() const {
     return true;
   auto second = SecondGun();
   if (!second) return SpareOwned(gun) || SpareToBuy(CoinsKept());
-  return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second) || SecondToBuy(*gun, *second, CoinsKept());
+  return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second);
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -648,10 +631,10 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
 bool TownPlayer::SecondGunStep(game::OneShopScript& shop, double now) {
   auto first = WornGun(), second = SecondGun();
   if (!first || !second) return false;
-  // Its badge frees the slot; the free slot takes the strongest spare.
-  if (SpareBeatsSecond(first, second)) return PressEntry(shop, second, Press::Unequip, now);
-  if (auto buy = SecondToBuy(*first, *second, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
-  return false;
+  // Its badge frees the slot; the free slot takes the strongest spare. No
+  // gun is bought for a worn second alone: the coins raise the first, which
+  // fights most.
+  return SpareBeatsSecond(first, second) && PressEntry(shop, second, Press::Unequip, now);
 }
 
 bool TownPlayer::VisitWeaponShop(double now) {
@@ -683,7 +666,6 @@ bool TownPlayer::VisitWeaponShop(double now) {
     if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopGunStep(*shop, now)) return true;
     if (!shopLeft_ && now - since_ < kShopLimit && ShopMedicStep(*shop, now)) return true;
-    if (!shopLeft_ && now - since_ < kShopLimit && ShopBombStep(*shop, now)) return true;
     // The upgrade button raises the gun the shop shows: the first (which
     // the shop shows first) while the coins pay it and the visit's levels
     // last, then the second from what is left beyond the first's next
@@ -712,6 +694,8 @@ bool TownPlayer::VisitWeaponShop(double now) {
           if (box && Tap(&box->object(), now)) return true;
         }
     }
+    // Bombs from what the guns leave.
+    if (!shopLeft_ && now - since_ < kShopLimit && ShopBombStep(*shop, now)) return true;
     if (Tap(shop->TheExit.get(), now)) shopLeft_ = true;
     return true;
   }

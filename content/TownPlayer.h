@@ -219,10 +219,11 @@ class TownPlayer : public WorldPlayer {
   // In a boss fight below kMedkitHealth of the health: the worn medicine's
   // HUD button, once a kMedkitStep.
   void UseMedkit(const game::PlayerController& p);
-  // Bombs for the map bosses (TownPlayerGuns.cpp). In the weapon shop: the
-  // bomb page by its tab, the thrown bomb that hurts most per coin worn
-  // whenever some is held, and after a lost map boss bought up to
-  // kBombsForBoss units while the coins also pay the worn gun's next level;
+  // Bombs for the map bosses (TownPlayerGuns.cpp). In the weapon shop, after
+  // the guns' levels: the bomb page by its tab, the thrown bomb that hurts
+  // most per coin worn whenever some is held, and after a lost map boss
+  // bought up to kBombsForBoss units while the coins also pay the worn gun's
+  // next level;
   // after a lost boss the coffee page looked into for a boost once a visit;
   // then the gun page again. True while it taps or swipes for that.
   bool ShopBombStep(game::OneShopScript& shop, double now);
@@ -242,10 +243,8 @@ class TownPlayer : public WorldPlayer {
   int64_t bombsBought_ = 0, bombsWorn_ = 0, bombsThrown_ = 0, coffeePagesSeen_ = 0;
   int32_t bombsAtEntry_ = 0;
   bool bombWornAtEntry_ = false;
-  // The second slot's gun gives way to a stronger one owned (its badge, then
-  // the stronger one's equip button), or to one for sale bought when the
-  // coins pay it beyond the first gun's next level. True while it taps or
-  // swipes for that.
+  // The second slot's gun gives way to a stronger one owned: its badge, then
+  // the stronger one's equip button. True while it taps or swipes for that.
   bool SecondGunStep(game::OneShopScript& shop, double now);
   bool medicDone_ = false;  // this visit's medicine step is over
   double medkitAt_ = -1, medicTabSince_ = -1;

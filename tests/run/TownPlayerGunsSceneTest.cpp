@@ -1,10 +1,11 @@
 // The runner's town scene: the scripted town player's second gun and bombs.
 // A stronger owned gun takes the second slot through the worn one's badge
-// and its own equip button; a gun for sale that beats the second is bought
-// for it when the coins also pay the first gun's next level. After a lost
-// map boss the bomb page's grenades are bought and worn, the coffee page is
-// looked into, and at the next boss the grenades are thrown by the HUD's
-// item button. A bomb worn on the page is usable at once, before any new map.
+// and its own equip button; a gun for sale that beats only the second is
+// left for the first gun's levels. After a lost map boss the bomb page's
+// grenades are bought from what the guns' levels leave and worn, the coffee
+// page is looked into, and at the next boss the grenades are thrown by the
+// HUD's item button. A bomb worn on the page is usable at once, before any
+// new map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,32 +149,18 @@ TEST_F(TownPlayerGuns, TheSecondSlotTakesAStrongerOwnedGunThroughTheWornOnesBadg
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
-TEST_F(TownPlayerGuns, AGunForSaleThatBeatsTheSecondIsBoughtForItBeyondTheFirstsNextLevel) {
+TEST_F(TownPlayerGuns, AGunForSaleThatBeatsOnlyTheSecondIsLeftTheCoinsRaiseTheFirst) {
   ASSERT_NO_FATAL_FAILURE(ShotgunForSale(1));
-  auto first = Weapon(1), shotgun = Weapon(301);
-  ASSERT_NO_FATAL_FAILURE(OneVisit());
-  ASSERT_TRUE(Worn(1) && Worn(2));
-  EXPECT_EQ(Worn(1), first);
-  EXPECT_EQ(shotgun->getLevel(), 1);
-  EXPECT_EQ(Worn(2), shotgun);
-  EXPECT_EQ(Line("gunsBought"), 1);
-  EXPECT_EQ(Line("secondGunsWorn"), 1);
-  // What was left paid the first gun's next level.
-  EXPECT_EQ(first->getLevel(), 10);
-  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
-  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
-}
-
-TEST_F(TownPlayerGuns, OneCoinShortTheFirstGunsLevelComesBeforeAGunForTheSecond) {
-  ASSERT_NO_FATAL_FAILURE(ShotgunForSale(-1));
   auto first = Weapon(1), second = Weapon(101), shotgun = Weapon(301);
   ASSERT_NO_FATAL_FAILURE(OneVisit());
   EXPECT_EQ(shotgun->getLevel(), 0);
   EXPECT_EQ(Worn(1), first);
   EXPECT_EQ(Worn(2), second);
   EXPECT_EQ(Line("gunsBought"), 0);
-  EXPECT_GE(first->getLevel(), 10);
+  EXPECT_GT(Line("gunLevelsBought"), 1);
+  EXPECT_EQ(first->getLevel(), 9 + Line("gunLevelsBought"));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
 TEST_F(TownPlayerGuns, ABombWornOnTheShopPageIsThrownByTheHudButtonAtOnce) {
@@ -244,17 +231,30 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";
   EXPECT_EQ(Line("bombsThrown"), 0) << "bombs thrown while none were held";
 
-  // Coins for three grenades and the gun's next level as the player walks
-  // into the shop (the map screen's skills take what it holds before): the
-  // visit buys them on the bomb page, wears them and looks into the coffee
-  // page.
+  // As the player walks into the shop (the map screen's skills take what it
+  // holds before), coins for the visit's levels of both guns, three grenades
+  // and the first gun's level after: the visit raises the guns, buys the
+  // grenades on the bomb page with what is left, wears them and looks into
+  // the coffee page.
   const auto price = static_cast<int64_t>(game::VelkFormula::GetWeaponProduceCost(*grenade));
-  const int32_t level = gun->getLevel();
+  const int32_t level = gun->getLevel(), spareLevel = spare->getLevel();
+  auto levelsCost = [](game::UserWeapon& w, int32_t count) {
+    const int32_t from = w.getLevel();
+    int64_t sum = 0;
+    for (int32_t l = from; l < from + count; ++l) {
+      w.setLevel(l);
+      sum += static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(w));
+    }
+    w.setLevel(from);
+    return sum;
+  };
+  const int32_t visitLevels = content::TownPlayer::kGunLevelsPerVisit;
+  const int64_t coins = levelsCost(*gun, visitLevels + 1) + levelsCost(*spare, visitLevels) + 3 * price;
   profile->setUserCoins(10 * price);
   const int64_t visits = Line("weaponShopVisits");
   for (int i = 0; i < 1600 && Line("weaponShopVisits") <= visits; ++i) Played(0.25);
   ASSERT_TRUE(OpenShop()) << "the weapon shop was never entered";
-  profile->setUserCoins(3 * price + static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*gun)));
+  profile->setUserCoins(coins);
   for (int i = 0; i < 120 && OpenShop(); ++i) Played(0.5);
   ASSERT_FALSE(OpenShop()) << "the shop was never left";
   EXPECT_TRUE(bombPage_);
@@ -264,7 +264,8 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   EXPECT_EQ(Worn(3), grenade);
   EXPECT_EQ(Line("bombsWorn"), 1);
   EXPECT_EQ(Line("coffeePagesSeen"), 1);
-  EXPECT_EQ(gun->getLevel(), level + 1) << "the gun's level gave way to the bombs";
+  EXPECT_EQ(gun->getLevel(), level + visitLevels) << "the gun's levels gave way to the bombs";
+  EXPECT_EQ(spare->getLevel(), spareLevel + visitLevels);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 
   // The boss again: the grenades go at it, each blast one hit of its damage.
