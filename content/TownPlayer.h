@@ -224,7 +224,7 @@ class TownPlayer : public WorldPlayer {
   // most per coin worn whenever some is held, and after a lost map boss
   // bought up to kBombsForBoss units while the coins also pay the worn gun's
   // next level;
-  // after a lost boss the coffee page looked into for a boost once a visit;
+  // after each lost boss the coffee page looked into for a boost once;
   // then the gun page again. True while it taps or swipes for that.
   bool ShopBombStep(game::OneShopScript& shop, double now);
   // Such a bomb wants units or wearing and the coins pay what it needs.
@@ -238,7 +238,8 @@ class TownPlayer : public WorldPlayer {
   // What a weapon shop visit began with, and what it bought and wore.
   void BombsAtEntry();
   void BombsAtExit();
-  bool bombDone_ = false, coffeeSeen_ = false;
+  bool bombDone_ = false;
+  int64_t coffeeAtLosses_ = 0;  // the boss losses when the coffee page was last looked into
   double bombAt_ = -1, bombTabSince_ = -1;
   int64_t bombsBought_ = 0, bombsWorn_ = 0, bombsThrown_ = 0, coffeePagesSeen_ = 0;
   int32_t bombsAtEntry_ = 0;

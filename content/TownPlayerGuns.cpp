@@ -125,16 +125,18 @@ bool TownPlayer::ShopBombStep(game::OneShopScript& shop, double now) {
     return turnTo(shop.Top_Gun, 0);
   }
   // After a lost boss a boost would help too: the coffee page is looked
-  // into once a visit (the town's shop lists none for sale).
-  if (bossLostAtLevel_ >= 0 && !coffeeSeen_) {
+  // into at the first visit after each such loss (the town's shop lists
+  // none for sale).
+  const int64_t losses = bossesFought_ - bossesBeaten_;
+  if (bossLostAtLevel_ >= 0 && coffeeAtLosses_ < losses) {
     if (grid->pageId != 3) {
       if (turnTo(shop.Top_Coffee, 3)) return true;
       if (!tabFailed("coffee")) return true;
-      coffeeSeen_ = true;
+      coffeeAtLosses_ = losses;
       return false;
     }
     bombTabSince_ = -1;
-    coffeeSeen_ = true;
+    coffeeAtLosses_ = losses;
     ++coffeePagesSeen_;
     return true;
   }
@@ -145,7 +147,7 @@ bool TownPlayer::ShopBombStep(game::OneShopScript& shop, double now) {
 }
 
 void TownPlayer::BombsAtEntry() {
-  bombDone_ = coffeeSeen_ = false;
+  bombDone_ = false;
   bombTabSince_ = -1;
   auto bomb = BossBomb();
   bombsAtEntry_ = bomb ? bomb->getAmount() : 0;
