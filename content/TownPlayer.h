@@ -11,7 +11,8 @@
 // them through the building popup's button, collects the coins its own
 // buildings there hold the same way, at the weapon shop (its stand, its
 // door, its exit) wears its strongest gun, puts a spare into the second
-// slot (bought when none is owned), buys a stronger one for sale and raises
+// slot (bought when none is owned; a stronger owned one swapped in through
+// the worn one's badge), buys a stronger one for sale and raises
 // the worn gun (the spare from what is left) by the upgrade button with what the coins
 // hold beyond a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
@@ -22,6 +23,8 @@
 // stepping from side to side past its aimed shots) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
 // after a lost map boss the coins go into the guns before the buildings,
+// what the guns leave into bombs thrown at the next boss, and the coffee
+// page is looked into once,
 // and with no other mission left the stores are emptied early for them;
 // at a boss the gun's skill button is pressed;
 // a giver whose mission beat it is tried last on that map),
