@@ -407,6 +407,14 @@ std::shared_ptr<game::UserWeapon> SpareToBuy(float keep) {
   return best ? best : cheapest;
 }
 
+// An owned gun, other than the first, that beats the second slot's: the
+// strongest such (the one a freed second slot takes), or null.
+std::shared_ptr<game::UserWeapon> SpareBeatsSecond(const std::shared_ptr<game::UserWeapon>& first,
+                                                  const std::shared_ptr<game::UserWeapon>& second) {
+  auto spare = SpareOwned(first);
+  return spare && second && spare != second && Beats(*spare, *second) ? spare : nullptr;
+}
+
 // A gun for sale that beats the worn one, for coins the level has opened,
 // paid beyond the dearest building; the strongest such, or null.
 std::shared_ptr<game::UserWeapon> GunToBuy(const std::shared_ptr<game::UserWeapon>& worn, float keep) {
@@ -562,10 +570,12 @@ bool TownPlayer::WantsGunLevel() const {
   if (!gun || !stands || !Live(stands->Weapon_Stand)) return false;
   // A visit that could do nothing is not walked again before a level up.
   if (FruitlessVisit()) return false;
-  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()) || MedicineWanted())
+  if (GunLevelPaid(*gun, CoinsKept()) || StrongestOwned(gun) != gun || GunToBuy(gun, CoinsKept()) || MedicineWanted() ||
+      BombWanted())
     return true;
   auto second = SecondGun();
-  return second ? SecondLags(*gun, *second, CoinsKept()) : SpareOwned(gun) || SpareToBuy(CoinsKept());
+  if (!second) return SpareOwned(gun) || SpareToBuy(CoinsKept());
+  return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second);
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,
@@ -615,7 +625,16 @@ bool TownPlayer::ShopGunStep(game::OneShopScript& shop, double now) {
     if (auto buy = SpareToBuy(CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
   }
   if (auto buy = GunToBuy(worn, CoinsKept())) return PressEntry(shop, buy, Press::Buy, now);
-  return false;
+  return second && SecondGunStep(shop, now);
+}
+
+bool TownPlayer::SecondGunStep(game::OneShopScript& shop, double now) {
+  auto first = WornGun(), second = SecondGun();
+  if (!first || !second) return false;
+  // Its badge frees the slot; the free slot takes the strongest spare. No
+  // gun is bought for a worn second alone: the coins raise the first, which
+  // fights most.
+  return SpareBeatsSecond(first, second) && PressEntry(shop, second, Press::Unequip, now);
 }
 
 bool TownPlayer::VisitWeaponShop(double now) {
@@ -641,6 +660,7 @@ bool TownPlayer::VisitWeaponShop(double now) {
       auto med = BossMedicine();
       medkitsAtEntry_ = med ? med->getAmount() : 0;
       medicWornAtEntry_ = med && WornMedicine() == med;
+      BombsAtEntry();
       listSwipes_ = 0;
     }
     if (now - lastTap_ < kScreenStep || listHands_.swiping()) return true;
@@ -674,6 +694,8 @@ bool TownPlayer::VisitWeaponShop(double now) {
           if (box && Tap(&box->object(), now)) return true;
         }
     }
+    // Bombs from what the guns leave.
+    if (!shopLeft_ && now - since_ < kShopLimit && ShopBombStep(*shop, now)) return true;
     if (Tap(shop->TheExit.get(), now)) shopLeft_ = true;
     return true;
   }
@@ -698,6 +720,7 @@ bool TownPlayer::VisitWeaponShop(double now) {
       medkitsBought_ += std::max(0, med->getAmount() - medkitsAtEntry_);
       if (WornMedicine() == med && !medicWornAtEntry_) ++medkitsWorn_;
     }
+    BombsAtExit();
     gunCoinsSpent_ += coinsAtEntry_ - Coins();
     shopEntered_ = false;
     return false;
@@ -920,6 +943,7 @@ void TownPlayer::FightTargets(const std::vector<platform::Vec3>& enemies, bool b
   if (boss) {
     PressGunSkill(p);
     UseMedkit(p);
+    ThrowBomb(p, best);
   }
   if (p.bullet < 1 && !p.CheckReloading() && hud)
     if (platform::Transform* reload = hud->object().transform().Find("ReloadBtn")) Tap(&reload->object(), Now());
@@ -2088,6 +2112,10 @@ std::vector<WorldPlayer::SummaryLine> TownPlayer::SummaryLines() const {
       {"medkitsBought", medkitsBought_},
       {"medkitsWorn", medkitsWorn_},
       {"medkitsUsed", medkitsUsed_},
+      {"bombsBought", bombsBought_},
+      {"bombsWorn", bombsWorn_},
+      {"bombsThrown", bombsThrown_},
+      {"coffeePagesSeen", coffeePagesSeen_},
       {"spreadPauses", spreadPauses_},
       {"bossSideSteps", sideSteps_},
       {"drivenSeconds", drivenSeconds_},

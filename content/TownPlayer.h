@@ -11,7 +11,8 @@
 // them through the building popup's button, collects the coins its own
 // buildings there hold the same way, at the weapon shop (its stand, its
 // door, its exit) wears its strongest gun, puts a spare into the second
-// slot (bought when none is owned), buys a stronger one for sale and raises
+// slot (bought when none is owned; a stronger owned one swapped in through
+// the worn one's badge), buys a stronger one for sale and raises
 // the worn gun (the spare from what is left) by the upgrade button with what the coins
 // hold beyond a building's price, walks to each mission giver shown, takes
 // its mission through the giver's popup, fights what the mission brings (in
@@ -22,6 +23,8 @@
 // stepping from side to side past its aimed shots) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
 // after a lost map boss the coins go into the guns before the buildings,
+// what the guns leave into bombs thrown at the next boss, and the coffee
+// page is looked into once,
 // and with no other mission left the stores are emptied early for them;
 // at a boss the gun's skill button is pressed;
 // a giver whose mission beat it is tried last on that map),
@@ -141,6 +144,12 @@ class TownPlayer : public WorldPlayer {
   static constexpr float kMedkitHealth = 0.45f;
   static constexpr float kMedkitBossBar = 0.5f;
   static constexpr double kMedkitStep = 1.0;
+  // Bombs for the map bosses: units bought after a lost boss, thrown at
+  // most one a kBombStep with the boss within kBombReach (a ball thrown
+  // level lands some 14 m out and its blast reaches 15 m round).
+  static constexpr int32_t kBombsForBoss = 3;
+  static constexpr double kBombStep = 2.0;
+  static constexpr float kBombReach = 25.0f;
 
   void BeforeFrame() override;
   bool done() const override { return goalCrossings_ > 0 && crossings_ >= goalCrossings_; }
@@ -218,6 +227,34 @@ class TownPlayer : public WorldPlayer {
   // In a boss fight below kMedkitHealth of the health: the worn medicine's
   // HUD button, once a kMedkitStep.
   void UseMedkit(const game::PlayerController& p);
+  // Bombs for the map bosses (TownPlayerGuns.cpp). In the weapon shop, after
+  // the guns' levels: the bomb page by its tab, the thrown bomb that hurts
+  // most per coin worn whenever some is held, and after a lost map boss
+  // bought up to kBombsForBoss units while the coins also pay the worn gun's
+  // next level;
+  // after each lost boss the coffee page looked into for a boost once;
+  // then the gun page again. True while it taps or swipes for that.
+  bool ShopBombStep(game::OneShopScript& shop, double now);
+  // Such a bomb wants units or wearing and the coins pay what it needs.
+  bool BombWanted() const;
+  // After a lost map boss, fewer than kBombsForBoss held and the coins pay
+  // one beyond the worn gun's next level.
+  bool BombToBuy() const;
+  // In a boss fight, the sight on the boss within kBombReach: the worn
+  // bomb's HUD button, once a kBombStep.
+  void ThrowBomb(const game::PlayerController& p, float distance);
+  // What a weapon shop visit began with, and what it bought and wore.
+  void BombsAtEntry();
+  void BombsAtExit();
+  bool bombDone_ = false;
+  int64_t coffeeAtLosses_ = 0;  // the boss losses when the coffee page was last looked into
+  double bombAt_ = -1, bombTabSince_ = -1;
+  int64_t bombsBought_ = 0, bombsWorn_ = 0, bombsThrown_ = 0, coffeePagesSeen_ = 0;
+  int32_t bombsAtEntry_ = 0;
+  bool bombWornAtEntry_ = false;
+  // The second slot's gun gives way to a stronger one owned: its badge, then
+  // the stronger one's equip button. True while it taps or swipes for that.
+  bool SecondGunStep(game::OneShopScript& shop, double now);
   bool medicDone_ = false;  // this visit's medicine step is over
   double medkitAt_ = -1, medicTabSince_ = -1;
   int64_t medkitsBought_ = 0, medkitsUsed_ = 0, medkitsWorn_ = 0;

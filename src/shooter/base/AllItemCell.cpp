@@ -14,6 +14,7 @@
 #include "shooter/base/OneShopScript.h"
 #include "shooter/run/BattleUIManager.h"
 #include "shooter/run/CarController.h"
+#include "shooter/run/PlayerController.h"
 
 namespace game {
 namespace {
@@ -293,6 +294,9 @@ bool AllItemCell::EquipWeapon(int32_t box) {
     if (w->getType() == Item::Bomb || w->getType() == Item::Medicine) {
       put(w->getType() == Item::Bomb ? 3 : 4);
       if (auto* hud = BattleUIManager::GetInstance().get()) hud->setItemBtn();
+      // The HUD's item buttons use the player's own copy of the slots: without
+      // it a bomb or medicine worn here shows but does nothing until the next map.
+      if (auto* player = PlayerController::GetInstance().get()) player->RefreshSupItem();
       ok = true;
     } else if (w->getType() == Item::Car) {
       StaticHelper::SetUserCar(w);
