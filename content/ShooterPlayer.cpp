@@ -1408,6 +1408,12 @@ void ShooterPlayer::VisitBase() {
       break;
     }
     case BaseStep::OpenMap:
+      if (!mapOpen && SkillsDue()) {
+        skillTap_ = SkillTap::Open;
+        skillTapAt_ = Now();
+        next(BaseStep::Skills);
+        break;
+      }
       if (!mapOpen && lookPending_) {
         next(BaseStep::EquipLook);
         break;
@@ -1433,6 +1439,9 @@ void ShooterPlayer::VisitBase() {
                                Over(Child(room->OverLookUI.get(), "WorldBtn")) + "); the base goes on");
         next(BaseStep::Arrive);
       }
+      break;
+    case BaseStep::Skills:
+      if (InSkills()) next(BaseStep::OpenMap);
       break;
     case BaseStep::Options:
       if (InOptions()) {
@@ -2878,6 +2887,8 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"leadInsLeft", leadsLeft_},
       {"replays", replays_},
       {"stagesWon", int64_t{won_}},
+      {"skillPageVisits", skillPageVisits_},
+      {"skillLevelsBought", skillLevelsBought_},
       {"stagesLost", int64_t{lost_}},
       {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},
       {"stage", int64_t{current_.stage}},
