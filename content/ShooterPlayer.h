@@ -20,7 +20,12 @@
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
 // stock in free item slots (the list swiped on to its entry), and once the
 // level opens them the rocket launcher's rockets (kept in stock as what is
-// worn) in a free slot or the shield kit's. Gems beyond
+// worn) in a free slot or the shield kit's. While its levels have left
+// skill points it opens the skill tree by the room's skill button and
+// spends them (ShooterPlayerSkills.cpp): the worn guns' damage, the saved
+// rounds, the worn guns' reserves, their critical rate, the health, then
+// the other general skills; a class no longer worn has its levels taken
+// back by the tree's reset once the spare gems pay it. Gems beyond
 // a fuel refill's and the two coffees' go on skips at the prices the screens
 // show: a shop's running job by the detail panel's skip, a shop's own
 // upgrade by its finish button and the confirm popup. Once the tutorial is
@@ -522,12 +527,18 @@ class ShooterPlayer : public WorldPlayer {
   static int32_t SkillRank(int32_t id);
   // The skill row to raise next, null for none.
   static std::shared_ptr<game::UserSetting> WantedSkill();
-  enum class SkillTap { Open, Page, Ball, Upgrade, Close };
+  // Whether the tree's reset is worth its gems: kRespecLevels or more levels
+  // lie in skills no longer wanted (a gun class not worn any more) and the
+  // spare gems pay it.
+  static bool RespecWanted();
+  static constexpr int32_t kRespecLevels = 5;
+  enum class SkillTap { Open, Page, Ball, Upgrade, Reset, Close };
   SkillTap skillTap_ = SkillTap::Open;
   double skillTapAt_ = 0;
   double skillLevelBefore_ = 0;
   bool skillsGivenUp_ = false;
-  int64_t skillPageVisits_ = 0, skillLevelsBought_ = 0;
+  int64_t skillPageVisits_ = 0, skillLevelsBought_ = 0, skillResets_ = 0;
+  int32_t pointsBeforeReset_ = 0;
   // A gun's damage per second as the shop's panel shows it (the damage at its
   // level, or at level 1 for one not bought yet, over its shot interval).
   static double Dps(const game::UserWeapon& w, bool atFirstLevel);

@@ -93,8 +93,20 @@ std::shared_ptr<game::UserSetting> ShooterPlayer::WantedSkill() {
   return want;
 }
 
+bool ShooterPlayer::RespecWanted() {
+  auto profile = game::StaticHelper::GetUserProfile();
+  if (!profile || SpareGems() < game::SkillPageScript::kResetGems) return false;
+  double unwanted = 0;
+  for (const auto& [id, row] : *profile->getUserSettingMap())
+    if (row && id >= game::UserKey::Skill_HG_ID && id <= game::UserKey::Skill::Skill_ETC_ID + 98 && id % 100 != 0 &&
+        SkillRank(id) < 0)
+      unwanted += row->getDoubleValue();
+  return unwanted >= kRespecLevels;
+}
+
 bool ShooterPlayer::SkillsDue() const {
-  return !skillsGivenUp_ && TutorGunsDone() && game::VelkFormula::GetSKilPointLeft() >= 1 && WantedSkill() != nullptr;
+  if (skillsGivenUp_ || !TutorGunsDone()) return false;
+  return RespecWanted() || (game::VelkFormula::GetSKilPointLeft() >= 1 && WantedSkill() != nullptr);
 }
 
 bool ShooterPlayer::InSkills() {
@@ -143,6 +155,28 @@ bool ShooterPlayer::InSkills() {
     } else {
       return false;
     }
+  }
+  // Points in a class no longer worn are taken back first.
+  if (skillTap_ == SkillTap::Reset) {
+    if (game::VelkFormula::GetSKilPointLeft() > pointsBeforeReset_) {
+      ++skillResets_;
+      skillTap_ = SkillTap::Page;
+    } else if (waitedFor > kPageWait) {
+      giveUp("the skill tree's reset gave nothing back");
+      return close();
+    } else {
+      return false;
+    }
+  }
+  if (RespecWanted()) {
+    if (hands_.Tap(Child(pageObject, "Panel/ResetBtn"))) {
+      pointsBeforeReset_ = game::VelkFormula::GetSKilPointLeft();
+      tapped(SkillTap::Reset);
+    } else if (waitedFor > kPageWait) {
+      giveUp("the skill tree's reset cannot be tapped");
+      return close();
+    }
+    return false;
   }
   auto want = game::VelkFormula::GetSKilPointLeft() >= 1 ? WantedSkill() : nullptr;
   if (!want) return close();

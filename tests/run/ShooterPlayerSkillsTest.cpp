@@ -123,4 +123,35 @@ TEST_F(ShooterPlayerSkills, ThePlayerSpendsItsPointsOnTheWornGunsAndTheStageFire
   }
 }
 
+// Levels left in a gun class no longer worn come back through the tree's
+// reset when the spare gems pay it, and go to the worn guns; without the
+// gems they stay where they are and only the free points are spent.
+TEST_F(ShooterPlayerSkills, LevelsInAClassNoLongerWornAreResetWhenTheGemsPay) {
+  for (const bool gems : {true, false}) {
+    SCOPED_TRACE(gems);
+    ASSERT_TRUE(OpenBase());
+    Profile()->setUserLevel(11);
+    auto first = Worn(1), second = Worn(2);
+    ASSERT_NE(first, nullptr);
+    int32_t unworn = 0;
+    for (int32_t type = 0; type < 4 && !unworn; ++type)
+      if (type != first->getGunType() && (!second || type != second->getGunType())) unworn = 802 + 100 * type;
+    ASSERT_NE(unworn, 0);
+    game::StaticHelper::GetUserSetting(unworn)->setDoubleValue(6);
+    Profile()->setUserDiamond(gems ? 200 : 0);
+    const int64_t gemsBefore = Profile()->getUserDiamond();
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    for (int frame = 0; frame < 60 * 150 && Figure(driver, "mapStarts") < 1; ++frame) Frame(driver);
+    ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    EXPECT_EQ(Figure(driver, "skillResets"), gems ? 1 : 0);
+    EXPECT_EQ(Level(unworn), gems ? 0 : 6);
+    EXPECT_EQ(game::VelkFormula::GetSKilPointLeft(), 0);
+    EXPECT_EQ(Figure(driver, "skillLevelsBought"), gems ? 10 : 4);
+    if (gems) EXPECT_LE(Profile()->getUserDiamond(), gemsBefore - game::SkillPageScript::kResetGems);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
+}
+
 }  // namespace
