@@ -2,6 +2,7 @@
 // it, its balls and upgrade spend the levels' points and its close takes it
 // away; the stage player spends its points there between stages, on the
 // worn guns' damage first, and the stage it starts next fires with it.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+using platform::SceneObject;
 using shooter_pages::Figure;
 using Skill = game::UserKey::Skill;
 
@@ -91,11 +93,12 @@ TEST_F(ShooterPlayerSkills, ThePlayerSpendsItsPointsOnTheWornGunsAndTheStageFire
     ASSERT_TRUE(OpenBase());
     Profile()->setUserLevel(level);
     const int32_t points = level - 1;
-    auto first = Worn(1), second = Worn(2);
-    ASSERT_NE(first, nullptr);
     content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
     for (int frame = 0; frame < 60 * 150 && Figure(driver, "mapStarts") < 1; ++frame) Frame(driver);
     ASSERT_EQ(Figure(driver, "mapStarts"), 1) << "the stage never started";
+    // What it wears once its shopping is done.
+    auto first = Worn(1), second = Worn(2);
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(game::VelkFormula::GetSKilPointLeft(), 0);
     EXPECT_EQ(Figure(driver, "skillLevelsBought"), points);
     EXPECT_EQ(Figure(driver, "skillPageVisits"), points > 0 ? 1 : 0);
@@ -116,7 +119,9 @@ TEST_F(ShooterPlayerSkills, ThePlayerSpendsItsPointsOnTheWornGunsAndTheStageFire
     ASSERT_NE(held, nullptr);
     const double bare = held->getDamageBase() + held->getDamageFactor() * held->getLevel();
     EXPECT_NEAR(p->gunDamage, bare * (1 + 0.05 * Level(DamageSkill(*held))), 1e-3);
-    if (points > 0) EXPECT_GT(p->gunDamage, bare + 1e-3);
+    if (points > 0) {
+      EXPECT_GT(p->gunDamage, bare + 1e-3);
+    }
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
     TearDown();
@@ -147,7 +152,9 @@ TEST_F(ShooterPlayerSkills, LevelsInAClassNoLongerWornAreResetWhenTheGemsPay) {
     EXPECT_EQ(Level(unworn), gems ? 0 : 6);
     EXPECT_EQ(game::VelkFormula::GetSKilPointLeft(), 0);
     EXPECT_EQ(Figure(driver, "skillLevelsBought"), gems ? 10 : 4);
-    if (gems) EXPECT_LE(Profile()->getUserDiamond(), gemsBefore - game::SkillPageScript::kResetGems);
+    if (gems) {
+      EXPECT_LE(Profile()->getUserDiamond(), gemsBefore - game::SkillPageScript::kResetGems);
+    }
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
     TearDown();
