@@ -1408,6 +1408,21 @@ void ShooterPlayer::VisitBase() {
       break;
     }
     case BaseStep::OpenMap:
+      // A tap meant for a shop's level button may have entered the shop
+      // (its label lies beside it): the room's buttons show once it is left.
+      if (!mapOpen && room->ZoomedInId >= 0 && room->ZoomedInId < game::RealRoomScript::kShops) {
+        if (!hands_.Tap(Child(room->ShopInnerUI[static_cast<size_t>(room->ZoomedInId)].get(), "Exit")) && waited()) {
+          platform::Log::Warning("ShooterPlayer: the open shop's exit cannot be tapped; the base goes on");
+          next(BaseStep::Arrive);
+        }
+        break;
+      }
+      if (!mapOpen && SkillsDue()) {
+        skillTap_ = SkillTap::Open;
+        skillTapAt_ = Now();
+        next(BaseStep::Skills);
+        break;
+      }
       if (!mapOpen && lookPending_) {
         next(BaseStep::EquipLook);
         break;
@@ -1433,6 +1448,9 @@ void ShooterPlayer::VisitBase() {
                                Over(Child(room->OverLookUI.get(), "WorldBtn")) + "); the base goes on");
         next(BaseStep::Arrive);
       }
+      break;
+    case BaseStep::Skills:
+      if (InSkills()) next(BaseStep::OpenMap);
       break;
     case BaseStep::Options:
       if (InOptions()) {
@@ -2878,6 +2896,9 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"leadInsLeft", leadsLeft_},
       {"replays", replays_},
       {"stagesWon", int64_t{won_}},
+      {"skillPageVisits", skillPageVisits_},
+      {"skillLevelsBought", skillLevelsBought_},
+      {"skillResets", skillResets_},
       {"stagesLost", int64_t{lost_}},
       {"stageKind", std::string(kind_ == Kind::Map ? "map" : kind_ == Kind::Challenge ? "challenge" : "arena")},
       {"stage", int64_t{current_.stage}},

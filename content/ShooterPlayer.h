@@ -20,7 +20,12 @@
 // weaker worn one in that gun's slot, a health kit in stock and a bomb in
 // stock in free item slots (the list swiped on to its entry), and once the
 // level opens them the rocket launcher's rockets (kept in stock as what is
-// worn) in a free slot or the shield kit's. Gems beyond
+// worn) in a free slot or the shield kit's. While its levels have left
+// skill points it opens the skill tree by the room's skill button and
+// spends them (ShooterPlayerSkills.cpp): the worn guns' damage, the saved
+// rounds, the worn guns' reserves, their critical rate, the health, then
+// the other general skills; a class no longer worn has its levels taken
+// back by the tree's reset once the spare gems pay it. Gems beyond
 // a fuel refill's and the two coffees' go on skips at the prices the screens
 // show: a shop's running job by the detail panel's skip, a shop's own
 // upgrade by its finish button and the confirm popup. Once the tutorial is
@@ -139,6 +144,7 @@
 
 namespace game {
 class PlayerController;
+class UserSetting;
 class ItemListController;
 class UserShop;
 class UserWeapon;
@@ -389,6 +395,8 @@ class ShooterPlayer : public WorldPlayer {
     ResShop,
     // The map's side panel left by its exit after a look, before the point again.
     SideLook,
+    // The skill tree by the room's skill button, while points are left.
+    Skills,
     OpenMap, ChoosePoint, Difficulty, Play, FuelShop, Started
   };
   static constexpr double kPageWait = 2.0;  // for a tap's page or panel before moving on
@@ -506,6 +514,31 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kPriceLook = 1.2;  // a live price is read this long before a choice
   // The options page's step of a visit; true once the page is left.
   bool InOptions();
+  // The skill tree's step of a visit (ShooterPlayerSkills.cpp): the wanted
+  // skill's page, its ball, the upgrade, until no point or wanted skill is
+  // left; true once the page is closed.
+  bool InSkills();
+  // Whether the visit opens the skill tree: points left and a skill wanted.
+  bool SkillsDue() const;
+  // How much a skill helps the fight, 0 first; -1 for one never raised: a
+  // stage wall is a count of rounds, so the worn guns' damage comes first,
+  // then the saved rounds, the worn guns' reserves, their critical rate and
+  // the health; the other general skills last.
+  static int32_t SkillRank(int32_t id);
+  // The skill row to raise next, null for none.
+  static std::shared_ptr<game::UserSetting> WantedSkill();
+  // Whether the tree's reset is worth its gems: kRespecLevels or more levels
+  // lie in skills no longer wanted (a gun class not worn any more) and the
+  // spare gems pay it.
+  static bool RespecWanted();
+  static constexpr int32_t kRespecLevels = 5;
+  enum class SkillTap { Open, Page, Ball, Upgrade, Reset, Close };
+  SkillTap skillTap_ = SkillTap::Open;
+  double skillTapAt_ = 0;
+  double skillLevelBefore_ = 0;
+  bool skillsGivenUp_ = false;
+  int64_t skillPageVisits_ = 0, skillLevelsBought_ = 0, skillResets_ = 0;
+  int32_t pointsBeforeReset_ = 0;
   // A gun's damage per second as the shop's panel shows it (the damage at its
   // level, or at level 1 for one not bought yet, over its shot interval).
   static double Dps(const game::UserWeapon& w, bool atFirstLevel);

@@ -30,6 +30,7 @@ struct ResourcePaths {
   static constexpr const char* kIAPShopTemplate = "Prefabs/Velk/Prefab/IAPShop";
   static constexpr const char* kOptionMenuTemplate = "Prefabs/Velk/Prefab/OptionMenu";
   static constexpr const char* kOneShopTemplate = "Prefabs/Velk/Prefab/OneShop";
+  static constexpr const char* kSkillPageTemplate = "Prefabs/Velk/Prefab/SkillPage";
   // The city HUD's sprite atlases ("Sprites/" + atlas path).
   static constexpr std::string_view kSpriteFolder = "Sprites/";
   static constexpr const char* kAtlasMainMenu = "MainMenu/MainMenu";

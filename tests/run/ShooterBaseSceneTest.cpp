@@ -1208,6 +1208,9 @@ TEST_F(ShooterBaseScene, AStageThatKeepsThePlayerAsTheLastLeftHimIsPlayedRightAf
   ASSERT_TRUE(OpenBase());
   game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setDoubleValue(140);
   Profile()->setUserLevel(9);
+  // Its levels' points spent already: no detour to the skill tree shifts
+  // when the first stage starts and what its few seconds of fire use.
+  game::StaticHelper::GetUserSetting(game::UserKey::Skill::Skill_ETC_MEDPACK_SAVE)->setDoubleValue(8);
   Profile()->setUserCurrentFloor(38);
   platform::Settings::Set(platform::Settings::kStage, "36");
   content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());

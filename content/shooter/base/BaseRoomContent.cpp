@@ -35,12 +35,14 @@
 #include "shooter/base/OneShopScript.h"
 #include "shooter/base/RealRoomScript.h"
 #include "shooter/base/ShopConfirmScript.h"
+#include "shooter/base/SkillPageScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/TutorScript.h"
 #include "shooter/base/UpperInfoScript.h"
 #include "fx/UIClickEffectIII.h"
 #include "shooter/worldmap/MapPointScript.h"
 #include "shooter/worldmap/WorldMapScript.h"
+#include "shooter/town/TownMapsContent.h"
 
 namespace content {
 namespace {
@@ -666,6 +668,7 @@ void PlaceBaseRoom(SceneObject& parent) {
   TappableButton("EquipBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressEquip(); }, {-450, -300});
   TappableButton("WorldBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressWorld(); }, {0, -300});
   TappableButton("OptionBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressOption(); }, {450, -300});
+  TappableButton("SkillBtn", *room.OverLookUI, room, [](game::RealRoomScript& r) { r.PressSkill(); }, {225, -300});
   room.OnTop = UiObject("OnTop", roomObj, {0, 0}, {1334, 750});
   room.TobrinSS = BuildAllyReward(roomObj);
   room.DailyBonusS = BuildDailyBonus(roomObj);
@@ -863,6 +866,17 @@ void BuildOptionMenu(SceneObject& root) {
   menu.Load_Text = UiLabel("Load_Text", loading, {0, 0}, {400, 80}, "");
 }
 
+// The skill tree as a page of the room, closed (and destroyed) by its own
+// close in the screen's corner.
+void BuildRoomSkillPage(SceneObject& root) {
+  root.Add<platform::UiRect>().SetSize({1334, 750});
+  auto& page = root.Add<game::SkillPageScript>();
+  BuildSkillPage(root, page);
+  TappableButton("SkillClose", root, page, [](game::SkillPageScript&) {
+    if (auto* room = game::RealRoomScript::GetInstance().get()) room->KillSkillPage();
+  }, {600, -330});
+}
+
 }  // namespace
 
 void RegisterBaseRoomTemplates() {
@@ -875,6 +889,7 @@ void RegisterBaseRoomTemplates() {
   platform::Assets::RegisterTemplate(game::ResourcePaths::kDisplayPanelTemplate, BuildDisplayPanel);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kShopConfirmTemplate, BuildShopConfirm);
   platform::Assets::RegisterTemplate(game::ResourcePaths::kOneShopTemplate, BuildOneShop);
+  platform::Assets::RegisterTemplate(game::ResourcePaths::kSkillPageTemplate, BuildRoomSkillPage);
 }
 
 }  // namespace content

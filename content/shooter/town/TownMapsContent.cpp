@@ -338,6 +338,8 @@ void BuildProfilePage(SceneObject& page, game::ProfilePageScript& p) {
   p.controller = controller;
 }
 
+}  // namespace
+
 // The skill tree: the page tabs, a grid of skill balls copied from a hidden
 // ball, the picked skill's details and the upgrade and reset buttons.
 void BuildSkillPage(SceneObject& page, game::SkillPageScript& s) {
@@ -381,6 +383,8 @@ void BuildSkillPage(SceneObject& page, game::SkillPageScript& s) {
   TappableButton("UpgradeBtn", panel, s, [](game::SkillPageScript& p) { p.PressUpgrade(); }, {320, -240});
   TappableButton("ResetBtn", panel, s, [](game::SkillPageScript& p) { p.PressReset(); }, {450, -240});
 }
+
+namespace {
 
 // The map screen's pages: each built hidden with its fields set, as the
 // scene holds it, then shown so that its creation runs; the screen hides

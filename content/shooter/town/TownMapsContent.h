@@ -9,6 +9,9 @@
 namespace platform {
 class SceneObject;
 }
+namespace game {
+class SkillPageScript;
+}
 
 namespace content {
 
@@ -27,6 +30,8 @@ void AddTownMapParts(platform::SceneObject& ground, int townId);
 // Registers the town world's parts: the shooter world plays the town when
 // the town setting is on.
 void RegisterTownMaps();
+// The skill tree's page on `page` (the town map screen's and the base room's).
+void BuildSkillPage(platform::SceneObject& page, game::SkillPageScript& s);
 // The town director, the map screen and the page, under the shooter root.
 void PlaceTown(platform::SceneObject& root);
 

@@ -26,6 +26,7 @@
 #include "shooter/base/ShopConfirmScript.h"
 #include "shooter/base/ShopJobQueue.h"
 #include "shooter/base/ShopUpgradeScript.h"
+#include "shooter/base/SkillPageScript.h"
 #include "shooter/base/TheBaseScript.h"
 #include "shooter/base/UpperInfoScript.h"
 #include "shooter/worldmap/OptionScript.h"
@@ -260,6 +261,7 @@ bool RealRoomScript::PressShop(int32_t id) {
 }
 
 void RealRoomScript::KillOption() { Kill(optionScript); }
+void RealRoomScript::KillSkillPage() { Kill(skillPageScript); }
 void RealRoomScript::KillShopUpgradePage() { Kill(shopUpgradeScript); }
 void RealRoomScript::KillWorldMapPage() { Kill(worldMapScript); }
 void RealRoomScript::KillIAPShop() { Kill(iAPShopScript); }
@@ -373,6 +375,11 @@ void RealRoomScript::PressWorld() {
 void RealRoomScript::PressOption() {
   SoundHandler::BtnSound();
   if (auto* options = PageOf(optionScript, ResourcePaths::kOptionMenuTemplate)) options->Setup();
+}
+
+void RealRoomScript::PressSkill() {
+  SoundHandler::BtnSound();
+  if (auto* page = PageOf(skillPageScript, ResourcePaths::kSkillPageTemplate)) page->Setup(0);
 }
 
 void RealRoomScript::PressAddRes(int32_t id) {

@@ -24,6 +24,7 @@ class CharacterEqScript;
 class ShopUpgradeScript;
 class WorldMapScript;
 class OptionScript;
+class SkillPageScript;
 }  // namespace game
 
 namespace game {
@@ -98,6 +99,9 @@ class RealRoomScript : public platform::Component {
   void PressShopCancel(int32_t id);
   void PressWorld();
   void PressOption();
+  // The stage world has no town map screen, whose tab opens the skill tree:
+  // the room opens it itself, on its general page.
+  void PressSkill();
   // Opens or closes a shop's inner UI through its own member; other ids do nothing.
   void switchInnerShop(int32_t id, bool open);
   void openGunShopUI() { OpenShopUI(0); }
@@ -137,7 +141,9 @@ class RealRoomScript : public platform::Component {
   platform::Ref<WorldMapScript> worldMapScript;
   platform::Ref<IAPShopScript> iAPShopScript;
   platform::Ref<OptionScript> optionScript;
+  platform::Ref<SkillPageScript> skillPageScript;
   void KillOption();
+  void KillSkillPage();
   void KillShopUpgradePage();
   void KillWorldMapPage();
   void KillIAPShop();

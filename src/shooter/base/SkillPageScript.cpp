@@ -130,6 +130,9 @@ void SkillPageScript::Rebuild() {
 }
 
 void SkillPageScript::Setup(int32_t page) {
+  // The town's map screen and the base room may each hold a tree: the one
+  // opened last is the one its balls select on.
+  instance = *this;
   page_id = page;
   Rebuild();
   lightPageBtn(page);

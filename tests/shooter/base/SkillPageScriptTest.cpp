@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
 #include "rules/VelkFormula.h"
 #include "shooter/base/BaseFixture.h"
 
@@ -104,4 +105,22 @@ TEST_F(SkillTree, TheFactorIsShownInPercentBelowOne) {
 }
 
 }  // namespace
+// A second tree made later (another hub's) and gone again: opening the
+// first makes its balls select on it once more.
+TEST_F(SkillTree, TheTreeOpenedLastIsTheOneItsBallsSelectOn) {
+  auto& otherObj = platform::SceneObject::Create("OtherSkillPage");
+  otherObj.SetActive(false);
+  auto& other = otherObj.Add<SkillPageScript>();
+  other.SkillBall_pf = page->SkillBall_pf;
+  otherObj.SetActive(true);
+  ASSERT_EQ(SkillPageScript::GetInstance().get(), &other);
+  platform::Destroy(otherObj);
+  platform::Engine::Step(1.0f / 60);
+  page->Setup(1);
+  ASSERT_EQ(SkillPageScript::GetInstance().get(), page);
+  page->ball_List[2]->PressThis();
+  EXPECT_EQ(page->casheSkill->getIntValue(), 803);
+  EXPECT_EQ(page->selectedId, 2);
+}
+
 }  // namespace game
