@@ -43,17 +43,9 @@ class TownCarHit : public testrun::TownSceneFixture {
   // Past the story and the car tutorial at the level that opens the next
   // town, no mission waiting in the towns it opens.
   void EnterTheTown() {
-    auto profile = game::StaticHelper::GetUserProfile();
-    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    PastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
     game::StaticHelper::GetUserSetting(game::UserKey::Tutor_CarLincese)->setIntValue(1);
-    profile->setUserLevel(game::BigMapCenter::getMapUnlockLvByMapPos(2));
-    for (auto& [key, city] : *profile->getUserCityMap())
-      if (city)
-        for (auto& [slot, row] : *city->getMissionMap())
-          if (row) row->setIntValue(-1);
-    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
-    platform::Scenes::LoadNow(content::kGameScene);
-    Frames(60);
+    Reload();
     platform::Log::Clear();
   }
 

@@ -46,16 +46,8 @@ class TownPlayerCrossing : public testrun::TownSceneFixture {
   // town the level opens: the town opens directly on reload. One waits in
   // the last town, or the director would issue the first two again.
   void EnterTheTownPastTheStory(int32_t level) {
-    auto profile = game::StaticHelper::GetUserProfile();
-    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
-    profile->setUserLevel(level);
-    for (auto& [key, city] : *profile->getUserCityMap())
-      if (city)
-        for (auto& [slot, row] : *city->getMissionMap())
-          if (row) row->setIntValue(-1);
-    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
-    platform::Scenes::LoadNow(content::kGameScene);
-    Frames(60);
+    PastTheStory(level);
+    Reload();
   }
 };
 

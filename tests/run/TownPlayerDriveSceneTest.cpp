@@ -35,17 +35,9 @@ class TownPlayerDrive : public testrun::TownSceneFixture {
   // waiting in the towns it opens (one in the last town, or the director
   // would issue the first two again); the car tutorial done or not.
   void EnterTheTown(bool carTutorDone) {
-    auto profile = game::StaticHelper::GetUserProfile();
-    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    PastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
     game::StaticHelper::GetUserSetting(game::UserKey::Tutor_CarLincese)->setIntValue(carTutorDone ? 1 : 0);
-    profile->setUserLevel(game::BigMapCenter::getMapUnlockLvByMapPos(2));
-    for (auto& [key, city] : *profile->getUserCityMap())
-      if (city)
-        for (auto& [slot, row] : *city->getMissionMap())
-          if (row) row->setIntValue(-1);
-    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
-    platform::Scenes::LoadNow(content::kGameScene);
-    Frames(60);
+    Reload();
     platform::Log::Clear();
   }
 

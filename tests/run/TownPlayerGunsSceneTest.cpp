@@ -59,27 +59,10 @@ class TownPlayerGuns : public testrun::TownSceneFixture {
   // Story done, every building of the first town owned and one mission far
   // away in town 10: the weapon shop is what the coins go to.
   std::shared_ptr<game::UserProfile> Profile(int32_t level) {
-    auto profile = game::StaticHelper::GetUserProfile();
-    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
-    profile->setUserLevel(level);
+    auto profile = PastTheStory(level);
     for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
       if (shop) shop->setLevel(1);
-    for (auto& [key, city] : *profile->getUserCityMap())
-      if (city)
-        for (auto& [slot, row] : *city->getMissionMap())
-          if (row) row->setIntValue(-1);
-    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
     return profile;
-  }
-  static std::shared_ptr<game::UserWeapon> Worn(int32_t slot) {
-    const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
-    auto it = worn.find(slot);
-    return it == worn.end() ? nullptr : it->second;
-  }
-  static game::OneShopScript* OpenShop() {
-    auto* hub = game::NewShopUIScript::GetInstance().get();
-    auto* shop = hub ? hub->oneShop.get() : nullptr;
-    return shop && shop->object().activeInHierarchy() ? shop : nullptr;
   }
   static std::shared_ptr<game::UserWeapon> Weapon(int32_t id) {
     return game::StaticHelper::GetUserProfile()->getUserWeaponMap()->at(id);
@@ -108,8 +91,7 @@ class TownPlayerGuns : public testrun::TownSceneFixture {
     const float price = game::VelkFormula::GetWeaponUnlockCost(*shotgun);
     const float next = game::VelkFormula::GetWeaponUpgradeCost(*first);
     profile->setUserCoins(static_cast<int64_t>(price + next) + extra);
-    platform::Scenes::LoadNow(content::kGameScene);
-    Frames(60);
+    Reload();
     platform::Log::Clear();
   }
   bool secondFreed_ = false, bombPage_ = false, coffeePage_ = false;
@@ -257,6 +239,9 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   profile->setUserCoins(coins);
   for (int i = 0; i < 120 && OpenShop(); ++i) Played(0.5);
   ASSERT_FALSE(OpenShop()) << "the shop was never left";
+  // The visit is counted once the street is back.
+  for (int i = 0; i < 40 && game::PlayerController::GetInstance()->IsLockedStreetUI; ++i) Played(0.25);
+  Played(0.25);
   EXPECT_TRUE(bombPage_);
   EXPECT_TRUE(coffeePage_);
   EXPECT_EQ(grenade->getAmount(), content::TownPlayer::kBombsForBoss);

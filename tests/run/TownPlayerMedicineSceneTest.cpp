@@ -53,16 +53,6 @@ class TownPlayerMedicine : public testrun::TownSceneFixture {
     return image && tab.item.size() > 1 && image->sprite() == tab.item[1];
   }
   static int32_t Medkits() { return game::StaticHelper::GetUserProfile()->getUserWeaponMap()->at(1001)->getAmount(); }
-  static std::shared_ptr<game::UserWeapon> Worn(int32_t slot) {
-    const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
-    auto it = worn.find(slot);
-    return it == worn.end() ? nullptr : it->second;
-  }
-  static game::OneShopScript* OpenShop() {
-    auto* hub = game::NewShopUIScript::GetInstance().get();
-    auto* shop = hub ? hub->oneShop.get() : nullptr;
-    return shop && shop->object().activeInHierarchy() ? shop : nullptr;
-  }
   int32_t held_ = 0, used_ = 0;
   float health_ = 0, usedAt_ = 0, lowest_ = 1;
   bool healed_ = false;

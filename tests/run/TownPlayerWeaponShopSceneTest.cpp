@@ -42,16 +42,9 @@ class TownPlayerWeaponShop : public testrun::TownSceneFixture {
   // Story done, every building of the first town owned (nothing to buy
   // there first) and one mission far away in town 10.
   std::shared_ptr<game::UserProfile> Profile(int32_t level) {
-    auto profile = game::StaticHelper::GetUserProfile();
-    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
-    profile->setUserLevel(level);
+    auto profile = PastTheStory(level);
     for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
       if (shop) shop->setLevel(1);
-    for (auto& [key, city] : *profile->getUserCityMap())
-      if (city)
-        for (auto& [slot, row] : *city->getMissionMap())
-          if (row) row->setIntValue(-1);
-    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
     return profile;
   }
   static bool ShopOpen() {

@@ -4,6 +4,7 @@
 // the player's summary read back by key.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,8 @@
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
 #include "rules/StaticHelper.h"
+#include "shooter/base/NewShopUIScript.h"
+#include "shooter/base/OneShopScript.h"
 #include "shooter/town/CityMissionScript.h"
 
 namespace testrun {
@@ -45,6 +48,38 @@ class TownSceneFixture : public GameSceneFixture {
       if (l.key == key) return std::get<int64_t>(l.value);
     ADD_FAILURE() << "no summary line " << key;
     return -1;
+  }
+  // Past the story at `level`, no mission waiting in a town the level
+  // opens: one waits in the last town, or the director would issue the
+  // first two again. The profile, for the rest of a test's set-up before
+  // the scene is loaded again.
+  static std::shared_ptr<game::UserProfile> PastTheStory(int32_t level) {
+    auto profile = game::StaticHelper::GetUserProfile();
+    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
+    profile->setUserLevel(level);
+    for (auto& [key, city] : *profile->getUserCityMap())
+      if (city)
+        for (auto& [slot, row] : *city->getMissionMap())
+          if (row) row->setIntValue(-1);
+    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
+    return profile;
+  }
+  // The town scene loaded again on the profile as it now stands.
+  void Reload() {
+    platform::Scenes::LoadNow(content::kGameScene);
+    Frames(60);
+  }
+  // The item worn in an equipment slot, or null.
+  static std::shared_ptr<game::UserWeapon> Worn(int32_t slot) {
+    const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
+    auto it = worn.find(slot);
+    return it == worn.end() ? nullptr : it->second;
+  }
+  // The town shop page when it is open, or null.
+  static game::OneShopScript* OpenShop() {
+    auto* hub = game::NewShopUIScript::GetInstance().get();
+    auto* shop = hub ? hub->oneShop.get() : nullptr;
+    return shop && shop->object().activeInHierarchy() ? shop : nullptr;
   }
   // Past the story, with the gun the weapon shop's tutorial hands over, and
   // one mission of this type waiting at the first town's giver (slot 0), the

@@ -43,16 +43,8 @@ class TownViews : public testrun::TownSceneFixture {
   // Story done at the level that opens the second map, one mission far
   // away in town 10; the town loaded again on it.
   void Enter() {
-    auto profile = game::StaticHelper::GetUserProfile();
-    game::StaticHelper::GetUserSetting(game::UserKey::TutorStatus)->setIntValue(30);
-    profile->setUserLevel(game::BigMapCenter::getMapUnlockLvByMapPos(2));
-    for (auto& [key, city] : *profile->getUserCityMap())
-      if (city)
-        for (auto& [slot, row] : *city->getMissionMap())
-          if (row) row->setIntValue(-1);
-    profile->getUserCityMap()->at(10)->getMissionMap()->at(0)->setIntValue(1);
-    platform::Scenes::LoadNow(content::kGameScene);
-    Frames(60);
+    PastTheStory(game::BigMapCenter::getMapUnlockLvByMapPos(2));
+    Reload();
     platform::Log::Clear();
   }
   // The snapshots of any town written so far.
