@@ -511,18 +511,7 @@ bool TownPlayer::ShopMedicStep(game::OneShopScript& shop, double now) {
   if (bossLostAtLevel_ >= 0 && med->getAmount() < kMedkitsForBoss && static_cast<float>(Coins()) >= game::VelkFormula::GetWeaponProduceCost(*med)) {
     if (PressEntry(shop, med, Press::Buy, now)) return true;
   } else if (WornMedicine() != med) {
-    // Its equip button shows once its box is selected.
-    for (auto& ref : grid->cellList) {
-      game::AllItemCell* cell = ref.get();
-      if (!cell || !Live(&cell->object())) continue;
-      const bool first = cell->weapon1 == med, second = cell->weapon2 == med;
-      if (!first && !second) continue;
-      platform::SceneObject* equip = (first ? cell->Down_Equip_1st : cell->Down_Equip_2nd).get();
-      if (Live(equip) && PlayerInput::IsOnTop(*equip)) return Tap(equip, now);
-      platform::Button* box = (first ? cell->Down_Btn_1st : cell->Down_Btn_2nd).get();
-      if (box && Tap(&box->object(), now)) return true;
-    }
-    if (PressEntry(shop, med, Press::Equip, now)) return true;
+    if (auto tapped = WearFromGrid(shop, med, now)) return *tapped;
   }
   // Nothing more to be done here: back to the guns.
   medicDone_ = true;
@@ -576,6 +565,24 @@ bool TownPlayer::WantsGunLevel() const {
   auto second = SecondGun();
   if (!second) return SpareOwned(gun) || SpareToBuy(CoinsKept());
   return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second);
+}
+
+std::optional<bool> TownPlayer::WearFromGrid(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item,
+                                             double now) {
+  // Its equip button shows once its box is selected.
+  if (auto* grid = shop.allItemController.get())
+    for (auto& ref : grid->cellList) {
+      game::AllItemCell* cell = ref.get();
+      if (!cell || !Live(&cell->object())) continue;
+      const bool first = cell->weapon1 == item, second = cell->weapon2 == item;
+      if (!first && !second) continue;
+      platform::SceneObject* equip = (first ? cell->Down_Equip_1st : cell->Down_Equip_2nd).get();
+      if (Live(equip) && PlayerInput::IsOnTop(*equip)) return Tap(equip, now);
+      platform::Button* box = (first ? cell->Down_Btn_1st : cell->Down_Btn_2nd).get();
+      if (box && Tap(&box->object(), now)) return true;
+    }
+  if (PressEntry(shop, item, Press::Equip, now)) return true;
+  return std::nullopt;
 }
 
 bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press,

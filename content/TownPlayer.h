@@ -42,6 +42,7 @@
 // Goal "crossings=K" ends the run after K crossings.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -264,6 +265,10 @@ class TownPlayer : public WorldPlayer {
   // list until the entry shows; false once the swipes are spent.
   enum class Press { Buy, Equip, Unequip };
   bool PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press, double now);
+  // Wears an item of the shop page's grid: its box selected, then its equip
+  // button (or the list's own entry). What the step returns once a tap was
+  // tried; none when nothing could be tapped.
+  std::optional<bool> WearFromGrid(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item, double now);
   // At the wheel (a car hunt): the accelerator held, the stick steering the
   // car at the fleeing vehicle, so the view (which looks ahead of the car)
   // finds it and the gun fires by itself; backed up on the brake when the car

@@ -25,8 +25,6 @@
 namespace content {
 namespace {
 
-bool Shown(const platform::SceneObject* o) { return o && o->activeInHierarchy(); }
-
 int64_t Coins() { return game::StaticHelper::GetUserProfile()->getUserCoins(); }
 
 std::shared_ptr<game::UserWeapon> InSlot(int32_t slot) {
@@ -106,19 +104,8 @@ bool TownPlayer::ShopBombStep(game::OneShopScript& shop, double now) {
     auto bomb = BossBomb();
     if (BombToBuy()) {
       if (PressEntry(shop, bomb, Press::Buy, now)) return true;
-    } else {
-      // Its equip button shows once its box is selected.
-      for (auto& ref : grid->cellList) {
-        game::AllItemCell* cell = ref.get();
-        if (!cell || !Shown(&cell->object())) continue;
-        const bool first = cell->weapon1 == bomb, second = cell->weapon2 == bomb;
-        if (!first && !second) continue;
-        platform::SceneObject* equip = (first ? cell->Down_Equip_1st : cell->Down_Equip_2nd).get();
-        if (Shown(equip) && PlayerInput::IsOnTop(*equip)) return Tap(equip, now);
-        platform::Button* box = (first ? cell->Down_Btn_1st : cell->Down_Btn_2nd).get();
-        if (box && Tap(&box->object(), now)) return true;
-      }
-      if (PressEntry(shop, bomb, Press::Equip, now)) return true;
+    } else if (auto tapped = WearFromGrid(shop, bomb, now)) {
+      return *tapped;
     }
     // The entry is not to be reached: no more bombs this visit.
     bombDone_ = true;
