@@ -151,13 +151,17 @@ TEST_F(CityPlayerCaptureDefeat, WithEveryOpponentAboveTheTeamTheyAreRenewedForAV
   for (int32_t id = 0; id < 4; ++id) Holder(id, true);
   ASSERT_TRUE(PlayedUntil([&] { return Figure("captureRefreshes") >= 1; }, 600));
   EXPECT_EQ(Figure("captureBattles"), 0);
-  // The server's players took the strong ones' places.
-  int32_t renewed = 0;
-  for (int32_t id = 0; id < 4; ++id) {
-    const auto& loc = *GameData::localCaptureLocation->at(id);
-    renewed += loc.getPlayerId() != 900000 + id && loc.getNextAttackTime() <= 0 ? 1 : 0;
-  }
-  EXPECT_GT(renewed, 0);
+  // The server's players take the strong ones' places (its answer comes
+  // from its own thread, so it may land a few frames after the visit's).
+  const auto renewed = [] {
+    int32_t n = 0;
+    for (int32_t id = 0; id < 4; ++id) {
+      const auto& loc = *GameData::localCaptureLocation->at(id);
+      n += loc.getPlayerId() != 900000 + id && loc.getNextAttackTime() <= 0 ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_TRUE(PlayedUntil([&] { return renewed() > 0; }, 30)) << "no opponent was renewed";
   EXPECT_TRUE(PlayedUntil([&] { return !Shown(map->group.get()); }, 10));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
