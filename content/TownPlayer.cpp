@@ -448,18 +448,7 @@ double MedicineHeal(const game::UserWeapon& m) {
 // The medicine for a boss: of those the level opens for coins, the one that
 // heals most per coin on foot; null when none.
 std::shared_ptr<game::UserWeapon> BossMedicine() {
-  auto up = game::StaticHelper::GetUserProfile();
-  std::shared_ptr<game::UserWeapon> best;
-  double bestWorth = 0;
-  for (const auto& [id, w] : *up->getUserWeaponMap()) {
-    if (!w || w->getType() != game::UserKey::ItemType::Medicine || w->getUnlockLevel() > up->getUserLevel() ||
-        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
-      continue;
-    const double price = game::VelkFormula::GetWeaponProduceCost(*w);
-    const double worth = price > 0 ? MedicineHeal(*w) / price : 0;
-    if (worth > bestWorth) best = w, bestWorth = worth;
-  }
-  return best;
+  return TownPlayer::BestForCoins(game::UserKey::ItemType::Medicine, MedicineHeal);
 }
 
 // The medicine slot's item, or null.
@@ -565,6 +554,21 @@ bool TownPlayer::WantsGunLevel() const {
   auto second = SecondGun();
   if (!second) return SpareOwned(gun) || SpareToBuy(CoinsKept());
   return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second);
+}
+
+std::shared_ptr<game::UserWeapon> TownPlayer::BestForCoins(int32_t type, double (*value)(const game::UserWeapon&)) {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> best;
+  double bestWorth = 0;
+  for (const auto& [id, w] : *up->getUserWeaponMap()) {
+    if (!w || w->getType() != type || w->getUnlockLevel() > up->getUserLevel() ||
+        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
+      continue;
+    const double price = game::VelkFormula::GetWeaponProduceCost(*w);
+    const double worth = price > 0 ? value(*w) / price : 0;
+    if (worth > bestWorth) best = w, bestWorth = worth;
+  }
+  return best;
 }
 
 std::optional<bool> TownPlayer::WearFromGrid(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item,

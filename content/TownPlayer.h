@@ -158,6 +158,9 @@ class TownPlayer : public WorldPlayer {
   bool SetGoal(std::string_view goal, std::string& why) override;
   std::vector<SummaryLine> SummaryLines() const override;
 
+  // Of the items of a type the level opens for coins, the one whose value
+  // (damage, healing) is most per coin; null when none.
+  static std::shared_ptr<game::UserWeapon> BestForCoins(int32_t type, double (*value)(const game::UserWeapon&));
  private:
   enum class Phase { Story, Wait, Settle, Buy, Collect, Upgrade, Mission, Fight, ToCentre, MapScreen, ToGate, Crossing, Idle };
   void Start();

@@ -43,20 +43,7 @@ double BombDamage(const game::UserWeapon& b) {
 
 // Of the bombs the level opens for coins, the one that hurts most per coin;
 // null when none.
-std::shared_ptr<game::UserWeapon> BossBomb() {
-  auto up = game::StaticHelper::GetUserProfile();
-  std::shared_ptr<game::UserWeapon> best;
-  double bestWorth = 0;
-  for (const auto& [id, w] : *up->getUserWeaponMap()) {
-    if (!w || w->getType() != game::UserKey::ItemType::Bomb || w->getUnlockLevel() > up->getUserLevel() ||
-        w->getCurrenyType() != game::UserKey::CurrencyType::Coin)
-      continue;
-    const double price = game::VelkFormula::GetWeaponProduceCost(*w);
-    const double worth = price > 0 ? BombDamage(*w) / price : 0;
-    if (worth > bestWorth) best = w, bestWorth = worth;
-  }
-  return best;
-}
+std::shared_ptr<game::UserWeapon> BossBomb() { return TownPlayer::BestForCoins(game::UserKey::ItemType::Bomb, BombDamage); }
 
 }  // namespace
 
