@@ -124,6 +124,8 @@ void ShooterPlayer::BeforeFrame() {
                             platform::Settings::kStageKind, kind);
     }
     difficulty_ = SettingNumber(platform::Settings::kDifficulty, 1, 3, 1);
+    if (!platform::Settings::Get(kWatchBossSetting).empty())
+      watchBoss_ = SettingNumber(kWatchBossSetting, 0, kWatchBossMost, 0);
   }
   game::FPSGameCanter* run = Run();
   game::PlayerController* player = Player();
@@ -1894,6 +1896,7 @@ void ShooterPlayer::Fight() {
   auto* hud = Hud();
   if (auto* center = game::EnemyCenter::GetInstance().get(); center && !center->GetAliveBossList().empty()) bossSeen_ = true;
   if (RoadBossTarget()) bossSeen_ = true;
+  if (bossSeen_ && bossSince_ < 0) bossSince_ = Now();
   // A stage played to come to a kept one is left at once: its set-up filled
   // the rounds and the health, and the kept stage takes the player as it
   // finds him.
@@ -2338,13 +2341,23 @@ void ShooterPlayer::Fight() {
   // no target: his button is held for any target in reach, which brings him
   // up to aim. The side gunner's mini gun spins up while it is held.
   const bool gunner = p.playerMode == game::PlayerController::Mode::Car_Fighter || sideGun;
-  if (hud && Live(hud->FireBtn) && inRange && (p.aimTarget.get() || gunner) && !Duck(p))
+  const bool watching = WatchingBoss(p, *target);
+  if (watching && !bossWatched_) {
+    bossWatched_ = true;
+    ++bossWatches_;
+  }
+  if (hud && Live(hud->FireBtn) && inRange && (p.aimTarget.get() || gunner) && !Duck(p) && !watching)
     hands_.Hold(hud->FireBtn.get());
   else
     hands_.ReleaseHold();
   // The gun's skill, through its button, whenever it is ready and the sight
   // is on a target in reach.
-  if (inRange && p.aimTarget.get() && p.bullet >= 1) PressGunSkill(p, best);
+  if (inRange && p.aimTarget.get() && p.bullet >= 1 && !watching) PressGunSkill(p, best);
+}
+
+bool ShooterPlayer::WatchingBoss(const game::PlayerController& p, const platform::SceneObject& target) const {
+  if (watchBoss_ <= 0 || bossSince_ < 0 || p.playerMode != game::PlayerController::Mode::Car_Fighter) return false;
+  return IsBoss(target) && Now() - bossSince_ < watchBoss_;
 }
 
 bool ShooterPlayer::SettleSpread(const game::PlayerController& p, float distance) {
@@ -2884,6 +2897,8 @@ void ShooterPlayer::EndStage(bool won) {
     }
   }
   bossSeen_ = false;
+  bossSince_ = -1;
+  bossWatched_ = false;
   stallSince_ = -1;
   phase_ = Phase::Result;
   phaseSince_ = Now();
@@ -2943,6 +2958,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"rocketsLaunched", rocketsLaunched_},
       {"boxesPacked", boxesPacked_},
       {"bossStrafes", bossStrafes_},
+      {"bossWatches", bossWatches_},
       {"coffees", coffees_},
       {"shopLevelsQueued", shopLevelsQueued_},
       {"jobsSkipped", jobsSkipped_},

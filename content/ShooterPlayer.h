@@ -100,7 +100,9 @@
 // and reload), taken by the weapon button, and ducks while he
 // reloads and while the road boss's bullets fly (not under a warned shot's
 // ring: that shot hits the car at half either way), and shoots the road
-// boss's slow missiles down before anything else. On foot it closes in on a
+// boss's slow missiles down before anything else; told to (setting
+// watchBoss: seconds), he holds fire at a boss, ducked, for that long from
+// the moment it shows, watching its attacks come. On foot it closes in on a
 // soldier whose gun reaches less far than its own only to just beyond his
 // reach, and steps back from any such soldier who comes within about his
 // reach, so a squad comes on a man at a time; soldiers out of sight are gone
@@ -194,6 +196,11 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr double kErrandOverhead = 15.0;
   static constexpr double kArenaGap = 1800.0;
   static constexpr const char* kStickPath = "JoyStick";
+  // Seconds a car's gunner holds fire at a boss from the moment it shows
+  // (ducked, watching its pattern); 0, the default, fires at once. The
+  // runner's --watch-boss.
+  static constexpr std::string_view kWatchBossSetting = "watchBoss";
+  static constexpr int32_t kWatchBossMost = 600;
 
   struct StageResult {
     int32_t stage = 0;
@@ -292,6 +299,13 @@ class ShooterPlayer : public WorldPlayer {
   static bool IsBoss(const platform::SceneObject& o);
   // The highway's road boss while it fights, else null.
   static platform::SceneObject* RoadBossTarget();
+  // Told to watch a boss first: true while a gunner's target is a boss
+  // that showed less than watchBoss_ seconds ago.
+  bool WatchingBoss(const game::PlayerController& p, const platform::SceneObject& target) const;
+  int32_t watchBoss_ = 0;
+  double bossSince_ = -1;  // when this stage's boss first showed, -1 before
+  int64_t bossWatches_ = 0;  // fights in which the fire was held at a boss
+  bool bossWatched_ = false;  // this stage's fire was held at its boss
   // A boss's aimed shots fly at where the player stood when they left: it is
   // fought on the move, side to side across its line of fire at about the
   // keep distance, turning every kStrafeTurn seconds and where the ground

@@ -818,6 +818,61 @@ TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossDownAndItsWreckExplodes)
   for (int i = 0; i < 60 * 30 && Summary("stagesWon") < 1; ++i) Frames(1);
   EXPECT_EQ(Summary("stagesWon"), 1);
   EXPECT_EQ(Summary("bossesBeaten"), 1);
+  EXPECT_EQ(Summary("bossWatches"), 0) << "the fire was held with no watch asked for";
+}
+
+// Told to watch the road boss for 8 s, the gunner keeps his finger off the
+// fire button at it for that long, ducked under its burst: its hit points
+// stay full through the burst and its first jump, and the missile rain from
+// where it lands comes while it still stands. The missiles are shot down or
+// reach the car, the gunner then brings the boss down, none of its
+// projectiles is left, and the stage is won.
+TEST_F(ShooterPlayerTest, ToldToWatchTheRoadBossTheGunnerHoldsFireUntilItHasJumpedAndRainedMissiles) {
+  LoadStage(106);
+  platform::Settings::Set(content::ShooterPlayer::kWatchBossSetting, "8");
+  ASSERT_TRUE(PlayToStart());
+  game::PlayerController& p = Player();
+  ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
+  auto* road = game::TheHighwayScript::GetInstance().get();
+  ASSERT_NE(road, nullptr);
+  platform::Ref<game::BossHighwayController> boss;
+  if (road->GetRoadBoss()) boss = *road->GetRoadBoss();
+  ASSERT_TRUE(boss);
+  const float full = boss->MaxHP;
+  const float watch = 7.5f;  // of the 8 s, from the frame the stage started
+  float t = 0, fullUntil = 0;
+  int watchFrames = 0, ducked = 0;
+  bool jumped = false, landed = false;
+  std::vector<platform::Ref<game::BossBullet>> missiles;
+  for (int i = 0; i < 60 * 60 && boss && boss->GetIsAlive(); ++i) {
+    Frames(1);
+    t += 1.0f / 60;
+    if (boss->HP >= full) fullUntil = t;
+    // Past the 0.3 s a released button takes to duck.
+    if (t > 0.5f && t < watch) {
+      ++watchFrames;
+      if (p.IsHiding) ++ducked;
+    }
+    jumped = jumped || boss->isSpecialAction;
+    landed = landed || (jumped && !boss->isSpecialAction);
+    for (auto& ref : boss->bulletList)
+      if (game::BossBullet* b = ref.get(); b && b->GetBulletType() == game::BossBulletType::Missile &&
+                                           std::none_of(missiles.begin(), missiles.end(),
+                                                        [b](const auto& m) { return m.get() == b; }))
+        missiles.emplace_back(*b);
+  }
+  EXPECT_GE(fullUntil, watch) << "the watched boss was hit";
+  EXPECT_EQ(ducked, watchFrames) << "the gunner was up while he watched";
+  EXPECT_TRUE(jumped) << "the boss never jumped";
+  EXPECT_TRUE(landed) << "the boss stayed in the air";
+  EXPECT_GE(missiles.size(), 5u) << "no missile rain came";
+  ASSERT_TRUE(boss);
+  EXPECT_FALSE(boss->GetIsAlive()) << "the road boss stood 60 s of fire after the watch";
+  EXPECT_TRUE(boss->bulletList.empty());
+  for (auto& ref : missiles) EXPECT_TRUE(!ref.get() || !ref->isAlive) << "a missile outlived the boss";
+  for (int i = 0; i < 60 * 30 && Summary("stagesWon") < 1; ++i) Frames(1);
+  EXPECT_EQ(Summary("stagesWon"), 1);
+  EXPECT_EQ(Summary("bossWatches"), 1);
 }
 
 // A stage won on the frame the offer opened: the offer goes, the game runs

@@ -48,6 +48,10 @@ class ShooterStageFixture : public ::testing::Test {
   // Plays from the cover until `stage` has started; false when it never does.
   bool StartStage(int stage) {
     LoadStage(stage);
+    return PlayToStart();
+  }
+  // Plays from the loaded cover until its stage has started.
+  bool PlayToStart() {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       Frames(1);
       auto* run = game::FPSGameCanter::GetInstance().get();

@@ -20,6 +20,7 @@
 
 #include "ContentRegistry.h"
 #include "GameRun.h"
+#include "ShooterPlayer.h"
 #include "TownPlayer.h"
 #include "Worlds.h"
 #include "shooter/DeveloperTestScene.h"
@@ -53,6 +54,7 @@ struct Options {
   bool testRoom = false;
   std::optional<std::string> mission;
   std::optional<std::string> stageKind;
+  std::optional<std::string> watchBoss;
   std::string until;
 };
 
@@ -60,7 +62,8 @@ void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
                "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room]\n"
-               "                [--mission ID] [--decline-views] [--city-view] [--data DIR] [--json] [--set key=value]...\n"
+               "                [--mission ID] [--decline-views] [--city-view] [--watch-boss S] [--data DIR] [--json]\n"
+               "                [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -87,6 +90,9 @@ void Usage(FILE* to) {
                "  --city-view   the town player leaves the options' city view on from its look at the options\n"
                "                until a map screen five minutes later, where it switches it off (setting cityView;\n"
                "                implies --town)\n"
+               "  --watch-boss S  the stage player, as a car's gunner, holds fire at a boss for its first S\n"
+               "                seconds (1 to 600), ducked, watching its attacks (setting watchBoss; default 0: it\n"
+               "                fires at once)\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -189,6 +195,15 @@ bool Parse(int argc, char** argv, Options& o) {
       }
       o.mission = v;
       o.town = true;
+    } else if (a == "--watch-boss") {
+      const char* v = value();
+      int32_t n = 0;
+      if (!v || !content::GameRun::ParseWhole(v, n) || n < 1 || n > content::ShooterPlayer::kWatchBossMost) {
+        std::fprintf(stderr, "game-run: --watch-boss needs a whole number of seconds from 1 to %d, got '%s'\n",
+                     content::ShooterPlayer::kWatchBossMost, v ? v : "");
+        return false;
+      }
+      o.watchBoss = v;
     } else if (a == "--challenge") {
       const char* v = value();
       int32_t n = 0;
@@ -255,6 +270,7 @@ int main(int argc, char** argv) {
   if (opt.testRoom) platform::Settings::Set(content::kTestRoomSetting, "true");
   if (opt.mission) platform::Settings::Set(content::kMissionSetting, *opt.mission);
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
+  if (opt.watchBoss) platform::Settings::Set(content::ShooterPlayer::kWatchBossSetting, *opt.watchBoss);
   // The headless device reports the language the settings name.
   platform::App::systemLanguage = platform::Settings::Get("systemLanguage");
 

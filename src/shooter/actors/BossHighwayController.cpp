@@ -6,6 +6,7 @@
 #include "fx/texts/GameText.h"
 #include "platform/anim/AnimationController.h"
 #include "platform/base/Bounds.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/tweens/Tweens.h"
@@ -115,7 +116,10 @@ void BossHighwayController::Shot(bool missile, Vec3 from) {
 
 BossBullet* BossHighwayController::MakeProjectile() {
   platform::SceneObject* tpl = Missile_prefab.get();
-  if (!tpl) return nullptr;
+  if (!tpl) {
+    platform::Log::Error("BossHighwayController: no projectile template; the shot is not fired");
+    return nullptr;
+  }
   platform::SceneObject& copy = platform::Clone(*tpl, &transform());
   copy.transform().SetLocalPosition({});
   copy.transform().SetLocalScale({1, 1, 1});
@@ -151,6 +155,8 @@ void BossHighwayController::JumpTo(int32_t n) {
       if (b && p && b->TheBoss.get()) b->TheBoss->transform().LookAt(p->transform().position());
     });
   } else {
+    // A template without its model still keeps the attack cycle's pace.
+    platform::Log::Error("BossHighwayController: no model to jump with; it lands after the jump's time");
     platform::Tweens::DelayedCall(1.2f, [self] {
       if (BossHighwayController* b = self.get()) {
         b->isSpecialAction = false;

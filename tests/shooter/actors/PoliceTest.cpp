@@ -510,6 +510,26 @@ TEST_F(RoadBossTest, FromTheOtherPositionsItRainsFiveMissilesInsideItsArea) {
   EXPECT_EQ(boss()->bulletList.size(), 6u);
 }
 
+// A template that lost its model or its projectile is a wiring error, said
+// once per jump or shot; the attack cycle keeps its pace all the same.
+TEST_F(RoadBossTest, WithoutItsModelOrProjectileItSaysSoAndKeepsItsCycle) {
+  road->Setup_Boss();
+  boss()->Model = {};
+  boss()->Missile_prefab = {};
+  StartStage(K::Boss);  // the burst's first shot comes at 3 s
+  const int64_t errors = platform::Log::Count(platform::LogLevel::Error);
+  boss()->JumpTo(1);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors + 1);
+  EXPECT_TRUE(boss()->isSpecialAction);
+  Seconds(1.25f);
+  // Landed at 1: the missile rain, whose five shots have nothing to fire.
+  EXPECT_FALSE(boss()->isSpecialAction);
+  EXPECT_EQ(boss()->currentPos, 1);
+  EXPECT_TRUE(boss()->bulletList.empty());
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), errors + 6);
+  platform::Log::Clear();
+}
+
 TEST_F(RoadBossTest, KilledDuringABurstItFiresNoMoreEndsItsProjectilesAndStops) {
   road->Setup_Boss();
   StartStage(K::Boss);
