@@ -1845,6 +1845,7 @@ int32_t ShooterPlayer::MapStageToPlay(int32_t floor) {
 void ShooterPlayer::StageSetUp() {
   game::FPSGameCanter* run = Run();
   idleSince_ = -1;
+  heliLeaving_ = false;
   current_ = {.stage = playing_, .result = "playing", .target = run->CurrentTarget};
   phase_ = Phase::Cover;
   phaseSince_ = Now();
@@ -2014,6 +2015,15 @@ void ShooterPlayer::Fight() {
   const bool gunsSpent = !chainGun && (p.bullet < 1 || p.currentWeaponNumber == -1) &&
                          !(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0) &&
                          !(p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
+  // A leave asked for is over once the climb down is: standing on the
+  // ground under the helicopter, the HUD the one on foot.
+  if (heliLeaving_ && hud && heliHere && !p.GetIsDrivingHeli() && !heliHere->IsBoarding() && Live(hud->JumpBtn) &&
+      !Live(hud->DownCarBtn)) {
+    heliLeaving_ = false;
+    ++heliLandings_;
+    platform::Log::Infof("ShooterPlayer: climbed down from the helicopter at {:.0f} s, stage {}", Now(),
+                         current_.stage);
+  }
   // A car or helicopter the stage offers is boarded through the HUD's button.
   if (hud && Live(hud->EnterCarBtn) && !(hud->enterIsHeli && gunsSpent) && hands_.Tap(hud->EnterCarBtn.get()))
     ++boardings_;
@@ -2221,6 +2231,7 @@ void ShooterPlayer::Fight() {
       Now() - heliLeaveAt_ >= kPageWait && hands_.Tap(hud->DownCarBtn.get())) {
     heliLeaveAt_ = Now();
     ++heliLeaves_;
+    heliLeaving_ = true;
   }
   // A gun whose magazine and reserve are both empty only reloads nothing
   // again and again while its sight rests on a target (and no switch is
@@ -2936,6 +2947,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"boardings", boardings_},
       {"scopeTaps", scopeTaps_},
       {"heliLeaves", heliLeaves_},
+      {"heliLandings", heliLandings_},
       {"heliRockets", rocketsFired_},
       {"revivesWatched", revivesWatched_},
       {"revivesRefused", revivesRefused_},

@@ -748,7 +748,10 @@ class ShooterPlayer : public WorldPlayer {
   static constexpr float kHeliDive = 0.65f;
   static constexpr float kHeliBand = 6.0f;
   double heliLeaveAt_ = -10;
-  int64_t heliLeaves_ = 0;
+  // Taps on the leave button, and the climbs down they brought to the ground
+  // (over a roof the helicopter says it cannot land and the pilot stays).
+  int64_t heliLeaves_ = 0, heliLandings_ = 0;
+  bool heliLeaving_ = false;
   // A gunship's rockets: one at a time, this far apart.
   static constexpr double kRocketGap = 0.5;
   double rocketAt_ = -10;

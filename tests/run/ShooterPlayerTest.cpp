@@ -939,6 +939,63 @@ TEST_F(ShooterPlayerTest, FlyingItStandsOffAndWithSpentGunsItLeavesTheHelicopter
   EXPECT_EQ(Summary("boardings"), boardings);
 }
 
+// The late map's helicopter stage of squads (149: the transport, with no
+// guns of its own) spends a new profile's rounds in the air. The pilot taps
+// the leave button (again where the ground below takes no landing) and
+// climbs down straight under the helicopter; once the climb is over it
+// stands on the ground with the HUD on foot (the leave button gone, the
+// jump button back), and what is left of the stage is won on the ground.
+TEST_F(ShooterPlayerTest, ItsRoundsSpentInTheAirItClimbsDownAndWinsOnFoot) {
+  ASSERT_TRUE(StartStage(149));
+  game::PlayerController& p = Player();
+  p.Invincible = true;
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  auto* heli = game::HeliController::GetInstance().get();
+  ASSERT_NE(heli, nullptr);
+  EXPECT_FALSE(heli->WillUseMini());
+  for (int i = 0; i < 60 * 40 && !p.GetIsDrivingHeli(); ++i) Frames(1);
+  ASSERT_TRUE(p.GetIsDrivingHeli());
+  ASSERT_TRUE(hud->DownCarBtn->activeSelf());
+  ASSERT_FALSE(hud->JumpBtn->activeSelf());
+  // Nothing is written into the guns: the squads use up their rounds.
+  for (int i = 0; i < 60 * 120 && p.GetIsDrivingHeli(); ++i) Frames(1);
+  ASSERT_FALSE(p.GetIsDrivingHeli()) << "still flying after two minutes";
+  EXPECT_GE(Summary("heliLeaves"), 1);
+  EXPECT_FALSE(p.theWeapon1 && p.weapon1_frontCap + p.weapon1_MaxCap > 0);
+  EXPECT_FALSE(p.theWeapon2 && p.weapon2_frontCap + p.weapon2_MaxCap > 0);
+  platform::Transform& body = p.MoveBody->transform();
+  const float ground = heli->PlayerLandPos->transform().position().y;
+  const float seat = body.position().y;
+  // On the way down, over the landing point: the leave button is gone, the
+  // HUD is the one on foot already.
+  Frames(45);
+  EXPECT_TRUE(heli->IsBoarding());
+  EXPECT_LT(body.position().y, seat);
+  EXPECT_GT(body.position().y, ground);
+  EXPECT_NEAR(body.position().x, heli->PlayerLandPos->transform().position().x, 1e-3f);
+  EXPECT_NEAR(body.position().z, heli->PlayerLandPos->transform().position().z, 1e-3f);
+  EXPECT_FALSE(hud->DownCarBtn->activeSelf());
+  EXPECT_TRUE(hud->JumpBtn->activeSelf());
+  EXPECT_EQ(Summary("heliLandings"), 0);
+  // The climb's 1.5 s are over: standing on the ground where it landed.
+  Frames(60);
+  EXPECT_FALSE(heli->IsBoarding());
+  EXPECT_FALSE(heli->isStartDriving);
+  EXPECT_EQ(p.playerMode, game::PlayerController::Mode::Walking);
+  EXPECT_FALSE(hud->DownCarBtn->activeSelf());
+  EXPECT_TRUE(hud->JumpBtn->activeSelf());
+  EXPECT_TRUE(heli->Rods->activeSelf());
+  EXPECT_EQ(body.parent(), &p.MapParent->transform());
+  EXPECT_NEAR(body.position().y, heli->PlayerLandPos->transform().position().y, 1e-3f);
+  EXPECT_EQ(Summary("heliLandings"), 1);
+  const int64_t boardings = Summary("boardings");
+  auto* run = game::FPSGameCanter::GetInstance().get();
+  for (int i = 0; i < 60 * 90 && !run->isWin; ++i) Frames(1);
+  EXPECT_TRUE(run->isWin) << run->CurrentProgress << " of " << run->CurrentTarget;
+  EXPECT_FALSE(p.GetIsDrivingHeli());
+  EXPECT_EQ(Summary("boardings"), boardings);
+}
+
 // Seated at the helicopter's side gun (stage 151), it holds the fire button
 // at whatever it sees: the mini gun mounted beside its eye spins up and the
 // crowd falls.
