@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CityPlayerFixture.h"
 #include "ScoreServerFixture.h"
@@ -137,6 +138,43 @@ TEST_F(CityPlayerCaptureDefeat, AfterWinsInARowTheStrongestIsTriedLostAndGivenUp
   ASSERT_TRUE(PlayedUntil(
       [&] { return battle->gameMode == game::GameModeStatus::Normal_SinglePlayer && !Shown(map->group.get()); }, 60));
   EXPECT_FALSE(Shown(result->group.get()));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// After the lost try the player carries on: the locations it won stay its
+// own, the next visit beats the weak one left, and the strong one, on its
+// hour's cool-down, is not attacked again.
+TEST_F(CityPlayerCaptureDefeat, AfterALostTryItCarriesOnWithTheWeakOneAndLeavesTheLostOneItsHour) {
+  platform::Settings::Set(platform::Settings::kAdsVideoReady, "false");
+  CaptureOpen();
+  if (HasFatalFailure()) return;
+  GameData::AddConsumeItemValue(game::ConsumeItemType::RespawningPotion,
+                                -GameData::getConsumeItemValue(game::ConsumeItemType::RespawningPotion));
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(battle, nullptr);
+  for (int32_t id = 0; id < 3; ++id) Holder(id, false);
+  Holder(3, true);
+  ASSERT_TRUE(PlayedUntil([&] { return Figure("captureBattlesLost") == 1; }, 2400));
+  ASSERT_EQ(Figure("captureBattlesWon"), content::CityPlayer::kCaptureWinsBeforeTry);
+  std::vector<int32_t> won;
+  for (int32_t id = 0; id < 3; ++id)
+    if (game::CaptureViewHandler::IsOwn(*GameData::localCaptureLocation->at(id))) won.push_back(id);
+  ASSERT_EQ(won.size(), size_t(content::CityPlayer::kCaptureWinsBeforeTry));
+  const int64_t lostAt = GameData::localCaptureLocation->at(3)->getNextAttackTime();
+  ASSERT_GT(lostAt, 3500);
+
+  // The weak one left is beaten next; the strong one is not attacked meanwhile.
+  ASSERT_TRUE(PlayedUntil(
+      [&] { return Figure("captureBattlesWon") == content::CityPlayer::kCaptureWinsBeforeTry + 1; }, 900));
+  EXPECT_EQ(Figure("captureBattlesLost"), 1);
+  EXPECT_EQ(Figure("captureStrongerTried"), 1);
+  for (int32_t id = 0; id < 3; ++id)
+    EXPECT_TRUE(game::CaptureViewHandler::IsOwn(*GameData::localCaptureLocation->at(id))) << "location " << id;
+  EXPECT_FALSE(game::CaptureViewHandler::IsOwn(*GameData::localCaptureLocation->at(3)));
+  EXPECT_GT(GameData::localCaptureLocation->at(3)->getNextAttackTime(), 0);
+  EXPECT_EQ(Figure("captureBattles"), content::CityPlayer::kCaptureWinsBeforeTry + 2);
+  ASSERT_TRUE(PlayedUntil([&] { return battle->gameMode == game::GameModeStatus::Normal_SinglePlayer; }, 60));
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }

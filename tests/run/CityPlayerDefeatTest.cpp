@@ -15,9 +15,12 @@
 #include "city/screens/InterfaceManager.h"
 #include "city/world/BattleManager.h"
 #include "city/world/HumanController.h"
+#include "city/world/PoliceCarLink.h"
+#include "fx/SoundHandler.h"
 #include "fx/texts/GameLanguageManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/sound/SoundSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "profile/GameData.h"
@@ -94,6 +97,65 @@ TEST_F(CityPlayerDefeat, AnOrdinaryFightLostCountsDownOnItsScreenAndTheCarGoesOn
   EXPECT_EQ(Figure("bossFightsLost"), 0);
   // The car goes on to the next fight.
   ASSERT_TRUE(PlayedUntil([&] { return battle->IsBattle(); }, 120));
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+}
+
+// A police raid the player calls from the city's police box on a floor far
+// beyond its gear is lost: the countdown runs to its end and respawns the
+// car, the police gone, the player whole and the city music on again; the
+// car goes on and the box stays gone.
+TEST_F(CityPlayerDefeat, APoliceRaidLostCountsDownIntoTheRespawn) {
+  game::GameData::SetCurrentFloor(44);
+  game::GameData::setTargetShopCount(3);
+  PastTheTutorials();
+  WheelTurnedToday();
+  game::InterfaceManager* hud = game::InterfaceManager::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  game::DeadAnimationHandler* dead = game::DeadAnimationHandler::instance.get();
+  ASSERT_TRUE(hud && battle && dead && dead->group && dead->supTitleText && battle->policeCar);
+  hud->RefreshTargetShopInterface();
+
+  // Frame by frame until a lost police raid opens the defeat screen (a shop
+  // fight lost on the way counts down the same and the car goes on).
+  bool raidLost = false;
+  for (int i = 0; i < 900 * 60 && !raidLost; ++i) {
+    const Status was = battle->status;
+    Played(1);
+    raidLost = was == Status::StartPoliceBattle && battle->status == Status::StopBattle && Shown(dead->group.get());
+  }
+  ASSERT_TRUE(raidLost);
+  EXPECT_EQ(Figure("policeCalls"), 1);
+  EXPECT_EQ(battle->gameMode, game::GameModeStatus::Normal_SinglePlayer);
+  const auto box = platform::FindByName("PoliceBox");
+  EXPECT_FALSE(box && box->activeInHierarchy());
+
+  // The count reads 3 to 1, then the screen closes by itself into the respawn.
+  std::string counted;
+  bool closed = false;
+  for (int i = 0; i < 10 * 60 && !closed; ++i) {
+    Played(1);
+    const std::string& t = dead->supTitleText->text();
+    if (Shown(dead->supTitleText.get()) && !t.empty() && (counted.empty() || counted.back() != t.back())) counted += t;
+    closed = !Shown(dead->group.get());
+  }
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(counted, "321");
+  EXPECT_FALSE(Shown(dead->respwaningGroup.get()));
+  EXPECT_EQ(battle->status, Status::NonBattle);
+  for (const auto& p : battle->polices) EXPECT_FALSE(p && p->object().activeInHierarchy());
+  EXPECT_EQ(battle->policeCar->status, game::PoliceCarLink::PoliceCarStatus::None);
+  ASSERT_FALSE(battle->players.empty());
+  ASSERT_TRUE(battle->players[0]);
+  EXPECT_EQ(battle->players[0]->currentHp(), battle->players[0]->maxHp());
+  ASSERT_TRUE(game::SoundHandler::backgourdMusic);
+  EXPECT_EQ(game::SoundHandler::backgourdMusic->clip(), game::SoundHandler::GetAudioClip(10000));
+  EXPECT_TRUE(game::SoundHandler::backgourdMusic->isPlaying());
+  EXPECT_EQ(Figure("respawns"), 0);
+  EXPECT_EQ(Figure("paidRespawns"), 0);
+  // The car sets out again; no second raid is called.
+  ASSERT_TRUE(PlayedUntil([&] { return battle->IsBattle(); }, 120));
+  EXPECT_EQ(Figure("policeCalls"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
