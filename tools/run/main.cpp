@@ -20,6 +20,7 @@
 
 #include "ContentRegistry.h"
 #include "GameRun.h"
+#include "ShooterPlayer.h"
 #include "TownPlayer.h"
 #include "Worlds.h"
 #include "shooter/DeveloperTestScene.h"
@@ -50,6 +51,7 @@ struct Options {
   bool town = false;
   bool declineViews = false;
   bool cityView = false;
+  bool shotgun = false;
   bool testRoom = false;
   std::optional<std::string> mission;
   std::optional<std::string> stageKind;
@@ -60,7 +62,8 @@ void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
                "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room]\n"
-               "                [--mission ID] [--decline-views] [--city-view] [--data DIR] [--json] [--set key=value]...\n"
+               "                [--mission ID] [--decline-views] [--city-view] [--shotgun] [--data DIR] [--json]\n"
+               "                [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -87,6 +90,9 @@ void Usage(FILE* to) {
                "  --city-view   the town player leaves the options' city view on from its look at the options\n"
                "                until a map screen five minutes later, where it switches it off (setting cityView;\n"
                "                implies --town)\n"
+               "  --shotgun     the stage player buys the first shotgun its level opens, wears it in its weaker\n"
+               "                gun slot and keeps it there (setting shotgun); in a fight it takes the worn\n"
+               "                gun that lands more at the target's distance, the shotgun close by\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -149,6 +155,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.declineViews = o.town = true;
     } else if (a == "--city-view") {
       o.cityView = o.town = true;
+    } else if (a == "--shotgun") {
+      o.shotgun = true;
     } else if (a == "--test-room") {
       o.testRoom = true;
     } else if (a == "--realtime") {
@@ -252,6 +260,7 @@ int main(int argc, char** argv) {
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
   if (opt.declineViews) platform::Settings::Set(content::TownPlayer::kDeclineViewsSetting, "true");
   if (opt.cityView) platform::Settings::Set(content::TownPlayer::kCityViewSetting, "true");
+  if (opt.shotgun) platform::Settings::Set(content::ShooterPlayer::kShotgunSetting, "true");
   if (opt.testRoom) platform::Settings::Set(content::kTestRoomSetting, "true");
   if (opt.mission) platform::Settings::Set(content::kMissionSetting, *opt.mission);
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
