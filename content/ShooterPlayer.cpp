@@ -553,7 +553,11 @@ int32_t ShooterPlayer::WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun) {
 
 bool ShooterPlayer::Promising(const game::UserWeapon& w) {
   if (w.getType() != game::UserKey::ItemType::Gun || Worn(w)) return false;
-  if (ShotgunWanted() && FirstShotgun().get() == &w) return true;
+  // Asked for, the shotgun goes before any other gun once the level opens it.
+  if (auto shotgun = ShotgunWanted() ? FirstShotgun() : nullptr;
+      shotgun && shotgun->getLevel() < 1 &&
+      game::StaticHelper::GetUserProfile()->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(*shotgun))
+    return shotgun.get() == &w;
   std::shared_ptr<game::UserWeapon> weaker;
   WeakerGunSlot(&weaker);
   return !weaker || Dps(w, true) > Dps(*weaker, true);

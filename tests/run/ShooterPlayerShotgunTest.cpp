@@ -10,10 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "ScriptedPlayer.h"
+#include "ShooterPagesFixture.h"
 #include "ShooterPlayer.h"
 #include "ShooterStageFixture.h"
 #include "platform/base/Math.h"
 #include "platform/base/Log.h"
+#include "platform/device/Settings.h"
 #include "profile/UserKey.h"
 #include "profile/UserProfile.h"
 #include "profile/UserWeapon.h"
@@ -179,6 +182,54 @@ TEST_F(ShooterPlayerShotgun, WithoutAShotgunWornACloseManChangesNoGun) {
   }
   EXPECT_EQ(Summary("gunSwitches"), switches);
   EXPECT_EQ(Summary("shotgunSwitches"), 0);
+}
+
+class ShooterPlayerShotgunBase : public shooter_pages::ShooterPagesScene {
+ protected:
+  static std::shared_ptr<game::UserWeapon> Slot(int32_t slot) {
+    auto& slots = *Profile()->getUserEquiped();
+    auto it = slots.find(slot);
+    return it == slots.end() ? nullptr : it->second;
+  }
+  // The player's base visits, up to the first stage they start.
+  static void PlayToTheFirstStart(content::ScriptedPlayer& driver) {
+    for (int frame = 0; frame < 60 * 150 && shooter_pages::Figure(driver, "mapStarts") < 1; ++frame) {
+      driver.BeforeFrame();
+      platform::Engine::Step(1.0f / 60);
+      driver.AfterFrame();
+    }
+  }
+};
+
+// Asked for the shotgun, the base visit buys the first one the level opens
+// once the coins cover it and wears it in the weaker gun slot, the other
+// gun kept; not asked, the same coins buy no shotgun.
+TEST_F(ShooterPlayerShotgunBase, AskedForTheShotgunTheBaseVisitBuysAndWearsIt) {
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "asked" : "not asked");
+    ASSERT_TRUE(OpenBase());
+    if (asked) platform::Settings::Set(content::ShooterPlayer::kShotgunSetting, "true");
+    auto shotgun = Profile()->getUserWeaponMap()->at(kShotgun);
+    ASSERT_EQ(shotgun->getLevel(), 0);
+    Profile()->setUserLevel(shotgun->getUnlockLevel());
+    // Coins for what else the visit buys too.
+    Profile()->setUserCoins(static_cast<int64_t>(shotgun->getUnlockCost()) + 5000);
+    ASSERT_NE(Slot(1), nullptr);
+    content::ScriptedPlayer driver(0, std::make_unique<content::ShooterPlayer>());
+    PlayToTheFirstStart(driver);
+    ASSERT_EQ(shooter_pages::Figure(driver, "mapStarts"), 1) << "the stage never started";
+    shotgun = Profile()->getUserWeaponMap()->at(kShotgun);
+    EXPECT_EQ(shotgun->getLevel() >= 1, asked);
+    const bool worn = Slot(1) == shotgun || Slot(2) == shotgun;
+    EXPECT_EQ(worn, asked);
+    // The other slot keeps a gun that reaches far.
+    const auto other = Slot(1) == shotgun ? Slot(2) : Slot(1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->getGunType(), game::UserKey::GunType::SG);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+    TearDown();
+  }
 }
 
 }  // namespace
