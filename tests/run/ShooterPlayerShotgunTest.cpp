@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "GoldenRun.h"
 #include "ScriptedPlayer.h"
 #include "ShooterPagesFixture.h"
 #include "ShooterPlayer.h"
@@ -230,6 +231,16 @@ TEST_F(ShooterPlayerShotgunBase, AskedForTheShotgunTheBaseVisitBuysAndWearsIt) {
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
     TearDown();
   }
+}
+
+// The runner takes the option (off by default) and names it in its usage;
+// a short run with it ends normally.
+TEST(ShooterShotgunOption, TheRunnerTakesTheOptionAndNamesItInItsUsage) {
+  EXPECT_NE(game::testing::Run("--help").find("--shotgun"), std::string::npos);
+  const std::string out = game::testing::RunInFreshData("shotgun-option", "--world shooter --seed 1 --seconds 5 --shotgun");
+  EXPECT_NE(out.find("\"stopReason\":\"seconds\""), std::string::npos) << out;
+  EXPECT_EQ(game::testing::Number(out, "errorsLogged"), 0) << out;
+  EXPECT_EQ(game::testing::Number(out, "warningsLogged"), 0) << out;
 }
 
 }  // namespace
