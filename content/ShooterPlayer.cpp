@@ -478,8 +478,9 @@ double ShooterPlayer::DamageAt(const game::UserWeapon& w, float distance) {
     };
     landed = kPellets * share(kManHalfWidth) * share(kManHalfHeight);
   }
-  // A roll of 1 to 100 below the rate times 100 (the shot's own sum, in
-  // float) raises the damage by the rate.
+  // A roll of 1 to 100 below the rate times 100 raises the damage by the
+  // rate; the limit is taken in float as the shot takes it (at 0.05 the
+  // rolls 1 to 4).
   float rate = 0;
   try {
     rate = game::StaticHelper::GetSkillCriRate(w.getGunType());
@@ -493,8 +494,9 @@ double ShooterPlayer::DamageAt(const game::UserWeapon& w, float distance) {
 void ShooterPlayer::HandFor(const game::PlayerController& p, float distance) {
   auto* hud = Hud();
   // An empty magazine goes through the reload first.
-  if (!hud || !hud->SwitchGunBtn || p.IsSwitchingWeapon || p.reloading != 0 || p.bullet < 1 || p.IsRPGShown() || !p.theWeapon1 ||
-      !p.theWeapon2 || (p.currentWeaponNumber != 0 && p.currentWeaponNumber != 1) || Now() - handAt_ < kHandGap)
+  if (!hud || !hud->SwitchGunBtn || p.IsSwitchingWeapon || p.reloading != 0 || p.bullet < 1 || p.IsRPGShown() ||
+      !p.theWeapon1 || !p.theWeapon2 || (p.currentWeaponNumber != 0 && p.currentWeaponNumber != 1) ||
+      Now() - handAt_ < kHandGap)
     return;
   const bool shotgun = p.theWeapon1->getGunType() == game::UserKey::GunType::SG ||
                        p.theWeapon2->getGunType() == game::UserKey::GunType::SG;
