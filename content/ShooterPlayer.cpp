@@ -442,6 +442,20 @@ bool LevelWanted(const game::UserWeapon& w, bool promising) {
   return car && car->getId() == w.getId();
 }
 
+// Whether the shotgun option asks for the first shotgun; that gun, or null.
+bool ShotgunWanted() { return platform::Settings::GetBool(ShooterPlayer::kShotgunSetting, false); }
+
+std::shared_ptr<game::UserWeapon> FirstShotgun() {
+  auto up = game::StaticHelper::GetUserProfile();
+  std::shared_ptr<game::UserWeapon> first;
+  for (const auto& [id, w] : *up->getUserWeaponMap())
+    if (w && w->getType() == game::UserKey::ItemType::Gun && w->getGunType() == game::UserKey::GunType::SG &&
+        w->getCurrenyType() == game::UserKey::CurrencyType::Coin && w->getUnlockLevel() <= 999 &&
+        (!first || w->getUnlockLevel() < first->getUnlockLevel()))
+      first = w;
+  return first;
+}
+
 }  // namespace
 
 double ShooterPlayer::Dps(const game::UserWeapon& w, bool atFirstLevel) {
@@ -453,6 +467,55 @@ double ShooterPlayer::SustainedDps(const game::UserWeapon& w) {
   const double damage = w.getLevel() < 1 ? w.getDamageBase() : game::VelkFormula::GetWeaponDmage(w);
   const double magazine = std::max(w.getMaxBullet(), 1);
   return damage * magazine / std::max(magazine * w.getShotInterval() + w.getReloadTime(), 0.01);
+}
+
+double ShooterPlayer::DamageAt(const game::UserWeapon& w, float distance) {
+  double landed = 1;
+  if (w.getGunType() == game::UserKey::GunType::SG) {
+    // Each pellet is turned by its own draw in each axis: the share within
+    // the man's half width times the share within his half height.
+    const double d = std::max(distance, 0.1f);
+    const auto share = [&](double half) {
+      return std::min(1.0, std::atan(half / d) * platform::Math::Rad2Deg / kPelletSpread);
+    };
+    landed = kPellets * share(kManHalfWidth) * share(kManHalfHeight);
+  }
+  // A roll of 1 to 100 below the rate times 100 raises the damage by the
+  // rate; the limit is taken in float as the shot takes it (at 0.05 the
+  // rolls 1 to 4).
+  float rate = 0;
+  try {
+    rate = game::StaticHelper::GetSkillCriRate(w.getGunType());
+  } catch (const std::out_of_range&) {
+    rate = 0;  // a class without the skill group never rolls one
+  }
+  const double rolls = std::clamp(std::ceil(rate * 100.0f) - 1.0f, 0.0f, 100.0f);
+  return SustainedDps(w) * landed * (1.0 + rolls / 100.0 * rate);
+}
+
+void ShooterPlayer::HandFor(const game::PlayerController& p, float distance) {
+  auto* hud = Hud();
+  // An empty magazine goes through the reload first.
+  if (!hud || !hud->SwitchGunBtn || p.IsSwitchingWeapon || p.reloading != 0 || p.bullet < 1 || p.IsRPGShown() ||
+      !p.theWeapon1 || !p.theWeapon2 || (p.currentWeaponNumber != 0 && p.currentWeaponNumber != 1) ||
+      Now() - handAt_ < kHandGap)
+    return;
+  const bool shotgun = p.theWeapon1->getGunType() == game::UserKey::GunType::SG ||
+                       p.theWeapon2->getGunType() == game::UserKey::GunType::SG;
+  if (!shotgun) return;
+  const bool first = p.currentWeaponNumber == 0;
+  const auto& held = first ? p.theWeapon1 : p.theWeapon2;
+  const auto& other = first ? p.theWeapon2 : p.theWeapon1;
+  const int32_t otherRounds = first ? p.weapon2_frontCap + p.weapon2_MaxCap : p.weapon1_frontCap + p.weapon1_MaxCap;
+  if (otherRounds < 1 || DamageAt(*other, distance) <= kHandGain * DamageAt(*held, distance)) return;
+  // From the second gun the switch passes the close-combat weapon, which
+  // the fight's own step hands back to the first.
+  if (hands_.Tap(&hud->SwitchGunBtn->object())) {
+    handAt_ = Now();
+    ++gunSwitches_;
+    if (other->getGunType() == game::UserKey::GunType::SG) ++shotgunSwitches_;
+    reloadTried_ = false;
+  }
 }
 
 int32_t ShooterPlayer::SeatedGun(const game::PlayerController& p) {
@@ -479,6 +542,8 @@ int32_t ShooterPlayer::WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun) {
   for (int32_t slot : {1, 2}) {
     auto it = worn.find(slot);
     const std::shared_ptr<game::UserWeapon> w = it == worn.end() ? nullptr : it->second;
+    // The shotgun asked for keeps its slot.
+    if (w && ShotgunWanted() && w == FirstShotgun()) continue;
     // An empty slot takes any gun.
     const double dps = w ? Dps(*w, false) : -1;
     if (weaker == 0 || dps < least) {
@@ -492,12 +557,19 @@ int32_t ShooterPlayer::WeakerGunSlot(std::shared_ptr<game::UserWeapon>* gun) {
 
 bool ShooterPlayer::Promising(const game::UserWeapon& w) {
   if (w.getType() != game::UserKey::ItemType::Gun || Worn(w)) return false;
+  // Asked for, the shotgun goes before any other gun once the level opens it.
+  if (auto shotgun = ShotgunWanted() ? FirstShotgun() : nullptr;
+      shotgun && shotgun->getLevel() < 1 &&
+      game::StaticHelper::GetUserProfile()->getUserLevel() >= game::VelkFormula::GetWeaponUnlockLv(*shotgun))
+    return shotgun.get() == &w;
   std::shared_ptr<game::UserWeapon> weaker;
   WeakerGunSlot(&weaker);
   return !weaker || Dps(w, true) > Dps(*weaker, true);
 }
 
 int32_t ShooterPlayer::BetterGunToWear() {
+  if (auto shotgun = ShotgunWanted() ? FirstShotgun() : nullptr; shotgun && shotgun->getLevel() >= 1 && !Worn(*shotgun))
+    return shotgun->getId();
   std::shared_ptr<game::UserWeapon> weaker;
   WeakerGunSlot(&weaker);
   const double floorDps = weaker ? Dps(*weaker, false) : -1;
@@ -2251,6 +2323,7 @@ void ShooterPlayer::Fight() {
     Walk(p, at, 0);
     return;
   }
+  if (walking) HandFor(p, best);
   // The sight onto its chest, whatever the sway and shake did to it; lifted
   // just over the head while a far shot's spread settles.
   const bool settle = walking && SettleSpread(p, best);
@@ -2944,6 +3017,7 @@ std::vector<WorldPlayer::SummaryLine> ShooterPlayer::SummaryLines() const {
       {"medkitsUsed", medkitsUsed_},
       {"reloads", reloads_},
       {"gunSwitches", gunSwitches_},
+      {"shotgunSwitches", shotgunSwitches_},
       {"boardings", boardings_},
       {"scopeTaps", scopeTaps_},
       {"heliLeaves", heliLeaves_},

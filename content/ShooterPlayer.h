@@ -221,6 +221,14 @@ class ShooterPlayer : public WorldPlayer {
   void PlayStartedStage(int32_t stage);
   // True once that stage has been left.
   bool startedStageOver() const { return stageOnly_ && phase_ == Phase::Idle; }
+  // What a gun lands on a man `distance` metres off, per second over its
+  // magazine and reload: of a shotgun only the pellets that reach the man's
+  // width and height; each shot's critical chance adds its share.
+  static double DamageAt(const game::UserWeapon& w, float distance);
+  // A player's choice the honest valuation never makes (its fights stand
+  // off at kKeepDistance, where few pellets land): the first shotgun the
+  // level opens for coins is bought, worn in the weaker gun slot and kept.
+  static constexpr std::string_view kShotgunSetting = "shotgun";
 
  private:
   bool stageOnly_ = false;
@@ -760,6 +768,22 @@ class ShooterPlayer : public WorldPlayer {
   // Whether a shot at `distance` waits for the gun's spread to settle.
   bool SettleSpread(const game::PlayerController& p, float distance);
   bool settling_ = false;
+  // A shotgun's pellets spread up to kPelletSpread degrees each way: close
+  // by most of its kPellets land on a man, farther off few. The man's box
+  // (0.8 by 2 metres) grows by a pellet's half width on each side.
+  static constexpr float kPelletSpread = 10.0f;
+  static constexpr int32_t kPellets = 10;
+  static constexpr float kManHalfWidth = 0.5f;
+  static constexpr float kManHalfHeight = 1.1f;
+  // The other worn gun is taken once it lands this much more, and not again
+  // within kHandGap seconds.
+  static constexpr double kHandGain = 1.25;
+  static constexpr double kHandGap = 2.0;
+  // With a shotgun worn beside another gun, the one that lands more at the
+  // target's distance is taken through the switch button.
+  void HandFor(const game::PlayerController& p, float distance);
+  double handAt_ = -10;
+  int64_t shotgunSwitches_ = 0;
   // The scope at a sniper's post: up for a target beyond kScopeReach.
   static constexpr float kScopeReach = 30.0f;
   static constexpr float kUnzoomedView = 45.0f;  // the view's angle between the scope's 30 and the bare 60

@@ -1,7 +1,8 @@
 // The runner's town scene: the town shop page's tabs open its medicine and
 // bomb pages (the garage shows its car tab alone); the scripted town player
 // wears the medicine it holds through that page, uses it in a map boss fight
-// once hurt, and after a lost boss buys more there.
+// once hurt, and after a lost boss buys more there (the page's first kit,
+// through the first column's upper box).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,6 +47,13 @@ class TownPlayerMedicine : public testrun::TownSceneFixture {
     if (usedAt_ > 0 && p->Health > usedAt_) healed_ = true;
     held_ = held;
     health_ = p->Health;
+    // Where the kits stand on the shop's medicine page: an even place of
+    // the list is a column's upper box, whose buy button is "Buy1".
+    if (auto* shop = OpenShop(); shop && shop->allItemController && shop->allItemController->pageId == 1) {
+      const auto& list = shop->allItemController->theList;
+      for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->getId() == 1001) kitPlace_ = static_cast<int32_t>(i);
+    }
   }
   // The tab shows its second sprite: the open page's.
   static bool Marked(const game::SpriteChooser& tab) {
@@ -53,7 +61,7 @@ class TownPlayerMedicine : public testrun::TownSceneFixture {
     return image && tab.item.size() > 1 && image->sprite() == tab.item[1];
   }
   static int32_t Medkits() { return game::StaticHelper::GetUserProfile()->getUserWeaponMap()->at(1001)->getAmount(); }
-  int32_t held_ = 0, used_ = 0;
+  int32_t held_ = 0, used_ = 0, kitPlace_ = -1;
   float health_ = 0, usedAt_ = 0, lowest_ = 1;
   bool healed_ = false;
 };
@@ -196,6 +204,8 @@ TEST_F(TownPlayerMedicine, InABossFightTheKitsAreUsedOnceHurtAndMoreBoughtAfterA
   for (int i = 0; i < 60 && OpenShop(); ++i) Played(0.5);
   EXPECT_EQ(Medkits(), content::TownPlayer::kMedkitsForBoss);
   EXPECT_EQ(Line("medkitsBought"), content::TownPlayer::kMedkitsForBoss - before);
+  // The first kit of the page, bought through the first column's upper box.
+  EXPECT_EQ(kitPlace_, 0);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 

@@ -51,6 +51,7 @@ struct Options {
   bool town = false;
   bool declineViews = false;
   bool cityView = false;
+  bool shotgun = false;
   bool testRoom = false;
   std::optional<std::string> mission;
   std::optional<std::string> stageKind;
@@ -62,8 +63,8 @@ void Usage(FILE* to) {
   std::fprintf(to,
                "usage: game-run [--world NAME] [--seed N] [--seconds N] [--until GOAL] [--step S] [--realtime]\n"
                "                [--stage N | --challenge N | --arena] [--difficulty D] [--town | --test-room]\n"
-               "                [--mission ID] [--decline-views] [--city-view] [--watch-boss S] [--data DIR] [--json]\n"
-               "                [--set key=value]...\n"
+               "                [--mission ID] [--decline-views] [--city-view] [--watch-boss S] [--shotgun]\n"
+               "                [--data DIR] [--json] [--set key=value]...\n"
                "  --world NAME  the world \"Game\" holds: city (default) or shooter (setting world)\n"
                "  --seed N      seed of the shared random generator (setting seed, default 1)\n"
                "  --seconds N   game time to run \"Game\" for (default 10)\n"
@@ -93,6 +94,9 @@ void Usage(FILE* to) {
                "  --watch-boss S  the stage player, as a car's gunner, holds fire at a boss for its first S\n"
                "                seconds (1 to 600), ducked, watching its attacks (setting watchBoss; default 0: it\n"
                "                fires at once)\n"
+               "  --shotgun     the stage player buys the first shotgun its level opens, wears it in its weaker\n"
+               "                gun slot and keeps it there (setting shotgun); in a fight it takes the worn\n"
+               "                gun that lands more at the target's distance, the shotgun close by\n"
                "  --realtime    the device clock and wall pacing instead of a deterministic run\n"
                "  --data DIR    persistent data folder (default: data/ beside the build)\n"
                "  --json        print the summary as one JSON object\n"
@@ -155,6 +159,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.declineViews = o.town = true;
     } else if (a == "--city-view") {
       o.cityView = o.town = true;
+    } else if (a == "--shotgun") {
+      o.shotgun = true;
     } else if (a == "--test-room") {
       o.testRoom = true;
     } else if (a == "--realtime") {
@@ -267,6 +273,7 @@ int main(int argc, char** argv) {
   if (opt.town) platform::Settings::Set(content::kTownSetting, "true");
   if (opt.declineViews) platform::Settings::Set(content::TownPlayer::kDeclineViewsSetting, "true");
   if (opt.cityView) platform::Settings::Set(content::TownPlayer::kCityViewSetting, "true");
+  if (opt.shotgun) platform::Settings::Set(content::ShooterPlayer::kShotgunSetting, "true");
   if (opt.testRoom) platform::Settings::Set(content::kTestRoomSetting, "true");
   if (opt.mission) platform::Settings::Set(content::kMissionSetting, *opt.mission);
   if (opt.stageKind) platform::Settings::Set(platform::Settings::kStageKind, *opt.stageKind);
