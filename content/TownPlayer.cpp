@@ -645,14 +645,9 @@ bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<gam
                             double now) {
   auto* grid = shop.allItemController.get();
   if (!grid || !gun) return false;
-  int32_t column = -1, shownFrom = -1;
-  for (size_t i = 0; i < grid->theList.size(); ++i)
-    if (grid->theList[i] == gun) column = static_cast<int32_t>(i / 2);
-  if (column < 0) return false;
   for (auto& ref : grid->cellList) {
     game::AllItemCell* cell = ref.get();
     if (!cell || !Live(&cell->object())) continue;
-    if (shownFrom < 0 || cell->dataIndex < shownFrom) shownFrom = cell->dataIndex;
     const bool first = cell->weapon1 == gun, second = cell->weapon2 == gun;
     if (!first && !second) continue;
     platform::SceneObject* button =
@@ -661,8 +656,20 @@ bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<gam
                                 : (first ? cell->Down_Equiped_1st : cell->Down_Equiped_2nd).get();
     if (Live(button) && PlayerInput::IsOnTop(*button)) return Tap(button, now);
   }
-  // Not on the screen: the list swiped toward its column (later columns
-  // come in from the right).
+  return SwipeToward(shop, gun);
+}
+
+bool TownPlayer::SwipeToward(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item) {
+  auto* grid = shop.allItemController.get();
+  if (!grid || !item) return false;
+  int32_t column = -1, shownFrom = -1;
+  for (size_t i = 0; i < grid->theList.size(); ++i)
+    if (grid->theList[i] == item) column = static_cast<int32_t>(i / 2);
+  if (column < 0) return false;
+  for (auto& ref : grid->cellList)
+    if (game::AllItemCell* cell = ref.get(); cell && Live(&cell->object()) && (shownFrom < 0 || cell->dataIndex < shownFrom))
+      shownFrom = cell->dataIndex;
+  // Later columns come in from the right.
   if (listSwipes_ >= kListSwipes || !grid->myScroller) return false;
   const float dx = shownFrom >= 0 && column < shownFrom ? kListSwipe : -kListSwipe;
   if (listHands_.Swipe(&grid->myScroller->object(), {dx, 0})) ++listSwipes_;
@@ -765,6 +772,8 @@ bool TownPlayer::VisitWeaponShop(double now) {
                                                            : nullptr;
           if (box && Tap(&box->object(), now)) return true;
         }
+      // Its box not on the screen: the list swiped toward it.
+      if (SwipeToward(*shop, raise)) return true;
     }
     // Bombs from what the guns leave.
     if (!shopLeft_ && now - since_ < kShopLimit && ShopBombStep(*shop, now)) return true;
@@ -805,12 +814,15 @@ bool TownPlayer::VisitWeaponShop(double now) {
     return false;
   }
   auto* hud = game::BattleUIManager::GetInstance().get();
-  if (hud && Live(hud->NPCInter_UI)) {
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  // Only the weapon shop's own popup is taken: the way there may pass the
+  // garage's stand, whose page has no guns (the visit went in there, found
+  // nothing to raise and left the coins unspent until the next level).
+  if (hud && Live(hud->NPCInter_UI) && stands && stands->Weapon_Stand && stands->Weapon_Stand->isPlayerNear) {
     Stop();
     if (now - lastTap_ >= kScreenStep) Tap(Under(hud->NPCInter_UI.get(), "NPCInter_Btn"), now);
     return true;
   }
-  auto* stands = game::CityObjectScript::GetInstance().get();
   if (!stands || !Live(stands->Weapon_Stand)) return false;
   WalkTo(At(stands->Weapon_Stand->object()), kStandReach);
   return true;

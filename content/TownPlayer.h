@@ -289,6 +289,9 @@ class TownPlayer : public WorldPlayer {
   // list until the entry shows; false once the swipes are spent.
   enum class Press { Buy, Equip, Unequip };
   bool PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press, double now);
+  // The list swiped once toward the item's column while it does not show
+  // and the visit's swipes last; false when no swipe was made.
+  bool SwipeToward(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item);
   // Wears an item of the shop page's grid: its box selected, then its equip
   // button (or the list's own entry). What the step returns once a tap was
   // tried; none when nothing could be tapped.
