@@ -349,14 +349,6 @@ double RoundDamage(const game::UserWeapon& w) {
          (w.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0);
 }
 
-// What the rounds still in both worn guns (magazines and reserves) can do.
-double DamageLeft(const game::PlayerController& p) {
-  double left = 0;
-  if (p.theWeapon1) left += (p.weapon1_frontCap + p.weapon1_MaxCap) * RoundDamage(*p.theWeapon1);
-  if (p.theWeapon2) left += (p.weapon2_frontCap + p.weapon2_MaxCap) * RoundDamage(*p.theWeapon2);
-  return left;
-}
-
 // What a gun does in a fight, roughly, at a level: its damage over a
 // magazine and its reload, per second (half a shotgun's ten pellets hit).
 double GunPower(const game::UserWeapon& g, int32_t level) {
@@ -541,13 +533,11 @@ void TownPlayer::UseMedkit(const game::PlayerController& p) {
   auto* hud = game::BattleUIManager::GetInstance().get();
   if (!hud || p.IsCarSeated() || p.MaxHealth <= 0 || p.Health >= kMedkitHealth * p.MaxHealth) return;
   // Only in a fight the rounds can still win: the boss's bar down to
-  // kMedkitBossBar, or the rounds left in both guns enough for what it has
-  // left (a kit spent on a boss the guns cannot bring down is lost with the fight).
+  // kMedkitBossBar (a kit spent on a fresh boss is lost with the fight).
   bool winnable = false;
   if (auto* center = game::EnemyCenter::GetInstance().get())
     for (auto& b : center->GetTheBossList())
-      if (auto* boss = b.get(); boss && boss->isAlive && boss->MaxHP > 0 &&
-                                (boss->HP <= kMedkitBossBar * boss->MaxHP || DamageLeft(p) >= boss->HP))
+      if (auto* boss = b.get(); boss && boss->isAlive && boss->MaxHP > 0 && boss->HP <= kMedkitBossBar * boss->MaxHP)
         winnable = true;
   if (!winnable) return;
   if (medkitAt_ >= 0 && Now() - medkitAt_ < kMedkitStep) return;
