@@ -220,25 +220,40 @@ platform::SceneObject* BuildingStand(int32_t slot) {
 }  // namespace
 
 namespace {
-// Whether a town the level opens holds a mission other than a boss fight.
-bool OtherMissionWaiting() {
+// Whether a town the level opens holds a mission other than a boss fight,
+// other than those in `skip`.
+bool OtherMissionWaiting(const std::set<int32_t>& skip) {
   auto up = game::StaticHelper::GetUserProfile();
   const int32_t level = up->getUserLevel();
   for (const auto& [key, city] : *up->getUserCityMap()) {
     if (!city || city->getUnlockLevel() > level) continue;
     for (const auto& [slot, row] : *city->getMissionMap())
-      if (row && row->getIntValue() >= 0 && row->getIntValue() <= 9999) return true;
+      if (row && row->getIntValue() >= 0 && row->getIntValue() <= 9999 && !skip.count(row->getIntValue())) return true;
   }
   return false;
 }
 }  // namespace
 
 bool TownPlayer::BossHolds() const {
-  return bossLostAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel() && !OtherMissionWaiting();
+  return bossLostAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel() && !OtherMissionWaiting(hopelessChases_);
+}
+
+int64_t TownPlayer::StrengthMark() const {
+  return gunLevelsBought_ + secondLevelsBought_ + gunsBought_ + gunsWorn_ + secondGunsWorn_ +
+         1000 * static_cast<int64_t>(game::StaticHelper::GetUserProfile()->getUserLevel());
+}
+
+bool TownPlayer::HopelessGiver(int32_t giver) const {
+  if (hopelessChases_.empty()) return false;
+  auto city = CurrentTown();
+  if (!city) return false;
+  auto it = city->getMissionMap()->find(giver);
+  return it != city->getMissionMap()->end() && it->second && hopelessChases_.count(it->second->getIntValue());
 }
 
 bool TownPlayer::BossPutOff(int32_t giver) const {
-  if (bossLostAtLevel_ != game::StaticHelper::GetUserProfile()->getUserLevel() || !OtherMissionWaiting()) return false;
+  if (bossLostAtLevel_ != game::StaticHelper::GetUserProfile()->getUserLevel() || !OtherMissionWaiting(hopelessChases_))
+    return false;
   auto city = CurrentTown();
   if (!city) return false;
   auto it = city->getMissionMap()->find(giver);
@@ -325,6 +340,13 @@ float BuildingKeep(const std::set<int32_t>& visited) {
 // The coins pay the gun's next level and still that building.
 bool GunLevelPaid(const game::UserWeapon& gun, float keep) {
   return static_cast<float>(Coins()) >= keep + game::VelkFormula::GetWeaponUpgradeCost(gun);
+}
+
+// What one round of the gun does at its level, skills included (a
+// shotgun's five pellets that hit).
+double RoundDamage(const game::UserWeapon& w) {
+  return (w.getDamageBase() + w.getDamageFactor() * w.getLevel()) * (1.0 + game::StaticHelper::GetSkillDmgPlus(w)) *
+         (w.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0);
 }
 
 // What a gun does in a fight, roughly, at a level: its damage over a
@@ -542,6 +564,25 @@ bool TownPlayer::FruitlessVisit() const {
   return fruitlessAtLevel_ == game::StaticHelper::GetUserProfile()->getUserLevel() && Coins() <= fruitlessCoins_;
 }
 
+double TownPlayer::FightGainPerCoin(const game::UserWeapon& g) {
+  const int32_t magazine = g.getMaxBullet();
+  const double rounds = magazine + std::trunc(static_cast<double>(std::max(magazine, 5)) *
+                                              game::PlayerController::ReserveFactor(g.getGunType()));
+  const double pellets = g.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0;
+  const double cost = game::VelkFormula::GetWeaponUpgradeCost(g);
+  return cost > 0 ? pellets * g.getDamageFactor() * rounds / cost : 0;
+}
+
+std::shared_ptr<game::UserWeapon> TownPlayer::BossRaise(const std::shared_ptr<game::UserWeapon>& first,
+                                                        const std::shared_ptr<game::UserWeapon>& second) const {
+  // Whichever adds more to the fight per coin: the first gun's rounds go
+  // first, but the second's are spent as well before the boss is down.
+  std::shared_ptr<game::UserWeapon> best;
+  for (const auto& g : {first, second})
+    if (g && GunLevelPaid(*g, CoinsKept()) && (!best || FightGainPerCoin(*g) > FightGainPerCoin(*best))) best = g;
+  return best;
+}
+
 bool TownPlayer::WantsGunLevel() const {
   auto gun = WornGun();
   auto* stands = game::CityObjectScript::GetInstance().get();
@@ -552,6 +593,7 @@ bool TownPlayer::WantsGunLevel() const {
       BombWanted())
     return true;
   auto second = SecondGun();
+  if (bossLostAtLevel_ >= 0 && BossRaise(gun, second != gun ? second : nullptr)) return true;
   if (!second) return SpareOwned(gun) || SpareToBuy(CoinsKept());
   return SecondLags(*gun, *second, CoinsKept()) || SpareBeatsSecond(gun, second);
 }
@@ -593,14 +635,9 @@ bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<gam
                             double now) {
   auto* grid = shop.allItemController.get();
   if (!grid || !gun) return false;
-  int32_t column = -1, shownFrom = -1;
-  for (size_t i = 0; i < grid->theList.size(); ++i)
-    if (grid->theList[i] == gun) column = static_cast<int32_t>(i / 2);
-  if (column < 0) return false;
   for (auto& ref : grid->cellList) {
     game::AllItemCell* cell = ref.get();
     if (!cell || !Live(&cell->object())) continue;
-    if (shownFrom < 0 || cell->dataIndex < shownFrom) shownFrom = cell->dataIndex;
     const bool first = cell->weapon1 == gun, second = cell->weapon2 == gun;
     if (!first && !second) continue;
     platform::SceneObject* button =
@@ -609,8 +646,20 @@ bool TownPlayer::PressEntry(game::OneShopScript& shop, const std::shared_ptr<gam
                                 : (first ? cell->Down_Equiped_1st : cell->Down_Equiped_2nd).get();
     if (Live(button) && PlayerInput::IsOnTop(*button)) return Tap(button, now);
   }
-  // Not on the screen: the list swiped toward its column (later columns
-  // come in from the right).
+  return SwipeToward(shop, gun);
+}
+
+bool TownPlayer::SwipeToward(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item) {
+  auto* grid = shop.allItemController.get();
+  if (!grid || !item) return false;
+  int32_t column = -1, shownFrom = -1;
+  for (size_t i = 0; i < grid->theList.size(); ++i)
+    if (grid->theList[i] == item) column = static_cast<int32_t>(i / 2);
+  if (column < 0) return false;
+  for (auto& ref : grid->cellList)
+    if (game::AllItemCell* cell = ref.get(); cell && Live(&cell->object()) && (shownFrom < 0 || cell->dataIndex < shownFrom))
+      shownFrom = cell->dataIndex;
+  // Later columns come in from the right.
   if (listSwipes_ >= kListSwipes || !grid->myScroller) return false;
   const float dx = shownFrom >= 0 && column < shownFrom ? kListSwipe : -kListSwipe;
   if (listHands_.Swipe(&grid->myScroller->object(), {dx, 0})) ++listSwipes_;
@@ -682,13 +731,22 @@ bool TownPlayer::VisitWeaponShop(double now) {
     // last, then the second from what is left beyond the first's next
     // level, once it lags kSecondBehind levels behind. A box's select
     // button shows the other.
+    // The visit's levels are counted per gun, wherever a swap has put it.
     auto second = SecondGun();
-    const bool firstCapped = gun && gun->getLevel() - levelAtEntry_ >= kGunLevelsPerVisit;
+    auto levelsThisVisit = [this](const game::UserWeapon& g) {
+      const int32_t from = g.getId() == wornAtEntry_ ? levelAtEntry_ : g.getId() == secondAtEntry_ ? secondLevelAtEntry_ : 1;
+      return g.getLevel() - from;
+    };
+    const bool firstCapped = gun && levelsThisVisit(*gun) >= kGunLevelsPerVisit;
+    const bool secondOpen = gun && second && second != gun &&
+                            (second->getId() == secondAtEntry_ || second->getId() == wornAtEntry_) &&
+                            levelsThisVisit(*second) < kGunLevelsPerVisit;
     std::shared_ptr<game::UserWeapon> raise;
-    if (gun && !firstCapped && GunLevelPaid(*gun, CoinsKept()))
+    if (bossLostAtLevel_ >= 0)
+      raise = BossRaise(firstCapped ? nullptr : gun, secondOpen ? second : nullptr);
+    else if (gun && !firstCapped && GunLevelPaid(*gun, CoinsKept()))
       raise = gun;
-    else if (gun && second && second != gun && second->getId() == secondAtEntry_ &&
-             SecondLags(*gun, *second, CoinsKept()) && second->getLevel() - secondLevelAtEntry_ < kGunLevelsPerVisit)
+    else if (secondOpen && SecondLags(*gun, *second, CoinsKept()))
       raise = second;
     if (!shopLeft_ && raise && now - since_ < kShopLimit) {
       if (shop->displayWeapon == raise) {
@@ -704,6 +762,8 @@ bool TownPlayer::VisitWeaponShop(double now) {
                                                            : nullptr;
           if (box && Tap(&box->object(), now)) return true;
         }
+      // Its box not on the screen: the list swiped toward it.
+      if (SwipeToward(*shop, raise)) return true;
     }
     // Bombs from what the guns leave.
     if (!shopLeft_ && now - since_ < kShopLimit && ShopBombStep(*shop, now)) return true;
@@ -715,12 +775,15 @@ bool TownPlayer::VisitWeaponShop(double now) {
     if (Player()->IsLockedStreetUI) return true;
     // Levels count for the gun worn all visit; a gun put on or bought
     // counts as such.
-    if (gun && gun->getId() == wornAtEntry_) gunLevelsBought_ += gun->getLevel() - levelAtEntry_;
+    // Levels count for the gun they were bought for, also when a swap in
+    // the visit moved it to the other slot.
+    const auto& weapons = *game::StaticHelper::GetUserProfile()->getUserWeaponMap();
+    if (auto it = weapons.find(wornAtEntry_); wornAtEntry_ != 0 && it != weapons.end() && it->second)
+      gunLevelsBought_ += it->second->getLevel() - levelAtEntry_;
+    if (auto it = weapons.find(secondAtEntry_); secondAtEntry_ != 0 && it != weapons.end() && it->second)
+      secondLevelsBought_ += it->second->getLevel() - secondLevelAtEntry_;
     if (gun && gun->getId() != wornAtEntry_) ++gunsWorn_;
-    if (auto second = SecondGun()) {
-      if (second->getId() == secondAtEntry_) secondLevelsBought_ += second->getLevel() - secondLevelAtEntry_;
-      else ++secondGunsWorn_;
-    }
+    if (auto second = SecondGun(); second && second->getId() != secondAtEntry_) ++secondGunsWorn_;
     auto secondNow = SecondGun();
     const bool changed = Coins() != coinsAtEntry_ || !gun || gun->getId() != wornAtEntry_ ||
                          (secondNow ? secondNow->getId() : 0) != secondAtEntry_;
@@ -741,12 +804,15 @@ bool TownPlayer::VisitWeaponShop(double now) {
     return false;
   }
   auto* hud = game::BattleUIManager::GetInstance().get();
-  if (hud && Live(hud->NPCInter_UI)) {
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  // Only the weapon shop's own popup is taken: the way there may pass the
+  // garage's stand, whose page has no guns (the visit went in there, found
+  // nothing to raise and left the coins unspent until the next level).
+  if (hud && Live(hud->NPCInter_UI) && stands && stands->Weapon_Stand && stands->Weapon_Stand->isPlayerNear) {
     Stop();
     if (now - lastTap_ >= kScreenStep) Tap(Under(hud->NPCInter_UI.get(), "NPCInter_Btn"), now);
     return true;
   }
-  auto* stands = game::CityObjectScript::GetInstance().get();
   if (!stands || !Live(stands->Weapon_Stand)) return false;
   WalkTo(At(stands->Weapon_Stand->object()), kStandReach);
   return true;
@@ -1137,10 +1203,7 @@ double CarriedDamage(const game::PlayerController& p) {
     const double reserve = std::trunc(static_cast<double>(std::max(magazine, 5)) *
                                       game::PlayerController::ReserveFactor(w.getGunType()) *
                                       (1.0 + game::StaticHelper::GetSkillAmmoPlus(w.getGunType())));
-    const double round = (w.getDamageBase() + w.getDamageFactor() * w.getLevel()) *
-                         (1.0 + game::StaticHelper::GetSkillDmgPlus(w)) *
-                         (w.getGunType() == game::UserKey::GunType::SG ? 5.0 : 1.0);
-    total += (magazine + reserve) * round;
+    total += (magazine + reserve) * RoundDamage(w);
   }
   return total;
 }
@@ -1172,6 +1235,12 @@ bool TownPlayer::DeclineChase(const game::MissionOpenerScript& opener, double no
   if (!p || !opener.casheMission || !opener.Move || !ChaseBeyondGuns(opener, *p, chaseFallback_)) return false;
   if (!Tap(Under(&opener.Move->object(), "Exit"), now)) return false;
   ++chasesDeclined_;
+  // Declined even at its fewest cars: not waiting for this player until the
+  // guns or the level grow.
+  if (chaseFallback_) {
+    hopelessChases_.insert(opener.casheMission->getIntValue());
+    hopelessMark_ = StrengthMark();
+  }
   // Its row reads "city_slot": that giver is tried last on this map.
   const std::string& where = opener.casheMission->getStringValue();
   int32_t slot = -1;
@@ -1454,10 +1523,11 @@ int32_t OtherOpenMap(int32_t here, int32_t level, Wanted wanted) {
 // A grid position the level opens, other than `here`, whose town holds a
 // mission in a giver's slot: a normal one first, else (`bosses`) a map
 // boss; -1 when none.
-int32_t MapWithMission(int32_t here, int32_t level, bool bosses) {
-  return OtherOpenMap(here, level, [bosses](const game::UserCity& city) {
+int32_t MapWithMission(int32_t here, int32_t level, bool bosses, const std::set<int32_t>& skip) {
+  return OtherOpenMap(here, level, [bosses, &skip](const game::UserCity& city) {
     for (const auto& [slot, row] : *city.getMissionMap())
-      if (row && row->getIntValue() >= 0 && (row->getIntValue() <= 9999 || bosses)) return true;
+      if (row && row->getIntValue() >= 0 && (row->getIntValue() <= 9999 || bosses) && !skip.count(row->getIntValue()))
+        return true;
     return false;
   });
 }
@@ -1491,8 +1561,10 @@ bool TownPlayer::PickGate() {
   // Then missions waiting elsewhere: with none left here, a town that holds
   // some is where a player goes (a map boss's town only when no normal one
   // waits anywhere).
-  if (const int32_t work = MapWithMission(here, level, false); chosen < 0 && work > 0) chosen = FirstStep(here, work, level);
-  if (const int32_t boss = MapWithMission(here, level, true); chosen < 0 && boss > 0) chosen = FirstStep(here, boss, level);
+  if (const int32_t work = MapWithMission(here, level, false, hopelessChases_); chosen < 0 && work > 0)
+    chosen = FirstStep(here, work, level);
+  if (const int32_t boss = MapWithMission(here, level, true, hopelessChases_); chosen < 0 && boss > 0)
+    chosen = FirstStep(here, boss, level);
   // Every open neighbour visited: the first open one.
   for (int side = 0; chosen < 0 && side < 4; ++side) {
     const int32_t next = town->FindNextMapRegionId(kGateNames[side]);
@@ -1806,6 +1878,7 @@ void TownPlayer::BeforeFrame() {
       return;
     }
   }
+  if (!hopelessChases_.empty() && StrengthMark() != hopelessMark_) hopelessChases_.clear();
   watchdog_.Mark(ProgressMark(), static_cast<float>(now),
                  [this] { return "town phase " + std::to_string(static_cast<int>(phase_)); });
   // The map screen left open outside its own errand (it hides the street
@@ -1964,7 +2037,9 @@ void TownPlayer::BeforeFrame() {
       float best = 0;
       for (size_t i = 0; stands && i < stands->MissionNPC_Stand.size(); ++i) {
         auto& giver = stands->MissionNPC_Stand[i];
-        if (!Live(giver) || triedGivers_.count(static_cast<int32_t>(i)) || BossPutOff(static_cast<int32_t>(i))) continue;
+        if (!Live(giver) || triedGivers_.count(static_cast<int32_t>(i)) || BossPutOff(static_cast<int32_t>(i)) ||
+            HopelessGiver(static_cast<int32_t>(i)))
+          continue;
         const float d = (At(giver->object()) - at).magnitude();
         if (pick < 0 || d < best) pick = static_cast<int32_t>(i), best = d;
       }

@@ -23,11 +23,14 @@
 // stepping from side to side past its aimed shots) and
 // walks its points until it is won (leaving it after kMissionLimit seconds;
 // after a lost map boss the coins go into the guns before the buildings,
-// what the guns leave into bombs thrown at the next boss, and the coffee
+// each level to the worn gun it adds most to a fight per coin, what the
+// guns leave into bombs thrown at the next boss, and the coffee
 // page is looked into once,
 // and with no other mission left the stores are emptied early for them;
 // at a boss the gun's skill button is pressed;
-// a giver whose mission beat it is tried last on that map),
+// a giver whose mission beat it is tried last on that map; a map boss that
+// beat it waits for the next level while other missions wait, chases
+// declined at their fewest cars not counted),
 // then walks through the centre, chooses the next town on the town map
 // screen (its button, the big map, that town's point and page, its exit)
 // and walks to the gate that leads there (once the car tutorial is done, by
@@ -161,6 +164,10 @@ class TownPlayer : public WorldPlayer {
   // Of the items of a type the level opens for coins, the one whose value
   // (damage, healing) is most per coin; null when none.
   static std::shared_ptr<game::UserWeapon> BestForCoins(int32_t type, double (*value)(const game::UserWeapon&));
+  // What the gun's next level adds to a fight that spends every round it
+  // carries (a map boss outlasts both guns), per coin of that level: the
+  // shop shows the damage, the magazine and the reserve.
+  static double FightGainPerCoin(const game::UserWeapon& gun);
  private:
   enum class Phase { Story, Wait, Settle, Buy, Collect, Upgrade, Mission, Fight, ToCentre, MapScreen, ToGate, Crossing, Idle };
   void Start();
@@ -180,6 +187,15 @@ class TownPlayer : public WorldPlayer {
   // stores are emptied from kHeldCollect coins on.
   bool BossHolds() const;
   static constexpr double kHeldCollect = 10;
+  // Chases declined even weighed at their fewest cars (mission ids): left
+  // out of the missions that wait, so a map boss put off for them is fought
+  // again, until the guns or the level grow (StrengthMark) and they are
+  // weighed anew.
+  std::set<int32_t> hopelessChases_;
+  int64_t hopelessMark_ = -1;
+  int64_t StrengthMark() const;
+  // The giver's mission on this map is such a chase.
+  bool HopelessGiver(int32_t giver) const;
   // Presses of a later town tutorial that speaks while the errands run.
   bool TutorTap(double now);
   // The giver's popup offers a chase from the self-driving car that the worn
@@ -209,6 +225,11 @@ class TownPlayer : public WorldPlayer {
   // be worn, or the coins hold, beyond the price of a building this town
   // offers, a stronger gun for sale or the worn gun's next level.
   bool WantsGunLevel() const;
+  // After a lost map boss, of the worn guns given (either may be null) whose
+  // next level the coins pay, the one whose level adds most to a fight that
+  // spends all their rounds, per coin; null when none.
+  std::shared_ptr<game::UserWeapon> BossRaise(const std::shared_ptr<game::UserWeapon>& first,
+                                              const std::shared_ptr<game::UserWeapon>& second) const;
   // The coins kept back from the guns for the buildings: none once a map
   // boss has beaten the player, until one is beaten.
   float CoinsKept() const;
@@ -268,6 +289,9 @@ class TownPlayer : public WorldPlayer {
   // list until the entry shows; false once the swipes are spent.
   enum class Press { Buy, Equip, Unequip };
   bool PressEntry(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& gun, Press press, double now);
+  // The list swiped once toward the item's column while it does not show
+  // and the visit's swipes last; false when no swipe was made.
+  bool SwipeToward(game::OneShopScript& shop, const std::shared_ptr<game::UserWeapon>& item);
   // Wears an item of the shop page's grid: its box selected, then its equip
   // button (or the list's own entry). What the step returns once a tap was
   // tried; none when nothing could be tapped.

@@ -336,6 +336,39 @@ TEST_F(TownPlayerFight, AChaseAloneOnTheMapIsTakenWhenTheGunsCarryItsFewestCars)
 
 TEST_F(TownPlayerFight, AChaseAloneOnTheMapBeyondItsFewestCarsStaysInItsSlot) { ChaseAlone(60, false); }
 
+// A map boss that beat the player waits for the next level while other
+// missions wait; a chase declined even at its fewest cars is none of them.
+// The five-hour runs crossed back and forth for good between such a chase
+// and the boss put off for it: no level came, for no mission was played.
+TEST_F(TownPlayerFight, ABossPutOffForAChaseTheGunsCannotCarryIsFoughtAgain) {
+  const int32_t chase = MissionAtFirstGiver(4, 4);
+  ASSERT_GT(chase, 0);
+  auto profile = game::StaticHelper::GetUserProfile();
+  profile->setUserCurrentFloor(60);
+  // The first town's third boss at the second giver, and the hand gun at
+  // the level runs lose it with.
+  profile->getUserCityMap()->at(1)->getMissionMap()->at(1)->setIntValue(10013);
+  profile->getUserWeaponMap()->at(1)->setLevel(5);
+  const int32_t level = profile->getUserLevel();
+  Reload();
+  platform::Log::Clear();
+  auto fighting = [] {
+    auto* m = game::CityMissionScript::GetInstance().get();
+    return m && m->IsPlayingMission() && m->PlayingType() > 9999;
+  };
+  for (int i = 0; i < 400 && Line("bossesFought") < 1; ++i) Played(1);
+  ASSERT_EQ(Line("bossesFought"), 1);
+  for (int i = 0; i < 200 && fighting(); ++i) Played(1);
+  ASSERT_FALSE(fighting()) << "the fight did not end";
+  ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: nothing put off";
+  for (int i = 0; i < 600 && Line("bossesFought") < 2; ++i) Played(1);
+  EXPECT_EQ(Line("bossesFought"), 2) << "the boss stayed put off";
+  EXPECT_GE(Line("chasesDeclined"), 2) << "declined once, then again at its fewest cars";
+  EXPECT_EQ(profile->getUserLevel(), level);
+  EXPECT_EQ(profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->getIntValue(), chase);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
 // A building's popup that opened at its stand as the player fell there lies
 // over the death cover's exit: the player closes it, then leaves through
 // the cover, and the mission ends.

@@ -5,7 +5,8 @@
 // grenades are bought from what the guns' levels leave and worn, the coffee
 // page is looked into, and at the next boss the grenades are thrown by the
 // HUD's item button. A bomb worn on the page is usable at once, before any
-// new map.
+// new map. After a lost boss a level goes to the worn gun whose level adds
+// most to a fight that spends both guns' rounds, per coin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -263,6 +264,54 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   EXPECT_EQ(grenade->getAmount(), 0);
   EXPECT_GE(biggestHit_, game::StaticHelper::GetGrenadeDamage()) << "no blast reached the boss";
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerGuns, AfterALostBossTheCoinsGoToTheGunWhoseLevelAddsMostToTheFight) {
+  // The first town's third boss, the only mission anywhere, lost with the
+  // hand gun at level 5 and the spare at level 1, as the runs wear them.
+  ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
+  auto profile = game::StaticHelper::GetUserProfile();
+  profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
+  for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
+    if (shop) shop->setLevel(1);
+  auto gun = Weapon(1), spare = Weapon(101);
+  gun->setLevel(5);
+  spare->setLevel(1);
+  (*profile->getUserEquiped())[2] = spare;
+  profile->setUserCoins(0);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+  auto* missions = game::CityMissionScript::GetInstance().get();
+  ASSERT_NE(missions, nullptr);
+  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_TRUE(missions->IsPlayingMission());
+  for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
+  ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";
+  ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";
+
+  // The spare's 120 rounds gain more from a cheap level than the hand gun's
+  // 72 from a dear one. Coins for one level of the hand gun: before, they
+  // went to it (the spare was raised only beyond the first's next level).
+  // Set as the player walks into the shop (the map screen's skills take
+  // what it holds before).
+  ASSERT_GT(content::TownPlayer::FightGainPerCoin(*spare), content::TownPlayer::FightGainPerCoin(*gun));
+  const auto coins = static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*gun)) + 1;
+  profile->setUserCoins(10 * coins);
+  const int64_t visits = Line("weaponShopVisits");
+  for (int i = 0; i < 1600 && Line("weaponShopVisits") <= visits; ++i) Played(0.25);
+  ASSERT_TRUE(OpenShop()) << "the weapon shop was never entered";
+  profile->setUserCoins(coins);
+  for (int i = 0; i < 120 && OpenShop(); ++i) Played(0.5);
+  ASSERT_FALSE(OpenShop()) << "the shop was never left";
+  for (int i = 0; i < 40 && game::PlayerController::GetInstance()->IsLockedStreetUI; ++i) Played(0.25);
+  Played(0.25);
+  EXPECT_EQ(gun->getLevel(), 5);
+  EXPECT_GT(spare->getLevel(), 1);
+  EXPECT_EQ(Line("secondGunLevelsBought"), spare->getLevel() - 1);
+  EXPECT_LE(spare->getLevel(), 1 + content::TownPlayer::kGunLevelsPerVisit);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
 
 }  // namespace

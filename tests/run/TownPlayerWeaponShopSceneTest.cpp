@@ -4,7 +4,8 @@
 // first) by the shop's upgrade button as the coins allow, and leaves by the
 // shop's exit, also when its thumb first went down on a panel that lay over
 // the stick. A stronger gun for sale is bought at its entry's buy button
-// and worn through the equip button and the worn guns' badges.
+// and worn through the equip button and the worn guns' badges. The
+// garage's panel on the way is walked past.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +34,11 @@
 #include "shooter/base/UpperInfoScript.h"
 #include "fx/UIClickEffectIII.h"
 #include "platform/ui/Button.h"
+#include "shooter/actors/NPCStandScript.h"
+#include "shooter/base/AllItemController.h"
+#include "shooter/run/BattleUIManager.h"
 #include "shooter/run/PlayerController.h"
+#include "shooter/town/CityObjectScript.h"
 
 namespace {
 
@@ -52,6 +57,14 @@ class TownPlayerWeaponShop : public testrun::TownSceneFixture {
     auto* shop = hub ? hub->oneShop.get() : nullptr;
     return shop && shop->object().activeInHierarchy();
   }
+  void Watch() override {
+    auto* shop = OpenShop();
+    const bool garage = shop && shop->allItemController && shop->allItemController->pageId == 5;
+    if (garage && !inGarage) ++garageVisits;
+    inGarage = garage;
+  }
+  int64_t garageVisits = 0;
+  bool inGarage = false;
 };
 
 TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoinsAllow) {
@@ -87,6 +100,48 @@ TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoins
   EXPECT_EQ((*profile->getUserEquiped())[1], gun);
   EXPECT_EQ(Line("gunsBought"), 0);
   EXPECT_EQ(Line("gunsWorn"), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TownPlayerWeaponShop, OnItsWayToTheWeaponShopItWalksPastTheGaragesPanel) {
+  // Standing in the garage's stand as the visit starts: the garage's panel
+  // shows, and its button opens the car page, which has no gun to raise.
+  // The car licence opens the garage (and the arrival's car shop errand).
+  auto profile = Profile(1);
+  game::StaticHelper::GetUserSetting(game::UserKey::Tutor_CarLincese)->setIntValue(1);
+  auto gun = profile->getUserWeaponMap()->at(1);
+  (*profile->getUserEquiped())[1] = gun;
+  const int32_t level = gun->getLevel();
+  auto spare = profile->getUserWeaponMap()->at(101);
+  spare->setLevel(level);
+  (*profile->getUserEquiped())[2] = spare;
+  profile->setUserCoins(static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*gun)) + 1);
+  platform::Scenes::LoadNow(content::kGameScene);
+  Frames(60);
+  platform::Log::Clear();
+  auto* stands = game::CityObjectScript::GetInstance().get();
+  auto* p = game::PlayerController::GetInstance().get();
+  auto* hud = game::BattleUIManager::GetInstance().get();
+  ASSERT_TRUE(stands && stands->Car_Stand && stands->Weapon_Stand && p && hud);
+  const platform::Vec3 garage = stands->Car_Stand->object().transform().position();
+  platform::Transform& body = p->MoveBody.get() ? p->MoveBody->transform() : p->object().transform();
+  bool panel = false;
+  for (int i = 0; i < 60; ++i) {
+    body.SetPosition(garage);
+    if (auto* agent = p->nma.get()) agent->Warp(garage);
+    platform::Engine::Step(1.0f / 60);
+    panel = panel || (hud->NPCInter_UI && hud->NPCInter_UI->activeInHierarchy());
+  }
+  ASSERT_TRUE(panel) << "the garage's panel never showed";
+  ASSERT_TRUE(stands->Car_Stand->isPlayerNear);
+
+  for (int i = 0; i < 120 && Line("weaponShopVisits") < 1; ++i) Played(0.5);
+  ASSERT_EQ(Line("weaponShopVisits"), 1);
+  for (int i = 0; i < 60 && ShopOpen(); ++i) Played(0.5);
+  EXPECT_FALSE(ShopOpen());
+  EXPECT_EQ(garageVisits, Line("carShopVisits")) << "the garage's button was tapped for the weapon shop";
+  EXPECT_EQ(gun->getLevel(), level + 1);
+  EXPECT_EQ(Line("gunLevelsBought"), 1);
   EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
