@@ -5,7 +5,10 @@
 // (of the whole run, start-up included), game seconds per second of the game
 // thread's own CPU time (what the wall figure would be on an idle machine
 // with web replies that took no time: the game thread waits for each reply at
-// the end of its frame), the wall seconds the game thread did not run, peak
+// the end of its frame), the wall seconds the game thread did not run and
+// what of them went to waiting for the frames' web replies (`reply_wait_s`)
+// and to waiting for a core while ready to run (`runqueue_wait_s`, from the
+// kernel's scheduler statistics: the machine's load, not the game's), peak
 // resident memory and the resident memory at each mark, in MiB.
 //
 // `--short` (or the suite's smoke run, BenchSmoke.h) plays a short run
@@ -56,6 +59,17 @@ inline double ThreadCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Seconds the calling thread has waited, ready, for a core (0 where the
+// kernel keeps no scheduler statistics).
+inline double ThreadRunQueueSeconds() {
+  FILE* f = std::fopen("/proc/thread-self/schedstat", "r");
+  if (!f) return 0;
+  unsigned long long ran = 0, waited = 0;
+  const int read = std::fscanf(f, "%llu %llu", &ran, &waited);
+  std::fclose(f);
+  return read == 2 ? double(waited) * 1e-9 : 0;
+}
+
 inline double PeakResidentMiB() {
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
@@ -87,7 +101,9 @@ inline void PlayLongRun(benchmark::State& state, LongRunPlan plan) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
+    const double queuedStart = ThreadRunQueueSeconds();
     content::GameRun run;
+    run.TimeReplyWaits();
     std::string why;
     if (run.Begin({.seconds = plan.seconds}, why) != content::GameRun::Start::Ok) {
       state.SkipWithError(("the run did not start: " + why).c_str());
@@ -106,6 +122,8 @@ inline void PlayLongRun(benchmark::State& state, LongRunPlan plan) {
     state.counters["game_s_per_wall_s"] = wall > 0 ? platform::Time::unscaledNowPrecise / wall : 0;
     state.counters["game_s_per_cpu_s"] = cpu > 0 ? platform::Time::unscaledNowPrecise / cpu : 0;
     state.counters["off_cpu_s"] = wall - cpu;
+    state.counters["reply_wait_s"] = run.replyWaitSeconds();
+    state.counters["runqueue_wait_s"] = ThreadRunQueueSeconds() - queuedStart;
     state.counters["frames"] = double(run.frames());
     state.counters["peak_rss_mib"] = PeakResidentMiB();
     const int64_t errors = platform::Log::Count(platform::LogLevel::Error) - errorsBefore;

@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -150,7 +151,13 @@ bool GameRun::Frame() {
   player_->BeforeFrame();
   platform::Engine::Step(step);
   // A reply lands in the frame after its request, whatever the machine's speed.
-  if (!options_.realtime) platform::Http::WaitAll();
+  if (!options_.realtime && timeReplyWaits_) {
+    const auto waitFrom = std::chrono::steady_clock::now();
+    platform::Http::WaitAll();
+    replyWait_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - waitFrom).count();
+  } else if (!options_.realtime) {
+    platform::Http::WaitAll();
+  }
   player_->AfterFrame();
   ++frames_;
   return true;

@@ -67,6 +67,12 @@ class GameRun {
   const ScriptedPlayer* player() const { return player_.get(); }
   const std::string& stopReason() const { return stopReason_; }
   int64_t frames() const { return frames_; }
+  // Wall seconds the frames waited at their end for the web replies of the
+  // frame (deterministic runs only; 0 unless TimeReplyWaits was asked, as the
+  // two clock reads a frame cost more than most of its phases): on a busy
+  // machine a large share of the time the game thread is off its core.
+  void TimeReplyWaits() { timeReplyWaits_ = true; }
+  double replyWaitSeconds() const { return replyWait_; }
   int32_t seed() const { return seed_; }
   // Game time since "Game" came up (0 before).
   double gameSeconds() const;
@@ -84,6 +90,8 @@ class GameRun {
   int64_t startTicks_ = 0;
   int32_t seed_ = 0;
   int64_t frames_ = 0;
+  double replyWait_ = 0;
+  bool timeReplyWaits_ = false;
   std::string stopReason_;
   bool finished_ = false;
 };
