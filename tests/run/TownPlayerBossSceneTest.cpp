@@ -77,19 +77,6 @@ class TownPlayerBoss : public testrun::TownSceneFixture {
       seen_ = false;
     }
   }
-  // The first town's third boss waits at the first giver; the scene is
-  // loaded and the player walks to it until the fight is on.
-  void StartBossFight(game::CityMissionScript*& missions) {
-    game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
-    platform::Scenes::LoadNow(content::kGameScene);
-    Frames(60);
-    platform::Log::Clear();
-    missions = game::CityMissionScript::GetInstance().get();
-    ASSERT_NE(missions, nullptr);
-    for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-    ASSERT_TRUE(missions->IsPlayingMission());
-    ASSERT_GT(missions->PlayingType(), 9999);
-  }
   bool seen_ = false;
   platform::Vec3 lastAt_{};
   float acrossTravel_ = 0;

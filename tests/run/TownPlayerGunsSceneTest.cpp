@@ -192,7 +192,6 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   // hand gun at the level runs lose it with.
   ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
   auto profile = game::StaticHelper::GetUserProfile();
-  profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
   for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
     if (shop) shop->setLevel(1);
   auto gun = Weapon(1), grenade = Weapon(2001), spare = Weapon(101);
@@ -202,13 +201,8 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   (*profile->getUserEquiped())[2] = spare;
   grenade->setAmount(0);
   profile->setUserCoins(0);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  ASSERT_NE(missions, nullptr);
-  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_TRUE(missions->IsPlayingMission());
+  game::CityMissionScript* missions = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
   for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
   ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";
   ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";
@@ -271,7 +265,6 @@ TEST_F(TownPlayerGuns, AfterALostBossTheCoinsGoToTheGunWhoseLevelAddsMostToTheFi
   // hand gun at level 5 and the spare at level 1, as the runs wear them.
   ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
   auto profile = game::StaticHelper::GetUserProfile();
-  profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
   for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
     if (shop) shop->setLevel(1);
   auto gun = Weapon(1), spare = Weapon(101);
@@ -279,13 +272,8 @@ TEST_F(TownPlayerGuns, AfterALostBossTheCoinsGoToTheGunWhoseLevelAddsMostToTheFi
   spare->setLevel(1);
   (*profile->getUserEquiped())[2] = spare;
   profile->setUserCoins(0);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  ASSERT_NE(missions, nullptr);
-  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_TRUE(missions->IsPlayingMission());
+  game::CityMissionScript* missions = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
   for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
   ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";
   ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";

@@ -168,21 +168,14 @@ TEST_F(TownPlayerMedicine, InABossFightTheKitsAreUsedOnceHurtAndMoreBoughtAfterA
   // at the level runs lose it with and the five kits in their slot.
   ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
   auto profile = game::StaticHelper::GetUserProfile();
-  profile->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
   (*profile->getUserEquiped())[4] = profile->getUserWeaponMap()->at(1001);
   profile->getUserWeaponMap()->at(1)->setLevel(5);
   // The buildings already owned: after the fight the coins go to the shop.
   for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
     if (shop && shop->getLevel() >= 0) shop->setLevel(1);
   profile->setUserCoins(0);
-  platform::Scenes::LoadNow(content::kGameScene);
-  Frames(60);
-  platform::Log::Clear();
-  auto* missions = game::CityMissionScript::GetInstance().get();
-  ASSERT_NE(missions, nullptr);
-  for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_TRUE(missions->IsPlayingMission());
-  ASSERT_GT(missions->PlayingType(), 9999);
+  game::CityMissionScript* missions = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
   held_ = Medkits();
   for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
   ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";

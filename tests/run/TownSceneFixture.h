@@ -69,6 +69,19 @@ class TownSceneFixture : public GameSceneFixture {
     platform::Scenes::LoadNow(content::kGameScene);
     Frames(60);
   }
+  // The first town's third boss waits at the first giver; the scene is
+  // loaded again on the profile as it now stands, the log cleared, and the
+  // player walks to the boss until the fight is on.
+  void StartBossFight(game::CityMissionScript*& missions) {
+    game::StaticHelper::GetUserProfile()->getUserCityMap()->at(1)->getMissionMap()->at(0)->setIntValue(10013);
+    Reload();
+    platform::Log::Clear();
+    missions = game::CityMissionScript::GetInstance().get();
+    ASSERT_NE(missions, nullptr);
+    for (int i = 0; i < 60 && !missions->IsPlayingMission(); ++i) Played(1);
+    ASSERT_TRUE(missions->IsPlayingMission());
+    ASSERT_GT(missions->PlayingType(), 9999);
+  }
   // The item worn in an equipment slot, or null.
   static std::shared_ptr<game::UserWeapon> Worn(int32_t slot) {
     const auto& worn = *game::StaticHelper::GetUserProfile()->getUserEquiped();
