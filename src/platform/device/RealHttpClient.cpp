@@ -2,21 +2,163 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/device/ThreadRegistry.h"
+#include "platform/device/SaveWriters.h"
 
 namespace platform {
 
 namespace {
 
-ThreadRegistry& Workers() { return ThreadRegistry::Shared("http requests"); }
+using Clock = std::chrono::steady_clock;
+
+// A connection kept after a reply is used again for a next request to the
+// same place only this long: well under the score server's idle close (1 s),
+// so a kept connection is never taken just as the server drops it.
+constexpr double kKeepSeconds = 0.5;
+constexpr size_t kKeptPerOrigin = 2;
+
+// Requests run on long-lived workers, one more started whenever every worker
+// is busy, and a connection is kept a short while for the next request: a
+// new thread and connection per request cost more hand-offs on a loaded
+// machine than the exchange itself. Never destroyed (workers use it until
+// they are joined at exit).
+struct Pool {
+  struct Kept {
+    std::string key;
+    std::unique_ptr<httplib::Client> client;
+    Clock::time_point since;
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;  // workers: a job came, or the process ends
+  std::condition_variable done;  // WaitAll: no job left
+  std::deque<std::function<void()>> jobs;
+  std::vector<std::thread> threads;
+  size_t waiting = 0;  // workers free for a job
+  size_t unfinished = 0;  // jobs queued or running
+  bool ending = false;
+  std::vector<Kept> kept;
+
+  static Pool& Shared() {
+    static Pool* pool = [] {
+      // The log and the crypto library are set up first so that both
+      // outlive the exit join below.
+      SaveWriters::Prepare();
+      auto* p = new Pool();
+      std::atexit([] { Shared().JoinAll(); });
+      return p;
+    }();
+    return *pool;
+  }
+
+  // False when no worker could run the job.
+  bool Run(std::function<void()> job) {
+    std::lock_guard lock(mutex);
+    if (ending) return false;
+    jobs.push_back(std::move(job));
+    ++unfinished;
+    if (waiting < jobs.size()) {
+      try {
+        threads.emplace_back([this] { Work(); });
+        ++waiting;
+      } catch (const std::system_error& e) {
+        // Another worker takes it when free; with none, it cannot run.
+        if (threads.empty()) {
+          jobs.pop_back();
+          --unfinished;
+          Log::Errorf("Http: no thread for the request: {}", e.what());
+          return false;
+        }
+      }
+    }
+    wake.notify_one();
+    return true;
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [&] { return ending || !jobs.empty(); });
+      if (jobs.empty()) return;
+      auto job = std::move(jobs.front());
+      jobs.pop_front();
+      --waiting;
+      lock.unlock();
+      job();
+      job = nullptr;  // the request is let go before WaitAll returns
+      lock.lock();
+      ++waiting;
+      if (--unfinished == 0) done.notify_all();
+    }
+  }
+
+  void WaitAll() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return unfinished == 0; });
+  }
+
+  void JoinAll() {
+    std::vector<std::thread> leaving;
+    {
+      std::lock_guard lock(mutex);
+      ending = true;
+      leaving.swap(threads);
+    }
+    wake.notify_all();
+    for (auto& t : leaving) t.join();
+    std::lock_guard lock(mutex);
+    kept.clear();
+  }
+
+  // A connection kept for `key` and not idle too long, or null.
+  std::unique_ptr<httplib::Client> Take(const std::string& key) {
+    std::vector<Kept> stale;
+    std::unique_ptr<httplib::Client> found;
+    {
+      std::lock_guard lock(mutex);
+      const auto now = Clock::now();
+      for (auto it = kept.begin(); it != kept.end();) {
+        if (std::chrono::duration<double>(now - it->since).count() > kKeepSeconds) {
+          stale.push_back(std::move(*it));
+          it = kept.erase(it);
+        } else if (!found && it->key == key) {
+          found = std::move(it->client);
+          it = kept.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    return found;  // the stale ones close here, outside the lock
+  }
+
+  void Keep(std::string key, std::unique_ptr<httplib::Client> client) {
+    std::unique_ptr<httplib::Client> dropped;
+    std::lock_guard lock(mutex);
+    size_t same = 0;
+    for (const auto& k : kept) same += k.key == key;
+    if (same >= kKeptPerOrigin) {
+      auto oldest = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.key == key; });
+      dropped = std::move(oldest->client);
+      kept.erase(oldest);
+    }
+    kept.push_back(Kept{std::move(key), std::move(client), Clock::now()});
+  }
+};
 
 void SetTimeout(double seconds, auto&& setter) {
   if (!(seconds > 0)) seconds = 0.001;
@@ -43,8 +185,13 @@ void RealHttpClient::Perform(HttpRequest& request) {
   std::string path = pathAt == std::string_view::npos ? "/" : std::string(url.substr(pathAt));
   if (origin.size() <= scheme + 3) return fail(HttpError::BadAddress, "address has no host");
 
-  httplib::Client client(origin);
+  // A kept connection serves only requests that would have opened the same one.
+  const std::string keepKey = origin + '\n' + def.caFile;
+  std::unique_ptr<httplib::Client> kept = Pool::Shared().Take(keepKey);
+  if (!kept) kept = std::make_unique<httplib::Client>(origin);
+  httplib::Client& client = *kept;
   if (!client.is_valid()) return fail(HttpError::BadAddress, "address cannot be used");
+  client.set_keep_alive(true);
   SetTimeout(def.connectTimeout, [&](time_t s, time_t us) { client.set_connection_timeout(s, us); });
   SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_read_timeout(s, us); });
   SetTimeout(def.readTimeout, [&](time_t s, time_t us) { client.set_write_timeout(s, us); });
@@ -124,6 +271,8 @@ void RealHttpClient::Perform(HttpRequest& request) {
   double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   if (fired) return fail(HttpError::Timeout, overdue);
+  // The library closes the connection after a failure or a server's close.
+  if (sent && client.is_socket_open()) Pool::Shared().Keep(keepKey, std::move(kept));
   if (tooLarge) return fail(HttpError::TooLarge, "reply larger than " + std::to_string(def.maxReplyBytes) + " bytes");
   if (!sent) {
     switch (err) {
@@ -145,7 +294,7 @@ void RealHttpClient::Perform(HttpRequest& request) {
 }
 
 void RealHttpClient::Send(std::shared_ptr<HttpRequest> request) {
-  bool started = Workers().Start("http " + request->ScriptName(), [request] {
+  bool started = Pool::Shared().Run([request] {
     try {
       Perform(*request);
       if (!request->ok()) Log::Warningf("Http: {} {}", request->def().method, request->error());
@@ -156,6 +305,6 @@ void RealHttpClient::Send(std::shared_ptr<HttpRequest> request) {
   if (!started) request->Finish(0, {}, HttpError::Network, request->ScriptName() + ": no thread for the request");
 }
 
-void RealHttpClient::WaitAll() { Workers().JoinAll(); }
+void RealHttpClient::WaitAll() { Pool::Shared().WaitAll(); }
 
 }  // namespace platform
