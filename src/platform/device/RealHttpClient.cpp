@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,6 +32,98 @@ using Clock = std::chrono::steady_clock;
 constexpr double kKeepSeconds = 0.5;
 constexpr size_t kKeptPerOrigin = 2;
 
+// One thread ends every request that runs past its deadline: it finishes
+// the request as timed out and cuts its connection (again and again, as a
+// cut before the socket opens is lost) until the send gives up. It is woken
+// only for a deadline sooner than the one it sleeps towards, so a reply in
+// time costs no hand-off to it.
+struct Watchdog {
+  struct Watch {
+    Clock::time_point due;
+    std::function<void()> expire;  // finishes the request as timed out
+    std::function<void()> cut;     // cuts the request's connection
+    Clock::time_point nextCut;
+    bool fired = false;
+    bool busy = false;  // expire or cut running, outside the lock
+    bool over = false;
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable idle;  // a watch's expire or cut returned
+  std::list<Watch> watches;
+  std::thread thread;
+  Clock::time_point sleepsUntil = Clock::time_point::max();
+  bool ending = false;
+
+  Watch* Add(Clock::time_point due, std::function<void()> expire, std::function<void()> cut) {
+    std::lock_guard lock(mutex);
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    watches.push_back(Watch{due, std::move(expire), std::move(cut)});
+    if (due < sleepsUntil) {
+      sleepsUntil = due;
+      wake.notify_one();
+    }
+    return &watches.back();
+  }
+
+  // Ends the watch once its expire or cut has returned; true if it fired.
+  bool End(Watch* watch) {
+    std::unique_lock lock(mutex);
+    watch->over = true;
+    idle.wait(lock, [&] { return !watch->busy; });
+    const bool fired = watch->fired;
+    watches.remove_if([&](const Watch& w) { return &w == watch; });
+    return fired;
+  }
+
+  void Run() {
+    using namespace std::chrono_literals;
+    std::unique_lock lock(mutex);
+    while (!ending) {
+      const auto now = Clock::now();
+      Watch* due = nullptr;
+      auto next = Clock::time_point::max();
+      for (auto& w : watches) {
+        if (w.over || w.busy) continue;
+        const auto at = w.fired ? w.nextCut : w.due;
+        if (at <= now) {
+          due = &w;
+          break;
+        }
+        next = std::min(next, at);
+      }
+      if (!due) {
+        sleepsUntil = next;
+        if (next == Clock::time_point::max()) wake.wait(lock);
+        else wake.wait_until(lock, next);
+        continue;
+      }
+      // Only a watch that fired touches its request and connection, and its
+      // send waits in End until that is over.
+      const bool first = !due->fired;
+      due->fired = true;
+      due->busy = true;
+      lock.unlock();
+      if (first) due->expire();
+      due->cut();
+      lock.lock();
+      due->busy = false;
+      due->nextCut = Clock::now() + 20ms;
+      idle.notify_all();
+    }
+  }
+
+  void Join() {
+    {
+      std::lock_guard lock(mutex);
+      ending = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+};
+
 // Requests run on long-lived workers, one more started whenever every worker
 // is busy, and a connection is kept a short while for the next request: a
 // new thread and connection per request cost more hand-offs on a loaded
@@ -52,6 +145,7 @@ struct Pool {
   size_t unfinished = 0;  // jobs queued or running
   bool ending = false;
   std::vector<Kept> kept;
+  Watchdog watchdog;
 
   static Pool& Shared() {
     static Pool* pool = [] {
@@ -120,6 +214,7 @@ struct Pool {
     }
     wake.notify_all();
     for (auto& t : leaving) t.join();
+    watchdog.Join();
     std::lock_guard lock(mutex);
     kept.clear();
   }
@@ -222,53 +317,26 @@ void RealHttpClient::Perform(HttpRequest& request) {
 
   httplib::Response res;
   httplib::Error err = httplib::Error::Success;
-  auto start = std::chrono::steady_clock::now();
+  auto start = Clock::now();
   const double deadline = request.deadlineSeconds();
 
   // The time-outs bound each read, not the exchange: a server that sends a
-  // byte now and then would hold the request for ever. A watchdog ends it at
-  // the deadline: it finishes the request as timed out and cuts the
-  // connection (again and again, as a cut before the socket opens is lost)
-  // until the send gives up.
-  struct Watch {
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool sendOver = false;
-    bool fired = false;
-  };
-  auto watch = std::make_shared<Watch>();
+  // byte now and then would hold the request for ever. The watchdog ends it
+  // at the deadline.
   const std::string overdue = "no whole reply within " + std::to_string(int64_t(std::ceil(deadline))) + " s";
-  const auto due =
-      start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(deadline));
-  // Until it fires, the watchdog touches nothing but the shared watch; only
-  // one that fired uses this call's request and client.
-  std::thread watchdog([&, watch, due] {
-    std::unique_lock lock(watch->mutex);
-    if (watch->wake.wait_until(lock, due, [&] { return watch->sendOver; })) return;
-    watch->fired = true;
-    lock.unlock();
-    fail(HttpError::Timeout, overdue);
-    for (;;) {
-      client.stop();
-      lock.lock();
-      if (watch->wake.wait_for(lock, std::chrono::milliseconds(20), [&] { return watch->sendOver; })) return;
-      lock.unlock();
-    }
-  });
-  bool sent = client.send(req, res, err);
-  bool fired = false;
-  {
-    std::lock_guard lock(watch->mutex);
-    watch->sendOver = true;
-    fired = watch->fired;
+  const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline));
+  Watchdog& watchdog = Pool::Shared().watchdog;
+  Watchdog::Watch* watch = watchdog.Add(
+      due, [&] { fail(HttpError::Timeout, overdue); }, [&] { client.stop(); });
+  bool sent = false;
+  try {
+    sent = client.send(req, res, err);
+  } catch (...) {
+    watchdog.End(watch);  // the watch refers to this call's locals
+    throw;
   }
-  watch->wake.notify_all();
-  // A reply in time does not wait for the watchdog to be woken and leave: the
-  // deterministic runner waits for every reply at the end of its frame, and on
-  // a busy machine that hand-off costs as much as the exchange.
-  if (fired) watchdog.join();
-  else watchdog.detach();
-  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const bool fired = watchdog.End(watch);
+  double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
 
   if (fired) return fail(HttpError::Timeout, overdue);
   // The library closes the connection after a failure or a server's close.
