@@ -1,6 +1,7 @@
 #include "platform/device/RealHttpClient.h"
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -153,7 +154,11 @@ struct Pool {
       // outlive the exit join below.
       SaveWriters::Prepare();
       auto* p = new Pool();
-      std::atexit([] { Shared().JoinAll(); });
+      // A forked child has none of the workers to join.
+      static const pid_t owner = ::getpid();
+      std::atexit([] {
+        if (::getpid() == owner) Shared().JoinAll();
+      });
       return p;
     }();
     return *pool;
