@@ -63,6 +63,7 @@ HttpTestServer::HttpTestServer(bool tls) : tls_(tls) {
     size_t q = req.target.find('?');
     if (q != std::string::npos) in.query = req.target.substr(q + 1);
     in.body = req.body;
+    in.remotePort = req.remote_port;
     if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
       in.fields = HttpForm::Decode(req.body);
     Handler handler;

@@ -42,6 +42,7 @@ class HttpTestServer {
     std::string query;
     std::string body;
     std::vector<std::pair<std::string, std::string>> fields;  // decoded form fields, in order
+    int remotePort = 0;  // the client's end: the same for requests on one connection
   };
   using Handler = std::function<Reply(const Received&)>;
 

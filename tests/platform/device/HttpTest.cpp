@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -245,6 +249,97 @@ TEST_F(HttpTest, RepliesInTimeLeaveNoWatchdogBehind) {
   }
 }
 
+// Requests soon after one another go over one connection; one after a long
+// idle time opens a new one.
+TEST_F(HttpTest, ARequestSoonAfterAnotherReusesTheConnection) {
+  server.On("/a", Reply{.body = "a"});
+  const char* paths[] = {"a", "a", "a"};
+  for (const char* path : paths) {
+    auto r = Http::Get(server.Url(path));
+    Http::WaitAll();
+    ASSERT_TRUE(r->ok()) << r->error();
+  }
+  auto got = server.Requests();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[1].remotePort, got[0].remotePort);
+  EXPECT_EQ(got[2].remotePort, got[0].remotePort);
+
+  // Gone idle past the keeping time: a new connection.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  auto late = Http::Get(server.Url("a"));
+  Http::WaitAll();
+  EXPECT_TRUE(late->ok()) << late->error();
+  got = server.Requests();
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_NE(got[3].remotePort, got[0].remotePort);
+}
+
+namespace {
+// A one-request-per-connection server that keeps nothing but never says so:
+// it answers without "Connection: close" and then drops the connection, as
+// a server does when a kept connection goes idle.
+class DroppingServer {
+ public:
+  DroppingServer() {
+    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    ::listen(listen_, 4);
+    thread_ = std::thread([this] {
+      for (int i = 0; i < 2; ++i) {
+        int sock = ::accept(listen_, nullptr, nullptr);
+        if (sock < 0) return;
+        std::string in;
+        char buf[1024];
+        while (in.find("\r\n\r\n") == std::string::npos) {
+          ssize_t n = ::recv(sock, buf, sizeof buf, 0);
+          if (n <= 0) break;
+          in.append(buf, size_t(n));
+        }
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        ::send(sock, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(sock);
+        accepted_.fetch_add(1);
+      }
+    });
+  }
+  ~DroppingServer() {
+    ::shutdown(listen_, SHUT_RDWR);
+    ::close(listen_);
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
+  int accepted() const { return accepted_.load(); }
+
+ private:
+  int listen_ = -1;
+  int port_ = 0;
+  std::atomic<int> accepted_{0};
+  std::thread thread_;
+};
+}  // namespace
+
+TEST_F(HttpTest, AKeptConnectionTheServerDroppedIsReplaced) {
+  DroppingServer dropping;
+  auto first = Http::Get(dropping.Url());
+  Http::WaitAll();
+  ASSERT_TRUE(first->ok()) << first->error();
+  // The drop has reached this side before the next request goes.
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (dropping.accepted() < 1 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto second = Http::Get(dropping.Url());
+  Http::WaitAll();
+  EXPECT_TRUE(second->ok()) << second->error();
+  EXPECT_EQ(second->text(), "ok");
+  EXPECT_EQ(dropping.accepted(), 2);
+}
+
 namespace {
 class Fetcher : public Component {
  public:
@@ -296,6 +391,13 @@ TEST(HttpTls, HttpsWorksWithATrustedCertificateOnly) {
   WaitFor(trusted);
   EXPECT_TRUE(trusted->ok()) << trusted->error();
   EXPECT_EQ(trusted->text(), "2.0.1");
+  Http::WaitAll();
+  // The trusted connection is kept, but never for a request that would not trust it.
+  Settings::Set(Settings::kHttpCaFile, "");
+  auto again = Http::Get(server.Url("pelmo/ios/version.txt"));
+  WaitFor(again);
+  EXPECT_EQ(again->errorKind(), HttpError::Network) << again->error();
+  EXPECT_EQ(server.RequestCount(), 1u);
   Http::WaitAll();
 }
 
