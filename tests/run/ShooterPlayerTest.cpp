@@ -62,6 +62,13 @@ class ShooterPlayerTest : public testrun::ShooterStageFixture {
     ADD_FAILURE() << "no summary line " << key;
     return -1;
   }
+  // The highway stage's road boss, or an empty reference.
+  static platform::Ref<game::BossHighwayController> RoadBoss() {
+    platform::Ref<game::BossHighwayController> boss;
+    if (auto* road = game::TheHighwayScript::GetInstance().get(); road && road->GetRoadBoss())
+      boss = *road->GetRoadBoss();
+    return boss;
+  }
   // A first-aid kit of the profile's, in the first item slot.
   static std::shared_ptr<game::UserWeapon> Medkit(int32_t amount) {
     auto kit = std::make_shared<game::UserWeapon>();
@@ -792,10 +799,8 @@ TEST_F(ShooterPlayerTest, TheCarsGunnerShootsTheRoadBossDownAndItsWreckExplodes)
   ASSERT_TRUE(StartStage(106));
   game::PlayerController& p = Player();
   p.Invincible = true;
-  auto* road = game::TheHighwayScript::GetInstance().get();
-  ASSERT_NE(road, nullptr);
-  platform::Ref<game::BossHighwayController> boss;
-  if (road->GetRoadBoss()) boss = *road->GetRoadBoss();
+  ASSERT_NE(game::TheHighwayScript::GetInstance().get(), nullptr);
+  platform::Ref<game::BossHighwayController> boss = RoadBoss();
   ASSERT_TRUE(boss);
   const float full = boss->MaxHP;
   for (int i = 0; i < 60 * 60 && boss && boss->GetIsAlive(); ++i) {
@@ -833,10 +838,8 @@ TEST_F(ShooterPlayerTest, ToldToWatchTheRoadBossTheGunnerHoldsFireUntilItHasJump
   ASSERT_TRUE(PlayToStart());
   game::PlayerController& p = Player();
   ASSERT_EQ(p.playerMode, game::PlayerController::Mode::Car_Fighter);
-  auto* road = game::TheHighwayScript::GetInstance().get();
-  ASSERT_NE(road, nullptr);
-  platform::Ref<game::BossHighwayController> boss;
-  if (road->GetRoadBoss()) boss = *road->GetRoadBoss();
+  ASSERT_NE(game::TheHighwayScript::GetInstance().get(), nullptr);
+  platform::Ref<game::BossHighwayController> boss = RoadBoss();
   ASSERT_TRUE(boss);
   const float full = boss->MaxHP;
   const float watch = 7.5f;  // of the 8 s, from the frame the stage started

@@ -77,6 +77,20 @@ class TownPlayerGuns : public testrun::TownSceneFixture {
     ASSERT_FALSE(OpenShop()) << "the shop was never left";
     Played(2);
   }
+  // A visit after a lost boss: `lure` coins draw the player to the shop;
+  // once it is in, `coins` are what it holds for the visit's buys. Back on
+  // the street (the visit is counted then) at the end.
+  void VisitAfterTheLoss(game::UserProfile& profile, int64_t lure, int64_t coins) {
+    profile.setUserCoins(lure);
+    const int64_t visits = Line("weaponShopVisits");
+    for (int i = 0; i < 1600 && Line("weaponShopVisits") <= visits; ++i) Played(0.25);
+    ASSERT_TRUE(OpenShop()) << "the weapon shop was never entered";
+    profile.setUserCoins(coins);
+    for (int i = 0; i < 120 && OpenShop(); ++i) Played(0.5);
+    ASSERT_FALSE(OpenShop()) << "the shop was never left";
+    for (int i = 0; i < 40 && game::PlayerController::GetInstance()->IsLockedStreetUI; ++i) Played(0.25);
+    Played(0.25);
+  }
   // The hand gun at level 9 in slot 1, the level-1 sub-machine gun in slot
   // 2, and the shotgun (stronger than the second, not than the first) for
   // sale; coins for it and the first gun's next level, plus `extra`.
@@ -227,16 +241,7 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
   };
   const int32_t visitLevels = content::TownPlayer::kGunLevelsPerVisit;
   const int64_t coins = levelsCost(*gun, visitLevels + 1) + levelsCost(*spare, visitLevels) + 3 * price;
-  profile->setUserCoins(10 * price);
-  const int64_t visits = Line("weaponShopVisits");
-  for (int i = 0; i < 1600 && Line("weaponShopVisits") <= visits; ++i) Played(0.25);
-  ASSERT_TRUE(OpenShop()) << "the weapon shop was never entered";
-  profile->setUserCoins(coins);
-  for (int i = 0; i < 120 && OpenShop(); ++i) Played(0.5);
-  ASSERT_FALSE(OpenShop()) << "the shop was never left";
-  // The visit is counted once the street is back.
-  for (int i = 0; i < 40 && game::PlayerController::GetInstance()->IsLockedStreetUI; ++i) Played(0.25);
-  Played(0.25);
+  ASSERT_NO_FATAL_FAILURE(VisitAfterTheLoss(*profile, 10 * price, coins));
   EXPECT_TRUE(bombPage_);
   EXPECT_TRUE(coffeePage_);
   EXPECT_EQ(grenade->getAmount(), content::TownPlayer::kBombsForBoss);
@@ -285,15 +290,7 @@ TEST_F(TownPlayerGuns, AfterALostBossTheCoinsGoToTheGunWhoseLevelAddsMostToTheFi
   // what it holds before).
   ASSERT_GT(content::TownPlayer::FightGainPerCoin(*spare), content::TownPlayer::FightGainPerCoin(*gun));
   const auto coins = static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*gun)) + 1;
-  profile->setUserCoins(10 * coins);
-  const int64_t visits = Line("weaponShopVisits");
-  for (int i = 0; i < 1600 && Line("weaponShopVisits") <= visits; ++i) Played(0.25);
-  ASSERT_TRUE(OpenShop()) << "the weapon shop was never entered";
-  profile->setUserCoins(coins);
-  for (int i = 0; i < 120 && OpenShop(); ++i) Played(0.5);
-  ASSERT_FALSE(OpenShop()) << "the shop was never left";
-  for (int i = 0; i < 40 && game::PlayerController::GetInstance()->IsLockedStreetUI; ++i) Played(0.25);
-  Played(0.25);
+  ASSERT_NO_FATAL_FAILURE(VisitAfterTheLoss(*profile, 10 * coins, coins));
   EXPECT_EQ(gun->getLevel(), 5);
   EXPECT_GT(spare->getLevel(), 1);
   EXPECT_EQ(Line("secondGunLevelsBought"), spare->getLevel() - 1);
