@@ -228,7 +228,9 @@ void ShooterPlayer::BeforeFrame() {
             wallSpentBombs_ = hardStage_ != 0 && bombsThrown_ > bombsAtStart_;
             wallLostAt_ = Now();
             if (current_.result == "won" || (stage_ > floor && ++retries_ >= kRetries)) {
-              ++stage_;
+              // Past the map's last stage there is none to go on to: with
+              // every stage won the player plays on from the last one.
+              if (stage_ < game::FPSGameCanter::kLastFloorRaiseStage) ++stage_;
               retries_ = 0;
             }
           }
