@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "PlayerInput.h"
@@ -109,6 +110,26 @@ class TownPlayerGuns : public testrun::TownSceneFixture {
     Reload();
     platform::Log::Clear();
   }
+  // The first town's third boss, the only mission anywhere, lost with the
+  // hand gun at level 5 and the spare (worn from the shop's tutorial on) at
+  // level 1, as the runs wear them, and no coins; `before` runs once the
+  // scene is up, before the fight.
+  void LoseTheThirdBoss(game::CityMissionScript*& missions, const std::function<void()>& before = {}) {
+    ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
+    auto profile = game::StaticHelper::GetUserProfile();
+    for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
+      if (shop) shop->setLevel(1);
+    Weapon(1)->setLevel(5);
+    auto spare = Weapon(101);
+    spare->setLevel(1);
+    (*profile->getUserEquiped())[2] = spare;
+    if (before) before();
+    profile->setUserCoins(0);
+    ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
+    for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
+    ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";
+    ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";
+  }
   bool secondFreed_ = false, bombPage_ = false, coffeePage_ = false;
   float bossHp_ = 0, biggestHit_ = 0;
 };
@@ -202,24 +223,11 @@ TEST_F(TownPlayerGuns, ABombWornOnTheShopPageIsThrownByTheHudButtonAtOnce) {
 }
 
 TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss) {
-  // The first town's third boss, the only mission anywhere, fought with the
-  // hand gun at the level runs lose it with.
-  ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
-  auto profile = game::StaticHelper::GetUserProfile();
-  for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
-    if (shop) shop->setLevel(1);
-  auto gun = Weapon(1), grenade = Weapon(2001), spare = Weapon(101);
-  gun->setLevel(5);
-  // The spare a run wears from the shop's tutorial on.
-  spare->setLevel(1);
-  (*profile->getUserEquiped())[2] = spare;
-  grenade->setAmount(0);
-  profile->setUserCoins(0);
+  // The third boss lost with no grenades held.
   game::CityMissionScript* missions = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
-  for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";
-  ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";
+  ASSERT_NO_FATAL_FAILURE(LoseTheThirdBoss(missions, [] { Weapon(2001)->setAmount(0); }));
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto gun = Weapon(1), grenade = Weapon(2001), spare = Weapon(101);
   EXPECT_EQ(Line("bombsThrown"), 0) << "bombs thrown while none were held";
 
   // As the player walks into the shop (the map screen's skills take what it
@@ -266,22 +274,10 @@ TEST_F(TownPlayerGuns, AfterALostBossGrenadesAreBoughtWornAndThrownAtTheNextBoss
 }
 
 TEST_F(TownPlayerGuns, AfterALostBossTheCoinsGoToTheGunWhoseLevelAddsMostToTheFight) {
-  // The first town's third boss, the only mission anywhere, lost with the
-  // hand gun at level 5 and the spare at level 1, as the runs wear them.
-  ASSERT_GT(MissionAtFirstGiver(5, 4), 0);
-  auto profile = game::StaticHelper::GetUserProfile();
-  for (auto& [slot, shop] : *profile->getUserCityMap()->at(1)->getBuildingMap())
-    if (shop) shop->setLevel(1);
-  auto gun = Weapon(1), spare = Weapon(101);
-  gun->setLevel(5);
-  spare->setLevel(1);
-  (*profile->getUserEquiped())[2] = spare;
-  profile->setUserCoins(0);
   game::CityMissionScript* missions = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartBossFight(missions));
-  for (int i = 0; i < 200 && missions->IsPlayingMission(); ++i) Played(1);
-  ASSERT_FALSE(missions->IsPlayingMission()) << "the fight did not end";
-  ASSERT_EQ(Line("bossesBeaten"), 0) << "the fight was won: no loss to buy after";
+  ASSERT_NO_FATAL_FAILURE(LoseTheThirdBoss(missions));
+  auto profile = game::StaticHelper::GetUserProfile();
+  auto gun = Weapon(1), spare = Weapon(101);
 
   // The spare's 120 rounds gain more from a cheap level than the hand gun's
   // 72 from a dear one. Coins for one level of the hand gun: before, they
