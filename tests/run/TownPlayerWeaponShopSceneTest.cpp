@@ -52,6 +52,16 @@ class TownPlayerWeaponShop : public testrun::TownSceneFixture {
       if (shop) shop->setLevel(1);
     return profile;
   }
+  // The hand gun worn in slot 1 and a spare at its level in slot 2: with
+  // nothing to buy, the coins go to the worn gun's levels. The hand gun.
+  static std::shared_ptr<game::UserWeapon> WearHandGunAndSpare(game::UserProfile& profile) {
+    auto gun = profile.getUserWeaponMap()->at(1);
+    (*profile.getUserEquiped())[1] = gun;
+    auto spare = profile.getUserWeaponMap()->at(101);
+    spare->setLevel(gun->getLevel());
+    (*profile.getUserEquiped())[2] = spare;
+    return gun;
+  }
   static bool ShopOpen() {
     auto* hub = game::NewShopUIScript::GetInstance().get();
     auto* shop = hub ? hub->oneShop.get() : nullptr;
@@ -69,13 +79,8 @@ class TownPlayerWeaponShop : public testrun::TownSceneFixture {
 
 TEST_F(TownPlayerWeaponShop, TheWornGunIsRaisedByTheShopsUpgradeButtonAsTheCoinsAllow) {
   auto profile = Profile(1);
-  auto gun = profile->getUserWeaponMap()->at(1);
-  (*profile->getUserEquiped())[1] = gun;
+  auto gun = WearHandGunAndSpare(*profile);
   const int32_t level = gun->getLevel();
-  // A spare at the same level already in the second slot: nothing to buy.
-  auto spare = profile->getUserWeaponMap()->at(101);
-  spare->setLevel(level);
-  (*profile->getUserEquiped())[2] = spare;
   // Two levels' worth, and less than a third.
   float two = game::VelkFormula::GetWeaponUpgradeCost(*gun);
   gun->setLevel(level + 1);
@@ -109,12 +114,8 @@ TEST_F(TownPlayerWeaponShop, OnItsWayToTheWeaponShopItWalksPastTheGaragesPanel) 
   // The car licence opens the garage (and the arrival's car shop errand).
   auto profile = Profile(1);
   game::StaticHelper::GetUserSetting(game::UserKey::Tutor_CarLincese)->setIntValue(1);
-  auto gun = profile->getUserWeaponMap()->at(1);
-  (*profile->getUserEquiped())[1] = gun;
+  auto gun = WearHandGunAndSpare(*profile);
   const int32_t level = gun->getLevel();
-  auto spare = profile->getUserWeaponMap()->at(101);
-  spare->setLevel(level);
-  (*profile->getUserEquiped())[2] = spare;
   profile->setUserCoins(static_cast<int64_t>(game::VelkFormula::GetWeaponUpgradeCost(*gun)) + 1);
   platform::Scenes::LoadNow(content::kGameScene);
   Frames(60);
