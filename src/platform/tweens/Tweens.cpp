@@ -47,6 +47,25 @@ struct TweenCold {
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
   IColorTarget* colorTarget = nullptr;      // Tint / Fade: the target's colour side, cast once
+
+  // As new for a reused slot. Release already dropped the callbacks, so
+  // only what is still set is cleared (assigning a whole new record was
+  // most of the cost of making a tween).
+  void Reset() {
+    if (onUpdate) onUpdate = nullptr;
+    if (setter) setter = nullptr;
+    if (onStart) onStart = nullptr;
+    if (onComplete) onComplete = nullptr;
+    rotAxis = {};
+    baseRotation = {};
+    hasIntId = false;
+    intId = 0;
+    textId.clear();
+    if (colorGet) colorGet = nullptr;
+    if (colorSet) colorSet = nullptr;
+    items.clear();
+    colorTarget = nullptr;
+  }
 };
 
 // The per-frame record, packed: the fast step reads the first 120 bytes, two
@@ -76,6 +95,9 @@ struct alignas(64) TweenData {
   // Registry::changes() was resolvedAt; good while that count stays.
   Object* resolved = nullptr;
   uint64_t resolvedAt = ~0ull;
+  // Registry::changes() when its binding was last seen alive (paused and
+  // waiting tweens look it up again only after a handle was bound or freed).
+  uint64_t boundAt = ~0ull;
   ObjectId owner;            // its object (or the bound object)
   int64_t createdFrame = 0;
   Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
@@ -98,8 +120,6 @@ class SlotStore {
   static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
   SlotStore() { emplace_back(); }  // slot 0 is the null handle
   TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
-  // The blocks, for a walk that knows nothing is added meanwhile.
-  const std::unique_ptr<TweenData[]>* blocks() const { return blocks_.data(); }
   size_t size() const { return size_; }
   void emplace_back() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
@@ -124,7 +144,7 @@ struct State {
   // they be reused, so no slot is ever listed twice.
   std::vector<uint32_t> pendingFree;
   bool updating = false;
-  std::vector<uint32_t> order;                // live slots in creation order
+  std::vector<TweenData*> order;              // live slots in creation order (blocks never move)
   int32_t capacity = 0;
   int32_t live = 0;
   Ease defaultEase = Ease::Linear;
@@ -132,7 +152,7 @@ struct State {
   bool installed = false;
 };
 
-State& S() {
+[[gnu::always_inline]] inline State& S() {
   static State s;
   return s;
 }
@@ -155,7 +175,7 @@ TweenData* Get(TweenId id) {
 void Compact() {
   State& s = S();
   if (s.pendingFree.empty()) return;
-  std::erase_if(s.order, [&s](uint32_t index) { return !s.slots[index].alive; });
+  std::erase_if(s.order, [](const TweenData* d) { return !d->alive; });
   s.freeList.insert(s.freeList.end(), s.pendingFree.rbegin(), s.pendingFree.rend());
   s.pendingFree.clear();
 }
@@ -181,7 +201,7 @@ TweenId Alloc(Kind kind, double duration) {
   TweenData& d = s.slots[index];
   uint32_t gen = d.generation;
   std::unique_ptr<TweenCold> cold = std::move(d.cold);
-  *cold = TweenCold{};
+  cold->Reset();
   d = TweenData{};
   d.cold = std::move(cold);
   d.generation = gen;
@@ -193,7 +213,7 @@ TweenId Alloc(Kind kind, double duration) {
   d.slackInv = Time::kDueSlack * d.invDuration;
   SetEndRun(d);
   d.createdFrame = Time::frame;
-  s.order.push_back(index);
+  s.order.push_back(&d);
   ++s.live;
   return {index, gen};
 }
@@ -575,28 +595,24 @@ template <typename Pred>
 void EndWhere(Pred pred, bool complete) {
   State& s = S();
   std::vector<TweenId> hits;
-  for (uint32_t i : s.order) {
-    TweenData& d = s.slots[i];
-    if (d.alive && pred(d)) hits.push_back({i, d.generation});
-  }
+  for (TweenData* d : s.order)
+    if (d->alive && pred(*d)) hits.push_back({d->index, d->generation});
   for (TweenId id : hits) End(id, complete);
 }
 
 template <typename Pred>
 bool AnyWhere(Pred pred) {
   State& s = S();
-  for (uint32_t i : s.order) {
-    const TweenData& d = s.slots[i];
-    if (d.alive && pred(d)) return true;
-  }
+  for (const TweenData* d : s.order)
+    if (d->alive && pred(*d)) return true;
   return false;
 }
 
 template <typename Pred>
 void PauseWhere(Pred pred, bool paused) {
   State& s = S();
-  for (uint32_t i : s.order) {
-    TweenData& d = s.slots[i];
+  for (TweenData* p : s.order) {
+    TweenData& d = *p;
     if (d.alive && pred(d)) {
       d.paused = paused;
       PickStep(d);
@@ -675,7 +691,7 @@ Tween& Tween::BindTo(const SceneObject& object) {
     d->owner = object.objectId();
     d->bound = true;
     d->ownerApart = true;
-    d->resolvedAt = ~0ull;  // resolved anew with its owner
+    d->resolvedAt = d->boundAt = ~0ull;  // resolved anew with its owner
   }
   return *this;
 }
@@ -685,7 +701,7 @@ Tween& Tween::BindTo(const Component& component) {
     d->owner = component.object().objectId();
     d->bound = true;
     d->ownerApart = d->target != component.objectId();
-    d->resolvedAt = ~0ull;
+    d->resolvedAt = d->boundAt = ~0ull;
     if (d->started) PickStep(*d);
   }
   return *this;
@@ -956,87 +972,93 @@ void Tweens::Update() {
   size_t n = s.order.size();
   // Held in locals so writes through the targets do not force reloads; only
   // Advance (callbacks) can add tweens, so they are read again after it.
-  const uint32_t* order = s.order.data();
-  const std::unique_ptr<TweenData[]>* blocks = s.slots.blocks();
+  TweenData* const* order = s.order.data();
   // The plain steps only write poses and values; nothing registers or frees
   // an object until Advance, after which the view is taken again.
   Registry::View registry = Registry::Snapshot();
   uint64_t handles = Registry::changes();
-  constexpr uint32_t kBits = SlotStore::kBlockBits, kMask = SlotStore::kBlock - 1;
+  // A bound tween whose target or owner is gone. A binding seen alive stays
+  // so while no handle is bound or freed, so it is looked up once per change.
+  auto bindingGone = [&registry, &handles](TweenData& d) {
+    if (!d.bound || d.boundAt == handles) return false;
+    if ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))) return true;
+    d.boundAt = handles;
+    return false;
+  };
   for (size_t i = 0; i < n; ++i) {
-    uint32_t index = order[i];
-    TweenData& d = blocks[index >> kBits][index & kMask];
-    // Fast path for the common step: a running engine-target tween with no
-    // callback to run and no end in this frame (fast is set for live,
-    // started, unpaused tweens only, so none made in this frame).
+    TweenData& d = *order[i];
+    // Fast path for the common step: a running tween with no callback to
+    // run and no end in this frame (fast is set for live, started, unpaused
+    // tweens only, so none made in this frame).
     if (d.fast) [[likely]] {
       double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
-      // Resolved again only after a handle was bound or freed.
-      if (d.resolvedAt != handles) [[unlikely]] {
-        Object* t = registry.Resolve(d.target);
-        d.resolved = t && !(d.ownerApart && !registry.Resolve(d.owner)) ? t : nullptr;
-        d.resolvedAt = handles;
-      }
-      Object* target = d.resolved;
       if (d.fast == 5) {
         // A value tween: alive while its bound target and owner are (one
         // bound to an object alone has no target to resolve).
-        const bool gone = d.bound && ((d.target && !target) || (!d.target && d.ownerApart && !registry.Resolve(d.owner)));
-        if (!last && !gone && d.cold->setter) {
+        if (!last && !bindingGone(d) && d.cold->setter) {
           d.elapsed = elapsed;
           const float e = EasedFraction(d, run);
           const Vec4 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
                        d.from.z + (d.to.z - d.from.z) * e, d.from.w + (d.to.w - d.from.w) * e};
           {
-            Borrowed<void(const Vec4&)> setter({index, d.generation}, d, &TweenCold::setter);
+            Borrowed<void(const Vec4&)> setter({d.index, d.generation}, d, &TweenCold::setter);
             setter.fn()(v);
           }
           // The setter may have made, ended or freed anything.
           order = s.order.data();
-          blocks = s.slots.blocks();
           registry = Registry::Snapshot();
           handles = Registry::changes();
           continue;
         }
-      } else if (!last && target) [[likely]] {
-        d.elapsed = elapsed;
-        if (d.fast >= 2) [[likely]] {
-          // Transforms, the bulk of the tweens: the same numbers as Sample
-          // and Write, in registers.
-          float e = EasedFraction(d, run);
-          Vec3 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
-                 d.from.z + (d.to.z - d.from.z) * e};
-          auto* t = static_cast<Transform*>(target);
-          if (d.fast == 2) t->SetLocalPosition(v);
-          else if (d.fast == 3) t->SetPosition(v);
-          else t->SetLocalScale(v);
+      } else {
+        // Resolved again only after a handle was bound or freed.
+        if (d.resolvedAt != handles) [[unlikely]] {
+          Object* t = registry.Resolve(d.target);
+          d.resolved = t && !(d.ownerApart && !registry.Resolve(d.owner)) ? t : nullptr;
+          d.resolvedAt = handles;
+        }
+        Object* target = d.resolved;
+        if (!last && target) [[likely]] {
+          d.elapsed = elapsed;
+          if (d.fast >= 2) [[likely]] {
+            // Transforms, the bulk of the tweens: the same numbers as Sample
+            // and Write, in registers.
+            float e = EasedFraction(d, run);
+            Vec3 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
+                   d.from.z + (d.to.z - d.from.z) * e};
+            auto* t = static_cast<Transform*>(target);
+            if (d.fast == 2) t->SetLocalPosition(v);
+            else if (d.fast == 3) t->SetPosition(v);
+            else t->SetLocalScale(v);
+            continue;
+          }
+          // Sample's numbers; of zero length (endless), Sample gives its end.
+          Write(d, d.invDuration > 0 ? Vec4::LerpUnclamped(d.from, d.to, EasedFraction(d, run))
+                                     : Sample(d, run, false, defaultEase),
+                target);
+          registry = Registry::Snapshot();  // a widget's setter is not ours to vouch for
+          handles = Registry::changes();
           continue;
         }
-        Write(d, Sample(d, run, false, defaultEase), target);
-        registry = Registry::Snapshot();  // a widget's setter is not ours to vouch for
-        handles = Registry::changes();
-        continue;
       }
     }
     // A paused tween is never advanced, so it is freed here once its bound
     // target or owner is gone: it would otherwise hold its slot for good.
     if (d.alive && d.paused && !d.inSequence && d.bound) [[unlikely]] {
-      if ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))) Release(index);
+      if (bindingGone(d)) Release(d.index);
       continue;
     }
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Still in its delay, its binding alive: Advance would only count the time.
-    if (!d.started && elapsed + Time::kDueSlack < d.delay &&
-        !(d.bound && ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))))) {
+    if (!d.started && elapsed + Time::kDueSlack < d.delay && !bindingGone(d)) {
       d.elapsed = elapsed;
       continue;
     }
-    Advance({index, d.generation}, elapsed);
+    Advance({d.index, d.generation}, elapsed);
     order = s.order.data();
-    blocks = s.slots.blocks();
     registry = Registry::Snapshot();
     handles = Registry::changes();
   }
