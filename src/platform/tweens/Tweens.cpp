@@ -1,6 +1,7 @@
 #include "platform/tweens/Tweens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <limits>
@@ -137,7 +138,18 @@ class SlotStore {
   size_t size_ = 0;
 };
 
+// A bit per owner (by a hash of its handle): set for the owner of every live
+// tween and maybe more, so Kill by object skips its walk for an object no
+// tween is bound to. The game ends the tweens of every object it takes down.
+struct OwnerBits {
+  std::array<uint64_t, 4> words{};
+  static uint32_t Bit(ObjectId o) { return (o.index * 2654435761u) >> 24; }
+  void Note(ObjectId o) { words[Bit(o) >> 6] |= uint64_t(1) << (Bit(o) & 63); }
+  bool May(ObjectId o) const { return words[Bit(o) >> 6] >> (Bit(o) & 63) & 1; }
+};
+
 struct State {
+  OwnerBits owners;
   SlotStore slots;
   std::vector<uint32_t> freeList;
   // Released slots stay in `order` until the next compaction; only then can
@@ -165,7 +177,7 @@ void Install() {
   Engine::AddResetHook([] { Tweens::Clear(); });
 }
 
-TweenData* Get(TweenId id) {
+[[gnu::always_inline]] inline TweenData* Get(TweenId id) {
   State& s = S();
   if (!id || id.index >= s.slots.size()) return nullptr;
   TweenData& d = s.slots[id.index];
@@ -625,6 +637,7 @@ Tween Make(Kind kind, const Component& target, Vec4 to, float seconds) {
   TweenData& d = S().slots[id.index];
   d.target = target.objectId();
   d.owner = target.object().objectId();
+  S().owners.Note(d.owner);
   d.bound = true;
   d.to = to;
   return Tween(id);
@@ -689,6 +702,7 @@ Tween& Tween::SetFromScalar(float v) {
 Tween& Tween::BindTo(const SceneObject& object) {
   if (TweenData* d = Get(id_)) {
     d->owner = object.objectId();
+    S().owners.Note(d->owner);
     d->bound = true;
     d->ownerApart = true;
     d->resolvedAt = d->boundAt = ~0ull;  // resolved anew with its owner
@@ -699,6 +713,7 @@ Tween& Tween::BindTo(const Component& component) {
   if (TweenData* d = Get(id_)) {
     if (!d->target) d->target = component.objectId();
     d->owner = component.object().objectId();
+    S().owners.Note(d->owner);
     d->bound = true;
     d->ownerApart = d->target != component.objectId();
     d->resolvedAt = d->boundAt = ~0ull;
@@ -916,7 +931,19 @@ void Tweens::Kill(std::string_view id, bool complete) {
 }
 void Tweens::KillTarget(const SceneObject& object, bool complete) {
   ObjectId o = object.objectId();
-  EndWhere([o](const TweenData& d) { return d.owner == o; }, complete);
+  State& s = S();
+  if (!s.owners.May(o)) return;
+  // The walk notes the live tweens' owners afresh (before any completion
+  // makes new tweens, which note theirs).
+  OwnerBits live;
+  std::vector<TweenId> hits;
+  for (const TweenData* d : s.order) {
+    if (!d->alive) continue;
+    live.Note(d->owner);
+    if (d->owner == o) hits.push_back({d->index, d->generation});
+  }
+  s.owners = live;
+  for (TweenId id : hits) End(id, complete);
 }
 void Tweens::KillTarget(const Component& target, bool complete) {
   ObjectId o = target.objectId();
@@ -1084,6 +1111,7 @@ void Tweens::Clear() {
   s.pendingFree.clear();
   for (uint32_t i = uint32_t(s.slots.size()) - 1; i >= 1; --i) s.freeList.push_back(i);
   s.order.clear();
+  s.owners = {};
   s.updating = false;
   s.live = 0;
   s.warnedFull = false;
