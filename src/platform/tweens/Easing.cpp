@@ -1,8 +1,10 @@
 #include "platform/tweens/Easing.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace platform {
@@ -100,12 +102,30 @@ constexpr std::array<Easing::Fn, sizeof...(E)> MakeTable(std::integer_sequence<u
 
 constexpr size_t kEaseCount = size_t(Ease::Punch) + 1;
 constexpr auto kTable = MakeTable(std::make_integer_sequence<uint8_t, kEaseCount>{});
+
+// Punch is the dearest curve (a power and a sine), and its tweens mostly run
+// in step (the same lengths, started on frame starts), so they ask for the
+// same fractions: the latest values are kept by fraction. Every entry starts
+// as t = +0, whose value is 0.
+float PunchKept(float t) {
+  struct Entry {
+    uint32_t bits = 0;
+    float value = 0;
+  };
+  constexpr uint32_t kBits = 12;
+  thread_local std::array<Entry, size_t(1) << kBits> kept{};
+  const uint32_t bits = std::bit_cast<uint32_t>(t);
+  Entry& e = kept[(bits * 2654435761u) >> (32 - kBits)];
+  if (e.bits != bits) e = {bits, Eval(Ease::Punch, t)};
+  return e.value;
+}
 }  // namespace
 
 float Easing::Evaluate(Ease ease, float t) { return Eval(ease, t); }
 
 Easing::Fn Easing::Function(Ease ease) {
   size_t i = size_t(ease);
+  if (ease == Ease::Punch) return &PunchKept;
   return i < kEaseCount ? kTable[i] : kTable[size_t(Ease::Linear)];
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tweens/Tweens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <limits>
@@ -47,6 +48,25 @@ struct TweenCold {
   std::function<void(Color)> colorSet;
   std::vector<SeqItem> items;               // sequences
   IColorTarget* colorTarget = nullptr;      // Tint / Fade: the target's colour side, cast once
+
+  // As new for a reused slot. Release already dropped the callbacks, so
+  // only what is still set is cleared (assigning a whole new record was
+  // most of the cost of making a tween).
+  void Reset() {
+    if (onUpdate) onUpdate = nullptr;
+    if (setter) setter = nullptr;
+    if (onStart) onStart = nullptr;
+    if (onComplete) onComplete = nullptr;
+    rotAxis = {};
+    baseRotation = {};
+    hasIntId = false;
+    intId = 0;
+    textId.clear();
+    if (colorGet) colorGet = nullptr;
+    if (colorSet) colorSet = nullptr;
+    items.clear();
+    colorTarget = nullptr;
+  }
 };
 
 // The per-frame record, packed: the fast step reads the first 120 bytes, two
@@ -76,6 +96,9 @@ struct alignas(64) TweenData {
   // Registry::changes() was resolvedAt; good while that count stays.
   Object* resolved = nullptr;
   uint64_t resolvedAt = ~0ull;
+  // Registry::changes() when its binding was last seen alive (paused and
+  // waiting tweens look it up again only after a handle was bound or freed).
+  uint64_t boundAt = ~0ull;
   ObjectId owner;            // its object (or the bound object)
   int64_t createdFrame = 0;
   Easing::Fn easeFn = nullptr;              // the curve, chosen when the tween starts
@@ -98,8 +121,6 @@ class SlotStore {
   static constexpr uint32_t kBlockBits = 8, kBlock = 1u << kBlockBits;
   SlotStore() { emplace_back(); }  // slot 0 is the null handle
   TweenData& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
-  // The blocks, for a walk that knows nothing is added meanwhile.
-  const std::unique_ptr<TweenData[]>* blocks() const { return blocks_.data(); }
   size_t size() const { return size_; }
   void emplace_back() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<TweenData[]>(kBlock));
@@ -117,14 +138,25 @@ class SlotStore {
   size_t size_ = 0;
 };
 
+// A bit per owner (by a hash of its handle): set for the owner of every live
+// tween and maybe more, so Kill by object skips its walk for an object no
+// tween is bound to. The game ends the tweens of every object it takes down.
+struct OwnerBits {
+  std::array<uint64_t, 4> words{};
+  static uint32_t Bit(ObjectId o) { return (o.index * 2654435761u) >> 24; }
+  void Note(ObjectId o) { words[Bit(o) >> 6] |= uint64_t(1) << (Bit(o) & 63); }
+  bool May(ObjectId o) const { return words[Bit(o) >> 6] >> (Bit(o) & 63) & 1; }
+};
+
 struct State {
+  OwnerBits owners;
   SlotStore slots;
   std::vector<uint32_t> freeList;
   // Released slots stay in `order` until the next compaction; only then can
   // they be reused, so no slot is ever listed twice.
   std::vector<uint32_t> pendingFree;
   bool updating = false;
-  std::vector<uint32_t> order;                // live slots in creation order
+  std::vector<TweenData*> order;              // live slots in creation order (blocks never move)
   int32_t capacity = 0;
   int32_t live = 0;
   Ease defaultEase = Ease::Linear;
@@ -132,7 +164,7 @@ struct State {
   bool installed = false;
 };
 
-State& S() {
+[[gnu::always_inline]] inline State& S() {
   static State s;
   return s;
 }
@@ -145,7 +177,7 @@ void Install() {
   Engine::AddResetHook([] { Tweens::Clear(); });
 }
 
-TweenData* Get(TweenId id) {
+[[gnu::always_inline]] inline TweenData* Get(TweenId id) {
   State& s = S();
   if (!id || id.index >= s.slots.size()) return nullptr;
   TweenData& d = s.slots[id.index];
@@ -155,7 +187,7 @@ TweenData* Get(TweenId id) {
 void Compact() {
   State& s = S();
   if (s.pendingFree.empty()) return;
-  std::erase_if(s.order, [&s](uint32_t index) { return !s.slots[index].alive; });
+  std::erase_if(s.order, [](const TweenData* d) { return !d->alive; });
   s.freeList.insert(s.freeList.end(), s.pendingFree.rbegin(), s.pendingFree.rend());
   s.pendingFree.clear();
 }
@@ -181,7 +213,7 @@ TweenId Alloc(Kind kind, double duration) {
   TweenData& d = s.slots[index];
   uint32_t gen = d.generation;
   std::unique_ptr<TweenCold> cold = std::move(d.cold);
-  *cold = TweenCold{};
+  cold->Reset();
   d = TweenData{};
   d.cold = std::move(cold);
   d.generation = gen;
@@ -193,7 +225,7 @@ TweenId Alloc(Kind kind, double duration) {
   d.slackInv = Time::kDueSlack * d.invDuration;
   SetEndRun(d);
   d.createdFrame = Time::frame;
-  s.order.push_back(index);
+  s.order.push_back(&d);
   ++s.live;
   return {index, gen};
 }
@@ -575,28 +607,24 @@ template <typename Pred>
 void EndWhere(Pred pred, bool complete) {
   State& s = S();
   std::vector<TweenId> hits;
-  for (uint32_t i : s.order) {
-    TweenData& d = s.slots[i];
-    if (d.alive && pred(d)) hits.push_back({i, d.generation});
-  }
+  for (TweenData* d : s.order)
+    if (d->alive && pred(*d)) hits.push_back({d->index, d->generation});
   for (TweenId id : hits) End(id, complete);
 }
 
 template <typename Pred>
 bool AnyWhere(Pred pred) {
   State& s = S();
-  for (uint32_t i : s.order) {
-    const TweenData& d = s.slots[i];
-    if (d.alive && pred(d)) return true;
-  }
+  for (const TweenData* d : s.order)
+    if (d->alive && pred(*d)) return true;
   return false;
 }
 
 template <typename Pred>
 void PauseWhere(Pred pred, bool paused) {
   State& s = S();
-  for (uint32_t i : s.order) {
-    TweenData& d = s.slots[i];
+  for (TweenData* p : s.order) {
+    TweenData& d = *p;
     if (d.alive && pred(d)) {
       d.paused = paused;
       PickStep(d);
@@ -609,6 +637,7 @@ Tween Make(Kind kind, const Component& target, Vec4 to, float seconds) {
   TweenData& d = S().slots[id.index];
   d.target = target.objectId();
   d.owner = target.object().objectId();
+  S().owners.Note(d.owner);
   d.bound = true;
   d.to = to;
   return Tween(id);
@@ -673,9 +702,10 @@ Tween& Tween::SetFromScalar(float v) {
 Tween& Tween::BindTo(const SceneObject& object) {
   if (TweenData* d = Get(id_)) {
     d->owner = object.objectId();
+    S().owners.Note(d->owner);
     d->bound = true;
     d->ownerApart = true;
-    d->resolvedAt = ~0ull;  // resolved anew with its owner
+    d->resolvedAt = d->boundAt = ~0ull;  // resolved anew with its owner
   }
   return *this;
 }
@@ -683,9 +713,10 @@ Tween& Tween::BindTo(const Component& component) {
   if (TweenData* d = Get(id_)) {
     if (!d->target) d->target = component.objectId();
     d->owner = component.object().objectId();
+    S().owners.Note(d->owner);
     d->bound = true;
     d->ownerApart = d->target != component.objectId();
-    d->resolvedAt = ~0ull;
+    d->resolvedAt = d->boundAt = ~0ull;
     if (d->started) PickStep(*d);
   }
   return *this;
@@ -900,7 +931,19 @@ void Tweens::Kill(std::string_view id, bool complete) {
 }
 void Tweens::KillTarget(const SceneObject& object, bool complete) {
   ObjectId o = object.objectId();
-  EndWhere([o](const TweenData& d) { return d.owner == o; }, complete);
+  State& s = S();
+  if (!s.owners.May(o)) return;
+  // The walk notes the live tweens' owners afresh (before any completion
+  // makes new tweens, which note theirs).
+  OwnerBits live;
+  std::vector<TweenId> hits;
+  for (const TweenData* d : s.order) {
+    if (!d->alive) continue;
+    live.Note(d->owner);
+    if (d->owner == o) hits.push_back({d->index, d->generation});
+  }
+  s.owners = live;
+  for (TweenId id : hits) End(id, complete);
 }
 void Tweens::KillTarget(const Component& target, bool complete) {
   ObjectId o = target.objectId();
@@ -956,87 +999,93 @@ void Tweens::Update() {
   size_t n = s.order.size();
   // Held in locals so writes through the targets do not force reloads; only
   // Advance (callbacks) can add tweens, so they are read again after it.
-  const uint32_t* order = s.order.data();
-  const std::unique_ptr<TweenData[]>* blocks = s.slots.blocks();
+  TweenData* const* order = s.order.data();
   // The plain steps only write poses and values; nothing registers or frees
   // an object until Advance, after which the view is taken again.
   Registry::View registry = Registry::Snapshot();
   uint64_t handles = Registry::changes();
-  constexpr uint32_t kBits = SlotStore::kBlockBits, kMask = SlotStore::kBlock - 1;
+  // A bound tween whose target or owner is gone. A binding seen alive stays
+  // so while no handle is bound or freed, so it is looked up once per change.
+  auto bindingGone = [&registry, &handles](TweenData& d) {
+    if (!d.bound || d.boundAt == handles) return false;
+    if ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))) return true;
+    d.boundAt = handles;
+    return false;
+  };
   for (size_t i = 0; i < n; ++i) {
-    uint32_t index = order[i];
-    TweenData& d = blocks[index >> kBits][index & kMask];
-    // Fast path for the common step: a running engine-target tween with no
-    // callback to run and no end in this frame (fast is set for live,
-    // started, unpaused tweens only, so none made in this frame).
+    TweenData& d = *order[i];
+    // Fast path for the common step: a running tween with no callback to
+    // run and no end in this frame (fast is set for live, started, unpaused
+    // tweens only, so none made in this frame).
     if (d.fast) [[likely]] {
       double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
       double run = elapsed - d.delay;
       bool last = run + Time::kDueSlack >= d.endRun;
-      // Resolved again only after a handle was bound or freed.
-      if (d.resolvedAt != handles) [[unlikely]] {
-        Object* t = registry.Resolve(d.target);
-        d.resolved = t && !(d.ownerApart && !registry.Resolve(d.owner)) ? t : nullptr;
-        d.resolvedAt = handles;
-      }
-      Object* target = d.resolved;
       if (d.fast == 5) {
         // A value tween: alive while its bound target and owner are (one
         // bound to an object alone has no target to resolve).
-        const bool gone = d.bound && ((d.target && !target) || (!d.target && d.ownerApart && !registry.Resolve(d.owner)));
-        if (!last && !gone && d.cold->setter) {
+        if (!last && !bindingGone(d) && d.cold->setter) {
           d.elapsed = elapsed;
           const float e = EasedFraction(d, run);
           const Vec4 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
                        d.from.z + (d.to.z - d.from.z) * e, d.from.w + (d.to.w - d.from.w) * e};
           {
-            Borrowed<void(const Vec4&)> setter({index, d.generation}, d, &TweenCold::setter);
+            Borrowed<void(const Vec4&)> setter({d.index, d.generation}, d, &TweenCold::setter);
             setter.fn()(v);
           }
           // The setter may have made, ended or freed anything.
           order = s.order.data();
-          blocks = s.slots.blocks();
           registry = Registry::Snapshot();
           handles = Registry::changes();
           continue;
         }
-      } else if (!last && target) [[likely]] {
-        d.elapsed = elapsed;
-        if (d.fast >= 2) [[likely]] {
-          // Transforms, the bulk of the tweens: the same numbers as Sample
-          // and Write, in registers.
-          float e = EasedFraction(d, run);
-          Vec3 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
-                 d.from.z + (d.to.z - d.from.z) * e};
-          auto* t = static_cast<Transform*>(target);
-          if (d.fast == 2) t->SetLocalPosition(v);
-          else if (d.fast == 3) t->SetPosition(v);
-          else t->SetLocalScale(v);
+      } else {
+        // Resolved again only after a handle was bound or freed.
+        if (d.resolvedAt != handles) [[unlikely]] {
+          Object* t = registry.Resolve(d.target);
+          d.resolved = t && !(d.ownerApart && !registry.Resolve(d.owner)) ? t : nullptr;
+          d.resolvedAt = handles;
+        }
+        Object* target = d.resolved;
+        if (!last && target) [[likely]] {
+          d.elapsed = elapsed;
+          if (d.fast >= 2) [[likely]] {
+            // Transforms, the bulk of the tweens: the same numbers as Sample
+            // and Write, in registers.
+            float e = EasedFraction(d, run);
+            Vec3 v{d.from.x + (d.to.x - d.from.x) * e, d.from.y + (d.to.y - d.from.y) * e,
+                   d.from.z + (d.to.z - d.from.z) * e};
+            auto* t = static_cast<Transform*>(target);
+            if (d.fast == 2) t->SetLocalPosition(v);
+            else if (d.fast == 3) t->SetPosition(v);
+            else t->SetLocalScale(v);
+            continue;
+          }
+          // Sample's numbers; of zero length (endless), Sample gives its end.
+          Write(d, d.invDuration > 0 ? Vec4::LerpUnclamped(d.from, d.to, EasedFraction(d, run))
+                                     : Sample(d, run, false, defaultEase),
+                target);
+          registry = Registry::Snapshot();  // a widget's setter is not ours to vouch for
+          handles = Registry::changes();
           continue;
         }
-        Write(d, Sample(d, run, false, defaultEase), target);
-        registry = Registry::Snapshot();  // a widget's setter is not ours to vouch for
-        handles = Registry::changes();
-        continue;
       }
     }
     // A paused tween is never advanced, so it is freed here once its bound
     // target or owner is gone: it would otherwise hold its slot for good.
     if (d.alive && d.paused && !d.inSequence && d.bound) [[unlikely]] {
-      if ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))) Release(index);
+      if (bindingGone(d)) Release(d.index);
       continue;
     }
     if (!d.alive || d.inSequence || d.paused || d.createdFrame >= frame) continue;
     double elapsed = d.elapsed + (d.unscaled ? unscaledDt : scaledDt);
     // Still in its delay, its binding alive: Advance would only count the time.
-    if (!d.started && elapsed + Time::kDueSlack < d.delay &&
-        !(d.bound && ((d.target && !registry.Resolve(d.target)) || (d.ownerApart && !registry.Resolve(d.owner))))) {
+    if (!d.started && elapsed + Time::kDueSlack < d.delay && !bindingGone(d)) {
       d.elapsed = elapsed;
       continue;
     }
-    Advance({index, d.generation}, elapsed);
+    Advance({d.index, d.generation}, elapsed);
     order = s.order.data();
-    blocks = s.slots.blocks();
     registry = Registry::Snapshot();
     handles = Registry::changes();
   }
@@ -1062,6 +1111,7 @@ void Tweens::Clear() {
   s.pendingFree.clear();
   for (uint32_t i = uint32_t(s.slots.size()) - 1; i >= 1; --i) s.freeList.push_back(i);
   s.order.clear();
+  s.owners = {};
   s.updating = false;
   s.live = 0;
   s.warnedFull = false;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/tweens/Easing.h"
 
@@ -101,4 +104,25 @@ TEST(Easing, PunchStartsAndEndsAtRestWithCrestOne) {
   EXPECT_EQ(Easing::Evaluate(Ease::Punch, 1.0f), 0.0f);
   EXPECT_NEAR(Easing::Evaluate(Ease::Punch, 0.1f), 1.0f, 1e-5);
   EXPECT_LT(Easing::Evaluate(Ease::Punch, 0.3f), 0.0f);  // wobbles back past rest
+}
+
+// A tween steps through its curve's own function: it must give Evaluate's
+// very numbers, also when fractions come again (kept values) or share a
+// kept place with others.
+TEST(Easing, FunctionGivesEvaluatesNumbersBitForBit) {
+  std::vector<float> ts;
+  for (int i = 0; i <= 4000; ++i) ts.push_back(float(i) / 4000.0f);
+  for (float t : {-0.25f, 1.5f, 1e-30f, 0.99999994f}) ts.push_back(t);
+  for (int pass = 0; pass < 3; ++pass) {  // again, and then backwards
+    for (size_t e = 0; e <= size_t(Ease::Punch); ++e) {
+      const Ease ease = Ease(e);
+      const Easing::Fn fn = Easing::Function(ease);
+      ASSERT_NE(fn, nullptr) << Easing::Name(ease);
+      for (size_t i = 0; i < ts.size(); ++i) {
+        const float t = pass == 2 ? ts[ts.size() - 1 - i] : ts[i];
+        const float want = Easing::Evaluate(ease, t), got = fn(t);
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want)) << Easing::Name(ease) << " at " << t;
+      }
+    }
+  }
 }

@@ -709,3 +709,87 @@ TEST_F(TweensTest, FastStepsStopWhenTheirTargetOrBoundObjectGoesMidRun) {
   EXPECT_EQ(stays.transform().localPosition().x, 10.0f);
   EXPECT_EQ(Tweens::activeCount(), 0);
 }
+
+// Paused and waiting tweens look their binding up again only once a handle
+// was bound or freed: after frames of nothing changing, the loss of the
+// target or owner still frees them in the next frame, and only them.
+TEST_F(TweensTest, PausedAndWaitingTweensSeeTheirBindingGoAfterQuietFrames) {
+  auto& target = SceneObject::Create("target");
+  auto& owner = SceneObject::Create("owner");
+  auto& kept = SceneObject::Create("kept");
+  std::vector<std::string> log;
+  const Tween paused = Tweens::Scale(target.transform(), 2.0f, 1.0f);
+  const Tween pausedBound = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {}).BindTo(owner);
+  const Tween waiting = Tweens::DelayedCall(2.0f, [&] { log.push_back("owner"); }).BindTo(owner);
+  const Tween keptOne = Tweens::Scale(kept.transform(), 2.0f, 1.0f);
+  Frames(2);
+  paused.Pause();
+  pausedBound.Pause();
+  keptOne.Pause();
+  Frames(10);  // nothing is bound or freed meanwhile
+  EXPECT_EQ(Tweens::activeCount(), 4);
+  DestroyNow(target);
+  Frames(1);
+  EXPECT_FALSE(paused.active());
+  EXPECT_TRUE(pausedBound.active());
+  EXPECT_TRUE(waiting.active());
+  Frames(5);
+  DestroyNow(owner);
+  Frames(1);
+  EXPECT_FALSE(pausedBound.active());
+  EXPECT_FALSE(waiting.active());
+  EXPECT_TRUE(keptOne.active());
+  Frames(120);
+  EXPECT_TRUE(log.empty());
+  keptOne.Resume();
+  Frames(61);
+  EXPECT_EQ(kept.transform().localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+// Kill by object finds every tween bound to it however they were made, also
+// ones made after an earlier kill, or by a completion the kill ran, and
+// among many objects (several share a hash) only the named object's.
+TEST_F(TweensTest, KillTargetFindsTweensMadeOrBoundAfterEarlierKills) {
+  auto& a = SceneObject::Create("a");
+  auto& b = SceneObject::Create("b");
+  auto& idle = SceneObject::Create("idle");
+  Tweens::Scale(a.transform(), 2.0f, 1.0f);
+  const Tween onB = Tweens::DelayedCall(5.0f, [] {}).BindTo(b);
+  Tweens::KillTarget(idle);
+  EXPECT_EQ(Tweens::activeCount(), 2);
+  Tweens::KillTarget(a);
+  EXPECT_FALSE(Tweens::IsTweening(a));
+  EXPECT_TRUE(onB.active());
+
+  const Tween moved = Tweens::MoveLocal(a.transform(), {1, 0, 0}, 1.0f);
+  const Tween value = Tweens::Value(0.0f, 1.0f, 1.0f, [](float) {}).BindTo(a);
+  const Tween viaComponent = Tweens::DelayedCall(5.0f, [] {}).BindTo(a.transform());
+  int chained = 0;
+  const Tween completing = Tweens::Scale(a.transform(), 3.0f, 1.0f).OnComplete([&] {
+    ++chained;
+    Tweens::Scale(a.transform(), 4.0f, 1.0f);  // made by the kill's completion: not killed by it
+  });
+  Tweens::KillTarget(a, true);
+  EXPECT_FALSE(moved.active());
+  EXPECT_FALSE(value.active());
+  EXPECT_FALSE(viaComponent.active());
+  EXPECT_FALSE(completing.active());
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(a.transform().localScale(), (Vec3{3, 3, 3}));
+  EXPECT_TRUE(Tweens::IsTweening(a));
+  Tweens::KillTarget(a);
+  EXPECT_FALSE(Tweens::IsTweening(a));
+  EXPECT_TRUE(onB.active());
+
+  std::vector<SceneObject*> many;
+  std::vector<Tween> tweens;
+  for (int i = 0; i < 600; ++i) {
+    many.push_back(&SceneObject::Create("m"));
+    tweens.push_back(Tweens::Scale(many.back()->transform(), 2.0f, 1.0f));
+  }
+  for (size_t i = 0; i < many.size(); i += 2) Tweens::KillTarget(*many[i]);
+  for (size_t i = 0; i < many.size(); ++i) EXPECT_EQ(tweens[i].active(), i % 2 == 1) << i;
+  for (size_t i = 1; i < many.size(); i += 2) Tweens::KillTarget(*many[i]);
+  EXPECT_EQ(Tweens::activeCount(), 1);  // b's call
+}
