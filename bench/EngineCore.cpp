@@ -98,6 +98,46 @@ BENCHMARK(BM_FrameOverIdleComponents)
     ->Arg(kCount)
     ->Arg(100000);
 
+// A pooled world: kCount components of which one in range(0) is enabled.
+// counters: frame_us one Engine::Step, plain_us the bare virtual-call loop
+// over the enabled ones only, ratio = frame / plain; the frame walks should
+// cost what is enabled, not what is pooled.
+void BM_FrameOverPooledComponents(benchmark::State& state) {
+  std::vector<Idle*> idle = MakeIdle(kCount);
+  std::vector<Component*> plain;
+  for (size_t i = 0; i < idle.size(); ++i) {
+    if (i % size_t(state.range(0)) == 0)
+      plain.push_back(idle[i]);
+    else
+      idle[i]->SetEnabled(false);
+  }
+  std::vector<Clock::duration> frame, loop;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    Engine::Step(kStep);
+    auto t1 = Clock::now();
+    for (Component* c : plain) c->OnUpdate();
+    auto t2 = Clock::now();
+    frame.push_back(t1 - t0);
+    loop.push_back(t2 - t1);
+  }
+  uint64_t total = 0;
+  for (Idle* c : idle) total += c->updates;
+  benchmark::DoNotOptimize(total);
+  double e = MedianMicros(frame), p = MedianMicros(loop);
+  state.counters["frame_us"] = e;
+  state.counters["plain_us"] = p;
+  state.counters["ratio"] = p > 0 ? e / p : 0.0;
+  Engine::Reset();
+}
+BENCHMARK(BM_FrameOverPooledComponents)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(bench::MinTime(0.2))
+    ->Repetitions(static_cast<int>(bench::Iterations(5)))
+    ->ReportAggregatesOnly(true)
+    ->Arg(10)
+    ->Arg(100);
+
 // 1% of the pending entries fall due each frame: periods of kPeriodFrames,
 // first due times spread evenly over one period.
 constexpr int kPeriodFrames = 100;

@@ -47,8 +47,14 @@ class Component : public Object {
   virtual void OnContactStay(const Contact& /*contact*/) {}
   virtual void OnContactEnd(const Contact& /*contact*/) {}
 
-  SceneObject& object() const;
-  Transform& transform() const;
+  SceneObject& object() const {
+    if (!owner_) [[unlikely]] NoOwner();
+    return *owner_;
+  }
+  Transform& transform() const {
+    if (!owner_) [[unlikely]] NoOwner();
+    return *objectTransform_;
+  }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -75,7 +81,9 @@ class Component : public Object {
 
   // Engine bookkeeping.
   struct Traits {
-    bool update = true, afterUpdate = true, physicsStep = true;
+    // update: overrides OnUpdate; start: has an OnStart to run or a frame
+    // hook that waits for it.
+    bool update = true, start = true, afterUpdate = true, physicsStep = true;
     // Overrides a physics notice: the physics world hands notices only to these.
     bool contacts = true;
   };
@@ -87,7 +95,10 @@ class Component : public Object {
   friend class Engine;
   friend class CallScheduler;
   friend class RoutineRunner;
+  [[noreturn]] static void NoOwner();
   SceneObject* owner_ = nullptr;
+  // The owner's transform, kept here so that transform() needs no SceneObject.
+  Transform* objectTransform_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;   // OnCreate has run
   bool live_ = false;      // between OnActivate and OnDeactivate
@@ -106,10 +117,10 @@ template <typename T>
 constexpr Component::Traits TraitsOf() {
   Component::Traits t;
   t.afterUpdate = !std::is_same_v<decltype(&T::OnAfterUpdate), void (Component::*)()>;
-  // OnAfterUpdate runs only once started, and starting happens in the update
-  // walk: a component with only OnAfterUpdate must join it.
-  t.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ||
-             !std::is_same_v<decltype(&T::OnStart), void (Component::*)()> || t.afterUpdate;
+  t.update = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
+  // OnUpdate and OnAfterUpdate run only once started: their components start
+  // even without an OnStart of their own.
+  t.start = !std::is_same_v<decltype(&T::OnStart), void (Component::*)()> || t.update || t.afterUpdate;
   t.physicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
   t.contacts = !std::is_same_v<decltype(&T::OnOverlapBegin), void (Component::*)(Collider&)> ||
                !std::is_same_v<decltype(&T::OnOverlapStay), void (Component::*)(Collider&)> ||

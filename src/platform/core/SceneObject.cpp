@@ -57,12 +57,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, Component::Traits traits,
 
 // ---- Component members that need the object --------------------------------
 
-SceneObject& Component::object() const {
-  if (!owner_) throw PlatformError("component is not on an object");
-  return *owner_;
-}
-
-Transform& Component::transform() const { return object().transform(); }
+void Component::NoOwner() { throw PlatformError("component is not on an object"); }
 
 const std::string& Component::name() const { return object().name(); }
 

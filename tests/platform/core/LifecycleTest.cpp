@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/base/Log.h"
+#include "platform/base/PlatformError.h"
 #include "platform/core/Assets.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
@@ -252,6 +253,177 @@ TEST(Lifecycle, FrameWalksFollowToggles) {
   Engine::Step(kStep);
   EXPECT_EQ(TakeJournal(), (Lines{"p0:OnDeactivate", "p1:OnActivate", "p1:OnUpdate", "p3:OnUpdate", "p1:OnAfterUpdate",
                                   "p3:OnAfterUpdate"}));
+}
+
+// Past one word of the walks' bookkeeping (64 entries): a hook in the middle
+// of the update walk disables, enables, destroys and adds components behind
+// it, ahead of it in its own word and in later words. Those behind keep this
+// frame's state; those ahead run as they are when the walk reaches them; a
+// component that has not started yet, or was added during the walk, waits
+// for the next frame.
+TEST(Lifecycle, FrameWalksFollowTogglesAcrossWords) {
+  Engine::Reset();
+  constexpr int kCount = 200;
+  std::vector<Probe*> probes;
+  OnceInUpdate* driver = nullptr;
+  for (int i = 0; i < kCount; ++i) {
+    auto& o = SceneObject::Create("p" + std::to_string(i));
+    if (i == 100) driver = &o.Add<OnceInUpdate>();
+    auto& p = o.Add<Probe>();
+    p.recordFrames = true;
+    probes.push_back(&p);
+  }
+  const std::vector<int> offBefore = {3, 70, 101, 130, 191};  // disabled in an earlier frame
+  const std::vector<int> neverStarted = {140, 199};           // disabled before their first frame
+  for (int i : neverStarted) probes[size_t(i)]->SetEnabled(false);
+  Engine::Step(kStep);
+  for (int i : offBefore) probes[size_t(i)]->SetEnabled(false);
+  Engine::Step(kStep);
+  TakeJournal();
+
+  const std::vector<int> disable = {5, 99, 100, 102, 127, 128, 190};
+  const std::vector<int> enable = {3, 70, 101, 130, 191, 140, 199};
+  const std::vector<int> destroyNow = {120, 192};
+  Probe* added = nullptr;
+  driver->action = [&] {
+    for (int i : disable) probes[size_t(i)]->SetEnabled(false);
+    for (int i : enable) probes[size_t(i)]->SetEnabled(true);
+    for (int i : destroyNow) DestroyNow(probes[size_t(i)]->object());
+    added = &SceneObject::Create("added").Add<Probe>();
+    added->recordFrames = true;
+  };
+  Engine::Step(kStep);
+  const Lines journal = TakeJournal();
+
+  auto in = [](const std::vector<int>& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); };
+  auto name = [](int i) { return "p" + std::to_string(i); };
+  // What each entry is when the update walk reaches it (the driver sits on
+  // p100 before p100's probe).
+  auto updates = [&](int i) {
+    if (i < 100) return !in(offBefore, i) && !in(neverStarted, i);
+    return !in(disable, i) && !in(destroyNow, i) && !in(neverStarted, i);
+  };
+  auto liveNow = [&](int i) { return !in(disable, i) && !in(destroyNow, i); };
+  auto afterUpdates = [&](int i) { return liveNow(i) && !in(neverStarted, i); };
+  Lines expected;
+  for (int i : disable)
+    if (!in(offBefore, i)) expected.push_back(name(i) + ":OnDeactivate");
+  for (int i : enable) expected.push_back(name(i) + ":OnActivate");
+  for (int i : destroyNow) {
+    expected.push_back(name(i) + ":OnDeactivate");
+    expected.push_back(name(i) + ":OnDestroyed");
+  }
+  expected.push_back("added:OnCreate");
+  expected.push_back("added:OnActivate");
+  for (int i = 0; i < kCount; ++i)
+    if (i >= 100 && updates(i)) expected.push_back(name(i) + ":OnUpdate");
+  for (int i = 0; i < kCount; ++i)
+    if (afterUpdates(i)) expected.push_back(name(i) + ":OnAfterUpdate");
+  Lines before;
+  for (int i = 0; i < 100; ++i)
+    if (updates(i)) before.push_back(name(i) + ":OnUpdate");
+  expected.insert(expected.begin(), before.begin(), before.end());
+  EXPECT_EQ(journal, expected);
+
+  // Next frame: the late starters start (in the order they came live), then
+  // everything live updates in list order, the added one last.
+  Engine::Step(kStep);
+  Lines next = {"p140:OnStart", "p199:OnStart", "added:OnStart"};
+  for (int i = 0; i < kCount; ++i)
+    if (liveNow(i)) next.push_back(name(i) + ":OnUpdate");
+  next.push_back("added:OnUpdate");
+  for (int i = 0; i < kCount; ++i)
+    if (liveNow(i)) next.push_back(name(i) + ":OnAfterUpdate");
+  next.push_back("added:OnAfterUpdate");
+  EXPECT_EQ(TakeJournal(), next);
+}
+
+// Removals close the gaps of the lists across words; each entry keeps its
+// own state and place, and later toggles reach the right entries.
+TEST(Lifecycle, CompactedListsKeepEachEntrysState) {
+  Engine::Reset();
+  constexpr int kCount = 150;
+  std::vector<Probe*> probes;
+  std::vector<SceneObject*> objects;
+  for (int i = 0; i < kCount; ++i) {
+    auto& o = SceneObject::Create("p" + std::to_string(i));
+    auto& p = o.Add<Probe>();
+    p.recordFrames = true;
+    probes.push_back(&p);
+    objects.push_back(&o);
+  }
+  Engine::Step(kStep);
+  auto keep = [](int i) { return i % 3 != 0 && !(i >= 10 && i < 80); };
+  auto off = [](int i) { return i % 7 == 1; };
+  for (int i = 0; i < kCount; ++i) {
+    if (!keep(i)) Destroy(*objects[size_t(i)]);
+    if (off(i)) probes[size_t(i)]->SetEnabled(false);
+  }
+  Engine::Step(kStep);
+  TakeJournal();
+  auto frame = [&](bool on) {
+    Lines lines;
+    for (const char* hook : {":OnUpdate", ":OnAfterUpdate"})
+      for (int i = 0; i < kCount; ++i)
+        if (keep(i) && off(i) == on) lines.push_back("p" + std::to_string(i) + hook);
+    return lines;
+  };
+  Engine::Step(kStep);
+  EXPECT_EQ(TakeJournal(), frame(false));
+  // Flip every kept entry: those off come on and the others go off.
+  for (int i = 0; i < kCount; ++i)
+    if (keep(i)) probes[size_t(i)]->SetEnabled(off(i));
+  TakeJournal();
+  Engine::Step(kStep);
+  EXPECT_EQ(TakeJournal(), frame(true));
+}
+
+class StartOnly : public Component {
+ public:
+  int starts = 0;
+  void OnStart() override { ++starts; }
+};
+
+// A component without frame hooks but with OnStart starts once, also when it
+// comes live long after its creation.
+TEST(Lifecycle, StartOnlyComponentStartsOnce) {
+  Engine::Reset();
+  auto& now = SceneObject::Create("now").Add<StartOnly>();
+  auto& later = SceneObject::Create("later").Add<StartOnly>();
+  later.SetEnabled(false);
+  Engine::Step(kStep);
+  Engine::Step(kStep);
+  EXPECT_EQ(now.starts, 1);
+  EXPECT_EQ(later.starts, 0);
+  later.SetEnabled(true);
+  Engine::Step(kStep);
+  later.SetEnabled(false);
+  later.SetEnabled(true);
+  Engine::Step(kStep);
+  EXPECT_EQ(later.starts, 1);
+}
+
+// Every component reaches its object and its object's transform, copies
+// included; one on no object throws.
+TEST(Lifecycle, ComponentsReachTheirObjectAndTransform) {
+  Engine::Reset();
+  auto& root = SceneObject::Create("root");
+  auto& child = SceneObject::Create("child", &root);
+  auto& probe = child.Add<Probe>();
+  auto& copy = Clone(root);
+  auto& copiedChild = copy.transform().GetChild(0).object();
+  for (SceneObject* o : {&root, &child, &copy, &copiedChild})
+    for (size_t i = 0; i < o->componentCount(); ++i) {
+      Component& c = o->ComponentAt(i);
+      EXPECT_EQ(&c.object(), o) << o->name();
+      EXPECT_EQ(&c.transform(), &o->transform()) << o->name();
+    }
+  EXPECT_EQ(&probe.transform(), &child.transform());
+  ASSERT_NE(copiedChild.Get<Probe>(), nullptr);
+  EXPECT_EQ(&copiedChild.Get<Probe>()->transform(), &copiedChild.transform());
+  Probe loose;
+  EXPECT_THROW(loose.object(), PlatformError);
+  EXPECT_THROW(loose.transform(), PlatformError);
 }
 
 // Records one frame's phases in order.

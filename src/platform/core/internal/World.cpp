@@ -1,7 +1,7 @@
 #include "platform/core/internal/World.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <unordered_set>
 
 #include "platform/base/Log.h"
@@ -36,6 +36,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   Transform* tp = t.get();
   Attach(ref, std::move(t), TraitsOf<Transform>(), &SceneObject::CopyOf<Transform>);
   ref.transform_ = tp;
+  tp->objectTransform_ = tp;
   if (parent) {
     tp->parent_ = parent;
     Transform::PoseChanged();  // a new transform starts dirty
@@ -60,6 +61,7 @@ SceneObject& World::CreateTemplateRoot(std::string name) {
   Transform* tp = t.get();
   Attach(ref, std::move(t), TraitsOf<Transform>(), &SceneObject::CopyOf<Transform>);
   ref.transform_ = tp;
+  tp->objectTransform_ = tp;
   templates_.push_back(tp);
   return ref;
 }
@@ -70,14 +72,17 @@ void World::Attach(SceneObject& owner, std::unique_ptr<Component> c, Component::
   if (owner.transform_) Touch(*owner.transform_);
   if (!ref.objectId()) ref.AssignId(Registry::Register(&ref));
   ref.owner_ = &owner;
+  ref.objectTransform_ = owner.transform_;
   ref.traits_ = traits;
   owner.components_.push_back({std::move(c), copy});
   bool in[kListCount] = {traits.update, traits.afterUpdate, traits.physicsStep, true};
   for (int k = 0; k < kListCount; ++k) {
     if (!in[k]) continue;
-    ref.listIndex_[k] = static_cast<uint32_t>(lists_[k].size());
+    const size_t i = lists_[k].size();
+    ref.listIndex_[k] = static_cast<uint32_t>(i);
     lists_[k].push_back(&ref);
-    liveEntries_[k].push_back(ref.live_ ? 1 : 0);
+    if (i % 64 == 0) runBits_[k].push_back(0);
+    PutBit(k, i, Runs(ref, k));
   }
   if (owner.transform_ && !owner.destroying_ && owner.activeInHierarchy()) CreateAndActivate(ref);
 }
@@ -98,17 +103,21 @@ void World::CreateAndActivate(Component& c) {
   }
 }
 
-void World::SetLive(Component& c, bool live) {
-  c.live_ = live;
+void World::RefreshBits(Component& c) {
   for (int k = 0; k < kListCount; ++k) {
     const uint32_t i = c.listIndex_[k];
-    if (i < lists_[k].size() && lists_[k][i] == &c) liveEntries_[k][i] = live ? 1 : 0;
+    if (i < lists_[k].size() && lists_[k][i] == &c) PutBit(k, i, Runs(c, k));
   }
+}
+
+void World::SetLive(Component& c, bool live) {
+  c.live_ = live;
+  RefreshBits(c);
 }
 
 void World::GoLive(Component& c) {
   SetLive(c, true);
-  if (!c.started_ && (c.traits_.update || c.traits_.afterUpdate)) startQueue_.push_back(c.objectId());
+  if (!c.started_ && c.traits_.start) startQueue_.push_back(c.objectId());
 }
 
 void World::Deactivate(Component& c) {
@@ -261,7 +270,7 @@ void World::Forget(Component& c) {
     uint32_t i = c.listIndex_[k];
     if (i < lists_[k].size() && lists_[k][i] == &c) {
       lists_[k][i] = nullptr;
-      liveEntries_[k][i] = 0;
+      PutBit(k, i, false);
       firstHole_[k] = std::min(firstHole_[k], i);
     }
   }
@@ -390,27 +399,32 @@ void World::Clear() {
 
 namespace {
 constexpr size_t kPrefetchAhead = 8;
-
-// From a dead entry at i, past every following run of eight dead entries
-// (their live bytes read as one word): the first entry left to look at.
-size_t PastDeadRun(const uint8_t* live, size_t i, size_t n) {
-  while (i + sizeof(uint64_t) <= n) {
-    uint64_t word;
-    std::memcpy(&word, live + i, sizeof word);
-    if (word != 0) break;
-    i += sizeof(uint64_t);
-  }
-  return i;
-}
 }  // namespace
+
+template <typename F>
+void World::WalkRunning(List k, F&& visit) {
+  const size_t n = lists_[k].size();
+  const size_t words = (n + 63) / 64;
+  for (size_t w = 0; w < words; ++w) {
+    const uint64_t inRange = (w + 1) * 64 <= n ? ~uint64_t{0} : (uint64_t{1} << (n % 64)) - 1;
+    uint64_t bits = runBits_[k][w] & inRange;
+    while (bits) {
+      const int b = std::countr_zero(bits);
+      const size_t i = w * 64 + size_t(b);
+      // Components lie anywhere in memory: ask for one a few entries ahead
+      // (a prefetch of a removed one's address is harmless).
+      if (i + kPrefetchAhead < n) __builtin_prefetch(lists_[k][i + kPrefetchAhead]);
+      visit(*lists_[k][i]);
+      // Only the entries after this one, as they are now.
+      bits = runBits_[k][w] & inRange & (~uint64_t{1} << b);
+    }
+  }
+}
 
 void World::RunStartAndUpdate() {
   // Components that came live before this phase start first (in the order
   // they came live), then every started one updates. Those that come live
   // during this phase start next frame.
-  auto& list = lists_[kUpdate];
-  const auto& live = liveEntries_[kUpdate];
-  size_t n = list.size();
   if (!startQueue_.empty()) {
     std::vector<ObjectId> queue;
     queue.swap(startQueue_);
@@ -418,59 +432,24 @@ void World::RunStartAndUpdate() {
       auto* c = static_cast<Component*>(Registry::Resolve(id));
       if (c && c->live_ && !c->started_) {
         c->started_ = true;
+        RefreshBits(*c);
         Safe(*c, "OnStart", [&] { c->OnStart(); });
       }
     }
   }
-  for (size_t i = 0; i < n; ++i) {
-    if (!live[i]) {
-      // Pooled objects leave long runs of dead entries: passed eight at a time.
-      i = PastDeadRun(live.data(), i, n);
-      if (i >= n) break;
-      if (!live[i]) continue;
-    }
-    // Components lie anywhere in memory: ask for a live one a few entries ahead.
-    if (i + kPrefetchAhead < n && live[i + kPrefetchAhead]) __builtin_prefetch(list[i + kPrefetchAhead]);
-    Component* c = list[i];
-    if (c->started_) Safe(*c, "OnUpdate", [&] { c->OnUpdate(); });
-  }
+  WalkRunning(kUpdate, [](Component& c) { Safe(c, "OnUpdate", [&] { c.OnUpdate(); }); });
 }
 
 void World::RunAfterUpdate() {
-  auto& list = lists_[kAfter];
-  const auto& live = liveEntries_[kAfter];
-  size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (!live[i]) {
-      i = PastDeadRun(live.data(), i, n);
-      if (i >= n) break;
-      if (!live[i]) continue;
-    }
-    Component* c = list[i];
-    if (c->started_) Safe(*c, "OnAfterUpdate", [&] { c->OnAfterUpdate(); });
-  }
+  WalkRunning(kAfter, [](Component& c) { Safe(c, "OnAfterUpdate", [&] { c.OnAfterUpdate(); }); });
 }
 
 void World::RunPhysicsStep() {
-  auto& list = lists_[kPhysics];
-  const auto& live = liveEntries_[kPhysics];
-  size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (!live[i]) continue;
-    Component* c = list[i];
-    Safe(*c, "OnPhysicsStep", [&] { c->OnPhysicsStep(); });
-  }
+  WalkRunning(kPhysics, [](Component& c) { Safe(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
 }
 
 void World::Broadcast(const std::function<void(Component&)>& fn) {
-  auto& list = lists_[kAll];
-  const auto& live = liveEntries_[kAll];
-  size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (!live[i]) continue;
-    Component* c = list[i];
-    Safe(*c, "notice", [&] { fn(*c); });
-  }
+  WalkRunning(kAll, [&](Component& c) { Safe(c, "notice", [&] { fn(c); }); });
 }
 
 void World::Compact() {
@@ -479,17 +458,18 @@ void World::Compact() {
   for (int k = 0; k < kListCount; ++k) {
     if (firstHole_[k] == kNoHole) continue;
     auto& list = lists_[k];
-    auto& live = liveEntries_[k];
     size_t out = std::min<size_t>(firstHole_[k], list.size());
     for (size_t i = out; i < list.size(); ++i) {
       Component* c = list[i];
       if (!c) continue;
       c->listIndex_[k] = static_cast<uint32_t>(out);
-      live[out] = live[i];
+      PutBit(k, out, Runs(*c, k));
       list[out++] = c;
     }
     list.resize(out);
-    live.resize(out);
+    auto& bits = runBits_[k];
+    bits.resize((out + 63) / 64);
+    if (out % 64 != 0) bits.back() &= (uint64_t{1} << (out % 64)) - 1;
     firstHole_[k] = kNoHole;
   }
 }

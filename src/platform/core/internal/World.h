@@ -102,10 +102,27 @@ class World {
   // (through Component::listIndex_) and squeezed out by Compact.
   enum List { kUpdate, kAfter, kPhysics, kAll, kListCount };
   std::vector<Component*> lists_[kListCount];
-  // Beside each list, whether its entry is there and live, so the walks pass
-  // over the pooled and the removed without reading the components.
-  std::vector<uint8_t> liveEntries_[kListCount];
+  // Beside each list, one bit per entry, set while its hook is due each
+  // frame: the entry is there and live (and, for the update walks, started).
+  // The walks visit only the set bits, so pooled and removed entries cost
+  // nothing but their share of a word.
+  std::vector<uint64_t> runBits_[kListCount];
+  static bool Runs(const Component& c, int list) {
+    return c.live_ && (c.started_ || (list != kUpdate && list != kAfter));
+  }
+  void PutBit(int list, size_t i, bool on) {
+    uint64_t& word = runBits_[list][i / 64];
+    const uint64_t bit = uint64_t{1} << (i % 64);
+    word = on ? word | bit : word & ~bit;
+  }
+  // Sets c's bits from its state.
+  void RefreshBits(Component& c);
   void SetLive(Component& c, bool live);
+  // Calls visit on each entry of the list whose bit is set, in list order.
+  // Bits are read afresh after each call, so a toggle made by a hook counts
+  // for the entries ahead; entries added during the walk wait for the next.
+  template <typename F>
+  void WalkRunning(List list, F&& visit);
   // Components that went live and still wait for OnStart.
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> pendingDestroy_;
