@@ -63,13 +63,10 @@ double MedianMicros(std::vector<Clock::duration>& samples) {
   return std::chrono::duration<double, std::micro>(*mid).count();
 }
 
-// counters: frame_us is one Engine::Step, plain_us the bare virtual-call loop
-// over the same components, ratio = frame / plain (goal at 10,000: <= 1.5).
-// Both are medians over the iterations, taken in turn, so that a loaded
-// machine's stalls land on neither side; the runs repeat and report medians.
-void BM_FrameOverIdleComponents(benchmark::State& state) {
-  std::vector<Idle*> idle = MakeIdle(int(state.range(0)));
-  std::vector<Component*> plain(idle.begin(), idle.end());
+// One Engine::Step and the bare loop over `plain`, taken in turn each
+// iteration; their medians and ratio as counters; the world reset after.
+void TimeFrameAgainstLoop(benchmark::State& state, const std::vector<Idle*>& idle,
+                          const std::vector<Component*>& plain) {
   std::vector<Clock::duration> frame, loop;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -88,6 +85,16 @@ void BM_FrameOverIdleComponents(benchmark::State& state) {
   state.counters["plain_us"] = p;
   state.counters["ratio"] = p > 0 ? e / p : 0.0;
   Engine::Reset();
+}
+
+// counters: frame_us is one Engine::Step, plain_us the bare virtual-call loop
+// over the same components, ratio = frame / plain (goal at 10,000: <= 1.5).
+// Both are medians over the iterations, taken in turn, so that a loaded
+// machine's stalls land on neither side; the runs repeat and report medians.
+void BM_FrameOverIdleComponents(benchmark::State& state) {
+  std::vector<Idle*> idle = MakeIdle(int(state.range(0)));
+  std::vector<Component*> plain(idle.begin(), idle.end());
+  TimeFrameAgainstLoop(state, idle, plain);
 }
 BENCHMARK(BM_FrameOverIdleComponents)
     ->Unit(benchmark::kMicrosecond)
@@ -111,24 +118,7 @@ void BM_FrameOverPooledComponents(benchmark::State& state) {
     else
       idle[i]->SetEnabled(false);
   }
-  std::vector<Clock::duration> frame, loop;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    Engine::Step(kStep);
-    auto t1 = Clock::now();
-    for (Component* c : plain) c->OnUpdate();
-    auto t2 = Clock::now();
-    frame.push_back(t1 - t0);
-    loop.push_back(t2 - t1);
-  }
-  uint64_t total = 0;
-  for (Idle* c : idle) total += c->updates;
-  benchmark::DoNotOptimize(total);
-  double e = MedianMicros(frame), p = MedianMicros(loop);
-  state.counters["frame_us"] = e;
-  state.counters["plain_us"] = p;
-  state.counters["ratio"] = p > 0 ? e / p : 0.0;
-  Engine::Reset();
+  TimeFrameAgainstLoop(state, idle, plain);
 }
 BENCHMARK(BM_FrameOverPooledComponents)
     ->Unit(benchmark::kMicrosecond)
