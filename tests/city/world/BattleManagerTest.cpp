@@ -348,8 +348,8 @@ TEST_F(Respawn, CaptureRespawnsReturnToTheFightThatWasLost) {
 }
 
 // Out of a fight a fighter hands turning back to its agent every frame: an
-// agent added later, or the next one once the first is on its way out, is
-// the one it reaches.
+// agent added later, or the next one once the first is gone, is the one it
+// reaches.
 TEST_F(CityWorld, OutOfAFightTheFightersCurrentAgentTurnsIt) {
   auto& f = Fighter("walker", RoleType::Emeny);
   f.TestingInitEmeny(0, StrengthType::None);
@@ -367,8 +367,8 @@ TEST_F(CityWorld, OutOfAFightTheFightersCurrentAgentTurnsIt) {
   Frames(1);
   EXPECT_TRUE(first.updateRotation());
   EXPECT_FALSE(second.updateRotation());  // the first one found is the agent
-  platform::Destroy(first);
-  Frames(1);
+  platform::Destroy(first);  // gone at the end of the next frame
+  Frames(2);
   EXPECT_TRUE(second.updateRotation());
   second.SetUpdateRotation(false);
   Frames(1);

@@ -141,7 +141,7 @@ TEST_F(NavTest, RepeatedQuestionsFollowTheInstalledMeshAndCosts) {
   };
   auto cornersOver = [](int32_t mask) {
     NavPath path;
-    EXPECT_TRUE(NavMesh::FindPath({-4, 0, -7}, {-4, 0, 7}, mask, path));
+    EXPECT_TRUE(NavMesh::FindPath({-1, 0, -9}, {-1, 0, 9}, mask, path));
     return path.corners;
   };
   Engine::Reset();
