@@ -51,11 +51,15 @@ VisualEffectManager::HudLinks InterfaceManager::EffectHudLinks() {
   l.diamondText = objectOf(hud->diamondText.get());
   l.specialPointText = objectOf(hud->specialPointText.get());
   l.expText = objectOf(hud->expText.get());
-  const platform::Ref<InterfaceManager> self(*hud);
-  l.punchCoin = [self] { if (self) self->PunchCoinText(); };
-  l.punchDiamond = [self] { if (self) self->PunchDiamondText(); };
-  l.punchSpecialPoint = [self] { if (self) self->PunchSpecialPointText(); };
-  l.punchExp = [self] { if (self) self->PunchExpText(); };
+  // The links are made anew for every frame of a dialog's follow, so the
+  // punches hold the bare handle: a Ref capture (not trivially copyable) put
+  // each function on the heap.
+  const platform::ObjectId self = hud->objectId();
+  auto alive = [](platform::ObjectId id) { return platform::Ref<InterfaceManager>::FromId(id).get(); };
+  l.punchCoin = [self, alive] { if (InterfaceManager* m = alive(self)) m->PunchCoinText(); };
+  l.punchDiamond = [self, alive] { if (InterfaceManager* m = alive(self)) m->PunchDiamondText(); };
+  l.punchSpecialPoint = [self, alive] { if (InterfaceManager* m = alive(self)) m->PunchSpecialPointText(); };
+  l.punchExp = [self, alive] { if (InterfaceManager* m = alive(self)) m->PunchExpText(); };
   // The treasure fly-in lands on the first notice button.
   if (NoticeManager* notices = NoticeManager::instance.get())
     if (platform::Image* first = notices->noticeButtons[0].get())

@@ -357,7 +357,16 @@ void HumanController::FillHpBar() {
   if (auto* bar = hpBar(); bar && bar->hpBar) bar->hpBar->SetFillAmount(1);
 }
 
-platform::NavAgent* HumanController::agent() { return object().Get<platform::NavAgent>(); }
+platform::NavAgent* HumanController::agent() {
+  // Asked every frame, and city fighters walk without one: the last answer
+  // holds while no handle anywhere was bound or freed (no component came or
+  // went), unless the agent found is on its way out.
+  const uint64_t stamp = platform::Registry::changes();
+  if (agentStamp_ == stamp && (!agent_ || !agent_->destroying())) return agent_;
+  agent_ = object().Get<platform::NavAgent>();
+  agentStamp_ = stamp;
+  return agent_;
+}
 
 void HumanController::OnStart() {
   if (auto* bar = hpBar()) bar->DisableHpBar();

@@ -181,6 +181,9 @@ class HumanController : public AbilityData {
   // staff treasure.
   void DropNoticeBox(platform::Vec3 onHud);
   platform::NavAgent* agent();
+  // What agent() last found, and Registry::changes() then.
+  platform::NavAgent* agent_ = nullptr;
+  uint64_t agentStamp_ = ~uint64_t{0};
   platform::Ref<AnimatorHandler> _animatorHandler;
   platform::Ref<HumanBodyNode> _bodyNode;
   mutable platform::Ref<EquipmentData> _equipmentData;

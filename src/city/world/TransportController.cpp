@@ -17,9 +17,10 @@ void TransportController::OnUpdate() {
   platform::NavAgent* a = agent();
   if (a && a->enabled() && a->hasPath() && a->remainingDistance() > 5) return;  // driving
   if (_waitTime > 0) {
-    // Arrived: out of sight until the wait is over.
-    if (a) a->SetEnabled(false);
-    if (auto* m = model.get()) m->SetActive(false);
+    // Arrived: out of sight until the wait is over (already so after the
+    // first waiting frame, when both setters would do nothing).
+    if (a && a->enabled()) a->SetEnabled(false);
+    if (auto* m = model.get(); m && m->activeSelf()) m->SetActive(false);
     _waitTime -= platform::Time::delta;
     return;
   }

@@ -68,33 +68,50 @@ bool Component::isActiveAndEnabled() const { return live_; }
 // ---- Clone ----------------------------------------------------------------
 
 namespace {
-void CollectOriginal(const SceneObject& o, std::vector<const SceneObject*>& out) {
-  out.push_back(&o);
-  for (Transform* c : o.transform().children()) CollectOriginal(c->object(), out);
+// The tree in depth-first order, each object with its parent's place in the
+// list and the count of objects and components together.
+struct Original {
+  std::vector<const SceneObject*> objects;
+  std::vector<uint32_t> parents;
+  size_t handles = 0;
+};
+void CollectOriginal(const SceneObject& o, uint32_t parent, Original& out) {
+  const auto self = static_cast<uint32_t>(out.objects.size());
+  out.objects.push_back(&o);
+  out.parents.push_back(parent);
+  out.handles += 1 + o.componentCount();
+  for (Transform* c : o.transform().children()) CollectOriginal(c->object(), self, out);
 }
 }  // namespace
 
 SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
-  std::vector<const SceneObject*> src;
-  CollectOriginal(original, src);
+  Original tree;
+  CollectOriginal(original, 0, tree);
+  const std::vector<const SceneObject*>& src = tree.objects;
 
   // Reserve every handle of the copy first so Refs can be redirected while
   // the components are copied.
   std::unordered_map<uint64_t, ObjectId> remap;
+  remap.reserve(tree.handles);
   std::vector<ObjectId> objectIds(src.size());
-  std::vector<std::vector<ObjectId>> componentIds(src.size());
+  // The components of object i have the handles from componentStart[i] on.
+  std::vector<ObjectId> componentIds;
+  componentIds.reserve(tree.handles - src.size());
+  std::vector<size_t> componentStart(src.size() + 1);
   for (size_t i = 0; i < src.size(); ++i) {
     objectIds[i] = Registry::Reserve();
     remap[CloneRemap::Key(src[i]->objectId())] = objectIds[i];
+    componentStart[i] = componentIds.size();
     for (size_t k = 0; k < src[i]->components_.size(); ++k) {
       ObjectId cid = Registry::Reserve();
-      componentIds[i].push_back(cid);
+      componentIds.push_back(cid);
       remap[CloneRemap::Key(src[i]->components_[k].component->objectId())] = cid;
     }
   }
+  componentStart[src.size()] = componentIds.size();
 
   BuildScope scope;  // hooks run once the whole copy exists
-  std::unordered_map<const SceneObject*, SceneObject*> made;
+  std::vector<SceneObject*> made(src.size(), nullptr);
   const auto* previous = CloneRemap::active;
   CloneRemap::active = &remap;
   SceneObject* rootCopy = nullptr;
@@ -110,20 +127,21 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
       o.activeSelf_ = s.activeSelf_;
       SceneObject::HierarchyChanged();
       owned_.emplace(&o, std::move(obj));
-      made[&s] = &o;
+      made[i] = &o;
       // Link into the hierarchy before the components so that activation
       // checks see the final place.
-      Transform* parentT = (i == 0) ? parent : made[&s.transform_->parent_->object()]->transform_;
+      Transform* parentT = (i == 0) ? parent : made[tree.parents[i]]->transform_;
+      const ObjectId* ids = componentIds.data() + componentStart[i];
       for (size_t k = 0; k < s.components_.size(); ++k) {
         const auto& slot = s.components_[k];
         std::unique_ptr<Component> copy = slot.copy ? slot.copy(*slot.component) : nullptr;
         if (!copy) {
           Log::Errorf("Clone: a component of '{}' cannot be copied; left out", s.name_);
-          Registry::Unregister(componentIds[i][k]);
+          Registry::Unregister(ids[k]);
           continue;
         }
-        copy->AssignId(componentIds[i][k]);
-        Registry::Bind(componentIds[i][k], copy.get());
+        copy->AssignId(ids[k]);
+        Registry::Bind(ids[k], copy.get());
         if (k == 0) {
           o.transform_ = static_cast<Transform*>(copy.get());
           o.transform_->parent_ = parentT;
@@ -142,10 +160,10 @@ SceneObject& World::CloneTree(const SceneObject& original, Transform* parent) {
   } catch (...) {
     // A component's copy failed: leave no half copy and no dangling handles.
     CloneRemap::active = previous;
-    if (auto it = made.find(src[0]); it != made.end()) DestroyObjectNow(*it->second);
+    if (made[0]) DestroyObjectNow(*made[0]);
     for (size_t i = 0; i < src.size(); ++i) {
       Registry::Unregister(objectIds[i]);
-      for (ObjectId cid : componentIds[i]) Registry::Unregister(cid);
+      for (size_t c = componentStart[i]; c < componentStart[i + 1]; ++c) Registry::Unregister(componentIds[c]);
     }
     throw;
   }

@@ -4,7 +4,10 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/base/Log.h"
 #include "platform/nav/NavMesh.h"
@@ -24,11 +27,34 @@ struct QueryDeleter {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
 
+// A nearest-point question, compared bit for bit: the same question on the
+// same mesh has the same answer.
+struct NearestKey {
+  uint32_t bits[6];
+  int32_t mask;
+  bool operator==(const NearestKey& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+struct NearestHash {
+  size_t operator()(const NearestKey& k) const {
+    uint64_t h = static_cast<uint32_t>(k.mask);
+    for (uint32_t b : k.bits) h = (h ^ b) * 0x100000001b3ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+// Spawn points ask the same wide question battle after battle; agents ask
+// ever new ones, so the cache starts over once it is this full.
+constexpr size_t kMaxNearestCached = 4096;
+
 struct State {
   std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
   uint32_t version = 1;
   float costs[NavMesh::kAreaCount];
+  // The filter of the last mask asked; rebuilt when the mask or a cost changes.
+  dtQueryFilter filter;
+  int32_t filterMask = 0;
+  bool filterFresh = false;
+  std::unordered_map<NearestKey, NavLocation, NearestHash> nearest;  // of the installed mesh
   State() { std::fill(std::begin(costs), std::end(costs), 1.0f); }
 };
 
@@ -37,11 +63,15 @@ State& S() {
   return *s;
 }
 
-dtQueryFilter Filter(int32_t areaMask) {
-  dtQueryFilter f;
+const dtQueryFilter& Filter(int32_t areaMask) {
+  State& s = S();
+  if (s.filterFresh && s.filterMask == areaMask) return s.filter;
+  dtQueryFilter& f = s.filter;
   f.setIncludeFlags(static_cast<unsigned short>(static_cast<uint32_t>(areaMask) & 0xffffu));
   f.setExcludeFlags(0);
-  for (int i = 0; i < NavMesh::kAreaCount; ++i) f.setAreaCost(i, S().costs[i]);
+  for (int i = 0; i < NavMesh::kAreaCount; ++i) f.setAreaCost(i, s.costs[i]);
+  s.filterMask = areaMask;
+  s.filterFresh = true;
   return f;
 }
 
@@ -69,6 +99,7 @@ bool NavQuery::Install(unsigned char* data, int size) {
 void NavQuery::Clear() {
   S().query.reset();
   S().mesh.reset();
+  S().nearest.clear();
   S().version++;
 }
 
@@ -89,18 +120,27 @@ int NavQuery::polygonCount() {
 NavLocation NavQuery::Nearest(Vec3 point, Vec3 halfExtents, int32_t areaMask) {
   NavLocation out;
   if (!ready()) return out;
-  dtQueryFilter f = Filter(areaMask);
+  State& s = S();
+  const NearestKey key{{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                        std::bit_cast<uint32_t>(point.z), std::bit_cast<uint32_t>(halfExtents.x),
+                        std::bit_cast<uint32_t>(halfExtents.y), std::bit_cast<uint32_t>(halfExtents.z)},
+                       areaMask};
+  if (auto it = s.nearest.find(key); it != s.nearest.end()) return it->second;
   dtPolyRef ref = 0;
   Vec3 nearest;
-  if (dtStatusFailed(S().query->findNearestPoly(F(point), F(halfExtents), &f, &ref, &nearest.x)) || !ref) return out;
-  out.poly = ref;
-  out.point = nearest;
+  if (!dtStatusFailed(s.query->findNearestPoly(F(point), F(halfExtents), &Filter(areaMask), &ref, &nearest.x)) &&
+      ref) {
+    out.poly = ref;
+    out.point = nearest;
+  }
+  if (s.nearest.size() >= kMaxNearestCached) s.nearest.clear();
+  s.nearest.emplace(key, out);
   return out;
 }
 
 NavLocation NavQuery::MoveAlong(const NavLocation& from, Vec3 to, int32_t areaMask) {
   if (!ready() || !from.poly || !S().mesh->isValidPolyRef(static_cast<dtPolyRef>(from.poly))) return {};
-  dtQueryFilter f = Filter(areaMask);
+  const dtQueryFilter& f = Filter(areaMask);
   dtPolyRef visited[16];
   int nvisited = 0;
   Vec3 result;
@@ -119,7 +159,7 @@ NavPathStatus NavQuery::FindCorners(const NavLocation& from, const NavLocation& 
                                     std::vector<Vec3>& corners) {
   corners.clear();
   if (!ready() || !from.poly || !to.poly) return NavPathStatus::Invalid;
-  dtQueryFilter f = Filter(areaMask);
+  const dtQueryFilter& f = Filter(areaMask);
   dtPolyRef polys[kMaxPathPolys];
   int npolys = 0;
   dtStatus st = S().query->findPath(static_cast<dtPolyRef>(from.poly), static_cast<dtPolyRef>(to.poly),
@@ -160,6 +200,7 @@ void NavQuery::SetAreaCost(int area, float cost) {
     cost = 1.0f;
   }
   S().costs[area] = cost;
+  S().filterFresh = false;
 }
 
 float NavQuery::AreaCost(int area) {
@@ -167,6 +208,9 @@ float NavQuery::AreaCost(int area) {
   return S().costs[area];
 }
 
-void NavQuery::ResetAreaCosts() { std::fill(std::begin(S().costs), std::end(S().costs), 1.0f); }
+void NavQuery::ResetAreaCosts() {
+  std::fill(std::begin(S().costs), std::end(S().costs), 1.0f);
+  S().filterFresh = false;
+}
 
 }  // namespace platform

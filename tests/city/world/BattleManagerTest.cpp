@@ -10,6 +10,7 @@
 #include "city/screens/TutorialContent.h"
 #include "city/screens/TutorialManager.h"
 #include "platform/base/Log.h"
+#include "platform/nav/NavAgent.h"
 #include "tables/ConsumeItemType.h"
 
 namespace game::testing {
@@ -344,6 +345,34 @@ TEST_F(Respawn, CaptureRespawnsReturnToTheFightThatWasLost) {
   b.RespwaningAction();
   Frames(1);
   EXPECT_EQ(b.status, Status::StartBossBattle);
+}
+
+// Out of a fight a fighter hands turning back to its agent every frame: an
+// agent added later, or the next one once the first is gone, is the one it
+// reaches.
+TEST_F(CityWorld, OutOfAFightTheFightersCurrentAgentTurnsIt) {
+  auto& f = Fighter("walker", RoleType::Emeny);
+  f.TestingInitEmeny(0, StrengthType::None);
+  Frames(2);  // no agent yet
+  auto& first = f.object().Add<platform::NavAgent>();
+  first.SetUpdateRotation(false);
+  Frames(1);
+  EXPECT_TRUE(first.updateRotation());
+  first.SetUpdateRotation(false);
+  Frames(1);
+  EXPECT_TRUE(first.updateRotation());
+
+  auto& second = f.object().Add<platform::NavAgent>();
+  second.SetUpdateRotation(false);
+  Frames(1);
+  EXPECT_TRUE(first.updateRotation());
+  EXPECT_FALSE(second.updateRotation());  // the first one found is the agent
+  platform::Destroy(first);  // gone at the end of the next frame
+  Frames(2);
+  EXPECT_TRUE(second.updateRotation());
+  second.SetUpdateRotation(false);
+  Frames(1);
+  EXPECT_TRUE(second.updateRotation());
 }
 
 }  // namespace

@@ -102,6 +102,65 @@ TEST_F(NavTest, NearestPointFindsTheMeshWithinTheDistanceOnly) {
   EXPECT_FALSE(NavMesh::NearestPoint({3, 0, 3}, 5, 1 << 3).found);
 }
 
+// Nearest points and filters are kept between questions: the same question
+// gets the same answer until the mesh or an area cost changes.
+TEST_F(NavTest, RepeatedQuestionsFollowTheInstalledMeshAndCosts) {
+  auto& wall = Geometry("wall", {0, 1, 0}, {12, 2, 1}, NavRole::Blocking);
+  Geometry("floor", {0, -0.5f, 0}, {20, 1, 20}, NavRole::Walkable);
+  ASSERT_TRUE(NavMesh::Build({.agentRadius = 0.5f, .cellSize = 0.25f}));
+  const Vec3 inWall{2, 0, 0};
+  const NavPoint beside = NavMesh::NearestPoint(inWall, 3);
+  ASSERT_TRUE(beside.found);
+  EXPECT_GE(std::fabs(beside.point.z), 0.9f);
+  const NavPoint again = NavMesh::NearestPoint(inWall, 3);
+  EXPECT_EQ(again.point, beside.point);
+  EXPECT_EQ(again.distance, beside.distance);
+
+  // The wall moves away: the same question now lands where the wall was.
+  wall.transform().SetPosition({0, 1, 6});
+  ASSERT_TRUE(NavMesh::Build({.agentRadius = 0.5f, .cellSize = 0.25f}));
+  const NavPoint open = NavMesh::NearestPoint(inWall, 3);
+  ASSERT_TRUE(open.found);
+  EXPECT_NEAR(open.point.z, 0.0f, 1e-3f);
+  // No mesh: nothing, and nothing left over once a mesh is back.
+  NavMesh::Clear();
+  EXPECT_FALSE(NavMesh::NearestPoint(inWall, 3).found);
+  wall.transform().SetPosition({0, 1, 0});
+  ASSERT_TRUE(NavMesh::Build({.agentRadius = 0.5f, .cellSize = 0.25f}));
+  EXPECT_EQ(NavMesh::NearestPoint(inWall, 3).point, beside.point);
+
+  // A cost change between two paths with the same mask shows in the second;
+  // the engine's reset puts the costs back.
+  // Two lanes joined at both ends; the left one is a road (area 1).
+  auto lanes = [] {
+    Geometry("left", {-4, -0.5f, 0}, {3, 1, 20}, NavRole::Walkable, 1);
+    Geometry("right", {4, -0.5f, 0}, {3, 1, 20}, NavRole::Walkable, 0);
+    Geometry("top", {0, -0.5f, 9}, {11, 1, 2}, NavRole::Walkable, 0);
+    Geometry("bottom", {0, -0.5f, -9}, {11, 1, 2}, NavRole::Walkable, 0);
+    return NavMesh::Build({.cellSize = 0.25f});
+  };
+  auto cornersOver = [](int32_t mask) {
+    NavPath path;
+    EXPECT_TRUE(NavMesh::FindPath({-1, 0, -9}, {-1, 0, 9}, mask, path));
+    return path.corners;
+  };
+  Engine::Reset();
+  ASSERT_TRUE(lanes());
+  auto usesRight = [](const std::vector<Vec3>& corners) {
+    bool right = false;
+    for (Vec3 c : corners) right |= c.x > 2.0f;
+    return right;
+  };
+  const std::vector<Vec3> cheap = cornersOver(NavMesh::kAllAreas);
+  EXPECT_FALSE(usesRight(cheap));
+  NavMesh::SetAreaCost(1, 50);
+  EXPECT_TRUE(usesRight(cornersOver(NavMesh::kAllAreas)));
+  Engine::Reset();
+  ASSERT_TRUE(lanes());
+  EXPECT_EQ(NavMesh::GetAreaCost(1), 1.0f);
+  EXPECT_EQ(cornersOver(NavMesh::kAllAreas), cheap);
+}
+
 TEST_F(NavTest, BuildWithoutGeometryFailsWithAReason) {
   EXPECT_FALSE(NavMesh::Build());
   EXPECT_TRUE(Log::Contains("no navigation geometry"));
