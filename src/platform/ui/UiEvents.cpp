@@ -32,12 +32,6 @@ State& S() {
   return s;
 }
 
-struct Best {
-  SceneObject* object = nullptr;
-  int32_t sort = 0;
-  int64_t index = -1;
-};
-
 // The rectangle geometry of the objects on the walk's path, from the canvas
 // down, each worked out from its parent's the first time a graphic asks
 // (what UiRect's own size() and ToScreen() would climb for again and again).
@@ -74,6 +68,8 @@ struct Holder {
   // as found at the last pick; kept while no shape and no active flag
   // changed, so picks between two changes skip the pooled subtrees at once.
   std::vector<uint32_t> visited;
+  std::vector<uint32_t> visitedParent;  // the parent's entry in visited
+  std::vector<uint32_t> lastAt;         // building: the last entry by depth
   uint64_t visitedShape = ~0ull, visitedFlags = ~0ull;
 };
 
@@ -282,18 +278,39 @@ bool ActiveUp(const SceneObject& o) {
   return true;
 }
 
-const Geometry& Resolve(const std::vector<const Node*>& path, std::vector<Geometry>& geo, size_t i) {
-  Geometry& g = geo[i];
+// One pick's walk. Every node visited gets a place, in visit order, with
+// its parent's place (kNone at the tree's top), its sort order and its
+// geometry once asked for; the nodes with graphics are the candidates.
+struct Walk {
+  static constexpr uint32_t kNone = ~0u;
+  struct Candidate {
+    const Segment* seg = nullptr;
+    uint32_t place = 0;
+    int32_t sort = 0;
+  };
+  Vec2 p;
+  uint32_t places = 0;
+  std::vector<const Node*> node;
+  std::vector<uint32_t> parent;
+  std::vector<int32_t> sorts;
+  std::vector<Geometry> geo;
+  std::vector<Candidate> candidates;
+  bool anySort = false;
+  int32_t maxSort = 0;
+};
+
+const Geometry& Resolve(Walk& w, uint32_t i) {
+  Geometry& g = w.geo[i];
   if (g.resolved) return g;
-  const Node& n = *path[i];
+  const Node& n = *w.node[i];
   g.rect = n.rect;
   if (g.rect) {
     const UiCanvas* own = n.canvas;
-    if (i == 0 || (own && own->isRoot())) {
+    if (w.parent[i] == Walk::kNone || (own && own->isRoot())) {
       g.size = g.rect->size();
       g.toCanvas = g.rect->ToCanvas();
       g.onScreen = g.rect->ScreenMap(g.screen);
-    } else if (const Geometry& p = Resolve(path, geo, i - 1); p.rect) {
+    } else if (const Geometry& p = Resolve(w, w.parent[i]); p.rect) {
       g.size = g.rect->SizeIn(p.size);
       g.toCanvas = p.toCanvas * g.rect->ToParentAt(g.rect->PositionIn(p.rect->RectOfSize(p.size)));
       g.onScreen = p.onScreen;
@@ -308,63 +325,70 @@ const Geometry& Resolve(const std::vector<const Node*>& path, std::vector<Geomet
   return g;
 }
 
-// The path from the canvas down to the object visited, by depth: entries
-// past the current depth are left over from earlier branches and unused.
-struct Walk {
-  Vec2 p;
-  Best best;
-  int64_t index = 0;
-  std::vector<const Node*> path;
-  std::vector<Geometry> geo;
-  std::vector<int32_t> sorts;
-};
-
 // One canvas's tree in hierarchy order, depth first, as a recursive walk
-// would go: an inactive object ends its subtree.
+// would go (an inactive object ends its subtree): each node gets its place,
+// and sort order (the walk's order is the hierarchy's); its graphics are tested later.
 void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
   const uint64_t shape = SceneChanges(), flags = World::activeFlagChanges();
   if (h.visitedShape != shape || h.visitedFlags != flags) {
     h.visited.clear();
+    h.visitedParent.clear();
+    h.lastAt.clear();
     for (uint32_t i = h.begin; i < h.end;) {
       const Node& n = v.nodes[i];
       if (!n.o->activeSelf()) {
         i = n.end;
         continue;
       }
+      const uint32_t d = n.depth;
+      if (d >= h.lastAt.size()) h.lastAt.resize(d + 1);
+      h.lastAt[d] = uint32_t(h.visited.size());
+      h.visitedParent.push_back(d == 0 ? Walk::kNone : h.lastAt[d - 1]);
       h.visited.push_back(i++);
     }
     h.visitedShape = shape;
     h.visitedFlags = flags;
   }
-  for (const uint32_t i : h.visited) {
-    const Node& n = v.nodes[i];
-    SceneObject& o = *n.o;
-    const uint32_t d = n.depth;
-    if (d >= w.path.size()) {
-      w.path.resize(d + 1);
-      w.geo.resize(d + 1);
-      w.sorts.resize(d + 1);
-    }
-    int32_t own = d == 0 ? sort : w.sorts[d - 1];
+  const uint32_t base = w.places, count = uint32_t(h.visited.size());
+  w.places += count;
+  if (w.places > w.node.size()) {
+    w.node.resize(w.places);
+    w.parent.resize(w.places);
+    w.sorts.resize(w.places);
+    w.geo.resize(w.places);
+  }
+  for (uint32_t k = 0; k < count; ++k) {
+    const Node& n = v.nodes[h.visited[k]];
+    const uint32_t up = h.visitedParent[k];
+    const uint32_t at = base + k;
+    int32_t own = up == Walk::kNone ? sort : w.sorts[base + up];
     if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
-    const int64_t index = ++w.index;
-    w.path[d] = &n;
-    w.geo[d].resolved = false;
-    w.sorts[d] = own;
-    // The object's graphics in order: the first that takes the pointer here decides.
-    for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k) {
-      UiGraphic* g = v.graphics[k];
-      if (g->destroying() || !g->enabled() || !g->pointerTarget) continue;
-      const Geometry& at = Resolve(w.path, w.geo, n.depth);
-      if (!at.rect) continue;
-      if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
-      if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
-      if (!w.best.object || own > w.best.sort || (own == w.best.sort && index > w.best.index)) {
-        w.best = {&o, own, index};
-      }
-      break;
+    w.node[at] = &n;
+    w.parent[at] = up == Walk::kNone ? Walk::kNone : base + up;
+    w.sorts[at] = own;
+    w.geo[at].resolved = false;
+    if (n.graphicsEnd > n.graphics) {
+      w.candidates.push_back({&v, at, own});
+      if (!w.anySort || own > w.maxSort) w.maxSort = own;
+      w.anySort = true;
     }
   }
+}
+
+// Whether the node's graphics take the pointer: the first in order that
+// catches it here decides.
+bool Takes(Walk& w, const Walk::Candidate& c) {
+  const Node& n = *w.node[c.place];
+  for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k) {
+    UiGraphic* g = c.seg->graphics[k];
+    if (g->destroying() || !g->enabled() || !g->pointerTarget) continue;
+    const Geometry& at = Resolve(w, c.place);
+    if (!at.rect) continue;
+    if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
+    if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
+    return true;
+  }
+  return false;
 }
 
 template <typename H>
@@ -477,12 +501,12 @@ void UiEvents::SetWorldPicker(WorldPicker picker) {
 SceneObject* UiEvents::PickUi(Vec2 p) {
   View& v = TheView();
   v.Refresh();
-  // One walk's buffers for every pick (a pick runs no hooks, so none nests):
-  // entries below a depth are set on the way down before they are read.
+  // One walk's buffers for every pick (a pick runs no hooks, so none nests).
   static Walk w;
   w.p = p;
-  w.best = {};
-  w.index = 0;
+  w.places = 0;
+  w.candidates.clear();
+  w.anySort = false;
   for (Segment& seg : v.segments) {
     if (seg.holders.empty() || !seg.root->object().activeSelf()) continue;
     for (Holder& h : seg.holders) {
@@ -494,7 +518,18 @@ SceneObject* UiEvents::PickUi(Vec2 p) {
       }
     }
   }
-  return w.best.object;
+  // The topmost hit: the highest sort order, then the latest in the walk.
+  // Tried from the top down, the first hit of the highest sort left wins;
+  // a later try with no higher sort than the hit found cannot beat it.
+  const Walk::Candidate* best = nullptr;
+  for (size_t k = w.candidates.size(); k-- > 0;) {
+    const Walk::Candidate& c = w.candidates[k];
+    if (best && c.sort <= best->sort) continue;
+    if (!Takes(w, c)) continue;
+    best = &c;
+    if (c.sort == w.maxSort) break;
+  }
+  return best ? w.node[best->place]->o : nullptr;
 }
 
 SceneObject* UiEvents::Pick(Vec2 p) {
