@@ -51,11 +51,15 @@ struct Node {
   Transform* t = nullptr;
   SceneObject* o = nullptr;
   uint64_t stamp = 0;  // t's treeChanges() when built
-  uint32_t end = 0;    // one past the last node of this object's subtree
+  uint32_t size = 0;   // the nodes of this object's subtree, itself included
   uint32_t depth = 0;  // below its tree's top
   UiCanvas* canvas = nullptr;  // Get<UiCanvas>()
   UiRect* rect = nullptr;      // Get<UiRect>()
-  uint32_t graphics = 0, graphicsEnd = 0;  // its UiGraphic components, in order
+  // Its UiGraphic components: the first, and how many (a pick walks the
+  // components for the rare object with more). Nothing here names another
+  // node's place, so an unchanged subtree is copied as it is.
+  UiGraphic* graphic = nullptr;
+  uint32_t graphicCount = 0;
 };
 
 // An object with canvases on it that the scene walk meets (it stops below
@@ -80,7 +84,6 @@ struct Segment {
   std::vector<Holder> holders;
   std::vector<UiCanvas*> canvases;
   std::vector<Node> nodes;
-  std::vector<UiGraphic*> graphics;
   // Every object the build walked, in hierarchy order, with one past its
   // subtree's last entry and, for one with no canvas anywhere in its
   // subtree, its treeChanges() then (kNotBare otherwise). A canvas made in
@@ -103,21 +106,7 @@ struct Segment {
     if (was != kNone) {
       const Node& w = old->nodes[was];
       if (w.stamp == t.treeChanges() && w.depth == depth) {
-        const int64_t shift = int64_t(at) - int64_t(was);
-        const int64_t gshift = int64_t(graphics.size()) - int64_t(w.graphics);
-        // Graphics are added in node order, so the subtree's last node ends them.
-        const uint32_t gEnd = std::max(w.graphics, old->nodes[w.end - 1].graphicsEnd);
-        graphics.insert(graphics.end(), old->graphics.begin() + w.graphics, old->graphics.begin() + gEnd);
-        // Copied whole, then moved to their new places (often the same ones).
-        nodes.insert(nodes.end(), old->nodes.begin() + was, old->nodes.begin() + w.end);
-        if (shift != 0 || gshift != 0) {
-          for (size_t k = at; k < nodes.size(); ++k) {
-            Node& n = nodes[k];
-            n.end = uint32_t(int64_t(n.end) + shift);
-            n.graphics = uint32_t(int64_t(n.graphics) + gshift);
-            n.graphicsEnd = uint32_t(int64_t(n.graphicsEnd) + gshift);
-          }
-        }
+        nodes.insert(nodes.end(), old->nodes.begin() + was, old->nodes.begin() + was + w.size);
         return;
       }
     }
@@ -129,29 +118,28 @@ struct Segment {
     n.depth = depth;
     n.canvas = o.Get<UiCanvas>();
     n.rect = o.Get<UiRect>();
-    n.graphics = uint32_t(graphics.size());
     for (size_t i = 0; i < o.componentCount(); ++i)
-      if (auto* g = ComponentCast<UiGraphic>(&o.ComponentAt(i))) graphics.push_back(g);
-    n.graphicsEnd = uint32_t(graphics.size());
+      if (auto* g = ComponentCast<UiGraphic>(&o.ComponentAt(i)))
+        if (n.graphicCount++ == 0) n.graphic = g;
     nodes.push_back(n);
     // The old children in order, met again in order while nothing moved.
     uint32_t next = kNone, last = 0;
     if (was != kNone && old->nodes[was].t == &t) {
       next = was + 1;
-      last = old->nodes[was].end;
+      last = was + old->nodes[was].size;
     }
     for (Transform* child : t.children()) {
       uint32_t match = kNone;
-      for (uint32_t k = next; k != kNone && k < last; k = old->nodes[k].end) {
+      for (uint32_t k = next; k != kNone && k < last; k += old->nodes[k].size) {
         if (old->nodes[k].t == child) {
           match = k;
-          next = old->nodes[k].end;
+          next = k + old->nodes[k].size;
           break;
         }
       }
       AddTree(*child, depth + 1, old, match);
     }
-    nodes[at].end = uint32_t(nodes.size());
+    nodes[at].size = uint32_t(nodes.size()) - at;
   }
 
   // The canvases FindAll<UiCanvas>() gives that can be roots, in the same
@@ -223,11 +211,9 @@ struct Segment {
     holders.clear();
     canvases.clear();
     nodes.clear();
-    graphics.clear();
     walked.clear();
     if (old) {
       nodes.reserve(old->nodes.size());
-      graphics.reserve(old->graphics.size());
       walked.reserve(old->walked.size());
     }
     AddHolders(r, old, old && !old->walked.empty() && old->walked[0].t == &r ? 0 : kNone);
@@ -284,7 +270,6 @@ bool ActiveUp(const SceneObject& o) {
 struct Walk {
   static constexpr uint32_t kNone = ~0u;
   struct Candidate {
-    const Segment* seg = nullptr;
     uint32_t place = 0;
     int32_t sort = 0;
   };
@@ -337,7 +322,7 @@ void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
     for (uint32_t i = h.begin; i < h.end;) {
       const Node& n = v.nodes[i];
       if (!n.o->activeSelf()) {
-        i = n.end;
+        i += n.size;
         continue;
       }
       const uint32_t d = n.depth;
@@ -367,8 +352,8 @@ void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
     w.parent[at] = up == Walk::kNone ? Walk::kNone : base + up;
     w.sorts[at] = own;
     w.geo[at].resolved = false;
-    if (n.graphicsEnd > n.graphics) {
-      w.candidates.push_back({&v, at, own});
+    if (n.graphicCount > 0) {
+      w.candidates.push_back({at, own});
       if (!w.anySort || own > w.maxSort) w.maxSort = own;
       w.anySort = true;
     }
@@ -379,15 +364,17 @@ void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
 // catches it here decides.
 bool Takes(Walk& w, const Walk::Candidate& c) {
   const Node& n = *w.node[c.place];
-  for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k) {
-    UiGraphic* g = c.seg->graphics[k];
-    if (g->destroying() || !g->enabled() || !g->pointerTarget) continue;
+  const auto takes = [&](UiGraphic& g) {
+    if (g.destroying() || !g.enabled() || !g.pointerTarget) return false;
     const Geometry& at = Resolve(w, c.place);
-    if (!at.rect) continue;
-    if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
-    if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
-    return true;
-  }
+    if (!at.rect) return false;
+    if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) return false;
+    return Mask::Shows(g, w.p) && UiGroup::AllowsPointer(g);
+  };
+  if (n.graphicCount == 1) return takes(*n.graphic);
+  // The same components the build found (the object's shape is as it was).
+  for (size_t i = 0; i < n.o->componentCount(); ++i)
+    if (auto* g = ComponentCast<UiGraphic>(&n.o->ComponentAt(i)); g && takes(*g)) return true;
   return false;
 }
 
