@@ -74,7 +74,12 @@ struct Holder {
   std::vector<uint32_t> visited;
   std::vector<uint32_t> visitedParent;  // the parent's entry in visited
   std::vector<uint32_t> lastAt;         // building: the last entry by depth
+  std::vector<uint32_t> targets;        // the entries of nodes with graphics
+  bool nested = false;                  // a canvas below the top among them
   uint64_t visitedShape = ~0ull, visitedFlags = ~0ull;
+  // Per entry, the geometry as worked out at the pick numbered geoPick.
+  std::vector<Geometry> geo;
+  std::vector<uint64_t> geoPick;
 };
 
 // One root object's tree: what the scene walk finds under it.
@@ -264,38 +269,36 @@ bool ActiveUp(const SceneObject& o) {
   return true;
 }
 
-// One pick's walk. Every node visited gets a place, in visit order, with
-// its parent's place (kNone at the tree's top), its sort order and its
-// geometry once asked for; the nodes with graphics are the candidates.
+// One pick: the nodes with graphics of every canvas visit, in the walk's
+// order, with their sort orders.
 struct Walk {
-  static constexpr uint32_t kNone = ~0u;
   struct Candidate {
-    uint32_t place = 0;
+    const Segment* seg = nullptr;
+    Holder* holder = nullptr;
+    uint32_t entry = 0;  // in the holder's visited
     int32_t sort = 0;
   };
   Vec2 p;
-  uint32_t places = 0;
-  std::vector<const Node*> node;
-  std::vector<uint32_t> parent;
-  std::vector<int32_t> sorts;
-  std::vector<Geometry> geo;
+  uint64_t pick = 0;
+  std::vector<int32_t> sorts;  // by entry, for a tree with nested canvases
   std::vector<Candidate> candidates;
   bool anySort = false;
   int32_t maxSort = 0;
 };
 
-const Geometry& Resolve(Walk& w, uint32_t i) {
-  Geometry& g = w.geo[i];
-  if (g.resolved) return g;
-  const Node& n = *w.node[i];
+const Geometry& Resolve(const Segment& v, Holder& h, uint64_t pick, uint32_t e) {
+  Geometry& g = h.geo[e];
+  if (h.geoPick[e] == pick) return g;
+  const Node& n = v.nodes[h.visited[e]];
+  const uint32_t up = h.visitedParent[e];
   g.rect = n.rect;
   if (g.rect) {
     const UiCanvas* own = n.canvas;
-    if (w.parent[i] == Walk::kNone || (own && own->isRoot())) {
+    if (up == Segment::kNone || (own && own->isRoot())) {
       g.size = g.rect->size();
       g.toCanvas = g.rect->ToCanvas();
       g.onScreen = g.rect->ScreenMap(g.screen);
-    } else if (const Geometry& p = Resolve(w, w.parent[i]); p.rect) {
+    } else if (const Geometry& p = Resolve(v, h, pick, up); p.rect) {
       g.size = g.rect->SizeIn(p.size);
       g.toCanvas = p.toCanvas * g.rect->ToParentAt(g.rect->PositionIn(p.rect->RectOfSize(p.size)));
       g.onScreen = p.onScreen;
@@ -306,19 +309,21 @@ const Geometry& Resolve(Walk& w, uint32_t i) {
       g.onScreen = false;
     }
   }
-  g.resolved = true;
+  h.geoPick[e] = pick;
   return g;
 }
 
 // One canvas's tree in hierarchy order, depth first, as a recursive walk
-// would go (an inactive object ends its subtree): each node gets its place,
-// and sort order (the walk's order is the hierarchy's); its graphics are tested later.
+// would go (an inactive object ends its subtree): its nodes with graphics
+// become candidates with their sort orders; their graphics are tried later.
 void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
   const uint64_t shape = SceneChanges(), flags = World::activeFlagChanges();
   if (h.visitedShape != shape || h.visitedFlags != flags) {
     h.visited.clear();
     h.visitedParent.clear();
     h.lastAt.clear();
+    h.targets.clear();
+    h.nested = false;
     for (uint32_t i = h.begin; i < h.end;) {
       const Node& n = v.nodes[i];
       if (!n.o->activeSelf()) {
@@ -327,46 +332,48 @@ void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
       }
       const uint32_t d = n.depth;
       if (d >= h.lastAt.size()) h.lastAt.resize(d + 1);
-      h.lastAt[d] = uint32_t(h.visited.size());
-      h.visitedParent.push_back(d == 0 ? Walk::kNone : h.lastAt[d - 1]);
+      const auto e = uint32_t(h.visited.size());
+      h.lastAt[d] = e;
+      h.visitedParent.push_back(d == 0 ? Segment::kNone : h.lastAt[d - 1]);
+      if (n.graphicCount > 0) h.targets.push_back(e);
+      if (d > 0 && n.canvas) h.nested = true;
       h.visited.push_back(i++);
     }
+    h.geo.resize(h.visited.size());
+    h.geoPick.assign(h.visited.size(), 0);
     h.visitedShape = shape;
     h.visitedFlags = flags;
   }
-  const uint32_t base = w.places, count = uint32_t(h.visited.size());
-  w.places += count;
-  if (w.places > w.node.size()) {
-    w.node.resize(w.places);
-    w.parent.resize(w.places);
-    w.sorts.resize(w.places);
-    w.geo.resize(w.places);
-  }
-  for (uint32_t k = 0; k < count; ++k) {
-    const Node& n = v.nodes[h.visited[k]];
-    const uint32_t up = h.visitedParent[k];
-    const uint32_t at = base + k;
-    int32_t own = up == Walk::kNone ? sort : w.sorts[base + up];
-    if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
-    w.node[at] = &n;
-    w.parent[at] = up == Walk::kNone ? Walk::kNone : base + up;
-    w.sorts[at] = own;
-    w.geo[at].resolved = false;
-    if (n.graphicCount > 0) {
-      w.candidates.push_back({at, own});
-      if (!w.anySort || own > w.maxSort) w.maxSort = own;
-      w.anySort = true;
+  if (h.visited.empty()) return;
+  // The top's own canvas, when live, sets the order; below it only a nested
+  // canvas changes it again.
+  const Node& top = v.nodes[h.visited[0]];
+  const int32_t topSort = top.canvas && top.canvas->enabled() ? top.canvas->sortOrder() : sort;
+  if (h.nested) {
+    w.sorts.resize(h.visited.size());
+    for (uint32_t e = 0; e < h.visited.size(); ++e) {
+      const Node& n = v.nodes[h.visited[e]];
+      const uint32_t up = h.visitedParent[e];
+      int32_t own = up == Segment::kNone ? sort : w.sorts[up];
+      if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
+      w.sorts[e] = own;
     }
+  }
+  for (const uint32_t e : h.targets) {
+    const int32_t own = h.nested ? w.sorts[e] : topSort;
+    w.candidates.push_back({&v, &h, e, own});
+    if (!w.anySort || own > w.maxSort) w.maxSort = own;
+    w.anySort = true;
   }
 }
 
 // Whether the node's graphics take the pointer: the first in order that
 // catches it here decides.
 bool Takes(Walk& w, const Walk::Candidate& c) {
-  const Node& n = *w.node[c.place];
+  const Node& n = c.seg->nodes[c.holder->visited[c.entry]];
   const auto takes = [&](UiGraphic& g) {
     if (g.destroying() || !g.enabled() || !g.pointerTarget) return false;
-    const Geometry& at = Resolve(w, c.place);
+    const Geometry& at = Resolve(*c.seg, *c.holder, w.pick, c.entry);
     if (!at.rect) return false;
     if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) return false;
     return Mask::Shows(g, w.p) && UiGroup::AllowsPointer(g);
@@ -491,7 +498,7 @@ SceneObject* UiEvents::PickUi(Vec2 p) {
   // One walk's buffers for every pick (a pick runs no hooks, so none nests).
   static Walk w;
   w.p = p;
-  w.places = 0;
+  ++w.pick;
   w.candidates.clear();
   w.anySort = false;
   for (Segment& seg : v.segments) {
@@ -516,7 +523,7 @@ SceneObject* UiEvents::PickUi(Vec2 p) {
     best = &c;
     if (c.sort == w.maxSort) break;
   }
-  return best ? w.node[best->place]->o : nullptr;
+  return best ? best->seg->nodes[best->holder->visited[best->entry]].o : nullptr;
 }
 
 SceneObject* UiEvents::Pick(Vec2 p) {
