@@ -32,11 +32,10 @@ State& S() {
   return s;
 }
 
-// The rectangle geometry of the objects on the walk's path, from the canvas
-// down, each worked out from its parent's the first time a graphic asks
-// (what UiRect's own size() and ToScreen() would climb for again and again).
+// The rectangle geometry of an object a pick tries, worked out from its
+// parent's the first time a graphic asks, once a pick (what UiRect's own
+// size() and ToScreen() would climb for again and again).
 struct Geometry {
-  bool resolved = false;
   UiRect* rect = nullptr;
   bool onScreen = false;  // screen is the tree's canvas-to-screen map
   UiRect::Affine screen, toCanvas;
