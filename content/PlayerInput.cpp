@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "bot/BotLook.h"
-
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
