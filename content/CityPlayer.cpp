@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "PlayerInput.h"
+#include "bot/BotLook.h"
 #include "bot/BotView.h"
 #include "city/CityHudParts.h"
 #include "city/CityTapTargets.h"
@@ -123,9 +124,19 @@ constexpr std::string_view kMapButton = "mapButton";
 float Now() { return BotView::Now(); }
 bool Shown(const platform::Ref<SceneObject>& o) { return BotView::Shown(o); }
 
+// Asked many times a frame: within a look (BotLook) worked out once.
 bool Loading() {
+  static uint64_t seenIn = 0;
+  static bool loading = false;
+  const uint64_t look = BotLook::current();
+  if (look != 0 && seenIn == look) return loading;
   game::LoadingViewHandler* l = game::LoadingViewHandler::instance.get();
-  return l && (Shown(l->loadingGroup) || Shown(l->connectingLoadingGroup));
+  const bool now = l && (Shown(l->loadingGroup) || Shown(l->connectingLoadingGroup));
+  if (look != 0) {
+    seenIn = look;
+    loading = now;
+  }
+  return now;
 }
 
 game::InterfaceManager* Hud() { return game::InterfaceManager::instance.get(); }
@@ -305,12 +316,13 @@ bool CoinsSpare(int64_t price) {
 }
 
 // BeforeFrame's look: the reserve is forgotten when it ends, so nothing of
-// it outlives the frame (or the run).
+// it outlives the frame (or the run); the screens' answers likewise.
 struct Look {
   Look() { Reserve() = {.looking = true}; }
   ~Look() { Reserve() = {}; }
   Look(const Look&) = delete;
   Look& operator=(const Look&) = delete;
+  BotLook screens;
 };
 
 // The next buddy a player would buy: the first in id order the level allows

@@ -1,5 +1,9 @@
 #include "PlayerInput.h"
 
+#include <utility>
+#include <vector>
+
+#include "bot/BotLook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -11,6 +15,29 @@ namespace content {
 
 namespace {
 platform::Vec2 Centre(const platform::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+
+// IsOnTop's answers within one look (a player asks of a button first, then
+// taps it): the screens stay as they are until the look ends.
+struct OnTopSeen {
+  uint64_t look = 0;
+  std::vector<std::pair<const platform::SceneObject*, bool>> answers;
+};
+OnTopSeen& Seen() {
+  static OnTopSeen seen;
+  return seen;
+}
+
+bool FindOnTop(platform::SceneObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  auto* button = object.Get<platform::Button>();
+  auto* rect = object.Get<platform::UiRect>();
+  if (!button || !rect || !button->IsInteractable()) return false;
+  platform::SceneObject* hit = platform::UiEvents::PickUi(Centre(rect->screenRect()));
+  // The tap goes to the nearest button at or above what it hits.
+  for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    if (auto* owner = t->object().Get<platform::Button>(); owner && owner->isActiveAndEnabled()) return owner == button;
+  return false;
+}
 }  // namespace
 
 platform::SceneObject* PlayerInput::FindByPath(std::string_view path) {
@@ -46,15 +73,18 @@ bool PlayerInput::PressButton(platform::SceneObject& object) {
 }
 
 bool PlayerInput::IsOnTop(platform::SceneObject& object) {
-  if (!object.activeInHierarchy()) return false;
-  auto* button = object.Get<platform::Button>();
-  auto* rect = object.Get<platform::UiRect>();
-  if (!button || !rect || !button->IsInteractable()) return false;
-  platform::SceneObject* hit = platform::UiEvents::PickUi(Centre(rect->screenRect()));
-  // The tap goes to the nearest button at or above what it hits.
-  for (platform::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-    if (auto* owner = t->object().Get<platform::Button>(); owner && owner->isActiveAndEnabled()) return owner == button;
-  return false;
+  const uint64_t look = BotLook::current();
+  if (look == 0) return FindOnTop(object);
+  OnTopSeen& seen = Seen();
+  if (seen.look != look) {
+    seen.look = look;
+    seen.answers.clear();
+  }
+  for (const auto& [o, onTop] : seen.answers)
+    if (o == &object) return onTop;
+  const bool onTop = FindOnTop(object);
+  seen.answers.emplace_back(&object, onTop);
+  return onTop;
 }
 
 bool PlayerInput::TapWorldPoint(platform::Vec3 world, const platform::Camera* camera) {

@@ -32,7 +32,7 @@ class PlayerInput {
   static bool PressButton(platform::SceneObject& object);
   // True when a tap at the centre of the Button on `object` would reach that
   // button: it is active, interactable, and nothing that catches the pointer
-  // lies over its centre.
+  // lies over its centre. Within a look (BotLook) each button is asked once.
   static bool IsOnTop(platform::SceneObject& object);
   // Taps where a world point shows through `camera` (the main camera when
   // null); false when there is no camera or the point is behind it.

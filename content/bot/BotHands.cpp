@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BotLook.h"
 #include "PlayerInput.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -188,6 +189,8 @@ bool BotHands::Type(platform::TextInput& field, std::string_view text) {
   field.SetText("");
   field.Type(std::string(text));
   field.EndEdit();
+  // The field and whatever listens to it changed now, not in a later frame.
+  BotLook::Changed();
   return true;
 }
 

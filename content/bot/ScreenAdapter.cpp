@@ -1,12 +1,24 @@
 #include "ScreenAdapter.h"
 
 #include "BotHands.h"
+#include "BotLook.h"
 
 namespace content {
 
 ScreenAdapter& ScreenAdapter::On(std::string action, Finder button) {
   actions_.emplace_back(std::move(action), std::move(button));
   return *this;
+}
+
+bool ScreenAdapter::IsOpen() const {
+  const uint64_t look = BotLook::current();
+  if (look != 0 && openLook_ == look) return open_;
+  const bool open = isOpen_ && isOpen_();
+  if (look != 0) {
+    openLook_ = look;
+    open_ = open;
+  }
+  return open;
 }
 
 platform::SceneObject* ScreenAdapter::Find(std::string_view action) const {

@@ -4,6 +4,7 @@
 // "buy", ...). The actions are the screen's own words; a planner asks for
 // them by name and the hands tap what the adapter points at. The adapter
 // only looks: it never calls the screen's handlers.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ class ScreenAdapter {
   ScreenAdapter& On(std::string action, Finder button);
 
   const std::string& name() const { return name_; }
-  bool IsOpen() const { return isOpen_ && isOpen_(); }
+  // Within a look (BotLook) the answer is asked once.
+  bool IsOpen() const;
   // The button for `action` a tap would reach now, or null.
   platform::SceneObject* ButtonFor(std::string_view action) const;
   bool Offers(std::string_view action) const { return ButtonFor(action) != nullptr; }
@@ -43,6 +45,8 @@ class ScreenAdapter {
 
   std::string name_;
   std::function<bool()> isOpen_;
+  mutable uint64_t openLook_ = 0;  // the look `open_` was found in
+  mutable bool open_ = false;
   std::vector<std::pair<std::string, Finder>> actions_;
 };
 

@@ -4,12 +4,14 @@
 // on a step that times out; the watchdog warns once per stall.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TapTargets.h"
 #include "UiBuild.h"
 #include "bot/BotHands.h"
+#include "bot/BotLook.h"
 #include "bot/BotTask.h"
 #include "bot/BotView.h"
 #include "bot/GoalPlanner.h"
@@ -26,6 +28,7 @@
 
 using namespace platform;
 using content::BotHands;
+using content::BotLook;
 using content::BotTask;
 using content::GoalPlanner;
 using content::ScreenAdapter;
@@ -108,6 +111,69 @@ TEST(BotFramework, AnAdapterPointsOnlyAtReachableButtons) {
   screen.SetActive(false);
   EXPECT_FALSE(adapter.IsOpen());
   EXPECT_FALSE(adapter.Offers("close"));
+}
+
+// Within a look a screen's open state and a button's on-top answer are
+// asked once (the screens cannot change while the player only looks); a new
+// look, typing, or no look at all asks again.
+TEST(BotFramework, ALookKeepsItsAnswersUntilItEndsOrTheScreensChange) {
+  Engine::Reset();
+  auto& canvas = UiCanvas::Create("HUD");
+  SceneObject& screen = Widget("Screen", canvas.object(), {0, 0}, {600, 400});
+  SceneObject& ok = Widget("OK", screen, {200, 150}, {80, 60});
+  ok.Add<Button>();
+  SceneObject& cover = Widget("Cover", canvas.object(), {200, 150}, {100, 100});
+  cover.SetActive(false);
+  auto& field = Widget("Name", canvas.object(), {0, -300}, {300, 50}).Add<TextInput>();
+  // Typing shows the cover, as a screen answering its field at once would.
+  field.onEndEdit.Subscribe([&](const std::string&) { cover.SetActive(true); });
+  Step();
+  int asked = 0;
+  ScreenAdapter adapter("screen", [&] {
+    ++asked;
+    return screen.activeInHierarchy();
+  });
+  EXPECT_EQ(BotLook::current(), 0u);
+
+  // What changes the answers in each case, and what the look says after.
+  enum class Change { None, EndLook, Type, NoLook };
+  struct Case {
+    Change change;
+    bool openAfter, onTopAfter;
+    int asks;  // of the adapter, over both looks at it
+  };
+  const Case cases[] = {
+      {Change::None, true, true, 1},      // kept: the change is not seen
+      {Change::EndLook, false, false, 2}, // a new look sees it
+      {Change::Type, false, false, 2},    // typing in the look forgets
+      {Change::NoLook, false, false, 2},  // no look: always asked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.change));
+    screen.SetActive(true);
+    cover.SetActive(false);
+    asked = 0;
+    std::optional<BotLook> look;
+    if (c.change != Change::NoLook) look.emplace();
+    EXPECT_TRUE(adapter.IsOpen());
+    EXPECT_TRUE(BotHands::CanTap(&ok));
+    if (c.change == Change::Type) {
+      ASSERT_TRUE(BotHands::Type(field, "Driver"));
+      screen.SetActive(false);
+    } else {
+      // Only a test changes the screens within a look; the look keeps its answers.
+      screen.SetActive(false);
+      cover.SetActive(true);
+    }
+    if (c.change == Change::EndLook) {
+      look.reset();
+      look.emplace();
+    }
+    EXPECT_EQ(adapter.IsOpen(), c.openAfter);
+    EXPECT_EQ(BotHands::CanTap(&ok), c.onTopAfter);
+    EXPECT_EQ(asked, c.asks);
+  }
+  EXPECT_EQ(BotLook::current(), 0u);
 }
 
 TEST(BotFramework, ThePlannerRunsTheMostWantedGoalAndGivesUpOnATimedOutStep) {

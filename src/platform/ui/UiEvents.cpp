@@ -32,17 +32,10 @@ State& S() {
   return s;
 }
 
-struct Best {
-  SceneObject* object = nullptr;
-  int32_t sort = 0;
-  int64_t index = -1;
-};
-
-// The rectangle geometry of the objects on the walk's path, from the canvas
-// down, each worked out from its parent's the first time a graphic asks
-// (what UiRect's own size() and ToScreen() would climb for again and again).
+// The rectangle geometry of an object a pick tries, worked out from its
+// parent's the first time a graphic asks, once a pick (what UiRect's own
+// size() and ToScreen() would climb for again and again).
 struct Geometry {
-  bool resolved = false;
   UiRect* rect = nullptr;
   bool onScreen = false;  // screen is the tree's canvas-to-screen map
   UiRect::Affine screen, toCanvas;
@@ -57,11 +50,15 @@ struct Node {
   Transform* t = nullptr;
   SceneObject* o = nullptr;
   uint64_t stamp = 0;  // t's treeChanges() when built
-  uint32_t end = 0;    // one past the last node of this object's subtree
+  uint32_t size = 0;   // the nodes of this object's subtree, itself included
   uint32_t depth = 0;  // below its tree's top
   UiCanvas* canvas = nullptr;  // Get<UiCanvas>()
   UiRect* rect = nullptr;      // Get<UiRect>()
-  uint32_t graphics = 0, graphicsEnd = 0;  // its UiGraphic components, in order
+  // Its UiGraphic components: the first, and how many (a pick walks the
+  // components for the rare object with more). Nothing here names another
+  // node's place, so an unchanged subtree is copied as it is.
+  UiGraphic* graphic = nullptr;
+  uint32_t graphicCount = 0;
 };
 
 // An object with canvases on it that the scene walk meets (it stops below
@@ -74,7 +71,14 @@ struct Holder {
   // as found at the last pick; kept while no shape and no active flag
   // changed, so picks between two changes skip the pooled subtrees at once.
   std::vector<uint32_t> visited;
+  std::vector<uint32_t> visitedParent;  // the parent's entry in visited
+  std::vector<uint32_t> lastAt;         // building: the last entry by depth
+  std::vector<uint32_t> targets;        // the entries of nodes with graphics
+  bool nested = false;                  // a canvas below the top among them
   uint64_t visitedShape = ~0ull, visitedFlags = ~0ull;
+  // Per entry, the geometry as worked out at the pick numbered geoPick.
+  std::vector<Geometry> geo;
+  std::vector<uint64_t> geoPick;
 };
 
 // One root object's tree: what the scene walk finds under it.
@@ -84,7 +88,6 @@ struct Segment {
   std::vector<Holder> holders;
   std::vector<UiCanvas*> canvases;
   std::vector<Node> nodes;
-  std::vector<UiGraphic*> graphics;
   // Every object the build walked, in hierarchy order, with one past its
   // subtree's last entry and, for one with no canvas anywhere in its
   // subtree, its treeChanges() then (kNotBare otherwise). A canvas made in
@@ -107,21 +110,7 @@ struct Segment {
     if (was != kNone) {
       const Node& w = old->nodes[was];
       if (w.stamp == t.treeChanges() && w.depth == depth) {
-        const int64_t shift = int64_t(at) - int64_t(was);
-        const int64_t gshift = int64_t(graphics.size()) - int64_t(w.graphics);
-        // Graphics are added in node order, so the subtree's last node ends them.
-        const uint32_t gEnd = std::max(w.graphics, old->nodes[w.end - 1].graphicsEnd);
-        graphics.insert(graphics.end(), old->graphics.begin() + w.graphics, old->graphics.begin() + gEnd);
-        // Copied whole, then moved to their new places (often the same ones).
-        nodes.insert(nodes.end(), old->nodes.begin() + was, old->nodes.begin() + w.end);
-        if (shift != 0 || gshift != 0) {
-          for (size_t k = at; k < nodes.size(); ++k) {
-            Node& n = nodes[k];
-            n.end = uint32_t(int64_t(n.end) + shift);
-            n.graphics = uint32_t(int64_t(n.graphics) + gshift);
-            n.graphicsEnd = uint32_t(int64_t(n.graphicsEnd) + gshift);
-          }
-        }
+        nodes.insert(nodes.end(), old->nodes.begin() + was, old->nodes.begin() + was + w.size);
         return;
       }
     }
@@ -133,29 +122,28 @@ struct Segment {
     n.depth = depth;
     n.canvas = o.Get<UiCanvas>();
     n.rect = o.Get<UiRect>();
-    n.graphics = uint32_t(graphics.size());
     for (size_t i = 0; i < o.componentCount(); ++i)
-      if (auto* g = ComponentCast<UiGraphic>(&o.ComponentAt(i))) graphics.push_back(g);
-    n.graphicsEnd = uint32_t(graphics.size());
+      if (auto* g = ComponentCast<UiGraphic>(&o.ComponentAt(i)))
+        if (n.graphicCount++ == 0) n.graphic = g;
     nodes.push_back(n);
     // The old children in order, met again in order while nothing moved.
     uint32_t next = kNone, last = 0;
     if (was != kNone && old->nodes[was].t == &t) {
       next = was + 1;
-      last = old->nodes[was].end;
+      last = was + old->nodes[was].size;
     }
     for (Transform* child : t.children()) {
       uint32_t match = kNone;
-      for (uint32_t k = next; k != kNone && k < last; k = old->nodes[k].end) {
+      for (uint32_t k = next; k != kNone && k < last; k += old->nodes[k].size) {
         if (old->nodes[k].t == child) {
           match = k;
-          next = old->nodes[k].end;
+          next = k + old->nodes[k].size;
           break;
         }
       }
       AddTree(*child, depth + 1, old, match);
     }
-    nodes[at].end = uint32_t(nodes.size());
+    nodes[at].size = uint32_t(nodes.size()) - at;
   }
 
   // The canvases FindAll<UiCanvas>() gives that can be roots, in the same
@@ -227,11 +215,9 @@ struct Segment {
     holders.clear();
     canvases.clear();
     nodes.clear();
-    graphics.clear();
     walked.clear();
     if (old) {
       nodes.reserve(old->nodes.size());
-      graphics.reserve(old->graphics.size());
       walked.reserve(old->walked.size());
     }
     AddHolders(r, old, old && !old->walked.empty() && old->walked[0].t == &r ? 0 : kNone);
@@ -282,18 +268,36 @@ bool ActiveUp(const SceneObject& o) {
   return true;
 }
 
-const Geometry& Resolve(const std::vector<const Node*>& path, std::vector<Geometry>& geo, size_t i) {
-  Geometry& g = geo[i];
-  if (g.resolved) return g;
-  const Node& n = *path[i];
+// One pick: the nodes with graphics of every canvas visit, in the walk's
+// order, with their sort orders.
+struct Walk {
+  struct Candidate {
+    const Segment* seg = nullptr;
+    Holder* holder = nullptr;
+    uint32_t entry = 0;  // in the holder's visited
+    int32_t sort = 0;
+  };
+  Vec2 p;
+  uint64_t pick = 0;
+  std::vector<int32_t> sorts;  // by entry, for a tree with nested canvases
+  std::vector<Candidate> candidates;
+  bool anySort = false;
+  int32_t maxSort = 0;
+};
+
+const Geometry& Resolve(const Segment& v, Holder& h, uint64_t pick, uint32_t e) {
+  Geometry& g = h.geo[e];
+  if (h.geoPick[e] == pick) return g;
+  const Node& n = v.nodes[h.visited[e]];
+  const uint32_t up = h.visitedParent[e];
   g.rect = n.rect;
   if (g.rect) {
     const UiCanvas* own = n.canvas;
-    if (i == 0 || (own && own->isRoot())) {
+    if (up == Segment::kNone || (own && own->isRoot())) {
       g.size = g.rect->size();
       g.toCanvas = g.rect->ToCanvas();
       g.onScreen = g.rect->ScreenMap(g.screen);
-    } else if (const Geometry& p = Resolve(path, geo, i - 1); p.rect) {
+    } else if (const Geometry& p = Resolve(v, h, pick, up); p.rect) {
       g.size = g.rect->SizeIn(p.size);
       g.toCanvas = p.toCanvas * g.rect->ToParentAt(g.rect->PositionIn(p.rect->RectOfSize(p.size)));
       g.onScreen = p.onScreen;
@@ -304,67 +308,80 @@ const Geometry& Resolve(const std::vector<const Node*>& path, std::vector<Geomet
       g.onScreen = false;
     }
   }
-  g.resolved = true;
+  h.geoPick[e] = pick;
   return g;
 }
 
-// The path from the canvas down to the object visited, by depth: entries
-// past the current depth are left over from earlier branches and unused.
-struct Walk {
-  Vec2 p;
-  Best best;
-  int64_t index = 0;
-  std::vector<const Node*> path;
-  std::vector<Geometry> geo;
-  std::vector<int32_t> sorts;
-};
-
 // One canvas's tree in hierarchy order, depth first, as a recursive walk
-// would go: an inactive object ends its subtree.
+// would go (an inactive object ends its subtree): its nodes with graphics
+// become candidates with their sort orders; their graphics are tried later.
 void Visit(const Segment& v, Holder& h, int32_t sort, Walk& w) {
   const uint64_t shape = SceneChanges(), flags = World::activeFlagChanges();
   if (h.visitedShape != shape || h.visitedFlags != flags) {
     h.visited.clear();
+    h.visitedParent.clear();
+    h.lastAt.clear();
+    h.targets.clear();
+    h.nested = false;
     for (uint32_t i = h.begin; i < h.end;) {
       const Node& n = v.nodes[i];
       if (!n.o->activeSelf()) {
-        i = n.end;
+        i += n.size;
         continue;
       }
+      const uint32_t d = n.depth;
+      if (d >= h.lastAt.size()) h.lastAt.resize(d + 1);
+      const auto e = uint32_t(h.visited.size());
+      h.lastAt[d] = e;
+      h.visitedParent.push_back(d == 0 ? Segment::kNone : h.lastAt[d - 1]);
+      if (n.graphicCount > 0) h.targets.push_back(e);
+      if (d > 0 && n.canvas) h.nested = true;
       h.visited.push_back(i++);
     }
+    h.geo.resize(h.visited.size());
+    h.geoPick.assign(h.visited.size(), 0);
     h.visitedShape = shape;
     h.visitedFlags = flags;
   }
-  for (const uint32_t i : h.visited) {
-    const Node& n = v.nodes[i];
-    SceneObject& o = *n.o;
-    const uint32_t d = n.depth;
-    if (d >= w.path.size()) {
-      w.path.resize(d + 1);
-      w.geo.resize(d + 1);
-      w.sorts.resize(d + 1);
-    }
-    int32_t own = d == 0 ? sort : w.sorts[d - 1];
-    if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
-    const int64_t index = ++w.index;
-    w.path[d] = &n;
-    w.geo[d].resolved = false;
-    w.sorts[d] = own;
-    // The object's graphics in order: the first that takes the pointer here decides.
-    for (uint32_t k = n.graphics; k < n.graphicsEnd; ++k) {
-      UiGraphic* g = v.graphics[k];
-      if (g->destroying() || !g->enabled() || !g->pointerTarget) continue;
-      const Geometry& at = Resolve(w.path, w.geo, n.depth);
-      if (!at.rect) continue;
-      if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) continue;
-      if (!Mask::Shows(*g, w.p) || !UiGroup::AllowsPointer(*g)) continue;
-      if (!w.best.object || own > w.best.sort || (own == w.best.sort && index > w.best.index)) {
-        w.best = {&o, own, index};
-      }
-      break;
+  if (h.visited.empty()) return;
+  // The top's own canvas, when live, sets the order; below it only a nested
+  // canvas changes it again.
+  const Node& top = v.nodes[h.visited[0]];
+  const int32_t topSort = top.canvas && top.canvas->enabled() ? top.canvas->sortOrder() : sort;
+  if (h.nested) {
+    w.sorts.resize(h.visited.size());
+    for (uint32_t e = 0; e < h.visited.size(); ++e) {
+      const Node& n = v.nodes[h.visited[e]];
+      const uint32_t up = h.visitedParent[e];
+      int32_t own = up == Segment::kNone ? sort : w.sorts[up];
+      if (n.canvas && n.canvas->enabled()) own = n.canvas->sortOrder();
+      w.sorts[e] = own;
     }
   }
+  for (const uint32_t e : h.targets) {
+    const int32_t own = h.nested ? w.sorts[e] : topSort;
+    w.candidates.push_back({&v, &h, e, own});
+    if (!w.anySort || own > w.maxSort) w.maxSort = own;
+    w.anySort = true;
+  }
+}
+
+// Whether the node's graphics take the pointer: the first in order that
+// catches it here decides.
+bool Takes(Walk& w, const Walk::Candidate& c) {
+  const Node& n = c.seg->nodes[c.holder->visited[c.entry]];
+  const auto takes = [&](UiGraphic& g) {
+    if (g.destroying() || !g.enabled() || !g.pointerTarget) return false;
+    const Geometry& at = Resolve(*c.seg, *c.holder, w.pick, c.entry);
+    if (!at.rect) return false;
+    if (!at.rect->ContainsScreenPoint(w.p, at.onScreen ? at.screen * at.toCanvas : at.toCanvas, at.size)) return false;
+    return Mask::Shows(g, w.p) && UiGroup::AllowsPointer(g);
+  };
+  if (n.graphicCount == 1) return takes(*n.graphic);
+  // The same components the build found (the object's shape is as it was).
+  for (size_t i = 0; i < n.o->componentCount(); ++i)
+    if (auto* g = ComponentCast<UiGraphic>(&n.o->ComponentAt(i)); g && takes(*g)) return true;
+  return false;
 }
 
 template <typename H>
@@ -477,12 +494,12 @@ void UiEvents::SetWorldPicker(WorldPicker picker) {
 SceneObject* UiEvents::PickUi(Vec2 p) {
   View& v = TheView();
   v.Refresh();
-  // One walk's buffers for every pick (a pick runs no hooks, so none nests):
-  // entries below a depth are set on the way down before they are read.
+  // One walk's buffers for every pick (a pick runs no hooks, so none nests).
   static Walk w;
   w.p = p;
-  w.best = {};
-  w.index = 0;
+  ++w.pick;
+  w.candidates.clear();
+  w.anySort = false;
   for (Segment& seg : v.segments) {
     if (seg.holders.empty() || !seg.root->object().activeSelf()) continue;
     for (Holder& h : seg.holders) {
@@ -494,7 +511,18 @@ SceneObject* UiEvents::PickUi(Vec2 p) {
       }
     }
   }
-  return w.best.object;
+  // The topmost hit: the highest sort order, then the latest in the walk.
+  // Tried from the top down, the first hit of the highest sort left wins;
+  // a later try with no higher sort than the hit found cannot beat it.
+  const Walk::Candidate* best = nullptr;
+  for (size_t k = w.candidates.size(); k-- > 0;) {
+    const Walk::Candidate& c = w.candidates[k];
+    if (best && c.sort <= best->sort) continue;
+    if (!Takes(w, c)) continue;
+    best = &c;
+    if (c.sort == w.maxSort) break;
+  }
+  return best ? best->seg->nodes[best->holder->visited[best->entry]].o : nullptr;
 }
 
 SceneObject* UiEvents::Pick(Vec2 p) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCanvas.h"
@@ -635,4 +636,60 @@ TEST(InputEvents, ThePickFindsCanvasesMadeOrMovedDeepInsidePlainTrees) {
   EXPECT_LT(hits, checks);
   for (const char* kind : {"canvas", "plain", "plain move", "ui move", "canvas on plain", "clone", "ui gone", "active"})
     EXPECT_NE(std::find(done.begin(), done.end(), kind), done.end()) << kind;
+}
+
+// An object with more than one graphic (an image with a label on it) is hit
+// while any of them takes the pointer, whichever it is; the topmost rule
+// (sort order first, then hierarchy order) holds around it: a later object
+// of the same order lies over it, one of a lower order never does.
+TEST(InputEvents, AnObjectWithSeveralGraphicsIsHitWhileAnyOfThemTakesThePointer) {
+  Engine::Reset();
+  auto& hud = UiCanvas::Create("HUD", 3);
+  auto& both = Panel(hud, {0, 0}, {300, 300}).object();
+  both.SetName("both");
+  auto& label = both.Add<Label>();
+  auto& image = *both.Get<Image>();
+  auto& later = Panel(hud, {200, 0}, {300, 300}).object();  // over both's right part
+  later.SetName("later");
+  auto& low = UiCanvas::Create("Low", 1);
+  auto& under = Panel(low, {0, 0}, {1000, 1000}).object();  // lower order: under everything of HUD
+  under.SetName("under");
+
+  struct Case {
+    bool imageOn, imageTarget, labelOn, labelTarget;
+    const char* atLeft;  // at (50, 50): only `both` or `under` can take it
+  };
+  const Case cases[] = {
+      {true, true, true, true, "both"},     {false, true, true, true, "both"},
+      {true, false, true, true, "both"},    {true, true, false, true, "both"},
+      {true, true, true, false, "both"},    {false, true, true, false, "under"},
+      {true, false, false, true, "under"},  {false, false, false, false, "under"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.imageOn << c.imageTarget << c.labelOn << c.labelTarget);
+    image.SetEnabled(c.imageOn);
+    image.pointerTarget = c.imageTarget;
+    label.SetEnabled(c.labelOn);
+    label.pointerTarget = c.labelTarget;
+    SceneObject* left = UiEvents::PickUi({50, 50});
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->name(), c.atLeft);
+    EXPECT_EQ(UiEvents::PickUi({250, 50}), &later);  // the later one of the same order, whatever both shows
+    EXPECT_EQ(UiEvents::PickUi({700, 700}), &under);
+    EXPECT_EQ(UiEvents::PickUi({1200, 50}), nullptr);
+  }
+
+  // The lower canvas raised over the other: its panel takes every point of it.
+  low.SetSortOrder(5);
+  EXPECT_EQ(UiEvents::PickUi({50, 50}), &under);
+  EXPECT_EQ(UiEvents::PickUi({250, 50}), &under);
+  // A nested canvas of a higher order inside it lifts its own part over the rest.
+  auto& nested = Panel(low, {0, 0}, {100, 100}).object();
+  nested.SetName("nested");
+  nested.Add<UiCanvas>().SetSortOrder(9);
+  SceneObject& laterInLow = Panel(low, {0, 0}, {100, 100}).object();
+  EXPECT_EQ(UiEvents::PickUi({50, 50}), &nested) << "a higher order wins over a later object";
+  EXPECT_EQ(UiEvents::PickUi({150, 150}), &under);
+  laterInLow.SetActive(false);
+  EXPECT_EQ(UiEvents::PickUi({50, 50}), &nested);
 }
