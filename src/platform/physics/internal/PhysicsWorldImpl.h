@@ -50,7 +50,10 @@ inline bool Near(Quat a, Quat b) {
          std::fabs(a.z - b.z) <= kPoseEpsilon && std::fabs(a.w - b.w) <= kPoseEpsilon;
 }
 
-inline bool SameBytes(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+template <typename T>
+inline bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -106,6 +109,22 @@ struct PhysicsWorld::Impl {
     btTransform measuredPose = btTransform::getIdentity();
     btScalar measuredStep = 0;
     btVector3 measuredLinear{0, 0, 0}, measuredAngular{0, 0, 0};
+    // An alone dynamic body's last turn: Bullet's integration turns the basis
+    // by the angular velocity over the step, so the same three give the same
+    // basis again (a thrown casing keeps its turn from step to step).
+    bool turnKept = false;
+    btMatrix3x3 turnFrom = btMatrix3x3::getIdentity(), turnTo = btMatrix3x3::getIdentity();
+    btVector3 turnAngular{0, 0, 0};
+    btScalar turnStep = 0;
+    // The world inertia tensor its last refresh gave, with the basis and
+    // local inverse inertia it came from.
+    bool tensorKept = false;
+    btMatrix3x3 tensorBasis = btMatrix3x3::getIdentity(), tensor = btMatrix3x3::getIdentity();
+    btVector3 tensorLocal{0, 0, 0};
+    // The rotation the step last read off a dynamic body's basis.
+    bool readKept = false;
+    btMatrix3x3 readBasis = btMatrix3x3::getIdentity();
+    Quat readRot{};
     bool compoundDirty = true;
     uint32_t builtSettings = ~0u;
     int layer = 0;
