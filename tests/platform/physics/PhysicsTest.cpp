@@ -822,6 +822,32 @@ TEST_F(PhysicsTest, ABodyWithNothingToCollideMovesAsBulletMovesALoneBody) {
   }
   same("pushed step by step");
 
+  // Flying without spin the alone body takes its turn and inertia from the
+  // step before; a spin, a turn by hand and a new mass must each count.
+  for (Body* b : {&hollow, &ghost}) {
+    b->SetAngularVelocity({});
+    b->SetVelocity({1, 4, 0});
+  }
+  Steps(20);
+  same("flying without spin");
+  const Quat unspun = hollow.transform().rotation();
+  for (Body* b : {&hollow, &ghost}) b->SetAngularVelocity({0, 0, 3});
+  Engine::Step(kStep);
+  for (Body* b : {&hollow, &ghost}) b->SetAngularVelocity({});
+  Steps(10);
+  same("spun for one step");
+  EXPECT_GT(std::fabs(hollow.transform().rotation().z - unspun.z), 1e-3f) << "the spin turned it";
+  for (Body* b : {&hollow, &ghost}) b->transform().SetEulerAngles({0, 90, 0});
+  Steps(10);
+  same("turned by hand");
+  EXPECT_NEAR(hollow.transform().eulerAngles().y, 90.0f, 1e-3f);
+  for (Body* b : {&hollow, &ghost}) b->SetMass(5);
+  Steps(2);
+  for (Body* b : {&hollow, &ghost}) b->SetAngularVelocity({0, 2, 0});
+  Steps(10);
+  same("heavier and spinning");
+  EXPECT_GT(std::fabs(hollow.angularVelocity().y), 1.0f);
+
   // Without gravity and at rest both fall asleep after Bullet's two seconds,
   // and a push wakes both.
   for (Body* b : {&hollow, &ghost}) {

@@ -343,10 +343,13 @@ struct PhysicsWorld::Impl {
 
   // The step's notices, ends first, then begins, then stays, each by pair key.
   void Gather(std::vector<Event>& out);
-  // Gather's buffers, kept between steps.
-  std::map<uint64_t, Pair> gathered;
-  std::vector<std::map<uint64_t, Pair>::node_type> spareNodes;
-  std::vector<Event> gatherLists[3];
+  // Gather's buffers, kept between steps: this step's pairs in the order
+  // first met (their keys alongside), that order sorted by key, and for each
+  // the kept pair it continues (pairs.end(): a new one).
+  std::vector<Pair> stepPairs;
+  std::vector<uint64_t> stepKeys;
+  std::vector<uint32_t> stepOrder;
+  std::vector<std::map<uint64_t, Pair>::iterator> stepKept;
   std::vector<Event> events;
   // Point lists handed back by delivered notices, for the next step's pairs.
   std::vector<std::vector<ContactPoint>> pointRoom;
