@@ -182,6 +182,11 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> worldBodies;
   bool worldBodiesStale = true;
   const std::vector<int32_t>& WorldBodies();
+  // Slots of the registered colliders, in slot order, for the walks of
+  // every step (a pooled scene leaves many slots free).
+  std::vector<int32_t> liveColliders;
+  bool liveCollidersStale = true;
+  const std::vector<int32_t>& LiveColliders();
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
   // Bumped by every removal of pairs, so a notice's check of its pair is a

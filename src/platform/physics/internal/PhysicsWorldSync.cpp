@@ -175,7 +175,7 @@ void PhysicsWorld::Impl::SyncStructure() {
   bodiesAdded.clear();
   bodiesChanged = false;
   linkedParents = Transform::parentChanges();
-  for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
+  for (int32_t i : LiveColliders()) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
     Collider& c = *r.c;
@@ -219,8 +219,8 @@ void PhysicsWorld::Impl::RebuildChangedBodies() {
 }
 
 bool PhysicsWorld::Impl::ColliderScaleChanged() {
-  for (ColliderRec& r : colliders) {
-    if (!r.used) continue;
+  for (int32_t i : LiveColliders()) {
+    ColliderRec& r = colliders[i];
     if (r.readScale != ColliderRec::kUnread && r.t->poseStamp() <= r.readScale) continue;
     // Left unread: the sync that follows reads it again.
     if (!Near(r.t->lossyScale(), r.builtScale)) return true;
@@ -319,6 +319,16 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   br.readPoses = ColliderRec::kUnread;
 }
 
+const std::vector<int32_t>& PhysicsWorld::Impl::LiveColliders() {
+  if (liveCollidersStale) {
+    liveColliders.clear();
+    for (int32_t i = 0; i < int32_t(colliders.size()); ++i)
+      if (colliders[i].used) liveColliders.push_back(i);
+    liveCollidersStale = false;
+  }
+  return liveColliders;
+}
+
 const std::vector<int32_t>& PhysicsWorld::Impl::WorldBodies() {
   if (worldBodiesStale) {
     worldBodies.clear();
@@ -376,9 +386,8 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
   std::vector<int32_t> compoundsChanged;
-  for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
+  for (int32_t i : LiveColliders()) {
     ColliderRec& r = colliders[i];
-    if (!r.used) continue;
     // A transform whose pose did not go stale since the last read reads the
     // same numbers: nothing moved, nothing to write.
     const bool still = r.readPoses != ColliderRec::kUnread && r.t->poseStamp() <= r.readPoses;
