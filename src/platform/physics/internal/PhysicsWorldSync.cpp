@@ -219,8 +219,8 @@ void PhysicsWorld::Impl::RebuildChangedBodies() {
 }
 
 bool PhysicsWorld::Impl::ColliderScaleChanged() {
-  for (int32_t i : LiveColliders()) {
-    ColliderRec& r = colliders[i];
+  for (ColliderRec& r : colliders) {
+    if (!r.used) continue;
     if (r.readScale != ColliderRec::kUnread && r.t->poseStamp() <= r.readScale) continue;
     // Left unread: the sync that follows reads it again.
     if (!Near(r.t->lossyScale(), r.builtScale)) return true;
