@@ -159,6 +159,8 @@ struct PhysicsWorld::Impl {
   };
   enum class EventKind { Begin, Stay, End };
   struct Event {
+    // Built in place in the step's list, the pair moved in once.
+    Event(EventKind k, uint64_t ky, uint64_t g, Pair&& d) : kind(k), key(ky), generation(g), data(std::move(d)) {}
     EventKind kind;
     uint64_t key;
     uint64_t generation;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <memory>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -156,7 +156,7 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
     }
     Pair old = std::move(it->second);
     old.points.clear();
-    if (old.beginDelivered) all.push_back({EventKind::End, it->first, old.generation, std::move(old)});
+    if (old.beginDelivered) all.emplace_back(EventKind::End, it->first, old.generation, std::move(old));
     it = pairs.erase(it);
     ++pairRemovals;
   }
@@ -186,13 +186,13 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
         Pair& kept = pairs.try_emplace(pairs.end(), key)->second;
         keep(kept, p);
         kept.generation = p.generation;
-        all.push_back({EventKind::Begin, key, p.generation, std::move(p)});
+        all.emplace_back(EventKind::Begin, key, p.generation, std::move(p));
       } else {
         Pair& kept = stepKept[e]->second;
         keep(kept, p);
         p.generation = kept.generation;
         p.beginDelivered = kept.beginDelivered;
-        all.push_back({EventKind::Stay, key, p.generation, std::move(p)});
+        all.emplace_back(EventKind::Stay, key, p.generation, std::move(p));
       }
     }
   }
@@ -240,11 +240,12 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   if (!self || !other) return;
   // The receiver lists are kept between notices (a step sends hundreds of
   // thousands an hour); a notice whose hook sends another takes the next list.
-  static std::deque<std::vector<Ref<Component>>> lists;
-  static std::deque<Contact> contacts;
+  // Each level's list stays where it is while deeper levels are added.
+  static std::vector<std::unique_ptr<std::vector<Ref<Component>>>> lists;
+  static std::vector<std::unique_ptr<Contact>> contacts;
   static size_t depth = 0;
-  if (lists.size() <= depth) lists.emplace_back();
-  std::vector<Ref<Component>>& receivers = lists[depth];
+  if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<Ref<Component>>>());
+  std::vector<Ref<Component>>& receivers = *lists[depth];
   const size_t level = depth;
   struct Nest {
     Nest() { ++depth; }
@@ -255,8 +256,8 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   Ref<Collider> otherRef = toA ? p.b : p.a;
   Contact* contact = nullptr;
   if (!p.trigger) {
-    while (contacts.size() <= level) contacts.emplace_back();
-    contact = &contacts[level];
+    while (contacts.size() <= level) contacts.push_back(std::make_unique<Contact>());
+    contact = contacts[level].get();
     ViewFrom(p, toA, *contact);
   }
   for (auto& r : receivers) {
