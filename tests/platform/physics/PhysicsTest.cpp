@@ -1273,6 +1273,40 @@ TEST_F(PhysicsTest, BodiesJoiningLeavingAndTakingFreedSlotsAreStepped) {
   EXPECT_LT(c.transform().position().y, cAt);
 }
 
+// The pose sync walks the registered colliders only: one taking a freed
+// slot, one in a new slot and one left in place all follow their moves, and
+// the freed one is gone.
+TEST_F(PhysicsTest, CollidersTakingFreedAndNewSlotsFollowTheirMoves) {
+  auto& a = Box("a", {0, 0, 5});
+  auto& b = Box("b", {3, 0, 5});
+  Steps(1);
+  DestroyNow(a);
+  auto& c = Box("c", {6, 0, 5});
+  auto& d = Box("d", {9, 0, 5});
+  Steps(1);
+  // One more with no slot freed before it.
+  auto& e = Box("e", {12, 0, 5});
+  for (SceneObject* o : {&b, &c, &d, &e}) o->transform().SetPosition(o->transform().position() + Vec3{0, 0, 10});
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100)) << "the destroyed box";
+  for (float x : {3.0f, 6.0f, 9.0f, 12.0f}) {
+    auto hit = Physics::RayCast({x, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit) << x;
+    EXPECT_NEAR(hit->distance, 14.5f, 1e-3f) << x;
+  }
+  // And a step after another move meets them there too.
+  for (SceneObject* o : {&b, &c, &d, &e}) o->transform().SetPosition(o->transform().position() + Vec3{0, 0, 10});
+  Steps(1);
+  Physics::autoSyncTransforms = false;
+  struct Restore {
+    ~Restore() { Physics::autoSyncTransforms = true; }
+  } restore;
+  for (float x : {3.0f, 6.0f, 9.0f, 12.0f}) {
+    auto hit = Physics::RayCast({x, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit) << x;
+    EXPECT_NEAR(hit->distance, 24.5f, 1e-3f) << x;
+  }
+}
+
 TEST_F(PhysicsTest, CollidersFindTheNearestBodyAsBodiesJoinAndLeaveAboveThem) {
   auto& root = SceneObject::Create("root");
   auto& rootBody = Physics::AddBody(root, {.isKinematic = true});
