@@ -822,6 +822,32 @@ TEST_F(PhysicsTest, ABodyWithNothingToCollideMovesAsBulletMovesALoneBody) {
   }
   same("pushed step by step");
 
+  // Flying without spin the alone body takes its turn and inertia from the
+  // step before; a spin, a turn by hand and a new mass must each count.
+  for (Body* b : {&hollow, &ghost}) {
+    b->SetAngularVelocity({});
+    b->SetVelocity({1, 4, 0});
+  }
+  Steps(20);
+  same("flying without spin");
+  const Quat unspun = hollow.transform().rotation();
+  for (Body* b : {&hollow, &ghost}) b->SetAngularVelocity({0, 0, 3});
+  Engine::Step(kStep);
+  for (Body* b : {&hollow, &ghost}) b->SetAngularVelocity({});
+  Steps(10);
+  same("spun for one step");
+  EXPECT_GT(std::fabs(hollow.transform().rotation().z - unspun.z), 1e-3f) << "the spin turned it";
+  for (Body* b : {&hollow, &ghost}) b->transform().SetEulerAngles({0, 90, 0});
+  Steps(10);
+  same("turned by hand");
+  EXPECT_NEAR(hollow.transform().eulerAngles().y, 90.0f, 1e-3f);
+  for (Body* b : {&hollow, &ghost}) b->SetMass(5);
+  Steps(2);
+  for (Body* b : {&hollow, &ghost}) b->SetAngularVelocity({0, 2, 0});
+  Steps(10);
+  same("heavier and spinning");
+  EXPECT_GT(std::fabs(hollow.angularVelocity().y), 1.0f);
+
   // Without gravity and at rest both fall asleep after Bullet's two seconds,
   // and a push wakes both.
   for (Body* b : {&hollow, &ghost}) {
@@ -1245,6 +1271,40 @@ TEST_F(PhysicsTest, BodiesJoiningLeavingAndTakingFreedSlotsAreStepped) {
   Steps(5);
   EXPECT_LT(b.transform().position().y, fallen);
   EXPECT_LT(c.transform().position().y, cAt);
+}
+
+// The pose sync walks the registered colliders only: one taking a freed
+// slot, one in a new slot and one left in place all follow their moves, and
+// the freed one is gone.
+TEST_F(PhysicsTest, CollidersTakingFreedAndNewSlotsFollowTheirMoves) {
+  auto& a = Box("a", {0, 0, 5});
+  auto& b = Box("b", {3, 0, 5});
+  Steps(1);
+  DestroyNow(a);
+  auto& c = Box("c", {6, 0, 5});
+  auto& d = Box("d", {9, 0, 5});
+  Steps(1);
+  // One more with no slot freed before it.
+  auto& e = Box("e", {12, 0, 5});
+  for (SceneObject* o : {&b, &c, &d, &e}) o->transform().SetPosition(o->transform().position() + Vec3{0, 0, 10});
+  EXPECT_FALSE(Physics::RayCast({0, 0, 0}, {0, 0, 1}, 100)) << "the destroyed box";
+  for (float x : {3.0f, 6.0f, 9.0f, 12.0f}) {
+    auto hit = Physics::RayCast({x, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit) << x;
+    EXPECT_NEAR(hit->distance, 14.5f, 1e-3f) << x;
+  }
+  // And a step after another move meets them there too.
+  for (SceneObject* o : {&b, &c, &d, &e}) o->transform().SetPosition(o->transform().position() + Vec3{0, 0, 10});
+  Steps(1);
+  Physics::autoSyncTransforms = false;
+  struct Restore {
+    ~Restore() { Physics::autoSyncTransforms = true; }
+  } restore;
+  for (float x : {3.0f, 6.0f, 9.0f, 12.0f}) {
+    auto hit = Physics::RayCast({x, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit) << x;
+    EXPECT_NEAR(hit->distance, 24.5f, 1e-3f) << x;
+  }
 }
 
 TEST_F(PhysicsTest, CollidersFindTheNearestBodyAsBodiesJoinAndLeaveAboveThem) {

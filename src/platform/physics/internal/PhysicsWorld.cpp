@@ -35,13 +35,13 @@ bool SameKey(const Dispatcher::BoxShapeKey& a, const Dispatcher::BoxShapeKey& b)
 
 bool SamePose(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A point's every byte but its age.
+// A point's every byte but its age: the bytes before it and those after.
 bool SameBesidesAge(const btManifoldPoint& a, const btManifoldPoint& b) {
-  btManifoldPoint x, y;
-  std::memcpy(static_cast<void*>(&x), &a, sizeof x);
-  std::memcpy(static_cast<void*>(&y), &b, sizeof y);
-  x.m_lifeTime = y.m_lifeTime = 0;
-  return std::memcmp(&x, &y, sizeof x) == 0;
+  const auto* x = reinterpret_cast<const unsigned char*>(&a);
+  const auto* y = reinterpret_cast<const unsigned char*>(&b);
+  const size_t age = size_t(reinterpret_cast<const unsigned char*>(&a.m_lifeTime) - x);
+  const size_t rest = age + sizeof a.m_lifeTime;
+  return std::memcmp(x, y, age) == 0 && std::memcmp(x + rest, y + rest, sizeof a - rest) == 0;
 }
 
 // The algorithm's one manifold; the dispatcher's list keeps its room.
@@ -240,6 +240,8 @@ void PhysicsWorld::Impl::DestroyWorld() {
   bodiesAdded.clear();
   worldBodies.clear();
   worldBodiesStale = true;
+  liveColliders.clear();
+  liveCollidersStale = true;
   world.reset();
   filter.reset();
   solver.reset();
@@ -298,6 +300,7 @@ void PhysicsWorld::Add(Collider& c) {
   r.serial = c.serial_;
   c.slot_ = slot;
   impl_->colliderLive++;
+  impl_->liveCollidersStale = true;
   impl_->structureDirty = true;
 }
 
@@ -311,6 +314,7 @@ void PhysicsWorld::Remove(Collider& c) {
   impl_->freeColliders.push_back(slot);
   c.slot_ = -1;
   impl_->colliderLive--;
+  impl_->liveCollidersStale = true;
   impl_->structureDirty = true;
   impl_->EndPairsOf(serial);
 }

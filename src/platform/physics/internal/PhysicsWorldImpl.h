@@ -50,7 +50,10 @@ inline bool Near(Quat a, Quat b) {
          std::fabs(a.z - b.z) <= kPoseEpsilon && std::fabs(a.w - b.w) <= kPoseEpsilon;
 }
 
-inline bool SameBytes(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+template <typename T>
+inline bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -106,6 +109,22 @@ struct PhysicsWorld::Impl {
     btTransform measuredPose = btTransform::getIdentity();
     btScalar measuredStep = 0;
     btVector3 measuredLinear{0, 0, 0}, measuredAngular{0, 0, 0};
+    // An alone dynamic body's last turn: Bullet's integration turns the basis
+    // by the angular velocity over the step, so the same three give the same
+    // basis again (a thrown casing keeps its turn from step to step).
+    bool turnKept = false;
+    btMatrix3x3 turnFrom = btMatrix3x3::getIdentity(), turnTo = btMatrix3x3::getIdentity();
+    btVector3 turnAngular{0, 0, 0};
+    btScalar turnStep = 0;
+    // The world inertia tensor its last refresh gave, with the basis and
+    // local inverse inertia it came from.
+    bool tensorKept = false;
+    btMatrix3x3 tensorBasis = btMatrix3x3::getIdentity(), tensor = btMatrix3x3::getIdentity();
+    btVector3 tensorLocal{0, 0, 0};
+    // The rotation the step last read off a dynamic body's basis.
+    bool readKept = false;
+    btMatrix3x3 readBasis = btMatrix3x3::getIdentity();
+    Quat readRot{};
     bool compoundDirty = true;
     uint32_t builtSettings = ~0u;
     int layer = 0;
@@ -140,6 +159,8 @@ struct PhysicsWorld::Impl {
   };
   enum class EventKind { Begin, Stay, End };
   struct Event {
+    // Built in place in the step's list, the pair moved in once.
+    Event(EventKind k, uint64_t ky, uint64_t g, Pair&& d) : kind(k), key(ky), generation(g), data(std::move(d)) {}
     EventKind kind;
     uint64_t key;
     uint64_t generation;
@@ -163,6 +184,11 @@ struct PhysicsWorld::Impl {
   std::vector<int32_t> worldBodies;
   bool worldBodiesStale = true;
   const std::vector<int32_t>& WorldBodies();
+  // Slots of the registered colliders, in slot order, for the walks of
+  // every step (a pooled scene leaves many slots free).
+  std::vector<int32_t> liveColliders;
+  bool liveCollidersStale = true;
+  const std::vector<int32_t>& LiveColliders();
   std::map<uint64_t, Pair> pairs;
   uint64_t pairGeneration = 0;
   // Bumped by every removal of pairs, so a notice's check of its pair is a
@@ -324,10 +350,13 @@ struct PhysicsWorld::Impl {
 
   // The step's notices, ends first, then begins, then stays, each by pair key.
   void Gather(std::vector<Event>& out);
-  // Gather's buffers, kept between steps.
-  std::map<uint64_t, Pair> gathered;
-  std::vector<std::map<uint64_t, Pair>::node_type> spareNodes;
-  std::vector<Event> gatherLists[3];
+  // Gather's buffers, kept between steps: this step's pairs in the order
+  // first met (their keys alongside), that order sorted by key, and for each
+  // the kept pair it continues (pairs.end(): a new one).
+  std::vector<Pair> stepPairs;
+  std::vector<uint64_t> stepKeys;
+  std::vector<uint32_t> stepOrder;
+  std::vector<std::map<uint64_t, Pair>::iterator> stepKept;
   std::vector<Event> events;
   // Point lists handed back by delivered notices, for the next step's pairs.
   std::vector<std::vector<ContactPoint>> pointRoom;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <memory>
 
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -58,9 +58,10 @@ int32_t PhysicsWorld::Impl::ColliderOf(const btCollisionObject* o, int childInde
 }
 
 void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
-  // This step's pairs live in map nodes kept from step to step (a step
-  // meets the same few pairs again and again): no allocation once grown.
-  std::map<uint64_t, Pair>& current = gathered;
+  // A step meets few pairs, mostly the same ones again: they are kept in a
+  // plain list whose entries (and point lists) live from step to step.
+  size_t used = 0;
+  size_t last = 0;  // the entry of the point before: a manifold's points are one pair's
   int n = dispatcher->getNumManifolds();
   for (int m = 0; m < n; ++m) {
     btPersistentManifold* man = dispatcher->getManifoldByIndexInternal(m);
@@ -83,31 +84,31 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
       if (!owner.LayersCollide(r0.layer, r1.layer)) continue;
       uint64_t key = PairKey(r0.serial, r1.serial);
       bool zeroIsA = r0.serial < r1.serial;
-      auto it = current.find(key);
-      const bool inserted = it == current.end();
-      if (inserted) {
-        if (spareNodes.empty()) {
-          it = current.try_emplace(key).first;
-        } else {
-          auto node = std::move(spareNodes.back());
-          spareNodes.pop_back();
-          node.key() = key;
-          node.mapped() = Pair{};
-          it = current.insert(std::move(node)).position;
+      size_t at = last < used && stepKeys[last] == key ? last : used;
+      for (size_t j = 0; at == used && j < used; ++j)
+        if (stepKeys[j] == key) at = j;
+      last = at;
+      if (at == used) {
+        if (stepPairs.size() == used) {
+          stepPairs.emplace_back();
+          stepKeys.push_back(0);
         }
+        ++used;
+        stepKeys[at] = key;
+        Pair& p = stepPairs[at];
         // A fresh pair takes a point list with room from earlier steps.
-        if (!pointRoom.empty()) {
-          it->second.points = std::move(pointRoom.back());
+        p.points.clear();
+        if (p.points.capacity() == 0 && !pointRoom.empty()) {
+          p.points = std::move(pointRoom.back());
           pointRoom.pop_back();
         }
-      }
-      Pair& p = it->second;
-      if (inserted) {
         p.a = Ref<Collider>(zeroIsA ? r0.c : r1.c);
         p.b = Ref<Collider>(zeroIsA ? r1.c : r0.c);
         p.serialA = zeroIsA ? r0.serial : r1.serial;
         p.serialB = zeroIsA ? r1.serial : r0.serial;
         p.trigger = trigger;
+        p.beginDelivered = false;
+        p.generation = 0;
         Ref<Body> b0 = r0.body >= 0 ? Ref<Body>(bodies[r0.body].b) : Ref<Body>();
         Ref<Body> b1 = r1.body >= 0 ? Ref<Body>(bodies[r1.body].b) : Ref<Body>();
         p.bodyA = zeroIsA ? b0 : b1;
@@ -115,12 +116,14 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
         Vec3 v0 = BodyVelocity(r0.body), v1 = BodyVelocity(r1.body);
         // Velocity of b minus a's.
         p.relativeVelocity = zeroIsA ? v1 - v0 : v0 - v1;
+        p.impulse = Vec3{};
       }
       // An overlap has no points: the rest of the manifold adds nothing.
       if (trigger) {
         if (onePair) break;
         continue;
       }
+      Pair& p = stepPairs[at];
       // Bullet's normal points from body1 towards body0.
       Vec3 normal = FromBt(pt.m_normalWorldOnB);
       if (!zeroIsA) normal = -normal;
@@ -129,46 +132,70 @@ void PhysicsWorld::Impl::Gather(std::vector<Event>& all) {
       p.impulse += normal * pt.getAppliedImpulse();
     }
   }
-  std::vector<Event>& ends = gatherLists[0];
-  std::vector<Event>& begins = gatherLists[1];
-  std::vector<Event>& stays = gatherLists[2];
-  for (auto it = pairs.begin(); it != pairs.end();) {
-    if (!current.count(it->first)) {
-      Pair old = std::move(it->second);
-      old.points.clear();
-      if (old.beginDelivered) ends.push_back({EventKind::End, it->first, old.generation, std::move(old)});
-      it = pairs.erase(it);
-      ++pairRemovals;
-    } else {
-      ++it;
-    }
+  // This step's pairs by key (few, and mostly in order already).
+  stepOrder.resize(used);
+  for (size_t i = 0; i < used; ++i) stepOrder[i] = uint32_t(i);
+  auto byKey = [&](uint32_t x, uint32_t y) { return stepKeys[x] < stepKeys[y]; };
+  if (used > 16) {
+    std::sort(stepOrder.begin(), stepOrder.end(), byKey);
+  } else {
+    for (size_t i = 1; i < used; ++i)
+      for (size_t j = i; j > 0 && byKey(stepOrder[j], stepOrder[j - 1]); --j) std::swap(stepOrder[j], stepOrder[j - 1]);
   }
-  for (auto& [key, p] : current) {
-    auto it = pairs.find(key);
-    // The step's own copy goes to the event: its node is only reused next step.
-    // The kept pair goes without points: only this step's notices read them.
-    std::vector<ContactPoint> points = std::move(p.points);
-    p.points.clear();
-    if (it == pairs.end()) {
-      p.generation = ++pairGeneration;
-      pairs[key] = p;
-      p.points = std::move(points);
-      begins.push_back({EventKind::Begin, key, p.generation, std::move(p)});
-    } else {
-      p.generation = it->second.generation;
-      p.beginDelivered = it->second.beginDelivered;
-      it->second = p;
-      p.points = std::move(points);
-      stays.push_back({EventKind::Stay, key, p.generation, std::move(p)});
-    }
-  }
+  // Ends first: the kept pairs not met again, by key; the others are noted
+  // with the kept pair they continue.
   all.clear();
-  all.reserve(ends.size() + begins.size() + stays.size());
-  for (auto* list : {&ends, &begins, &stays}) {
-    for (auto& e : *list) all.push_back(std::move(e));
-    list->clear();
+  stepKept.assign(used, pairs.end());
+  size_t q = 0;
+  for (auto it = pairs.begin(); it != pairs.end();) {
+    while (q < used && stepKeys[stepOrder[q]] < it->first) ++q;
+    if (q < used && stepKeys[stepOrder[q]] == it->first) {
+      stepKept[stepOrder[q]] = it;
+      ++it;
+      continue;
+    }
+    Pair old = std::move(it->second);
+    old.points.clear();
+    if (old.beginDelivered) all.emplace_back(EventKind::End, it->first, old.generation, std::move(old));
+    it = pairs.erase(it);
+    ++pairRemovals;
   }
-  while (!current.empty()) spareNodes.push_back(current.extract(current.begin()));
+  // The kept pair goes without points: only this step's notices read them.
+  auto keep = [](Pair& kept, const Pair& p) {
+    kept.a = p.a;
+    kept.b = p.b;
+    kept.bodyA = p.bodyA;
+    kept.bodyB = p.bodyB;
+    kept.serialA = p.serialA;
+    kept.serialB = p.serialB;
+    kept.trigger = p.trigger;
+    kept.relativeVelocity = p.relativeVelocity;
+    kept.impulse = p.impulse;
+  };
+  // Then the begins by key, then the stays by key; the event takes the
+  // step's points, the entry keeps nothing for the next step.
+  for (int stays = 0; stays < 2; ++stays) {
+    for (size_t i = 0; i < used; ++i) {
+      const uint32_t e = stepOrder[i];
+      const bool isNew = stepKept[e] == pairs.end();
+      if (isNew == bool(stays)) continue;
+      Pair& p = stepPairs[e];
+      const uint64_t key = stepKeys[e];
+      if (isNew) {
+        p.generation = ++pairGeneration;
+        Pair& kept = pairs.try_emplace(pairs.end(), key)->second;
+        keep(kept, p);
+        kept.generation = p.generation;
+        all.emplace_back(EventKind::Begin, key, p.generation, std::move(p));
+      } else {
+        Pair& kept = stepKept[e]->second;
+        keep(kept, p);
+        p.generation = kept.generation;
+        p.beginDelivered = kept.beginDelivered;
+        all.emplace_back(EventKind::Stay, key, p.generation, std::move(p));
+      }
+    }
+  }
 }
 
 // ---- delivery ------------------------------------------------------------------------
@@ -213,11 +240,12 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   if (!self || !other) return;
   // The receiver lists are kept between notices (a step sends hundreds of
   // thousands an hour); a notice whose hook sends another takes the next list.
-  static std::deque<std::vector<Ref<Component>>> lists;
-  static std::deque<Contact> contacts;
+  // Each level's list stays where it is while deeper levels are added.
+  static std::vector<std::unique_ptr<std::vector<Ref<Component>>>> lists;
+  static std::vector<std::unique_ptr<Contact>> contacts;
   static size_t depth = 0;
-  if (lists.size() <= depth) lists.emplace_back();
-  std::vector<Ref<Component>>& receivers = lists[depth];
+  if (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<Ref<Component>>>());
+  std::vector<Ref<Component>>& receivers = *lists[depth];
   const size_t level = depth;
   struct Nest {
     Nest() { ++depth; }
@@ -228,8 +256,8 @@ void PhysicsWorld::Impl::Notify(EventKind kind, const Pair& p, bool toA, const P
   Ref<Collider> otherRef = toA ? p.b : p.a;
   Contact* contact = nullptr;
   if (!p.trigger) {
-    while (contacts.size() <= level) contacts.emplace_back();
-    contact = &contacts[level];
+    while (contacts.size() <= level) contacts.push_back(std::make_unique<Contact>());
+    contact = contacts[level].get();
     ViewFrom(p, toA, *contact);
   }
   for (auto& r : receivers) {

@@ -175,7 +175,7 @@ void PhysicsWorld::Impl::SyncStructure() {
   bodiesAdded.clear();
   bodiesChanged = false;
   linkedParents = Transform::parentChanges();
-  for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
+  for (int32_t i : LiveColliders()) {
     ColliderRec& r = colliders[i];
     if (!r.used) continue;
     Collider& c = *r.c;
@@ -319,6 +319,16 @@ void PhysicsWorld::Impl::RebuildBody(int32_t slot) {
   br.readPoses = ColliderRec::kUnread;
 }
 
+const std::vector<int32_t>& PhysicsWorld::Impl::LiveColliders() {
+  if (liveCollidersStale) {
+    liveColliders.clear();
+    for (int32_t i = 0; i < int32_t(colliders.size()); ++i)
+      if (colliders[i].used) liveColliders.push_back(i);
+    liveCollidersStale = false;
+  }
+  return liveColliders;
+}
+
 const std::vector<int32_t>& PhysicsWorld::Impl::WorldBodies() {
   if (worldBodiesStale) {
     worldBodies.clear();
@@ -376,9 +386,8 @@ void PhysicsWorld::Impl::SyncPoses(bool forStep) {
   }
   // Scale changes rebuild shapes at the next step (SyncStructure), not per query.
   std::vector<int32_t> compoundsChanged;
-  for (int32_t i = 0; i < int32_t(colliders.size()); ++i) {
+  for (int32_t i : LiveColliders()) {
     ColliderRec& r = colliders[i];
-    if (!r.used) continue;
     // A transform whose pose did not go stale since the last read reads the
     // same numbers: nothing moved, nothing to write.
     const bool still = r.readPoses != ColliderRec::kUnread && r.t->poseStamp() <= r.readPoses;
@@ -506,7 +515,13 @@ void PhysicsWorld::Impl::Step(float dt) {
     } else {
       const btTransform& pose = rb.getWorldTransform();
       Vec3 p = FromBt(pose.getOrigin());
-      Quat q = FromBt(pose.getRotation());
+      // The same basis reads as the same rotation.
+      if (!br.readKept || !SameBytes(pose.getBasis(), br.readBasis)) {
+        br.readBasis = pose.getBasis();
+        br.readRot = FromBt(pose.getRotation());
+        br.readKept = true;
+      }
+      const Quat q = br.readRot;
       Transform& t = b.transform();
       // The same rotation as last step into a transform nothing touched since
       // gives the same local rotation: left as it is (a flying casing's turn
@@ -586,8 +601,36 @@ void PhysicsWorld::Impl::StepAlone(BodyRec& br, float dt) {
     rb.setLinearVelocity((rb.getLinearVelocity() + zero) + force);
     rb.setAngularVelocity((rb.getAngularVelocity() + zero) + torque);
     btTransform predicted;
-    rb.predictIntegratedTransform(dt, predicted);
-    rb.proceedToTransform(predicted);
+    const btTransform& pose = rb.getWorldTransform();
+    if (br.turnKept && br.turnStep == dt && SameBytes(pose.getBasis(), br.turnFrom) &&
+        SameBytes(rb.getAngularVelocity(), br.turnAngular)) {
+      // predictIntegratedTransform's own sum for the origin.
+      predicted.setOrigin(pose.getOrigin() + rb.getLinearVelocity() * dt);
+      predicted.setBasis(br.turnTo);
+    } else {
+      br.turnFrom = pose.getBasis();
+      br.turnAngular = rb.getAngularVelocity();
+      br.turnStep = dt;
+      rb.predictIntegratedTransform(dt, predicted);
+      br.turnTo = predicted.getBasis();
+      br.turnKept = true;
+    }
+    if (br.tensorKept && SameBytes(predicted.getBasis(), br.tensorBasis) &&
+        SameBytes(rb.getInvInertiaDiagLocal(), br.tensorLocal) &&
+        SameBytes(rb.getInvInertiaTensorWorld(), br.tensor)) {
+      // proceedToTransform without the tensor refresh, which would give the
+      // tensor the body holds.
+      rb.setInterpolationWorldTransform(predicted);
+      rb.setInterpolationLinearVelocity(rb.getLinearVelocity());
+      rb.setInterpolationAngularVelocity(rb.getAngularVelocity());
+      rb.setWorldTransform(predicted);
+    } else {
+      rb.proceedToTransform(predicted);
+      br.tensorBasis = predicted.getBasis();
+      br.tensorLocal = rb.getInvInertiaDiagLocal();
+      br.tensor = rb.getInvInertiaTensorWorld();
+      br.tensorKept = true;
+    }
   }
   rb.updateDeactivation(dt);
   if (rb.wantsSleeping()) {
