@@ -17,25 +17,34 @@
 namespace platform {
 
 namespace {
-// What a system runs, shared so that a system removed while it runs (by
-// itself or another) stays alive until its call returns.
+// What a system runs. A body stays put while the system list is sorted and
+// outlives a removal made while it runs (by itself or another): it is then
+// retired and freed once its last call returns.
 struct SystemBody {
   std::string name;
   std::function<void(float)> fn;
+  void (*plain)(float) = nullptr;  // called directly when set
+  int calls = 0;                   // calls under way
 };
 struct System {
   int id;
   FramePhase phase;
   int order;
-  std::shared_ptr<const SystemBody> body;
+  std::unique_ptr<SystemBody> body;
 };
 struct EngineState {
   std::vector<System> systems;
+  // Bodies removed while they ran, freed when their calls return.
+  std::vector<std::unique_ptr<SystemBody>> retired;
   // Bumped by every add and removal of a system.
   uint64_t systemsVersion = 0;
-  // Each phase's places in `systems`, in order, as of systemsVersion listedAt.
+  // Each phase's bodies in order, as of systemsVersion listedAt.
   static constexpr size_t kPhases = size_t(FramePhase::EndOfFrame) + 1;
-  std::vector<uint32_t> phaseLists[kPhases];
+  struct Listed {
+    SystemBody* body;
+    int id;
+  };
+  std::vector<Listed> phaseLists[kPhases];
   uint64_t listedAt = ~0ull;
   std::vector<std::function<void()>> resetHooks;
   std::vector<std::pair<std::string, std::function<void()>>> quitWaits;
@@ -49,59 +58,79 @@ EngineState& S() {
   return s;
 }
 
-void RunSystem(const System& s, float dt) {
-  std::shared_ptr<const SystemBody> body = s.body;
+[[gnu::noinline, gnu::cold]] void SystemFailed(const SystemBody& body) {
   try {
-    body->fn(dt);
+    throw;
   } catch (const std::exception& e) {
-    Log::Errorf("engine system '{}' failed: {}", body->name, e.what());
+    Log::Errorf("engine system '{}' failed: {}", body.name, e.what());
   } catch (...) {
-    Log::Errorf("engine system '{}' failed", body->name);
+    Log::Errorf("engine system '{}' failed", body.name);
+  }
+}
+
+[[gnu::noinline, gnu::cold]] void FreeRetired(SystemBody* body) {
+  std::erase_if(S().retired, [body](const std::unique_ptr<SystemBody>& b) { return b.get() == body; });
+}
+
+[[gnu::always_inline]] inline void RunSystem(SystemBody& body, float dt) {
+  ++body.calls;
+  try {
+    if (body.plain) body.plain(dt);
+    else body.fn(dt);
+  } catch (...) {
+    SystemFailed(body);
+  }
+  if (--body.calls == 0 && !S().retired.empty()) [[unlikely]] FreeRetired(&body);
+}
+
+void Relist(EngineState& st) {
+  for (auto& list : st.phaseLists) list.clear();
+  for (System& s : st.systems) st.phaseLists[size_t(s.phase)].push_back({s.body.get(), s.id});
+  st.listedAt = st.systemsVersion;
+}
+
+// The rest of a phase whose systems changed while it ran, by id: a system
+// added meanwhile (say a service installed from a tween's completion) lands
+// anywhere in the sorted list, so an index walk would run a system twice or
+// skip one. `ran` holds the ids run so far.
+[[gnu::noinline]] void RunChanged(FramePhase phase, float dt, std::vector<int> ran) {
+  auto& st = S();
+  for (;;) {
+    SystemBody* next = nullptr;
+    for (const System& s : st.systems)
+      if (s.phase == phase && std::find(ran.begin(), ran.end(), s.id) == ran.end()) {
+        next = s.body.get();
+        ran.push_back(s.id);
+        break;
+      }
+    if (!next) break;
+    RunSystem(*next, dt);
   }
 }
 
 void RunPhase(FramePhase phase, float dt) {
   auto& st = S();
-  // The sorted list in order while no system is added or removed; after a
-  // change, by id: a system added while another runs (say a service
-  // installed from a tween's completion) lands anywhere in the sorted list,
-  // so an index walk would run a system twice or skip one.
+  // The listing in order while no system is added or removed.
   const uint64_t version = st.systemsVersion;
+  if (st.listedAt != version) Relist(st);
+  const std::vector<EngineState::Listed>& listed = st.phaseLists[size_t(phase)];
+  // The ids run, noted as they go: the listing is rebuilt after a change.
   constexpr size_t kInline = 16;
   int firstIds[kInline];
-  size_t count = 0;
-  std::vector<int> ran;  // past the first kInline, and all once the list changed
-  bool changed = false;
-  if (st.listedAt != version) {
-    for (auto& list : st.phaseLists) list.clear();
-    for (size_t i = 0; i < st.systems.size(); ++i) st.phaseLists[size_t(st.systems[i].phase)].push_back(uint32_t(i));
-    st.listedAt = version;
-  }
-  const std::vector<uint32_t>& listed = st.phaseLists[size_t(phase)];
+  std::vector<int> more;
   for (size_t k = 0; k < listed.size(); ++k) {
-    const System& s = st.systems[listed[k]];
-    if (count < kInline)
-      firstIds[count++] = s.id;
+    const EngineState::Listed item = listed[k];
+    if (k < kInline) [[likely]]
+      firstIds[k] = item.id;
     else
-      ran.push_back(s.id);
-    RunSystem(s, dt);
-    if (st.systemsVersion != version) {
-      changed = true;
-      break;
+      more.push_back(item.id);
+    RunSystem(*item.body, dt);
+    if (st.systemsVersion != version) [[unlikely]] {
+      std::vector<int> ran(firstIds, firstIds + std::min(k + 1, kInline));
+      ran.insert(ran.end(), more.begin(), more.end());
+      RunChanged(phase, dt, std::move(ran));
+      return;
     }
-  }
-  if (!changed) return;
-  ran.insert(ran.begin(), firstIds, firstIds + count);
-  for (;;) {
-    const System* next = nullptr;
-    for (const System& s : st.systems)
-      if (s.phase == phase && std::find(ran.begin(), ran.end(), s.id) == ran.end()) {
-        next = &s;
-        break;
-      }
-    if (!next) break;
-    ran.push_back(next->id);
-    RunSystem(*next, dt);
   }
 }
 }  // namespace
@@ -129,20 +158,41 @@ void Engine::AddQuitWait(std::string name, std::function<void()> fn) {
 
 void Engine::AddResetHook(std::function<void()> fn) { S().resetHooks.push_back(std::move(fn)); }
 
-int Engine::AddSystem(FramePhase phase, std::string name, std::function<void(float)> fn, int order) {
-  int id = S().nextSystem++;
-  auto& list = S().systems;
-  System sys{id, phase, order, std::make_shared<const SystemBody>(SystemBody{std::move(name), std::move(fn)})};
-  S().systemsVersion++;
-  auto at = std::upper_bound(list.begin(), list.end(), sys, [](const System& a, const System& b) {
+namespace {
+int Add(FramePhase phase, std::unique_ptr<SystemBody> body, int order) {
+  auto& st = S();
+  int id = st.nextSystem++;
+  System sys{id, phase, order, std::move(body)};
+  st.systemsVersion++;
+  auto at = std::upper_bound(st.systems.begin(), st.systems.end(), sys, [](const System& a, const System& b) {
     return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
   });
-  list.insert(at, std::move(sys));
+  st.systems.insert(at, std::move(sys));
   return id;
+}
+}  // namespace
+
+int Engine::AddSystem(FramePhase phase, std::string name, std::function<void(float)> fn, int order) {
+  auto body = std::make_unique<SystemBody>();
+  body->name = std::move(name);
+  body->fn = std::move(fn);
+  return Add(phase, std::move(body), order);
+}
+
+int Engine::AddPlainSystem(FramePhase phase, std::string name, void (*fn)(float), int order) {
+  auto body = std::make_unique<SystemBody>();
+  body->name = std::move(name);
+  body->plain = fn;  // a null one fails like an empty std::function
+  return Add(phase, std::move(body), order);
 }
 
 void Engine::RemoveSystem(int id) {
-  if (std::erase_if(S().systems, [id](const System& s) { return s.id == id; }) > 0) S().systemsVersion++;
+  auto& st = S();
+  auto it = std::find_if(st.systems.begin(), st.systems.end(), [id](const System& s) { return s.id == id; });
+  if (it == st.systems.end()) return;
+  if (it->body->calls > 0) st.retired.push_back(std::move(it->body));
+  st.systems.erase(it);
+  st.systemsVersion++;
 }
 
 void Engine::RequestQuit() { S().quitRequested = true; }

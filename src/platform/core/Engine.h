@@ -16,6 +16,8 @@
 // A delayed call or routine wait of 0 runs in the next frame.
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -32,6 +34,13 @@ class Engine {
   // A system is engine-layer code run once per frame in its phase, in order
   // of `order` then of registration. It gets the phase's delta time.
   static int AddSystem(FramePhase phase, std::string name, std::function<void(float)> fn, int order = 0);
+  // A plain function (or a lambda without captures) is called directly, not
+  // through a std::function.
+  template <typename F>
+    requires std::is_convertible_v<F, void (*)(float)>
+  static int AddSystem(FramePhase phase, std::string name, F fn, int order = 0) {
+    return AddPlainSystem(phase, std::move(name), static_cast<void (*)(float)>(fn), order);
+  }
   static void RemoveSystem(int id);
 
   // Run in the quit frame after the quit notices, in order of registration,
@@ -46,6 +55,9 @@ class Engine {
 
   static void SendAppPause(bool paused);
   static void SendAppFocus(bool focused);
+
+ private:
+  static int AddPlainSystem(FramePhase phase, std::string name, void (*fn)(float), int order);
 };
 
 }  // namespace platform

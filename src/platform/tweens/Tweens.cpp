@@ -239,12 +239,20 @@ void Release(uint32_t index) {
   d.fast = 0;
   d.generation++;
   if (d.generation == 0) d.generation = 1;
-  d.cold->onStart = d.cold->onUpdate = d.cold->onComplete = nullptr;
-  d.cold->setter = nullptr;
-  d.cold->colorGet = nullptr;
-  d.cold->colorSet = nullptr;
-  std::vector<SeqItem> items = std::move(d.cold->items);
-  d.cold->items.clear();
+  // Only what is set is cleared, completion first: most tweens have one or
+  // two callbacks.
+  TweenCold& c = *d.cold;
+  if (c.onComplete) c.onComplete = nullptr;
+  if (c.onUpdate) c.onUpdate = nullptr;
+  if (c.onStart) c.onStart = nullptr;
+  if (c.setter) c.setter = nullptr;
+  if (c.colorGet) c.colorGet = nullptr;
+  if (c.colorSet) c.colorSet = nullptr;
+  std::vector<SeqItem> items;
+  if (!c.items.empty()) {
+    items = std::move(c.items);
+    c.items.clear();
+  }
   s.pendingFree.push_back(index);
   --s.live;
   // A sequence takes its items with it.
@@ -262,13 +270,14 @@ class Borrowed {
  public:
   using Member = std::function<Sig> TweenCold::*;
   Borrowed(TweenId id, TweenData& d, Member member) : id_(id), member_(member), fn_(std::move(d.cold.get()->*member)) {}
-  ~Borrowed() {
+  [[gnu::always_inline]] ~Borrowed() {
     TweenData* d = Get(id_);
     if (!d) return;
     std::function<Sig>& slot = d->cold.get()->*member_;
     bool cleared = false;  // OnUpdate(nullptr) from the call itself
     if constexpr (std::is_same_v<Sig, void()>) cleared = member_ == &TweenCold::onUpdate && !d->hasUpdate;
-    if (!slot && !cleared) slot = std::move(fn_);
+    // The slot is empty: a swap puts the callback back without a move's temporary.
+    if (!slot && !cleared) slot.swap(fn_);
   }
   Borrowed(const Borrowed&) = delete;
   Borrowed& operator=(const Borrowed&) = delete;

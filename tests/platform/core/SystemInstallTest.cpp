@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 
 using namespace platform;
@@ -37,4 +39,59 @@ TEST(EngineSystems, AddingASystemWhileOneRunsRunsEachOnce) {
   log.clear();
   Engine::Step(1.0f / 60);
   EXPECT_TRUE(log.empty()) << "a removed system ran";
+}
+
+// A system removed while it runs (by itself or by another) finishes its call
+// with its captures intact; one removed before its turn does not run; the
+// others each run once.
+TEST(EngineSystems, RemovingSystemsWhileTheyRun) {
+  Engine::Reset();
+  std::vector<std::string> log;
+  int self = 0, later = 0, early = 0;
+  std::vector<int> ids;
+  early = Engine::AddSystem(FramePhase::Late, "early", [&](float) { log.push_back("early"); }, 0);
+  ids.push_back(early);
+  // Captured by value: it lives in the system's own body.
+  std::string tag = "self";
+  self = Engine::AddSystem(FramePhase::Late, "self", [&, tag](float) {
+    Engine::RemoveSystem(self);
+    Engine::RemoveSystem(later);
+    Engine::RemoveSystem(early);
+    log.push_back(tag + " after removal");
+  }, 1);
+  later = Engine::AddSystem(FramePhase::Late, "later", [&](float) { log.push_back("later"); }, 2);
+  ids.push_back(Engine::AddSystem(FramePhase::Late, "last", [&](float) { log.push_back("last"); }, 3));
+  Engine::Step(1.0f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "self after removal", "last"}));
+  log.clear();
+  Engine::Step(1.0f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"last"}));
+  for (int id : ids) Engine::RemoveSystem(id);
+}
+
+namespace {
+int plainCalls = 0;
+int plainId = 0;
+}  // namespace
+
+// Plain functions are called directly; a failing one is logged by name and
+// the phase goes on; one that removes itself runs no more.
+TEST(EngineSystems, PlainFunctionSystems) {
+  Engine::Reset();
+  Log::Clear();
+  plainCalls = 0;
+  std::vector<int> ids;
+  ids.push_back(Engine::AddSystem(FramePhase::Late, "thrower", [](float) { throw std::runtime_error("boom"); }, 0));
+  plainId = Engine::AddSystem(FramePhase::Late, "counter", [](float dt) {
+    EXPECT_FLOAT_EQ(dt, 1.0f / 60);
+    if (++plainCalls == 2) Engine::RemoveSystem(plainId);
+  }, 1);
+  ids.push_back(Engine::AddSystem(FramePhase::Late, "null", static_cast<void (*)(float)>(nullptr), 2));
+  for (int i = 0; i < 3; ++i) Engine::Step(1.0f / 60);
+  EXPECT_EQ(plainCalls, 2);
+  EXPECT_EQ(Log::Count(LogLevel::Error), 6);
+  EXPECT_TRUE(Log::Contains("engine system 'thrower' failed: boom"));
+  EXPECT_TRUE(Log::Contains("engine system 'null' failed"));
+  for (int id : ids) Engine::RemoveSystem(id);
+  Log::Clear();
 }

@@ -114,10 +114,15 @@ bool CallScheduler::HasAny(const Component& owner) { return !owner.callSlots_.em
 void CallScheduler::ForgetOwner(Component& owner) { CancelAllOf(owner); }
 
 void CallScheduler::RunDue() {
+  const double limit = Time::nowPrecise + Time::kDueSlack;
+  // Most frames nothing falls due: the earliest pending call says so.
+  if (heap_.empty() || !(heap_.front().due <= limit)) {
+    PruneStale();
+    return;
+  }
   // Gather what is due; calls made in this frame (this phase included) wait
   // for a later frame. Due calls then run in scheduling order.
   batch_.clear();
-  const double limit = Time::nowPrecise + Time::kDueSlack;
   std::vector<Due> hold;
   while (!heap_.empty() && heap_.front().due <= limit) {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
@@ -190,6 +195,10 @@ void CallScheduler::RunDue() {
   }
   if (batch_.capacity() < batch.capacity()) batch_ = std::move(batch);
   batch_.clear();
+  PruneStale();
+}
+
+void CallScheduler::PruneStale() {
   // Cancelled calls leave stale heap items behind: rebuild when they dominate.
   if (heap_.size() > 2 * live_ + 64) {
     std::erase_if(heap_, [](const Due& d) {

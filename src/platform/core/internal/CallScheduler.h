@@ -66,6 +66,7 @@ class CallScheduler {
   // while it runs). Heap items of a freed slot go stale by generation.
   static void Drop(uint32_t slot, Component* owner);
   static void Free(uint32_t slot);
+  static void PruneStale();
   static Component* OwnerOf(const Entry& e);
 
   inline static std::vector<Entry> entries_;

@@ -267,6 +267,18 @@ void RoutineRunner::Walk(bool frameEnd) {
 }
 
 void RoutineRunner::ResumeDue() {
+  // Most frames nothing waits on the frame or a condition and no time wait
+  // is over: only the sweep and the heaps' upkeep are left.
+  auto dueAt = [](const std::vector<Filed>& heap, double now) {
+    return !heap.empty() && heap.front().due <= now + Time::kDueSlack;
+  };
+  if (nextFrame_.empty() && polled_.empty() && !dueAt(scaled_, Time::nowPrecise) &&
+      !dueAt(realtime_, Time::realtimePrecise)) {
+    walk_.clear();
+    Sweep();
+    PruneHeaps();
+    return;
+  }
   walk_.clear();
   // Time waits that are due; those begun in this frame wait for the next.
   auto takeDue = [](std::vector<Filed>& heap, double now) {
@@ -299,6 +311,10 @@ void RoutineRunner::ResumeDue() {
       if (Valid(f)) walk_.push_back(f);
   }
   Walk(false);
+  PruneHeaps();
+}
+
+void RoutineRunner::PruneHeaps() {
   // Stopped routines leave stale heap entries: rebuild when they dominate.
   auto prune = [](std::vector<Filed>& heap) {
     if (heap.size() <= 2 * live_ + 64) return;

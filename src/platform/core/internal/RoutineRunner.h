@@ -75,6 +75,7 @@ class RoutineRunner {
   static void File(Record& r);
   static void Finish(Record& r);
   static void Sweep();
+  static void PruneHeaps();
   static void Walk(bool frameEnd);
 
   inline static Records records_;
