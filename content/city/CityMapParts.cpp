@@ -4,6 +4,9 @@
 #include <string>
 
 #include "city/world/MapBuildingManager.h"
+#include "city/ModelLayers.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Physics.h"
 #include "city/world/MapShopInfo.h"
 #include "city/world/PoliceBoxButton.h"
 #include "city/world/MapWayPointNodeManager.h"
@@ -46,6 +49,10 @@ platform::Vec3 OnRing(float radius, int32_t i, int32_t n) {
 // its first wait. Its trigger lets the player's car ram it.
 void TrafficCar(platform::SceneObject& parent, game::TransportHandler& traffic, int32_t i) {
   auto& obj = Node(parent, "Car_Other", OnRing(80, i, 4));
+  if (const int layer = NamedLayer("Traffic"); layer >= 0)
+    obj.SetLayer(layer);
+  else
+    platform::Log::Error("city map: no free layer for the traffic");
   auto& agent = obj.Add<platform::NavAgent>();
   agent.Set({.speed = 8, .acceleration = 20, .angularSpeed = 240, .radius = 1.0f});
   auto& car = obj.Add<game::TransportController>();
@@ -60,6 +67,16 @@ void TrafficCar(platform::SceneObject& parent, game::TransportHandler& traffic, 
 }
 
 }  // namespace
+
+int CityCarLayer() {
+  const int car = NamedLayer("CityCar");
+  if (car < 0) {
+    platform::Log::Error("city map: no free layer for the player's car");
+    return -1;
+  }
+  if (!platform::Physics::GetIgnoreLayerCollision(car, 0)) platform::Physics::IgnoreLayerCollision(car, 0);
+  return car;
+}
 
 void AddCityMapParts(platform::SceneObject& mapRoot, int32_t shops, int32_t stations, bool traffic) {
   auto& registry = Node(mapRoot, "MapBuildingManager", {0, 0, 0});

@@ -8,6 +8,12 @@
 
 namespace content {
 
+// The player's car and the traffic have layers of their own: the car's
+// trigger is there to ram the traffic, so the map's ground, roads and
+// barriers (the default layer) are left out of its tests. Names the two
+// layers and returns the car's (-1 when no layer is free).
+int CityCarLayer();
+
 // Shops stand on a ring of radius 60 around the map's centre, police
 // stations on an inner ring; `shops` of at least 3 keeps the car's choice
 // of a shop other than the current and the previous one possible.

@@ -525,6 +525,7 @@ void PlaceCityWorld(SceneObject& root) {
 
   // The player's car: a nav agent, the standing points on both sides.
   auto& carObject = SceneObject::Create("CityCar");
+  if (const int layer = CityCarLayer(); layer >= 0) carObject.SetLayer(layer);
   auto& agent = carObject.Add<platform::NavAgent>();
   platform::NavAgent::Def def;
   def.speed = 12;

@@ -1,6 +1,6 @@
 #pragma once
-// The named layers the screens draw their 3D models on: a name is given the
-// first free layer from 8 on, once.
+// The named layers the screens draw their 3D models on, and the city cars'
+// own: a name is given the first free layer from 8 on, once.
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,12 @@ inline void NameModelLayer(std::string_view name) {
       platform::Physics::SetLayerName(l, std::string(name));
       return;
     }
+}
+
+// The layer of a name, named first when new; -1 when every layer is taken.
+inline int NamedLayer(std::string_view name) {
+  NameModelLayer(name);
+  return platform::Physics::NameToLayer(name);
 }
 
 }  // namespace content

@@ -30,6 +30,10 @@
 #include "city/world/HumanHpBar.h"
 #include "city/world/PoliceBoxButton.h"
 #include "city/world/SmoothCamera.h"
+#include "city/world/TransportController.h"
+#include "shooter/run/CarController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/tweens/Tweens.h"
 #include "tables/GameDatabase.h"
 #include "fx/texts/GameText.h"
@@ -354,6 +358,53 @@ TEST_F(CityScene, TheDailyRewardOpensAfterTheNewAccountAndItsCloseTakesATap) {
   ASSERT_TRUE(content::PlayerInput::PressButton(*close));
   Frames(2);
   EXPECT_FALSE(daily->group->activeSelf());
+}
+
+// Hears who its object's colliders overlap.
+struct OverlapEar : platform::Component {
+  void OnOverlapBegin(platform::Collider& other) override { heard.push_back(other.object().name()); }
+  std::vector<std::string> heard;
+};
+
+// The player's car rams the traffic through its trigger; the map's ground
+// under it (the default layer) never meets that trigger.
+TEST_F(CityScene, TheCarsTriggerMeetsTheTrafficAndNotTheGround) {
+  game::GameController* city = game::GameController::instance.get();
+  game::BattleManager* battle = game::BattleManager::instance.get();
+  ASSERT_NE(city, nullptr);
+  ASSERT_NE(battle, nullptr);
+  game::GameData::setLocalTutorialIndex(19);
+  if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
+    setup->group->SetActive(false);
+  city->InitGame();
+  Frames(90);
+  game::CarController* car = game::CarController::instance.get();
+  ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(battle->cityGroup.get());
+  const int carLayer = car->object().layer();
+  EXPECT_EQ(platform::Physics::LayerToName(carLayer), "CityCar");
+  EXPECT_TRUE(platform::Physics::GetIgnoreLayerCollision(carLayer, 0));
+
+  // The ground's collider under the car, listened to from now on.
+  platform::Collider* ground = nullptr;
+  for (platform::Collider* c : battle->cityGroup->GetAllInChildren<platform::Collider>(true))
+    if (c->object().name() == "ground" || c->object().name() == "Ground") ground = c;
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->object().layer(), 0);
+  auto& ear = ground->object().Add<OverlapEar>();
+
+  // A traffic car stood still on the player's car is blown up: it goes.
+  game::TransportController* traffic = nullptr;
+  for (game::TransportController* t : battle->cityGroup->GetAllInChildren<game::TransportController>(true))
+    if (t->object().activeInHierarchy()) traffic = t;
+  ASSERT_NE(traffic, nullptr);
+  EXPECT_FALSE(platform::Physics::GetIgnoreLayerCollision(carLayer, traffic->object().layer()));
+  traffic->SetEnabled(false);
+  if (platform::NavAgent* agent = traffic->agent()) agent->SetEnabled(false);
+  traffic->object().transform().SetPosition(car->object().transform().position());
+  Frames(5);
+  EXPECT_FALSE(traffic->object().activeSelf());
+  EXPECT_EQ(std::count(ear.heard.begin(), ear.heard.end(), car->object().name()), 0);
 }
 
 TEST_F(CityScene, TheCityHashFollowsTheTutorial) {
