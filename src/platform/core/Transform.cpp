@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/base/Log.h"
@@ -18,6 +19,14 @@ namespace {
 Vec3 TurnByIdentity(Vec3 v) {
   return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
 }
+// A chain of plain levels (at the origin, unturned, unscaled) maps a finite
+// point by the identity turn at each level. That turn only adds zeros: it
+// keeps every nonzero number and gives a zero the sign the three signs
+// decide, so a second pass changes nothing, and adding the origin's +0 after
+// it (the way up) only makes -0 into +0, which a further pass also keeps.
+// A whole plain chain is thus one level's map. Infinities and NaNs (which
+// the zero products spread) take the walk.
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vec3 SafeDivide(Vec3 v, Vec3 s) {
   return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
 }
@@ -48,6 +57,8 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
+  Clean();
+  if (plainChain_ && IsFinite(p)) return localPosition_ + TurnByIdentity(p);
   // Level by level up to the root, as asking each parent in turn would.
   for (const Transform* t = this; t; t = t->parent_) {
     const Vec3 scaled = t->scaled_ ? Vec3::Scale(t->localScale_, p) : p;
@@ -57,6 +68,8 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
+  Clean();
+  if (plainChain_ && IsFinite(p)) return TurnByIdentity(p - localPosition_);
   // From the root down, as asking each parent first would; the chain is
   // gathered on the stack (a deeper one than that recurses for its top).
   constexpr int kDepth = 32;
