@@ -26,6 +26,13 @@ Vec3 TurnByIdentity(Vec3 v) {
 // it (the way up) only makes -0 into +0, which a further pass also keeps.
 // A whole plain chain is thus one level's map. Infinities and NaNs (which
 // the zero products spread) take the walk.
+// The identity's inverse, (-0, -0, -0, 1) bit for bit, times q: Quat's
+// product with the products by one left out and each product by -0 made
+// once, so the very number the full product gives.
+Quat InverseIdentityTimes(const Quat& q) {
+  const float x0 = -0.0f * q.x, y0 = -0.0f * q.y, z0 = -0.0f * q.z, w0 = -0.0f * q.w;
+  return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
+}
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vec3 SafeDivide(Vec3 v, Vec3 s) {
   return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
@@ -42,7 +49,11 @@ void Transform::ComputePosition() const {
 void Transform::SetPosition(Vec3 p) { PutLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quat q) {
-  PutLocalRotation(parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized());
+  if (!parent_) return PutLocalRotation(q.normalized());
+  // The read brings plainChain_ up to date; under a plain chain the parent's
+  // rotation is the identity's bits.
+  const Quat above = parent_->rotation();
+  PutLocalRotation((parent_->plainChain_ ? InverseIdentityTimes(q) : Quat::Inverse(above) * q).normalized());
 }
 
 Vec3 Transform::lossyScale() const {
@@ -58,7 +69,12 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
   Clean();
-  if (plainChain_ && IsFinite(p)) return localPosition_ + TurnByIdentity(p);
+  if (plainChain_ && IsFinite(p)) [[likely]]
+    return localPosition_ + TurnByIdentity(p);
+  return WalkUp(p);
+}
+
+Vec3 Transform::WalkUp(Vec3 p) const {
   // Level by level up to the root, as asking each parent in turn would.
   for (const Transform* t = this; t; t = t->parent_) {
     const Vec3 scaled = t->scaled_ ? Vec3::Scale(t->localScale_, p) : p;
@@ -69,7 +85,12 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
   Clean();
-  if (plainChain_ && IsFinite(p)) return TurnByIdentity(p - localPosition_);
+  if (plainChain_ && IsFinite(p)) [[likely]]
+    return TurnByIdentity(p - localPosition_);
+  return WalkDown(p);
+}
+
+Vec3 Transform::WalkDown(Vec3 p) const {
   // From the root down, as asking each parent first would; the chain is
   // gathered on the stack (a deeper one than that recurses for its top).
   constexpr int kDepth = 32;

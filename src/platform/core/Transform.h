@@ -204,6 +204,10 @@ class Transform : public Component {
     return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
   }
   void ComputePosition() const;
+  // The level-by-level maps that TransformPoint and InverseTransformPoint
+  // take off a plain chain, kept out of line.
+  [[gnu::noinline]] Vec3 WalkUp(Vec3 p) const;
+  [[gnu::noinline]] Vec3 WalkDown(Vec3 p) const;
   inline static uint64_t poseChanges_ = 0;
   inline static uint64_t parentChanges_ = 0;
   inline static uint64_t structureChanges_ = 0;

@@ -435,6 +435,16 @@ TEST(TransformCache, PlainChainsMapAsTheFullFormulasThroughEveryChange) {
       ExpectSamePose(*part, "part set after " + step);
       part->SetLocalPosition(before);
     }
+    // And so does a world rotation, signed zeros included.
+    for (Quat q : {Quat(-0.0f, 0.6f, -0.0f, 0.8f), Quat(0, -0.0f, 0, -1), Quat(0.5f, -0.5f, 0.5f, -0.5f)}) {
+      const Quat before = part->localRotation();
+      part->SetRotation(q);
+      const Quat want = (Quat::Inverse(item->rotation()) * q).normalized();
+      const Quat got = part->localRotation();
+      EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "part turned after " << step;
+      ExpectSamePose(*part, "part turned after " + step);
+      part->SetLocalRotation(before);
+    }
   };
   check("the first reads");
   struct Change {
