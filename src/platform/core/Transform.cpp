@@ -26,6 +26,18 @@ Vec3 TurnByIdentity(Vec3 v) {
 // it (the way up) only makes -0 into +0, which a further pass also keeps.
 // A whole plain chain is thus one level's map. Infinities and NaNs (which
 // the zero products spread) take the walk.
+// q times the identity quaternion (bit for bit): Quat's product with the
+// products by one left out (x * 1 is x) and each product by zero made once,
+// so the very number the full product gives.
+Quat TimesIdentity(const Quat& q) {
+  const float x0 = q.x * 0.0f, y0 = q.y * 0.0f, z0 = q.z * 0.0f, w0 = q.w * 0.0f;
+  return {w0 + q.x + y0 - z0, w0 + q.y + z0 - x0, w0 + q.z + x0 - y0, q.w - x0 - y0 - z0};
+}
+// The identity times q, the same way.
+Quat IdentityTimes(const Quat& q) {
+  const float x0 = 0.0f * q.x, y0 = 0.0f * q.y, z0 = 0.0f * q.z, w0 = 0.0f * q.w;
+  return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
+}
 // The identity's inverse, (-0, -0, -0, 1) bit for bit, times q: Quat's
 // product with the products by one left out and each product by -0 made
 // once, so the very number the full product gives.
@@ -39,6 +51,27 @@ Vec3 SafeDivide(Vec3 v, Vec3 s) {
 }
 }  // namespace
 
+// The rotation is the parent's times the local one, the same product as a
+// walk up the chain.
+void Transform::Refresh() const {
+  if (parent_) {
+    parent_->Clean();
+    // Under a plain chain the parent's rotation is the identity's bits.
+    if (!turned_)
+      worldRotation_ = TimesIdentity(parent_->worldRotation_);
+    else if (parent_->plainChain_)
+      worldRotation_ = IdentityTimes(localRotation_);
+    else
+      worldRotation_ = parent_->worldRotation_ * localRotation_;
+    plainChain_ = parent_->plainChain_ && PlainLevel();
+  } else {
+    worldRotation_ = localRotation_;
+    plainChain_ = PlainLevel();
+  }
+  hasPosition_ = hasScale_ = false;
+  dirty_ = false;
+}
+
 // Walks the chain as TransformPoint does, so a cached position is the very
 // number an uncached read would give.
 void Transform::ComputePosition() const {
@@ -46,7 +79,14 @@ void Transform::ComputePosition() const {
   hasPosition_ = true;
 }
 
-void Transform::SetPosition(Vec3 p) { PutLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vec3 p) {
+  if (!parent_) return PutLocalPosition(p);
+  // InverseTransformPoint on the parent, its plain step in line.
+  parent_->Clean();
+  if (parent_->plainChain_ && IsFinite(p)) [[likely]]
+    return PutLocalPosition(TurnByIdentity(p - parent_->localPosition_));
+  PutLocalPosition(parent_->WalkDown(p));
+}
 
 void Transform::SetRotation(Quat q) {
   if (!parent_) return PutLocalRotation(q.normalized());

@@ -164,44 +164,16 @@ class Transform : public Component {
     poseStamp_ = poseChanges_;
     for (Transform* c : children_) c->Invalidate();
   }
-  // Brings this transform and its ancestors up to date. The rotation is the
-  // parent's times the local one, the same product as a walk up the chain.
+  // Brings this transform and its ancestors up to date (see Refresh()).
   void Clean() const {
-    if (!dirty_) [[likely]] return;
-    if (parent_) {
-      parent_->Clean();
-      // Under a plain chain the parent's rotation is the identity's bits.
-      if (!turned_)
-        worldRotation_ = TimesIdentity(parent_->worldRotation_);
-      else if (parent_->plainChain_)
-        worldRotation_ = IdentityTimes(localRotation_);
-      else
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
-      plainChain_ = parent_->plainChain_ && PlainLevel();
-    } else {
-      worldRotation_ = localRotation_;
-      plainChain_ = PlainLevel();
-    }
-    hasPosition_ = hasScale_ = false;
-    dirty_ = false;
+    if (dirty_) [[unlikely]] Refresh();
   }
+  [[gnu::noinline]] void Refresh() const;
   // At the origin (bit for bit), unturned and unscaled: such a level maps a
   // finite point by the identity turn alone.
   bool PlainLevel() const {
     static constexpr Vec3 kOrigin{};
     return !turned_ && !scaled_ && std::memcmp(&localPosition_, &kOrigin, sizeof kOrigin) == 0;
-  }
-  // q times the identity quaternion (bit for bit): Quat's product with the
-  // products by one left out (x * 1 is x) and each product by zero made
-  // once, so the very number the full product gives.
-  static Quat TimesIdentity(const Quat& q) {
-    const float x0 = q.x * 0.0f, y0 = q.y * 0.0f, z0 = q.z * 0.0f, w0 = q.w * 0.0f;
-    return {w0 + q.x + y0 - z0, w0 + q.y + z0 - x0, w0 + q.z + x0 - y0, q.w - x0 - y0 - z0};
-  }
-  // The identity times q, the same way.
-  static Quat IdentityTimes(const Quat& q) {
-    const float x0 = 0.0f * q.x, y0 = 0.0f * q.y, z0 = 0.0f * q.z, w0 = 0.0f * q.w;
-    return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
   }
   void ComputePosition() const;
   // The level-by-level maps that TransformPoint and InverseTransformPoint
