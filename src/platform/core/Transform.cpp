@@ -19,13 +19,6 @@ namespace {
 Vec3 TurnByIdentity(Vec3 v) {
   return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
 }
-// A chain of plain levels (at the origin, unturned, unscaled) maps a finite
-// point by the identity turn at each level. That turn only adds zeros: it
-// keeps every nonzero number and gives a zero the sign the three signs
-// decide, so a second pass changes nothing, and adding the origin's +0 after
-// it (the way up) only makes -0 into +0, which a further pass also keeps.
-// A whole plain chain is thus one level's map. Infinities and NaNs (which
-// the zero products spread) take the walk.
 // q times the identity quaternion (bit for bit): Quat's product with the
 // products by one left out (x * 1 is x) and each product by zero made once,
 // so the very number the full product gives.
@@ -45,6 +38,13 @@ Quat InverseIdentityTimes(const Quat& q) {
   const float x0 = -0.0f * q.x, y0 = -0.0f * q.y, z0 = -0.0f * q.z, w0 = -0.0f * q.w;
   return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
 }
+// A chain of plain levels (at the origin, unturned, unscaled) maps a finite
+// point by the identity turn at each level. That turn only adds zeros: it
+// keeps every nonzero number and gives a zero the sign the three signs
+// decide, so a second pass changes nothing, and adding the origin's +0 after
+// it (the way up) only makes -0 into +0, which a further pass also keeps.
+// A whole plain chain is thus one level's map. Infinities and NaNs (which
+// the zero products spread) take the walk.
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vec3 SafeDivide(Vec3 v, Vec3 s) {
   return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};

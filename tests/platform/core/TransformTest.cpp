@@ -369,12 +369,6 @@ TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {
   ExpectSamePose(kid.transform(), "the shelter moved");
 }
 
-}  // namespace
-
-namespace {
-
-bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // One level's map into its parent and the way back, level by level up to
 // the root, with the full quaternion formulas at every level.
 Vec3 LongHandUp(const Transform& t, Vec3 p) {
@@ -432,7 +426,7 @@ TEST(TransformCache, PlainChainsMapAsTheFullFormulasThroughEveryChange) {
       part->SetPosition(p);
       const Vec3 want = LongHandDown(*item, p);
       EXPECT_TRUE(same(part->localPosition(), want)) << "part set after " << step;
-      ExpectSamePose(*part, "part set after " + step);
+      EXPECT_TRUE(same(part->position(), LongHandUp(*item, want))) << "part set after " << step;
       part->SetLocalPosition(before);
     }
     // And so does a world rotation, signed zeros included.
