@@ -37,7 +37,7 @@ void SceneObject::ComputeActiveInHierarchy() const {
   activeStamp_ = hierarchyChanges_;
 }
 
-void SceneObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
+void SceneObject::ChangeActive(bool active) { World::Get().SetActive(*this, active); }
 
 void SceneObject::SetLayer(int layer) {
   if (layer == layer_) return;

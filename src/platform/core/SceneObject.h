@@ -54,7 +54,10 @@ class SceneObject : public Object {
     if (activeStamp_ != hierarchyChanges_) [[unlikely]] ComputeActiveInHierarchy();
     return activeInHierarchy_;
   }
-  void SetActive(bool active);
+  // Setting the flag it holds does nothing (no hooks, no counts).
+  void SetActive(bool active) {
+    if (active != activeSelf_) ChangeActive(active);
+  }
 
   Transform& transform() const { return *transform_; }
 
@@ -173,6 +176,7 @@ class SceneObject : public Object {
   // link or the template mark calls this.
   static void HierarchyChanged() { ++hierarchyChanges_; }
   void ComputeActiveInHierarchy() const;
+  void ChangeActive(bool active);
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/base/Log.h"
@@ -18,10 +19,58 @@ namespace {
 Vec3 TurnByIdentity(Vec3 v) {
   return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
 }
+// q times the identity quaternion (bit for bit): Quat's product with the
+// products by one left out (x * 1 is x) and each product by zero made once,
+// so the very number the full product gives.
+Quat TimesIdentity(const Quat& q) {
+  const float x0 = q.x * 0.0f, y0 = q.y * 0.0f, z0 = q.z * 0.0f, w0 = q.w * 0.0f;
+  return {w0 + q.x + y0 - z0, w0 + q.y + z0 - x0, w0 + q.z + x0 - y0, q.w - x0 - y0 - z0};
+}
+// The identity times q, the same way.
+Quat IdentityTimes(const Quat& q) {
+  const float x0 = 0.0f * q.x, y0 = 0.0f * q.y, z0 = 0.0f * q.z, w0 = 0.0f * q.w;
+  return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
+}
+// The identity's inverse, (-0, -0, -0, 1) bit for bit, times q: Quat's
+// product with the products by one left out and each product by -0 made
+// once, so the very number the full product gives.
+Quat InverseIdentityTimes(const Quat& q) {
+  const float x0 = -0.0f * q.x, y0 = -0.0f * q.y, z0 = -0.0f * q.z, w0 = -0.0f * q.w;
+  return {q.x + w0 + z0 - y0, q.y + w0 + x0 - z0, q.z + w0 + y0 - x0, q.w - x0 - y0 - z0};
+}
+// A chain of plain levels (at the origin, unturned, unscaled) maps a finite
+// point by the identity turn at each level. That turn only adds zeros: it
+// keeps every nonzero number and gives a zero the sign the three signs
+// decide, so a second pass changes nothing, and adding the origin's +0 after
+// it (the way up) only makes -0 into +0, which a further pass also keeps.
+// A whole plain chain is thus one level's map. Infinities and NaNs (which
+// the zero products spread) take the walk.
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vec3 SafeDivide(Vec3 v, Vec3 s) {
   return {s.x != 0 ? v.x / s.x : 0.0f, s.y != 0 ? v.y / s.y : 0.0f, s.z != 0 ? v.z / s.z : 0.0f};
 }
 }  // namespace
+
+// The rotation is the parent's times the local one, the same product as a
+// walk up the chain.
+void Transform::Refresh() const {
+  if (parent_) {
+    parent_->Clean();
+    // Under a plain chain the parent's rotation is the identity's bits.
+    if (!turned_)
+      worldRotation_ = TimesIdentity(parent_->worldRotation_);
+    else if (parent_->plainChain_)
+      worldRotation_ = IdentityTimes(localRotation_);
+    else
+      worldRotation_ = parent_->worldRotation_ * localRotation_;
+    plainChain_ = parent_->plainChain_ && PlainLevel();
+  } else {
+    worldRotation_ = localRotation_;
+    plainChain_ = PlainLevel();
+  }
+  hasPosition_ = hasScale_ = false;
+  dirty_ = false;
+}
 
 // Walks the chain as TransformPoint does, so a cached position is the very
 // number an uncached read would give.
@@ -30,10 +79,21 @@ void Transform::ComputePosition() const {
   hasPosition_ = true;
 }
 
-void Transform::SetPosition(Vec3 p) { PutLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vec3 p) {
+  if (!parent_) return PutLocalPosition(p);
+  // InverseTransformPoint on the parent, its plain step in line.
+  parent_->Clean();
+  if (parent_->plainChain_ && IsFinite(p)) [[likely]]
+    return PutLocalPosition(TurnByIdentity(p - parent_->localPosition_));
+  PutLocalPosition(parent_->WalkDown(p));
+}
 
 void Transform::SetRotation(Quat q) {
-  PutLocalRotation(parent_ ? (Quat::Inverse(parent_->rotation()) * q).normalized() : q.normalized());
+  if (!parent_) return PutLocalRotation(q.normalized());
+  // The read brings plainChain_ up to date; under a plain chain the parent's
+  // rotation is the identity's bits.
+  const Quat above = parent_->rotation();
+  PutLocalRotation((parent_->plainChain_ ? InverseIdentityTimes(q) : Quat::Inverse(above) * q).normalized());
 }
 
 Vec3 Transform::lossyScale() const {
@@ -48,6 +108,13 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
+  Clean();
+  if (plainChain_ && IsFinite(p)) [[likely]]
+    return localPosition_ + TurnByIdentity(p);
+  return WalkUp(p);
+}
+
+Vec3 Transform::WalkUp(Vec3 p) const {
   // Level by level up to the root, as asking each parent in turn would.
   for (const Transform* t = this; t; t = t->parent_) {
     const Vec3 scaled = t->scaled_ ? Vec3::Scale(t->localScale_, p) : p;
@@ -57,6 +124,13 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
+  Clean();
+  if (plainChain_ && IsFinite(p)) [[likely]]
+    return TurnByIdentity(p - localPosition_);
+  return WalkDown(p);
+}
+
+Vec3 Transform::WalkDown(Vec3 p) const {
   // From the root down, as asking each parent first would; the chain is
   // gathered on the stack (a deeper one than that recurses for its top).
   constexpr int kDepth = 32;

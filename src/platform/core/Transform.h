@@ -164,20 +164,22 @@ class Transform : public Component {
     poseStamp_ = poseChanges_;
     for (Transform* c : children_) c->Invalidate();
   }
-  // Brings this transform and its ancestors up to date. The rotation is the
-  // parent's times the local one, the same product as a walk up the chain.
+  // Brings this transform and its ancestors up to date (see Refresh()).
   void Clean() const {
-    if (!dirty_) [[likely]] return;
-    if (parent_) {
-      parent_->Clean();
-      worldRotation_ = parent_->worldRotation_ * localRotation_;
-    } else {
-      worldRotation_ = localRotation_;
-    }
-    hasPosition_ = hasScale_ = false;
-    dirty_ = false;
+    if (dirty_) [[unlikely]] Refresh();
+  }
+  [[gnu::noinline]] void Refresh() const;
+  // At the origin (bit for bit), unturned and unscaled: such a level maps a
+  // finite point by the identity turn alone.
+  bool PlainLevel() const {
+    static constexpr Vec3 kOrigin{};
+    return !turned_ && !scaled_ && std::memcmp(&localPosition_, &kOrigin, sizeof kOrigin) == 0;
   }
   void ComputePosition() const;
+  // The level-by-level maps that TransformPoint and InverseTransformPoint
+  // take off a plain chain, kept out of line.
+  [[gnu::noinline]] Vec3 WalkUp(Vec3 p) const;
+  [[gnu::noinline]] Vec3 WalkDown(Vec3 p) const;
   inline static uint64_t poseChanges_ = 0;
   inline static uint64_t parentChanges_ = 0;
   inline static uint64_t structureChanges_ = 0;
@@ -199,6 +201,9 @@ class Transform : public Component {
   mutable bool dirty_ = true;
   mutable bool hasPosition_ = false;
   mutable bool hasScale_ = false;
+  // This level and every one above it are plain (see PlainLevel()); kept
+  // with the world rotation, so read only after Clean().
+  mutable bool plainChain_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -366,6 +367,119 @@ TEST(TransformCache, ChildrenOfADestroyedParentThatLiveOnReadTheirNewPlace) {
   shelter.transform().SetLocalPosition({0, 6, 0});
   EXPECT_EQ(kid.transform().position(), Vec3(1, 6, 0));
   ExpectSamePose(kid.transform(), "the shelter moved");
+}
+
+// One level's map into its parent and the way back, level by level up to
+// the root, with the full quaternion formulas at every level.
+Vec3 LongHandUp(const Transform& t, Vec3 p) {
+  const Vec3 local = t.localPosition() + t.localRotation() * Vec3::Scale(t.localScale(), p);
+  return t.parent() ? LongHandUp(*t.parent(), local) : local;
+}
+Vec3 LongHandDown(const Transform& t, Vec3 p) {
+  const Vec3 inParent = t.parent() ? LongHandDown(*t.parent(), p) : p;
+  const Vec3 turned = Quat::Inverse(t.localRotation()) * (inParent - t.localPosition());
+  const Vec3 s = t.localScale();
+  return {s.x != 0 ? turned.x / s.x : 0.0f, s.y != 0 ? turned.y / s.y : 0.0f, s.z != 0 ? turned.z / s.z : 0.0f};
+}
+
+// Chains of levels at the origin that neither turn nor scale (the scene's
+// group objects) map points, poses and world positions set on their
+// children to the numbers the full formulas give at every level, bit for
+// bit, signed zeros, tiny and huge numbers, infinities and NaNs included;
+// and so they keep doing through every change that makes a level plain or
+// not, each meeting caches filled by reads before it.
+TEST(TransformCache, PlainChainsMapAsTheFullFormulasThroughEveryChange) {
+  Engine::Reset();
+  auto* top = &SceneObject::Create("top").transform();
+  auto* group = &SceneObject::Create("group", top).transform();
+  auto* inner = &SceneObject::Create("inner", group).transform();
+  auto* item = &SceneObject::Create("item", inner).transform();
+  auto* part = &SceneObject::Create("part", item).transform();
+  auto* other = &SceneObject::Create("other").transform();
+  item->SetLocalPosition({3, -0.0f, 1e-40f});
+  item->SetLocalRotation(Quat(-0.0f, 0.6f, -0.0f, -0.8f));
+  part->SetLocalPosition({-0.0f, 0, -0.0f});
+  other->SetLocalPosition({0, 2, 0});
+  const std::vector<Transform*> all{top, group, inner, item, part, other};
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Vec3> points{{0, 0, 0},        {-0.0f, -0.0f, -0.0f},  {-0.0f, 0, -0.0f}, {0, -0.0f, -0.0f},
+                                 {-0.0f, -1, -2},  {1e-45f, -1e-40f, -0.0f}, {3e38f, -3e38f, 1},
+                                 {1.5f, -2, 3.25f}, {inf, -0.0f, 1},       {-0.0f, nan, -0.0f}};
+  // A NaN matches any NaN: its payload is not kept by the arithmetic anyway.
+  auto same = [](Vec3 a, Vec3 b) {
+    for (int i = 0; i < 3; ++i)
+      if (!(std::isnan(a[i]) && std::isnan(b[i])) && std::memcmp(&a[i], &b[i], sizeof(float)) != 0) return false;
+    return true;
+  };
+  auto check = [&](const std::string& step) {
+    for (Transform* t : all) {
+      ExpectSamePose(*t, step);
+      for (Vec3 p : points) {
+        EXPECT_TRUE(same(t->TransformPoint(p), LongHandUp(*t, p))) << t->name() << " after " << step;
+        EXPECT_TRUE(same(t->InverseTransformPoint(p), LongHandDown(*t, p))) << t->name() << " after " << step;
+      }
+    }
+    // A world position set on a child lands where the walk down puts it.
+    for (Vec3 p : points) {
+      const Vec3 before = part->localPosition();
+      part->SetPosition(p);
+      const Vec3 want = LongHandDown(*item, p);
+      EXPECT_TRUE(same(part->localPosition(), want)) << "part set after " << step;
+      EXPECT_TRUE(same(part->position(), LongHandUp(*item, want))) << "part set after " << step;
+      part->SetLocalPosition(before);
+    }
+    // And so does a world rotation, signed zeros included.
+    for (Quat q : {Quat(-0.0f, 0.6f, -0.0f, 0.8f), Quat(0, -0.0f, 0, -1), Quat(0.5f, -0.5f, 0.5f, -0.5f)}) {
+      const Quat before = part->localRotation();
+      part->SetRotation(q);
+      const Quat want = (Quat::Inverse(item->rotation()) * q).normalized();
+      const Quat got = part->localRotation();
+      EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "part turned after " << step;
+      ExpectSamePose(*part, "part turned after " + step);
+      part->SetLocalRotation(before);
+    }
+  };
+  check("the first reads");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes{
+      {"the top moves off the origin", [&] { top->SetLocalPosition({0, 0, 1e-30f}); }},
+      {"the top comes back", [&] { top->SetLocalPosition({0, 0, 0}); }},
+      {"the group goes to a negative zero", [&] { group->SetLocalPosition({0, -0.0f, 0}); }},
+      {"the group comes back by a world position", [&] { group->SetPosition({0, 0, 0}); }},
+      {"the inner level turns", [&] { inner->SetLocalRotation(Quat::Euler(0, 30, 0)); }},
+      {"the inner level turns back", [&] { inner->SetLocalRotation(Quat::identity()); }},
+      {"the top scales", [&] { top->SetLocalScale({1, 2, 1}); }},
+      {"the top's scale comes back", [&] { top->SetLocalScale({1, 1, 1}); }},
+      {"the item moves", [&] { item->SetLocalPosition({0, 0, 0}); }},
+      {"the item stops turning", [&] { item->SetLocalRotation(Quat::identity()); }},
+      {"the item turns by a signed zero", [&] { item->SetLocalRotation(Quat(-0.0f, -0.0f, 0.6f, -0.8f)); }},
+      {"the inner level goes under another root, world pose kept", [&] { inner->SetParent(other); }},
+      {"the other root comes to the origin", [&] { other->SetLocalPosition({0, 0, 0}); }},
+      {"the inner level goes back, local pose kept", [&] { inner->SetParent(group, false); }},
+      {"the other root goes under the inner level and moves", [&] {
+         other->SetParent(inner, false);
+         other->SetLocalPosition({1, 1, 1});
+       }},
+      {"the group detaches to the top, world pose kept", [&] { group->SetParent(nullptr); }},
+      {"the group goes back under the top", [&] { group->SetParent(top, false); }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    check(c.what);
+  }
+  // A copy of a plain chain under a parent off the origin reads its own place.
+  auto& copy = Clone(inner->object(), other);
+  ASSERT_EQ(copy.transform().childCount(), 2);
+  Transform& copiedItem = copy.transform().GetChild(0);
+  ExpectSamePose(copiedItem, "a copy under the other root");
+  for (Vec3 p : points) {
+    EXPECT_TRUE(same(copiedItem.TransformPoint(p), LongHandUp(copiedItem, p)));
+    EXPECT_TRUE(same(copiedItem.InverseTransformPoint(p), LongHandDown(copiedItem, p)));
+  }
 }
 
 }  // namespace
