@@ -392,6 +392,14 @@ TEST_F(CityScene, TheCarsTriggerMeetsTheTrafficAndNotTheGround) {
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->object().layer(), 0);
   auto& ear = ground->object().Add<OverlapEar>();
+  // The car's trigger switched off and on again: a new overlap would begin.
+  auto* trigger = car->object().Get<platform::Collider>();
+  ASSERT_NE(trigger, nullptr);
+  trigger->SetEnabled(false);
+  Frames(2);
+  trigger->SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(std::count(ear.heard.begin(), ear.heard.end(), car->object().name()), 0);
 
   // A traffic car stood still on the player's car is blown up: it goes.
   game::TransportController* traffic = nullptr;
