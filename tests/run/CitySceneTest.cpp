@@ -54,6 +54,16 @@ namespace {
 
 // The runner's "Game" scene with the city, a new profile behind the cover.
 class CityScene : public testrun::GameSceneFixture {
+ protected:
+  // The new account confirmed: its screen away, the city loaded past the
+  // tutorials (a running tutorial's layer takes every touch).
+  void PastTheTutorials(game::GameController& city) {
+    game::GameData::setLocalTutorialIndex(19);
+    if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
+      setup->group->SetActive(false);
+    city.InitGame();
+    Frames(90);
+  }
 };
 
 TEST_F(CityScene, TheTutorialLayerIsLastAndTheHudButtonsItPointsAtOpenTheirScreens) {
@@ -267,13 +277,7 @@ TEST_F(CityScene, ThePoliceBoxTakesATapAndTheFightersCarryHpBars) {
   ASSERT_NE(city, nullptr);
   ASSERT_NE(battle, nullptr);
   ASSERT_NE(camera, nullptr);
-  // The new account confirmed: its screen away, the city loaded past the
-  // tutorials (a running tutorial's layer takes every touch).
-  game::GameData::setLocalTutorialIndex(19);
-  if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-    setup->group->SetActive(false);
-  city->InitGame();
-  Frames(90);
+  PastTheTutorials(*city);
   ASSERT_TRUE(battle->cityGroup.get());
   game::PoliceBoxButton* box = battle->cityGroup->GetInChildren<game::PoliceBoxButton>();
   ASSERT_NE(box, nullptr);
@@ -373,11 +377,7 @@ TEST_F(CityScene, TheCarsTriggerMeetsTheTrafficAndNotTheGround) {
   game::BattleManager* battle = game::BattleManager::instance.get();
   ASSERT_NE(city, nullptr);
   ASSERT_NE(battle, nullptr);
-  game::GameData::setLocalTutorialIndex(19);
-  if (game::SetupNewAccountHandler* setup = game::SetupNewAccountHandler::instance.get(); setup && setup->group)
-    setup->group->SetActive(false);
-  city->InitGame();
-  Frames(90);
+  PastTheTutorials(*city);
   game::CarController* car = game::CarController::instance.get();
   ASSERT_NE(car, nullptr);
   ASSERT_TRUE(battle->cityGroup.get());
